@@ -1,0 +1,36 @@
+#include "kit/KClipboard.h"
+
+#include <SDL.h>
+
+#include <mutex>
+
+namespace kit {
+
+namespace {
+std::mutex gMutex;
+std::string gLocalText;
+
+bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+} // namespace
+
+void SetClipboardText(const std::string& utf8) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gLocalText = utf8;
+    }
+    if (SystemClipboard()) SDL_SetClipboardText(utf8.c_str());
+}
+
+std::string GetClipboardText() {
+    if (SystemClipboard()) {
+        if (char* text = SDL_GetClipboardText()) {
+            std::string out = text;
+            SDL_free(text);
+            if (!out.empty()) return out;
+        }
+    }
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gLocalText;
+}
+
+} // namespace kit

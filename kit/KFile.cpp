@@ -1,0 +1,252 @@
+#include "kit/KFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <unordered_map>
+
+namespace kit {
+
+namespace {
+
+std::mutex gMutex;
+std::string gDataRoot;
+// folder path -> (lower-case name -> name on disk)
+std::unordered_map<std::string, std::unordered_map<std::string, std::string>> gDirCache;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string DirOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+void ForgetDir(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDirCache.erase(dir);
+}
+
+// Looks a name up in a folder ignoring letter case; empty when there is none.
+std::string FindInDir(const std::string& dir, const std::string& name) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    auto it = gDirCache.find(dir);
+    if (it == gDirCache.end()) {
+        std::unordered_map<std::string, std::string> names;
+        if (DIR* d = ::opendir(dir.c_str())) {
+            while (dirent* e = ::readdir(d)) {
+                std::string n = e->d_name;
+                if (n == "." || n == "..") continue;
+                names.emplace(Lower(n), n);
+            }
+            ::closedir(d);
+        }
+        it = gDirCache.emplace(dir, std::move(names)).first;
+    }
+    auto hit = it->second.find(Lower(name));
+    return hit == it->second.end() ? std::string() : hit->second;
+}
+
+std::string Rooted(std::string_view path) {
+    std::string p = NormalizeSeparators(path);
+    if (!p.empty() && p[0] == '/') return p;
+    std::string root;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        root = gDataRoot;
+    }
+    if (root.empty()) return p;
+    if (root.back() != '/') root.push_back('/');
+    return root + p;
+}
+
+} // namespace
+
+void SetDataRoot(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDataRoot = NormalizeSeparators(folder);
+    gDirCache.clear();
+}
+
+std::string GetDataRoot() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gDataRoot;
+}
+
+std::string NormalizeSeparators(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+std::string ResolvePath(std::string_view path) {
+    std::string p = Rooted(path);
+    if (p.empty() || Exists(p)) return p;
+
+    // Walk the components, fixing the case of each one that is missing.
+    std::string out;
+    size_t pos = 0;
+    if (p[0] == '/') {
+        out = "/";
+        pos = 1;
+    }
+    bool found = true;
+    while (pos <= p.size()) {
+        size_t next = p.find('/', pos);
+        if (next == std::string::npos) next = p.size();
+        std::string comp = p.substr(pos, next - pos);
+        pos = next + 1;
+        if (comp.empty()) continue;
+        std::string candidate = out.empty() ? comp : (out.back() == '/' ? out + comp : out + "/" + comp);
+        if (found && comp != "." && comp != ".." && !Exists(candidate)) {
+            std::string dir = out.empty() ? "." : (out == "/" ? "/" : out);
+            std::string actual = FindInDir(dir, comp);
+            if (actual.empty()) {
+                found = false;
+            } else {
+                candidate = out.empty() ? actual : (out.back() == '/' ? out + actual : out + "/" + actual);
+            }
+        }
+        out = candidate;
+    }
+    return found ? out : p;
+}
+
+bool FileExists(std::string_view path) { return Exists(ResolvePath(path)); }
+
+bool IsDirectory(std::string_view path) {
+    struct stat st;
+    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadWholeFile(std::string_view path, std::string& out) {
+    out.clear();
+    std::string p = ResolvePath(path);
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(done);
+    return true;
+}
+
+bool MakeDirectory(std::string_view path, unsigned mode) {
+    std::string p = ResolvePath(path);
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    if (p.empty()) return false;
+    if (::mkdir(p.c_str(), mode) == 0) {
+        ForgetDir(DirOf(p));
+        return true;
+    }
+    struct stat st;
+    return errno == EEXIST && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode) {
+    std::string target = ResolvePath(path);
+    std::string dir = DirOf(target);
+    std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    std::string tmp = (dir == "." ? std::string() : dir + "/") + "." + name + ".tmp-XXXXXX";
+
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    struct stat old;
+    unsigned finalMode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : mode;
+    bool ok = ::fchmod(fd, finalMode) == 0;
+    size_t done = 0;
+    while (ok && done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    ForgetDir(dir);
+    return true;
+}
+
+bool RemoveFile(std::string_view path) {
+    std::string p = ResolvePath(path);
+    bool ok = ::unlink(p.c_str()) == 0;
+    if (ok) ForgetDir(DirOf(p));
+    return ok;
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    std::string f = ResolvePath(from), t = ResolvePath(to);
+    bool ok = ::rename(f.c_str(), t.c_str()) == 0;
+    if (ok) {
+        ForgetDir(DirOf(f));
+        ForgetDir(DirOf(t));
+    }
+    return ok;
+}
+
+bool CopyFile(std::string_view from, std::string_view to) {
+    std::string data;
+    return ReadWholeFile(from, data) && WriteFileAtomic(to, data);
+}
+
+std::vector<std::string> ListDirectory(std::string_view path) {
+    std::vector<std::string> names;
+    std::string p = ResolvePath(path);
+    if (DIR* d = ::opendir(p.empty() ? "." : p.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.push_back(std::move(n));
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void InvalidateDirectoryCache() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDirCache.clear();
+}
+
+} // namespace kit

@@ -1,0 +1,20 @@
+#pragma once
+// UTF-8 <-> UTF-16 conversion at the kit boundary. Every narrow string the kit takes or gives
+// (paths, clipboard, window title) is UTF-8; the program's wide strings are UTF-16.
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// Bytes that do not form valid UTF-8 are taken one by one as U+0080..U+00FF (Latin-1), so
+// text of an older single-byte origin still arrives readable.
+std::u16string Utf8ToUtf16(std::string_view text);
+
+// A lone surrogate cannot be written as UTF-8: the conversion then sets *ok to false and the
+// unit is written as U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text, bool* ok = nullptr);
+
+// Appends the UTF-8 form of one code point (U+0000..U+10FFFF).
+void AppendUtf8(std::string& out, char32_t cp);
+
+} // namespace kit

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the tests of every layer: a temporary folder made and removed by the test,
+// a log capture, and a fake clock.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return mPath; }
+    // path() + "/" + name
+    std::string file(const std::string& name) const;
+    // Writes a file (making its folders) and returns its full path.
+    std::string write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string mPath;
+};
+
+// Collects every line handed to the log sink while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return mLines; }
+    bool contains(const std::string& text) const;
+
+private:
+    std::vector<std::string> mLines;
+};
+
+// Replaces the kit's clock while it lives; sleeping advances it instead of waiting.
+class FakeClock {
+public:
+    explicit FakeClock(uint64_t start = 1000);
+    ~FakeClock();
+    void advance(uint64_t ms) { mNow += ms; }
+    uint64_t now() const { return mNow; }
+
+private:
+    uint64_t mNow;
+};
+
+// Sets an environment variable for the life of the object and restores it after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value);
+    ~ScopedEnv();
+
+private:
+    std::string mName;
+    bool mHad;
+    std::string mOld;
+};
+
+} // namespace testsupport

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal build and an
+# AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the first error. Runs
+# headless; the per-user folders point into a fresh temporary folder.
+#   tools/test.sh            both builds
+#   tools/test.sh --quick    the normal build only
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+bash tools/install-deps.sh
+bash tools/check-layers.sh
+
+jobs=$(nproc)
+home=$(mktemp -d "${TMPDIR:-/tmp}/kaldoran-home-XXXXXX")
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/data" "$home/cache" "$home/run"
+chmod 700 "$home/run"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run"
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+}
+
+echo "== normal build"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ "${1:-}" != "--quick" ]; then
+    echo "== sanitizer build (ASan + UBSan)"
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF
+fi
