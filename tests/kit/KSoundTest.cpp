@@ -1,0 +1,291 @@
+#include "kit/KResource.h"
+#include "kit/KSound.h"
+#include "kit/KSoundDecoder.h"
+#include "tests/support/SoundFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using testsupport::Tone;
+
+double Rms(const std::vector<int16_t>& samples) {
+    if (samples.empty()) return 0;
+    double sum = 0;
+    for (int16_t s : samples) sum += double(s) * s;
+    return std::sqrt(sum / double(samples.size()));
+}
+
+class KSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        KSound::setManualMixingForTesting(true);
+        KSound::resumeAll();
+        KSound::setGlobalVolumes(100, 100);
+    }
+    void TearDown() override {
+        KSound::setManualMixingForTesting(false);
+        KSound::resumeAll();
+        KSound::setGlobalVolumes(100, 100);
+    }
+
+    std::vector<int16_t> Mix(int frames) {
+        std::vector<int16_t> out(size_t(frames) * 2, 1);
+        KSound::mixForTesting(out.data(), frames);
+        return out;
+    }
+
+    // Mixes in device-sized blocks with a streaming pass before each, as the device and the
+    // streaming thread would; returns the last block.
+    std::vector<int16_t> MixStreaming(int frames) {
+        std::vector<int16_t> block;
+        for (int done = 0; done < frames; done += 1024) {
+            KSound::runStreamingForTesting();
+            block = Mix(1024);
+        }
+        return block;
+    }
+
+    testsupport::TempDir dir;
+};
+
+struct ToneCase {
+    const char* name;
+    bool ogg;
+    Tone tone;
+    int bits;
+};
+
+class KSoundToneTest : public KSoundTest, public ::testing::WithParamInterface<ToneCase> {};
+
+TEST_P(KSoundToneTest, SamplePlaysAudiblyThroughTheDeviceAndEnds) {
+    const ToneCase& c = GetParam();
+    std::string path = dir.write(c.name, c.ogg ? testsupport::MakeOggTone(c.tone) : testsupport::MakeWavTone(c.tone, c.bits));
+    KSound sound;
+    EXPECT_TRUE(KSound::isSoundAvailable());
+    ASSERT_TRUE(sound.loadSample(path.c_str())) << sound.lastError();
+    EXPECT_LT(Rms(Mix(1024)), 1.0) << "nothing plays before playSample";
+
+    sound.playSample();
+    EXPECT_TRUE(sound.isPlaying());
+    std::vector<int16_t> mixed = Mix(2048);
+    // A tone at half scale has an RMS near 0.35 of full scale.
+    EXPECT_GT(Rms(mixed), 8000.0);
+    EXPECT_LT(Rms(mixed), 14000.0);
+
+    Mix(KSound::outputRate());
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_LT(Rms(Mix(1024)), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, KSoundToneTest,
+                         ::testing::Values(ToneCase{"mono22k.ogg", true, {22050, 1}, 0},
+                                           ToneCase{"stereo44k.ogg", true, {44100, 2}, 0},
+                                           ToneCase{"mono16.wav", false, {22050, 1}, 16},
+                                           ToneCase{"stereo8.wav", false, {44100, 2}, 8},
+                                           ToneCase{"float.wav", false, {48000, 1}, 32}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             return n.substr(0, n.find('.')) + (info.param.ogg ? "Ogg" : "Wav");
+                         });
+
+TEST_F(KSoundTest, CorruptFilesFailTheirLoadCleanly) {
+    const std::string ogg = testsupport::MakeOggTone({});
+    const std::string wav = testsupport::MakeWavTone({});
+    std::string mangledOgg = ogg;
+    for (size_t i = 40; i < 120 && i < mangledOgg.size(); ++i) mangledOgg[i] = char(mangledOgg[i] ^ 0x5a);
+    const std::string pcm(400, '\x10');
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"garbage", std::string(300, '\x7f')},
+        {"ogg-cut-short", ogg.substr(0, 50)},
+        {"ogg-mangled-headers", mangledOgg},
+        {"ogg-signature-only", "OggS" + std::string(200, '\0')},
+        {"wav-cut-in-header", wav.substr(0, 30)},
+        {"wav-no-data", wav.substr(0, 44 - 8)},
+        {"wav-empty-data", testsupport::MakeWavBytes(1, 1, 22050, 16, "")},
+        {"wav-three-channels", testsupport::MakeWavBytes(1, 3, 22050, 16, pcm)},
+        {"wav-adpcm", testsupport::MakeWavBytes(2, 1, 22050, 4, pcm)},
+        {"wav-zero-rate", testsupport::MakeWavBytes(1, 1, 0, 16, pcm)},
+        {"wav-12-bit", testsupport::MakeWavBytes(1, 1, 22050, 12, pcm)},
+    };
+    KSound sound;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.write(c.name, c.bytes);
+        EXPECT_FALSE(sound.loadSample(path.c_str()));
+        EXPECT_FALSE(sound.lastError().empty());
+        EXPECT_FALSE(sound.loadStream(path.c_str()));
+        sound.playSample();
+        sound.playStream(true);
+        EXPECT_FALSE(sound.isPlaying());
+        KPcmData pcmOut;
+        std::string error;
+        EXPECT_FALSE(kit::DecodeSound(c.bytes, pcmOut, error));
+    }
+    EXPECT_FALSE(sound.loadSample(dir.file("missing.ogg").c_str()));
+}
+
+TEST(KSoundDecoder, WavDataChunkLongerThanTheFileKeepsWhatIsThere) {
+    std::string wav = testsupport::MakeWavTone({22050, 1, 0.01}, 16);
+    wav.resize(wav.size() - 11); // cut into the data: 5 whole frames and one byte go
+    KPcmData pcm;
+    std::string error;
+    ASSERT_TRUE(kit::DecodeWav(wav, pcm, error)) << error;
+    EXPECT_EQ(pcm.frames(), 220u - 6u);
+    EXPECT_EQ(pcm.rate, 22050);
+}
+
+TEST_F(KSoundTest, TwoInstancesOverlapAndAThirdPlayRestartsTheOldest) {
+    std::string path = dir.write("quiet.wav", testsupport::MakeWavTone({44100, 1, 0.5, 440, 0.2}));
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(path.c_str()));
+    sound.playSample();
+    double one = Rms(Mix(2048));
+    sound.stopSample();
+
+    sound.playSample();
+    sound.playSample();
+    double two = Rms(Mix(2048));
+    EXPECT_NEAR(two / one, 2.0, 0.05);
+
+    sound.stopSample();
+    sound.playSample();
+    sound.playSample();
+    sound.playSample();
+    EXPECT_NEAR(Rms(Mix(2048)) / one, 2.0, 0.05);
+}
+
+TEST_F(KSoundTest, VolumesScaleSamplesAndStreamsApart) {
+    std::string wav = dir.write("tone.wav", testsupport::MakeWavTone({44100, 1, 1.0}));
+    std::string ogg = dir.write("music.ogg", testsupport::MakeOggTone({44100, 1, 1.0}));
+    KSound sample, stream;
+    ASSERT_TRUE(sample.loadSample(wav.c_str()));
+    ASSERT_TRUE(stream.loadStream(ogg.c_str()));
+
+    sample.playSample();
+    double full = Rms(Mix(2048));
+    sample.setVolume(50);
+    EXPECT_NEAR(Rms(Mix(2048)) / full, 0.5, 0.03);
+    KSound::setGlobalVolumes(100, 50);
+    EXPECT_NEAR(Rms(Mix(2048)) / full, 0.25, 0.03);
+    sample.stopSample();
+
+    stream.playStream(false);
+    double music = Rms(Mix(2048));
+    EXPECT_GT(music, 8000.0) << "the sound volume does not touch music";
+    KSound::setGlobalVolumes(40, 50);
+    EXPECT_NEAR(Rms(Mix(2048)) / music, 0.4, 0.03);
+}
+
+TEST_F(KSoundTest, SuspendedSoundIsSilentRefusesLoadsAndResumesWhereItWas) {
+    std::string path = dir.write("tone.wav", testsupport::MakeWavTone({44100, 1, 0.1}));
+    KSound sound, other;
+    ASSERT_TRUE(sound.loadSample(path.c_str()));
+    sound.playSample();
+    Mix(2000);
+    KSound::suspendAll();
+    EXPECT_TRUE(KSound::isSuspended());
+    EXPECT_FALSE(other.loadSample(path.c_str()));
+    EXPECT_FALSE(other.loadStream(path.c_str()));
+    EXPECT_LT(Rms(Mix(44100)), 1.0);
+    EXPECT_TRUE(sound.isPlaying());
+    KSound::resumeAll();
+    EXPECT_GT(Rms(Mix(2000)), 8000.0);
+    EXPECT_TRUE(other.loadSample(path.c_str()));
+}
+
+TEST_F(KSoundTest, PausedSampleHoldsItsPlace) {
+    std::string path = dir.write("tone.wav", testsupport::MakeWavTone({44100, 1, 0.1}));
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(path.c_str()));
+    sound.playSample();
+    sound.pauseSample(true);
+    EXPECT_LT(Rms(Mix(44100)), 1.0);
+    EXPECT_TRUE(sound.isPlaying());
+    sound.pauseSample(false);
+    EXPECT_GT(Rms(Mix(2000)), 8000.0);
+}
+
+TEST_F(KSoundTest, LoopingSampleKeepsPlaying) {
+    std::string path = dir.write("tone.wav", testsupport::MakeWavTone({22050, 1, 0.1}));
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(path.c_str(), 100, true));
+    sound.playSample();
+    Mix(44100);
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_GT(Rms(Mix(2000)), 8000.0);
+    sound.setLoop(false);
+    Mix(44100);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
+TEST_F(KSoundTest, StreamDecodesAheadLoopsByRewindingAndEndsWithoutLoop) {
+    std::string path = dir.write("music.ogg", testsupport::MakeOggTone({22050, 2, 0.3}));
+    KSound stream;
+    ASSERT_TRUE(stream.loadStream(path.c_str())) << stream.lastError();
+    EXPECT_FALSE(stream.isPlaying());
+
+    stream.playStream(true);
+    EXPECT_GT(Rms(Mix(1024)), 8000.0) << "playStream decodes its first part at once";
+    // Four times the stream's length: only the streaming passes keep it fed.
+    EXPECT_GT(Rms(MixStreaming(4 * 13230)), 8000.0);
+    EXPECT_TRUE(stream.isPlaying());
+
+    stream.playStream(false);
+    MixStreaming(2 * 13230);
+    EXPECT_FALSE(stream.isPlaying());
+    EXPECT_LT(Rms(Mix(1024)), 1.0);
+
+    stream.playStream(true);
+    stream.pauseStream(true);
+    EXPECT_LT(Rms(MixStreaming(4096)), 1.0);
+    stream.pauseStream(false);
+    EXPECT_GT(Rms(MixStreaming(2048)), 8000.0);
+    stream.stopStream();
+    EXPECT_FALSE(stream.isPlaying());
+    EXPECT_LT(Rms(MixStreaming(2048)), 1.0);
+}
+
+TEST_F(KSoundTest, WithoutStreamingPassesAStreamUnderrunsButKeepsPlaying) {
+    std::string path = dir.write("music.ogg", testsupport::MakeOggTone({44100, 1, 2.0}));
+    KSound stream;
+    ASSERT_TRUE(stream.loadStream(path.c_str()));
+    stream.playStream(false);
+    Mix(44100);
+    EXPECT_LT(Rms(Mix(1024)), 1.0);
+    EXPECT_TRUE(stream.isPlaying());
+    KSound::runStreamingForTesting();
+    EXPECT_GT(Rms(Mix(1024)), 8000.0);
+}
+
+TEST_F(KSoundTest, SoundsLoadFromTheArchive) {
+    std::string zipPath = dir.file("main.pak");
+    std::string ogg = testsupport::MakeOggTone({});
+    zipFile zip = zipOpen(zipPath.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(zipOpenNewFileInZip(zip, "sounds/Door.ogg", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6), ZIP_OK);
+    zipWriteInFileInZip(zip, ogg.data(), unsigned(ogg.size()));
+    zipCloseFileInZip(zip);
+    zipClose(zip, nullptr);
+    ASSERT_TRUE(KResource::addArchive(zipPath));
+
+    KSound sample, stream;
+    EXPECT_TRUE(sample.loadSample("sounds/door.ogg"));
+    EXPECT_TRUE(stream.loadStream("SOUNDS\\DOOR.OGG"));
+    sample.playSample();
+    EXPECT_GT(Rms(Mix(1024)), 8000.0);
+    KResource::removeAllArchives();
+}
+
+} // namespace
