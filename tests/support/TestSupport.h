@@ -31,6 +31,7 @@ public:
     ~LogCapture();
     const std::vector<std::string>& lines() const { return mLines; }
     bool contains(const std::string& text) const;
+    void clear() { mLines.clear(); }
 
 private:
     std::vector<std::string> mLines;
