@@ -289,3 +289,36 @@ TEST_F(KSoundTest, SoundsLoadFromTheArchive) {
 }
 
 } // namespace
+
+namespace {
+
+// The device callback and the streaming thread run for real here while the main thread changes
+// sounds under them; the sanitizer builds watch for races on the shared state.
+TEST(KSoundThreads, SoundsChangeSafelyWhileTheDeviceAndStreamingThreadRun) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testsupport::TempDir dir;
+    std::string ogg = dir.write("music.ogg", testsupport::MakeOggTone({22050, 2, 0.05}));
+    std::string wav = dir.write("tone.wav", testsupport::MakeWavTone({22050, 1, 0.05}));
+    KSound::setManualMixingForTesting(false);
+    for (int round = 0; round < 20; ++round) {
+        KSound stream, sample;
+        ASSERT_TRUE(stream.loadStream(ogg.c_str()));
+        ASSERT_TRUE(sample.loadSample(wav.c_str(), 80, round % 2 == 0));
+        for (int i = 0; i < 50; ++i) {
+            stream.playStream(i % 3 != 0);
+            sample.playSample();
+            stream.setVolume(i);
+            KSound::setGlobalVolumes(i, 100 - i);
+            if (i % 7 == 0) KSound::suspendAll();
+            if (i % 7 == 3) KSound::resumeAll();
+            if (i % 11 == 0) stream.stopStream();
+            if (i % 13 == 0) sample.freeSound();
+            if (i % 13 == 1) sample.loadSample(wav.c_str());
+            stream.isPlaying();
+        }
+        KSound::resumeAll();
+    }
+    KSound::setGlobalVolumes(100, 100);
+}
+
+} // namespace
