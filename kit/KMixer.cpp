@@ -18,7 +18,9 @@ void KPcmQueue::append(const int16_t* samples, size_t frames) {
     pcm.samples.insert(pcm.samples.end(), samples, samples + frames * size_t(pcm.channels));
 }
 
-void KPcmQueue::consume(size_t frames) { readFrame = std::min(pcm.frames(), readFrame + frames); }
+void KPcmQueue::consume(size_t frames) {
+    readFrame = std::min(pcm.frames(), readFrame + frames);
+}
 
 KMixer::KMixer(int outputRate) : mOutputRate(outputRate > 0 ? outputRate : 44100) {}
 
@@ -31,7 +33,9 @@ void KMixer::add(Voice* voice) {
     if (std::find(mVoices.begin(), mVoices.end(), voice) == mVoices.end()) mVoices.push_back(voice);
 }
 
-void KMixer::remove(Voice* voice) { mVoices.erase(std::remove(mVoices.begin(), mVoices.end(), voice), mVoices.end()); }
+void KMixer::remove(Voice* voice) {
+    mVoices.erase(std::remove(mVoices.begin(), mVoices.end(), voice), mVoices.end());
+}
 
 void KMixer::mix(int16_t* out, int frames) {
     if (frames <= 0) return;

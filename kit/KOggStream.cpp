@@ -34,10 +34,17 @@ struct KOggStream::Impl {
         auto* self = static_cast<Impl*>(source);
         ogg_int64_t base = 0;
         switch (whence) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<ogg_int64_t>(self->position); break;
-        case SEEK_END: base = static_cast<ogg_int64_t>(self->bytes.size()); break;
-        default: return -1;
+        case SEEK_SET:
+            base = 0;
+            break;
+        case SEEK_CUR:
+            base = static_cast<ogg_int64_t>(self->position);
+            break;
+        case SEEK_END:
+            base = static_cast<ogg_int64_t>(self->bytes.size());
+            break;
+        default:
+            return -1;
         }
         ogg_int64_t target = base + offset;
         if (target < 0 || target > static_cast<ogg_int64_t>(self->bytes.size())) return -1;
@@ -72,9 +79,15 @@ bool KOggStream::open(std::string bytes, std::string& error) {
     return true;
 }
 
-bool KOggStream::isOpen() const { return mImpl->open; }
-int KOggStream::channels() const { return mImpl->channels; }
-int KOggStream::rate() const { return mImpl->rate; }
+bool KOggStream::isOpen() const {
+    return mImpl->open;
+}
+int KOggStream::channels() const {
+    return mImpl->channels;
+}
+int KOggStream::rate() const {
+    return mImpl->rate;
+}
 
 long KOggStream::read(int16_t* out, long frames) {
     if (!mImpl->open || frames <= 0) return 0;
@@ -85,8 +98,8 @@ long KOggStream::read(int16_t* out, long frames) {
     long got = 0;
     while (got < want) {
         int link = 0;
-        long n = ov_read(&mImpl->file, dst + got, static_cast<int>(std::min(want - got, 1L << 20)), bigEndian, 2,
-                         1, &link);
+        long n = ov_read(&mImpl->file, dst + got, static_cast<int>(std::min(want - got, 1L << 20)), bigEndian,
+                         2, 1, &link);
         if (n == OV_HOLE) continue;
         if (n < 0) return got > 0 ? got / frameBytes : -1;
         if (n == 0) break;
@@ -103,4 +116,6 @@ long KOggStream::read(int16_t* out, long frames) {
     return got / frameBytes;
 }
 
-bool KOggStream::rewind() { return mImpl->open && ov_pcm_seek(&mImpl->file, 0) == 0; }
+bool KOggStream::rewind() {
+    return mImpl->open && ov_pcm_seek(&mImpl->file, 0) == 0;
+}

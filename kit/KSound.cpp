@@ -70,7 +70,8 @@ public:
 
     // Decodes ahead for every playing stream; the caller holds the sound lock.
     void streamingPass() {
-        for (KSound::Impl* stream : streams) FillStream(*stream);
+        for (KSound::Impl* stream : streams)
+            FillStream(*stream);
     }
 
     KMixer mixer{kOutputRate};
@@ -167,7 +168,8 @@ struct KSound::Impl {
 
     void free() {
         if (gSystem) {
-            for (auto& voice : instances) gSystem->mixer.remove(voice.get());
+            for (auto& voice : instances)
+                gSystem->mixer.remove(voice.get());
             gSystem->mixer.remove(&streamVoice);
             auto& s = gSystem->streams;
             s.erase(std::remove(s.begin(), s.end(), this), s.end());
@@ -207,7 +209,9 @@ void FillStream(KSound::Impl& impl) {
 
 } // namespace
 
-KSound::KSound() : mImpl(std::make_unique<Impl>()) { AcquireSystem(); }
+KSound::KSound() : mImpl(std::make_unique<Impl>()) {
+    AcquireSystem();
+}
 
 KSound::KSound(Standalone) {}
 
@@ -221,19 +225,24 @@ KSound::~KSound() {
     ReleaseSystem();
 }
 
-bool KSound::loadSample(const char* path, int volume, bool loop, int instances) {
-    if (!mImpl) return false;
-    KLockGuard guard(soundLock());
+bool KSound::readForLoad(const char* path, std::string& bytes) {
     mImpl->free();
     if (gSuspended.load()) {
         mError = "sound is suspended";
         return false;
     }
-    std::string bytes;
     if (!path || !KResource::loadFile(path, bytes)) {
         mError = "file not found";
         return false;
     }
+    return true;
+}
+
+bool KSound::loadSample(const char* path, int volume, bool loop, int instances) {
+    if (!mImpl) return false;
+    KLockGuard guard(soundLock());
+    std::string bytes;
+    if (!readForLoad(path, bytes)) return false;
     auto pcm = std::make_shared<KPcmData>();
     if (!kit::DecodeSound(std::move(bytes), *pcm, mError)) return false;
     mImpl->kind = Impl::Kind::Sample;
@@ -256,16 +265,8 @@ bool KSound::loadSample(const char* path, int volume, bool loop, int instances) 
 bool KSound::loadStream(const char* path) {
     if (!mImpl) return false;
     KLockGuard guard(soundLock());
-    mImpl->free();
-    if (gSuspended.load()) {
-        mError = "sound is suspended";
-        return false;
-    }
     std::string bytes;
-    if (!path || !KResource::loadFile(path, bytes)) {
-        mError = "file not found";
-        return false;
-    }
+    if (!readForLoad(path, bytes)) return false;
     auto ogg = std::make_unique<KOggStream>();
     if (!ogg->open(std::move(bytes), mError)) return false;
     Impl& impl = *mImpl;
@@ -294,7 +295,8 @@ void KSound::setVolume(int volume) {
     if (!mImpl) return;
     KLockGuard guard(soundLock());
     mImpl->volume = std::clamp(volume, 0, 100);
-    for (auto& voice : mImpl->instances) voice->volume = mImpl->volume;
+    for (auto& voice : mImpl->instances)
+        voice->volume = mImpl->volume;
     mImpl->streamVoice.volume = mImpl->volume;
 }
 
@@ -302,7 +304,8 @@ void KSound::setLoop(bool loop) {
     if (!mImpl) return;
     KLockGuard guard(soundLock());
     mImpl->loop = loop;
-    for (auto& voice : mImpl->instances) voice->loop = loop;
+    for (auto& voice : mImpl->instances)
+        voice->loop = loop;
 }
 
 void KSound::playSample() {
@@ -314,7 +317,8 @@ void KSound::playSample() {
     for (size_t i = 0; i < impl.instances.size() && pick == impl.instances.size(); ++i)
         if (!impl.instances[i]->playing) pick = i;
     if (pick == impl.instances.size())
-        pick = size_t(std::min_element(impl.startedAt.begin(), impl.startedAt.end()) - impl.startedAt.begin());
+        pick =
+            size_t(std::min_element(impl.startedAt.begin(), impl.startedAt.end()) - impl.startedAt.begin());
     KMixer::Voice& voice = *impl.instances[pick];
     voice.position = 0;
     voice.playing = true;
@@ -398,9 +402,15 @@ int KSound::getGlobalSoundVolume() {
     return gSoundVolume;
 }
 
-void KSound::suspendAll() { gSuspended = true; }
-void KSound::resumeAll() { gSuspended = false; }
-bool KSound::isSuspended() { return gSuspended.load(); }
+void KSound::suspendAll() {
+    gSuspended = true;
+}
+void KSound::resumeAll() {
+    gSuspended = false;
+}
+bool KSound::isSuspended() {
+    return gSuspended.load();
+}
 
 bool KSound::isSoundAvailable() {
     KLockGuard guard(soundLock());
@@ -412,7 +422,9 @@ KLock& KSound::soundLock() {
     return lock;
 }
 
-int KSound::outputRate() { return kOutputRate; }
+int KSound::outputRate() {
+    return kOutputRate;
+}
 
 std::unique_ptr<KSound> KSound::create() {
     if (TestFactory()) return TestFactory()();
@@ -424,7 +436,9 @@ KSound::Factory KSound::setFactoryForTesting(Factory factory) {
     return factory;
 }
 
-void KSound::setManualMixingForTesting(bool manual) { gManual = manual; }
+void KSound::setManualMixingForTesting(bool manual) {
+    gManual = manual;
+}
 
 void KSound::mixForTesting(int16_t* out, int frames) {
     if (frames <= 0) return;

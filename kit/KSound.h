@@ -78,6 +78,9 @@ protected:
     explicit KSound(Standalone);
 
 private:
+    // Frees what was loaded and reads the file, unless the sound is suspended; the lock is held.
+    bool readForLoad(const char* path, std::string& bytes);
+
     std::unique_ptr<Impl> mImpl;
     std::string mError;
 };

@@ -9,7 +9,9 @@ namespace {
 uint32_t Le32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t Le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 enum class WavFormat { Int, Float };
 
@@ -24,10 +26,14 @@ int16_t ConvertSample(const unsigned char* p, int bits, WavFormat format) {
         return static_cast<int16_t>(f * 32767.0f);
     }
     switch (bits) {
-    case 8: return static_cast<int16_t>((int(p[0]) - 128) << 8);
-    case 16: return static_cast<int16_t>(Le16(p));
-    case 24: return static_cast<int16_t>(p[1] | p[2] << 8);
-    default: return static_cast<int16_t>(p[2] | p[3] << 8);
+    case 8:
+        return static_cast<int16_t>((int(p[0]) - 128) << 8);
+    case 16:
+        return static_cast<int16_t>(Le16(p));
+    case 24:
+        return static_cast<int16_t>(p[1] | p[2] << 8);
+    default:
+        return static_cast<int16_t>(p[2] | p[3] << 8);
     }
 }
 
@@ -103,7 +109,8 @@ bool DecodeWav(std::string_view bytes, KPcmData& out, std::string& error) {
             out.samples.resize(frames * size_t(channels));
             const size_t sampleBytes = size_t(bits / 8);
             const unsigned char* src = data + body;
-            for (size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = ConvertSample(src + i * sampleBytes, bits, format);
+            for (size_t i = 0; i < out.samples.size(); ++i)
+                out.samples[i] = ConvertSample(src + i * sampleBytes, bits, format);
             return true;
         }
         if (chunkSize > avail) break;
@@ -140,7 +147,8 @@ bool DecodeOgg(std::string bytes, KPcmData& out, std::string& error) {
 }
 
 bool DecodeSound(std::string bytes, KPcmData& out, std::string& error) {
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeOgg(std::move(bytes), out, error);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+        return DecodeOgg(std::move(bytes), out, error);
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return DecodeWav(bytes, out, error);
     error = "unknown sound format";
     return false;

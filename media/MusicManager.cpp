@@ -22,7 +22,8 @@ MusicManager::MusicManager() = default;
 MusicManager::~MusicManager() {
     KLockGuard guard(mLock);
     mReservedIds.clear();
-    for (int id = 0; id < kSlotCount; ++id) ReleaseStream(id);
+    for (int id = 0; id < kSlotCount; ++id)
+        ReleaseStream(id);
 }
 
 bool MusicManager::CheckStream(int id, const char* freeText) const {
@@ -122,7 +123,8 @@ void MusicManager::FadeInStream(int id, int, double speed, bool noLoop) {
 void MusicManager::FadeOutAllStreams(double speed) {
     for (int id = 0; id < kSlotCount; ++id) {
         KLockGuard guard(mLock);
-        if (mStreams[size_t(id)].sound && mStreams[size_t(id)].sound->isPlaying()) FadeOutStream(id, float(speed));
+        if (mStreams[size_t(id)].sound && mStreams[size_t(id)].sound->isPlaying())
+            FadeOutStream(id, float(speed));
     }
 }
 
@@ -196,7 +198,8 @@ void MusicManager::ReleaseStream(int id) {
 }
 
 void MusicManager::ReleaseAllStreams() {
-    for (int id = 0; id < kSlotCount; ++id) ReleaseStream(id);
+    for (int id = 0; id < kSlotCount; ++id)
+        ReleaseStream(id);
 }
 
 void MusicManager::StartStream(int id, bool loop, float speed) {
@@ -222,6 +225,8 @@ void MusicManager::StartStream(int id, bool loop, float speed) {
     slot.sound->playStream(loop);
 }
 
-void MusicManager::PlayStream(int id) { StartStream(id, true, 0.0f); }
+void MusicManager::PlayStream(int id) {
+    StartStream(id, true, 0.0f);
+}
 
 } // namespace Ember

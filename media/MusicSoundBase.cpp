@@ -25,25 +25,24 @@ MusicSoundBase::MusicSoundBase() : mBaseSound(KSound::create()) {}
 MusicSoundBase::~MusicSoundBase() = default;
 
 void MusicSoundBase::SetMusicVolume(int volume) {
-    if (static_cast<unsigned>(volume) > 100u) LogLine("WARNING : Invalid music volume.");
-    volume = ClampVolume(volume);
-    {
-        std::lock_guard<std::mutex> lock(gVolumeMutex);
-        KSound::setGlobalVolumes(volume, gSoundVolume);
-        gMusicVolume = volume;
-    }
-    if (Hooks().musicVolumeApplied) Hooks().musicVolumeApplied(volume);
+    ApplyVolume(true, volume);
+}
+void MusicSoundBase::SetSoundVolume(int volume) {
+    ApplyVolume(false, volume);
 }
 
-void MusicSoundBase::SetSoundVolume(int volume) {
-    if (static_cast<unsigned>(volume) > 100u) LogLine("WARNING : Invalid sound volume.");
+void MusicSoundBase::ApplyVolume(bool music, int volume) {
+    // Compared unsigned, so that negative values count as too large.
+    if (static_cast<unsigned>(volume) > 100u)
+        LogLine(music ? "WARNING : Invalid music volume." : "WARNING : Invalid sound volume.");
     volume = ClampVolume(volume);
     {
         std::lock_guard<std::mutex> lock(gVolumeMutex);
-        KSound::setGlobalVolumes(gMusicVolume, volume);
-        gSoundVolume = volume;
+        (music ? gMusicVolume : gSoundVolume) = volume;
+        KSound::setGlobalVolumes(gMusicVolume, gSoundVolume);
     }
-    if (Hooks().soundVolumeApplied) Hooks().soundVolumeApplied(volume);
+    const auto& applied = music ? Hooks().musicVolumeApplied : Hooks().soundVolumeApplied;
+    if (applied) applied(volume);
 }
 
 int MusicSoundBase::GetMusicVolume() {
@@ -56,11 +55,17 @@ int MusicSoundBase::GetSoundVolume() {
     return gSoundVolume;
 }
 
-bool MusicSoundBase::IsSoundAvailable() { return KSound::isSoundAvailable(); }
+bool MusicSoundBase::IsSoundAvailable() {
+    return KSound::isSoundAvailable();
+}
 
-void MusicSoundBase::SetAppHooks(SoundAppHooks hooks) { Hooks() = std::move(hooks); }
+void MusicSoundBase::SetAppHooks(SoundAppHooks hooks) {
+    Hooks() = std::move(hooks);
+}
 
-bool MusicSoundBase::AppHasFocus() { return !Hooks().hasFocus || Hooks().hasFocus(); }
+bool MusicSoundBase::AppHasFocus() {
+    return !Hooks().hasFocus || Hooks().hasFocus();
+}
 
 int MusicSoundBase::HighestFreeId(const Slots& slots, const std::function<bool(int)>& skip) {
     for (int id = kSlotCount - 1; id >= 0; --id)

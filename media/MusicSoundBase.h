@@ -77,6 +77,8 @@ protected:
     static FadeEnd StepFade(SoundSlot& slot, KSound& sound, float speed);
 
 private:
+    static void ApplyVolume(bool music, int volume);
+
     std::unique_ptr<KSound> mBaseSound;
 };
 

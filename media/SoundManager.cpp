@@ -21,7 +21,8 @@ const char* const kNoInstanceBare = "No sound instance for specified sample ID."
 SoundManager::SoundManager() = default;
 
 SoundManager::~SoundManager() {
-    for (int id = 0; id < kSlotCount; ++id) ReleaseSample(id);
+    for (int id = 0; id < kSlotCount; ++id)
+        ReleaseSample(id);
 }
 
 bool SoundManager::CheckSample(int id, const char* invalidText, const char* freeText) const {
@@ -123,7 +124,8 @@ bool SoundManager::LoadSampleToId(int id, const std::u16string& name, int volume
 }
 
 void SoundManager::ReleaseAllSamples() {
-    for (int id = 0; id < kSlotCount; ++id) ReleaseSample(id);
+    for (int id = 0; id < kSlotCount; ++id)
+        ReleaseSample(id);
 }
 
 void SoundManager::ReleaseSample(int id) {
@@ -188,7 +190,8 @@ int SoundManager::GetSampleVolume(int id) {
 }
 
 void SoundManager::PlaySampleThen(int firstId, int secondId, int steps) {
-    if (!CheckSample(firstId, kInvalidId, kNoInstance) || !CheckSample(secondId, kInvalidId, kNoInstance)) return;
+    if (!CheckSample(firstId, kInvalidId, kNoInstance) || !CheckSample(secondId, kInvalidId, kNoInstance))
+        return;
     KLockGuard guard(mLock);
     PlayAndRecord(firstId);
     // A countdown that starts at 0 or below would never come due.
@@ -211,7 +214,9 @@ int SoundManager::GetFreeSampleId() {
     return HighestFreeId(mSamples);
 }
 
-bool SoundManager::IsSampleIdFree(int id) { return !IsValidId(id) || !mSamples[size_t(id)].sound; }
+bool SoundManager::IsSampleIdFree(int id) {
+    return !IsValidId(id) || !mSamples[size_t(id)].sound;
+}
 
 void SoundManager::PauseSample(int id, bool pause) {
     if (!CheckSample(id, kInvalidId, kNoInstance)) return;
@@ -247,7 +252,8 @@ void SoundManager::MuteLoopingSamples(bool mute) {
     else if (mMuteCount > 0)
         --mMuteCount;
     if (!mute && mMuteCount != 0) return;
-    for (auto& [id, looping] : mLoopingSamples) looping.sound->setVolume(mute ? 0 : mSamples[size_t(id)].volume);
+    for (auto& [id, looping] : mLoopingSamples)
+        looping.sound->setVolume(mute ? 0 : mSamples[size_t(id)].volume);
 }
 
 void SoundManager::FadeOutLoopingSample(int id, float speed) {

@@ -1,5 +1,5 @@
-#include "kit/KResource.h"
 #include "kit/KSound.h"
+#include "kit/KResource.h"
 #include "kit/KSoundDecoder.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -18,7 +18,8 @@ using testsupport::Tone;
 double Rms(const std::vector<int16_t>& samples) {
     if (samples.empty()) return 0;
     double sum = 0;
-    for (int16_t s : samples) sum += double(s) * s;
+    for (int16_t s : samples)
+        sum += double(s) * s;
     return std::sqrt(sum / double(samples.size()));
 }
 
@@ -67,7 +68,8 @@ class KSoundToneTest : public KSoundTest, public ::testing::WithParamInterface<T
 
 TEST_P(KSoundToneTest, SamplePlaysAudiblyThroughTheDeviceAndEnds) {
     const ToneCase& c = GetParam();
-    std::string path = dir.write(c.name, c.ogg ? testsupport::MakeOggTone(c.tone) : testsupport::MakeWavTone(c.tone, c.bits));
+    std::string path = dir.write(c.name, c.ogg ? testsupport::MakeOggTone(c.tone)
+                                               : testsupport::MakeWavTone(c.tone, c.bits));
     KSound sound;
     EXPECT_TRUE(KSound::isSoundAvailable());
     ASSERT_TRUE(sound.loadSample(path.c_str())) << sound.lastError();
@@ -100,7 +102,8 @@ TEST_F(KSoundTest, CorruptFilesFailTheirLoadCleanly) {
     const std::string ogg = testsupport::MakeOggTone({});
     const std::string wav = testsupport::MakeWavTone({});
     std::string mangledOgg = ogg;
-    for (size_t i = 40; i < 120 && i < mangledOgg.size(); ++i) mangledOgg[i] = char(mangledOgg[i] ^ 0x5a);
+    for (size_t i = 40; i < 120 && i < mangledOgg.size(); ++i)
+        mangledOgg[i] = char(mangledOgg[i] ^ 0x5a);
     const std::string pcm(400, '\x10');
     struct Case {
         const char* name;
@@ -274,7 +277,9 @@ TEST_F(KSoundTest, SoundsLoadFromTheArchive) {
     std::string ogg = testsupport::MakeOggTone({});
     zipFile zip = zipOpen(zipPath.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
-    ASSERT_EQ(zipOpenNewFileInZip(zip, "sounds/Door.ogg", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6), ZIP_OK);
+    ASSERT_EQ(
+        zipOpenNewFileInZip(zip, "sounds/Door.ogg", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+        ZIP_OK);
     zipWriteInFileInZip(zip, ogg.data(), unsigned(ogg.size()));
     zipCloseFileInZip(zip);
     zipClose(zip, nullptr);

@@ -18,7 +18,8 @@ double MixedRms(int frames) {
     std::vector<int16_t> out(size_t(frames) * 2);
     KSound::mixForTesting(out.data(), frames);
     double sum = 0;
-    for (int16_t s : out) sum += double(s) * s;
+    for (int16_t s : out)
+        sum += double(s) * s;
     return std::sqrt(sum / double(out.size()));
 }
 
@@ -66,7 +67,8 @@ TEST_F(ManagersOnTheKitTest, MusicFadesInThroughTheMixer) {
     ASSERT_GE(id, 0);
     music.StartStream(id, true, 10.0f);
     EXPECT_LT(MixedRms(1024), 1.0) << "a fade in starts silent";
-    for (int i = 0; i < 10; ++i) music.Update();
+    for (int i = 0; i < 10; ++i)
+        music.Update();
     KSound::runStreamingForTesting();
     EXPECT_GT(MixedRms(1024), 8000.0);
 }

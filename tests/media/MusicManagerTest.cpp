@@ -61,7 +61,8 @@ TEST_F(MusicManagerTest, FreeIdsSkipReservedOnesAndRunOut) {
     EXPECT_EQ(manager.GetFreeStreamId(), 254);
     manager.UnreserveStreamId(255);
     EXPECT_EQ(manager.GetFreeStreamId(), 255);
-    for (int id = 0; id < 256; ++id) manager.ReserveStreamId(id);
+    for (int id = 0; id < 256; ++id)
+        manager.ReserveStreamId(id);
     scope.kit.files = {"a"};
     EXPECT_EQ(manager.LoadStream(u"a", false), -1);
     EXPECT_EQ(Log(), std::vector<std::string>{"WARNING : No valid stream ID left."});
@@ -76,7 +77,8 @@ TEST_F(MusicManagerTest, FadeInRisesByItsSpeedAndEndsOnThe178thUpdateAtTheVolume
     const int expectedAfter[][2] = {{1, 0}, {3, 1}, {100, 40}, {177, 70}};
     int done = 0;
     for (const auto& [updates, volume] : expectedAfter) {
-        for (; done < updates; ++done) manager.Update();
+        for (; done < updates; ++done)
+            manager.Update();
         EXPECT_EQ(sound->volume, volume) << updates;
         EXPECT_EQ(manager.GetStreamVolume(3), volume) << updates;
     }
@@ -90,7 +92,8 @@ TEST_F(MusicManagerTest, FadeOutReachesZeroOnThe175thUpdateAndKeepsPlaying) {
     RecordingSound* sound = Load(3, "theme");
     manager.PlayStream(3);
     manager.FadeOutStream(3, 0.4f);
-    for (int i = 0; i < 174; ++i) manager.Update();
+    for (int i = 0; i < 174; ++i)
+        manager.Update();
     EXPECT_EQ(UpdatesThatChangeVolume(sound), 1);
     EXPECT_EQ(sound->volume, 0);
     EXPECT_TRUE(manager.IsStreamPlaying(3));
@@ -100,7 +103,8 @@ TEST_F(MusicManagerTest, FadeOutReachesZeroOnThe175thUpdateAndKeepsPlaying) {
 TEST_F(MusicManagerTest, FadeOutDuringAFadeInStartsFromTheRunningVolume) {
     RecordingSound* sound = Load(3, "theme");
     manager.FadeInStream(3, 12345, 0.5, false);
-    for (int i = 0; i < 40; ++i) manager.Update();
+    for (int i = 0; i < 40; ++i)
+        manager.Update();
     EXPECT_EQ(manager.GetStreamVolume(3), 20);
     manager.FadeOutStream(3, 1.0f);
     manager.Update();
@@ -149,8 +153,10 @@ TEST_F(MusicManagerTest, StreamVolumesAreClampedAndDoNotStopAFade) {
         std::function<void()> act;
         int expected;
     } cases[] = {
-        {[&] { manager.SetStreamVolume(3, 150); }, 100}, {[&] { manager.SetStreamVolume(3, -5); }, 0},
-        {[&] { manager.AdjustStreamVolume(3, 30); }, 30}, {[&] { manager.AdjustStreamVolume(3, INT_MAX); }, 100},
+        {[&] { manager.SetStreamVolume(3, 150); }, 100},
+        {[&] { manager.SetStreamVolume(3, -5); }, 0},
+        {[&] { manager.AdjustStreamVolume(3, 30); }, 30},
+        {[&] { manager.AdjustStreamVolume(3, INT_MAX); }, 100},
         {[&] { manager.AdjustStreamVolume(3, INT_MIN); }, 0},
     };
     for (const Case& c : cases) {
@@ -175,8 +181,9 @@ TEST_F(MusicManagerTest, ProcessWideVolumesAreReportedClampedAndHandedToTheKitAn
         int given;
         int applied;
         bool warns;
-    } cases[] = {{true, 101, 100, true}, {true, -1, 0, true}, {true, 0, 0, false}, {true, 100, 100, false},
-                 {false, 101, 100, true}, {false, INT_MIN, 0, true}, {false, 0, 0, false}, {false, 33, 33, false}};
+    } cases[] = {{true, 101, 100, true},  {true, -1, 0, true},     {true, 0, 0, false},
+                 {true, 100, 100, false}, {false, 101, 100, true}, {false, INT_MIN, 0, true},
+                 {false, 0, 0, false},    {false, 33, 33, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         scope.log.clear();
@@ -188,7 +195,9 @@ TEST_F(MusicManagerTest, ProcessWideVolumesAreReportedClampedAndHandedToTheKitAn
         EXPECT_EQ(c.music ? KSound::getGlobalMusicVolume() : KSound::getGlobalSoundVolume(), c.applied);
         EXPECT_EQ(c.music ? appMusic : appSound, c.applied);
         std::vector<std::string> warning;
-        if (c.warns) warning.push_back(c.music ? "WARNING : Invalid music volume." : "WARNING : Invalid sound volume.");
+        if (c.warns)
+            warning.push_back(c.music ? "WARNING : Invalid music volume."
+                                      : "WARNING : Invalid sound volume.");
         EXPECT_EQ(Log(), warning);
     }
     EXPECT_EQ(KSound::getGlobalMusicVolume(), 100) << "setting one volume keeps the other";
@@ -249,8 +258,8 @@ TEST_F(MusicManagerTest, KitCallsOfPlayPauseStopAndRelease) {
     EXPECT_FALSE(manager.IsStreamPlaying(9));
     EXPECT_EQ(sound->volumeCalls, 0) << "a start without fade keeps the kit volume";
     manager.ReleaseAllStreams();
-    EXPECT_EQ(scope.kit.calls, (std::vector<std::string>{"playStream 0", "pauseStream 1", "pauseStream 0", "stopStream",
-                                                          "stopStream", "free", "delete"}));
+    EXPECT_EQ(scope.kit.calls, (std::vector<std::string>{"playStream 0", "pauseStream 1", "pauseStream 0",
+                                                         "stopStream", "stopStream", "free", "delete"}));
 }
 
 TEST_F(MusicManagerTest, LoadingInTheBackgroundLeavesTheSoundSuspended) {

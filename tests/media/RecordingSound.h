@@ -24,7 +24,9 @@ struct RecordingKit {
     int created = 0;
 
     RecordingSound* newest() const { return live.empty() ? nullptr : live.back(); }
-    size_t count(const std::string& call) const { return size_t(std::count(calls.begin(), calls.end(), call)); }
+    size_t count(const std::string& call) const {
+        return size_t(std::count(calls.begin(), calls.end(), call));
+    }
 };
 
 class RecordingSound : public KSound {

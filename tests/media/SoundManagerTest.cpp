@@ -1,5 +1,5 @@
-#include "framework/StringUtil.h"
 #include "media/SoundManager.h"
+#include "framework/StringUtil.h"
 #include "tests/media/RecordingSound.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ protected:
         return scope.kit.newest();
     }
     void Updates(int n) {
-        for (int i = 0; i < n; ++i) manager.Update();
+        for (int i = 0; i < n; ++i)
+            manager.Update();
     }
     const std::vector<std::string>& Log() { return scope.log.lines(); }
 
@@ -40,7 +41,8 @@ TEST_F(SoundManagerTest, LoadTriesTheNameThenOggThenWavAndKeepsThePassedName) {
         scope.kit.calls.clear();
         if (c.file) scope.kit.files.insert(c.file);
         int id = manager.LoadSample(u"sounds/door", 80);
-        std::vector<std::string> tried = {"loadSample sounds/door 80 0 2", "loadSample sounds/door.ogg 80 0 2",
+        std::vector<std::string> tried = {"loadSample sounds/door 80 0 2",
+                                          "loadSample sounds/door.ogg 80 0 2",
                                           "loadSample sounds/door.wav 80 0 2"};
         tried.resize(size_t(c.attempts));
         if (!c.file) tried.push_back("delete");
@@ -74,8 +76,10 @@ TEST_F(SoundManagerTest, IdsAreHandedOutFromTheTopAndNamesAreShared) {
 }
 
 TEST_F(SoundManagerTest, AllIdsInUseLeaveNoneFree) {
-    for (int id = 0; id < 256; ++id) scope.kit.files.insert("s" + std::to_string(id));
-    for (int id = 0; id < 256; ++id) manager.LoadSample(Ember::NarrowToWide("s" + std::to_string(id)), 50);
+    for (int id = 0; id < 256; ++id)
+        scope.kit.files.insert("s" + std::to_string(id));
+    for (int id = 0; id < 256; ++id)
+        manager.LoadSample(Ember::NarrowToWide("s" + std::to_string(id)), 50);
     scope.kit.files.insert("new");
     EXPECT_EQ(manager.LoadSample(u"new", 50), -1);
     EXPECT_EQ(manager.GetFreeSampleId(), -1);
@@ -94,9 +98,12 @@ TEST_F(SoundManagerTest, VolumesAreClampedWhereTheyEnter) {
         std::function<void()> act;
         int expected;
     } cases[] = {
-        {[&] { manager.SetSampleVolume(11, 150); }, 100},  {[&] { manager.SetSampleVolume(11, -5); }, 0},
-        {[&] { manager.SetSampleVolume(11, 50); }, 50},    {[&] { manager.AdjustSampleVolume(11, 30); }, 80},
-        {[&] { manager.AdjustSampleVolume(11, INT_MAX); }, 100}, {[&] { manager.AdjustSampleVolume(11, INT_MIN); }, 0},
+        {[&] { manager.SetSampleVolume(11, 150); }, 100},
+        {[&] { manager.SetSampleVolume(11, -5); }, 0},
+        {[&] { manager.SetSampleVolume(11, 50); }, 50},
+        {[&] { manager.AdjustSampleVolume(11, 30); }, 80},
+        {[&] { manager.AdjustSampleVolume(11, INT_MAX); }, 100},
+        {[&] { manager.AdjustSampleVolume(11, INT_MIN); }, 0},
     };
     for (const Case& c : cases) {
         c.act();
@@ -130,7 +137,8 @@ TEST_F(SoundManagerTest, DueDelayedPlaysOfBadOrFreeIdsWarn) {
     manager.PlaySampleDelayed(-1, 0);
     manager.PlaySampleDelayed(7, 1);
     manager.Update();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"WARNING : Invalid sample ID.", "WARNING : Invalid sample ID."}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"WARNING : Invalid sample ID.", "WARNING : Invalid sample ID."}));
     manager.Update();
     EXPECT_EQ(Log().back(), "WARNING : No sound instance for specified sample ID.");
 }
@@ -212,7 +220,8 @@ TEST_F(SoundManagerTest, BadAndFreeIdsReportTheirOwnTexts) {
         {"SetSampleVolume", [&](int id) { manager.SetSampleVolume(id, 5); }, invalid,
          "No sound instance for specified sample ID."},
         {"AdjustSampleVolume", [&](int id) { manager.AdjustSampleVolume(id, 5); }, invalid, none},
-        {"GetSampleBaseVolume", [&](int id) { EXPECT_EQ(manager.GetSampleBaseVolume(id), 0); }, invalid, none},
+        {"GetSampleBaseVolume", [&](int id) { EXPECT_EQ(manager.GetSampleBaseVolume(id), 0); }, invalid,
+         none},
         {"GetSampleVolume", [&](int id) { EXPECT_EQ(manager.GetSampleVolume(id), 0); }, invalid, none},
         {"StopSample", [&](int id) { manager.StopSample(id); }, invalid, none},
         {"PauseSample", [&](int id) { manager.PauseSample(id, true); }, invalid, none},
@@ -268,8 +277,9 @@ TEST_F(SoundManagerTest, KitCallsOfPlayStopPauseLoopAndRelease) {
     manager.StopAllSamples();
     EXPECT_FALSE(manager.IsSamplePlaying(3));
     manager.ReleaseSample(3);
-    EXPECT_EQ(scope.kit.calls, (std::vector<std::string>{"pauseSample 1", "pauseSample 0", "setLoop 1", "stopSample",
-                                                          "stopSample", "stopSample", "free", "delete"}));
+    EXPECT_EQ(scope.kit.calls,
+              (std::vector<std::string>{"pauseSample 1", "pauseSample 0", "setLoop 1", "stopSample",
+                                        "stopSample", "stopSample", "free", "delete"}));
     EXPECT_TRUE(manager.IsSampleIdFree(3));
     EXPECT_EQ(manager.GetSampleName(3), "");
 }

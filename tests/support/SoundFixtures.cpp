@@ -61,7 +61,8 @@ std::string MakeWavTone(const Tone& tone, int bits) {
             }
         }
     }
-    return MakeWavBytes(bits == 32 ? 3 : 1, uint16_t(tone.channels), uint32_t(tone.rate), uint16_t(bits), data);
+    return MakeWavBytes(bits == 32 ? 3 : 1, uint16_t(tone.channels), uint32_t(tone.rate), uint16_t(bits),
+                        data);
 }
 
 std::string MakeOggTone(const Tone& tone) {
@@ -91,7 +92,8 @@ std::string MakeOggTone(const Tone& tone) {
     ogg_stream_packetin(&stream, &header);
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page)) writePage();
+    while (ogg_stream_flush(&stream, &page))
+        writePage();
 
     const long frames = long(tone.seconds * tone.rate);
     long done = 0;
@@ -101,7 +103,8 @@ std::string MakeOggTone(const Tone& tone) {
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&dsp, int(n));
             for (long i = 0; i < n; ++i)
-                for (int c = 0; c < tone.channels; ++c) buffer[c][i] = float(ToneValue(tone, done + i));
+                for (int c = 0; c < tone.channels; ++c)
+                    buffer[c][i] = float(ToneValue(tone, done + i));
             vorbis_analysis_wrote(&dsp, int(n));
             done += n;
         } else {
@@ -120,7 +123,8 @@ std::string MakeOggTone(const Tone& tone) {
             }
         }
         if (n <= 0 && !finished) {
-            while (ogg_stream_flush(&stream, &page)) writePage();
+            while (ogg_stream_flush(&stream, &page))
+                writePage();
             finished = true;
         }
     }
