@@ -13,35 +13,13 @@
 
 namespace {
 
+using testsupport::MixKit;
+using testsupport::Rms;
 using testsupport::Tone;
-
-double Rms(const std::vector<int16_t>& samples) {
-    if (samples.empty()) return 0;
-    double sum = 0;
-    for (int16_t s : samples)
-        sum += double(s) * s;
-    return std::sqrt(sum / double(samples.size()));
-}
 
 class KSoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        KSound::setManualMixingForTesting(true);
-        KSound::resumeAll();
-        KSound::setGlobalVolumes(100, 100);
-    }
-    void TearDown() override {
-        KSound::setManualMixingForTesting(false);
-        KSound::resumeAll();
-        KSound::setGlobalVolumes(100, 100);
-    }
-
-    std::vector<int16_t> Mix(int frames) {
-        std::vector<int16_t> out(size_t(frames) * 2, 1);
-        KSound::mixForTesting(out.data(), frames);
-        return out;
-    }
+    std::vector<int16_t> Mix(int frames) { return MixKit(frames); }
 
     // Mixes in device-sized blocks with a streaming pass before each, as the device and the
     // streaming thread would; returns the last block.
@@ -54,6 +32,7 @@ protected:
         return block;
     }
 
+    testsupport::ManualMixing mixing;
     testsupport::TempDir dir;
 };
 

@@ -15,20 +15,12 @@ namespace {
 using Ember::MusicSoundBase;
 
 double MixedRms(int frames) {
-    std::vector<int16_t> out(size_t(frames) * 2);
-    KSound::mixForTesting(out.data(), frames);
-    double sum = 0;
-    for (int16_t s : out)
-        sum += double(s) * s;
-    return std::sqrt(sum / double(out.size()));
+    return testsupport::Rms(testsupport::MixKit(frames));
 }
 
 class ManagersOnTheKitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        KSound::setManualMixingForTesting(true);
-        KSound::resumeAll();
         MusicSoundBase::SetAppHooks({});
         MusicSoundBase::SetMusicVolume(100);
         MusicSoundBase::SetSoundVolume(100);
@@ -36,9 +28,9 @@ protected:
     void TearDown() override {
         MusicSoundBase::SetMusicVolume(70);
         MusicSoundBase::SetSoundVolume(40);
-        KSound::setManualMixingForTesting(false);
     }
 
+    testsupport::ManualMixing mixing;
     testsupport::TempDir dir;
 };
 

@@ -1,9 +1,12 @@
 #include "tests/support/SoundFixtures.h"
 
+#include "kit/KSound.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -134,6 +137,33 @@ std::string MakeOggTone(const Tone& tone) {
     vorbis_comment_clear(&comment);
     vorbis_info_clear(&info);
     return out;
+}
+
+double Rms(const std::vector<int16_t>& samples) {
+    if (samples.empty()) return 0;
+    double sum = 0;
+    for (int16_t s : samples)
+        sum += double(s) * s;
+    return std::sqrt(sum / double(samples.size()));
+}
+
+std::vector<int16_t> MixKit(int frames) {
+    std::vector<int16_t> out(size_t(frames) * 2, 1);
+    KSound::mixForTesting(out.data(), frames);
+    return out;
+}
+
+ManualMixing::ManualMixing() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    KSound::setManualMixingForTesting(true);
+    KSound::resumeAll();
+    KSound::setGlobalVolumes(100, 100);
+}
+
+ManualMixing::~ManualMixing() {
+    KSound::setManualMixingForTesting(false);
+    KSound::resumeAll();
+    KSound::setGlobalVolumes(100, 100);
 }
 
 } // namespace testsupport

@@ -1,8 +1,9 @@
 #pragma once
 // Sound files made by the tests themselves: a sine tone as PCM WAV bytes or as Ogg Vorbis bytes
-// (encoded with libvorbisenc, which only the tests link).
+// (encoded with libvorbisenc, which only the tests link); the kit's mixer driven by hand.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,5 +21,17 @@ std::string MakeWavTone(const Tone& tone, int bits = 16);
 std::string MakeWavBytes(uint16_t formatTag, uint16_t channels, uint32_t rate, uint16_t bits,
                          const std::string& data);
 std::string MakeOggTone(const Tone& tone);
+
+double Rms(const std::vector<int16_t>& samples);
+// `frames` stereo frames from the kit's mixer, as the audio device would get them.
+std::vector<int16_t> MixKit(int frames);
+
+// While it lives the kit uses SDL's dummy audio driver and mixes only when the test asks, its
+// sound is resumed and its global volumes are full.
+class ManualMixing {
+public:
+    ManualMixing();
+    ~ManualMixing();
+};
 
 } // namespace testsupport
