@@ -153,37 +153,31 @@ void WidgetContainer::MarkAllDirty() {
     }
 }
 
-void WidgetContainer::BringToFront(Widget* widget) {
+template <class StartOf> void WidgetContainer::Reposition(Widget* widget, StartOf startOf) {
     auto it = FindChild(widget);
     if (it == mChildren.end()) return;
     UnlinkChild(it);
-    InsertInZOrder(mChildren.end(), widget);
+    InsertInZOrder(startOf(), widget);
     widget->OrderInManagerChanged();
+}
+
+void WidgetContainer::BringToFront(Widget* widget) {
+    Reposition(widget, [this] { return mChildren.end(); });
 }
 
 void WidgetContainer::SendToBack(Widget* widget) {
-    auto it = FindChild(widget);
-    if (it == mChildren.end()) return;
-    UnlinkChild(it);
-    InsertInZOrder(mChildren.begin(), widget);
-    widget->OrderInManagerChanged();
+    Reposition(widget, [this] { return mChildren.begin(); });
 }
 
 void WidgetContainer::PlaceBehind(Widget* widget, Widget* reference) {
-    auto it = FindChild(widget);
-    if (it == mChildren.end()) return;
-    UnlinkChild(it);
-    InsertInZOrder(FindChild(reference), widget);
-    widget->OrderInManagerChanged();
+    Reposition(widget, [this, reference] { return FindChild(reference); });
 }
 
 void WidgetContainer::PlaceInFront(Widget* widget, Widget* reference) {
-    auto it = FindChild(widget);
-    if (it == mChildren.end()) return;
-    UnlinkChild(it);
-    auto ref = FindChild(reference);
-    InsertInZOrder(ref == mChildren.end() ? ref : std::next(ref), widget);
-    widget->OrderInManagerChanged();
+    Reposition(widget, [this, reference] {
+        auto ref = FindChild(reference);
+        return ref == mChildren.end() ? ref : std::next(ref);
+    });
 }
 
 void WidgetContainer::GetAbsPos(int& x, int& y) {
@@ -207,8 +201,12 @@ void WidgetContainer::MarkChildDirty(Widget* child) {
         return;
     }
     auto it = FindChild(child);
-    if (it == mChildren.end()) return;
-    for (++it; it != mChildren.end(); ++it) {
+    if (it != mChildren.end()) MarkOverlappingInFront(it);
+}
+
+void WidgetContainer::MarkOverlappingInFront(ChildList::iterator pos) {
+    Widget* child = *pos;
+    for (auto it = std::next(pos); it != mChildren.end(); ++it) {
         Widget* above = *it;
         if (above->mVisible && above->Intersects(child)) MarkChildDirty(above);
     }
@@ -243,10 +241,7 @@ void WidgetContainer::MarkChildDirtyFullAtRoot(Widget* child) {
         }
         if (behind->Intersects(child)) MarkChildDirty(behind);
     }
-    for (auto it = std::next(pos); it != mChildren.end(); ++it) {
-        Widget* above = *it;
-        if (above->mVisible && above->Intersects(child)) MarkChildDirty(above);
-    }
+    MarkOverlappingInFront(pos);
 }
 
 void WidgetContainer::MarkDirtyFull() {
@@ -278,6 +273,20 @@ void WidgetContainer::Update() {
     ++mUpdateCount;
 }
 
+template <class Visit> void WidgetContainer::WalkChildrenForUpdate(FlagsMod& flags, Visit visit) {
+    // Children may be removed or reordered by their own update; the update position keeps the
+    // walk on the right next child.
+    mUpdatePosition = mChildren.begin();
+    while (mUpdatePosition != mChildren.end()) {
+        mPositionMoved = false;
+        Widget* child = *mUpdatePosition;
+        if (mManager != nullptr && child == mManager->GetBaseModalWidget()) flags.reachedModal = true;
+        visit(child);
+        if (!mPositionMoved) ++mUpdatePosition;
+    }
+    mPositionMoved = true;
+}
+
 void WidgetContainer::UpdateAll(FlagsMod& flags) {
     FlagWordsGuard guard(flags, mAddMask, mRemoveMask);
     if (flags.Current() & UpdateFlags::kMarkDirty) MarkDirty();
@@ -286,15 +295,7 @@ void WidgetContainer::UpdateAll(FlagsMod& flags) {
         mLastManagerUpdateCount = mManager->mUpdateCount;
         Update();
     }
-    mUpdatePosition = mChildren.begin();
-    while (mUpdatePosition != mChildren.end()) {
-        mPositionMoved = false;
-        Widget* child = *mUpdatePosition;
-        if (mManager != nullptr && child == mManager->GetBaseModalWidget()) flags.reachedModal = true;
-        child->UpdateAll(flags);
-        if (!mPositionMoved) ++mUpdatePosition;
-    }
-    mPositionMoved = true;
+    WalkChildrenForUpdate(flags, [&](Widget* child) { child->UpdateAll(flags); });
 }
 
 void WidgetContainer::UpdateF(float fraction) {}
@@ -302,15 +303,7 @@ void WidgetContainer::UpdateF(float fraction) {}
 void WidgetContainer::UpdateFAll(FlagsMod& flags, float fraction) {
     FlagWordsGuard guard(flags, mAddMask, mRemoveMask);
     if (mManager != nullptr && (flags.Current() & UpdateFlags::kUpdate)) UpdateF(fraction);
-    mUpdatePosition = mChildren.begin();
-    while (mUpdatePosition != mChildren.end()) {
-        mPositionMoved = false;
-        Widget* child = *mUpdatePosition;
-        if (mManager != nullptr && child == mManager->GetBaseModalWidget()) flags.reachedModal = true;
-        child->UpdateFAll(flags, fraction);
-        if (!mPositionMoved) ++mUpdatePosition;
-    }
-    mPositionMoved = true;
+    WalkChildrenForUpdate(flags, [&](Widget* child) { child->UpdateFAll(flags, fraction); });
 }
 
 void WidgetContainer::Draw(Graphics& g) {}

@@ -117,6 +117,10 @@ private:
     Widget* FindWidgetAtIn(int x, int y, uint32_t flags, bool& passedModal, int* localX, int* localY);
     void MarkChildDirtyFullAtRoot(Widget* child);
     static void ClearManagerInSubtree(WidgetContainer* node);
+    // Marks the visible children in front of the one at pos that overlap it.
+    void MarkOverlappingInFront(ChildList::iterator pos);
+    template <class StartOf> void Reposition(Widget* widget, StartOf startOf);
+    template <class Visit> void WalkChildrenForUpdate(FlagsMod& flags, Visit visit);
 
     friend class Widget;
     friend class WidgetManager;

@@ -67,8 +67,8 @@ TEST_F(Manager, MotionEntersAndLeavesWithLocalPoints) {
     manager.HandleMouseMotion(112, 105);
     manager.HandleMouseMotion(112, 105);
     manager.HandleMouseMotion(430, 320);
-    EXPECT_EQ(Take(), (EventLog{"button Enter", "button Move 10 5", "button Move 12 5", "button Leave", "knob Enter",
-                                "knob Move 10 10"}));
+    EXPECT_EQ(Take(), (EventLog{"button Enter", "button Move 10 5", "button Move 12 5", "button Leave",
+                                "knob Enter", "knob Move 10 10"}));
     EXPECT_EQ(manager.GetOverWidget(), knob);
     EXPECT_TRUE(knob->IsOver());
     EXPECT_TRUE(manager.IsMouseInWindow());
@@ -80,7 +80,8 @@ TEST_F(Manager, PressDragAndReleaseOfANestedWidgetAreInItsOwnCoordinates) {
     manager.OnMouseDown(430, 320, 1);
     manager.HandleMouseMotion(440, 325);
     manager.OnMouseUp(445, 330, 1);
-    EXPECT_EQ(Take(), (EventLog{"knob Down 10 10 0 1", "knob Drag 20 15", "knob Up 25 20 0 1", "knob Move 25 20"}));
+    EXPECT_EQ(Take(),
+              (EventLog{"knob Down 10 10 0 1", "knob Drag 20 15", "knob Up 25 20 0 1", "knob Move 25 20"}));
     EXPECT_EQ(manager.GetPressedWidget(), nullptr);
     EXPECT_EQ(manager.GetDownButtons(), 0u);
     EXPECT_FALSE(knob->IsDown());
@@ -185,8 +186,8 @@ TEST_F(Manager, FocusKeysWheelAndTab) {
     manager.OnKeyDown(300); // past the key table, still delivered
     manager.OnMouseWheel(-2);
     manager.OnKeyDown(kTab);
-    EXPECT_EQ(Take(), (EventLog{"button KeyChar 113", "button KeyDown 300", "button Wheel -2", "button KeyDown 23",
-                                "button LostFocus", "field GotFocus"}));
+    EXPECT_EQ(Take(), (EventLog{"button KeyChar 113", "button KeyDown 300", "button Wheel -2",
+                                "button KeyDown 23", "button LostFocus", "field GotFocus"}));
     EXPECT_FALSE(manager.IsKeyDown(300));
     EXPECT_TRUE(manager.IsKeyDown(kTab));
 
@@ -224,7 +225,8 @@ TEST_F(Manager, AModalDialogTakesHitsAndFocusFromBelowAndGivesThemBack) {
     TestDialog* dialog = MakeDialog("dialog", 3, true);
     manager.AddDialog(3, dialog);
     // The button is let go at the last mouse position, left and defocused at once.
-    EXPECT_EQ(Matching(Take(), "button"), (EventLog{"button Leave", "button Up 12 6 0 1", "button LostFocus"}));
+    EXPECT_EQ(Matching(Take(), "button"),
+              (EventLog{"button Leave", "button Up 12 6 0 1", "button LostFocus"}));
     EXPECT_EQ(manager.GetPressedWidget(), nullptr);
     EXPECT_EQ(manager.GetFocusWidget(), nullptr);
     EXPECT_EQ(manager.GetBaseModalWidget(), dialog);
@@ -318,8 +320,9 @@ TEST_F(Manager, OverlaysAreDrawnByAscendingPriorityAroundTheWidgets) {
             order.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
     // The board's overlay (0) is drawn before the dialog (priority 1); the rest wait for the end
     // of the frame and come by priority: the dialog's own (0), the knob's (5), the cursor's (8).
-    EXPECT_EQ(order, (EventLog{"board Draw", "button Draw", "panel Draw", "knob Draw", "board Overlay",
-                               "dialog Draw", "cursor Draw", "dialog Overlay", "knob Overlay", "cursor Overlay"}));
+    EXPECT_EQ(order,
+              (EventLog{"board Draw", "button Draw", "panel Draw", "knob Draw", "board Overlay",
+                        "dialog Draw", "cursor Draw", "dialog Overlay", "knob Overlay", "cursor Overlay"}));
     EXPECT_EQ(manager.GetLowestPendingPriority(), WidgetManager::kNoPriority);
     EXPECT_EQ(manager.GetCurrentGraphics(), nullptr);
 

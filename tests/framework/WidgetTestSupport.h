@@ -38,8 +38,8 @@ public:
     void UpdateF(float fraction) override { Log("UpdateF", {}); }
     void Draw(Ember::Graphics& g) override {
         const Ember::Rect& c = g.GetClipRect();
-        Log("Draw", {static_cast<int>(g.GetTranslateX()), static_cast<int>(g.GetTranslateY()), c.x, c.y, c.width,
-                     c.height});
+        Log("Draw", {static_cast<int>(g.GetTranslateX()), static_cast<int>(g.GetTranslateY()), c.x, c.y,
+                     c.width, c.height});
         if (overlayPriority >= 0) this->DeferOverlay(overlayPriority);
     }
     void DrawOverlay(Ember::Graphics& g) override {
@@ -65,7 +65,9 @@ public:
     void MouseDownWithButton(int x, int y, int button, int clicks) override {
         Log("Down", {x, y, button, clicks});
     }
-    void MouseUpWithButton(int x, int y, int button, int clicks) override { Log("Up", {x, y, button, clicks}); }
+    void MouseUpWithButton(int x, int y, int button, int clicks) override {
+        Log("Up", {x, y, button, clicks});
+    }
     void MouseDrag(int x, int y) override {
         Log("Drag", {x, y});
         if (onDrag) onDrag();

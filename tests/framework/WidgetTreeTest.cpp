@@ -377,7 +377,8 @@ TEST_F(WidgetTree, ColoursAndDigits) {
     EXPECT_EQ(w->GetColorCount(), 1);
     EXPECT_EQ(w->GetColor(0), Color::FromRGBA(1, 2, 3, 4));
 
-    const std::pair<int, int> digits[] = {{0, 1}, {9, 1}, {10, 2}, {999, 3}, {1000, 4}, {-50, 1}, {2147483647, 10}};
+    const std::pair<int, int> digits[] = {{0, 1},    {9, 1},   {10, 2},         {999, 3},
+                                          {1000, 4}, {-50, 1}, {2147483647, 10}};
     for (auto [n, d] : digits)
         EXPECT_EQ(w->GetNumDigits(n), d) << n;
 }
@@ -391,7 +392,8 @@ TEST_F(WidgetTree, MouseCountsMapToButtons) {
         log.clear();
         w->MouseDown(4, 5, count);
         w->MouseUpWithClicks(4, 5, count);
-        EXPECT_EQ(log, (EventLog{std::string("w Down 4 5 ") + expected, std::string("w Up 4 5 ") + expected}));
+        EXPECT_EQ(log,
+                  (EventLog{std::string("w Down 4 5 ") + expected, std::string("w Up 4 5 ") + expected}));
     }
 }
 
