@@ -337,6 +337,7 @@ TEST_F(Manager, OverlaysAreDrawnByAscendingPriorityAroundTheWidgets) {
     EXPECT_EQ(Matching(log, "knob Overlay"), (EventLog{"knob Overlay 16 8"}));
     EXPECT_EQ(Matching(log, "cursor Overlay"), (EventLog{"cursor Overlay 46 58"}));
 
+    manager.KillDialog(0);
     host.DeleteQueued();
 }
 
@@ -384,7 +385,8 @@ TEST_F(Manager, DialogRegistry) {
 
     // A dialog closes itself by the id it is registered under.
     manager.AddDialog(6, second);
-    EXPECT_FALSE(manager.KillDialogWidget(MakeDialog("unregistered", 6, false)));
+    std::unique_ptr<TestDialog> unregistered(MakeDialog("unregistered", 6, false));
+    EXPECT_FALSE(manager.KillDialogWidget(unregistered.get()));
     EXPECT_EQ(manager.GetDialog(6), second);
     EXPECT_TRUE(manager.KillDialogWidget(second));
     EXPECT_EQ(manager.GetDialogCount(), 0);
