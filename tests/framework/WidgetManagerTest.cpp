@@ -299,6 +299,36 @@ TEST_F(Manager, NestedModalsPopInOrderAndAWidgetThatLeftIsNeverRestored) {
     host.DeleteQueued();
 }
 
+TEST_F(Manager, BelowModalMasksActOnlyBeforeTheModalWidgetInTreeOrder) {
+    TestWidget* modal = Make("modal", {0, 0, 10, 10});
+    TestWidget* after = Make("after", {20, 0, 10, 10});
+    manager.AddWidget(modal);
+    manager.AddWidget(after);
+    manager.PushModal(modal, 0, UpdateFlags::kUpdate | UpdateFlags::kDraw);
+    Graphics g;
+    Take();
+    manager.UpdateFrame();
+    manager.MarkAllDirty();
+    manager.DrawScreen(g);
+    EventLog seen;
+    for (const std::string& line : Take())
+        seen.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+    EXPECT_EQ(seen, (EventLog{"modal Update", "after Update", "modal Draw", "after Draw"}));
+
+    // Masks that add a flag below the modal widget: what lies before it is marked dirty on every
+    // update, down to the nested widgets; what lies after it is not.
+    TestWidget* afterChild = Make("afterChild", {0, 0, 5, 5});
+    after->AddWidget(afterChild);
+    manager.PopModal(modal);
+    manager.PushModal(modal, UpdateFlags::kMarkDirty, 0);
+    manager.DrawScreen(g);
+    manager.UpdateFrame();
+    EXPECT_TRUE(knob->IsDirty());
+    EXPECT_FALSE(afterChild->IsDirty());
+    manager.PopModal(modal);
+    EXPECT_EQ(manager.GetModalDepth(), 0u);
+}
+
 TEST_F(Manager, OverlaysAreDrawnByAscendingPriorityAroundTheWidgets) {
     board->overlayPriority = 0;
     knob->overlayPriority = 5;
