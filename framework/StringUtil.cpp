@@ -2,6 +2,7 @@
 
 #include "kit/KTextEncoding.h"
 
+#include <charconv>
 #include <cstdint>
 
 namespace Ember {
@@ -142,6 +143,12 @@ bool StringToDouble(std::u16string_view text, double& out) {
         }
     }
     out = negative ? -value : value;
+    // The digits are checked; the nearest double to them comes from the C library's
+    // locale-independent conversion, so that written values read back exactly.
+    std::string ascii(text.begin(), text.end());
+    double exact = 0;
+    auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), exact);
+    if (ec == std::errc() && end == ascii.data() + ascii.size()) out = exact;
     return true;
 }
 

@@ -33,6 +33,15 @@ TEST(StringUtil, StringToDouble) {
     }
 }
 
+TEST(StringUtil, StringToDoubleGivesTheNearestDouble) {
+    for (const char16_t* text : {u"0.000001", u"0.123457", u"123456789.125000", u"-2.300000"}) {
+        double v = 0;
+        ASSERT_TRUE(StringToDouble(text, v));
+        std::string narrow(text, text + std::char_traits<char16_t>::length(text));
+        EXPECT_EQ(v, std::stod(narrow)) << narrow;
+    }
+}
+
 TEST(StringUtil, XmlEncode) {
     EXPECT_EQ(XmlEncode(u"   "), u" &nbsp;&nbsp;");
     EXPECT_EQ(XmlEncode(u"a<b>&\"'\nc"), u"a&lt;b&gt;&amp;&quot;&apos;&cr;c");
