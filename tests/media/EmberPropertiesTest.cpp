@@ -1,11 +1,13 @@
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
+#include "kit/KResource.h"
 #include "media/EmberProperties.h"
 #include "media/EmberPropertiesParser.h"
 #include "media/EmberPropertiesWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <minizip/zip.h>
 
 #include <clocale>
 #include <cmath>
@@ -446,4 +448,39 @@ TEST_F(PropertiesTest, WritesThatCannotBeDoneLeaveTheOldFile) {
     ASSERT_TRUE(EmberPropertiesParser(&back).ParsePropertiesFile(xml));
     EXPECT_EQ(back.GetString(u"long"), p.GetString(u"long"));
     EXPECT_EQ(kit::ListDirectory(dir.path()), (std::vector<std::string>{"old.bin", "old.xml"}));
+}
+
+TEST_F(PropertiesTest, FilesInAMountedArchiveComeFirst) {
+    std::string xml = "<Properties><Integer id=\"n\">2</Integer></Properties>";
+    std::string bin = "skbp" + Le32(2) + Le32(1) + Str("n") + Le32(2);
+    std::string zipPath = dir.file("main.pak");
+    zipFile zf = zipOpen64(zipPath.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    for (const auto& [name, data] : {std::pair{"properties/default.xml", xml}, std::pair{"properties/p.bin", bin}}) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zf, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6), ZIP_OK);
+        zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
+        zipCloseFileInZip(zf);
+    }
+    zipClose(zf, nullptr);
+    dir.write("properties/default.xml", "<Properties><Integer id=\"n\">1</Integer></Properties>");
+    dir.write("properties/p.bin", "skbp" + Le32(2) + Le32(1) + Str("n") + Le32(1));
+
+    struct Restore {
+        ~Restore() {
+            KResource::removeAllArchives();
+            kit::SetDataRoot("");
+        }
+    } restore;
+    kit::SetDataRoot(dir.path());
+    ASSERT_TRUE(KResource::addArchive("main.pak"));
+    for (const char16_t* path : {u"properties/default.xml", u"Properties\\P.bin"}) {
+        EmberProperties p;
+        EXPECT_TRUE(EmberPropertiesParser(&p).ParsePropertiesFile(path));
+        EXPECT_EQ(p.GetInteger(u"n"), 2);
+    }
+    KResource::removeAllArchives();
+    EmberProperties plain;
+    EXPECT_TRUE(EmberPropertiesParser(&plain).ParsePropertiesFile(u"properties/default.xml"));
+    EXPECT_EQ(plain.GetInteger(u"n"), 1);
 }
