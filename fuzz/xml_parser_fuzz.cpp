@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t n = 0; n <= size * 4 + 16; ++n) {
             if (!parser.NextElement(&element)) break;
             if (n == size * 4 + 16) std::abort();
-            if (element.kind < Ember::XMLElement::KIND_START || element.kind > Ember::XMLElement::KIND_INSTRUCTION)
+            if (element.kind < Ember::XMLElement::KIND_START ||
+                element.kind > Ember::XMLElement::KIND_INSTRUCTION)
                 std::abort();
         }
         if (parser.HasFailed() && parser.GetErrorText().empty()) std::abort();

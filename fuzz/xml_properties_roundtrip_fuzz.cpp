@@ -40,18 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int kind = *p++ % 5;
         std::u16string key = Text(p, end, false);
         switch (kind) {
-        case 0: store.SetString(key, Text(p, end, true)); break;
-        case 1: store.SetBoolean(key, p < end && (*p++ & 1)); break;
+        case 0:
+            store.SetString(key, Text(p, end, true));
+            break;
+        case 1:
+            store.SetBoolean(key, p < end && (*p++ & 1));
+            break;
         case 2: {
             uint32_t v = 0;
-            for (int i = 0; i < 4 && p < end; ++i) v = v << 8 | *p++;
+            for (int i = 0; i < 4 && p < end; ++i)
+                v = v << 8 | *p++;
             store.SetInteger(key, static_cast<int32_t>(v));
             break;
         }
-        case 3: store.SetDouble(key, p < end ? (*p++ - 128) / 8.0 : 0.0); break;
+        case 3:
+            store.SetDouble(key, p < end ? (*p++ - 128) / 8.0 : 0.0);
+            break;
         default: {
             Ember::EmberProperties::StringVector list(p < end ? *p++ % 4 : 0);
-            for (auto& item : list) item = Text(p, end, true);
+            for (auto& item : list)
+                item = Text(p, end, true);
             store.SetStringVector(key, list);
         }
         }

@@ -17,11 +17,17 @@ void Buffer::SetData(const uint8_t* bytes, size_t count) {
     mBitSize = static_cast<int64_t>(count) * 8;
 }
 
-const uint8_t* Buffer::GetDataPtr() const { return mData.empty() ? nullptr : mData.data(); }
+const uint8_t* Buffer::GetDataPtr() const {
+    return mData.empty() ? nullptr : mData.data();
+}
 
-size_t Buffer::GetDataLen() const { return static_cast<size_t>((mBitSize + 7) / 8); }
+size_t Buffer::GetDataLen() const {
+    return static_cast<size_t>((mBitSize + 7) / 8);
+}
 
-bool Buffer::AtEnd() const { return mReadPos >= mBitSize; }
+bool Buffer::AtEnd() const {
+    return mReadPos >= mBitSize;
+}
 
 size_t Buffer::GetBytesLeft() const {
     int64_t start = RoundUpToByte(mReadPos) / 8;
@@ -45,16 +51,20 @@ uint8_t Buffer::ReadByte() {
     return static_cast<uint8_t>(b);
 }
 
-bool Buffer::ReadBoolean() { return ReadByte() != 0; }
+bool Buffer::ReadBoolean() {
+    return ReadByte() != 0;
+}
 
 int32_t Buffer::ReadInt32() {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(ReadByte()) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(ReadByte()) << (8 * i);
     return static_cast<int32_t>(v);
 }
 
 void Buffer::ReadBytes(uint8_t* dest, size_t count) {
-    for (size_t i = 0; i < count; ++i) dest[i] = ReadByte();
+    for (size_t i = 0; i < count; ++i)
+        dest[i] = ReadByte();
 }
 
 void Buffer::WriteByte(int value) {
@@ -70,11 +80,14 @@ void Buffer::WriteByte(int value) {
     if (mBitSize < mWritePos) mBitSize = mWritePos;
 }
 
-void Buffer::WriteBoolean(bool flag) { WriteByte(flag ? 1 : 0); }
+void Buffer::WriteBoolean(bool flag) {
+    WriteByte(flag ? 1 : 0);
+}
 
 void Buffer::WriteInt32(int32_t value) {
     auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) WriteByte(static_cast<int>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        WriteByte(static_cast<int>((v >> (8 * i)) & 0xFF));
 }
 
 void Buffer::WriteBytes(const uint8_t* bytes, size_t count) {
@@ -84,7 +97,8 @@ void Buffer::WriteBytes(const uint8_t* bytes, size_t count) {
         if (mBitSize < mWritePos) mBitSize = mWritePos;
         return;
     }
-    for (size_t i = 0; i < count; ++i) WriteByte(bytes[i]);
+    for (size_t i = 0; i < count; ++i)
+        WriteByte(bytes[i]);
 }
 
 bool Buffer::WriteString(std::u16string_view text) {

@@ -21,7 +21,8 @@ bool EmberProperties::GetBooleanOr(const std::u16string& key, bool def) const {
 }
 
 bool EmberProperties::GetBoolean(const std::u16string& key) const {
-    if (!HasBoolean(key)) LogLine(StrFormat("Warning: %s Boolean Variable not found. {Default = false;}", key));
+    if (!HasBoolean(key))
+        LogLine(StrFormat("Warning: %s Boolean Variable not found. {Default = false;}", key));
     return Lookup(mBooleans, key, false);
 }
 
@@ -57,19 +58,37 @@ EmberProperties::StringVector EmberProperties::GetStringVector(const std::u16str
     return Lookup(mStringVectors, key, StringVector());
 }
 
-void EmberProperties::SetBoolean(const std::u16string& key, bool value) { mBooleans[key] = value; }
-void EmberProperties::SetInteger(const std::u16string& key, int32_t value) { mIntegers[key] = value; }
-void EmberProperties::SetDouble(const std::u16string& key, double value) { mDoubles[key] = value; }
-void EmberProperties::SetString(const std::u16string& key, const std::u16string& value) { mStrings[key] = value; }
+void EmberProperties::SetBoolean(const std::u16string& key, bool value) {
+    mBooleans[key] = value;
+}
+void EmberProperties::SetInteger(const std::u16string& key, int32_t value) {
+    mIntegers[key] = value;
+}
+void EmberProperties::SetDouble(const std::u16string& key, double value) {
+    mDoubles[key] = value;
+}
+void EmberProperties::SetString(const std::u16string& key, const std::u16string& value) {
+    mStrings[key] = value;
+}
 void EmberProperties::SetStringVector(const std::u16string& key, const StringVector& value) {
     mStringVectors[key] = value;
 }
 
-bool EmberProperties::HasString(const std::u16string& key) const { return mStrings.count(key) != 0; }
-bool EmberProperties::HasInteger(const std::u16string& key) const { return mIntegers.count(key) != 0; }
-bool EmberProperties::HasBoolean(const std::u16string& key) const { return mBooleans.count(key) != 0; }
-bool EmberProperties::HasDouble(const std::u16string& key) const { return mDoubles.count(key) != 0; }
-bool EmberProperties::HasStringVector(const std::u16string& key) const { return mStringVectors.count(key) != 0; }
+bool EmberProperties::HasString(const std::u16string& key) const {
+    return mStrings.count(key) != 0;
+}
+bool EmberProperties::HasInteger(const std::u16string& key) const {
+    return mIntegers.count(key) != 0;
+}
+bool EmberProperties::HasBoolean(const std::u16string& key) const {
+    return mBooleans.count(key) != 0;
+}
+bool EmberProperties::HasDouble(const std::u16string& key) const {
+    return mDoubles.count(key) != 0;
+}
+bool EmberProperties::HasStringVector(const std::u16string& key) const {
+    return mStringVectors.count(key) != 0;
+}
 
 void EmberProperties::Clear() {
     mStringVectors.clear();
@@ -79,6 +98,8 @@ void EmberProperties::Clear() {
     mDoubles.clear();
 }
 
-bool IsXmlPropertiesPath(std::u16string_view path) { return ToLower(GetFileExtension(path)) == u"xml"; }
+bool IsXmlPropertiesPath(std::u16string_view path) {
+    return ToLower(GetFileExtension(path)) == u"xml";
+}
 
 } // namespace Ember

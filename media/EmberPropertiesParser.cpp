@@ -12,7 +12,13 @@ namespace Ember {
 
 namespace {
 
-enum BinaryKind : int32_t { KIND_STRINGS = 0, KIND_BOOLEANS = 1, KIND_INTEGERS = 2, KIND_DOUBLES = 3, KIND_VECTORS = 4 };
+enum BinaryKind : int32_t {
+    KIND_STRINGS = 0,
+    KIND_BOOLEANS = 1,
+    KIND_INTEGERS = 2,
+    KIND_DOUBLES = 3,
+    KIND_VECTORS = 4
+};
 
 std::u16string IdOf(const XMLElement& element) {
     auto it = element.attributes.find(u"id");
@@ -30,7 +36,8 @@ bool EmberPropertiesParser::Error(std::u16string_view message) {
     mHadError = true;
     mErrorText = message;
     if (mXmlParser) {
-        if (mXmlParser->GetCurrentLineNum() > 0) mErrorText += StrFormatW(u" on Line %d", mXmlParser->GetCurrentLineNum());
+        if (mXmlParser->GetCurrentLineNum() > 0)
+            mErrorText += StrFormatW(u" on Line %d", mXmlParser->GetCurrentLineNum());
         if (!mXmlParser->GetFileName().empty())
             mErrorText += u" in File '" + NarrowToWide(mXmlParser->GetFileName()) + u"'";
     }
@@ -47,9 +54,10 @@ bool EmberPropertiesParser::ParsePropertiesFile(std::u16string_view path) {
         return false;
     }
     if (!mProperties)
-        LogLine(StrFormat("ParsePropertiesFile :Warning: Attempting to Parse Properties File \"%s\" with NULL "
-                          "Properties Pointer.",
-                          path));
+        LogLine(
+            StrFormat("ParsePropertiesFile :Warning: Attempting to Parse Properties File \"%s\" with NULL "
+                      "Properties Pointer.",
+                      path));
     return ReadDocument();
 }
 
@@ -80,7 +88,8 @@ bool EmberPropertiesParser::ReadSections() {
     XMLElement element;
     while (mXmlParser->NextElement(&element)) {
         if (element.kind == XMLElement::KIND_END) return true;
-        if (element.kind == XMLElement::KIND_TEXT) return Error(u"Element Not Expected '" + element.value + u"'");
+        if (element.kind == XMLElement::KIND_TEXT)
+            return Error(u"Element Not Expected '" + element.value + u"'");
         if (element.kind != XMLElement::KIND_START) continue;
 
         const std::u16string name = element.value;
@@ -101,9 +110,12 @@ bool EmberPropertiesParser::ReadSections() {
         } else if (name == u"Boolean") {
             std::u16string upper = ToUpperWide(text);
             bool value;
-            if (upper == u"1" || upper == u"YES" || upper == u"ON" || upper == u"TRUE") value = true;
-            else if (upper == u"0" || upper == u"NO" || upper == u"OFF" || upper == u"FALSE") value = false;
-            else return Error(u"Invalid Boolean Value: '" + upper + u"'");
+            if (upper == u"1" || upper == u"YES" || upper == u"ON" || upper == u"TRUE")
+                value = true;
+            else if (upper == u"0" || upper == u"NO" || upper == u"OFF" || upper == u"FALSE")
+                value = false;
+            else
+                return Error(u"Invalid Boolean Value: '" + upper + u"'");
             if (mProperties) mProperties->SetBoolean(key, value);
         } else if (name == u"Integer") {
             int value;
@@ -122,7 +134,8 @@ bool EmberPropertiesParser::ReadValueText(std::u16string& text) {
     text.clear();
     XMLElement element;
     while (mXmlParser->NextElement(&element)) {
-        if (element.kind == XMLElement::KIND_START) return Error(u"Unexpected Section: '" + element.value + u"'");
+        if (element.kind == XMLElement::KIND_START)
+            return Error(u"Unexpected Section: '" + element.value + u"'");
         // The XML reader has decoded the entities already; decoding again would turn an
         // escaped "&amp;lt;" into "<".
         if (element.kind == XMLElement::KIND_TEXT) text = element.value;
@@ -136,7 +149,8 @@ bool EmberPropertiesParser::ReadStringList(EmberProperties::StringVector& list) 
     XMLElement element;
     while (mXmlParser->NextElement(&element)) {
         if (element.kind == XMLElement::KIND_END) return true;
-        if (element.kind == XMLElement::KIND_TEXT) return Error(u"Element Not Expected '" + element.value + u"'");
+        if (element.kind == XMLElement::KIND_TEXT)
+            return Error(u"Element Not Expected '" + element.value + u"'");
         if (element.kind != XMLElement::KIND_START) continue;
         if (element.value != u"String") return Error(u"Invalid Section '" + element.value + u"'");
         std::u16string text;
@@ -148,9 +162,10 @@ bool EmberPropertiesParser::ReadStringList(EmberProperties::StringVector& list) 
 
 bool EmberPropertiesParser::ParsePropertiesFileBinary(std::u16string_view path) {
     if (!mProperties)
-        LogLine(StrFormat("ParsePropertiesFileBinary :Warning: Attempting to Parse Properties File \"%s\" with "
-                          "NULL Properties Pointer.",
-                          path));
+        LogLine(
+            StrFormat("ParsePropertiesFileBinary :Warning: Attempting to Parse Properties File \"%s\" with "
+                      "NULL Properties Pointer.",
+                      path));
     Buffer data;
     if (!ReadBufferFromFile(path, data)) return false;
     return ParseBinaryProperties(data, path);
@@ -160,15 +175,17 @@ bool EmberPropertiesParser::ParseBinaryProperties(Buffer& data, std::u16string_v
     uint8_t signature[4];
     data.ReadBytes(signature, 4);
     if (std::memcmp(signature, "skbp", 4) != 0) {
-        LogLine(StrFormat("ParsePropertiesFileBinary :Error: Failed to Parse Binary Properties File \"%s\" with "
-                          "Bad Header.",
-                          path));
+        LogLine(
+            StrFormat("ParsePropertiesFileBinary :Error: Failed to Parse Binary Properties File \"%s\" with "
+                      "Bad Header.",
+                      path));
         return false;
     }
     auto damaged = [&] {
-        LogLine(StrFormat("ParsePropertiesFileBinary :Error: Binary Properties File \"%s\" ends inside a record "
-                          "or holds a damaged one.",
-                          path));
+        LogLine(
+            StrFormat("ParsePropertiesFileBinary :Error: Binary Properties File \"%s\" ends inside a record "
+                      "or holds a damaged one.",
+                      path));
         return false;
     };
     while (data.GetBytesLeft() > 0) {
@@ -197,8 +214,10 @@ bool EmberPropertiesParser::ReadBinaryRecord(Buffer& data, int32_t kind) {
     }
     case KIND_BOOLEANS:
         if (data.GetBytesLeft() < 1) return false;
-        if (mProperties) mProperties->SetBoolean(key, data.ReadBoolean());
-        else data.ReadBoolean();
+        if (mProperties)
+            mProperties->SetBoolean(key, data.ReadBoolean());
+        else
+            data.ReadBoolean();
         return true;
     case KIND_INTEGERS: {
         if (data.GetBytesLeft() < 4) return false;
@@ -209,7 +228,8 @@ bool EmberPropertiesParser::ReadBinaryRecord(Buffer& data, int32_t kind) {
     case KIND_DOUBLES: {
         if (data.GetBytesLeft() < 8) return false;
         uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(data.ReadByte()) << (8 * i);
+        for (int i = 0; i < 8; ++i)
+            bits |= static_cast<uint64_t>(data.ReadByte()) << (8 * i);
         double value;
         std::memcpy(&value, &bits, sizeof value);
         if (mProperties) mProperties->SetDouble(key, value);

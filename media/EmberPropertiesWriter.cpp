@@ -32,10 +32,14 @@ bool EmberPropertiesWriter::WritePropertiesFile(std::u16string_view path) {
         writer.WriteElementText(text);
     };
     writer.StartElement(u"Properties");
-    for (const auto& [key, v] : mProperties->Integers()) value(u"Integer", key, StrFormatW(u"%d", v));
-    for (const auto& [key, v] : mProperties->Booleans()) value(u"Boolean", key, v ? u"true" : u"false");
-    for (const auto& [key, v] : mProperties->Doubles()) value(u"Double", key, StrFormatW(u"%f", v));
-    for (const auto& [key, v] : mProperties->Strings()) value(u"String", key, v);
+    for (const auto& [key, v] : mProperties->Integers())
+        value(u"Integer", key, StrFormatW(u"%d", v));
+    for (const auto& [key, v] : mProperties->Booleans())
+        value(u"Boolean", key, v ? u"true" : u"false");
+    for (const auto& [key, v] : mProperties->Doubles())
+        value(u"Double", key, StrFormatW(u"%f", v));
+    for (const auto& [key, v] : mProperties->Strings())
+        value(u"String", key, v);
     for (const auto& [key, list] : mProperties->StringVectors()) {
         writer.StartElement(u"StringArray");
         writer.WriteAttribute(u"id", key);
@@ -76,7 +80,8 @@ bool EmberPropertiesWriter::BuildBinaryProperties(Buffer& out) {
         if (!out.WriteString(key)) return tooLong(key);
         uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) out.WriteByte(static_cast<int>((bits >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 8; ++i)
+            out.WriteByte(static_cast<int>((bits >> (8 * i)) & 0xFF));
     }
     block(0, mProperties->Strings().size());
     for (const auto& [key, v] : mProperties->Strings())

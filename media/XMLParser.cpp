@@ -10,7 +10,9 @@ namespace {
 
 // The whole 16-bit character is tested, so letters whose low byte happens to be a blank code
 // (such as U+0420) stay letters.
-bool IsSpace(char16_t c) { return (c >= 9 && c <= 13) || c == 32; }
+bool IsSpace(char16_t c) {
+    return (c >= 9 && c <= 13) || c == 32;
+}
 
 bool EndsWith(const std::u16string& text, std::u16string_view tail) {
     return text.size() >= tail.size() && std::u16string_view(text).substr(text.size() - tail.size()) == tail;
@@ -85,7 +87,8 @@ bool XMLParser::PopChar(char16_t& c) {
 }
 
 void XMLParser::PushBack(std::u16string_view text) {
-    for (size_t i = text.size(); i-- > 0;) mChars.push_back(text[i]);
+    for (size_t i = text.size(); i-- > 0;)
+        mChars.push_back(text[i]);
 }
 
 bool XMLParser::AddAttribute(XMLElement* element, const std::u16string& name, const std::u16string& value) {
@@ -170,8 +173,8 @@ bool XMLParser::NextElement(XMLElement* element) {
                         size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
                         std::u16string_view open = std::u16string_view(mSection).substr(nameStart);
                         if (open != e.value)
-                            return Fail(u"End '" + e.value + u"' Doesn't Match Start '" + std::u16string(open) +
-                                        u"'");
+                            return Fail(u"End '" + e.value + u"' Doesn't Match Start '" +
+                                        std::u16string(open) + u"'");
                         mSection.erase(slash == std::u16string::npos ? 0 : slash);
                         done = true;
                     } else {
@@ -204,7 +207,8 @@ bool XMLParser::NextElement(XMLElement* element) {
             if (e.kind == XMLElement::KIND_NONE) e.kind = XMLElement::KIND_TEXT;
             if (e.kind == XMLElement::KIND_START) {
                 if (spaceSeen) {
-                    if (!attrStarted) attrStarted = true;
+                    if (!attrStarted)
+                        attrStarted = true;
                     else if ((inValue && (!attrValue.empty() || quoteClosed)) || (!inValue && c != u'='))
                         addPending();
                     spaceSeen = false;
@@ -236,14 +240,15 @@ std::u16string XmlDecode(std::u16string_view text) {
     static const struct {
         std::u16string_view name;
         char16_t ch;
-    } kEntities[] = {{u"lt", u'<'},   {u"amp", u'&'},  {u"gt", u'>'}, {u"quot", u'"'},
+    } kEntities[] = {{u"lt", u'<'},    {u"amp", u'&'},  {u"gt", u'>'}, {u"quot", u'"'},
                      {u"apos", u'\''}, {u"nbsp", u' '}, {u"cr", u'\n'}};
     std::u16string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         if (text[i] == u'&') {
             size_t j = i + 1;
-            while (j < text.size() && j - i <= 8 && IsEntityChar(text[j])) ++j;
+            while (j < text.size() && j - i <= 8 && IsEntityChar(text[j]))
+                ++j;
             if (j > i + 1 && j < text.size() && text[j] == u';') {
                 std::u16string_view name = text.substr(i + 1, j - i - 1);
                 char16_t ch = u'&';

@@ -7,14 +7,16 @@ namespace Ember {
 
 namespace {
 
-bool InRange(char16_t c, char16_t lo, char16_t hi) { return c >= lo && c <= hi; }
+bool InRange(char16_t c, char16_t lo, char16_t hi) {
+    return c >= lo && c <= hi;
+}
 
 bool IsNameStartUnit(char16_t c) {
-    return InRange(c, u'A', u'Z') || InRange(c, u'a', u'z') || c == u'_' || c == u':' || InRange(c, 0xC0, 0xD6) ||
-           InRange(c, 0xD8, 0xF6) || InRange(c, 0xF8, 0x2FF) || InRange(c, 0x370, 0x37D) ||
-           InRange(c, 0x37F, 0x1FFF) || InRange(c, 0x200C, 0x200D) || InRange(c, 0x2070, 0x218F) ||
-           InRange(c, 0x2C00, 0x2FEF) || InRange(c, 0x3001, 0xD7FF) || InRange(c, 0xF900, 0xFDCF) ||
-           (InRange(c, 0xFDF0, 0xFFFD) && c != 0xFEFF);
+    return InRange(c, u'A', u'Z') || InRange(c, u'a', u'z') || c == u'_' || c == u':' ||
+           InRange(c, 0xC0, 0xD6) || InRange(c, 0xD8, 0xF6) || InRange(c, 0xF8, 0x2FF) ||
+           InRange(c, 0x370, 0x37D) || InRange(c, 0x37F, 0x1FFF) || InRange(c, 0x200C, 0x200D) ||
+           InRange(c, 0x2070, 0x218F) || InRange(c, 0x2C00, 0x2FEF) || InRange(c, 0x3001, 0xD7FF) ||
+           InRange(c, 0xF900, 0xFDCF) || (InRange(c, 0xFDF0, 0xFFFD) && c != 0xFEFF);
 }
 
 bool IsNameUnit(char16_t c) {
@@ -43,7 +45,9 @@ std::u16string EscapeText(std::u16string_view text) {
 
 XMLWriter::XMLWriter() : mStaged("\xEF\xBB\xBF") {}
 
-XMLWriter::~XMLWriter() { CloseFile(); }
+XMLWriter::~XMLWriter() {
+    CloseFile();
+}
 
 bool XMLWriter::OpenFile(std::u16string_view path) {
     mFileName = path;
@@ -77,7 +81,9 @@ bool XMLWriter::IsXmlName(std::u16string_view name) {
     return true;
 }
 
-void XMLWriter::AddWarning(std::u16string_view text) { mWarnings.push_back(u"WARNING: " + std::u16string(text)); }
+void XMLWriter::AddWarning(std::u16string_view text) {
+    mWarnings.push_back(u"WARNING: " + std::u16string(text));
+}
 
 void XMLWriter::WriteText(std::u16string_view text) {
     mStaged += kit::Utf16ToUtf8(text);
@@ -147,8 +153,10 @@ bool XMLWriter::StopElement() {
     if (mElements.empty()) return Fail(u"Stop Element Calls do not match StartElement Calls.");
     std::u16string name = mElements.back();
     mElements.pop_back();
-    if (mStartTagOpen) WriteText(u"/>\n");
-    else WriteText(std::u16string(mElements.size(), u'\t') + u"</" + name + u">\n");
+    if (mStartTagOpen)
+        WriteText(u"/>\n");
+    else
+        WriteText(std::u16string(mElements.size(), u'\t') + u"</" + name + u">\n");
     mStartTagOpen = false;
     WriteWarnings();
     return true;
@@ -159,7 +167,8 @@ bool XMLWriter::CloseFile() {
     mClosed = true;
     // A writer that failed on the way holds a broken document: it is not saved.
     if (mFailed) return false;
-    while (!mElements.empty()) StopElement();
+    while (!mElements.empty())
+        StopElement();
     FlushStaged();
     if (mFileName.empty()) return Fail(u"File not Open");
     if (!WriteBufferToFile(mFileName, mOutput)) return Fail(u"Unable to write file " + mFileName);

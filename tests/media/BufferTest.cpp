@@ -1,6 +1,6 @@
+#include "media/Buffer.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
-#include "media/Buffer.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "media/EmberProperties.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
 #include "kit/KResource.h"
-#include "media/EmberProperties.h"
 #include "media/EmberPropertiesParser.h"
 #include "media/EmberPropertiesWriter.h"
 #include "tests/support/TestSupport.h"
@@ -22,7 +22,8 @@ namespace {
 
 std::string Le32(int32_t v) {
     std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
     return out;
 }
 
@@ -31,8 +32,8 @@ std::string Str(const std::string& ascii) {
     return std::string(1, static_cast<char>(ascii.size())) + std::string(1, '\0') + ascii;
 }
 
-const std::string kEmptyBinary = "skbp" + Le32(2) + Le32(0) + Le32(1) + Le32(0) + Le32(3) + Le32(0) + Le32(0) +
-                                 Le32(0) + Le32(4) + Le32(0);
+const std::string kEmptyBinary = "skbp" + Le32(2) + Le32(0) + Le32(1) + Le32(0) + Le32(3) + Le32(0) +
+                                 Le32(0) + Le32(0) + Le32(4) + Le32(0);
 
 // Values that a careless writer or reader would change on the way.
 const std::vector<std::u16string> kAwkward = {
@@ -160,8 +161,8 @@ TEST_F(PropertiesTest, BinaryRecordLayout) {
     ASSERT_TRUE(writer.WriteBinaryProperties(Path("p.dat")));
     std::string expected = "skbp" + Le32(2) + Le32(1) + Str("i") + Le32(258) + Le32(1) + Le32(1) + Str("b") +
                            "\x01" + Le32(3) + Le32(1) + Str("d") + std::string("\0\0\0\0\0\0\xF0\x3F", 8) +
-                           Le32(0) + Le32(1) + Str("s") + std::string("\x05\x00&lt;\xC3\xA9", 8) + Le32(4) + Le32(1) + Str("v") +
-                           Le32(2) + Str("&amp;") + Str("");
+                           Le32(0) + Le32(1) + Str("s") + std::string("\x05\x00&lt;\xC3\xA9", 8) + Le32(4) +
+                           Le32(1) + Str("v") + Le32(2) + Str("&amp;") + Str("");
     EXPECT_EQ(Read(Path("p.dat")), std::string(expected.data(), expected.size()));
 }
 
@@ -201,10 +202,16 @@ TEST_F(PropertiesTest, AllKindsRoundTripInBothForms) {
 }
 
 TEST_F(PropertiesTest, DoublesKeepSixDecimalsInXmlAndEveryBitInBinary) {
-    const double values[] = {0.1234567, -0.0, 1e-300, 1e300, std::numeric_limits<double>::denorm_min(),
-                             -std::numeric_limits<double>::infinity(), std::nan("")};
+    const double values[] = {0.1234567,
+                             -0.0,
+                             1e-300,
+                             1e300,
+                             std::numeric_limits<double>::denorm_min(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::nan("")};
     EmberProperties p;
-    for (size_t i = 0; i < std::size(values); ++i) p.SetDouble(NarrowToWide(std::to_string(i)), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i)
+        p.SetDouble(NarrowToWide(std::to_string(i)), values[i]);
     EmberPropertiesWriter writer(&p);
     ASSERT_TRUE(writer.WritePropertiesFile(Path("d.bin")));
     EmberProperties back;
@@ -247,7 +254,7 @@ TEST_F(PropertiesTest, FormIsChosenByTheExtension) {
     struct Case {
         std::string name;
         bool xml;
-    } cases[] = {{"a.xml", true},  {"b.XML", true},      {"c.XmL", true},  {"d", false},
+    } cases[] = {{"a.xml", true},  {"b.XML", true},      {"c.XmL", true},   {"d", false},
                  {"e.bin", false}, {"f.xml.bak", false}, {"g.xmlx", false}, {"h.txt", false}};
     EmberProperties p;
     p.SetInteger(u"n", 1);
@@ -271,13 +278,14 @@ TEST_F(PropertiesTest, BinaryHeaderAndUnknownKinds) {
     std::u16string shortPath = Write("short.bin", "skb");
     EXPECT_FALSE(parser.ParsePropertiesFile(shortPath));
     EXPECT_FALSE(parser.ParsePropertiesFile(Write("bad.bin", "SKBP" + Le32(0))));
-    EXPECT_EQ(log.lines().at(0), "ParsePropertiesFileBinary :Error: Failed to Parse Binary Properties File \"" +
-                                     WideToNarrow(shortPath) + "\" with Bad Header.");
+    EXPECT_EQ(log.lines().at(0),
+              "ParsePropertiesFileBinary :Error: Failed to Parse Binary Properties File \"" +
+                  WideToNarrow(shortPath) + "\" with Bad Header.");
     EXPECT_EQ(log.lines().size(), 2u);
 
     // Kind 7 is a bare four-byte field: the next four bytes are the next kind.
-    EXPECT_TRUE(parser.ParsePropertiesFile(Write("k7.bin", "skbp" + Le32(7) + Le32(2) + Le32(1) + Str("a") +
-                                                               Le32(5) + kEmptyBinary.substr(4))));
+    EXPECT_TRUE(parser.ParsePropertiesFile(
+        Write("k7.bin", "skbp" + Le32(7) + Le32(2) + Le32(1) + Str("a") + Le32(5) + kEmptyBinary.substr(4))));
     EXPECT_EQ(p.GetInteger(u"a"), 5);
 
     // A missing binary file says nothing.
@@ -292,14 +300,18 @@ TEST_F(PropertiesTest, DamagedBinaryFilesKeepTheirCompleteRecords) {
         bool thirdKept = false;
     } cases[] = {
         {"integer cut short", good + Le32(2) + Le32(1) + Str("c") + "\x03\x00"},
-        {"key cut short", good + Le32(2) + Le32(1) + "\x05\x00" "ab"},
+        {"key cut short", good + Le32(2) + Le32(1) +
+                              "\x05\x00"
+                              "ab"},
         {"fewer records than counted", good + Le32(2) + Le32(3) + Str("c") + Le32(3), true},
         {"record count beyond the data", good + Le32(0) + Le32(0x7FFFFFFF) + Str("c") + Str("x")},
         {"vector count beyond the data", good + Le32(4) + Le32(1) + Str("v") + Le32(0x7FFFFFFF) + Str("x")},
         {"vector cut short", good + Le32(4) + Le32(1) + Str("v") + Le32(2) + Str("x")},
         {"double cut short", good + Le32(3) + Le32(1) + Str("d") + "\x01\x02\x03"},
         {"kind cut short", good + "\x02\x00"},
-        {"bad character in a value", good + Le32(0) + Le32(1) + Str("s") + "\x02\x00" "a\xFF"},
+        {"bad character in a value", good + Le32(0) + Le32(1) + Str("s") +
+                                         "\x02\x00"
+                                         "a\xFF"},
     };
     for (const auto& c : cases) {
         testsupport::LogCapture log;
@@ -335,7 +347,8 @@ TEST_F(PropertiesTest, XmlValueTexts) {
     const std::pair<const char16_t*, bool> booleans[] = {{u"b1", true},  {u"b2", true},  {u"b3", true},
                                                          {u"b4", true},  {u"b5", false}, {u"b6", false},
                                                          {u"b7", false}, {u"b8", false}};
-    for (const auto& [key, value] : booleans) EXPECT_EQ(p.GetBoolean(key), value);
+    for (const auto& [key, value] : booleans)
+        EXPECT_EQ(p.GetBoolean(key), value);
     EXPECT_EQ(p.GetInteger(u"hex"), 31);
     EXPECT_EQ(p.GetInteger(u"neg"), 4); // later values overwrite earlier ones
     EXPECT_EQ(p.GetDouble(u"d"), -1.25);
@@ -359,14 +372,18 @@ TEST_F(PropertiesTest, XmlErrorsAreRecordedOnceWithLineAndFile) {
          "Invalid Double Value: '1e5' on Line 3"},
         {"<Properties>\n<Integer id=\"a\">1</Integer>\n<String id=\"s\">x<b/></String>",
          "Unexpected Section: 'b' on Line 3"},
-        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Float id=\"f\">1</Float>", "Invalid Section 'Float' on Line 3"},
-        {"<Properties>\n<Integer id=\"a\">1</Integer>\nloose text<Integer/>", "Element Not Expected 'loose text' on Line 3"},
+        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Float id=\"f\">1</Float>",
+         "Invalid Section 'Float' on Line 3"},
+        {"<Properties>\n<Integer id=\"a\">1</Integer>\nloose text<Integer/>",
+         "Element Not Expected 'loose text' on Line 3"},
         {"<Properties>\n<Integer id=\"a\">1</Integer>\n<StringArray><Str/></StringArray>",
          "Invalid Section 'Str' on Line 3"},
         {"<Properties>\n<Integer id=\"a\">1</Integer>\n<StringArray>t<String/></StringArray>",
          "Element Not Expected 't' on Line 3"},
-        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Integer id=\"b\">2<</Integer>", "Unexpected '<' on Line 3"},
-        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Integer id=\"b\">2", "Unexpected End of File on Line 3"},
+        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Integer id=\"b\">2<</Integer>",
+         "Unexpected '<' on Line 3"},
+        {"<Properties>\n<Integer id=\"a\">1</Integer>\n<Integer id=\"b\">2",
+         "Unexpected End of File on Line 3"},
         // A file cut short inside "Properties" is not a whole file.
         {"<Properties>\n<Integer id=\"a\">1</Integer>\n", "Unexpected End of File on Line 3"},
         {"<Integer id=\"a\">1</Integer>", "Invalid Section 'Integer' on Line 1"},
@@ -386,7 +403,8 @@ TEST_F(PropertiesTest, XmlErrorsAreRecordedOnceWithLineAndFile) {
         }
 
         // The first error stays: a later good file is still read but reports false.
-        EXPECT_FALSE(parser.ParsePropertiesFile(Write("good.xml", "<Properties><Integer id=\"g\">3</Integer></Properties>")));
+        EXPECT_FALSE(parser.ParsePropertiesFile(
+            Write("good.xml", "<Properties><Integer id=\"g\">3</Integer></Properties>")));
         EXPECT_EQ(p.GetInteger(u"g"), 3);
         EXPECT_EQ(WideToNarrow(parser.GetErrorText()), full);
     }
@@ -413,15 +431,15 @@ TEST_F(PropertiesTest, MissingFilesAndMissingStores) {
     EXPECT_EQ(writer.GetErrorText(), u"Error: Cannot write NULL Properties Pointer.");
     EXPECT_FALSE(kit::FileExists(dir.file("w.xml")) || kit::FileExists(dir.file("w.bin")));
 
-    EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{
-                  "ParsePropertiesFile :Warning: Properties File not found: \"" + WideToNarrow(missing) + "\".",
-                  "ParsePropertiesFile :Warning: Attempting to Parse Properties File \"" + WideToNarrow(xml) +
-                      "\" with NULL Properties Pointer.",
-                  "ParsePropertiesFileBinary :Warning: Attempting to Parse Properties File \"" + WideToNarrow(bin) +
-                      "\" with NULL Properties Pointer.",
-                  "Error: Error: Cannot write NULL Properties Pointer.",
-              }));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "ParsePropertiesFile :Warning: Properties File not found: \"" +
+                                   WideToNarrow(missing) + "\".",
+                               "ParsePropertiesFile :Warning: Attempting to Parse Properties File \"" +
+                                   WideToNarrow(xml) + "\" with NULL Properties Pointer.",
+                               "ParsePropertiesFileBinary :Warning: Attempting to Parse Properties File \"" +
+                                   WideToNarrow(bin) + "\" with NULL Properties Pointer.",
+                               "Error: Error: Cannot write NULL Properties Pointer.",
+                           }));
 }
 
 TEST_F(PropertiesTest, WritesThatCannotBeDoneLeaveTheOldFile) {
@@ -456,9 +474,11 @@ TEST_F(PropertiesTest, FilesInAMountedArchiveComeFirst) {
     std::string zipPath = dir.file("main.pak");
     zipFile zf = zipOpen64(zipPath.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zf, nullptr);
-    for (const auto& [name, data] : {std::pair{"properties/default.xml", xml}, std::pair{"properties/p.bin", bin}}) {
+    for (const auto& [name, data] :
+         {std::pair{"properties/default.xml", xml}, std::pair{"properties/p.bin", bin}}) {
         zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zf, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6), ZIP_OK);
+        ASSERT_EQ(zipOpenNewFileInZip(zf, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+                  ZIP_OK);
         zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
         zipCloseFileInZip(zf);
     }

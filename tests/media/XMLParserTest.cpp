@@ -1,5 +1,5 @@
-#include "framework/StringUtil.h"
 #include "media/XMLParser.h"
+#include "framework/StringUtil.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +20,14 @@ std::string Describe(const XMLElement& e) {
         for (const auto& name : e.attributeOrder)
             out += " " + WideToNarrow(name) + "=" + WideToNarrow(e.attributes.at(name));
         return out;
-    case XMLElement::KIND_END: return "E " + WideToNarrow(e.value);
-    case XMLElement::KIND_TEXT: return "T " + WideToNarrow(e.value);
-    case XMLElement::KIND_INSTRUCTION: return "P " + WideToNarrow(e.value) + "|" + WideToNarrow(e.instruction);
-    default: return "?";
+    case XMLElement::KIND_END:
+        return "E " + WideToNarrow(e.value);
+    case XMLElement::KIND_TEXT:
+        return "T " + WideToNarrow(e.value);
+    case XMLElement::KIND_INSTRUCTION:
+        return "P " + WideToNarrow(e.value) + "|" + WideToNarrow(e.instruction);
+    default:
+        return "?";
     }
 }
 
@@ -46,7 +50,8 @@ protected:
         XMLParser parser;
         p.opened = parser.OpenFile(Write(bytes));
         XMLElement e;
-        while (parser.NextElement(&e)) p.elements.push_back(Describe(e));
+        while (parser.NextElement(&e))
+            p.elements.push_back(Describe(e));
         p.failed = parser.HasFailed();
         p.error = WideToNarrow(parser.GetErrorText());
         p.line = parser.GetCurrentLineNum();
@@ -124,7 +129,8 @@ TEST_F(XMLParserTest, SectionsTrackTheOpenElements) {
     ASSERT_TRUE(parser.OpenFile(Write("<a><b><c/></b></a>")));
     XMLElement e;
     std::vector<std::string> sections;
-    while (parser.NextElement(&e)) sections.push_back(Describe(e) + " @" + WideToNarrow(e.section));
+    while (parser.NextElement(&e))
+        sections.push_back(Describe(e) + " @" + WideToNarrow(e.section));
     EXPECT_EQ(sections, (Lines{"S a @", "S b @a", "S c @a/b", "E c @a/b/c", "E b @a/b", "E a @a"}));
 }
 
@@ -138,12 +144,16 @@ TEST_F(XMLParserTest, EncodingsByByteOrderMark) {
     const std::string utf8 = "\xEF\xBB\xBF" + WideToNarrow(text);
     // U+0420 has the low byte of a blank: it must stay a letter.
     const Lines expected = {"S r v=\u00e9\u0420", "T \u0420\u0420 \U0001F600", "E r"};
-    for (const std::string& bytes : {le, be, utf8}) EXPECT_EQ(Parse(bytes).elements, expected);
+    for (const std::string& bytes : {le, be, utf8})
+        EXPECT_EQ(Parse(bytes).elements, expected);
 
     // Without a mark every byte is a character of its own value.
     EXPECT_EQ(Parse("<r>\xE9\xEF\xBB</r>").elements, (Lines{"S r", "T \u00e9\u00ef\u00bb", "E r"}));
     // U+FEFF is dropped anywhere; a character 0 ends the text.
-    EXPECT_EQ(Parse("\xEF\xBB\xBF<r>a\xEF\xBB\xBF" "b</r>").elements, (Lines{"S r", "T ab", "E r"}));
+    EXPECT_EQ(Parse("\xEF\xBB\xBF<r>a\xEF\xBB\xBF"
+                    "b</r>")
+                  .elements,
+              (Lines{"S r", "T ab", "E r"}));
     EXPECT_EQ(Parse(std::string("<r/>\0<x>", 8)).elements, (Lines{"S r", "E r"}));
 }
 
@@ -157,7 +167,8 @@ TEST_F(XMLParserTest, OpeningMissingEmptyAndBlankFiles) {
         EXPECT_EQ(parser.GetCurrentLineNum(), 0);
     }
     // Nothing to read is not an error.
-    for (const std::string& bytes : {std::string("\xFF\xFE"), std::string("\xEF\xBB\xBF"), std::string("\0<r/>", 5)}) {
+    for (const std::string& bytes :
+         {std::string("\xFF\xFE"), std::string("\xEF\xBB\xBF"), std::string("\0<r/>", 5)}) {
         XMLParser parser;
         EXPECT_FALSE(parser.OpenFile(Write(bytes)));
         EXPECT_FALSE(parser.HasFailed());
@@ -208,5 +219,6 @@ TEST(XMLParser, XmlDecode) {
         {u"&amp;lt;", u"&lt;"},
         {u"&&amp;", u"&&"},
     };
-    for (const auto& c : cases) EXPECT_EQ(XmlDecode(c.in), c.out) << WideToNarrow(c.in);
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlDecode(c.in), c.out) << WideToNarrow(c.in);
 }

@@ -1,7 +1,7 @@
+#include "media/XMLWriter.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
 #include "media/XMLParser.h"
-#include "media/XMLWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +133,8 @@ TEST_F(XMLWriterTest, NamesThatAreNotXmlNamesAreRefused) {
 }
 
 TEST_F(XMLWriterTest, TextTheReaderCannotTakeIsRefused) {
-    for (std::u16string text : {std::u16string(u"a\x01"), std::u16string(u"a\0b", 3), std::u16string(u"\x1F")}) {
+    for (std::u16string text :
+         {std::u16string(u"a\x01"), std::u16string(u"a\0b", 3), std::u16string(u"\x1F")}) {
         EXPECT_EQ(Write(
                       [&](XMLWriter& w) {
                           w.StartElement(u"r");
@@ -149,7 +150,8 @@ TEST_F(XMLWriterTest, ErrorTexts) {
         std::function<bool(XMLWriter&)> call;
         std::u16string error;
     } cases[] = {
-        {[](XMLWriter& w) { return w.WriteAttribute(u"a", u"b"); }, u"No Element Nodes Open for Writing Attributes."},
+        {[](XMLWriter& w) { return w.WriteAttribute(u"a", u"b"); },
+         u"No Element Nodes Open for Writing Attributes."},
         {[](XMLWriter& w) {
              w.StartElement(u"r");
              w.StartElement(u"s");
@@ -157,7 +159,8 @@ TEST_F(XMLWriterTest, ErrorTexts) {
              return w.WriteAttribute(u"a", u"b");
          },
          u"Attributes Section already closed for r"},
-        {[](XMLWriter& w) { return w.StopElement(); }, u"Stop Element Calls do not match StartElement Calls."},
+        {[](XMLWriter& w) { return w.StopElement(); },
+         u"Stop Element Calls do not match StartElement Calls."},
     };
     for (const auto& c : cases) {
         XMLWriter writer;
