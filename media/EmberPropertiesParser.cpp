@@ -84,14 +84,22 @@ bool EmberPropertiesParser::ReadDocument() {
     return !mHadError;
 }
 
+EmberPropertiesParser::Child EmberPropertiesParser::NextChild(XMLElement& element) {
+    while (mXmlParser->NextElement(&element)) {
+        if (element.kind == XMLElement::KIND_START) return Child::Start;
+        if (element.kind == XMLElement::KIND_END) return Child::End;
+        if (element.kind == XMLElement::KIND_TEXT) {
+            Error(u"Element Not Expected '" + element.value + u"'");
+            return Child::Stop;
+        }
+    }
+    return Child::Stop;
+}
+
 bool EmberPropertiesParser::ReadSections() {
     XMLElement element;
-    while (mXmlParser->NextElement(&element)) {
-        if (element.kind == XMLElement::KIND_END) return true;
-        if (element.kind == XMLElement::KIND_TEXT)
-            return Error(u"Element Not Expected '" + element.value + u"'");
-        if (element.kind != XMLElement::KIND_START) continue;
-
+    for (Child child; (child = NextChild(element)) != Child::End;) {
+        if (child == Child::Stop) return false;
         const std::u16string name = element.value;
         const std::u16string key = IdOf(element);
         if (name == u"StringArray") {
@@ -127,7 +135,7 @@ bool EmberPropertiesParser::ReadSections() {
             if (mProperties) mProperties->SetDouble(key, value);
         }
     }
-    return false;
+    return true;
 }
 
 bool EmberPropertiesParser::ReadValueText(std::u16string& text) {
@@ -147,17 +155,14 @@ bool EmberPropertiesParser::ReadValueText(std::u16string& text) {
 bool EmberPropertiesParser::ReadStringList(EmberProperties::StringVector& list) {
     list.clear();
     XMLElement element;
-    while (mXmlParser->NextElement(&element)) {
-        if (element.kind == XMLElement::KIND_END) return true;
-        if (element.kind == XMLElement::KIND_TEXT)
-            return Error(u"Element Not Expected '" + element.value + u"'");
-        if (element.kind != XMLElement::KIND_START) continue;
+    for (Child child; (child = NextChild(element)) != Child::End;) {
+        if (child == Child::Stop) return false;
         if (element.value != u"String") return Error(u"Invalid Section '" + element.value + u"'");
         std::u16string text;
         if (!ReadValueText(text)) return false;
         list.push_back(std::move(text));
     }
-    return false;
+    return true;
 }
 
 bool EmberPropertiesParser::ParsePropertiesFileBinary(std::u16string_view path) {

@@ -13,6 +13,7 @@ namespace Ember {
 
 class Buffer;
 class XMLParser;
+struct XMLElement;
 
 class EmberPropertiesParser {
 public:
@@ -33,6 +34,10 @@ public:
     bool HadError() const { return mHadError; }
 
 private:
+    enum class Child { Start, End, Stop };
+    // The next start or end tag inside an open element; Stop when the elements run out or
+    // on stray text (recorded as an error).
+    Child NextChild(XMLElement& element);
     bool ReadDocument();
     bool ReadSections();
     bool ReadValueText(std::u16string& text);
