@@ -1,0 +1,303 @@
+#include "kit/KGraphic.h"
+
+#include "kit/KImageDecoder.h"
+#include "kit/KWindow.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+Uint8 ToByte(float v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+bool IsWhole(float v) { return v == std::floor(v); }
+
+void TransformQuad(const KWindow& window, const float in[8], float out[8]) {
+    if (!window.hasWorldMatrix()) {
+        std::memcpy(out, in, sizeof(float) * 8);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) window.getWorldMatrix().transformPoint(in[2 * i], in[2 * i + 1], out[2 * i], out[2 * i + 1]);
+}
+
+void SetDrawBlend(SDL_Renderer* renderer, KAlphaMode mode) {
+    SDL_SetRenderDrawBlendMode(renderer, mode == KAlphaMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+} // namespace
+
+KGraphic::KGraphic() = default;
+
+KGraphic::~KGraphic() { destroyTexture(); }
+
+void KGraphic::destroyTexture() {
+    if (mOwner) {
+        if (mOwner->getRenderTarget() == this) mOwner->bindTarget(nullptr);
+        mOwner->unregisterTexture(this);
+    }
+    if (mTexture) SDL_DestroyTexture(mTexture);
+    mTexture = nullptr;
+    mOwner = nullptr;
+}
+
+void KGraphic::onWindowClosed() {
+    // The renderer is about to go and takes its textures with it.
+    mTexture = nullptr;
+    mOwner = nullptr;
+}
+
+void KGraphic::freePicture() {
+    destroyTexture();
+    mKept.clear();
+    mWidth = mHeight = 0;
+    mIsTarget = false;
+}
+
+bool KGraphic::loadPictureFromPtr(std::string_view fileName, const uint8_t* data, size_t size, bool alphaChannel,
+                                  int mode) {
+    mLastError.clear();
+    if (mode == 2 && !mKept.empty()) return upload();
+    KPicture picture;
+    if (!kit::DecodeImage(fileName, data, size, picture, &mLastError)) return false;
+    if (!alphaChannel)
+        for (uint32_t& p : picture.pixels) p |= 0xFF000000u;
+    return finishLoad(picture, mode);
+}
+
+bool KGraphic::loadPictureWithMaskFromPtr(std::string_view colorName, const uint8_t* colorData, size_t colorSize,
+                                          std::string_view alphaName, const uint8_t* alphaData, size_t alphaSize,
+                                          int mode) {
+    mLastError.clear();
+    if (mode == 2 && !mKept.empty()) return upload();
+    KPicture color, alpha;
+    if (!kit::DecodeImage(colorName, colorData, colorSize, color, &mLastError) ||
+        !kit::DecodeImage(alphaName, alphaData, alphaSize, alpha, &mLastError))
+        return false;
+    if (color.width != alpha.width || color.height != alpha.height) {
+        mLastError = "colour and alpha pictures differ in size";
+        return false;
+    }
+    for (size_t i = 0; i < color.pixels.size(); ++i)
+        color.pixels[i] = (alpha.pixels[i] << 24) | (color.pixels[i] & 0x00FFFFFFu);
+    return finishLoad(color, mode);
+}
+
+bool KGraphic::makePictureFromArray(const uint32_t* pixels, int width, int height, bool alpha) {
+    mLastError.clear();
+    if (!pixels || !kit::IsPictureSizeAllowed(width, height)) {
+        mLastError = "bad picture";
+        return false;
+    }
+    KPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!alpha)
+        for (uint32_t& p : picture.pixels) p |= 0xFF000000u;
+    return finishLoad(picture, 0);
+}
+
+bool KGraphic::finishLoad(KPicture& picture, int mode) {
+    // A new picture replaces whatever the device held.
+    destroyTexture();
+    mIsTarget = false;
+    mKept = std::move(picture);
+    mWidth = mKept.width;
+    mHeight = mKept.height;
+    if (mode == 1) return true;
+    return upload();
+}
+
+bool KGraphic::upload() {
+    KWindow* window = KWindow::getCurrent();
+    if (!window || !window->renderer()) {
+        mLastError = "no renderer";
+        return false;
+    }
+    if (mKept.empty()) {
+        mLastError = "no picture";
+        return false;
+    }
+    if (mTexture && mOwner != window) destroyTexture();
+    if (mTexture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(mTexture, nullptr, nullptr, &w, &h);
+        if (w != mKept.width || h != mKept.height || mIsTarget) destroyTexture();
+    }
+    if (!mTexture) {
+        mTexture = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     mKept.width, mKept.height);
+        if (!mTexture) {
+            mLastError = SDL_GetError();
+            return false;
+        }
+        mOwner = window;
+        window->registerTexture(this);
+    }
+    if (SDL_UpdateTexture(mTexture, nullptr, mKept.pixels.data(), mKept.width * 4) != 0) {
+        mLastError = SDL_GetError();
+        destroyTexture();
+        return false;
+    }
+    mOpaque = true;
+    for (uint32_t p : mKept.pixels)
+        if (p < 0xFF000000u) {
+            mOpaque = false;
+            break;
+        }
+    mIsTarget = false;
+    mWidth = mKept.width;
+    mHeight = mKept.height;
+    // The device holds the picture now; keeping a second copy would double the memory.
+    mKept.clear();
+    return true;
+}
+
+bool KGraphic::makeRenderTarget(int width, int height) {
+    mLastError.clear();
+    KWindow* window = KWindow::getCurrent();
+    if (!window || !window->renderer() || !kit::IsPictureSizeAllowed(width, height)) {
+        mLastError = "no renderer";
+        return false;
+    }
+    destroyTexture();
+    mKept.clear();
+    mTexture = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                                 height);
+    if (!mTexture) {
+        mLastError = SDL_GetError();
+        return false;
+    }
+    mOwner = window;
+    window->registerTexture(this);
+    mIsTarget = true;
+    mOpaque = false;
+    mWidth = width;
+    mHeight = height;
+    KGraphic* previous = window->getRenderTarget();
+    if (window->bindTarget(this)) {
+        SDL_SetRenderDrawColor(window->renderer(), 0, 0, 0, 0);
+        SDL_RenderClear(window->renderer());
+        window->bindTarget(previous);
+    }
+    return true;
+}
+
+bool KGraphic::beginRenderToTarget() { return mIsTarget && mTexture && mOwner && mOwner->bindTarget(this); }
+
+void KGraphic::endRenderToTarget() {
+    if (mOwner && mOwner->getRenderTarget() == this) mOwner->bindTarget(nullptr);
+}
+
+void KGraphic::setBlitColor(float r, float g, float b, float a) {
+    mColor[0] = r;
+    mColor[1] = g;
+    mColor[2] = b;
+    mColor[3] = a;
+}
+
+void KGraphic::getBlitColor(float rgba[4]) const { std::memcpy(rgba, mColor, sizeof mColor); }
+
+KWindow* KGraphic::drawWindow() const { return mOwner ? mOwner : KWindow::getCurrent(); }
+
+void KGraphic::applyDrawState(bool forGeometry) {
+    SDL_SetTextureScaleMode(mTexture, mLinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (mAlphaMode == KAlphaMode::Additive) blend = SDL_BLENDMODE_ADD;
+    else if (!forGeometry && mOpaque && ToByte(mColor[3]) == 255) blend = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(mTexture, blend);
+    if (forGeometry) {
+        // Geometry carries its colour in the vertices.
+        SDL_SetTextureColorMod(mTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(mTexture, 255);
+    } else {
+        SDL_SetTextureColorMod(mTexture, ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]));
+        SDL_SetTextureAlphaMod(mTexture, ToByte(mColor[3]));
+    }
+}
+
+void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
+    if (!mTexture || !mOwner || mOwner->getRenderTarget() == this || mWidth <= 0 || mHeight <= 0) return;
+    SDL_Renderer* renderer = mOwner->renderer();
+    mOwner->applyClip();
+    float d[8];
+    TransformQuad(*mOwner, dst, d);
+
+    // Axis-aligned quads with whole-pixel sources (nearly every image draw) take the renderer's
+    // plain copy, which is much faster than general geometry on the software renderer.
+    bool srcRect = src[1] == src[3] && src[2] == src[4] && src[5] == src[7] && src[6] == src[0] &&
+                   src[2] > src[0] && src[5] > src[1] && IsWhole(src[0]) && IsWhole(src[1]) && IsWhole(src[2]) &&
+                   IsWhole(src[5]);
+    bool dstRect = d[1] == d[3] && d[2] == d[4] && d[5] == d[7] && d[6] == d[0] && d[2] != d[0] && d[5] != d[1];
+    if (srcRect && dstRect) {
+        applyDrawState(false);
+        SDL_Rect s{static_cast<int>(src[0]), static_cast<int>(src[1]), static_cast<int>(src[2] - src[0]),
+                   static_cast<int>(src[5] - src[1])};
+        SDL_FRect r{std::fmin(d[0], d[2]), std::fmin(d[1], d[5]), std::fabs(d[2] - d[0]), std::fabs(d[5] - d[1])};
+        int flip = SDL_FLIP_NONE;
+        if (d[2] < d[0]) flip |= SDL_FLIP_HORIZONTAL;
+        if (d[5] < d[1]) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, mTexture, &s, &r);
+        else SDL_RenderCopyExF(renderer, mTexture, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    applyDrawState(true);
+    SDL_Color c{ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]), ToByte(mColor[3])};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{d[2 * i], d[2 * i + 1]};
+        v[i].color = c;
+        v[i].tex_coord = SDL_FPoint{src[2 * i] / mWidth, src[2 * i + 1] / mHeight};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, mTexture, v, 4, kIndices, 6);
+}
+
+void KGraphic::blitRect(float sx1, float sy1, float sx2, float sy2, float x, float y) {
+    float w = sx2 - sx1, h = sy2 - sy1;
+    const float src[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
+    const float dst[8] = {x, y, x + w, y, x + w, y + h, x, y + h};
+    blitArbitraryQuad(src, dst);
+}
+
+void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    KWindow* window = drawWindow();
+    if (!window || !window->renderer()) return;
+    SDL_Renderer* renderer = window->renderer();
+    window->applyClip();
+    if (window->hasWorldMatrix()) {
+        window->getWorldMatrix().transformPoint(x1, y1, x1, y1);
+        window->getWorldMatrix().transformPoint(x2, y2, x2, y2);
+    }
+    SetDrawBlend(renderer, mAlphaMode);
+    SDL_SetRenderDrawColor(renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+    SDL_RenderDrawLineF(renderer, x1, y1, x2, y2);
+}
+
+void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    KWindow* window = drawWindow();
+    if (!window || !window->renderer()) return;
+    SDL_Renderer* renderer = window->renderer();
+    window->applyClip();
+    SetDrawBlend(renderer, mAlphaMode);
+    if (!window->hasWorldMatrix()) {
+        SDL_SetRenderDrawColor(renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+        SDL_FRect rect{std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    const float corners[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
+    float d[8];
+    TransformQuad(*window, corners, d);
+    SDL_Color c{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{d[2 * i], d[2 * i + 1]}, c, SDL_FPoint{0, 0}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, kIndices, 6);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A decoded picture in memory: width × height 32-bit ARGB words (alpha in bits 24-31, red 16-23,
+// green 8-15, blue 0-7), row by row from the top. The decoders fill it and textures are made
+// from it; it also offers the kit's resampling.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+struct KPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint32_t> pixels;
+
+    bool empty() const { return pixels.empty(); }
+    void clear() {
+        width = height = 0;
+        pixels.clear();
+        pixels.shrink_to_fit();
+    }
+};
+
+namespace kit {
+
+// The largest side a picture may have; larger ones are refused before any pixel is allocated.
+constexpr int32_t kMaxPictureSide = 16384;
+
+// True when a picture of this size may be made: both sides in 1..kMaxPictureSide and the byte
+// size representable.
+bool IsPictureSizeAllowed(int64_t width, int64_t height);
+
+// Resamples src (srcW × srcH) to dstW × dstH: each new pixel is the bilinear average of the four
+// source pixels around its sample point. False when a size is not allowed.
+bool ResamplePicture(const uint32_t* src, int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH,
+                     std::vector<uint32_t>& out);
+
+} // namespace kit

@@ -1,0 +1,115 @@
+#pragma once
+// The kit's game window and its renderer. A window is made for one renderer kind and then opened;
+// the Direct3D kinds have no renderer here and fail to open, the OpenGL kind opens on SDL's
+// OpenGL renderer or, where that cannot start (no GL driver, SDL's dummy video driver in headless
+// runs), on SDL's software renderer. A window can also be opened off-screen: a software renderer
+// drawing into memory, with no video device at all, which tests and benchmarks draw into and
+// read back.
+//
+// The most recently opened window is the current one: textures reach the device through its
+// renderer. Closing a window makes every texture made on it inert (it draws nothing and reports
+// itself lost), so no texture outlives the renderer it was made on.
+#include "kit/KMatrix4.h"
+#include "kit/KPicture.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+class KGraphic;
+
+// Renderer codes, as the application stores them.
+enum KRendererKind : int {
+    K_DIRECTX8 = 0,
+    K_OPENGL = 1,
+    K_SOFTWARE = 2,
+    K_DIRECTX9 = 3,
+};
+
+class KWindow {
+public:
+    explicit KWindow(int rendererKind = K_OPENGL);
+    ~KWindow();
+    KWindow(const KWindow&) = delete;
+    KWindow& operator=(const KWindow&) = delete;
+
+    // Opens a desktop window of the logical size width × height (the colour depth is always 32).
+    // With aspect correction on, a window of another size shows the logical screen letterboxed.
+    bool createGameWindow(int width, int height, int depth, bool windowed, const std::string& title,
+                          bool waitForVSync = true);
+    // Opens a window-less software target of width × height.
+    bool createOffscreen(int width, int height);
+    void close();
+    bool isOpen() const { return mRenderer != nullptr; }
+
+    static KWindow* getCurrent();
+
+    int getRendererKind() const { return mKind; }
+    // "opengl" or "software" once open.
+    const std::string& getRendererName() const { return mRendererName; }
+    // Why the last open failed ("not available" for the Direct3D kinds).
+    const std::string& getLastError() const { return mLastError; }
+    bool isOffscreen() const { return mSurface != nullptr; }
+
+    // Logical back-buffer size.
+    int getWidth() const { return mWidth; }
+    int getHeight() const { return mHeight; }
+
+    void setAspectCorrection(bool on) { mAspectCorrection = on; }
+    void setTitle(const std::string& title);
+
+    void setWorldMatrix(const KMatrix4& matrix);
+    const KMatrix4& getWorldMatrix() const { return mWorld; }
+    bool hasWorldMatrix() const { return !mWorldIdentity; }
+
+    // Drawing is limited to x1 <= x < x2, y1 <= y < y2 of the current target.
+    void setClipRect(float x1, float y1, float x2, float y2);
+    void clearClipRect();
+
+    // Fills the current target (ignoring the clip) with a colour, components 0..1.
+    void clearTarget(float r, float g, float b, float a);
+    void flipBackBuffer();
+
+    // The screen's pixels (never a texture target's), at the logical size for off-screen windows
+    // and at the output size for desktop ones.
+    bool readBackBuffer(KPicture& out);
+
+    // The texture drawn into, or null for the screen.
+    KGraphic* getRenderTarget() const { return mTarget; }
+
+    // For the kit's own texture and batch code.
+    SDL_Renderer* renderer() const { return mRenderer; }
+    bool bindTarget(KGraphic* target);
+    void applyClip();
+    void registerTexture(KGraphic* texture);
+    void unregisterTexture(KGraphic* texture);
+
+private:
+    bool openRenderer(int width, int height, bool waitForVSync);
+    void releaseTextures();
+
+    int mKind;
+    std::string mRendererName;
+    std::string mLastError;
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    SDL_Surface* mSurface = nullptr;
+    bool mVideoInit = false;
+    bool mAspectCorrection = false;
+    int mWidth = 0;
+    int mHeight = 0;
+
+    KMatrix4 mWorld;
+    bool mWorldIdentity = true;
+    bool mClipOn = false;
+    bool mClipDirty = true;
+    float mClip[4] = {0, 0, 0, 0};
+    KGraphic* mTarget = nullptr;
+
+    std::mutex mTexturesMutex;
+    std::unordered_set<KGraphic*> mTextures;
+};
