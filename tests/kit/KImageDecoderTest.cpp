@@ -1,0 +1,159 @@
+#include "kit/KImageDecoder.h"
+
+#include "tests/support/ImageFixtures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testsupport::JpegBytes;
+using testsupport::MakePicture;
+using testsupport::PngBytes;
+
+const uint8_t* U8(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+
+KPicture Gradient(int w, int h) {
+    return MakePicture(w, h, [](int32_t x, int32_t y) {
+        return 0x80000000u | (static_cast<uint32_t>(x * 20) << 16) | (static_cast<uint32_t>(y * 20) << 8) | 0x40u;
+    });
+}
+
+void PutBigEndian(std::string& s, size_t at, uint32_t v) {
+    s[at] = static_cast<char>(v >> 24);
+    s[at + 1] = static_cast<char>(v >> 16);
+    s[at + 2] = static_cast<char>(v >> 8);
+    s[at + 3] = static_cast<char>(v);
+}
+
+TEST(KImageDecoder, PngRoundTripKeepsEveryChannel) {
+    KPicture src = Gradient(7, 5);
+    std::string file = PngBytes(src);
+    KPicture out;
+    ASSERT_TRUE(kit::DecodeImage("a/pic.PNG", U8(file), file.size(), out));
+    EXPECT_EQ(out.width, 7);
+    EXPECT_EQ(out.height, 5);
+    EXPECT_EQ(out.pixels, src.pixels);
+}
+
+TEST(KImageDecoder, PngWithoutAlphaIsOpaque) {
+    KPicture src = Gradient(3, 3);
+    std::string file = PngBytes(src, false);
+    KPicture out;
+    ASSERT_TRUE(kit::DecodePng(U8(file), file.size(), out));
+    for (size_t i = 0; i < out.pixels.size(); ++i) EXPECT_EQ(out.pixels[i], src.pixels[i] | 0xFF000000u);
+}
+
+TEST(KImageDecoder, JpegDecodesCloseToTheSource) {
+    KPicture src = testsupport::SolidPicture(16, 8, 0xFF3080C0u);
+    std::string file = JpegBytes(src, 100);
+    KPicture out;
+    ASSERT_TRUE(kit::DecodeImage("x.jpg", U8(file), file.size(), out));
+    ASSERT_EQ(out.width, 16);
+    ASSERT_EQ(out.height, 8);
+    for (uint32_t p : out.pixels) {
+        EXPECT_EQ(p >> 24, 0xFFu);
+        EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0x30, 3);
+        EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x80, 3);
+        EXPECT_NEAR(static_cast<int>(p & 0xFF), 0xC0, 3);
+    }
+}
+
+TEST(KImageDecoder, BmpThroughSdl) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 10, 20, 30));
+    std::string file(4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    ASSERT_EQ(SDL_SaveBMP_RW(s, rw, 0), 0);
+    file.resize(static_cast<size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    KPicture out;
+    ASSERT_TRUE(kit::DecodeImage("p.bmp", U8(file), file.size(), out));
+    EXPECT_EQ(out.width, 3);
+    EXPECT_EQ(out.height, 2);
+    for (uint32_t p : out.pixels) EXPECT_EQ(p, 0xFF0A141Eu);
+}
+
+// Every cut of a good file must fail cleanly: no crash, no exit, no picture.
+TEST(KImageDecoder, TruncatedFilesFail) {
+    KPicture src = Gradient(40, 30);
+    struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {{"t.png", PngBytes(src)}, {"t.jpg", JpegBytes(src)}};
+    for (const Case& c : cases) {
+        ASSERT_GT(c.file.size(), 64u) << c.name;
+        for (size_t cut : {size_t{0}, size_t{3}, size_t{10}, size_t{40}, c.file.size() / 2, c.file.size() - 3}) {
+            KPicture out;
+            std::string error;
+            EXPECT_FALSE(kit::DecodeImage(c.name, U8(c.file), cut, out, &error)) << c.name << " cut at " << cut;
+            EXPECT_TRUE(out.empty());
+            EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(KImageDecoder, GarbageAndWrongTypesFail) {
+    std::string garbage(200, '\x5A');
+    std::string png = PngBytes(Gradient(4, 4));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"g.png", garbage},   {"g.jpg", garbage},  {"g.bmp", garbage}, {"g.jp2", png}, {"g.j2k", png},
+        {"g.jpf", png},       {"g.tga", png},      {"g.gif", png},     {"noext", png}, {"g.jpg", png},
+    };
+    for (const Case& c : cases) {
+        KPicture out;
+        EXPECT_FALSE(kit::DecodeImage(c.name, U8(c.bytes), c.bytes.size(), out)) << c.name;
+    }
+    KPicture out;
+    EXPECT_FALSE(kit::DecodeImage("null.png", nullptr, 0, out));
+}
+
+TEST(KImageDecoder, OversizedPicturesAreRefusedBeforeAllocation) {
+    // A PNG whose header claims 20000 × 2 pixels, with a valid header checksum.
+    std::string png = PngBytes(Gradient(2, 2));
+    PutBigEndian(png, 16, 20000);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
+    PutBigEndian(png, 29, static_cast<uint32_t>(crc));
+    KPicture out;
+    std::string error;
+    EXPECT_FALSE(kit::DecodePng(U8(png), png.size(), out, &error));
+    EXPECT_NE(error.find("IHDR"), std::string::npos) << error;
+
+    // A JPEG whose frame header claims 20000 pixels across.
+    std::string jpg = JpegBytes(Gradient(2, 2));
+    size_t sof = jpg.find("\xFF\xC0", 2);
+    ASSERT_NE(sof, std::string::npos);
+    jpg[sof + 7] = static_cast<char>(20000 >> 8);
+    jpg[sof + 8] = static_cast<char>(20000 & 0xFF);
+    EXPECT_FALSE(kit::DecodeJpeg(U8(jpg), jpg.size(), out, &error));
+    EXPECT_NE(error.find("16384"), std::string::npos) << error;
+
+    EXPECT_FALSE(kit::IsPictureSizeAllowed(16385, 1));
+    EXPECT_FALSE(kit::IsPictureSizeAllowed(1, 0));
+    EXPECT_TRUE(kit::IsPictureSizeAllowed(16384, 16384));
+}
+
+TEST(KImageDecoder, ResampleAveragesNeighbours) {
+    KPicture checker = MakePicture(4, 4, [](int32_t x, int32_t y) { return (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
+    std::vector<uint32_t> out;
+    ASSERT_TRUE(kit::ResamplePicture(checker.pixels.data(), 4, 4, 2, 2, out));
+    ASSERT_EQ(out.size(), 4u);
+    for (uint32_t p : out) {
+        EXPECT_EQ(p >> 24, 0xFFu);
+        EXPECT_NEAR(static_cast<int>(p & 0xFF), 128, 2);
+    }
+    KPicture flat = testsupport::SolidPicture(5, 3, 0x80402010u);
+    ASSERT_TRUE(kit::ResamplePicture(flat.pixels.data(), 5, 3, 11, 7, out));
+    for (uint32_t p : out) EXPECT_EQ(p, 0x80402010u);
+    EXPECT_FALSE(kit::ResamplePicture(flat.pixels.data(), 5, 3, 0, 7, out));
+}
+
+} // namespace
