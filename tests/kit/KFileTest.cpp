@@ -1,9 +1,9 @@
 #include "kit/KFile.h"
 #include "kit/KResource.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZipFixture.h"
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,18 +12,7 @@
 
 namespace {
 
-void MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zf, nullptr);
-    for (const auto& [name, data] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
-                  ZIP_OK);
-        zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
-        zipCloseFileInZip(zf);
-    }
-    zipClose(zf, nullptr);
-}
+using testsupport::MakeZip;
 
 class KitFiles : public ::testing::Test {
 protected:
