@@ -47,7 +47,8 @@ void KGraphic::destroyTexture() {
 }
 
 void KGraphic::onWindowClosed() {
-    // The renderer is about to go and takes its textures with it.
+    // Called while the renderer still exists, so the texture goes before it.
+    if (mTexture) SDL_DestroyTexture(mTexture);
     mTexture = nullptr;
     mOwner = nullptr;
 }

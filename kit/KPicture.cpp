@@ -4,6 +4,25 @@
 
 namespace kit {
 
+namespace {
+
+// Where output index i samples the source along one axis (16.16 step): the two neighbouring
+// source indices and the weight of the second one, 0..255.
+struct Sample {
+    int32_t first, second;
+    uint32_t weight;
+};
+
+Sample SampleAt(int32_t i, int64_t step, int32_t size) {
+    int64_t pos = (i * step) + step / 2 - 0x8000;
+    if (pos < 0) pos = 0;
+    int32_t first = static_cast<int32_t>(pos >> 16);
+    if (first > size - 1) first = size - 1;
+    return {first, first + 1 < size ? first + 1 : first, static_cast<uint32_t>(pos & 0xFFFF) >> 8};
+}
+
+} // namespace
+
 bool IsPictureSizeAllowed(int64_t width, int64_t height) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
     // 16384² words fit a 64-bit size_t easily; the check keeps 32-bit builds honest too.
@@ -19,23 +38,15 @@ bool ResamplePicture(const uint32_t* src, int32_t srcW, int32_t srcH, int32_t ds
     const int64_t stepX = (static_cast<int64_t>(srcW) << 16) / dstW;
     const int64_t stepY = (static_cast<int64_t>(srcH) << 16) / dstH;
     for (int32_t y = 0; y < dstH; ++y) {
-        int64_t sy = (y * stepY) + stepY / 2 - 0x8000;
-        if (sy < 0) sy = 0;
-        int32_t y0 = static_cast<int32_t>(sy >> 16);
-        if (y0 > srcH - 1) y0 = srcH - 1;
-        int32_t y1 = y0 + 1 < srcH ? y0 + 1 : y0;
-        uint32_t fy = static_cast<uint32_t>(sy & 0xFFFF) >> 8;
-        const uint32_t* row0 = src + static_cast<size_t>(y0) * srcW;
-        const uint32_t* row1 = src + static_cast<size_t>(y1) * srcW;
+        const Sample sy = SampleAt(y, stepY, srcH);
+        const uint32_t fy = sy.weight;
+        const uint32_t* row0 = src + static_cast<size_t>(sy.first) * srcW;
+        const uint32_t* row1 = src + static_cast<size_t>(sy.second) * srcW;
         uint32_t* dst = out.data() + static_cast<size_t>(y) * dstW;
         for (int32_t x = 0; x < dstW; ++x) {
-            int64_t sx = (x * stepX) + stepX / 2 - 0x8000;
-            if (sx < 0) sx = 0;
-            int32_t x0 = static_cast<int32_t>(sx >> 16);
-            if (x0 > srcW - 1) x0 = srcW - 1;
-            int32_t x1 = x0 + 1 < srcW ? x0 + 1 : x0;
-            uint32_t fx = static_cast<uint32_t>(sx & 0xFFFF) >> 8;
-            uint32_t p00 = row0[x0], p01 = row0[x1], p10 = row1[x0], p11 = row1[x1];
+            const Sample sx = SampleAt(x, stepX, srcW);
+            const uint32_t fx = sx.weight;
+            uint32_t p00 = row0[sx.first], p01 = row0[sx.second], p10 = row1[sx.first], p11 = row1[sx.second];
             uint32_t result = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 uint32_t c00 = (p00 >> shift) & 0xFF, c01 = (p01 >> shift) & 0xFF;

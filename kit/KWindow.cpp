@@ -116,6 +116,8 @@ bool KWindow::openRenderer(int width, int height, bool) {
 }
 
 void KWindow::close() {
+    if (mRenderer && mTarget) SDL_SetRenderTarget(mRenderer, nullptr);
+    mTarget = nullptr;
     releaseTextures();
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     mRenderer = nullptr;
