@@ -176,6 +176,32 @@ bool RunJpegDecode(jpeg_decompress_struct* cinfo, JpegError* err, const uint8_t*
     return true;
 }
 
+// ---- BMP ----------------------------------------------------------------------------------------
+
+int32_t ReadLittle(const uint8_t* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    if (bytes == 2) return static_cast<int16_t>(v);
+    return static_cast<int32_t>(v);
+}
+
+// The picture size named by a BMP header (the old 12-byte header or any later one); a negative
+// height (a top-down file) counts by its magnitude.
+bool BmpHeaderSize(const uint8_t* data, size_t size, int64_t& width, int64_t& height) {
+    if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
+    const int32_t headerSize = ReadLittle(data + 14, 4);
+    if (headerSize == 12) {
+        width = ReadLittle(data + 18, 2);
+        height = ReadLittle(data + 20, 2);
+    } else {
+        if (headerSize < 16) return false;
+        width = ReadLittle(data + 18, 4);
+        height = ReadLittle(data + 22, 4);
+    }
+    if (height < 0) height = -height;
+    return true;
+}
+
 } // namespace
 
 ImageFormat ImageFormatFromName(std::string_view fileName) {
@@ -250,6 +276,13 @@ bool DecodeBmp(const uint8_t* data, size_t size, KPicture& out, std::string* err
     out.clear();
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         SetError(error, "BMP: no data");
+        return false;
+    }
+    // SDL allocates the surface from the header's size before reading a pixel, so the size is
+    // checked here first.
+    int64_t width = 0, height = 0;
+    if (!BmpHeaderSize(data, size, width, height) || !IsPictureSizeAllowed(width, height)) {
+        SetError(error, "BMP: bad header or image size " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));

@@ -62,16 +62,21 @@ TEST(KImageDecoder, JpegDecodesCloseToTheSource) {
     }
 }
 
-TEST(KImageDecoder, BmpThroughSdl) {
+// A 3 × 2 bitmap of the colour (10, 20, 30), written by SDL.
+std::string BmpBytes() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
-    ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 10, 20, 30));
     std::string file(4096, '\0');
     SDL_RWops* rw = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
-    ASSERT_EQ(SDL_SaveBMP_RW(s, rw, 0), 0);
+    SDL_SaveBMP_RW(s, rw, 0);
     file.resize(static_cast<size_t>(SDL_RWtell(rw)));
     SDL_RWclose(rw);
     SDL_FreeSurface(s);
+    return file;
+}
+
+TEST(KImageDecoder, BmpThroughSdl) {
+    std::string file = BmpBytes();
     KPicture out;
     ASSERT_TRUE(kit::DecodeImage("p.bmp", U8(file), file.size(), out));
     EXPECT_EQ(out.width, 3);
@@ -135,6 +140,12 @@ TEST(KImageDecoder, OversizedPicturesAreRefusedBeforeAllocation) {
     jpg[sof + 8] = static_cast<char>(20000 & 0xFF);
     EXPECT_FALSE(kit::DecodeJpeg(U8(jpg), jpg.size(), out, &error));
     EXPECT_NE(error.find("16384"), std::string::npos) << error;
+
+    // A bitmap header claiming 20000 rows (SDL would allocate them before reading).
+    std::string bmp = BmpBytes();
+    bmp[22] = static_cast<char>(20000 & 0xFF);
+    bmp[23] = static_cast<char>(20000 >> 8);
+    EXPECT_FALSE(kit::DecodeBmp(U8(bmp), bmp.size(), out));
 
     EXPECT_FALSE(kit::IsPictureSizeAllowed(16385, 1));
     EXPECT_FALSE(kit::IsPictureSizeAllowed(1, 0));
