@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -45,6 +46,40 @@ TEST(KImageDecoder, PngWithoutAlphaIsOpaque) {
     KPicture out;
     ASSERT_TRUE(kit::DecodePng(U8(file), file.size(), out));
     for (size_t i = 0; i < out.pixels.size(); ++i) EXPECT_EQ(out.pixels[i], src.pixels[i] | 0xFF000000u);
+}
+
+// Grey, grey with alpha and palette files all come out as ARGB words.
+TEST(KImageDecoder, PngColourTypesBecomeArgb) {
+    const uint8_t grey[4] = {0, 85, 170, 255};
+    const uint8_t greyAlpha[8] = {10, 0, 20, 64, 30, 128, 40, 255};
+    const uint8_t indices[4] = {0, 1, 1, 0};
+    const uint8_t palette[8] = {255, 0, 0, 255, 0, 0, 255, 32}; // RGBA entries
+    struct Case {
+        const char* name;
+        png_uint_32 format;
+        const void* pixels;
+        const void* colormap;
+        uint32_t expected[4];
+    } cases[] = {
+        {"grey", PNG_FORMAT_GRAY, grey, nullptr, {0xFF000000u, 0xFF555555u, 0xFFAAAAAAu, 0xFFFFFFFFu}},
+        {"grey+alpha", PNG_FORMAT_GA, greyAlpha, nullptr, {0x000A0A0Au, 0x40141414u, 0x801E1E1Eu, 0xFF282828u}},
+        {"palette", PNG_FORMAT_RGBA_COLORMAP, indices, palette, {0xFFFF0000u, 0x200000FFu, 0x200000FFu, 0xFFFF0000u}},
+    };
+    for (const Case& c : cases) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 2;
+        image.format = c.format;
+        if (c.colormap) image.colormap_entries = 2;
+        png_alloc_size_t size = 0;
+        ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, c.pixels, 0, c.colormap)) << c.name;
+        std::string file(size, '\0');
+        ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, c.pixels, 0, c.colormap)) << c.name;
+        KPicture out;
+        ASSERT_TRUE(kit::DecodePng(U8(file), size, out)) << c.name;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(out.pixels[i], c.expected[i]) << c.name << " pixel " << i;
+    }
 }
 
 TEST(KImageDecoder, JpegDecodesCloseToTheSource) {
