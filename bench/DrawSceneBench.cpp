@@ -26,7 +26,8 @@ struct Scene {
             sprites.push_back(std::make_unique<KGraphic>());
             sprites.back()->makePictureFromArray(s.pixels.data(), 128, 128, true);
         }
-        for (int i = 0; i < kSprites; ++i) positions.push_back({(i * 97) % (1024 - 128), (i * 61) % (768 - 128)});
+        for (int i = 0; i < kSprites; ++i)
+            positions.push_back({(i * 97) % (1024 - 128), (i * 61) % (768 - 128)});
     }
     KWindow window;
     KGraphic background;

@@ -45,8 +45,12 @@ void LoadThroughEngine(benchmark::State& state, const char* path) {
     }
 }
 
-void ImageLoadPng_Engine(benchmark::State& state) { LoadThroughEngine(state, "scene.png"); }
-void ImageLoadJpeg_Engine(benchmark::State& state) { LoadThroughEngine(state, "scene.jpg"); }
+void ImageLoadPng_Engine(benchmark::State& state) {
+    LoadThroughEngine(state, "scene.png");
+}
+void ImageLoadJpeg_Engine(benchmark::State& state) {
+    LoadThroughEngine(state, "scene.jpg");
+}
 
 struct PngSource {
     const std::string* bytes;
@@ -73,7 +77,8 @@ void ImageLoadPng_Raw(benchmark::State& state) {
         png_read_update_info(png, info);
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
         std::vector<png_bytep> rows(h);
-        for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels.data() + y * w);
+        for (png_uint_32 y = 0; y < h; ++y)
+            rows[y] = reinterpret_cast<png_bytep>(pixels.data() + y * w);
         png_read_image(png, rows.data());
         png_read_end(png, nullptr);
         png_destroy_read_struct(&png, &info, nullptr);
@@ -95,7 +100,8 @@ void ImageLoadJpeg_Raw(benchmark::State& state) {
         jpeg_start_decompress(&cinfo);
         std::vector<uint32_t> pixels(static_cast<size_t>(cinfo.output_width) * cinfo.output_height);
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels.data() + cinfo.output_scanline * cinfo.output_width);
+            JSAMPROW row =
+                reinterpret_cast<JSAMPROW>(pixels.data() + cinfo.output_scanline * cinfo.output_width);
             jpeg_read_scanlines(&cinfo, &row, 1);
         }
         jpeg_finish_decompress(&cinfo);

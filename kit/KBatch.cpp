@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstddef>
 
-KBatch::KBatch(int vertexCapacity) { allocateBuffer(vertexCapacity); }
+KBatch::KBatch(int vertexCapacity) {
+    allocateBuffer(vertexCapacity);
+}
 
 void KBatch::allocateBuffer(int vertexCapacity) {
     flush();
@@ -38,7 +40,8 @@ void KBatch::addVertex(float x, float y, float u, float v, float r, float g, flo
     float h = mTexture && mTexture->getHeight() > 0 ? mTexture->getHeight() : 1;
     KWindow* window = mTexture ? mTexture->window() : nullptr;
     if (window && window->hasWorldMatrix()) window->getWorldMatrix().transformPoint(x, y, x, y);
-    mVertices.push_back(Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), u / w, v / h});
+    mVertices.push_back(
+        Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), u / w, v / h});
 }
 
 void KBatch::blitTriangle(const KBatchVertex& a, const KBatchVertex& b, const KBatchVertex& c) {
@@ -46,7 +49,8 @@ void KBatch::blitTriangle(const KBatchVertex& a, const KBatchVertex& b, const KB
     if (mVertices.size() + 3 > static_cast<size_t>(mCapacity)) flush();
     float rgba[4];
     mTexture->getBlitColor(rgba);
-    for (const KBatchVertex* v : {&a, &b, &c}) addVertex(v->x, v->y, v->u, v->v, v->r, v->g, v->b, rgba[3]);
+    for (const KBatchVertex* v : {&a, &b, &c})
+        addVertex(v->x, v->y, v->u, v->v, v->r, v->g, v->b, rgba[3]);
 }
 
 void KBatch::blitArbitraryQuad(const float src[8], const float dst[8]) {
@@ -54,7 +58,8 @@ void KBatch::blitArbitraryQuad(const float src[8], const float dst[8]) {
     if (mVertices.size() + 6 > static_cast<size_t>(mCapacity)) flush();
     float rgba[4];
     mTexture->getBlitColor(rgba);
-    for (int i : {0, 1, 2, 0, 2, 3}) addVertex(dst[2 * i], dst[2 * i + 1], src[2 * i], src[2 * i + 1], 1, 1, 1, rgba[3]);
+    for (int i : {0, 1, 2, 0, 2, 3})
+        addVertex(dst[2 * i], dst[2 * i + 1], src[2 * i], src[2 * i + 1], 1, 1, 1, rgba[3]);
 }
 
 void KBatch::endBatch() {
@@ -63,14 +68,17 @@ void KBatch::endBatch() {
 }
 
 void KBatch::flush() {
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord) &&
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord) &&
                   offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
     if (mVertices.empty()) return;
     KWindow* window = mTexture ? mTexture->window() : nullptr;
-    if (mTexture && mTexture->texture() && window && window->renderer() && window->getRenderTarget() != mTexture) {
+    if (mTexture && mTexture->texture() && window && window->renderer() &&
+        window->getRenderTarget() != mTexture) {
         window->applyClip();
         mTexture->applyDrawState(true);
-        SDL_RenderGeometry(window->renderer(), mTexture->texture(), reinterpret_cast<const SDL_Vertex*>(mVertices.data()),
+        SDL_RenderGeometry(window->renderer(), mTexture->texture(),
+                           reinterpret_cast<const SDL_Vertex*>(mVertices.data()),
                            static_cast<int>(mVertices.size()), nullptr, 0);
     }
     mVertices.clear();

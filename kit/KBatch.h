@@ -7,8 +7,8 @@
 class KGraphic;
 
 struct KBatchVertex {
-    float x = 0, y = 0; // destination
-    float u = 0, v = 0; // texture position in picture pixels
+    float x = 0, y = 0;        // destination
+    float u = 0, v = 0;        // texture position in picture pixels
     float r = 1, g = 1, b = 1; // 0..1
 };
 

@@ -16,25 +16,31 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
-bool IsWhole(float v) { return v == std::floor(v); }
+bool IsWhole(float v) {
+    return v == std::floor(v);
+}
 
 void TransformQuad(const KWindow& window, const float in[8], float out[8]) {
     if (!window.hasWorldMatrix()) {
         std::memcpy(out, in, sizeof(float) * 8);
         return;
     }
-    for (int i = 0; i < 4; ++i) window.getWorldMatrix().transformPoint(in[2 * i], in[2 * i + 1], out[2 * i], out[2 * i + 1]);
+    for (int i = 0; i < 4; ++i)
+        window.getWorldMatrix().transformPoint(in[2 * i], in[2 * i + 1], out[2 * i], out[2 * i + 1]);
 }
 
 void SetDrawBlend(SDL_Renderer* renderer, KAlphaMode mode) {
-    SDL_SetRenderDrawBlendMode(renderer, mode == KAlphaMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer,
+                               mode == KAlphaMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 } // namespace
 
 KGraphic::KGraphic() = default;
 
-KGraphic::~KGraphic() { destroyTexture(); }
+KGraphic::~KGraphic() {
+    destroyTexture();
+}
 
 void KGraphic::destroyTexture() {
     if (mOwner) {
@@ -60,20 +66,21 @@ void KGraphic::freePicture() {
     mIsTarget = false;
 }
 
-bool KGraphic::loadPictureFromPtr(std::string_view fileName, const uint8_t* data, size_t size, bool alphaChannel,
-                                  int mode) {
+bool KGraphic::loadPictureFromPtr(std::string_view fileName, const uint8_t* data, size_t size,
+                                  bool alphaChannel, int mode) {
     mLastError.clear();
     if (mode == 2 && !mKept.empty()) return upload();
     KPicture picture;
     if (!kit::DecodeImage(fileName, data, size, picture, &mLastError)) return false;
     if (!alphaChannel)
-        for (uint32_t& p : picture.pixels) p |= 0xFF000000u;
+        for (uint32_t& p : picture.pixels)
+            p |= 0xFF000000u;
     return finishLoad(picture, mode);
 }
 
-bool KGraphic::loadPictureWithMaskFromPtr(std::string_view colorName, const uint8_t* colorData, size_t colorSize,
-                                          std::string_view alphaName, const uint8_t* alphaData, size_t alphaSize,
-                                          int mode) {
+bool KGraphic::loadPictureWithMaskFromPtr(std::string_view colorName, const uint8_t* colorData,
+                                          size_t colorSize, std::string_view alphaName,
+                                          const uint8_t* alphaData, size_t alphaSize, int mode) {
     mLastError.clear();
     if (mode == 2 && !mKept.empty()) return upload();
     KPicture color, alpha;
@@ -100,7 +107,8 @@ bool KGraphic::makePictureFromArray(const uint32_t* pixels, int width, int heigh
     picture.height = height;
     picture.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
     if (!alpha)
-        for (uint32_t& p : picture.pixels) p |= 0xFF000000u;
+        for (uint32_t& p : picture.pixels)
+            p |= 0xFF000000u;
     return finishLoad(picture, 0);
 }
 
@@ -169,8 +177,8 @@ bool KGraphic::makeRenderTarget(int width, int height) {
     }
     destroyTexture();
     mKept.clear();
-    mTexture = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                                 height);
+    mTexture = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height);
     if (!mTexture) {
         mLastError = SDL_GetError();
         return false;
@@ -190,7 +198,9 @@ bool KGraphic::makeRenderTarget(int width, int height) {
     return true;
 }
 
-bool KGraphic::beginRenderToTarget() { return mIsTarget && mTexture && mOwner && mOwner->bindTarget(this); }
+bool KGraphic::beginRenderToTarget() {
+    return mIsTarget && mTexture && mOwner && mOwner->bindTarget(this);
+}
 
 void KGraphic::endRenderToTarget() {
     if (mOwner && mOwner->getRenderTarget() == this) mOwner->bindTarget(nullptr);
@@ -203,15 +213,21 @@ void KGraphic::setBlitColor(float r, float g, float b, float a) {
     mColor[3] = a;
 }
 
-void KGraphic::getBlitColor(float rgba[4]) const { std::memcpy(rgba, mColor, sizeof mColor); }
+void KGraphic::getBlitColor(float rgba[4]) const {
+    std::memcpy(rgba, mColor, sizeof mColor);
+}
 
-KWindow* KGraphic::drawWindow() const { return mOwner ? mOwner : KWindow::getCurrent(); }
+KWindow* KGraphic::drawWindow() const {
+    return mOwner ? mOwner : KWindow::getCurrent();
+}
 
 void KGraphic::applyDrawState(bool forGeometry) {
     SDL_SetTextureScaleMode(mTexture, mLinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (mAlphaMode == KAlphaMode::Additive) blend = SDL_BLENDMODE_ADD;
-    else if (!forGeometry && mOpaque && ToByte(mColor[3]) == 255) blend = SDL_BLENDMODE_NONE;
+    if (mAlphaMode == KAlphaMode::Additive)
+        blend = SDL_BLENDMODE_ADD;
+    else if (!forGeometry && mOpaque && ToByte(mColor[3]) == 255)
+        blend = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(mTexture, blend);
     if (forGeometry) {
         // Geometry carries its colour in the vertices.
@@ -233,19 +249,23 @@ void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
     // Axis-aligned quads with whole-pixel sources (nearly every image draw) take the renderer's
     // plain copy, which is much faster than general geometry on the software renderer.
     bool srcRect = src[1] == src[3] && src[2] == src[4] && src[5] == src[7] && src[6] == src[0] &&
-                   src[2] > src[0] && src[5] > src[1] && IsWhole(src[0]) && IsWhole(src[1]) && IsWhole(src[2]) &&
-                   IsWhole(src[5]);
-    bool dstRect = d[1] == d[3] && d[2] == d[4] && d[5] == d[7] && d[6] == d[0] && d[2] != d[0] && d[5] != d[1];
+                   src[2] > src[0] && src[5] > src[1] && IsWhole(src[0]) && IsWhole(src[1]) &&
+                   IsWhole(src[2]) && IsWhole(src[5]);
+    bool dstRect =
+        d[1] == d[3] && d[2] == d[4] && d[5] == d[7] && d[6] == d[0] && d[2] != d[0] && d[5] != d[1];
     if (srcRect && dstRect) {
         applyDrawState(false);
         SDL_Rect s{static_cast<int>(src[0]), static_cast<int>(src[1]), static_cast<int>(src[2] - src[0]),
                    static_cast<int>(src[5] - src[1])};
-        SDL_FRect r{std::fmin(d[0], d[2]), std::fmin(d[1], d[5]), std::fabs(d[2] - d[0]), std::fabs(d[5] - d[1])};
+        SDL_FRect r{std::fmin(d[0], d[2]), std::fmin(d[1], d[5]), std::fabs(d[2] - d[0]),
+                    std::fabs(d[5] - d[1])};
         int flip = SDL_FLIP_NONE;
         if (d[2] < d[0]) flip |= SDL_FLIP_HORIZONTAL;
         if (d[5] < d[1]) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, mTexture, &s, &r);
-        else SDL_RenderCopyExF(renderer, mTexture, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer, mTexture, &s, &r);
+        else
+            SDL_RenderCopyExF(renderer, mTexture, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     applyDrawState(true);
@@ -298,7 +318,8 @@ void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g
     TransformQuad(*window, corners, d);
     SDL_Color c{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{d[2 * i], d[2 * i + 1]}, c, SDL_FPoint{0, 0}};
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{SDL_FPoint{d[2 * i], d[2 * i + 1]}, c, SDL_FPoint{0, 0}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, nullptr, v, 4, kIndices, 6);
 }

@@ -96,7 +96,8 @@ void PngDecodeBody(png_structp png, png_infop info, PngContext* ctx) {
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row layout");
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4)
+        png_error(png, "unexpected row layout");
 
     ctx->rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
@@ -180,7 +181,8 @@ bool RunJpegDecode(jpeg_decompress_struct* cinfo, JpegError* err, const uint8_t*
 
 int32_t ReadLittle(const uint8_t* p, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | p[i];
     if (bytes == 2) return static_cast<int16_t>(v);
     return static_cast<int32_t>(v);
 }
@@ -209,12 +211,14 @@ ImageFormat ImageFormatFromName(std::string_view fileName) {
     if (EndsWithNoCase(fileName, ".jpg") || EndsWithNoCase(fileName, ".jpeg")) return ImageFormat::Jpeg;
     if (EndsWithNoCase(fileName, ".bmp")) return ImageFormat::Bmp;
     if (EndsWithNoCase(fileName, ".tga")) return ImageFormat::Tga;
-    if (EndsWithNoCase(fileName, ".jpf") || EndsWithNoCase(fileName, ".jp2") || EndsWithNoCase(fileName, ".j2k"))
+    if (EndsWithNoCase(fileName, ".jpf") || EndsWithNoCase(fileName, ".jp2") ||
+        EndsWithNoCase(fileName, ".j2k"))
         return ImageFormat::Jpeg2000;
     return ImageFormat::Unknown;
 }
 
-bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out, std::string* error) {
+bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out,
+                 std::string* error) {
     switch (ImageFormatFromName(fileName)) {
     case ImageFormat::Png:
         return DecodePng(data, size, out, error);
@@ -282,7 +286,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, KPicture& out, std::string* err
     // checked here first.
     int64_t width = 0, height = 0;
     if (!BmpHeaderSize(data, size, width, height) || !IsPictureSizeAllowed(width, height)) {
-        SetError(error, "BMP: bad header or image size " + std::to_string(width) + "x" + std::to_string(height));
+        SetError(error,
+                 "BMP: bad header or image size " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));

@@ -67,7 +67,9 @@ struct JpegWriteError {
     jmp_buf jump;
 };
 
-void JpegWriteFail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1); }
+void JpegWriteFail(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1);
+}
 
 struct JpegWriteContext {
     const KPicture* picture = nullptr;

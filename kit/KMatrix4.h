@@ -15,7 +15,8 @@ struct KMatrix4 {
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 4; ++col) {
                 float sum = 0;
-                for (int k = 0; k < 4; ++k) sum += a.m[row * 4 + k] * b.m[k * 4 + col];
+                for (int k = 0; k < 4; ++k)
+                    sum += a.m[row * 4 + k] * b.m[k * 4 + col];
                 r.m[row * 4 + col] = sum;
             }
         return r;

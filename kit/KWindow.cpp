@@ -25,9 +25,13 @@ int FindRenderDriver(const char* name) {
 
 KWindow::KWindow(int rendererKind) : mKind(rendererKind) {}
 
-KWindow::~KWindow() { close(); }
+KWindow::~KWindow() {
+    close();
+}
 
-KWindow* KWindow::getCurrent() { return gCurrentWindow.load(); }
+KWindow* KWindow::getCurrent() {
+    return gCurrentWindow.load();
+}
 
 bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, const std::string& title,
                                bool waitForVSync) {
@@ -49,8 +53,8 @@ bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, 
     Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     if (mKind == K_OPENGL) {
-        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags | SDL_WINDOW_OPENGL);
+        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags | SDL_WINDOW_OPENGL);
         int driver = FindRenderDriver("opengl");
         if (mWindow && driver >= 0) {
             Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -66,8 +70,8 @@ bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, 
     if (!mRenderer) {
         // The software renderer: the fallback of the OpenGL kind, and the only one that the
         // dummy video driver of headless runs offers.
-        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   flags);
+        mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                   height, flags);
         if (mWindow) {
             mRenderer = SDL_CreateRenderer(mWindow, FindRenderDriver("software"), SDL_RENDERER_SOFTWARE);
             if (mRenderer) mRendererName = "software";
@@ -140,7 +144,8 @@ void KWindow::releaseTextures() {
         textures.assign(mTextures.begin(), mTextures.end());
         mTextures.clear();
     }
-    for (KGraphic* t : textures) t->onWindowClosed();
+    for (KGraphic* t : textures)
+        t->onWindowClosed();
 }
 
 void KWindow::registerTexture(KGraphic* texture) {

@@ -9,8 +9,10 @@ void AnimInfo::Compute(int32_t count, int32_t beginDelay, int32_t endDelay) {
     if (!(frameDelay > 0)) frameDelay = 1.0f;
     if (kind == PingPong && frameCount > 1) {
         frameMap.clear();
-        for (int32_t i = 0; i < frameCount; ++i) frameMap.push_back(i);
-        for (int32_t i = frameCount - 2; i >= 1; --i) frameMap.push_back(i);
+        for (int32_t i = 0; i < frameCount; ++i)
+            frameMap.push_back(i);
+        for (int32_t i = frameCount - 2; i >= 1; --i)
+            frameMap.push_back(i);
     }
     if (!frameMap.empty()) frameCount = static_cast<int32_t>(frameMap.size());
     if (beginDelay > 0) {
@@ -50,8 +52,9 @@ int32_t AnimInfo::GetFrameAt(int32_t time) const {
     if (t < 0) t += totalTime;
     int32_t frame = frameCount - 1;
     if (!perFrameDelays.empty()) {
-        int32_t n = frameCount < static_cast<int32_t>(perFrameDelays.size()) ? frameCount
-                                                                             : static_cast<int32_t>(perFrameDelays.size());
+        int32_t n = frameCount < static_cast<int32_t>(perFrameDelays.size())
+                        ? frameCount
+                        : static_cast<int32_t>(perFrameDelays.size());
         for (int32_t i = 0; i < n; ++i) {
             t -= perFrameDelays[i];
             if (t < 0) {

@@ -18,7 +18,9 @@ namespace {
 // The order in which names without an extension are tried, for colour and alpha files alike.
 constexpr std::string_view kExtensions[] = {".jpg", ".png", ".tga", ".bmp", ".jpf", ".jp2", ".j2k"};
 
-const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+const uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
 
 // Reads the first of the given names that exists; its name goes to `found`.
 template <class Names> bool ReadFirst(const Names& names, std::string& bytes, std::string& found) {
@@ -116,7 +118,8 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
         found = narrow;
     } else {
         std::string names[std::size(kExtensions)];
-        for (size_t i = 0; i < std::size(kExtensions); ++i) names[i] = narrow + std::string(kExtensions[i]);
+        for (size_t i = 0; i < std::size(kExtensions); ++i)
+            names[i] = narrow + std::string(kExtensions[i]);
         if (!ReadFirst(names, bytes, found)) return false;
     }
     mColorBytes = std::move(bytes);
@@ -137,7 +140,9 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
     return mTextureFromFile;
 }
 
-void EmberImage::LoadAlphaFileNarrow(std::string_view colorPath) { LoadAlphaFile(NarrowToWide(colorPath)); }
+void EmberImage::LoadAlphaFileNarrow(std::string_view colorPath) {
+    LoadAlphaFile(NarrowToWide(colorPath));
+}
 
 void EmberImage::LoadAlphaFile(std::u16string_view colorPath) {
     mAlphaBytes.clear();
@@ -153,9 +158,13 @@ void EmberImage::LoadAlphaFile(std::u16string_view colorPath) {
     if (ReadFirst(names, mAlphaBytes, found)) mAlphaFileName = NarrowToWide(found);
 }
 
-int32_t EmberImage::GetCellWidth() const { return mCols == 0 ? 0 : mWidth / mCols; }
+int32_t EmberImage::GetCellWidth() const {
+    return mCols == 0 ? 0 : mWidth / mCols;
+}
 
-int32_t EmberImage::GetCellHeight() const { return mRows == 0 ? 0 : mHeight / mRows; }
+int32_t EmberImage::GetCellHeight() const {
+    return mRows == 0 ? 0 : mHeight / mRows;
+}
 
 void EmberImage::GetCellRectByIndex(Rect& out, int32_t index) const {
     if (mCols <= 0) {
@@ -173,12 +182,16 @@ void EmberImage::GetCellRect(Rect& out, int32_t column, int32_t row) const {
     out = Rect{column * w, row * h, w, h};
 }
 
-int32_t EmberImage::GetAnimFrameAt(int32_t time) const { return mAnim.GetFrameAt(time); }
+int32_t EmberImage::GetAnimFrameAt(int32_t time) const {
+    return mAnim.GetFrameAt(time);
+}
 
 void EmberImage::GetAnimCellRect(Rect& out, int32_t time) const {
     int32_t frame = GetAnimFrameAt(time);
-    if (mCols < 2) out = Rect{0, frame * GetCellHeight(), mWidth, GetCellHeight()};
-    else out = Rect{frame * GetCellWidth(), 0, GetCellWidth(), mHeight};
+    if (mCols < 2)
+        out = Rect{0, frame * GetCellHeight(), mWidth, GetCellHeight()};
+    else
+        out = Rect{frame * GetCellWidth(), 0, GetCellWidth(), mHeight};
 }
 
 uint32_t* EmberImage::GetPixels() {
@@ -196,7 +209,8 @@ uint32_t* EmberImage::GetPixels() {
         } else if (haveColor) {
             made = &color;
         } else if (haveAlpha) {
-            for (uint32_t& p : alpha.pixels) p = (p << 24) | 0x00FFFFFFu;
+            for (uint32_t& p : alpha.pixels)
+                p = (p << 24) | 0x00FFFFFFu;
             made = &alpha;
         }
         if (made) {
@@ -238,15 +252,15 @@ bool EmberImage::CreateTextureFromFileData(int mode) {
     bool alpha = !mAlphaBytes.empty() && !mAlphaFileName.empty();
     bool ok = false;
     if (color && alpha) {
-        ok = mTexture->loadPictureWithMaskFromPtr(WideToNarrow(mColorFileName), Bytes(mColorBytes), mColorBytes.size(),
-                                                  WideToNarrow(mAlphaFileName), Bytes(mAlphaBytes), mAlphaBytes.size(),
-                                                  mode);
+        ok = mTexture->loadPictureWithMaskFromPtr(WideToNarrow(mColorFileName), Bytes(mColorBytes),
+                                                  mColorBytes.size(), WideToNarrow(mAlphaFileName),
+                                                  Bytes(mAlphaBytes), mAlphaBytes.size(), mode);
     } else if (color) {
-        ok = mTexture->loadPictureFromPtr(WideToNarrow(mColorFileName), Bytes(mColorBytes), mColorBytes.size(), true,
-                                          mode);
+        ok = mTexture->loadPictureFromPtr(WideToNarrow(mColorFileName), Bytes(mColorBytes),
+                                          mColorBytes.size(), true, mode);
     } else if (alpha) {
-        ok = mTexture->loadPictureFromPtr(WideToNarrow(mAlphaFileName), Bytes(mAlphaBytes), mAlphaBytes.size(), false,
-                                          mode);
+        ok = mTexture->loadPictureFromPtr(WideToNarrow(mAlphaFileName), Bytes(mAlphaBytes),
+                                          mAlphaBytes.size(), false, mode);
     }
     if (ok && mode != 1 && mPurgePixels) PurgePixels();
     return ok;
@@ -281,6 +295,8 @@ EmberImage* LoadEmberImageWide(std::u16string_view path, bool loadAlpha) {
     return image.release();
 }
 
-EmberImage* DuplicateEmberImage(const EmberImage* image) { return image ? new EmberImage(*image) : nullptr; }
+EmberImage* DuplicateEmberImage(const EmberImage* image) {
+    return image ? new EmberImage(*image) : nullptr;
+}
 
 } // namespace Ember

@@ -31,9 +31,12 @@ uint32_t RotateHue(uint32_t pixel, int32_t shift) {
     if (delta == 0) return pixel;
     const int s = l <= 128 ? (delta * 256) / (mx + mn) : (delta * 256) / (512 - mx - mn);
     int hue;
-    if (r == mx) hue = g == mn ? 1280 + ((mx - b) * 256) / delta : 256 + ((g - mx) * 256) / delta;
-    else if (g == mx) hue = b == mn ? 256 + ((mx - r) * 256) / delta : 768 + ((b - mx) * 256) / delta;
-    else hue = r == mn ? 768 + ((mx - g) * 256) / delta : 1280 + ((r - mx) * 256) / delta;
+    if (r == mx)
+        hue = g == mn ? 1280 + ((mx - b) * 256) / delta : 256 + ((g - mx) * 256) / delta;
+    else if (g == mx)
+        hue = b == mn ? 256 + ((mx - r) * 256) / delta : 768 + ((b - mx) * 256) / delta;
+    else
+        hue = r == mn ? 768 + ((mx - g) * 256) / delta : 1280 + ((r - mx) * 256) / delta;
     int h = hue / 6 + shift;
     if (h >= 256) h -= 256;
 
@@ -46,12 +49,24 @@ uint32_t RotateHue(uint32_t pixel, int32_t shift) {
     const int fall = std::max(0, static_cast<int>(m2 - d));
     int nr, ng, nb;
     switch (sector) {
-    case 1: nr = fall, ng = m2, nb = m1; break;
-    case 2: nr = m1, ng = m2, nb = rise; break;
-    case 3: nr = m1, ng = fall, nb = m2; break;
-    case 4: nr = rise, ng = m1, nb = m2; break;
-    case 5: nr = m2, ng = m1, nb = fall; break;
-    default: nr = m2, ng = rise, nb = m1; break;
+    case 1:
+        nr = fall, ng = m2, nb = m1;
+        break;
+    case 2:
+        nr = m1, ng = m2, nb = rise;
+        break;
+    case 3:
+        nr = m1, ng = fall, nb = m2;
+        break;
+    case 4:
+        nr = rise, ng = m1, nb = m2;
+        break;
+    case 5:
+        nr = m2, ng = m1, nb = fall;
+        break;
+    default:
+        nr = m2, ng = rise, nb = m1;
+        break;
     }
     auto channel = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
     return (pixel & 0xFF000000u) | (channel(nr) << 16) | (channel(ng) << 8) | channel(nb);
@@ -69,7 +84,8 @@ void ColorizeImage(EmberImage* image, const Color& factor) {
         uint32_t p = pixels[i];
         pixels[i] = (ScaleChannel(p >> 24, factor.alpha, wide) << 24) |
                     (ScaleChannel((p >> 16) & 0xFF, factor.red, wide) << 16) |
-                    (ScaleChannel((p >> 8) & 0xFF, factor.green, wide) << 8) | ScaleChannel(p & 0xFF, factor.blue, wide);
+                    (ScaleChannel((p >> 8) & 0xFF, factor.green, wide) << 8) |
+                    ScaleChannel(p & 0xFF, factor.blue, wide);
     }
     image->MarkPixelsChanged();
 }
@@ -81,7 +97,8 @@ void MirrorImageX(EmberImage* image) {
     const int32_t w = image->GetWidth(), h = image->GetHeight();
     for (int32_t y = 0; y < h; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * w;
-        for (int32_t x = 0; x < w / 2; ++x) std::swap(row[x], row[w - 1 - x]);
+        for (int32_t x = 0; x < w / 2; ++x)
+            std::swap(row[x], row[w - 1 - x]);
     }
     image->MarkPixelsChanged();
 }
@@ -103,7 +120,8 @@ void RotateImageHue(EmberImage* image, int32_t shift) {
     if (!pixels) return;
     if (shift < 0) shift += 256 * static_cast<int32_t>((-static_cast<int64_t>(shift) + 255) / 256);
     const size_t count = static_cast<size_t>(image->GetWidth()) * static_cast<size_t>(image->GetHeight());
-    for (size_t i = 0; i < count; ++i) pixels[i] = RotateHue(pixels[i], shift);
+    for (size_t i = 0; i < count; ++i)
+        pixels[i] = RotateHue(pixels[i], shift);
     image->MarkPixelsChanged();
 }
 
@@ -124,7 +142,8 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
         return false;
     }
     std::vector<uint32_t> out;
-    if (nw == w && nh == h) out.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (nw == w && nh == h)
+        out.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h));
     else if (!kit::ResamplePicture(pixels, w, h, static_cast<int32_t>(nw), static_cast<int32_t>(nh), out))
         return false;
     image->SetPixels(out.data(), static_cast<int32_t>(nw), static_cast<int32_t>(nh));
@@ -148,13 +167,18 @@ bool RotateImage(EmberImage* image, int32_t degrees) {
         for (int32_t x = 0; x < w; ++x) {
             const uint32_t p = pixels[static_cast<size_t>(y) * w + x];
             size_t to;
-            if (degrees == 90) to = static_cast<size_t>(w - 1 - x) * h + y;
-            else if (degrees == 180) to = static_cast<size_t>(h - 1 - y) * w + (w - 1 - x);
-            else to = static_cast<size_t>(x) * h + (h - 1 - y);
+            if (degrees == 90)
+                to = static_cast<size_t>(w - 1 - x) * h + y;
+            else if (degrees == 180)
+                to = static_cast<size_t>(h - 1 - y) * w + (w - 1 - x);
+            else
+                to = static_cast<size_t>(x) * h + (h - 1 - y);
             out[to] = p;
         }
-    if (degrees == 180) image->SetPixels(out.data(), w, h);
-    else image->SetPixels(out.data(), h, w);
+    if (degrees == 180)
+        image->SetPixels(out.data(), w, h);
+    else
+        image->SetPixels(out.data(), h, w);
     return true;
 }
 

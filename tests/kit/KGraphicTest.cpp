@@ -1,5 +1,5 @@
-#include "kit/KBatch.h"
 #include "kit/KGraphic.h"
+#include "kit/KBatch.h"
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
@@ -17,7 +17,9 @@ using testsupport::SolidPicture;
 
 constexpr uint32_t kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
 
-int Channel(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+int Channel(uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xFF);
+}
 
 // Draws into a 64 × 48 software target cleared to opaque black.
 class KGraphicDraw : public ::testing::Test {
@@ -200,7 +202,8 @@ TEST_F(KGraphicDraw, BatchTrianglesCarryVertexColours) {
     auto t = Texture(SolidPicture(4, 4, kWhite));
     KBatch batch(6);
     batch.beginBatch(t.get());
-    KBatchVertex a{0, 0, 0, 0, 1, 0, 0}, b{16, 0, 4, 0, 1, 0, 0}, c{16, 16, 4, 4, 1, 0, 0}, d{0, 16, 0, 4, 1, 0, 0};
+    KBatchVertex a{0, 0, 0, 0, 1, 0, 0}, b{16, 0, 4, 0, 1, 0, 0}, c{16, 16, 4, 4, 1, 0, 0},
+        d{0, 16, 0, 4, 1, 0, 0};
     batch.blitTriangle(a, b, c);
     batch.blitTriangle(a, c, d); // beyond the capacity of 6: the batch flushes on its own
     t->setBlitColor(1, 1, 1, 1);

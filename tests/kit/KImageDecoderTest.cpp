@@ -15,11 +15,14 @@ using testsupport::JpegBytes;
 using testsupport::MakePicture;
 using testsupport::PngBytes;
 
-const uint8_t* U8(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+const uint8_t* U8(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
 
 KPicture Gradient(int w, int h) {
     return MakePicture(w, h, [](int32_t x, int32_t y) {
-        return 0x80000000u | (static_cast<uint32_t>(x * 20) << 16) | (static_cast<uint32_t>(y * 20) << 8) | 0x40u;
+        return 0x80000000u | (static_cast<uint32_t>(x * 20) << 16) | (static_cast<uint32_t>(y * 20) << 8) |
+               0x40u;
     });
 }
 
@@ -45,7 +48,8 @@ TEST(KImageDecoder, PngWithoutAlphaIsOpaque) {
     std::string file = PngBytes(src, false);
     KPicture out;
     ASSERT_TRUE(kit::DecodePng(U8(file), file.size(), out));
-    for (size_t i = 0; i < out.pixels.size(); ++i) EXPECT_EQ(out.pixels[i], src.pixels[i] | 0xFF000000u);
+    for (size_t i = 0; i < out.pixels.size(); ++i)
+        EXPECT_EQ(out.pixels[i], src.pixels[i] | 0xFF000000u);
 }
 
 // Grey, grey with alpha and palette files all come out as ARGB words.
@@ -62,8 +66,16 @@ TEST(KImageDecoder, PngColourTypesBecomeArgb) {
         uint32_t expected[4];
     } cases[] = {
         {"grey", PNG_FORMAT_GRAY, grey, nullptr, {0xFF000000u, 0xFF555555u, 0xFFAAAAAAu, 0xFFFFFFFFu}},
-        {"grey+alpha", PNG_FORMAT_GA, greyAlpha, nullptr, {0x000A0A0Au, 0x40141414u, 0x801E1E1Eu, 0xFF282828u}},
-        {"palette", PNG_FORMAT_RGBA_COLORMAP, indices, palette, {0xFFFF0000u, 0x200000FFu, 0x200000FFu, 0xFFFF0000u}},
+        {"grey+alpha",
+         PNG_FORMAT_GA,
+         greyAlpha,
+         nullptr,
+         {0x000A0A0Au, 0x40141414u, 0x801E1E1Eu, 0xFF282828u}},
+        {"palette",
+         PNG_FORMAT_RGBA_COLORMAP,
+         indices,
+         palette,
+         {0xFFFF0000u, 0x200000FFu, 0x200000FFu, 0xFFFF0000u}},
     };
     for (const Case& c : cases) {
         png_image image{};
@@ -75,10 +87,12 @@ TEST(KImageDecoder, PngColourTypesBecomeArgb) {
         png_alloc_size_t size = 0;
         ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, c.pixels, 0, c.colormap)) << c.name;
         std::string file(size, '\0');
-        ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, c.pixels, 0, c.colormap)) << c.name;
+        ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, c.pixels, 0, c.colormap))
+            << c.name;
         KPicture out;
         ASSERT_TRUE(kit::DecodePng(U8(file), size, out)) << c.name;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(out.pixels[i], c.expected[i]) << c.name << " pixel " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(out.pixels[i], c.expected[i]) << c.name << " pixel " << i;
     }
 }
 
@@ -116,7 +130,8 @@ TEST(KImageDecoder, BmpThroughSdl) {
     ASSERT_TRUE(kit::DecodeImage("p.bmp", U8(file), file.size(), out));
     EXPECT_EQ(out.width, 3);
     EXPECT_EQ(out.height, 2);
-    for (uint32_t p : out.pixels) EXPECT_EQ(p, 0xFF0A141Eu);
+    for (uint32_t p : out.pixels)
+        EXPECT_EQ(p, 0xFF0A141Eu);
 }
 
 // Every cut of a good file must fail cleanly: no crash, no exit, no picture.
@@ -128,10 +143,12 @@ TEST(KImageDecoder, TruncatedFilesFail) {
     } cases[] = {{"t.png", PngBytes(src)}, {"t.jpg", JpegBytes(src)}};
     for (const Case& c : cases) {
         ASSERT_GT(c.file.size(), 64u) << c.name;
-        for (size_t cut : {size_t{0}, size_t{3}, size_t{10}, size_t{40}, c.file.size() / 2, c.file.size() - 3}) {
+        for (size_t cut :
+             {size_t{0}, size_t{3}, size_t{10}, size_t{40}, c.file.size() / 2, c.file.size() - 3}) {
             KPicture out;
             std::string error;
-            EXPECT_FALSE(kit::DecodeImage(c.name, U8(c.file), cut, out, &error)) << c.name << " cut at " << cut;
+            EXPECT_FALSE(kit::DecodeImage(c.name, U8(c.file), cut, out, &error))
+                << c.name << " cut at " << cut;
             EXPECT_TRUE(out.empty());
             EXPECT_FALSE(error.empty());
         }
@@ -145,8 +162,8 @@ TEST(KImageDecoder, GarbageAndWrongTypesFail) {
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"g.png", garbage},   {"g.jpg", garbage},  {"g.bmp", garbage}, {"g.jp2", png}, {"g.j2k", png},
-        {"g.jpf", png},       {"g.tga", png},      {"g.gif", png},     {"noext", png}, {"g.jpg", png},
+        {"g.png", garbage}, {"g.jpg", garbage}, {"g.bmp", garbage}, {"g.jp2", png}, {"g.j2k", png},
+        {"g.jpf", png},     {"g.tga", png},     {"g.gif", png},     {"noext", png}, {"g.jpg", png},
     };
     for (const Case& c : cases) {
         KPicture out;
@@ -188,7 +205,8 @@ TEST(KImageDecoder, OversizedPicturesAreRefusedBeforeAllocation) {
 }
 
 TEST(KImageDecoder, ResampleAveragesNeighbours) {
-    KPicture checker = MakePicture(4, 4, [](int32_t x, int32_t y) { return (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
+    KPicture checker =
+        MakePicture(4, 4, [](int32_t x, int32_t y) { return (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
     std::vector<uint32_t> out;
     ASSERT_TRUE(kit::ResamplePicture(checker.pixels.data(), 4, 4, 2, 2, out));
     ASSERT_EQ(out.size(), 4u);
@@ -198,7 +216,8 @@ TEST(KImageDecoder, ResampleAveragesNeighbours) {
     }
     KPicture flat = testsupport::SolidPicture(5, 3, 0x80402010u);
     ASSERT_TRUE(kit::ResamplePicture(flat.pixels.data(), 5, 3, 11, 7, out));
-    for (uint32_t p : out) EXPECT_EQ(p, 0x80402010u);
+    for (uint32_t p : out)
+        EXPECT_EQ(p, 0x80402010u);
     EXPECT_FALSE(kit::ResamplePicture(flat.pixels.data(), 5, 3, 0, 7, out));
 }
 

@@ -72,8 +72,9 @@ TEST_F(EmberImageFiles, ExtensionSearchFindsTheFirstFileThatReads) {
 
 TEST_F(EmberImageFiles, ArchiveComesBeforeTheFolders) {
     tmp.write("images/pic.png", PngBytes(SolidPicture(4, 4, kRed)));
-    testsupport::MakeZip(tmp.file("main.pak"), {{"images/pic.png", PngBytes(SolidPicture(6, 2, 0xFF00FF00u))},
-                                                 {"images/_pic.png", PngBytes(SolidPicture(6, 2, 0xFF808080u))}});
+    testsupport::MakeZip(tmp.file("main.pak"),
+                         {{"images/pic.png", PngBytes(SolidPicture(6, 2, 0xFF00FF00u))},
+                          {"images/_pic.png", PngBytes(SolidPicture(6, 2, 0xFF808080u))}});
     ASSERT_TRUE(KResource::addArchive(tmp.file("main.pak")));
     auto image = Load("images/pic", true);
     ASSERT_NE(image, nullptr);
@@ -300,7 +301,7 @@ TEST(EmberImageAnim, FrameAtTime) {
     pingPong.kind = AnimInfo::PingPong;
     pingPong.frameDelay = 10;
     pingPong.Compute(3, 0, 0); // map 0 1 2 1
-    AnimInfo never; // total time 0
+    AnimInfo never;            // total time 0
 
     struct Case {
         const char* name;
@@ -308,12 +309,15 @@ TEST(EmberImageAnim, FrameAtTime) {
         int32_t time;
         int32_t frame;
     } cases[] = {
-        {"loop start", &loop, 0, 0},      {"loop mid", &loop, 25, 2},      {"loop wraps", &loop, 45, 0},
-        {"loop negative", &loop, -5, 3},  {"once before end", &once, 39, 3}, {"once past end", &once, 500, 3},
-        {"delays first", &delays, 4, 0},  {"delays long one", &delays, 24, 1}, {"delays last", &delays, 26, 2},
-        {"ping-pong back", &pingPong, 35, 1}, {"never computed", &never, 123, 0},
+        {"loop start", &loop, 0, 0},        {"loop mid", &loop, 25, 2},
+        {"loop wraps", &loop, 45, 0},       {"loop negative", &loop, -5, 3},
+        {"once before end", &once, 39, 3},  {"once past end", &once, 500, 3},
+        {"delays first", &delays, 4, 0},    {"delays long one", &delays, 24, 1},
+        {"delays last", &delays, 26, 2},    {"ping-pong back", &pingPong, 35, 1},
+        {"never computed", &never, 123, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.anim->GetFrameAt(c.time), c.frame) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.anim->GetFrameAt(c.time), c.frame) << c.name;
 }
 
 TEST(EmberMovieTest, PlaysNothing) {

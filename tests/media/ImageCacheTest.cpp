@@ -39,7 +39,8 @@ TEST_F(ImageCacheTest, KeysIgnoreCaseButNotVariants) {
     EXPECT_NE(a.Get(), variant.Get());
     EXPECT_EQ(a.GetEntry()->count, 2);
     EXPECT_EQ(cache.GetEntryCount(), 2u);
-    for (ImageRef* r : {&a, &upper, &variant}) r->Release();
+    for (ImageRef* r : {&a, &upper, &variant})
+        r->Release();
 }
 
 TEST_F(ImageCacheTest, BangPathsAndFailedLoads) {
@@ -59,7 +60,8 @@ TEST_F(ImageCacheTest, BangPathsAndFailedLoads) {
     ImageRef again;
     cache.GetImage(again, u"images/none", u"", false);
     EXPECT_EQ(again.Get(), nullptr);
-    for (ImageRef* r : {&empty, &missing, &blank, &again}) r->Release();
+    for (ImageRef* r : {&empty, &missing, &blank, &again})
+        r->Release();
     cache.Purge(false);
     cache.GetImage(again, u"images/none", u"", false);
     EXPECT_NE(again.Get(), nullptr);
@@ -149,7 +151,8 @@ TEST_F(ImageCacheTest, ConcurrentGetReleaseAndPurge) {
             }
         });
     }
-    for (auto& t : threads) t->wait();
+    for (auto& t : threads)
+        t->wait();
     ImageRef r;
     cache.GetImage(r, u"images/a", u"", false);
     EXPECT_EQ(r.GetEntry()->count, 1);

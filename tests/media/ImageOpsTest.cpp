@@ -11,7 +11,9 @@
 namespace Ember {
 namespace {
 
-uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
 
 std::unique_ptr<EmberImage> ImageOf(int32_t w, int32_t h, const std::vector<uint32_t>& pixels) {
     auto image = std::make_unique<EmberImage>();
@@ -102,13 +104,15 @@ TEST(ImageOps, ScaleImage) {
     auto flat = ImageOf(2, 2, {0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u});
     EXPECT_TRUE(ScaleImage(flat.get(), 2.5f, 1.0f));
     EXPECT_EQ(flat->GetWidth(), 5);
-    for (uint32_t p : PixelsOf(*flat)) EXPECT_EQ(p, 0xFF102030u);
+    for (uint32_t p : PixelsOf(*flat))
+        EXPECT_EQ(p, 0xFF102030u);
 
     testsupport::LogCapture log;
     struct Bad {
         const char* name;
         float fx, fy;
-    } bad[] = {{"zero factor", 0, 1}, {"size rounds to 0", 0.1f, 1}, {"negative", -1, 1}, {"too large", 20000, 1}};
+    } bad[] = {
+        {"zero factor", 0, 1}, {"size rounds to 0", 0.1f, 1}, {"negative", -1, 1}, {"too large", 20000, 1}};
     for (const Bad& b : bad) {
         auto small = ImageOf(2, 2, {1, 2, 3, 4});
         EXPECT_FALSE(ScaleImage(small.get(), b.fx, b.fy)) << b.name;

@@ -10,13 +10,15 @@
 namespace testsupport {
 
 // A width × height picture whose pixel (x, y) is fn(x, y).
-inline KPicture MakePicture(int32_t width, int32_t height, const std::function<uint32_t(int32_t, int32_t)>& fn) {
+inline KPicture MakePicture(int32_t width, int32_t height,
+                            const std::function<uint32_t(int32_t, int32_t)>& fn) {
     KPicture p;
     p.width = width;
     p.height = height;
     p.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) p.pixels[static_cast<size_t>(y) * width + x] = fn(x, y);
+        for (int32_t x = 0; x < width; ++x)
+            p.pixels[static_cast<size_t>(y) * width + x] = fn(x, y);
     return p;
 }
 

@@ -9,13 +9,15 @@
 
 namespace testsupport {
 
-inline void MakeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+inline void MakeZip(const std::string& path,
+                    const std::vector<std::pair<std::string, std::string>>& entries) {
     zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zf, nullptr);
     for (const auto& [name, data] : entries) {
         zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
-                  ZIP_OK);
+        ASSERT_EQ(
+            zipOpenNewFileInZip(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+            ZIP_OK);
         zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size()));
         zipCloseFileInZip(zf);
     }
