@@ -37,37 +37,23 @@ uint32_t RotateHue(uint32_t pixel, int32_t shift) {
         hue = b == mn ? 256 + ((mx - r) * 256) / delta : 768 + ((b - mx) * 256) / delta;
     else
         hue = r == mn ? 768 + ((mx - g) * 256) / delta : 1280 + ((r - mx) * 256) / delta;
-    int h = hue / 6 + shift;
+    // 64 bits: a shift near the top of the int range must not overflow.
+    int64_t h = hue / 6 + static_cast<int64_t>(shift);
     if (h >= 256) h -= 256;
 
     const int m2 = l < 128 ? l * (255 + s) / 255 : l + s - (l * s) / 255;
     const int m1 = 2 * l - m2;
-    const int sector = (6 * h) / 256;
-    const int within = h - (sector * 256) / 6;
+    const int64_t sector = (6 * h) / 256;
+    const int64_t within = h - (sector * 256) / 6;
     const double d = 6.0 * within * (m2 - m1) / 255.0;
     const int rise = std::min(255, static_cast<int>(m1 + d));
     const int fall = std::max(0, static_cast<int>(m2 - d));
-    int nr, ng, nb;
-    switch (sector) {
-    case 1:
-        nr = fall, ng = m2, nb = m1;
-        break;
-    case 2:
-        nr = m1, ng = m2, nb = rise;
-        break;
-    case 3:
-        nr = m1, ng = fall, nb = m2;
-        break;
-    case 4:
-        nr = rise, ng = m1, nb = m2;
-        break;
-    case 5:
-        nr = m2, ng = m1, nb = fall;
-        break;
-    default:
-        nr = m2, ng = rise, nb = m1;
-        break;
-    }
+    // Which of m1, m2, rise and fall become red, green and blue in each sector of the hue circle;
+    // sectors past 5 (shifts of 256 or more) take sector 0's.
+    static constexpr int kPick[6][3] = {{1, 2, 0}, {3, 1, 0}, {0, 1, 2}, {0, 3, 1}, {2, 0, 1}, {1, 0, 3}};
+    const int values[4] = {m1, m2, rise, fall};
+    const int* pick = kPick[sector >= 0 && sector <= 5 ? sector : 0];
+    const int nr = values[pick[0]], ng = values[pick[1]], nb = values[pick[2]];
     auto channel = [](int v) { return static_cast<uint32_t>(std::clamp(v, 0, 255)); };
     return (pixel & 0xFF000000u) | (channel(nr) << 16) | (channel(ng) << 8) | channel(nb);
 }
@@ -118,7 +104,7 @@ void RotateImageHue(EmberImage* image, int32_t shift) {
     if (!image) return;
     uint32_t* pixels = image->GetPixels();
     if (!pixels) return;
-    if (shift < 0) shift += 256 * static_cast<int32_t>((-static_cast<int64_t>(shift) + 255) / 256);
+    if (shift < 0) shift = static_cast<int32_t>(shift + 256 * ((-static_cast<int64_t>(shift) + 255) / 256));
     const size_t count = static_cast<size_t>(image->GetWidth()) * static_cast<size_t>(image->GetHeight());
     for (size_t i = 0; i < count; ++i)
         pixels[i] = RotateHue(pixels[i], shift);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,8 @@ TEST(ImageOps, RotateHue) {
         {"grey never changes", 77, Argb(12, 90, 90, 90), Argb(12, 90, 90, 90)},
         {"alpha is kept", 0, Argb(3, 255, 0, 0), Argb(3, 254, 0, 0)},
         {"huge shift stays in range", 1000, Argb(255, 10, 200, 30), 0},
+        {"largest shift", INT32_MAX, Argb(255, 10, 200, 30), 0},
+        {"smallest shift", INT32_MIN, Argb(255, 255, 0, 0), Argb(255, 254, 0, 0)},
     };
     for (const Case& c : cases) {
         auto image = ImageOf(1, 1, {c.in});
@@ -85,7 +88,7 @@ TEST(ImageOps, RotateHue) {
             RotateImageHue(reference.get(), 255);
             expected = reference->GetPixels()[0];
         }
-        if (c.shift == 1000) {
+        if (c.shift == 1000 || c.shift == INT32_MAX) {
             EXPECT_EQ(image->GetPixels()[0] >> 24, 255u) << c.name;
             continue;
         }
