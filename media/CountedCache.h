@@ -6,6 +6,7 @@
 #include "framework/StringUtil.h"
 #include "kit/KLock.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -15,7 +16,9 @@
 namespace Ember {
 
 template <class T> struct CacheEntry {
-    T* object = nullptr; // null until loaded, and for good when the load failed
+    // Null until loaded, and for good when the load failed. Atomic because references read it
+    // without the lock while a loading thread may be storing it.
+    std::atomic<T*> object{nullptr};
     int32_t count = 0;
     KLock* lock = nullptr; // the lock of the cache that holds the entry
 };
@@ -64,7 +67,7 @@ public:
     void SetOwns(bool owns) { mOwns = owns; }
     bool Owns() const { return mOwns; }
 
-    T* Get() const { return mDirect ? mDirect : mEntry ? mEntry->object : nullptr; }
+    T* Get() const { return mDirect ? mDirect : mEntry ? mEntry->object.load() : nullptr; }
     CacheEntry<T>* GetEntry() const { return mEntry; }
 
 private:
@@ -106,11 +109,7 @@ public:
             out.AssignEntry(entry);
         }
         if (isNew) *isNew = inserted;
-        if (inserted) {
-            T* object = load();
-            KLockGuard guard(mLock);
-            entry->object = object;
-        }
+        if (inserted) entry->object.store(load());
         return out;
     }
 
@@ -119,7 +118,7 @@ public:
         KLockGuard guard(mLock);
         for (auto it = mEntries.begin(); it != mEntries.end();) {
             if (all || it->second.count == 0) {
-                delete it->second.object;
+                delete it->second.object.load();
                 it = mEntries.erase(it);
             } else {
                 ++it;
