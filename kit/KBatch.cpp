@@ -8,6 +8,15 @@
 #include <cmath>
 #include <cstddef>
 
+namespace {
+
+// SDL refuses a whole geometry call when one texture coordinate lies outside 0..1.
+float Unit(float f) {
+    return !(f > 0) ? 0 : f > 1 ? 1 : f;
+}
+
+} // namespace
+
 KBatch::KBatch(int vertexCapacity) {
     allocateBuffer(vertexCapacity);
 }
@@ -41,7 +50,7 @@ void KBatch::addVertex(float x, float y, float u, float v, float r, float g, flo
     KWindow* window = mTexture ? mTexture->window() : nullptr;
     if (window && window->hasWorldMatrix()) window->getWorldMatrix().transformPoint(x, y, x, y);
     mVertices.push_back(
-        Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), u / w, v / h});
+        Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), Unit(u / w), Unit(v / h)});
 }
 
 void KBatch::blitTriangle(const KBatchVertex& a, const KBatchVertex& b, const KBatchVertex& c) {

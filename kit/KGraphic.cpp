@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -274,7 +275,9 @@ void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{d[2 * i], d[2 * i + 1]};
         v[i].color = c;
-        v[i].tex_coord = SDL_FPoint{src[2 * i] / mWidth, src[2 * i + 1] / mHeight};
+        // SDL refuses the whole call when a texture coordinate lies outside 0..1.
+        v[i].tex_coord = SDL_FPoint{std::clamp(src[2 * i] / mWidth, 0.0f, 1.0f),
+                                    std::clamp(src[2 * i + 1] / mHeight, 0.0f, 1.0f)};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer, mTexture, v, 4, kIndices, 6);
