@@ -1,0 +1,68 @@
+#pragma once
+// Owns the players, knows the current one, creates, deletes and selects players, and keeps
+// profiles.xml in the per-user data folder in step with memory. Changes ask for a deferred
+// save, which the application's per-update flush writes at a safe moment (never while a
+// hidden-object scene is on screen); a level change and shutdown write at once.
+//
+// The file is never given up for lost: a save that fails keeps the manager dirty and is tried
+// again (at most once a second from the flush, and at every level change and at shutdown); the
+// previous file is kept as "profiles.xml.bak"; and a file that cannot be read is moved aside to
+// "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/UserProfile.h"
+
+namespace Ember {
+
+class CProfileManager {
+public:
+    CProfileManager() = default;
+    ~CProfileManager();
+    CProfileManager(const CProfileManager&) = delete;
+    CProfileManager& operator=(const CProfileManager&) = delete;
+
+    void Load();
+    // Deferred: only marks the players dirty. Otherwise writes now when allowed; true only when
+    // profiles.xml was written.
+    bool Save(bool deferred);
+    // Writes a pending save (called once per application update); true when it wrote.
+    bool Flush();
+    bool IsDirty() const { return mDirty; }
+
+    CUserProfile* GetCurrentUser() const { return mCurrentUser; }
+    void SelectUser(const std::u16string& name);
+    void CreateUser(const std::u16string& name);
+    void DeleteUser(const std::u16string& name);
+    void DeleteAllUsers();
+    bool UserExists(const std::u16string& name) const;
+    int GetUserCount() const { return static_cast<int>(mUsers.size()); }
+    // Null when the index is out of range.
+    CUserProfile* GetUserAt(int index) const;
+    std::u16string GetCurrentUserName() const;
+    // Empty when there is no current player.
+    std::string GetActiveLevel() const;
+    bool IsCustomCursorEnabled() const { return mCustomCursorEnabled; }
+    void SetCustomCursorEnabled(bool enabled);
+
+    // The per-user data folder followed by "profiles.xml".
+    static std::u16string GetProfilesPath();
+
+private:
+    bool Write();
+    bool MoveCorruptFileAside(const std::string& path);
+
+    CUserProfile* mCurrentUser = nullptr;
+    std::vector<std::unique_ptr<CUserProfile>> mUsers;
+    bool mDirty = false;
+    bool mCustomCursorEnabled = true;
+    // A profiles.xml that could not be read and could not be moved aside either: it is not
+    // written over until it has been moved.
+    bool mCorruptFileInPlace = false;
+    bool mLastWriteFailed = false;
+    uint64_t mLastFailedWriteTime = 0;
+};
+
+} // namespace Ember

@@ -1,0 +1,92 @@
+#pragma once
+// The data files that ship with the game and are read at start-up or when a player is selected:
+// the tuning values of "data/game_settings.xml", the item catalogue of "data/items_descs.xml",
+// the image lists of the episodes and the pass-level hint lists. The values land in process-wide
+// tables that boards, dialogs and the story read. The game application runs these readers; a
+// file that does not load is skipped and every value keeps its built-in default.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/PassLevelBaseHint.h"
+#include "game/WorldRecords.h"
+
+namespace Ember {
+
+class CUserProfile;
+class CXmlNode;
+
+// The values of "data/game_settings.xml" with their built-in defaults.
+struct GameSettings {
+    int ambient_sounds_volume = 100;
+    bool cheats_can_be_enabled = true;
+    // The player name that switches the developer cheat mode on (when cheats are allowed).
+    std::string cheats_player_name = "wizards";
+    int options_checker_x_shift = 0;
+    int ho_names_start_draw_y = 671;
+    int ho_names_draw_y_step = 30;
+    float hint_time_casual = 10.0f;
+    float hint_time_advanced = 30.0f;
+    bool load_all_resources = false;
+    bool show_splashes = true;
+    bool have_more_games = false;
+    bool can_enable_f5 = true;
+    float time_from_active_zones_blink = 15.0f;
+    float fly_hint_speed = 6.5f;
+    float scip_mini_game_time_casual = 120.0f;
+    float scip_mini_game_time_advanced = 250.0f;
+};
+
+extern GameSettings gGameSettings;
+// Copied into every new player's disabled objects.
+extern std::vector<DisabledObject> gDefaultDisabledObjects;
+// Item name -> catalogue entry.
+extern std::map<std::string, InventoryItem> gItemCatalogue;
+// "ep_1" .. "ep_7" -> image names of that episode.
+extern std::map<std::string, std::set<std::string>> gEpisodeImageLists;
+// The animation files that the episode load screen will load.
+extern std::vector<std::string> gEpisodeAnimationFiles;
+// Every pass-level hint, in file order, episode 1 first.
+extern std::vector<std::unique_ptr<CPassLevelBaseHint>> gPassLevelHints;
+// "ep_1" .. "ep_7" -> names of the hints of that episode's file.
+extern std::map<std::string, std::set<std::string>> gEpisodeHintNames;
+// The hint recharge time and minigame skip time of the current player's difficulty.
+extern float gCurrentHintTime;
+extern float gCurrentSkipTime;
+
+void LoadGameSettings();
+// Sets the current hint and skip times from the player's difficulty; nothing without a player.
+void ApplyDifficulty(const CUserProfile* user);
+void LoadItemDescriptions();
+void LoadEpisodeImageLists();
+void LoadImageList(std::string_view path);
+void UnloadEpisodeImages(const std::string& episode);
+// Walks a folder depth-first for ".anm" files: lists them for the episode load screen, or
+// loads each into the animation cache at once.
+void ScanAnimations(const std::string& folder, bool preloadOnly);
+// Rebuilds the hint lists from the seven hint files and drops the hints the player has used up.
+void LoadHints(const CUserProfile* user);
+void LoadHintFile(std::string_view path);
+// "ep_N" for the first N = 1..7 whose "epN" occurs in the path; empty when none.
+std::string GetEpisodeOfHintFile(std::string_view path);
+bool IsHintInCurrentEpisode(const std::string& hintName);
+// The first of "ep_1" .. "ep_7" that occurs in the path; empty when none.
+std::string GetEpisodeOfPath(std::string_view path);
+// Deletes every hint of that name from the hint list (the player's erased hints are the
+// caller's).
+void ErasePassLevelHint(const std::string& name);
+
+// Builds the hint object of a "use", "take" or "move" element. The scenes install theirs; the
+// default builds plain hints that carry the level, name and enabled flag.
+using PassLevelHintFactory =
+    std::function<std::unique_ptr<CPassLevelBaseHint>(const std::string& kind, const CXmlNode& element)>;
+PassLevelHintFactory SetPassLevelHintFactory(PassLevelHintFactory factory);
+
+// Back to the built-in defaults and empty tables.
+void ResetStartupData();
+
+} // namespace Ember

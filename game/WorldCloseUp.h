@@ -1,0 +1,27 @@
+#pragma once
+// What the player's world state needs of an open close-up dialog (the close-up view or the
+// chest), so that a change shows in it at once. A close-up applies a change only when the
+// change's level is its own, unless the caller has checked that already.
+#include <string>
+
+#include "game/WorldRecords.h"
+
+namespace Ember {
+
+class WorldCloseUp {
+public:
+    virtual ~WorldCloseUp() = default;
+
+    virtual std::string GetLevelXml() const = 0;
+
+    // As WorldBoard::ShowObjectsByName, for the close-up's own scene objects.
+    virtual void ShowObjectsByName(const std::string& name, float fadeStep, float delay) {}
+    virtual void DisableObject(const ObjectRef& object, bool fade, float time) {}
+    virtual void EnableZone(const ObjectRef& zone, float blinkSeconds) {}
+    virtual void DisableZone(const ObjectRef& zone) {}
+    virtual void AddOnGroundItem(const ObjectRef& item) {}
+    virtual void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
+                            float speed, float delay) {}
+};
+
+} // namespace Ember

@@ -1,0 +1,38 @@
+#pragma once
+// What the game data layer needs of the game application: the board and close-ups on screen,
+// images from the game's image cache, game texts and animation preloading. The application
+// installs itself with SetWorldHost; until then (and in tools) a host that has nothing answers.
+#include <string>
+
+namespace Ember {
+
+class EmberImage;
+class WorldBoard;
+class WorldCloseUp;
+
+class WorldHost {
+public:
+    virtual ~WorldHost() = default;
+
+    // Null before the first level.
+    virtual WorldBoard* GetCurrentBoard() { return nullptr; }
+    // The close-up view open as dialog 2, and the chest close-up open as dialog 7; null when none.
+    virtual WorldCloseUp* GetCloseUp() { return nullptr; }
+    virtual WorldCloseUp* GetChestCloseUp() { return nullptr; }
+
+    // An image of the game's image cache by path without extension; with the fallback on, the
+    // fallback image when it cannot be loaded.
+    virtual EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) { return nullptr; }
+    // Frees the cached image and hit mask of that exact cache key, when held.
+    virtual void UnloadImage(const std::string& key) {}
+    virtual std::u16string GetText(int id) { return {}; }
+    // Loads an animation file into the animation cache (writing its cached form when needed).
+    virtual void PreloadAnimation(const std::string& path) {}
+};
+
+// The host in use; never null.
+WorldHost& GetWorldHost();
+// Installs a host (null for none); returns the one it replaces.
+WorldHost* SetWorldHost(WorldHost* host);
+
+} // namespace Ember

@@ -1,0 +1,197 @@
+#include "game/XmlNode.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+#include "framework/Log.h"
+#include "framework/StringUtil.h"
+#include "game/GameFile.h"
+#include "kit/KFile.h"
+
+namespace Ember {
+
+namespace {
+
+// TinyXML parses nested elements recursively with no limit of its own, so a hostile file could
+// exhaust the stack. Game files nest a few levels deep; anything past this is refused.
+constexpr int kMaxDepth = 256;
+
+// An upper estimate of the element nesting of a document: start tags raise it, end tags and
+// self-closing tags lower it; comments, CDATA, declarations and quoted values are passed over.
+int EstimateDepth(std::string_view s) {
+    int depth = 0, deepest = 0;
+    size_t i = 0;
+    auto skipPast = [&](std::string_view end) {
+        size_t at = s.find(end, i);
+        i = at == std::string_view::npos ? s.size() : at + end.size();
+    };
+    while (i < s.size()) {
+        if (s[i] != '<') {
+            ++i;
+            continue;
+        }
+        std::string_view rest = s.substr(i);
+        if (rest.starts_with("<!--")) {
+            skipPast("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+            skipPast(">");
+        } else if (rest.starts_with("</")) {
+            if (depth > 0) --depth;
+            skipPast(">");
+        } else {
+            ++i;
+            char quote = 0, last = 0;
+            for (; i < s.size(); ++i) {
+                char c = s[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+                last = c;
+            }
+            ++i;
+            if (last != '/') deepest = std::max(deepest, ++depth);
+        }
+    }
+    return deepest;
+}
+
+void ConvertChain(const TiXmlNode* first, CXmlNode* parent, std::unique_ptr<CXmlNode>& root) {
+    for (const TiXmlNode* n = first; n; n = n->NextSibling()) {
+        const TiXmlElement* element = n->ToElement();
+        if (!element) continue;
+        const char* name = element->Value();
+        CXmlNode* node;
+        if (!parent && !root) {
+            root = std::make_unique<CXmlNode>(name ? name : "");
+            node = root.get();
+        } else {
+            node = (parent ? parent : root.get())->AddChild(name ? name : "");
+        }
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+            node->AddAttribute(a->Name() ? a->Name() : "", a->Value() ? a->Value() : "");
+        if (element->FirstChild()) ConvertChain(element->FirstChild(), node, root);
+    }
+}
+
+// TinyXML's printer copies a "&#x" sequence through unescaped, taking it for a character
+// reference already made; a value holding one would then read back changed, or not parse at
+// all. Writing its "&" as the reference "&#x26;" (which the printer passes on as it stands)
+// makes the value read back exactly.
+std::string ProtectCharacterReferences(const std::string& value) {
+    if (value.find("&#x") == std::string::npos) return value;
+    std::string out;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value.compare(i, 3, "&#x") == 0) {
+            out += "&#x26;";
+            continue;
+        }
+        out.push_back(value[i]);
+    }
+    return out;
+}
+
+void BuildElement(const CXmlNode* node, TiXmlNode* parent) {
+    if (!node) return;
+    auto* element = new TiXmlElement("");
+    for (unsigned i = 0; i < node->GetAttributeCount(); ++i) {
+        const CXmlAttribute* a = node->AttributeAt(i);
+        element->SetAttribute(a->name, ProtectCharacterReferences(a->value));
+    }
+    element->SetValue(node->GetName());
+    parent->LinkEndChild(element);
+    for (unsigned i = 0; i < node->GetChildCount(); ++i)
+        BuildElement(node->ChildAt(static_cast<int>(i)), element);
+}
+
+} // namespace
+
+CXmlNode* CXmlNode::AddChild(std::string name) { return AppendChild(std::make_unique<CXmlNode>(std::move(name))); }
+
+CXmlNode* CXmlNode::AppendChild(std::unique_ptr<CXmlNode> node) {
+    if (!node) return nullptr;
+    node->mParent = this;
+    mChildren.push_back(std::move(node));
+    return mChildren.back().get();
+}
+
+CXmlAttribute* CXmlNode::AddAttribute(std::string name, std::string value) {
+    mAttributes.push_back(std::make_unique<CXmlAttribute>(std::move(name), std::move(value)));
+    return mAttributes.back().get();
+}
+
+const CXmlAttribute* CXmlNode::FindAttribute(std::string_view name) const {
+    for (const auto& a : mAttributes)
+        if (a->name == name) return a.get();
+    return nullptr;
+}
+
+CXmlNode* CXmlNode::FindChild(std::string_view name) const {
+    for (const auto& c : mChildren)
+        if (c->mName == name) return c.get();
+    return nullptr;
+}
+
+std::string CXmlNode::GetAttribute(std::string_view name, std::string_view fallback) const {
+    const CXmlAttribute* a = FindAttribute(name);
+    return a ? a->value : std::string(fallback);
+}
+
+const CXmlAttribute* CXmlNode::AttributeAt(unsigned index) const {
+    return index < mAttributes.size() ? mAttributes[index].get() : nullptr;
+}
+
+CXmlNode* CXmlNode::ChildAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= mChildren.size()) return nullptr;
+    return mChildren[static_cast<size_t>(index)].get();
+}
+
+std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes) {
+    if (bytes.empty()) return nullptr;
+    if (EstimateDepth(bytes) > kMaxDepth) {
+        LogLine("ERROR : XML document nested too deeply");
+        return nullptr;
+    }
+    // TinyXML reads up to a terminating zero; the copy gives it one.
+    std::string text(bytes);
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    if (doc.Error()) return nullptr;
+    const TiXmlElement* rootElement = doc.RootElement();
+    if (!rootElement) return nullptr;
+    std::unique_ptr<CXmlNode> root;
+    ConvertChain(rootElement, nullptr, root);
+    return root;
+}
+
+std::unique_ptr<CXmlNode> CXmlNode::Load(std::string_view path) {
+    std::string bytes;
+    if (!kit::ReadWholeFile(path, bytes)) return nullptr;
+    return Parse(bytes);
+}
+
+std::unique_ptr<CXmlNode> CXmlNode::LoadWide(std::u16string_view path) { return Load(WideToNarrow(path)); }
+
+std::string CXmlNode::Print(const CXmlNode* root) {
+    TiXmlDocument doc;
+    doc.Parse("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>", nullptr,
+              TIXML_ENCODING_LEGACY);
+    BuildElement(root, &doc);
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return std::string(printer.CStr(), printer.Size());
+}
+
+bool CXmlNode::Save(std::u16string_view path, const CXmlNode* root) {
+    std::string narrow = WideToNarrow(path);
+    if (narrow.empty()) return false;
+    return SaveGameFile(narrow, Print(root));
+}
+
+} // namespace Ember
