@@ -80,29 +80,12 @@ void ConvertChain(const TiXmlNode* first, CXmlNode* parent, std::unique_ptr<CXml
     }
 }
 
-// TinyXML's printer copies a "&#x" sequence through unescaped, taking it for a character
-// reference already made; a value holding one would then read back changed, or not parse at
-// all. Writing its "&" as the reference "&#x26;" (which the printer passes on as it stands)
-// makes the value read back exactly.
-std::string ProtectCharacterReferences(const std::string& value) {
-    if (value.find("&#x") == std::string::npos) return value;
-    std::string out;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (value.compare(i, 3, "&#x") == 0) {
-            out += "&#x26;";
-            continue;
-        }
-        out.push_back(value[i]);
-    }
-    return out;
-}
-
 void BuildElement(const CXmlNode* node, TiXmlNode* parent) {
     if (!node) return;
     auto* element = new TiXmlElement("");
     for (unsigned i = 0; i < node->GetAttributeCount(); ++i) {
         const CXmlAttribute* a = node->AttributeAt(i);
-        element->SetAttribute(a->name, ProtectCharacterReferences(a->value));
+        element->SetAttribute(a->name, a->value);
     }
     element->SetValue(node->GetName());
     parent->LinkEndChild(element);
