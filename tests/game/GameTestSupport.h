@@ -3,6 +3,8 @@
 // recording stand-ins for the board, the close-ups and the story.
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
 #include "framework/PathUtil.h"
 #include "framework/StrFormat.h"
@@ -21,6 +23,18 @@
 namespace gametest {
 
 using Calls = std::vector<std::string>;
+
+// Writes a file at a full path, making its folders.
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    kit::ReadWholeFile(path, bytes);
+    return bytes;
+}
 
 inline std::string Num(float v) { return Ember::StrFormat("%g", v); }
 
