@@ -24,7 +24,8 @@ namespace {
 // A per-user folder of the benchmark's own, removed at the end.
 struct BenchFolder {
     BenchFolder() {
-        path = (std::filesystem::temp_directory_path() / ("kaldoran-bench-" + std::to_string(::getpid()))).string();
+        path = (std::filesystem::temp_directory_path() / ("kaldoran-bench-" + std::to_string(::getpid())))
+                   .string();
         std::filesystem::create_directories(path);
         ::setenv("XDG_DATA_HOME", path.c_str(), 1);
         ResetFolderCachesForTesting();
@@ -47,23 +48,29 @@ void FillWorld(CUserProfile& u) {
         gItemCatalogue[item.name] = item;
         u.TakeItem("part_a_" + std::to_string(i), nullptr);
     }
-    for (int i = 0; i < 250; ++i) u.AddTask(1000 + i);
-    for (int i = 0; i < 125; ++i) u.CompleteTask(1000 + i);
-    for (int i = 0; i < 250; ++i) u.SetFlag("flag_" + std::to_string(i), "value_" + std::to_string(i));
-    for (int i = 0; i < 100; ++i) u.AddErasedHint("take_thing_" + std::to_string(i) + "_ep3");
+    for (int i = 0; i < 250; ++i)
+        u.AddTask(1000 + i);
+    for (int i = 0; i < 125; ++i)
+        u.CompleteTask(1000 + i);
+    for (int i = 0; i < 250; ++i)
+        u.SetFlag("flag_" + std::to_string(i), "value_" + std::to_string(i));
+    for (int i = 0; i < 100; ++i)
+        u.AddErasedHint("take_thing_" + std::to_string(i) + "_ep3");
     for (int i = 0; i < 100; ++i) {
         std::string level = "data/levels/ep_3/room_" + std::to_string(i % 10) + "/room.xml";
         u.AddOpenedObject(level, "box_" + std::to_string(i));
         u.AddOnGroundItem(level, "coin_" + std::to_string(i));
         u.DisableObject(level, "door_" + std::to_string(i), false, false, 0, false, 0);
         u.MoveObject(level, "cart_" + std::to_string(i), 10.5f * i, 3.25f * i, false, false, 0, 0);
-        u.AddObject(level, "images/ep_3/statue_" + std::to_string(i) + ".png", 1.0f * i, 2.0f * i, i % 5, false, 0);
+        u.AddObject(level, "images/ep_3/statue_" + std::to_string(i) + ".png", 1.0f * i, 2.0f * i, i % 5,
+                    false, 0);
         u.EnableZone(level, "gate_" + std::to_string(i), 0);
         u.DisableZone(level, "wall_" + std::to_string(i));
     }
     for (int i = 0; i < 20; ++i) {
         HOBoardState state{"data/levels/ep_3/ho_" + std::to_string(i) + ".xml", {}, {}};
-        for (int k = 0; k < 8; ++k) state.collectedObjects.push_back("thing_" + std::to_string(k));
+        for (int k = 0; k < 8; ++k)
+            state.collectedObjects.push_back("thing_" + std::to_string(k));
         state.openedObjects = {"drawer", "lid"};
         u.StoreHOBoardState(state);
     }
@@ -75,7 +82,9 @@ std::string Num(const char* format, double value) {
     return buf;
 }
 
-std::string Int(int value) { return std::to_string(value); }
+std::string Int(int value) {
+    return std::to_string(value);
+}
 
 TiXmlElement* Add(TiXmlNode* parent, const char* name) {
     auto* e = new TiXmlElement(name);
@@ -85,19 +94,22 @@ TiXmlElement* Add(TiXmlNode* parent, const char* name) {
 
 std::string Join(const std::vector<std::string>& words) {
     std::string out;
-    for (size_t i = 0; i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    for (size_t i = 0; i < words.size(); ++i)
+        out += (i ? " " : "") + words[i];
     return out;
 }
 
 std::string Units(const std::u16string& name) {
     std::string out;
-    for (char16_t c : name) out += Int(c) + " ";
+    for (char16_t c : name)
+        out += Int(c) + " ";
     return out;
 }
 
 // The same document as the profile manager writes, built with TinyXML alone.
 void BuildRaw(TiXmlDocument& doc, const CProfileManager& manager) {
-    doc.Parse("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>", nullptr, TIXML_ENCODING_LEGACY);
+    doc.Parse("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>", nullptr,
+              TIXML_ENCODING_LEGACY);
     TiXmlElement* root = Add(&doc, "root");
     root->SetAttribute("active_user_name", Units(manager.GetCurrentUserName()));
     root->SetAttribute("custom_cursor_enabled", Int(manager.IsCustomCursorEnabled()));
@@ -117,16 +129,18 @@ void BuildRaw(TiXmlDocument& doc, const CProfileManager& manager) {
     }
     auto ints = [&](const char* name, const std::vector<int>& list) {
         TiXmlElement* e = Add(user, name);
-        for (size_t i = 0; i < list.size(); ++i) e->SetAttribute("task_" + Int(static_cast<int>(i)), Int(list[i]));
+        for (size_t i = 0; i < list.size(); ++i)
+            e->SetAttribute("task_" + Int(static_cast<int>(i)), Int(list[i]));
     };
     ints("tasks", u.GetTasks());
     ints("was_added_tasks", u.GetTasksEverAdded());
     ints("was_deleted_tasks", u.GetTasksCompleted());
     TiXmlElement* found = Add(user, "items_names_was_found");
     int n = 0;
-    for (const std::string& name : u.GetFoundNames()) found->SetAttribute("item_name_" + Int(n++), name);
-    auto refs = [&](const char* list, const char* child, const char* nameAttr, const std::vector<ObjectRef>& v,
-                    bool nameFirst) {
+    for (const std::string& name : u.GetFoundNames())
+        found->SetAttribute("item_name_" + Int(n++), name);
+    auto refs = [&](const char* list, const char* child, const char* nameAttr,
+                    const std::vector<ObjectRef>& v, bool nameFirst) {
         TiXmlElement* e = Add(user, list);
         for (const ObjectRef& r : v) {
             TiXmlElement* c = Add(e, child);
@@ -152,7 +166,8 @@ void BuildRaw(TiXmlDocument& doc, const CProfileManager& manager) {
         c->SetAttribute("value", value);
     }
     TiXmlElement* hints = Add(user, "erased_hints");
-    for (const std::string& name : u.GetErasedHints()) Add(hints, "erased_hint")->SetAttribute("name", name);
+    for (const std::string& name : u.GetErasedHints())
+        Add(hints, "erased_hint")->SetAttribute("name", name);
     TiXmlElement* disabled = Add(user, "disabled_objects");
     for (const DisabledObject& d : u.GetDisabledObjects()) {
         TiXmlElement* c = Add(disabled, "disabled_object");
@@ -167,7 +182,8 @@ void BuildRaw(TiXmlDocument& doc, const CProfileManager& manager) {
         for (auto [name, list] : {std::pair{"collected_objects", &state.collectedObjects},
                                   std::pair{"opened_objects", &state.openedObjects}}) {
             TiXmlElement* l = Add(c, name);
-            for (size_t i = 0; i < list->size(); ++i) l->SetAttribute("object_" + Int(static_cast<int>(i)), (*list)[i]);
+            for (size_t i = 0; i < list->size(); ++i)
+                l->SetAttribute("object_" + Int(static_cast<int>(i)), (*list)[i]);
         }
     }
     refs("disabled_transfert_zones", "disabled_zone", "name", u.GetDisabledZones(), false);

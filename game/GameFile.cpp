@@ -5,7 +5,9 @@
 
 namespace Ember {
 
-std::string BackupPathOf(std::string_view path) { return std::string(path) + ".bak"; }
+std::string BackupPathOf(std::string_view path) {
+    return std::string(path) + ".bak";
+}
 
 bool SaveGameFile(std::string_view path, std::string_view bytes) {
     if (kit::FileExists(path) && !kit::CopyFile(path, BackupPathOf(path))) {

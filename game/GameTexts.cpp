@@ -20,7 +20,8 @@ std::u16string CGameTexts::DecodeFile(std::string_view bytes) {
             LogLine("ERROR : game texts file ends in the middle of a character; the last byte is ignored");
         units.reserve((bytes.size() - start) / 2);
         for (size_t i = start; i + 1 < bytes.size(); i += 2)
-            units.push_back(static_cast<char16_t>(bigEndian ? (b(i) << 8) | b(i + 1) : b(i) | (b(i + 1) << 8)));
+            units.push_back(
+                static_cast<char16_t>(bigEndian ? (b(i) << 8) | b(i + 1) : b(i) | (b(i + 1) << 8)));
     }
     // Read as text: a CR LF pair is one line feed.
     std::u16string out;
@@ -32,7 +33,9 @@ std::u16string CGameTexts::DecodeFile(std::string_view bytes) {
     return out;
 }
 
-void CGameTexts::Load() { LoadFromFile("data/gametexts.txt"); }
+void CGameTexts::Load() {
+    LoadFromFile("data/gametexts.txt");
+}
 
 void CGameTexts::LoadFromFile(std::string_view path) {
     std::string bytes;

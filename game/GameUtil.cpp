@@ -8,11 +8,14 @@ namespace Ember {
 
 namespace {
 
-bool IsCSpace(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsCSpace(unsigned c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 template <class CharT> int ParseInt(std::basic_string_view<CharT> text) {
     size_t i = 0;
-    while (i < text.size() && IsCSpace(static_cast<unsigned>(text[i]))) ++i;
+    while (i < text.size() && IsCSpace(static_cast<unsigned>(text[i])))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     long long value = 0;
@@ -27,12 +30,17 @@ template <class CharT> int ParseInt(std::basic_string_view<CharT> text) {
 
 } // namespace
 
-int TextToInt(std::string_view text) { return ParseInt(text); }
-int TextToInt(std::u16string_view text) { return ParseInt(text); }
+int TextToInt(std::string_view text) {
+    return ParseInt(text);
+}
+int TextToInt(std::u16string_view text) {
+    return ParseInt(text);
+}
 
 double TextToDouble(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && IsCSpace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < text.size() && IsCSpace(static_cast<unsigned char>(text[i])))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     const char* first = text.data() + i;
@@ -45,8 +53,10 @@ double TextToDouble(std::string_view text) {
     double value = 0.0;
     if (first < last && (*first == '-' || *first == '+')) return 0.0;
     auto result = std::from_chars(first, last, value, format);
-    if (result.ec == std::errc::result_out_of_range) value = HUGE_VAL;
-    else if (result.ec != std::errc()) return 0.0;
+    if (result.ec == std::errc::result_out_of_range)
+        value = HUGE_VAL;
+    else if (result.ec != std::errc())
+        return 0.0;
     return negative ? -value : value;
 }
 
@@ -67,21 +77,31 @@ float Clamp(float value, float min, float max) {
     return value;
 }
 
-float Min(float a, float b) { return a < b ? a : b; }
-float Max(float a, float b) { return a > b ? a : b; }
+float Min(float a, float b) {
+    return a < b ? a : b;
+}
+float Max(float a, float b) {
+    return a > b ? a : b;
+}
 
 float NormalizeAngle(float angle) {
     if (!std::isfinite(angle)) return 0.0f;
     // Far-off values are brought near first so that the loops below stay short.
     if (angle < -3600.0f || angle > 3600.0f) angle = std::fmod(angle, 360.0f);
-    while (angle < 0.0f) angle += 360.0f;
-    while (angle > 360.0f) angle -= 360.0f;
+    while (angle < 0.0f)
+        angle += 360.0f;
+    while (angle > 360.0f)
+        angle -= 360.0f;
     return angle;
 }
 
-float AngleDifference(float a, float b) { return NormalizeAngle(b - a); }
+float AngleDifference(float a, float b) {
+    return NormalizeAngle(b - a);
+}
 
-float ComplementAngleDifference(float a, float b) { return 360.0f - AngleDifference(a, b); }
+float ComplementAngleDifference(float a, float b) {
+    return 360.0f - AngleDifference(a, b);
+}
 
 float ShortestAngleDifference(float a, float b) {
     float c = AngleDifference(a, b);

@@ -24,9 +24,13 @@ constexpr int kBoardTypeHiddenObjects = 0;
 
 } // namespace
 
-CProfileManager::~CProfileManager() { DeleteAllUsers(); }
+CProfileManager::~CProfileManager() {
+    DeleteAllUsers();
+}
 
-std::u16string CProfileManager::GetProfilesPath() { return GetAppDataFolder() + u"profiles.xml"; }
+std::u16string CProfileManager::GetProfilesPath() {
+    return GetAppDataFolder() + u"profiles.xml";
+}
 
 void CProfileManager::Load() {
     std::string path = WideToNarrow(GetProfilesPath());
@@ -46,7 +50,8 @@ void CProfileManager::Load() {
         user->Read(*root->ChildAt(static_cast<int>(i)));
         mUsers.push_back(std::move(user));
     }
-    if (const CXmlAttribute* a = root->FindAttribute("active_user_name")) SelectUser(DecodeProfileName(a->value));
+    if (const CXmlAttribute* a = root->FindAttribute("active_user_name"))
+        SelectUser(DecodeProfileName(a->value));
     if (const CXmlAttribute* a = root->FindAttribute("custom_cursor_enabled"))
         mCustomCursorEnabled = TextToInt(a->value) != 0;
     // The first player becomes current as a full selection, so that the hints, the difficulty
@@ -75,8 +80,8 @@ bool CProfileManager::Save(bool deferred) {
         return false;
     }
     WorldBoard* board = GetWorldHost().GetCurrentBoard();
-    bool allowed = gShuttingDown || gLevelChangeInProgress || !board ||
-                   board->GetBoardType() != kBoardTypeHiddenObjects;
+    bool allowed =
+        gShuttingDown || gLevelChangeInProgress || !board || board->GetBoardType() != kBoardTypeHiddenObjects;
     if (!allowed) {
         mDirty = true;
         return false;
@@ -107,7 +112,8 @@ bool CProfileManager::Write() {
     CXmlNode root("root");
     if (mCurrentUser) root.AddAttribute("active_user_name", EncodeProfileName(mCurrentUser->GetName()));
     root.AddAttribute("custom_cursor_enabled", StrFormat("%i", mCustomCursorEnabled ? 1 : 0));
-    for (const auto& user : mUsers) user->Write(*root.AddChild("user"));
+    for (const auto& user : mUsers)
+        user->Write(*root.AddChild("user"));
     return CXmlNode::Save(widePath, &root);
 }
 
@@ -139,8 +145,10 @@ void CProfileManager::DeleteUser(const std::u16string& name) {
         if (mCurrentUser == mUsers[i].get()) mCurrentUser = nullptr;
         mUsers.erase(mUsers.begin() + static_cast<std::ptrdiff_t>(i));
         if (!mCurrentUser) {
-            if (i < mUsers.size()) mCurrentUser = mUsers[i].get();
-            else if (!mUsers.empty()) mCurrentUser = mUsers.back().get();
+            if (i < mUsers.size())
+                mCurrentUser = mUsers[i].get();
+            else if (!mUsers.empty())
+                mCurrentUser = mUsers.back().get();
         }
         break;
     }

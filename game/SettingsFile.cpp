@@ -19,7 +19,9 @@ int ReadVolume(const CXmlNode& root, const char* name) {
 
 } // namespace
 
-std::u16string GetSettingsPath() { return GetAppDataFolder() + u"settings.xml"; }
+std::u16string GetSettingsPath() {
+    return GetAppDataFolder() + u"settings.xml";
+}
 
 void ReadSettingsFile(SettingsFileValues& values) {
     std::unique_ptr<CXmlNode> root = CXmlNode::LoadWide(GetSettingsPath());
@@ -28,11 +30,14 @@ void ReadSettingsFile(SettingsFileValues& values) {
         values.sfxVolume = 40;
         return;
     }
-    if (const CXmlAttribute* a = root->FindAttribute("IsWindowed")) values.windowed = TextToInt(a->value) != 0;
+    if (const CXmlAttribute* a = root->FindAttribute("IsWindowed"))
+        values.windowed = TextToInt(a->value) != 0;
     values.musicVolume = ReadVolume(*root, "MusicVolume");
     values.sfxVolume = ReadVolume(*root, "SfxVolume");
-    if (const CXmlAttribute* a = root->FindAttribute("WaitForVSync")) values.vSyncWanted = TextToInt(a->value) != 0;
-    if (const CXmlAttribute* a = root->FindAttribute("Muted")) values.muteCount = TextToInt(a->value) != 0 ? 1 : 0;
+    if (const CXmlAttribute* a = root->FindAttribute("WaitForVSync"))
+        values.vSyncWanted = TextToInt(a->value) != 0;
+    if (const CXmlAttribute* a = root->FindAttribute("Muted"))
+        values.muteCount = TextToInt(a->value) != 0 ? 1 : 0;
 }
 
 bool WriteSettingsFile(const SettingsFileValues& values) {

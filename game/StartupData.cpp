@@ -43,8 +43,10 @@ void ScanFolder(const std::string& folder, bool preloadOnly, int depth) {
         if (kit::IsDirectory(path)) {
             ScanFolder(path, preloadOnly, depth + 1);
         } else if (name.find(".anm") != std::string::npos) {
-            if (preloadOnly) gEpisodeAnimationFiles.push_back(path);
-            else GetWorldHost().PreloadAnimation(path);
+            if (preloadOnly)
+                gEpisodeAnimationFiles.push_back(path);
+            else
+                GetWorldHost().PreloadAnimation(path);
         }
     }
 }
@@ -98,7 +100,8 @@ void LoadGameSettings() {
             bool skip = TextToInt(child->GetAttribute("skip_from_draw")) != 0;
             std::vector<std::string> images;
             SplitBySpaces(child->GetAttribute("image"), images);
-            for (const std::string& image : images) gDefaultDisabledObjects.push_back({level, image, skip});
+            for (const std::string& image : images)
+                gDefaultDisabledObjects.push_back({level, image, skip});
         }
     }
 }
@@ -137,7 +140,8 @@ void LoadItemDescriptions() {
 }
 
 void LoadEpisodeImageLists() {
-    for (int n = 1; n <= 7; ++n) LoadImageList(StrFormat("images/ep_%i/images_list.xml", n));
+    for (int n = 1; n <= 7; ++n)
+        LoadImageList(StrFormat("images/ep_%i/images_list.xml", n));
 }
 
 void LoadImageList(std::string_view path) {
@@ -147,23 +151,29 @@ void LoadImageList(std::string_view path) {
     if (!root) return;
     std::set<std::string>& names = gEpisodeImageLists[episode];
     names.clear();
-    for (unsigned i = 0; i < root->GetAttributeCount(); ++i) names.insert(root->AttributeAt(i)->value);
+    for (unsigned i = 0; i < root->GetAttributeCount(); ++i)
+        names.insert(root->AttributeAt(i)->value);
 }
 
 void UnloadEpisodeImages(const std::string& episode) {
     auto it = gEpisodeImageLists.find(episode);
     if (it == gEpisodeImageLists.end()) return;
-    for (const std::string& name : it->second) GetWorldHost().UnloadImage(name);
+    for (const std::string& name : it->second)
+        GetWorldHost().UnloadImage(name);
 }
 
-void ScanAnimations(const std::string& folder, bool preloadOnly) { ScanFolder(folder, preloadOnly, 0); }
+void ScanAnimations(const std::string& folder, bool preloadOnly) {
+    ScanFolder(folder, preloadOnly, 0);
+}
 
 void LoadHints(const CUserProfile* user) {
     gPassLevelHints.clear();
     gEpisodeHintNames.clear();
-    for (int n = 1; n <= 7; ++n) LoadHintFile(StrFormat("data/hints_ep%i.xml", n));
+    for (int n = 1; n <= 7; ++n)
+        LoadHintFile(StrFormat("data/hints_ep%i.xml", n));
     if (!user) return;
-    for (const std::string& name : user->GetErasedHints()) ErasePassLevelHint(name);
+    for (const std::string& name : user->GetErasedHints())
+        ErasePassLevelHint(name);
 }
 
 void LoadHintFile(std::string_view path) {

@@ -7,7 +7,9 @@ StoryEvents gNoStory;
 StoryEvents* gStory = nullptr;
 } // namespace
 
-StoryEvents& GetStoryEvents() { return gStory ? *gStory : gNoStory; }
+StoryEvents& GetStoryEvents() {
+    return gStory ? *gStory : gNoStory;
+}
 
 StoryEvents* SetStoryEvents(StoryEvents* events) {
     StoryEvents* old = gStory;

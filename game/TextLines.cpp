@@ -42,17 +42,25 @@ void Split(std::basic_string_view<CharT> text, std::vector<std::basic_string<Cha
 
 } // namespace
 
-std::u16string ReadWideTextLine(std::u16string_view text, size_t& pos) { return ReadLine(text, pos, false); }
+std::u16string ReadWideTextLine(std::u16string_view text, size_t& pos) {
+    return ReadLine(text, pos, false);
+}
 
-std::string ReadTextLine(std::string_view text, size_t& pos) { return ReadLine(text, pos, true); }
+std::string ReadTextLine(std::string_view text, size_t& pos) {
+    return ReadLine(text, pos, true);
+}
 
 std::u16string GetFirstWord(std::u16string_view text) {
     return std::u16string(text.substr(0, text.find(u' ')));
 }
 
-void SplitBySpaces(std::string_view text, std::vector<std::string>& out) { Split(text, out); }
+void SplitBySpaces(std::string_view text, std::vector<std::string>& out) {
+    Split(text, out);
+}
 
-void SplitWideBySpaces(std::u16string_view text, std::vector<std::u16string>& out) { Split(text, out); }
+void SplitWideBySpaces(std::u16string_view text, std::vector<std::u16string>& out) {
+    Split(text, out);
+}
 
 void SplitBySpacesToSet(std::string_view text, std::set<std::string>& out) {
     std::vector<std::string> words;

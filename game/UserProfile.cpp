@@ -36,7 +36,8 @@ bool SameZone(const ObjectRef& ref, const std::string& level, const std::string&
 }
 
 bool HasZone(const std::vector<ObjectRef>& list, const std::string& level, const std::string& zone) {
-    return std::any_of(list.begin(), list.end(), [&](const ObjectRef& r) { return SameZone(r, level, zone); });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const ObjectRef& r) { return SameZone(r, level, zone); });
 }
 
 bool BoardShows(WorldBoard* board, const std::string& level) {
@@ -49,27 +50,26 @@ bool CloseUpShows(WorldCloseUp* closeUp, const std::string& level) {
 
 void WriteIntList(CXmlNode& parent, const char* element, const std::vector<int>& list) {
     CXmlNode* node = parent.AddChild(element);
-    for (size_t i = 0; i < list.size(); ++i) node->AddAttribute(StrFormat("task_%i", i), StrFormat("%i", list[i]));
+    for (size_t i = 0; i < list.size(); ++i)
+        node->AddAttribute(StrFormat("task_%i", i), StrFormat("%i", list[i]));
 }
 
 void ReadIntList(const CXmlNode& parent, const char* element, std::vector<int>& list) {
     const CXmlNode* node = parent.FindChild(element);
     if (!node) return;
-    for (unsigned i = 0; i < node->GetAttributeCount(); ++i) list.push_back(TextToInt(node->AttributeAt(i)->value));
+    for (unsigned i = 0; i < node->GetAttributeCount(); ++i)
+        list.push_back(TextToInt(node->AttributeAt(i)->value));
 }
 
+// Opened objects and ground items write the name first, the zone lists the level first.
 void WriteRefList(CXmlNode& parent, const char* element, const char* child, const char* nameAttribute,
-                  const std::vector<ObjectRef>& list) {
+                  const std::vector<ObjectRef>& list, bool nameFirst) {
     CXmlNode* node = parent.AddChild(element);
     for (const ObjectRef& ref : list) {
         CXmlNode* c = node->AddChild(child);
-        if (std::string_view(nameAttribute) == "image") {
-            c->AddAttribute("image", ref.name);
-            c->AddAttribute("level_xml", ref.level);
-        } else {
-            c->AddAttribute("level_xml", ref.level);
-            c->AddAttribute(nameAttribute, ref.name);
-        }
+        if (nameFirst) c->AddAttribute(nameAttribute, ref.name);
+        c->AddAttribute("level_xml", ref.level);
+        if (!nameFirst) c->AddAttribute(nameAttribute, ref.name);
     }
 }
 
@@ -83,7 +83,8 @@ void ReadRefList(const CXmlNode& parent, const char* element, const char* nameAt
     }
 }
 
-void WriteNameList(CXmlNode& parent, const char* attributeFormatPrefix, const std::vector<std::string>& names) {
+void WriteNameList(CXmlNode& parent, const char* attributeFormatPrefix,
+                   const std::vector<std::string>& names) {
     for (size_t i = 0; i < names.size(); ++i)
         parent.AddAttribute(attributeFormatPrefix + StrFormat("%i", i), names[i]);
 }
@@ -106,7 +107,8 @@ std::vector<std::string> SplitWords(const std::string& text) {
 
 std::string EncodeProfileName(std::u16string_view name) {
     std::string text;
-    for (char16_t unit : name) text += StrFormat("%i ", static_cast<int>(unit));
+    for (char16_t unit : name)
+        text += StrFormat("%i ", static_cast<int>(unit));
     return text;
 }
 
@@ -135,8 +137,10 @@ void CUserProfile::RequestSave() {
 void CUserProfile::Read(const CXmlNode& user) {
     if (const CXmlAttribute* a = user.FindAttribute("active_level")) mActiveLevel = a->value;
     if (const CXmlAttribute* a = user.FindAttribute("difficulty")) mDifficulty = a->value;
-    if (const CXmlAttribute* a = user.FindAttribute("toolbar_locked")) mToolbarLocked = TextToInt(a->value) != 0;
-    if (const CXmlAttribute* a = user.FindAttribute("cut_scene_summary")) mCutSceneSummary = TextToInt(a->value);
+    if (const CXmlAttribute* a = user.FindAttribute("toolbar_locked"))
+        mToolbarLocked = TextToInt(a->value) != 0;
+    if (const CXmlAttribute* a = user.FindAttribute("cut_scene_summary"))
+        mCutSceneSummary = TextToInt(a->value);
     if (const CXmlAttribute* a = user.FindAttribute("name")) mName = DecodeProfileName(a->value);
 
     if (const CXmlNode* items = user.FindChild("items")) {
@@ -158,7 +162,8 @@ void CUserProfile::Read(const CXmlNode& user) {
     ReadIntList(user, "was_added_tasks", mTasksEverAdded);
     ReadIntList(user, "was_deleted_tasks", mTasksCompleted);
     if (const CXmlNode* found = user.FindChild("items_names_was_found"))
-        for (unsigned i = 0; i < found->GetAttributeCount(); ++i) mFoundNames.insert(found->AttributeAt(i)->value);
+        for (unsigned i = 0; i < found->GetAttributeCount(); ++i)
+            mFoundNames.insert(found->AttributeAt(i)->value);
     ReadRefList(user, "opened_objects", "image", mOpenedObjects);
     ReadRefList(user, "on_ground_tems", "image", mOnGroundItems);
     if (const CXmlNode* moved = user.FindChild("moved_objects")) {
@@ -234,8 +239,8 @@ void CUserProfile::Write(CXmlNode& user) {
     WriteIntList(user, "was_deleted_tasks", mTasksCompleted);
     CXmlNode* found = user.AddChild("items_names_was_found");
     WriteNameList(*found, "item_name_", std::vector<std::string>(mFoundNames.begin(), mFoundNames.end()));
-    WriteRefList(user, "opened_objects", "item", "image", mOpenedObjects);
-    WriteRefList(user, "on_ground_tems", "item", "image", mOnGroundItems);
+    WriteRefList(user, "opened_objects", "item", "image", mOpenedObjects, true);
+    WriteRefList(user, "on_ground_tems", "item", "image", mOnGroundItems, true);
     CXmlNode* moved = user.AddChild("moved_objects");
     for (const MovedObject& m : mMovedObjects) {
         CXmlNode* c = moved->AddChild("moved_object");
@@ -251,7 +256,8 @@ void CUserProfile::Write(CXmlNode& user) {
         c->AddAttribute("value", value);
     }
     CXmlNode* hints = user.AddChild("erased_hints");
-    for (const std::string& name : mErasedHints) hints->AddChild("erased_hint")->AddAttribute("name", name);
+    for (const std::string& name : mErasedHints)
+        hints->AddChild("erased_hint")->AddAttribute("name", name);
     CXmlNode* disabled = user.AddChild("disabled_objects");
     for (const DisabledObject& d : mDisabledObjects) {
         CXmlNode* c = disabled->AddChild("disabled_object");
@@ -266,10 +272,10 @@ void CUserProfile::Write(CXmlNode& user) {
         WriteNameList(*c->AddChild("collected_objects"), "object_", state.collectedObjects);
         WriteNameList(*c->AddChild("opened_objects"), "object_", state.openedObjects);
     }
-    WriteRefList(user, "disabled_transfert_zones", "disabled_zone", "name", mDisabledZones);
-    WriteRefList(user, "was_disabled_transfert_zones", "was_disabled_zone", "name", mZonesEverDisabled);
-    WriteRefList(user, "enabled_transfert_zones", "enabled_zone", "name", mEnabledZones);
-    WriteRefList(user, "was_enabled_transfert_zones", "was_enabled_zone", "name", mZonesEverEnabled);
+    WriteRefList(user, "disabled_transfert_zones", "disabled_zone", "name", mDisabledZones, false);
+    WriteRefList(user, "was_disabled_transfert_zones", "was_disabled_zone", "name", mZonesEverDisabled, false);
+    WriteRefList(user, "enabled_transfert_zones", "enabled_zone", "name", mEnabledZones, false);
+    WriteRefList(user, "was_enabled_transfert_zones", "was_enabled_zone", "name", mZonesEverEnabled, false);
     CXmlNode* added = user.AddChild("added_objects");
     for (const AddedObject& a : mAddedObjects) {
         CXmlNode* c = added->AddChild("added_object");
@@ -296,9 +302,13 @@ bool CUserProfile::WasZoneDisabled(const std::string& level, const std::string& 
     return HasZone(mZonesEverDisabled, level, zone);
 }
 
-bool CUserProfile::WasTaskAdded(int task) const { return Contains(mTasksEverAdded, task); }
+bool CUserProfile::WasTaskAdded(int task) const {
+    return Contains(mTasksEverAdded, task);
+}
 
-bool CUserProfile::IsTaskActive(int task) const { return Contains(mTasks, task); }
+bool CUserProfile::IsTaskActive(int task) const {
+    return Contains(mTasks, task);
+}
 
 bool CUserProfile::IsObjectDisabled(const std::string& level, const std::string& name) const {
     return std::any_of(mDisabledObjects.begin(), mDisabledObjects.end(), [&](const DisabledObject& d) {
@@ -306,11 +316,14 @@ bool CUserProfile::IsObjectDisabled(const std::string& level, const std::string&
     });
 }
 
-bool CUserProfile::HasItem(const std::string& name) const { return FindItemIndex(mItems, name) >= 0; }
+bool CUserProfile::HasItem(const std::string& name) const {
+    return FindItemIndex(mItems, name) >= 0;
+}
 
 bool CUserProfile::IsItemComplete(const std::string& name) const {
     int i = FindItemIndex(mItems, name);
-    return i >= 0 && mItems[static_cast<size_t>(i)].haveParts.size() >= mItems[static_cast<size_t>(i)].needParts.size();
+    return i >= 0 &&
+           mItems[static_cast<size_t>(i)].haveParts.size() >= mItems[static_cast<size_t>(i)].needParts.size();
 }
 
 const HOBoardState* CUserProfile::GetHOBoardState(const std::string& level) const {
@@ -318,9 +331,13 @@ const HOBoardState* CUserProfile::GetHOBoardState(const std::string& level) cons
     return it == mHOBoardStates.end() ? nullptr : &it->second;
 }
 
-bool CUserProfile::HasErasedHint(const std::string& name) const { return mErasedHints.count(name) != 0; }
+bool CUserProfile::HasErasedHint(const std::string& name) const {
+    return mErasedHints.count(name) != 0;
+}
 
-bool CUserProfile::WasItemFound(const std::string& name) const { return mFoundNames.count(name) != 0; }
+bool CUserProfile::WasItemFound(const std::string& name) const {
+    return mFoundNames.count(name) != 0;
+}
 
 std::string CUserProfile::GetFlag(const std::string& name) const {
     auto it = mFlags.find(name);
@@ -351,8 +368,10 @@ void CUserProfile::ToggleToolbarLock() {
 }
 
 void CUserProfile::SetFlag(const std::string& name, const std::string& value) {
-    if (value.empty()) mFlags.erase(name);
-    else mFlags[name] = value;
+    if (value.empty())
+        mFlags.erase(name);
+    else
+        mFlags[name] = value;
     RequestSave();
 }
 
@@ -394,12 +413,17 @@ void CUserProfile::EraseHOBoardState(const std::string& level) {
 }
 
 void CUserProfile::CopyDefaultDisabledObjects() {
-    mDisabledObjects.insert(mDisabledObjects.end(), gDefaultDisabledObjects.begin(), gDefaultDisabledObjects.end());
+    mDisabledObjects.insert(mDisabledObjects.end(), gDefaultDisabledObjects.begin(),
+                            gDefaultDisabledObjects.end());
 }
 
-void CUserProfile::EnableZoneRef(const ObjectRef& zone) { EnableZone(zone.level, zone.name, 0.0f); }
+void CUserProfile::EnableZoneRef(const ObjectRef& zone) {
+    EnableZone(zone.level, zone.name, 0.0f);
+}
 
-void CUserProfile::DisableZoneRef(const ObjectRef& zone) { DisableZone(zone.level, zone.name); }
+void CUserProfile::DisableZoneRef(const ObjectRef& zone) {
+    DisableZone(zone.level, zone.name);
+}
 
 // ---- world changes
 
@@ -429,12 +453,13 @@ void CUserProfile::CompleteTask(int task) {
 }
 
 void CUserProfile::CompleteAllTasks() {
-    while (!mTasks.empty()) CompleteTask(mTasks.front());
+    while (!mTasks.empty())
+        CompleteTask(mTasks.front());
     mTaskCompletedPending = false;
 }
 
-void CUserProfile::EnableObject(const std::string& level, const std::string& name, bool fade, bool applyToScreen,
-                                float delay, float fadeStep) {
+void CUserProfile::EnableObject(const std::string& level, const std::string& name, bool fade,
+                                bool applyToScreen, float delay, float fadeStep) {
     auto it = std::find_if(mDisabledObjects.begin(), mDisabledObjects.end(), [&](const DisabledObject& d) {
         return d.image == name && PathsEqual(d.level, level);
     });
@@ -453,8 +478,8 @@ void CUserProfile::EnableObject(const std::string& level, const std::string& nam
     RequestSave();
 }
 
-void CUserProfile::DisableObject(const std::string& level, const std::string& name, bool fade, bool withShadow,
-                                 float time, bool applyToScreen, float fadeOutStep) {
+void CUserProfile::DisableObject(const std::string& level, const std::string& name, bool fade,
+                                 bool withShadow, float time, bool applyToScreen, float fadeOutStep) {
     if (withShadow) DisableObject(level, name + "_shadow", fade, false, time, true, 0.0f);
 
     WorldHost& host = GetWorldHost();
@@ -473,7 +498,8 @@ void CUserProfile::DisableObject(const std::string& level, const std::string& na
         if (applyToScreen) {
             showDisabled({level, name, false});
             WorldBoard* board = host.GetCurrentBoard();
-            if (fadeOutStep != 0.0f && BoardShows(board, level)) board->SetObjectFadeOutStep(name, fadeOutStep);
+            if (fadeOutStep != 0.0f && BoardShows(board, level))
+                board->SetObjectFadeOutStep(name, fadeOutStep);
         }
         RequestSave();
         return;
@@ -548,7 +574,8 @@ void CUserProfile::MoveObject(const std::string& level, const std::string& name,
     WorldHost& host = GetWorldHost();
     if (WorldBoard* board = host.GetCurrentBoard())
         board->PlaceObjectInLevel(level, lower, x, y, animate, speed, delay);
-    if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->MoveObject(level, lower, x, y, animate, speed, delay);
+    if (WorldCloseUp* closeUp = host.GetCloseUp())
+        closeUp->MoveObject(level, lower, x, y, animate, speed, delay);
 }
 
 void CUserProfile::RemoveItem(const std::string& name) {

@@ -7,7 +7,9 @@ WorldHost gNoHost;
 WorldHost* gHost = nullptr;
 } // namespace
 
-WorldHost& GetWorldHost() { return gHost ? *gHost : gNoHost; }
+WorldHost& GetWorldHost() {
+    return gHost ? *gHost : gNoHost;
+}
 
 WorldHost* SetWorldHost(WorldHost* host) {
     WorldHost* old = gHost;

@@ -95,7 +95,9 @@ void BuildElement(const CXmlNode* node, TiXmlNode* parent) {
 
 } // namespace
 
-CXmlNode* CXmlNode::AddChild(std::string name) { return AppendChild(std::make_unique<CXmlNode>(std::move(name))); }
+CXmlNode* CXmlNode::AddChild(std::string name) {
+    return AppendChild(std::make_unique<CXmlNode>(std::move(name)));
+}
 
 CXmlNode* CXmlNode::AppendChild(std::unique_ptr<CXmlNode> node) {
     if (!node) return nullptr;
@@ -159,7 +161,9 @@ std::unique_ptr<CXmlNode> CXmlNode::Load(std::string_view path) {
     return Parse(bytes);
 }
 
-std::unique_ptr<CXmlNode> CXmlNode::LoadWide(std::u16string_view path) { return Load(WideToNarrow(path)); }
+std::unique_ptr<CXmlNode> CXmlNode::LoadWide(std::u16string_view path) {
+    return Load(WideToNarrow(path));
+}
 
 std::string CXmlNode::Print(const CXmlNode* root) {
     TiXmlDocument doc;

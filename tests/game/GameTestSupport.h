@@ -1,10 +1,10 @@
 #pragma once
 // Fixtures of the game data layer's tests: a data root and a per-user folder of their own, and
 // recording stand-ins for the board, the close-ups and the story.
-#include <string>
-#include <vector>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "framework/PathUtil.h"
 #include "framework/StrFormat.h"
@@ -36,7 +36,9 @@ inline std::string ReadFile(const std::string& path) {
     return bytes;
 }
 
-inline std::string Num(float v) { return Ember::StrFormat("%g", v); }
+inline std::string Num(float v) {
+    return Ember::StrFormat("%g", v);
+}
 
 class RecordingBoard : public Ember::WorldBoard {
 public:
@@ -61,12 +63,14 @@ public:
     void DisableZoneInLevel(const Ember::ObjectRef& z) override {
         calls.push_back("disable-zone " + z.level + " " + z.name);
     }
-    void PlaceObjectInLevel(const std::string& l, const std::string& n, float x, float y, bool animate, float speed,
-                            float delay) override {
+    void PlaceObjectInLevel(const std::string& l, const std::string& n, float x, float y, bool animate,
+                            float speed, float delay) override {
         calls.push_back("place " + l + " " + n + " " + Num(x) + " " + Num(y) + " " + Num(animate) + " " +
                         Num(speed) + " " + Num(delay));
     }
-    void AddOnGroundItem(const Ember::ObjectRef& i) override { calls.push_back("ground " + i.level + " " + i.name); }
+    void AddOnGroundItem(const Ember::ObjectRef& i) override {
+        calls.push_back("ground " + i.level + " " + i.name);
+    }
     void ForgetItem(const std::string& name) override { calls.push_back("forget " + name); }
 
     std::string level;
@@ -87,8 +91,12 @@ public:
     void EnableZone(const Ember::ObjectRef& z, float blink) override {
         calls.push_back("enable-zone " + z.level + " " + z.name + " " + Num(blink));
     }
-    void DisableZone(const Ember::ObjectRef& z) override { calls.push_back("disable-zone " + z.level + " " + z.name); }
-    void AddOnGroundItem(const Ember::ObjectRef& i) override { calls.push_back("ground " + i.level + " " + i.name); }
+    void DisableZone(const Ember::ObjectRef& z) override {
+        calls.push_back("disable-zone " + z.level + " " + z.name);
+    }
+    void AddOnGroundItem(const Ember::ObjectRef& i) override {
+        calls.push_back("ground " + i.level + " " + i.name);
+    }
     void MoveObject(const std::string& l, const std::string& n, float x, float y, bool animate, float speed,
                     float delay) override {
         calls.push_back("move " + l + " " + n + " " + Num(x) + " " + Num(y));
@@ -111,7 +119,9 @@ public:
     Ember::WorldBoard* GetCurrentBoard() override { return board; }
     Ember::WorldCloseUp* GetCloseUp() override { return closeUp; }
     Ember::WorldCloseUp* GetChestCloseUp() override { return chest; }
-    std::u16string GetText(int id) override { return u"text " + Ember::NarrowToWide(Ember::StrFormat("%i", id)); }
+    std::u16string GetText(int id) override {
+        return u"text " + Ember::NarrowToWide(Ember::StrFormat("%i", id));
+    }
     void UnloadImage(const std::string& key) override { unloaded.push_back(key); }
     void PreloadAnimation(const std::string& path) override { preloaded.push_back(path); }
 

@@ -15,7 +15,8 @@ std::string Utf16(std::u16string_view text, bool bigEndian, bool signature) {
         out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
     };
     if (signature) put(0xFEFF);
-    for (char16_t u : text) put(u);
+    for (char16_t u : text)
+        put(u);
     return out;
 }
 
@@ -110,11 +111,7 @@ TEST(TextLines, SplittingAndJoining) {
         const char* text;
         std::vector<std::string> words;
     } cases[] = {
-        {"12 34 ", {"12", "34"}},
-        {" a", {"", "a"}},
-        {"   a  b", {"", "a", "b"}},
-        {"", {}},
-        {"   ", {""}},
+        {"12 34 ", {"12", "34"}}, {" a", {"", "a"}}, {"   a  b", {"", "a", "b"}}, {"", {}}, {"   ", {""}},
         {"one", {"one"}},
     };
     for (const Case& c : cases) {

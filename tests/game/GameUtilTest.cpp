@@ -12,21 +12,30 @@ TEST(GameUtil, NumbersReadLikeTheCLibraryInTheCLocale) {
     struct IntCase {
         const char* text;
         int value;
-    } ints[] = {{"42", 42}, {"  -7x", -7}, {"+3", 3}, {"12abc", 12}, {"abc", 0}, {"", 0},
-                {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"1.9", 1}};
-    for (const IntCase& c : ints) EXPECT_EQ(TextToInt(std::string_view(c.text)), c.value) << c.text;
+    } ints[] = {{"42", 42},
+                {"  -7x", -7},
+                {"+3", 3},
+                {"12abc", 12},
+                {"abc", 0},
+                {"", 0},
+                {"99999999999", 2147483647},
+                {"-99999999999", -2147483647 - 1},
+                {"1.9", 1}};
+    for (const IntCase& c : ints)
+        EXPECT_EQ(TextToInt(std::string_view(c.text)), c.value) << c.text;
     EXPECT_EQ(TextToInt(std::u16string_view(u"-12 x")), -12);
 
     struct DoubleCase {
         const char* text;
         double value;
-    } doubles[] = {{"12.5", 12.5}, {"12.5abc", 12.5}, {" -0.25", -0.25}, {"+2", 2.0}, {"1e3", 1000.0},
-                   {"abc", 0.0}, {"", 0.0}, {"--1", 0.0}, {"0x10", 16.0}, {"3,5", 3.0}};
+    } doubles[] = {{"12.5", 12.5}, {"12.5abc", 12.5}, {" -0.25", -0.25}, {"+2", 2.0},    {"1e3", 1000.0},
+                   {"abc", 0.0},   {"", 0.0},         {"--1", 0.0},      {"0x10", 16.0}, {"3,5", 3.0}};
     // A user locale with a decimal comma must change nothing.
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    for (const DoubleCase& c : doubles) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << c.text;
+    for (const DoubleCase& c : doubles)
+        EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << c.text;
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -1,5 +1,5 @@
-#include "game/GameFile.h"
 #include "game/ProfileManager.h"
+#include "game/GameFile.h"
 #include "game/XmlNode.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -100,13 +100,15 @@ TEST_F(Profiles, NamesAreDecimalUnits) {
     EXPECT_EQ(EncodeProfileName(u"\U0001F40D"), "55357 56333 ");
     EXPECT_EQ(DecodeProfileName("65 98 "), u"Ab");
     EXPECT_EQ(DecodeProfileName("65  98"), u"Ab");
-    EXPECT_EQ(DecodeProfileName("65601 x"), std::u16string(u"A") + char16_t(0)) << "low 16 bits; words by atoi";
+    EXPECT_EQ(DecodeProfileName("65601 x"), std::u16string(u"A") + char16_t(0))
+        << "low 16 bits; words by atoi";
     EXPECT_EQ(DecodeProfileName(EncodeProfileName(kAccentedName)), kAccentedName);
 }
 
 TEST_F(Profiles, ListsWrittenEmptyAndMissingListsReadEmpty) {
-    WriteProfiles("<root><user name='65 '><items><key icon_file='i' need_parts='' have_parts=''/></items><tasks/>"
-                  "</user><other name='66 '/></root>");
+    WriteProfiles(
+        "<root><user name='65 '><items><key icon_file='i' need_parts='' have_parts=''/></items><tasks/>"
+        "</user><other name='66 '/></root>");
     CProfileManager manager;
     manager.Load();
     ASSERT_EQ(manager.GetUserCount(), 2) << "every child of the root is a player";
@@ -124,11 +126,15 @@ TEST_F(Profiles, DeletingMovesTheCurrentPlayer) {
         const char16_t* deleted;
         const char16_t* after; // empty: none
     } cases[] = {
-        {u"B", u"C", u"B"}, {u"B", u"B", u"C"}, {u"C", u"C", u"B"}, {u"A", u"nobody", u"A"},
+        {u"B", u"C", u"B"},
+        {u"B", u"B", u"C"},
+        {u"C", u"C", u"B"},
+        {u"A", u"nobody", u"A"},
     };
     for (const Case& c : cases) {
         CProfileManager manager;
-        for (auto n : {u"A", u"B", u"C"}) manager.CreateUser(n);
+        for (auto n : {u"A", u"B", u"C"})
+            manager.CreateUser(n);
         manager.SelectUser(c.current);
         manager.DeleteUser(c.deleted);
         EXPECT_EQ(manager.GetCurrentUserName(), c.after) << "deleting " << WideToNarrow(c.deleted);

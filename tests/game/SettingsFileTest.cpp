@@ -29,8 +29,8 @@ TEST_F(SettingsFile, ReadingTable) {
         {"no file", nullptr, false, 70, 40, 0, false},
         {"unparsable file", "<root", false, 70, 40, 0, false},
         {"only IsWindowed", "<root IsWindowed='1'/>", true, 70, 70, 0, false},
-        {"all", "<root IsWindowed='0' MusicVolume='55' SfxVolume='12' Muted='5' WaitForVSync='1'/>", false, 55, 12,
-         1, true},
+        {"all", "<root IsWindowed='0' MusicVolume='55' SfxVolume='12' Muted='5' WaitForVSync='1'/>", false,
+         55, 12, 1, true},
         {"out of range volumes", "<root MusicVolume='250' SfxVolume='-3'/>", false, 100, 0, 0, false},
         {"non-numeric", "<root IsWindowed='yes' MusicVolume='loud'/>", false, 0, 70, 0, false},
     };
@@ -74,7 +74,8 @@ TEST_F(SettingsFile, WritingTable) {
         ASSERT_NE(root, nullptr);
         ASSERT_EQ(root->GetAttributeCount(), 5u);
         const char* order[] = {"IsWindowed", "MusicVolume", "SfxVolume", "Muted", "WaitForVSync"};
-        for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(root->AttributeAt(i)->name, order[i]);
+        for (unsigned i = 0; i < 5; ++i)
+            EXPECT_EQ(root->AttributeAt(i)->name, order[i]);
         EXPECT_EQ(root->GetAttribute("IsWindowed"), "1");
         EXPECT_EQ(root->GetAttribute("MusicVolume"), "33");
         EXPECT_EQ(root->GetAttribute("Muted"), c.muted);

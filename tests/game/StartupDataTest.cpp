@@ -1,5 +1,5 @@
-#include "game/ProfileManager.h"
 #include "game/StartupData.h"
+#include "game/ProfileManager.h"
 #include "game/XmlNode.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -16,13 +16,14 @@ TEST_F(StartupData, GameSettingsKeepDefaultsAndReadWhatIsThere) {
     EXPECT_EQ(gGameSettings.cheats_player_name, "wizards");
     EXPECT_TRUE(gDefaultDisabledObjects.empty());
 
-    WriteData("data/game_settings.xml",
-              "<root hint_time_casual='12.5' ambient_sounds_volume='abc' show_splashes='0' have_more_games='2'"
-              " cheats_player_name='tester' scip_mini_game_time_advanced='99'>"
-              "<disabled_objects>"
-              "<anything level_xml='data/l1.xml' image='a b  c' skip_from_draw='1'/>"
-              "<other image='d'/>"
-              "</disabled_objects></root>");
+    WriteData(
+        "data/game_settings.xml",
+        "<root hint_time_casual='12.5' ambient_sounds_volume='abc' show_splashes='0' have_more_games='2'"
+        " cheats_player_name='tester' scip_mini_game_time_advanced='99'>"
+        "<disabled_objects>"
+        "<anything level_xml='data/l1.xml' image='a b  c' skip_from_draw='1'/>"
+        "<other image='d'/>"
+        "</disabled_objects></root>");
     LoadGameSettings();
     EXPECT_FLOAT_EQ(gGameSettings.hint_time_casual, 12.5f);
     EXPECT_EQ(gGameSettings.ambient_sounds_volume, 0) << "a non-numeric value converts to 0";
@@ -63,16 +64,17 @@ TEST_F(StartupData, DifficultyChoosesTheTimes) {
 }
 
 TEST_F(StartupData, ItemCatalogue) {
-    WriteData("data/items_descs.xml",
-              "<root><KEY icon_file='images/key' on_mouse_text='15' collect_part1='Bit' part_collect_part='Bow'"
-              " other='x'/><key icon_file='images/key2'/><rope/></root>");
+    WriteData(
+        "data/items_descs.xml",
+        "<root><KEY icon_file='images/key' on_mouse_text='15' collect_part1='Bit' part_collect_part='Bow'"
+        " other='x'/><key icon_file='images/key2'/><rope/></root>");
     LoadItemDescriptions();
     ASSERT_EQ(gItemCatalogue.size(), 2u);
     const InventoryItem& key = gItemCatalogue.at("key");
     EXPECT_EQ(key.iconFile, "images/key2") << "a later element of the same name replaces the earlier";
     EXPECT_TRUE(key.needParts.empty());
-    WriteData("data/items_descs.xml",
-              "<root><KEY icon_file='images/key' on_mouse_text='15' collect_part1='Bit' part_collect_part='Bow'/></root>");
+    WriteData("data/items_descs.xml", "<root><KEY icon_file='images/key' on_mouse_text='15' "
+                                      "collect_part1='Bit' part_collect_part='Bow'/></root>");
     LoadItemDescriptions();
     const InventoryItem& again = gItemCatalogue.at("key");
     EXPECT_EQ(again.caption, u"text 15");
@@ -129,7 +131,8 @@ TEST_F(StartupData, HintsLoadSkipUnknownElementsAndDropErasedOnes) {
     EXPECT_TRUE(gPassLevelHints[0]->IsEnabled());
     EXPECT_EQ(gPassLevelHints[1]->GetName(), "move_box_ep1");
     EXPECT_EQ(gEpisodeHintNames.size(), 7u) << "every episode gets a set, missing files an empty one";
-    EXPECT_EQ(gEpisodeHintNames["ep_1"], (std::set<std::string>{"use_key_ep1", "take_rope_ep1", "move_box_ep1"}));
+    EXPECT_EQ(gEpisodeHintNames["ep_1"],
+              (std::set<std::string>{"use_key_ep1", "take_rope_ep1", "move_box_ep1"}));
 
     gCurrentEpisode = "";
     EXPECT_TRUE(IsHintInCurrentEpisode("anything")) << "no set for an empty episode";

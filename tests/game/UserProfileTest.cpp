@@ -1,5 +1,5 @@
-#include "game/ProfileManager.h"
 #include "game/UserProfile.h"
+#include "game/ProfileManager.h"
 #include "game/XmlNode.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -79,7 +79,8 @@ TEST_F(WorldState, DisablingWithShadowAndOnlyOnce) {
     ASSERT_EQ(user->GetDisabledObjects().size(), 2u);
     EXPECT_EQ(user->GetDisabledObjects()[0].image, "door_shadow");
     EXPECT_EQ(user->GetDisabledObjects()[1].image, "door");
-    EXPECT_EQ(board.calls, (Calls{"hide " + kLevel + " door_shadow 1 0.5", "hide " + kLevel + " door 1 0.5"}));
+    EXPECT_EQ(board.calls,
+              (Calls{"hide " + kLevel + " door_shadow 1 0.5", "hide " + kLevel + " door 1 0.5"}));
     EXPECT_EQ(closeUp.calls.size(), 2u);
     EXPECT_EQ(chest.calls.size(), 2u);
 

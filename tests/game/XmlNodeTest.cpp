@@ -1,5 +1,5 @@
-#include "game/GameFile.h"
 #include "game/XmlNode.h"
+#include "game/GameFile.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ std::string Dump(const CXmlNode* node) {
     out += ")";
     if (node->GetChildCount()) {
         out += "[";
-        for (unsigned i = 0; i < node->GetChildCount(); ++i) out += (i ? " " : "") + Dump(node->ChildAt(i));
+        for (unsigned i = 0; i < node->GetChildCount(); ++i)
+            out += (i ? " " : "") + Dump(node->ChildAt(i));
         out += "]";
     }
     return out;
@@ -45,11 +46,13 @@ TEST(XmlNode, ParsesElementsAndAttributesOnly) {
         {"   ", "null"},
         {"", "null"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Dump(CXmlNode::Parse(c.doc).get()), c.tree) << c.doc;
+    for (const Case& c : cases)
+        EXPECT_EQ(Dump(CXmlNode::Parse(c.doc).get()), c.tree) << c.doc;
 }
 
 TEST(XmlNode, LookupsAreExactAndFirstMatch) {
-    auto root = CXmlNode::Parse("<r Name='a' name='b' name='c'><Child i='1'/><child i='2'/><child i='3'/></r>");
+    auto root =
+        CXmlNode::Parse("<r Name='a' name='b' name='c'><Child i='1'/><child i='2'/><child i='3'/></r>");
     // TinyXML refuses a repeated attribute name, so build that case by hand.
     ASSERT_EQ(root, nullptr);
     root = CXmlNode::Parse("<r Name='a' name='b'><Child i='1'/><child i='2'/><child i='3'/></r>");
@@ -74,7 +77,8 @@ TEST(XmlNode, PrintKeepsOneOfTwoSameNamedAttributesWithTheLaterValue) {
     root.AddAttribute("b", "x");
     root.AddAttribute("a", "2");
     std::string text = CXmlNode::Print(&root);
-    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone=\"no\" ?>", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone=\"no\" ?>", 0), 0u)
+        << text;
     EXPECT_EQ(Dump(CXmlNode::Parse(text).get()), "root(a=2,b=x)");
 }
 
@@ -97,14 +101,17 @@ TEST(XmlNode, RoundTripKeepsNamesAttributesOrderAndAwkwardValues) {
 
 TEST(XmlNode, RefusesDeepNestingWithoutCrashing) {
     std::string deep;
-    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<a>";
     testsupport::LogCapture log;
     EXPECT_EQ(CXmlNode::Parse(deep), nullptr);
     EXPECT_TRUE(log.contains("ERROR"));
 
     std::string fine;
-    for (int i = 0; i < 50; ++i) fine += "<a x='<>'>";
-    for (int i = 0; i < 50; ++i) fine += "</a>";
+    for (int i = 0; i < 50; ++i)
+        fine += "<a x='<>'>";
+    for (int i = 0; i < 50; ++i)
+        fine += "</a>";
     EXPECT_NE(CXmlNode::Parse(fine), nullptr);
 }
 
