@@ -201,47 +201,48 @@ void BuildRaw(TiXmlDocument& doc, const CProfileManager& manager) {
     }
 }
 
-void ProfileSave_Engine(benchmark::State& state) {
+// One player with the whole world state, in a per-user folder of its own.
+struct BenchWorld {
+    BenchWorld() {
+        manager.CreateUser(u"Bench");
+        manager.SelectUser(u"Bench");
+        FillWorld(*manager.GetCurrentUser());
+        // The engine writes the hint time as a flag; the raw side writes the flags as they are.
+        manager.GetCurrentUser()->SetFlag("time_from_use_hint", "0.000000");
+    }
+    ~BenchWorld() { gItemCatalogue.clear(); }
+
     BenchFolder folder;
     CProfileManager manager;
-    manager.CreateUser(u"Bench");
-    manager.SelectUser(u"Bench");
-    FillWorld(*manager.GetCurrentUser());
-    for (auto _ : state) {
-        if (!manager.Save(false)) state.SkipWithError("save failed");
-    }
-    gItemCatalogue.clear();
+    std::string path = WideToNarrow(CProfileManager::GetProfilesPath());
+};
+
+std::string PrintRaw(const CProfileManager& manager) {
+    TiXmlDocument doc;
+    BuildRaw(doc, manager);
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return std::string(printer.CStr(), printer.Size());
+}
+
+void ProfileSave_Engine(benchmark::State& state) {
+    BenchWorld world;
+    for (auto _ : state)
+        if (!world.manager.Save(false)) state.SkipWithError("save failed");
 }
 
 void ProfileSave_Raw(benchmark::State& state) {
-    BenchFolder folder;
-    CProfileManager manager;
-    manager.CreateUser(u"Bench");
-    manager.SelectUser(u"Bench");
-    FillWorld(*manager.GetCurrentUser());
-    manager.GetCurrentUser()->SetFlag("time_from_use_hint", "0.000000");
-    std::string path = WideToNarrow(CProfileManager::GetProfilesPath());
-    {
-        // Both sides must write the same bytes.
-        manager.Save(false);
-        std::string engine;
-        kit::ReadWholeFile(path, engine);
-        TiXmlDocument doc;
-        BuildRaw(doc, manager);
-        TiXmlPrinter printer;
-        doc.Accept(&printer);
-        if (engine != printer.CStr()) state.SkipWithError("the raw document differs from the engine's");
-    }
+    BenchWorld world;
+    // Both sides must write the same bytes.
+    world.manager.Save(false);
+    std::string engine;
+    kit::ReadWholeFile(world.path, engine);
+    if (engine != PrintRaw(world.manager)) state.SkipWithError("the raw document differs from the engine's");
     for (auto _ : state) {
-        TiXmlDocument doc;
-        BuildRaw(doc, manager);
-        TiXmlPrinter printer;
-        doc.Accept(&printer);
-        if (kit::FileExists(path)) kit::CopyFile(path, path + ".bak");
-        if (!kit::WriteFileAtomic(path, std::string_view(printer.CStr(), printer.Size())))
-            state.SkipWithError("write failed");
+        std::string text = PrintRaw(world.manager);
+        if (kit::FileExists(world.path)) kit::CopyFile(world.path, world.path + ".bak");
+        if (!kit::WriteFileAtomic(world.path, text)) state.SkipWithError("write failed");
     }
-    gItemCatalogue.clear();
 }
 
 } // namespace

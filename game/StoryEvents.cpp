@@ -1,20 +1,19 @@
 #include "game/StoryEvents.h"
 
+#include "game/HookSlot.h"
+
 namespace Ember {
 
 namespace {
-StoryEvents gNoStory;
-StoryEvents* gStory = nullptr;
+HookSlot<StoryEvents> gSlot;
 } // namespace
 
 StoryEvents& GetStoryEvents() {
-    return gStory ? *gStory : gNoStory;
+    return gSlot.Get();
 }
 
-StoryEvents* SetStoryEvents(StoryEvents* events) {
-    StoryEvents* old = gStory;
-    gStory = events;
-    return old;
+StoryEvents* SetStoryEvents(StoryEvents* hook) {
+    return gSlot.Set(hook);
 }
 
 } // namespace Ember

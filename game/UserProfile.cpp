@@ -61,15 +61,28 @@ void ReadIntList(const CXmlNode& parent, const char* element, std::vector<int>& 
         list.push_back(TextToInt(node->AttributeAt(i)->value));
 }
 
+using Attributes = std::initializer_list<std::pair<const char*, std::string>>;
+
+CXmlNode* AddRecord(CXmlNode* list, const std::string& child, Attributes attributes) {
+    CXmlNode* node = list->AddChild(child);
+    for (const auto& [name, value] : attributes)
+        node->AddAttribute(name, value);
+    return node;
+}
+
+std::string Decimal(float value) {
+    return StrFormat("%f", value);
+}
+
 // Opened objects and ground items write the name first, the zone lists the level first.
 void WriteRefList(CXmlNode& parent, const char* element, const char* child, const char* nameAttribute,
                   const std::vector<ObjectRef>& list, bool nameFirst) {
     CXmlNode* node = parent.AddChild(element);
     for (const ObjectRef& ref : list) {
-        CXmlNode* c = node->AddChild(child);
-        if (nameFirst) c->AddAttribute(nameAttribute, ref.name);
-        c->AddAttribute("level_xml", ref.level);
-        if (!nameFirst) c->AddAttribute(nameAttribute, ref.name);
+        if (nameFirst)
+            AddRecord(node, child, {{nameAttribute, ref.name}, {"level_xml", ref.level}});
+        else
+            AddRecord(node, child, {{"level_xml", ref.level}, {nameAttribute, ref.name}});
     }
 }
 
@@ -228,12 +241,11 @@ void CUserProfile::Write(CXmlNode& user) {
     user.AddAttribute("name", EncodeProfileName(mName));
 
     CXmlNode* items = user.AddChild("items");
-    for (const InventoryItem& item : mItems) {
-        CXmlNode* c = items->AddChild(item.name);
-        c->AddAttribute("icon_file", item.iconFile);
-        c->AddAttribute("need_parts", JoinWithSpaces(item.needParts));
-        c->AddAttribute("have_parts", JoinWithSpaces(item.haveParts));
-    }
+    for (const InventoryItem& item : mItems)
+        AddRecord(items, item.name,
+                  {{"icon_file", item.iconFile},
+                   {"need_parts", JoinWithSpaces(item.needParts)},
+                   {"have_parts", JoinWithSpaces(item.haveParts)}});
     WriteIntList(user, "tasks", mTasks);
     WriteIntList(user, "was_added_tasks", mTasksEverAdded);
     WriteIntList(user, "was_deleted_tasks", mTasksCompleted);
@@ -242,49 +254,39 @@ void CUserProfile::Write(CXmlNode& user) {
     WriteRefList(user, "opened_objects", "item", "image", mOpenedObjects, true);
     WriteRefList(user, "on_ground_tems", "item", "image", mOnGroundItems, true);
     CXmlNode* moved = user.AddChild("moved_objects");
-    for (const MovedObject& m : mMovedObjects) {
-        CXmlNode* c = moved->AddChild("moved_object");
-        c->AddAttribute("name", m.name);
-        c->AddAttribute("level", m.level);
-        c->AddAttribute("pos_x", StrFormat("%f", m.x));
-        c->AddAttribute("pos_y", StrFormat("%f", m.y));
-    }
+    for (const MovedObject& m : mMovedObjects)
+        AddRecord(moved, "moved_object",
+                  {{"name", m.name}, {"level", m.level}, {"pos_x", Decimal(m.x)}, {"pos_y", Decimal(m.y)}});
     CXmlNode* flags = user.AddChild("flags");
-    for (const auto& [name, value] : mFlags) {
-        CXmlNode* c = flags->AddChild("flag");
-        c->AddAttribute("name", name);
-        c->AddAttribute("value", value);
-    }
+    for (const auto& [name, value] : mFlags)
+        AddRecord(flags, "flag", {{"name", name}, {"value", value}});
     CXmlNode* hints = user.AddChild("erased_hints");
     for (const std::string& name : mErasedHints)
-        hints->AddChild("erased_hint")->AddAttribute("name", name);
+        AddRecord(hints, "erased_hint", {{"name", name}});
     CXmlNode* disabled = user.AddChild("disabled_objects");
-    for (const DisabledObject& d : mDisabledObjects) {
-        CXmlNode* c = disabled->AddChild("disabled_object");
-        c->AddAttribute("level_xml", d.level);
-        c->AddAttribute("image", d.image);
-        c->AddAttribute("skip_from_draw", d.skipFromDraw ? "1" : "0");
-    }
+    for (const DisabledObject& d : mDisabledObjects)
+        AddRecord(
+            disabled, "disabled_object",
+            {{"level_xml", d.level}, {"image", d.image}, {"skip_from_draw", d.skipFromDraw ? "1" : "0"}});
     CXmlNode* states = user.AddChild("ho_board_states");
     for (const auto& [level, state] : mHOBoardStates) {
-        CXmlNode* c = states->AddChild("board_state");
-        c->AddAttribute("level_xml", level);
+        CXmlNode* c = AddRecord(states, "board_state", {{"level_xml", level}});
         WriteNameList(*c->AddChild("collected_objects"), "object_", state.collectedObjects);
         WriteNameList(*c->AddChild("opened_objects"), "object_", state.openedObjects);
     }
     WriteRefList(user, "disabled_transfert_zones", "disabled_zone", "name", mDisabledZones, false);
-    WriteRefList(user, "was_disabled_transfert_zones", "was_disabled_zone", "name", mZonesEverDisabled, false);
+    WriteRefList(user, "was_disabled_transfert_zones", "was_disabled_zone", "name", mZonesEverDisabled,
+                 false);
     WriteRefList(user, "enabled_transfert_zones", "enabled_zone", "name", mEnabledZones, false);
     WriteRefList(user, "was_enabled_transfert_zones", "was_enabled_zone", "name", mZonesEverEnabled, false);
     CXmlNode* added = user.AddChild("added_objects");
-    for (const AddedObject& a : mAddedObjects) {
-        CXmlNode* c = added->AddChild("added_object");
-        c->AddAttribute("level_xml", a.level);
-        c->AddAttribute("image_file", a.imageFile);
-        c->AddAttribute("pos_x", StrFormat("%f", a.x));
-        c->AddAttribute("pos_y", StrFormat("%f", a.y));
-        c->AddAttribute("render_queue", StrFormat("%i", a.renderQueue));
-    }
+    for (const AddedObject& a : mAddedObjects)
+        AddRecord(added, "added_object",
+                  {{"level_xml", a.level},
+                   {"image_file", a.imageFile},
+                   {"pos_x", Decimal(a.x)},
+                   {"pos_y", Decimal(a.y)},
+                   {"render_queue", StrFormat("%i", a.renderQueue)}});
 }
 
 // ---- queries

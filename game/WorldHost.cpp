@@ -1,20 +1,19 @@
 #include "game/WorldHost.h"
 
+#include "game/HookSlot.h"
+
 namespace Ember {
 
 namespace {
-WorldHost gNoHost;
-WorldHost* gHost = nullptr;
+HookSlot<WorldHost> gSlot;
 } // namespace
 
 WorldHost& GetWorldHost() {
-    return gHost ? *gHost : gNoHost;
+    return gSlot.Get();
 }
 
-WorldHost* SetWorldHost(WorldHost* host) {
-    WorldHost* old = gHost;
-    gHost = host;
-    return old;
+WorldHost* SetWorldHost(WorldHost* hook) {
+    return gSlot.Set(hook);
 }
 
 } // namespace Ember

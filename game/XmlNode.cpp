@@ -165,20 +165,31 @@ std::unique_ptr<CXmlNode> CXmlNode::LoadWide(std::u16string_view path) {
     return Load(WideToNarrow(path));
 }
 
-std::string CXmlNode::Print(const CXmlNode* root) {
+namespace {
+
+// The declaration and the tree as one TinyXML document, printed into the printer's buffer.
+void PrintDocument(const CXmlNode* root, TiXmlPrinter& printer) {
     TiXmlDocument doc;
     doc.Parse("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>", nullptr,
               TIXML_ENCODING_LEGACY);
     BuildElement(root, &doc);
-    TiXmlPrinter printer;
     doc.Accept(&printer);
+}
+
+} // namespace
+
+std::string CXmlNode::Print(const CXmlNode* root) {
+    TiXmlPrinter printer;
+    PrintDocument(root, printer);
     return std::string(printer.CStr(), printer.Size());
 }
 
 bool CXmlNode::Save(std::u16string_view path, const CXmlNode* root) {
     std::string narrow = WideToNarrow(path);
     if (narrow.empty()) return false;
-    return SaveGameFile(narrow, Print(root));
+    TiXmlPrinter printer;
+    PrintDocument(root, printer);
+    return SaveGameFile(narrow, std::string_view(printer.CStr(), printer.Size()));
 }
 
 } // namespace Ember
