@@ -53,10 +53,16 @@ double TextToDouble(std::string_view text) {
     double value = 0.0;
     if (first < last && (*first == '-' || *first == '+')) return 0.0;
     auto result = std::from_chars(first, last, value, format);
-    if (result.ec == std::errc::result_out_of_range)
-        value = HUGE_VAL;
-    else if (result.ec != std::errc())
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large overflows to infinity; too small (a negative exponent) underflows to 0.
+        std::string_view parsed(first, static_cast<size_t>(result.ptr - first));
+        size_t exponent = parsed.find_first_of(format == std::chars_format::hex ? "pP" : "eE");
+        bool tiny =
+            exponent != std::string_view::npos && exponent + 1 < parsed.size() && parsed[exponent + 1] == '-';
+        value = tiny ? 0.0 : HUGE_VAL;
+    } else if (result.ec != std::errc()) {
         return 0.0;
+    }
     return negative ? -value : value;
 }
 

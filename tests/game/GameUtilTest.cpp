@@ -28,8 +28,9 @@ TEST(GameUtil, NumbersReadLikeTheCLibraryInTheCLocale) {
     struct DoubleCase {
         const char* text;
         double value;
-    } doubles[] = {{"12.5", 12.5}, {"12.5abc", 12.5}, {" -0.25", -0.25}, {"+2", 2.0},    {"1e3", 1000.0},
-                   {"abc", 0.0},   {"", 0.0},         {"--1", 0.0},      {"0x10", 16.0}, {"3,5", 3.0}};
+    } doubles[] = {{"12.5", 12.5},  {"12.5abc", 12.5}, {" -0.25", -0.25}, {"+2", 2.0},
+                   {"1e3", 1000.0}, {"abc", 0.0},      {"", 0.0},         {"--1", 0.0},
+                   {"0x10", 16.0},  {"3,5", 3.0},      {"1e-400", 0.0},   {"-1e400", -HUGE_VAL}};
     // A user locale with a decimal comma must change nothing.
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
