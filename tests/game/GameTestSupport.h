@@ -40,78 +40,77 @@ inline std::string Num(float v) {
     return Ember::StrFormat("%g", v);
 }
 
-class RecordingBoard : public Ember::WorldBoard {
+// Records each call as its words joined by blanks.
+struct Recorder {
+    void Record(std::initializer_list<std::string> words) {
+        std::string line;
+        for (const std::string& w : words)
+            line += (line.empty() ? "" : " ") + w;
+        calls.push_back(line);
+    }
+    Calls calls;
+};
+
+class RecordingBoard : public Ember::WorldBoard, public Recorder {
 public:
     RecordingBoard(std::string level, int type = 1) : level(std::move(level)), type(type) {}
     std::string GetLevelPath() const override { return level; }
     int GetBoardType() const override { return type; }
     void ShowObjectsByName(const std::string& name, float step, float delay) override {
-        calls.push_back("show " + name + " " + Num(step) + " " + Num(delay));
+        Record({"show", name, Num(step), Num(delay)});
     }
     void SetObjectFadeOutStep(const std::string& name, float step) override {
-        calls.push_back("fadeout " + name + " " + Num(step));
+        Record({"fadeout", name, Num(step)});
     }
     void HideObjectsOfRecord(const Ember::DisabledObject& r, bool fade, float time) override {
-        calls.push_back("hide " + r.level + " " + r.image + " " + Num(fade) + " " + Num(time));
+        Record({"hide", r.level, r.image, Num(fade), Num(time)});
     }
     void AddObjectFromRecord(const Ember::AddedObject& r, bool fade, float time) override {
-        calls.push_back("add " + r.level + " " + r.imageFile + " " + Num(fade) + " " + Num(time));
+        Record({"add", r.level, r.imageFile, Num(fade), Num(time)});
     }
     void EnableZoneInLevel(const Ember::ObjectRef& z, float blink) override {
-        calls.push_back("enable-zone " + z.level + " " + z.name + " " + Num(blink));
+        Record({"enable-zone", z.level, z.name, Num(blink)});
     }
-    void DisableZoneInLevel(const Ember::ObjectRef& z) override {
-        calls.push_back("disable-zone " + z.level + " " + z.name);
-    }
+    void DisableZoneInLevel(const Ember::ObjectRef& z) override { Record({"disable-zone", z.level, z.name}); }
     void PlaceObjectInLevel(const std::string& l, const std::string& n, float x, float y, bool animate,
                             float speed, float delay) override {
-        calls.push_back("place " + l + " " + n + " " + Num(x) + " " + Num(y) + " " + Num(animate) + " " +
-                        Num(speed) + " " + Num(delay));
+        Record({"place", l, n, Num(x), Num(y), Num(animate), Num(speed), Num(delay)});
     }
-    void AddOnGroundItem(const Ember::ObjectRef& i) override {
-        calls.push_back("ground " + i.level + " " + i.name);
-    }
-    void ForgetItem(const std::string& name) override { calls.push_back("forget " + name); }
+    void AddOnGroundItem(const Ember::ObjectRef& i) override { Record({"ground", i.level, i.name}); }
+    void ForgetItem(const std::string& name) override { Record({"forget", name}); }
 
     std::string level;
     int type;
-    Calls calls;
 };
 
-class RecordingCloseUp : public Ember::WorldCloseUp {
+class RecordingCloseUp : public Ember::WorldCloseUp, public Recorder {
 public:
     explicit RecordingCloseUp(std::string level) : level(std::move(level)) {}
     std::string GetLevelXml() const override { return level; }
     void ShowObjectsByName(const std::string& name, float step, float delay) override {
-        calls.push_back("show " + name + " " + Num(step) + " " + Num(delay));
+        Record({"show", name, Num(step), Num(delay)});
     }
     void DisableObject(const Ember::ObjectRef& o, bool fade, float time) override {
-        calls.push_back("disable " + o.level + " " + o.name + " " + Num(fade) + " " + Num(time));
+        Record({"disable", o.level, o.name, Num(fade), Num(time)});
     }
     void EnableZone(const Ember::ObjectRef& z, float blink) override {
-        calls.push_back("enable-zone " + z.level + " " + z.name + " " + Num(blink));
+        Record({"enable-zone", z.level, z.name, Num(blink)});
     }
-    void DisableZone(const Ember::ObjectRef& z) override {
-        calls.push_back("disable-zone " + z.level + " " + z.name);
-    }
-    void AddOnGroundItem(const Ember::ObjectRef& i) override {
-        calls.push_back("ground " + i.level + " " + i.name);
-    }
+    void DisableZone(const Ember::ObjectRef& z) override { Record({"disable-zone", z.level, z.name}); }
+    void AddOnGroundItem(const Ember::ObjectRef& i) override { Record({"ground", i.level, i.name}); }
     void MoveObject(const std::string& l, const std::string& n, float x, float y, bool animate, float speed,
                     float delay) override {
-        calls.push_back("move " + l + " " + n + " " + Num(x) + " " + Num(y));
+        Record({"move", l, n, Num(x), Num(y)});
     }
 
     std::string level;
-    Calls calls;
 };
 
-class RecordingStory : public Ember::StoryEvents {
+class RecordingStory : public Ember::StoryEvents, public Recorder {
 public:
     void QuestItemTaken(const std::string& name, Ember::WorldBoard* board) override {
         calls.push_back("taken " + name + (board ? " on " + board->GetLevelPath() : std::string(" nowhere")));
     }
-    Calls calls;
 };
 
 class RecordingHost : public Ember::WorldHost {
