@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/Log.h"
 #include "framework/StringUtil.h"
@@ -17,14 +18,42 @@ namespace {
 // exhaust the stack. Game files nest a few levels deep; anything past this is refused.
 constexpr int kMaxDepth = 256;
 
-// An upper estimate of the element nesting of a document: start tags raise it, end tags and
-// self-closing tags lower it; comments, CDATA, declarations and quoted values are passed over.
+// TinyXML's own character classes for the legacy encoding.
+bool IsXmlSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool IsNameStart(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u >= 127 || u == '_' || std::isalpha(u) != 0;
+}
+
+bool StartsWithNoCase(std::string_view s, size_t at, std::string_view prefix) {
+    if (s.size() - at < prefix.size()) return false;
+    for (size_t k = 0; k < prefix.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(s[at + k])) != prefix[k]) return false;
+    return true;
+}
+
+// An upper bound of the element nesting that TinyXML reaches on a document. The scan follows
+// TinyXML's reading of each construct (where comments, CDATA, declarations, other "<!" and "<?"
+// parts, tags and their quoted values end), so that nothing it parses as a start tag is passed
+// over and nothing it does not parse as an end tag lowers the count.
 int EstimateDepth(std::string_view s) {
     int depth = 0, deepest = 0;
     size_t i = 0;
     auto skipPast = [&](std::string_view end) {
         size_t at = s.find(end, i);
         i = at == std::string_view::npos ? s.size() : at + end.size();
+    };
+    auto skipSpace = [&] {
+        while (i < s.size() && IsXmlSpace(s[i]))
+            ++i;
+    };
+    // After "=" (and blanks), a quoted value runs to its closing quote.
+    auto skipQuotedValue = [&] {
+        char quote = s[i];
+        size_t close = s.find(quote, i + 1);
+        i = close == std::string_view::npos ? s.size() : close + 1;
     };
     while (i < s.size()) {
         if (s[i] != '<') {
@@ -36,27 +65,54 @@ int EstimateDepth(std::string_view s) {
             skipPast("-->");
         } else if (rest.starts_with("<![CDATA[")) {
             skipPast("]]>");
-        } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
-            skipPast(">");
+        } else if (StartsWithNoCase(s, i, "<?xml")) {
+            // Only the version, encoding and standalone values are read as quoted values.
+            i += 5;
+            while (i < s.size() && s[i] != '>') {
+                skipSpace();
+                if (StartsWithNoCase(s, i, "version") || StartsWithNoCase(s, i, "encoding") ||
+                    StartsWithNoCase(s, i, "standalone")) {
+                    while (i < s.size() && !IsXmlSpace(s[i]) && s[i] != '=' && s[i] != '>')
+                        ++i;
+                    skipSpace();
+                    if (i < s.size() && s[i] == '=') {
+                        ++i;
+                        skipSpace();
+                        if (i < s.size() && (s[i] == '"' || s[i] == '\'')) skipQuotedValue();
+                    }
+                } else {
+                    while (i < s.size() && s[i] != '>' && !IsXmlSpace(s[i]))
+                        ++i;
+                }
+            }
+            ++i;
         } else if (rest.starts_with("</")) {
             if (depth > 0) --depth;
             skipPast(">");
-        } else {
+        } else if (rest.size() > 1 && IsNameStart(rest[1])) {
             ++i;
-            char quote = 0, last = 0;
-            for (; i < s.size(); ++i) {
+            char last = 0;
+            bool afterEquals = false;
+            while (i < s.size() && s[i] != '>') {
                 char c = s[i];
-                if (quote) {
-                    if (c == quote) quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
+                if ((c == '"' || c == '\'') && afterEquals) {
+                    skipQuotedValue();
+                    afterEquals = false;
+                    last = c;
+                    continue;
                 }
-                last = c;
+                if (c == '=')
+                    afterEquals = true;
+                else if (!IsXmlSpace(c))
+                    afterEquals = false;
+                if (!IsXmlSpace(c)) last = c;
+                ++i;
             }
             ++i;
             if (last != '/') deepest = std::max(deepest, ++depth);
+        } else {
+            // "<!DOCTYPE ...>", "<?other ...>" and a "<" before anything that is no name.
+            skipPast(">");
         }
     }
     return deepest;

@@ -100,19 +100,33 @@ TEST(XmlNode, RoundTripKeepsNamesAttributesOrderAndAwkwardValues) {
 }
 
 TEST(XmlNode, RefusesDeepNestingWithoutCrashing) {
-    std::string deep;
-    for (int i = 0; i < 100000; ++i)
-        deep += "<a>";
-    testsupport::LogCapture log;
-    EXPECT_EQ(CXmlNode::Parse(deep), nullptr);
-    EXPECT_TRUE(log.contains("ERROR"));
+    auto repeat = [](const std::string& part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += part;
+        return out;
+    };
+    const std::string deep = repeat("<a>", 100000);
+    // Each hides the nesting behind a construct that ends earlier than it seems to.
+    const std::string cases[] = {
+        deep,
+        "<r><1 x='>" + deep + "'",
+        "<r><!DOCTYPE x '>" + deep,
+        "<r><?other x='>" + deep,
+        "<r><b c=x'>" + deep,
+        "<?xml version='1.0' other='>" + deep,
+        repeat("<a>", 200) + "<?xml version='" + repeat("</a>", 200) + "'?>" + repeat("<a>", 200),
+        repeat("<a>", 200) + "<!-- " + repeat("</a>", 200) + " -->" + repeat("<a>", 200),
+    };
+    for (const std::string& doc : cases) {
+        testsupport::LogCapture log;
+        EXPECT_EQ(CXmlNode::Parse(doc), nullptr) << doc.substr(0, 40);
+        EXPECT_TRUE(log.contains("ERROR")) << doc.substr(0, 40);
+    }
 
-    std::string fine;
-    for (int i = 0; i < 50; ++i)
-        fine += "<a x='<>'>";
-    for (int i = 0; i < 50; ++i)
-        fine += "</a>";
+    std::string fine = repeat("<a x='<>' y=\"'\">", 50) + repeat("</a>", 50);
     EXPECT_NE(CXmlNode::Parse(fine), nullptr);
+    EXPECT_NE(CXmlNode::Parse("<?xml version='>'?>" + repeat("<a>", 250) + repeat("</a>", 250)), nullptr);
 }
 
 class XmlFiles : public gametest::GameDataTest {};
