@@ -70,9 +70,13 @@ bool ParseSpec(std::basic_string_view<CharT> f, size_t& i, const Arg* args, size
 }
 
 std::string PrintfNumber(const Spec& s, const Arg& a) {
-    std::string spec = "%" + s.flags;
+    std::string spec(1, '%');
+    spec += s.flags;
     if (s.width >= 0) spec += std::to_string(s.width);
-    if (s.precision >= 0) spec += "." + std::to_string(s.precision);
+    if (s.precision >= 0) {
+        spec.push_back('.');
+        spec += std::to_string(s.precision);
+    }
     char conv = s.conv;
     bool floating = conv == 'f' || conv == 'F' || conv == 'e' || conv == 'E' || conv == 'g' || conv == 'G' ||
                     conv == 'a' || conv == 'A';
