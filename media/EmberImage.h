@@ -5,6 +5,7 @@
 // extensions when the name has none), finds a matching alpha file, makes its texture lazily on
 // first use and rebuilds it from the pixels whenever they changed. It also carries the cell grid
 // of a sprite sheet and an animation record that maps a time to a cell.
+#include "framework/GraphicsImage.h"
 #include "framework/Rect.h"
 #include "media/AnimInfo.h"
 
@@ -17,7 +18,7 @@ class KGraphic;
 
 namespace Ember {
 
-class EmberImage {
+class EmberImage : public GraphicsImage {
 public:
     EmberImage();
     EmberImage(const EmberImage& other);

@@ -1,0 +1,306 @@
+// The drawing context on a software target: every drawing case is checked by reading back pixels.
+#include "framework/Graphics.h"
+#include "framework/Transform.h"
+#include "kit/KGraphic.h"
+#include "kit/KWindow.h"
+
+#include "tests/support/ImageFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Ember::Color;
+using Ember::Graphics;
+using Ember::Rect;
+using testsupport::MakePicture;
+
+constexpr uint32_t kBlack = 0xFF000000u, kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu,
+                   kWhite = 0xFFFFFFFFu;
+
+// An image for the drawing context made straight from a picture.
+class TestImage : public Ember::GraphicsImage {
+public:
+    explicit TestImage(const KPicture& p) : mWidth(p.width), mHeight(p.height) {
+        mTexture.makePictureFromArray(p.pixels.data(), p.width, p.height, true);
+    }
+    TestImage(int w, int h, bool renderTarget) : mWidth(w), mHeight(h) { mTexture.makeRenderTarget(w, h); }
+    KGraphic* GetTexture() override { return &mTexture; }
+    int32_t GetWidth() const override { return mWidth; }
+    int32_t GetHeight() const override { return mHeight; }
+    bool GetNoFilter() const override { return true; }
+    void GetCellRect(Rect& out, int32_t column, int32_t row) const override {
+        out = Rect{column * mWidth / 2, row * mHeight, mWidth / 2, mHeight};
+    }
+    void GetAnimCellRect(Rect& out, int32_t time) const override { GetCellRect(out, time % 2, 0); }
+
+private:
+    KGraphic mTexture;
+    int32_t mWidth, mHeight;
+};
+
+class GraphicsDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Graphics::SetScreenSize(64, 48);
+        ASSERT_TRUE(window.createOffscreen(64, 48)) << window.getLastError();
+        window.clearTarget(0, 0, 0, 1);
+    }
+    void TearDown() override { Graphics::SetScreenSize(1024, 768); }
+    uint32_t At(int x, int y) {
+        if (frame.empty()) {
+            EXPECT_TRUE(window.readBackBuffer(frame));
+        }
+        return frame.pixels[static_cast<size_t>(y) * frame.width + x];
+    }
+    int Lit(int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                n += At(x, y) != kBlack;
+        return n;
+    }
+    KWindow window;
+    KPicture frame;
+};
+
+TEST(GraphicsState, PushPopAndClipArithmetic) {
+    Graphics g;
+    EXPECT_EQ(g.GetClipRect(), (Rect{0, 0, 1024, 768}));
+    g.PopState(); // nothing pushed: unchanged
+    EXPECT_EQ(g.GetClipRect(), (Rect{0, 0, 1024, 768}));
+    g.PushState();
+    g.SetColor(Color{1, 2, 3, 4});
+    g.TranslateF(10.7f, -3.2f);
+    g.SetClipRect(5, 5, 100, 100); // integer translation cut toward zero
+    EXPECT_EQ(g.GetClipRect(), (Rect{15, 2, 100, 100}));
+    g.ClipRect(0, 0, 20, 20);
+    EXPECT_EQ(g.GetClipRect(), (Rect{15, 2, 15, 15}));
+    g.SetClipRect(-50, -50, 60, 60);
+    EXPECT_EQ(g.GetClipRect(), (Rect{0, 0, 20, 7}));
+    g.PopState();
+    EXPECT_EQ(g.GetColor(), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(g.GetTranslateX(), 0.0f);
+    EXPECT_EQ(g.GetClipRect(), (Rect{0, 0, 1024, 768}));
+    Graphics copy(g);
+    EXPECT_EQ(copy.GetClipRect(), g.GetClipRect());
+}
+
+TEST(TransformMath, SimpleModeAndFullMatrixAgree) {
+    Ember::Transform t;
+    t.Translate(5, 0);
+    t.RotateDeg(90);
+    t.Translate(0, 3);
+    EXPECT_FALSE(t.IsComplex());
+    float x, y;
+    t.GetMatrix().TransformPoint(1, 0, x, y);
+    EXPECT_NEAR(x, 0, 1e-4);
+    EXPECT_NEAR(y, -3, 1e-4);
+
+    // A translation before a scale leaves simple mode; the result is the product either way.
+    Ember::Transform c;
+    c.Translate(2, 0);
+    c.Scale(2, 3);
+    EXPECT_TRUE(c.IsComplex());
+    c.GetMatrix().TransformPoint(1, 1, x, y);
+    EXPECT_FLOAT_EQ(x, 6);
+    EXPECT_FLOAT_EQ(y, 3);
+
+    // A mirror followed by a stretch stays simple; a second mirror does not.
+    Ember::Transform m;
+    m.Scale(-1, 1);
+    m.Scale(2, 1);
+    EXPECT_FALSE(m.IsComplex());
+    m.GetMatrix().TransformPoint(4, 1, x, y);
+    EXPECT_FLOAT_EQ(x, -8);
+    m.Scale(-1, 1);
+    EXPECT_TRUE(m.IsComplex());
+    m.GetMatrix().TransformPoint(4, 1, x, y);
+    EXPECT_FLOAT_EQ(x, 8);
+}
+
+TEST_F(GraphicsDraw, RectangleOutlineCoversBothEnds) {
+    Graphics g;
+    g.SetColor(Color{255, 0, 0, 255});
+    g.DrawRect(2, 3, 10, 5);
+    for (int x = 2; x <= 12; ++x) {
+        EXPECT_EQ(At(x, 3), kRed) << x;
+        EXPECT_EQ(At(x, 8), kRed) << x;
+    }
+    for (int y = 3; y <= 8; ++y) {
+        EXPECT_EQ(At(2, y), kRed) << y;
+        EXPECT_EQ(At(12, y), kRed) << y;
+    }
+    EXPECT_EQ(At(13, 3), kBlack);
+    EXPECT_EQ(At(7, 5), kBlack);
+    EXPECT_EQ(Lit(0, 0, 64, 48), 2 * 11 + 2 * 4);
+}
+
+TEST_F(GraphicsDraw, LineDrawsItsEndPixelAndIsCutByTheClip) {
+    Graphics g;
+    g.SetColor(Color{0, 255, 0, 255});
+    g.DrawLine(1, 1, 9, 1);
+    EXPECT_EQ(At(1, 1), kGreen);
+    EXPECT_EQ(At(9, 1), kGreen);
+    EXPECT_EQ(At(10, 1), kBlack);
+
+    g.SetClipRect(20, 0, 10, 48);
+    g.DrawLine(0, 10, 63, 10);
+    frame.clear();
+    EXPECT_EQ(At(19, 10), kBlack);
+    EXPECT_EQ(At(20, 10), kGreen);
+    EXPECT_EQ(At(29, 10), kGreen);
+    EXPECT_EQ(At(30, 10), kBlack);
+    // Wholly outside: nothing.
+    g.DrawLine(0, 20, 10, 30);
+    EXPECT_EQ(Lit(0, 15, 20, 48), 0);
+}
+
+TEST_F(GraphicsDraw, FillTranslatesClipsAndClampsColours) {
+    Graphics g;
+    g.Translate(10, 5);
+    g.ClipRect(0, 0, 6, 4);                // destination (10, 5, 6, 4)
+    g.SetColor(Color{300, -20, 128, 255}); // components out of range reach the kit clamped
+    g.FillRect(-5, -5, 100, 100);
+    EXPECT_EQ(At(10, 5), 0xFFFF0080u);
+    EXPECT_EQ(At(15, 8), 0xFFFF0080u);
+    EXPECT_EQ(Lit(0, 0, 64, 48), 24);
+
+    g.SetColor(Color{255, 255, 255, 0}); // alpha 0 draws nothing
+    g.ClearClipRect();
+    g.FillRect(30, 30, 5, 5);
+    frame.clear();
+    EXPECT_EQ(At(31, 31), kBlack);
+
+    g.SetColor(Color{9, 9, 9, 255});
+    g.ClearRect(0, 0, 2, 2); // black fill, colour kept
+    EXPECT_EQ(g.GetColor(), (Color{9, 9, 9, 255}));
+}
+
+TEST_F(GraphicsDraw, PolygonFillsByEvenOdd) {
+    Graphics g;
+    g.SetColor(Color{0, 0, 255, 255});
+    const Ember::Point square[4] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    g.PolyFill(square, 4);
+    EXPECT_EQ(Lit(0, 0, 64, 48), 100);
+    EXPECT_EQ(At(10, 10), kBlue);
+    EXPECT_EQ(At(19, 19), kBlue);
+    EXPECT_EQ(At(20, 15), kBlack);
+}
+
+TEST_F(GraphicsDraw, ImagesLandWhereThePipelineSays) {
+    TestImage img(MakePicture(4, 4, [](int32_t x, int32_t y) { return x < 2 ? kRed : kBlue; }));
+    Graphics g;
+    g.Translate(1, 2);
+    g.DrawImage(&img, 10, 10);
+    EXPECT_EQ(At(11, 12), kRed);
+    EXPECT_EQ(At(14, 15), kBlue);
+    EXPECT_EQ(At(15, 12), kBlack);
+    EXPECT_EQ(At(10, 12), kBlack);
+
+    // A source past the image's edge is cut there; one beyond it draws nothing.
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    g.DrawImagePart(&img, 20, 20, Rect{2, 0, 10, 10});
+    EXPECT_EQ(Lit(0, 0, 64, 48), 8);
+    g.DrawImagePart(&img, 40, 20, Rect{4, 0, 2, 2});
+    frame.clear();
+    EXPECT_EQ(Lit(0, 0, 64, 48), 8);
+
+    // Stretch, mirror, and a zero-sized source that draws nothing.
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    g.DrawImageStretchedPart(&img, Rect{0, 0, 8, 4}, Rect{0, 0, 0, 4});
+    EXPECT_EQ(Lit(0, 0, 64, 48), 0);
+    frame.clear();
+    g.DrawImageStretched(&img, 0, 0, 8, 8);
+    EXPECT_EQ(At(1, 2), kRed);
+    EXPECT_EQ(At(4, 2), kRed);
+    EXPECT_EQ(At(5, 2), kBlue);
+    EXPECT_EQ(At(8, 9), kBlue);
+    frame.clear();
+    g.DrawImageMirror(&img, 20, 0, true);
+    EXPECT_EQ(At(21, 2), kBlue);
+    EXPECT_EQ(At(24, 2), kRed);
+}
+
+TEST_F(GraphicsDraw, RotatedImageTurnsCounterClockwise) {
+    // Left half red, right half blue: a quarter turn counter-clockwise puts blue on top.
+    TestImage img(MakePicture(8, 8, [](int32_t x, int32_t) { return x < 4 ? kRed : kBlue; }));
+    Graphics g;
+    g.DrawImageRotated(&img, 20, 20, 90, nullptr);
+    EXPECT_EQ(At(24, 21), kBlue);
+    EXPECT_EQ(At(24, 26), kRed);
+    EXPECT_EQ(At(21, 21), kBlue);
+    EXPECT_EQ(At(30, 24), kBlack);
+}
+
+TEST_F(GraphicsDraw, AdditiveModeAddsAndColorizeTints) {
+    TestImage img(testsupport::SolidPicture(4, 4, 0xFF404040u));
+    window.clearTarget(0.25f, 0, 0, 1); // 0x40 red everywhere
+    Graphics g;
+    g.SetDrawMode(Ember::DRAWMODE_ADDITIVE);
+    g.DrawImage(&img, 0, 0);
+    EXPECT_EQ(At(1, 1), 0xFF804040u);
+    g.SetDrawMode(Ember::DRAWMODE_NORMAL);
+    g.DrawImage(&img, 10, 0);
+    frame.clear();
+    EXPECT_EQ(At(11, 1), 0xFF404040u);
+
+    // Colorize with half alpha: the image blends half over the background.
+    TestImage white(testsupport::SolidPicture(4, 4, kWhite));
+    g.SetColorizeImages(true);
+    g.SetColor(Color{255, 255, 255, 128});
+    g.DrawImage(&white, 20, 0);
+    frame.clear();
+    uint32_t p = At(21, 1);
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 128, 2);
+    // Without colorize the colour's alpha is ignored.
+    g.SetColorizeImages(false);
+    g.DrawImage(&white, 30, 0);
+    frame.clear();
+    EXPECT_EQ(At(31, 1), kWhite);
+}
+
+TEST_F(GraphicsDraw, NineSliceKeepsCornersAndSkipsClearTriangles) {
+    TestImage img(MakePicture(6, 6, [](int32_t x, int32_t y) {
+        return (x < 2 && y < 2) ? kRed : (x >= 4 && y >= 4) ? kGreen : kBlue;
+    }));
+    Graphics g;
+    g.DrawImageBox(Rect{10, 10, 20, 12}, &img);
+    EXPECT_EQ(At(10, 10), kRed);
+    EXPECT_EQ(At(11, 11), kRed);
+    EXPECT_EQ(At(20, 15), kBlue);
+    EXPECT_EQ(At(29, 21), kGreen);
+    EXPECT_EQ(At(30, 21), kBlack);
+
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    Ember::TriVertex clear[1][3] = {
+        {{0, 0, 0, 0, 0x00FFFFFF}, {20, 0, 1, 0, 0x00FFFFFF}, {0, 20, 0, 1, 0x00FFFFFF}}};
+    g.DrawTrianglesTex(&img, clear, 1);
+    EXPECT_EQ(Lit(0, 0, 64, 48), 0);
+}
+
+TEST_F(GraphicsDraw, RenderTargetReceivesTheDrawingUntilEnded) {
+    TestImage target(16, 16, true);
+    TestImage red(testsupport::SolidPicture(4, 4, kRed));
+    {
+        Graphics onImage(&target);
+        EXPECT_EQ(onImage.GetRenderTarget(), &target);
+        onImage.ClearClipRect();
+        EXPECT_EQ(onImage.GetClipRect(), (Rect{0, 0, 16, 16}));
+        onImage.DrawImage(&red, 2, 2);
+        EXPECT_EQ(window.getRenderTarget(), target.GetTexture());
+    }
+    Graphics screen;
+    screen.DrawImage(&target, 30, 30); // the screen context ends the target first
+    EXPECT_EQ(window.getRenderTarget(), nullptr);
+    EXPECT_EQ(At(32, 32), kRed);
+    EXPECT_EQ(At(31, 31), kBlack);
+    Graphics::EndRenderTarget();
+}
+
+} // namespace
