@@ -57,7 +57,7 @@ void KTextFace::drawStringClipped(std::u16string_view text, float x, float y, fl
 void KTextFace::drawRun(std::u16string_view text, float x, float y, float extraAdvance, float multiplier,
                         float right, float bottom) {
     if (text.empty() || !(multiplier > 0)) return;
-    prepareDraw();
+    prepareDraw(text);
     float pen = 0;
     char32_t previous = 0;
     Glyph glyph;

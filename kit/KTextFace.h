@@ -56,9 +56,9 @@ protected:
     virtual bool getGlyph(char32_t c, Glyph& out) = 0;
     // Extra advance between two characters, for faces with kerning pairs.
     virtual float getKerning(char32_t previous, char32_t c) { return 0; }
-    // Called before a run of glyphs is drawn (faces that build textures lazily bring them up to
-    // date here).
-    virtual void prepareDraw() {}
+    // Called before the glyphs of a text are drawn: faces that build their textures lazily make
+    // every glyph of the text and bring the textures up to date here.
+    virtual void prepareDraw(std::u16string_view text) {}
 
 private:
     struct Line {

@@ -1,6 +1,20 @@
 #include "media/ImageCache.h"
 
+#include <atomic>
+
 namespace Ember {
+
+namespace {
+std::atomic<ImageCache*> gAppImageCache{nullptr};
+} // namespace
+
+ImageCache* GetAppImageCache() {
+    return gAppImageCache.load();
+}
+
+void SetAppImageCache(ImageCache* cache) {
+    gAppImageCache.store(cache);
+}
 
 ImageRef& ImageCache::GetImage(ImageRef& out, std::u16string_view path, std::u16string_view variant,
                                bool loadAlpha, bool* isNew) {

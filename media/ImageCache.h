@@ -24,4 +24,9 @@ private:
     CountedCache<EmberImage> mCache;
 };
 
+// The application's image cache, from which media readers (the glyph-table font's pages) take
+// their images; null until the application that owns it says so.
+ImageCache* GetAppImageCache();
+void SetAppImageCache(ImageCache* cache);
+
 } // namespace Ember

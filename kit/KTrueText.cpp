@@ -1,0 +1,254 @@
+#include "kit/KTrueText.h"
+
+#include "kit/KFile.h"
+#include "kit/KMiscTools.h"
+#include "kit/KPicture.h"
+#include "kit/KResource.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// One FreeType library for all faces, made with the first face and freed with the last.
+std::mutex gLibraryMutex;
+FT_Library gLibrary = nullptr;
+int gLibraryUsers = 0;
+
+FT_Library AcquireLibrary() {
+    std::lock_guard<std::mutex> lock(gLibraryMutex);
+    if (!gLibrary && FT_Init_FreeType(&gLibrary) != 0) gLibrary = nullptr;
+    if (gLibrary) ++gLibraryUsers;
+    return gLibrary;
+}
+
+void ReleaseLibrary() {
+    std::lock_guard<std::mutex> lock(gLibraryMutex);
+    if (gLibraryUsers > 0 && --gLibraryUsers == 0) {
+        FT_Done_FreeType(gLibrary);
+        gLibrary = nullptr;
+    }
+}
+
+std::mutex gGlyphSetMutex;
+std::u16string gGlyphSet;
+
+constexpr int kAtlasWidth = 512;
+constexpr int kAtlasMaxHeight = 4096;
+// Room left around each glyph, so that smooth scaling never samples a neighbour.
+constexpr int kPadding = 1;
+
+bool ReadFontFile(const std::string& path, std::string& out) {
+    return !path.empty() && KResource::loadFile(path, out) && !out.empty();
+}
+
+std::string LowerFileName(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+} // namespace
+
+struct KTrueText::Atlas {
+    struct Entry {
+        bool present = false; // the font has the character
+        Glyph glyph;
+    };
+    int pixelHeight = 0;
+    float ascender = 0;
+    float height = 0;
+    KPicture pixels;
+    int penX = kPadding, penY = kPadding, rowHeight = 0;
+    std::unordered_map<char32_t, Entry> entries;
+    KGraphic texture;
+    bool dirty = true;
+};
+
+struct KTrueText::Impl {
+    std::string bytes; // FreeType reads the face from here for as long as it lives
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    int appliedHeight = 0;
+    std::map<int, std::unique_ptr<Atlas>> atlases;
+
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+        if (library) ReleaseLibrary();
+    }
+};
+
+std::string KTrueText::resolveFontPath(const std::string& path) {
+    if (kit::FileExists(path) || KResource::exists(path)) return path;
+    if (LowerFileName(path) != "arial.ttf") return path;
+    const std::string folder = kit::SystemFontsFolder();
+    for (const char* candidate : {"liberation2/LiberationSans-Regular.ttf",
+                                  "liberation/LiberationSans-Regular.ttf", "dejavu/DejaVuSans.ttf"}) {
+        std::string p = folder + candidate;
+        if (kit::FileExists(p)) return p;
+    }
+    return path;
+}
+
+KTrueText::KTrueText(const std::string& path) : mImpl(std::make_unique<Impl>()) {
+    if (!ReadFontFile(resolveFontPath(path), mImpl->bytes)) return;
+    mImpl->library = AcquireLibrary();
+    if (!mImpl->library) return;
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(mImpl->library, reinterpret_cast<const FT_Byte*>(mImpl->bytes.data()),
+                           static_cast<FT_Long>(mImpl->bytes.size()), 0, &face) != 0)
+        return;
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        return;
+    }
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    mImpl->face = face;
+}
+
+KTrueText::~KTrueText() = default;
+
+bool KTrueText::isLoaded() const {
+    return mImpl->face != nullptr;
+}
+
+void KTrueText::setHeightPix(int pixels) {
+    mPixelHeight = std::max(pixels, 1);
+}
+
+void KTrueText::setGlyphSet(std::u16string_view characters) {
+    std::lock_guard<std::mutex> lock(gGlyphSetMutex);
+    gGlyphSet.assign(characters);
+}
+
+KTrueText::Atlas* KTrueText::currentAtlas() {
+    if (!mImpl->face) return nullptr;
+    if (mImpl->appliedHeight != mPixelHeight) {
+        if (FT_Set_Pixel_Sizes(mImpl->face, 0, static_cast<FT_UInt>(mPixelHeight)) != 0) return nullptr;
+        mImpl->appliedHeight = mPixelHeight;
+    }
+    auto& slot = mImpl->atlases[mPixelHeight];
+    if (!slot) {
+        slot = std::make_unique<Atlas>();
+        Atlas& a = *slot;
+        a.pixelHeight = mPixelHeight;
+        const FT_Size_Metrics& m = mImpl->face->size->metrics;
+        a.ascender = std::ceil(static_cast<float>(m.ascender) / 64.0f);
+        a.height = std::ceil(static_cast<float>(m.height) / 64.0f);
+        a.pixels.width = kAtlasWidth;
+        a.pixels.height = 64;
+        a.pixels.pixels.assign(static_cast<size_t>(a.pixels.width) * a.pixels.height, 0x00FFFFFFu);
+        std::u16string set;
+        {
+            std::lock_guard<std::mutex> lock(gGlyphSetMutex);
+            set = gGlyphSet;
+        }
+        Glyph unused;
+        for (size_t i = 0; i < set.size();)
+            getGlyph(kit::NextCodePoint(set, i), unused);
+    }
+    return slot.get();
+}
+
+float KTrueText::getHeight() const {
+    auto* self = const_cast<KTrueText*>(this);
+    Atlas* a = self->currentAtlas();
+    return a ? a->height : 0;
+}
+
+float KTrueText::getAscender() const {
+    auto* self = const_cast<KTrueText*>(this);
+    Atlas* a = self->currentAtlas();
+    return a ? a->ascender : 0;
+}
+
+bool KTrueText::getGlyph(char32_t c, Glyph& out) {
+    Atlas* a = currentAtlas();
+    if (!a) return false;
+    auto found = a->entries.find(c);
+    if (found != a->entries.end()) {
+        out = found->second.glyph;
+        return found->second.present;
+    }
+    Atlas::Entry& entry = a->entries[c];
+    FT_Face face = mImpl->face;
+    FT_UInt index = FT_Get_Char_Index(face, c);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
+        out = entry.glyph;
+        return false;
+    }
+    entry.present = true;
+    FT_GlyphSlot slot = face->glyph;
+    entry.glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
+    const FT_Bitmap& bmp = slot->bitmap;
+    const int w = static_cast<int>(bmp.width), h = static_cast<int>(bmp.rows);
+    if (w > 0 && h > 0 && w + 2 * kPadding <= kAtlasWidth && bmp.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        KPicture& p = a->pixels;
+        if (a->penX + w + kPadding > p.width) {
+            a->penX = kPadding;
+            a->penY += a->rowHeight + kPadding;
+            a->rowHeight = 0;
+        }
+        int needed = a->penY + h + kPadding;
+        if (needed > p.height && needed <= kAtlasMaxHeight) {
+            int newHeight = p.height;
+            while (newHeight < needed)
+                newHeight *= 2;
+            newHeight = std::min(newHeight, kAtlasMaxHeight);
+            p.pixels.resize(static_cast<size_t>(p.width) * newHeight, 0x00FFFFFFu);
+            p.height = newHeight;
+        }
+        if (needed <= p.height) {
+            for (int y = 0; y < h; ++y) {
+                const unsigned char* row = bmp.buffer + static_cast<ptrdiff_t>(y) * bmp.pitch;
+                uint32_t* dst = &p.pixels[static_cast<size_t>(a->penY + y) * p.width + a->penX];
+                for (int x = 0; x < w; ++x)
+                    dst[x] = (static_cast<uint32_t>(row[x]) << 24) | 0x00FFFFFFu;
+            }
+            entry.glyph.texture = &a->texture;
+            entry.glyph.sx1 = static_cast<float>(a->penX);
+            entry.glyph.sy1 = static_cast<float>(a->penY);
+            entry.glyph.sx2 = static_cast<float>(a->penX + w);
+            entry.glyph.sy2 = static_cast<float>(a->penY + h);
+            entry.glyph.xOffset = static_cast<float>(slot->bitmap_left);
+            entry.glyph.yOffset = a->ascender - static_cast<float>(slot->bitmap_top);
+            a->penX += w + kPadding;
+            a->rowHeight = std::max(a->rowHeight, h);
+            a->dirty = true;
+        }
+    }
+    out = entry.glyph;
+    return true;
+}
+
+float KTrueText::getKerning(char32_t previous, char32_t c) {
+    FT_Face face = mImpl->face;
+    if (!face || !FT_HAS_KERNING(face) || !currentAtlas()) return 0;
+    FT_Vector delta{0, 0};
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, previous), FT_Get_Char_Index(face, c),
+                       FT_KERNING_DEFAULT, &delta) != 0)
+        return 0;
+    return static_cast<float>(delta.x) / 64.0f;
+}
+
+void KTrueText::prepareDraw(std::u16string_view text) {
+    Atlas* a = currentAtlas();
+    if (!a) return;
+    Glyph unused;
+    for (size_t i = 0; i < text.size();)
+        getGlyph(kit::NextCodePoint(text, i), unused);
+    // A texture lost with its window is made again on the current one.
+    if (a->dirty || !a->texture.isOnDevice()) {
+        if (a->texture.makePictureFromArray(a->pixels.pixels.data(), a->pixels.width, a->pixels.height, true))
+            a->dirty = false;
+    }
+}
