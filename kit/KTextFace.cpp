@@ -32,6 +32,20 @@ void KTextFace::setColor(float r, float g, float b, float a) {
     mColor[3] = a;
 }
 
+bool KTextFace::lookupGlyph(char32_t c, Glyph& out) {
+    char16_t units[2];
+    size_t n = 1;
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+        units[0] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        units[1] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        n = 2;
+    } else {
+        units[0] = static_cast<char16_t>(c);
+    }
+    prepareDraw(std::u16string_view(units, n));
+    return getGlyph(c, out);
+}
+
 float KTextFace::getStringWidth(std::u16string_view text, float extraAdvance, float multiplier) {
     float width = 0;
     char32_t previous = 0;

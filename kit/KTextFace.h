@@ -44,7 +44,6 @@ public:
     float getMultilineHeight(std::u16string_view text, float x1, float x2, float y, int justification);
     void drawMultiline(std::u16string_view text, float x1, float x2, float y, int justification);
 
-protected:
     // Where a character's picture lies and how far it moves the pen.
     struct Glyph {
         KGraphic* texture = nullptr; // null: nothing to draw (a blank)
@@ -52,6 +51,10 @@ protected:
         float xOffset = 0, yOffset = 0; // of the picture's top-left from the pen and line top
         float advance = 0;
     };
+    // The glyph of a character, its texture ready to draw; false when the face lacks it.
+    bool lookupGlyph(char32_t c, Glyph& out);
+
+protected:
     // False when the face has no glyph for the character.
     virtual bool getGlyph(char32_t c, Glyph& out) = 0;
     // Extra advance between two characters, for faces with kerning pairs.

@@ -121,6 +121,10 @@ bool KTrueText::isLoaded() const {
     return mImpl->face != nullptr;
 }
 
+bool KTrueText::hasKerning() const {
+    return mImpl->face && FT_HAS_KERNING(mImpl->face);
+}
+
 void KTrueText::setHeightPix(int pixels) {
     mPixelHeight = std::max(pixels, 1);
 }

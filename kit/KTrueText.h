@@ -19,6 +19,8 @@ public:
     ~KTrueText() override;
 
     bool isLoaded() const;
+    // True when the font has a kerning table.
+    bool hasKerning() const;
     // The pixel height of the text; 12 until set. Values below 1 are taken as 1.
     void setHeightPix(int pixels);
     int getHeightPix() const { return mPixelHeight; }

@@ -1,0 +1,163 @@
+// The kit's text faces: bitmap glyph tables, TrueType through FreeType, and the line layout they
+// share, checked by measuring and by reading back a software target.
+#include "kit/KMiscTools.h"
+#include "kit/KText.h"
+#include "kit/KTrueText.h"
+#include "kit/KWindow.h"
+
+#include "tests/support/ImageFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+
+// Glyphs are solid blocks: "a" 3 × 4 (advance 4), "b" 5 × 4 (advance 6), blank advance 2; "x"
+// sits on page 9, which no face has.
+class BitmapFace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.createOffscreen(48, 32));
+        window.clearTarget(0, 0, 0, 1);
+        KPicture page = testsupport::SolidPicture(16, 4, kWhite);
+        ASSERT_TRUE(pageTexture.makePictureFromArray(page.pixels.data(), 16, 4, true));
+        table = {
+            {u'a', 0, 0, 3, 4, 4, 4, 0, 0, 0},
+            {u'b', 4, 0, 9, 4, 6, 0, 0, 0, 0},
+            {u' ', 0, 0, 0, 0, 2, 0, 0, 0, 0},
+            {u'x', 0, 0, 3, 4, 4, 0, 9, 0, 0},
+            {u'a', 0, 0, 3, 4, 9, 0, 0, 0, 0}, // a later record of the same code is not read
+            {},
+        };
+        face.setPage(0, &pageTexture);
+        face.setGlyphTable(table.data());
+    }
+    uint32_t At(int x, int y) {
+        if (frame.empty()) {
+            EXPECT_TRUE(window.readBackBuffer(frame));
+        }
+        return frame.pixels[static_cast<size_t>(y) * frame.width + x];
+    }
+    std::vector<int> LitRows(int x) {
+        std::vector<int> rows;
+        for (int y = 0; y < 32; ++y)
+            if (At(x, y) != kBlack) rows.push_back(y);
+        return rows;
+    }
+
+    KWindow window;
+    KPicture frame;
+    KGraphic pageTexture;
+    std::vector<KGlyphRecord> table;
+    KText face;
+};
+
+TEST_F(BitmapFace, MeasuresAdvancesExtraAdvanceAndScale) {
+    EXPECT_EQ(face.getHeight(), 4); // the first record's height
+    EXPECT_EQ(face.getStringWidth(u"ab a"), 4 + 6 + 2 + 4);
+    EXPECT_EQ(face.getStringWidth(u"ax?"), 4); // page 9 and unknown characters take no room
+    EXPECT_EQ(face.getStringWidth(u"ab", 1, 2), (4 + 1 + 6 + 1) * 2);
+    face.setPageExtraAdvance(0, 3);
+    EXPECT_EQ(face.getStringWidth(u"ab"), 16);
+    face.setPageExtraAdvance(12, 3); // ignored
+}
+
+TEST_F(BitmapFace, DrawsInColourAndClips) {
+    face.setColor(1, 0, 0, 1);
+    face.drawString(u"ab", 2, 3);
+    EXPECT_EQ(At(2, 3), 0xFFFF0000u);
+    EXPECT_EQ(At(4, 6), 0xFFFF0000u);
+    EXPECT_EQ(At(5, 3), kBlack); // a is 3 wide, its advance 4
+    EXPECT_EQ(At(6, 3), 0xFFFF0000u);
+    EXPECT_EQ(At(10, 3), 0xFFFF0000u);
+    EXPECT_EQ(At(11, 3), kBlack);
+
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    face.setColor(1, 1, 1, 1);
+    face.drawStringClipped(u"ab", 0, 10, 8, 12);
+    EXPECT_EQ(At(7, 10), kWhite);
+    EXPECT_EQ(At(8, 10), kBlack);
+    EXPECT_EQ(At(0, 11), kWhite);
+    EXPECT_EQ(At(0, 12), kBlack);
+}
+
+TEST_F(BitmapFace, WrapsJustifiesAndBreaksLines) {
+    // "ab ab" is 22 wide; within 12 it takes two lines.
+    face.setLineSpacing(2);
+    EXPECT_EQ(face.getMultilineHeight(u"ab ab", 0, 12, 0, KTextFace::kLeft), 4 + 2 + 4);
+    EXPECT_EQ(face.getMultilineHeight(u"ab ab", 0, 22, 0, KTextFace::kLeft), 4);
+    EXPECT_EQ(face.getMultilineHeight(u"ab\nab\n", 0, 40, 0, KTextFace::kLeft), 3 * 4 + 2 * 2);
+    // A word wider than the line is cut between characters.
+    EXPECT_EQ(face.getMultilineHeight(u"abab", 0, 12, 0, KTextFace::kLeft), 10);
+
+    face.drawMultiline(u"ab ab", 10, 22, 0, KTextFace::kRight);
+    EXPECT_EQ(LitRows(20), (std::vector<int>{0, 1, 2, 3, 6, 7, 8, 9}));
+    EXPECT_EQ(LitRows(12), (std::vector<int>{0, 1, 2, 3, 6, 7, 8, 9}));
+    EXPECT_EQ(LitRows(21), std::vector<int>{});
+    EXPECT_EQ(LitRows(11), std::vector<int>{});
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    face.drawMultiline(u"a", 0, 11, 0, KTextFace::kCentred);
+    EXPECT_EQ(LitRows(3), (std::vector<int>{0, 1, 2, 3})); // (11 - 4) / 2 = 3
+    EXPECT_EQ(LitRows(2), std::vector<int>{});
+}
+
+TEST(TrueTypeFace, ArialMapsToASystemFaceAndMissingFilesMeasureNothing) {
+    std::string mapped = KTrueText::resolveFontPath(kit::SystemFontsFolder() + "Arial.TTF");
+    EXPECT_TRUE(mapped.find("LiberationSans-Regular.ttf") != std::string::npos ||
+                mapped.find("DejaVuSans.ttf") != std::string::npos)
+        << mapped;
+    EXPECT_EQ(KTrueText::resolveFontPath("/nowhere/other.ttf"), "/nowhere/other.ttf");
+
+    KTrueText missing("/nowhere/other.ttf");
+    EXPECT_FALSE(missing.isLoaded());
+    EXPECT_EQ(missing.getStringWidth(u"Hello"), 0);
+    EXPECT_EQ(missing.getHeight(), 0);
+    missing.drawString(u"Hello", 0, 0);
+}
+
+TEST(TrueTypeFace, SizesKerningAndInk) {
+    KWindow window;
+    ASSERT_TRUE(window.createOffscreen(160, 48));
+    window.clearTarget(0, 0, 0, 1);
+    KTrueText face(kit::SystemFontsFolder() + "arial.ttf");
+    ASSERT_TRUE(face.isLoaded());
+    face.setHeightPix(10);
+    float small = face.getStringWidth(u"Kaldoran");
+    face.setHeightPix(30);
+    float large = face.getStringWidth(u"Kaldoran");
+    EXPECT_NEAR(large / small, 3.0f, 0.4f);
+    EXPECT_GE(face.getHeight(), 30);
+    EXPECT_GT(face.getAscender(), 20);
+    EXPECT_LT(face.getAscender(), face.getHeight());
+    // Characters outside the font take no room; a surrogate pair is one character.
+    EXPECT_EQ(face.getStringWidth(u"\U0010FFFF"), 0);
+
+    if (face.hasKerning()) {
+        EXPECT_LT(face.getStringWidth(u"AV"), face.getStringWidth(u"A") + face.getStringWidth(u"V"));
+    }
+
+    face.drawString(u"Kaldoran", 1, 1);
+    KPicture frame;
+    ASSERT_TRUE(window.readBackBuffer(frame));
+    int first = -1, last = -1, top = -1;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (frame.pixels[static_cast<size_t>(y) * frame.width + x] != kBlack) {
+                if (top < 0) top = y;
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    ASSERT_GE(first, 0);
+    EXPECT_LE(first, 4);
+    EXPECT_LE(last, 1 + static_cast<int>(large) + 1);
+    EXPECT_GE(last, static_cast<int>(large) - 4);
+    EXPECT_GE(top, 1);
+}
+
+} // namespace
