@@ -62,6 +62,7 @@ std::string LowerFileName(const std::string& path) {
 struct KTrueText::Atlas {
     struct Entry {
         bool present = false; // the font has the character
+        FT_UInt index = 0;
         Glyph glyph;
     };
     int pixelHeight = 0;
@@ -70,6 +71,12 @@ struct KTrueText::Atlas {
     KPicture pixels;
     int penX = kPadding, penY = kPadding, rowHeight = 0;
     std::unordered_map<char32_t, Entry> entries;
+    // Kerning of character pairs at this size, keyed by the two characters.
+    std::unordered_map<uint64_t, float> kerning;
+    // Direct slots for the ASCII characters, which nearly every text is made of; a kerning slot
+    // holds NaN until worked out.
+    Entry* ascii[128] = {};
+    std::vector<float> asciiKerning = std::vector<float>(128 * 128, std::nanf(""));
     KGraphic texture;
     bool dirty = true;
 };
@@ -80,6 +87,7 @@ struct KTrueText::Impl {
     FT_Face face = nullptr;
     int appliedHeight = 0;
     std::map<int, std::unique_ptr<Atlas>> atlases;
+    Atlas* current = nullptr; // the atlas of the current pixel height
 
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -126,7 +134,16 @@ bool KTrueText::hasKerning() const {
 }
 
 void KTrueText::setHeightPix(int pixels) {
-    mPixelHeight = std::max(pixels, 1);
+    pixels = std::max(pixels, 1);
+    if (pixels != mPixelHeight) mImpl->current = nullptr;
+    mPixelHeight = pixels;
+}
+
+bool KTrueText::applyHeight() {
+    if (mImpl->appliedHeight == mPixelHeight) return true;
+    if (FT_Set_Pixel_Sizes(mImpl->face, 0, static_cast<FT_UInt>(mPixelHeight)) != 0) return false;
+    mImpl->appliedHeight = mPixelHeight;
+    return true;
 }
 
 void KTrueText::setGlyphSet(std::u16string_view characters) {
@@ -135,12 +152,10 @@ void KTrueText::setGlyphSet(std::u16string_view characters) {
 }
 
 KTrueText::Atlas* KTrueText::currentAtlas() {
-    if (!mImpl->face) return nullptr;
-    if (mImpl->appliedHeight != mPixelHeight) {
-        if (FT_Set_Pixel_Sizes(mImpl->face, 0, static_cast<FT_UInt>(mPixelHeight)) != 0) return nullptr;
-        mImpl->appliedHeight = mPixelHeight;
-    }
+    if (mImpl->current) return mImpl->current;
+    if (!mImpl->face || !applyHeight()) return nullptr;
     auto& slot = mImpl->atlases[mPixelHeight];
+    mImpl->current = slot.get();
     if (!slot) {
         slot = std::make_unique<Atlas>();
         Atlas& a = *slot;
@@ -151,6 +166,7 @@ KTrueText::Atlas* KTrueText::currentAtlas() {
         a.pixels.width = kAtlasWidth;
         a.pixels.height = 64;
         a.pixels.pixels.assign(static_cast<size_t>(a.pixels.width) * a.pixels.height, 0x00FFFFFFu);
+        mImpl->current = &a;
         std::u16string set;
         {
             std::lock_guard<std::mutex> lock(gGlyphSetMutex);
@@ -178,19 +194,26 @@ float KTrueText::getAscender() const {
 bool KTrueText::getGlyph(char32_t c, Glyph& out) {
     Atlas* a = currentAtlas();
     if (!a) return false;
+    if (c < 128 && a->ascii[c]) {
+        out = a->ascii[c]->glyph;
+        return a->ascii[c]->present;
+    }
     auto found = a->entries.find(c);
     if (found != a->entries.end()) {
         out = found->second.glyph;
         return found->second.present;
     }
     Atlas::Entry& entry = a->entries[c];
+    // Map nodes stay where they are, so the slot may point into the map.
+    if (c < 128) a->ascii[c] = &entry;
     FT_Face face = mImpl->face;
     FT_UInt index = FT_Get_Char_Index(face, c);
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
+    if (index == 0 || !applyHeight() || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) {
         out = entry.glyph;
         return false;
     }
     entry.present = true;
+    entry.index = index;
     FT_GlyphSlot slot = face->glyph;
     entry.glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
     const FT_Bitmap& bmp = slot->bitmap;
@@ -236,12 +259,35 @@ bool KTrueText::getGlyph(char32_t c, Glyph& out) {
 
 float KTrueText::getKerning(char32_t previous, char32_t c) {
     FT_Face face = mImpl->face;
-    if (!face || !FT_HAS_KERNING(face) || !currentAtlas()) return 0;
+    if (!face || !FT_HAS_KERNING(face)) return 0;
+    Atlas* a = currentAtlas();
+    if (!a) return 0;
+    if (previous < 128 && c < 128) {
+        float& slot = a->asciiKerning[previous * 128 + c];
+        if (std::isnan(slot)) slot = pairKerning(a, previous, c);
+        return slot;
+    }
+    const uint64_t key = (static_cast<uint64_t>(previous) << 32) | c;
+    auto found = a->kerning.find(key);
+    if (found != a->kerning.end()) return found->second;
+    float value = pairKerning(a, previous, c);
+    a->kerning.emplace(key, value);
+    return value;
+}
+
+float KTrueText::pairKerning(Atlas* a, char32_t previous, char32_t c) {
+    FT_Face face = mImpl->face;
+    float value = 0;
+    Glyph unused;
+    getGlyph(previous, unused);
+    getGlyph(c, unused);
+    auto left = a->entries.find(previous), right = a->entries.find(c);
     FT_Vector delta{0, 0};
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, previous), FT_Get_Char_Index(face, c),
-                       FT_KERNING_DEFAULT, &delta) != 0)
-        return 0;
-    return static_cast<float>(delta.x) / 64.0f;
+    if (left != a->entries.end() && right != a->entries.end() && left->second.present &&
+        right->second.present && applyHeight() &&
+        FT_Get_Kerning(face, left->second.index, right->second.index, FT_KERNING_DEFAULT, &delta) == 0)
+        value = static_cast<float>(delta.x) / 64.0f;
+    return value;
 }
 
 void KTrueText::prepareDraw(std::u16string_view text) {

@@ -44,6 +44,9 @@ private:
     struct Impl;
     struct Atlas;
     Atlas* currentAtlas();
+    // Gives FreeType the current pixel height; false when it refuses it.
+    bool applyHeight();
+    float pairKerning(Atlas* atlas, char32_t previous, char32_t c);
 
     std::unique_ptr<Impl> mImpl;
     int mPixelHeight = 12;
