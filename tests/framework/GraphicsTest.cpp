@@ -284,6 +284,43 @@ TEST_F(GraphicsDraw, NineSliceKeepsCornersAndSkipsClearTriangles) {
     EXPECT_EQ(Lit(0, 0, 64, 48), 0);
 }
 
+TEST_F(GraphicsDraw, CellsAnimationAndTheWorldMatrix) {
+    // Two cells of 4 × 4: red, then blue.
+    TestImage sheet(MakePicture(8, 4, [](int32_t x, int32_t) { return x < 4 ? kRed : kBlue; }));
+    Graphics g;
+    g.DrawImageCel(&sheet, 0, 0, 1, 0);
+    g.DrawImageAnim(&sheet, 10, 0, 2); // time 2 shows the first cell
+    g.DrawImageCelStretched(&sheet, Rect{20, 0, 8, 2}, 0, 0);
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(3, 3), kBlue);
+    EXPECT_EQ(At(4, 0), kBlack);
+    EXPECT_EQ(At(13, 3), kRed);
+    EXPECT_EQ(At(27, 1), kRed);
+    EXPECT_EQ(At(27, 2), kBlack);
+
+    // The world matrix moves what follows; popping it restores the identity.
+    KMatrix4 shift;
+    shift.m[3] = 30;
+    g.SetColor(Color{0, 255, 0, 255});
+    g.PushWorldMatrix(shift);
+    g.FillRect(0, 20, 2, 2);
+    g.PopWorldMatrix();
+    g.FillRect(0, 30, 2, 2);
+    frame.clear();
+    EXPECT_EQ(At(30, 20), kGreen);
+    EXPECT_EQ(At(0, 20), kBlack);
+    EXPECT_EQ(At(0, 30), kGreen);
+}
+
+TEST_F(GraphicsDraw, SingleTriangleIsDrawnEvenWhenItsColoursAreClear) {
+    TestImage img(testsupport::SolidPicture(4, 4, kWhite));
+    Graphics g;
+    const Ember::TriVertex a{0, 0, 0, 0, 0x00FFFFFF}, b{20, 0, 1, 0, 0x00FFFFFF}, c{0, 20, 0, 1, 0x00FFFFFF};
+    g.DrawTriangleTex(&img, a, b, c);
+    EXPECT_EQ(At(2, 2), kWhite);
+    EXPECT_EQ(At(19, 19), kBlack);
+}
+
 TEST_F(GraphicsDraw, RenderTargetReceivesTheDrawingUntilEnded) {
     TestImage target(16, 16, true);
     TestImage red(testsupport::SolidPicture(4, 4, kRed));

@@ -202,6 +202,20 @@ TEST_F(EmberFontTest, BitmapTextDrawsAsWideAsItMeasures) {
     EXPECT_EQ(At(8, 3), kBlack);
     EXPECT_EQ(At(4, 8), kWhite);
     EXPECT_EQ(At(4, 9), kBlack);
+
+    // Clipped to the ascent and to the clip rectangle.
+    frame.clear();
+    window.clearTarget(0, 0, 0, 1);
+    g.SetClipRect(0, 0, 6, 4); // destination (3, 2, 6, 4)
+    g.DrawStringClipped(u"AAA", 1, 1);
+    EXPECT_EQ(At(7, 5), kWhite);
+    EXPECT_EQ(At(7, 6), kBlack);
+    EXPECT_EQ(At(9, 5), kBlack); // the second block lies past the clip
+    // Nothing at all outside the clip.
+    g.SetClipRect(40, 0, 4, 4);
+    g.DrawString(u"AAA", 1, 1);
+    frame.clear();
+    EXPECT_EQ(LitColumns(0, 32).second, 7);
 }
 
 TEST_F(EmberFontTest, InlineColourCodes) {
@@ -242,6 +256,8 @@ TEST_F(EmberFontTest, TrueTypeFromTheFontsFolder) {
     font.SetTrueTypeHeight(20);
     EXPECT_EQ(font.GetPointSize(), 20);
     EXPECT_GE(font.GetHeight(), 20);
+    EXPECT_EQ(font.GetLineHeight(), font.GetHeight());
+    EXPECT_EQ(font.GetLineSpacing(), 0);
     const std::u16string text = u"Hello";
     const int width = font.StringWidth(text);
     EXPECT_GT(width, 30);
