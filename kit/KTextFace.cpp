@@ -46,18 +46,24 @@ bool KTextFace::lookupGlyph(char32_t c, Glyph& out) {
     return getGlyph(c, out);
 }
 
-float KTextFace::getStringWidth(std::u16string_view text, float extraAdvance, float multiplier) {
-    float width = 0;
+template <class Visit>
+float KTextFace::walkLine(std::u16string_view text, float extraAdvance, Visit&& visit) {
+    float pen = 0;
     char32_t previous = 0;
     Glyph glyph;
     for (size_t i = 0; i < text.size();) {
         char32_t c = kit::NextCodePoint(text, i);
-        if (previous) width += getKerning(previous, c);
+        if (previous) pen += getKerning(previous, c);
         previous = c;
         if (!getGlyph(c, glyph)) continue;
-        width += glyph.advance + extraAdvance;
+        visit(glyph, pen);
+        pen += glyph.advance + extraAdvance;
     }
-    return width * multiplier;
+    return pen;
+}
+
+float KTextFace::getStringWidth(std::u16string_view text, float extraAdvance, float multiplier) {
+    return walkLine(text, extraAdvance, [](const Glyph&, float) {}) * multiplier;
 }
 
 void KTextFace::drawString(std::u16string_view text, float x, float y, float extraAdvance, float multiplier) {
@@ -72,38 +78,28 @@ void KTextFace::drawRun(std::u16string_view text, float x, float y, float extraA
                         float right, float bottom) {
     if (text.empty() || !(multiplier > 0)) return;
     prepareDraw(text);
-    float pen = 0;
-    char32_t previous = 0;
-    Glyph glyph;
-    for (size_t i = 0; i < text.size();) {
-        char32_t c = kit::NextCodePoint(text, i);
-        if (previous) pen += getKerning(previous, c);
-        previous = c;
-        if (!getGlyph(c, glyph)) continue;
-        if (glyph.texture && glyph.sx2 > glyph.sx1 && glyph.sy2 > glyph.sy1) {
-            // Whole-pixel positions keep glyph edges sharp at scale 1.
-            float gx = x + std::round((pen + glyph.xOffset) * multiplier);
-            float gy = y + std::round(glyph.yOffset * multiplier);
-            float sx2 = glyph.sx2, sy2 = glyph.sy2;
-            float w = (sx2 - glyph.sx1) * multiplier, h = (sy2 - glyph.sy1) * multiplier;
-            if (gx + w > right) {
-                sx2 = glyph.sx1 + (right - gx) / multiplier;
-                w = right - gx;
-            }
-            if (gy + h > bottom) {
-                sy2 = glyph.sy1 + (bottom - gy) / multiplier;
-                h = bottom - gy;
-            }
-            if (w > 0 && h > 0) {
-                glyph.texture->setBlitColor(mColor[0], mColor[1], mColor[2], mColor[3]);
-                glyph.texture->setAlphaMode(mAlphaMode);
-                const float src[8] = {glyph.sx1, glyph.sy1, sx2, glyph.sy1, sx2, sy2, glyph.sx1, sy2};
-                const float dst[8] = {gx, gy, gx + w, gy, gx + w, gy + h, gx, gy + h};
-                glyph.texture->blitArbitraryQuad(src, dst);
-            }
+    walkLine(text, extraAdvance, [&](const Glyph& glyph, float pen) {
+        if (!glyph.texture || glyph.sx2 <= glyph.sx1 || glyph.sy2 <= glyph.sy1) return;
+        // Whole-pixel positions keep glyph edges sharp at scale 1.
+        float gx = x + std::round((pen + glyph.xOffset) * multiplier);
+        float gy = y + std::round(glyph.yOffset * multiplier);
+        float sx2 = glyph.sx2, sy2 = glyph.sy2;
+        float w = (sx2 - glyph.sx1) * multiplier, h = (sy2 - glyph.sy1) * multiplier;
+        if (gx + w > right) {
+            sx2 = glyph.sx1 + (right - gx) / multiplier;
+            w = right - gx;
         }
-        pen += glyph.advance + extraAdvance;
-    }
+        if (gy + h > bottom) {
+            sy2 = glyph.sy1 + (bottom - gy) / multiplier;
+            h = bottom - gy;
+        }
+        if (w <= 0 || h <= 0) return;
+        glyph.texture->setBlitColor(mColor[0], mColor[1], mColor[2], mColor[3]);
+        glyph.texture->setAlphaMode(mAlphaMode);
+        const float src[8] = {glyph.sx1, glyph.sy1, sx2, glyph.sy1, sx2, sy2, glyph.sx1, sy2};
+        const float dst[8] = {gx, gy, gx + w, gy, gx + w, gy + h, gx, gy + h};
+        glyph.texture->blitArbitraryQuad(src, dst);
+    });
 }
 
 void KTextFace::layout(std::u16string_view text, float width, std::vector<Line>& lines) {

@@ -67,6 +67,9 @@ private:
     struct Line {
         size_t begin = 0, end = 0;
     };
+    // Calls visit(glyph, pen) for each glyph of a line that the face has, with the pen position
+    // before it; returns the pen after the last.
+    template <class Visit> float walkLine(std::u16string_view text, float extraAdvance, Visit&& visit);
     void layout(std::u16string_view text, float width, std::vector<Line>& lines);
     void drawRun(std::u16string_view text, float x, float y, float extraAdvance, float multiplier,
                  float right, float bottom);

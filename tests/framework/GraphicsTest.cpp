@@ -5,6 +5,7 @@
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +50,10 @@ protected:
         window.clearTarget(0, 0, 0, 1);
     }
     void TearDown() override { Graphics::SetScreenSize(1024, 768); }
-    uint32_t At(int x, int y) {
-        if (frame.empty()) {
-            EXPECT_TRUE(window.readBackBuffer(frame));
-        }
-        return frame.pixels[static_cast<size_t>(y) * frame.width + x];
-    }
-    int Lit(int x1, int y1, int x2, int y2) {
-        int n = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                n += At(x, y) != kBlack;
-        return n;
-    }
+    uint32_t At(int x, int y) { return frame.At(x, y); }
+    int Lit(int x1, int y1, int x2, int y2) { return frame.Lit(x1, y1, x2, y2); }
     KWindow window;
-    KPicture frame;
+    testsupport::ReadBack frame{window};
 };
 
 TEST(GraphicsState, PushPopAndClipArithmetic) {
@@ -142,17 +132,12 @@ TEST_F(GraphicsDraw, LineDrawsItsEndPixelAndIsCutByTheClip) {
     Graphics g;
     g.SetColor(Color{0, 255, 0, 255});
     g.DrawLine(1, 1, 9, 1);
-    EXPECT_EQ(At(1, 1), kGreen);
-    EXPECT_EQ(At(9, 1), kGreen);
-    EXPECT_EQ(At(10, 1), kBlack);
+    frame.Expect({{1, 1, kGreen}, {9, 1, kGreen}, {10, 1, kBlack}});
 
     g.SetClipRect(20, 0, 10, 48);
     g.DrawLine(0, 10, 63, 10);
-    frame.clear();
-    EXPECT_EQ(At(19, 10), kBlack);
-    EXPECT_EQ(At(20, 10), kGreen);
-    EXPECT_EQ(At(29, 10), kGreen);
-    EXPECT_EQ(At(30, 10), kBlack);
+    frame.Refresh();
+    frame.Expect({{19, 10, kBlack}, {20, 10, kGreen}, {29, 10, kGreen}, {30, 10, kBlack}});
     // Wholly outside: nothing.
     g.DrawLine(0, 20, 10, 30);
     EXPECT_EQ(Lit(0, 15, 20, 48), 0);
@@ -171,7 +156,7 @@ TEST_F(GraphicsDraw, FillTranslatesClipsAndClampsColours) {
     g.SetColor(Color{255, 255, 255, 0}); // alpha 0 draws nothing
     g.ClearClipRect();
     g.FillRect(30, 30, 5, 5);
-    frame.clear();
+    frame.Refresh();
     EXPECT_EQ(At(31, 31), kBlack);
 
     g.SetColor(Color{9, 9, 9, 255});
@@ -185,9 +170,7 @@ TEST_F(GraphicsDraw, PolygonFillsByEvenOdd) {
     const Ember::Point square[4] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
     g.PolyFill(square, 4);
     EXPECT_EQ(Lit(0, 0, 64, 48), 100);
-    EXPECT_EQ(At(10, 10), kBlue);
-    EXPECT_EQ(At(19, 19), kBlue);
-    EXPECT_EQ(At(20, 15), kBlack);
+    frame.Expect({{10, 10, kBlue}, {19, 19, kBlue}, {20, 15, kBlack}});
 }
 
 TEST_F(GraphicsDraw, ImagesLandWhereThePipelineSays) {
@@ -195,32 +178,24 @@ TEST_F(GraphicsDraw, ImagesLandWhereThePipelineSays) {
     Graphics g;
     g.Translate(1, 2);
     g.DrawImage(&img, 10, 10);
-    EXPECT_EQ(At(11, 12), kRed);
-    EXPECT_EQ(At(14, 15), kBlue);
-    EXPECT_EQ(At(15, 12), kBlack);
-    EXPECT_EQ(At(10, 12), kBlack);
+    frame.Expect({{11, 12, kRed}, {14, 15, kBlue}, {15, 12, kBlack}, {10, 12, kBlack}});
 
     // A source past the image's edge is cut there; one beyond it draws nothing.
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     g.DrawImagePart(&img, 20, 20, Rect{2, 0, 10, 10});
     EXPECT_EQ(Lit(0, 0, 64, 48), 8);
     g.DrawImagePart(&img, 40, 20, Rect{4, 0, 2, 2});
-    frame.clear();
+    frame.Refresh();
     EXPECT_EQ(Lit(0, 0, 64, 48), 8);
 
     // Stretch, mirror, and a zero-sized source that draws nothing.
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     g.DrawImageStretchedPart(&img, Rect{0, 0, 8, 4}, Rect{0, 0, 0, 4});
     EXPECT_EQ(Lit(0, 0, 64, 48), 0);
-    frame.clear();
+    frame.Refresh();
     g.DrawImageStretched(&img, 0, 0, 8, 8);
-    EXPECT_EQ(At(1, 2), kRed);
-    EXPECT_EQ(At(4, 2), kRed);
-    EXPECT_EQ(At(5, 2), kBlue);
-    EXPECT_EQ(At(8, 9), kBlue);
-    frame.clear();
+    frame.Expect({{1, 2, kRed}, {4, 2, kRed}, {5, 2, kBlue}, {8, 9, kBlue}});
+    frame.Refresh();
     g.DrawImageMirror(&img, 20, 0, true);
     EXPECT_EQ(At(21, 2), kBlue);
     EXPECT_EQ(At(24, 2), kRed);
@@ -231,10 +206,7 @@ TEST_F(GraphicsDraw, RotatedImageTurnsCounterClockwise) {
     TestImage img(MakePicture(8, 8, [](int32_t x, int32_t) { return x < 4 ? kRed : kBlue; }));
     Graphics g;
     g.DrawImageRotated(&img, 20, 20, 90, nullptr);
-    EXPECT_EQ(At(24, 21), kBlue);
-    EXPECT_EQ(At(24, 26), kRed);
-    EXPECT_EQ(At(21, 21), kBlue);
-    EXPECT_EQ(At(30, 24), kBlack);
+    frame.Expect({{24, 21, kBlue}, {24, 26, kRed}, {21, 21, kBlue}, {30, 24, kBlack}});
 }
 
 TEST_F(GraphicsDraw, AdditiveModeAddsAndColorizeTints) {
@@ -246,7 +218,7 @@ TEST_F(GraphicsDraw, AdditiveModeAddsAndColorizeTints) {
     EXPECT_EQ(At(1, 1), 0xFF804040u);
     g.SetDrawMode(Ember::DRAWMODE_NORMAL);
     g.DrawImage(&img, 10, 0);
-    frame.clear();
+    frame.Refresh();
     EXPECT_EQ(At(11, 1), 0xFF404040u);
 
     // Colorize with half alpha: the image blends half over the background.
@@ -254,13 +226,13 @@ TEST_F(GraphicsDraw, AdditiveModeAddsAndColorizeTints) {
     g.SetColorizeImages(true);
     g.SetColor(Color{255, 255, 255, 128});
     g.DrawImage(&white, 20, 0);
-    frame.clear();
+    frame.Refresh();
     uint32_t p = At(21, 1);
     EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 128, 2);
     // Without colorize the colour's alpha is ignored.
     g.SetColorizeImages(false);
     g.DrawImage(&white, 30, 0);
-    frame.clear();
+    frame.Refresh();
     EXPECT_EQ(At(31, 1), kWhite);
 }
 
@@ -270,14 +242,9 @@ TEST_F(GraphicsDraw, NineSliceKeepsCornersAndSkipsClearTriangles) {
     }));
     Graphics g;
     g.DrawImageBox(Rect{10, 10, 20, 12}, &img);
-    EXPECT_EQ(At(10, 10), kRed);
-    EXPECT_EQ(At(11, 11), kRed);
-    EXPECT_EQ(At(20, 15), kBlue);
-    EXPECT_EQ(At(29, 21), kGreen);
-    EXPECT_EQ(At(30, 21), kBlack);
+    frame.Expect({{10, 10, kRed}, {11, 11, kRed}, {20, 15, kBlue}, {29, 21, kGreen}, {30, 21, kBlack}});
 
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     Ember::TriVertex clear[1][3] = {
         {{0, 0, 0, 0, 0x00FFFFFF}, {20, 0, 1, 0, 0x00FFFFFF}, {0, 20, 0, 1, 0x00FFFFFF}}};
     g.DrawTrianglesTex(&img, clear, 1);
@@ -291,12 +258,8 @@ TEST_F(GraphicsDraw, CellsAnimationAndTheWorldMatrix) {
     g.DrawImageCel(&sheet, 0, 0, 1, 0);
     g.DrawImageAnim(&sheet, 10, 0, 2); // time 2 shows the first cell
     g.DrawImageCelStretched(&sheet, Rect{20, 0, 8, 2}, 0, 0);
-    EXPECT_EQ(At(0, 0), kBlue);
-    EXPECT_EQ(At(3, 3), kBlue);
-    EXPECT_EQ(At(4, 0), kBlack);
-    EXPECT_EQ(At(13, 3), kRed);
-    EXPECT_EQ(At(27, 1), kRed);
-    EXPECT_EQ(At(27, 2), kBlack);
+    frame.Expect(
+        {{0, 0, kBlue}, {3, 3, kBlue}, {4, 0, kBlack}, {13, 3, kRed}, {27, 1, kRed}, {27, 2, kBlack}});
 
     // The world matrix moves what follows; popping it restores the identity.
     KMatrix4 shift;
@@ -306,10 +269,8 @@ TEST_F(GraphicsDraw, CellsAnimationAndTheWorldMatrix) {
     g.FillRect(0, 20, 2, 2);
     g.PopWorldMatrix();
     g.FillRect(0, 30, 2, 2);
-    frame.clear();
-    EXPECT_EQ(At(30, 20), kGreen);
-    EXPECT_EQ(At(0, 20), kBlack);
-    EXPECT_EQ(At(0, 30), kGreen);
+    frame.Refresh();
+    frame.Expect({{30, 20, kGreen}, {0, 20, kBlack}, {0, 30, kGreen}});
 }
 
 TEST_F(GraphicsDraw, SingleTriangleIsDrawnEvenWhenItsColoursAreClear) {

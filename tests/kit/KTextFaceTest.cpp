@@ -6,6 +6,7 @@
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,7 @@ protected:
         face.setPage(0, &pageTexture);
         face.setGlyphTable(table.data());
     }
-    uint32_t At(int x, int y) {
-        if (frame.empty()) {
-            EXPECT_TRUE(window.readBackBuffer(frame));
-        }
-        return frame.pixels[static_cast<size_t>(y) * frame.width + x];
-    }
+    uint32_t At(int x, int y) { return frame.At(x, y); }
     std::vector<int> LitRows(int x) {
         std::vector<int> rows;
         for (int y = 0; y < 32; ++y)
@@ -50,7 +46,7 @@ protected:
     }
 
     KWindow window;
-    KPicture frame;
+    testsupport::ReadBack frame{window};
     KGraphic pageTexture;
     std::vector<KGlyphRecord> table;
     KText face;
@@ -69,21 +65,19 @@ TEST_F(BitmapFace, MeasuresAdvancesExtraAdvanceAndScale) {
 TEST_F(BitmapFace, DrawsInColourAndClips) {
     face.setColor(1, 0, 0, 1);
     face.drawString(u"ab", 2, 3);
-    EXPECT_EQ(At(2, 3), 0xFFFF0000u);
-    EXPECT_EQ(At(4, 6), 0xFFFF0000u);
-    EXPECT_EQ(At(5, 3), kBlack); // a is 3 wide, its advance 4
-    EXPECT_EQ(At(6, 3), 0xFFFF0000u);
-    EXPECT_EQ(At(10, 3), 0xFFFF0000u);
-    EXPECT_EQ(At(11, 3), kBlack);
+    frame.Expect({
+        {2, 3, 0xFFFF0000u},
+        {4, 6, 0xFFFF0000u},
+        {5, 3, kBlack}, // a is 3 wide, its advance 4
+        {6, 3, 0xFFFF0000u},
+        {10, 3, 0xFFFF0000u},
+        {11, 3, kBlack},
+    });
 
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     face.setColor(1, 1, 1, 1);
     face.drawStringClipped(u"ab", 0, 10, 8, 12);
-    EXPECT_EQ(At(7, 10), kWhite);
-    EXPECT_EQ(At(8, 10), kBlack);
-    EXPECT_EQ(At(0, 11), kWhite);
-    EXPECT_EQ(At(0, 12), kBlack);
+    frame.Expect({{7, 10, kWhite}, {8, 10, kBlack}, {0, 11, kWhite}, {0, 12, kBlack}});
 }
 
 TEST_F(BitmapFace, WrapsJustifiesAndBreaksLines) {
@@ -100,8 +94,7 @@ TEST_F(BitmapFace, WrapsJustifiesAndBreaksLines) {
     EXPECT_EQ(LitRows(12), (std::vector<int>{0, 1, 2, 3, 6, 7, 8, 9}));
     EXPECT_EQ(LitRows(21), std::vector<int>{});
     EXPECT_EQ(LitRows(11), std::vector<int>{});
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     face.drawMultiline(u"a", 0, 11, 0, KTextFace::kCentred);
     EXPECT_EQ(LitRows(3), (std::vector<int>{0, 1, 2, 3})); // (11 - 4) / 2 = 3
     EXPECT_EQ(LitRows(2), std::vector<int>{});
@@ -143,16 +136,11 @@ TEST(TrueTypeFace, SizesKerningAndInk) {
     }
 
     face.drawString(u"Kaldoran", 1, 1);
-    KPicture frame;
-    ASSERT_TRUE(window.readBackBuffer(frame));
-    int first = -1, last = -1, top = -1;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (frame.pixels[static_cast<size_t>(y) * frame.width + x] != kBlack) {
-                if (top < 0) top = y;
-                if (first < 0 || x < first) first = x;
-                last = std::max(last, x);
-            }
+    testsupport::ReadBack frame(window);
+    auto [first, last] = frame.LitColumns(0, 48);
+    int top = 0;
+    while (top < 48 && frame.Lit(0, top, 160, top + 1) == 0)
+        ++top;
     ASSERT_GE(first, 0);
     EXPECT_LE(first, 4);
     EXPECT_LE(last, 1 + static_cast<int>(large) + 1);

@@ -9,6 +9,7 @@
 #include "kit/KTrueText.h"
 #include "kit/KWindow.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,29 +61,13 @@ protected:
         SetAppImageCache(nullptr);
         kit::SetDataRoot("");
     }
-    uint32_t At(int x, int y) {
-        if (frame.empty()) {
-            EXPECT_TRUE(window.readBackBuffer(frame));
-        }
-        return frame.pixels[static_cast<size_t>(y) * frame.width + x];
-    }
-    // The lit columns' extent in a band of rows: [first, last], or {-1, -1}.
-    std::pair<int, int> LitColumns(int y1, int y2) {
-        int first = -1, last = -1;
-        for (int x = 0; x < frame.width || (frame.empty() && x < 64); ++x)
-            for (int y = y1; y < y2; ++y)
-                if (At(x, y) != kBlack) {
-                    if (first < 0) first = x;
-                    last = x;
-                    break;
-                }
-        return {first, last};
-    }
+    uint32_t At(int x, int y) { return frame.At(x, y); }
+    std::pair<int, int> LitColumns(int y1, int y2) { return frame.LitColumns(y1, y2); }
 
     testsupport::TempDir tmp;
     ImageCache images;
     KWindow window;
-    KPicture frame;
+    testsupport::ReadBack frame{window};
 };
 
 TEST_F(EmberFontTest, GlyphTableMetricsAndRecords) {
@@ -198,23 +183,19 @@ TEST_F(EmberFontTest, BitmapTextDrawsAsWideAsItMeasures) {
     auto [first, last] = LitColumns(0, 32);
     EXPECT_EQ(first, 4);
     EXPECT_EQ(last, 4 + font.StringWidth(u"AAA") - 1 - 1); // no gap after the last block
-    EXPECT_EQ(At(4, 3), kWhite);
-    EXPECT_EQ(At(8, 3), kBlack);
-    EXPECT_EQ(At(4, 8), kWhite);
-    EXPECT_EQ(At(4, 9), kBlack);
+    frame.Expect({{4, 3, kWhite}, {8, 3, kBlack}, {4, 8, kWhite}, {4, 9, kBlack}});
 
     // Clipped to the ascent and to the clip rectangle.
-    frame.clear();
-    window.clearTarget(0, 0, 0, 1);
+    frame.Clear();
     g.SetClipRect(0, 0, 6, 4); // destination (3, 2, 6, 4)
     g.DrawStringClipped(u"AAA", 1, 1);
-    EXPECT_EQ(At(7, 5), kWhite);
-    EXPECT_EQ(At(7, 6), kBlack);
-    EXPECT_EQ(At(9, 5), kBlack); // the second block lies past the clip
+    frame.Expect({
+        {7, 5, kWhite}, {7, 6, kBlack}, {9, 5, kBlack}, // the second block lies past the clip
+    });
     // Nothing at all outside the clip.
     g.SetClipRect(40, 0, 4, 4);
     g.DrawString(u"AAA", 1, 1);
-    frame.clear();
+    frame.Refresh();
     EXPECT_EQ(LitColumns(0, 32).second, 7);
 }
 
@@ -232,10 +213,12 @@ TEST_F(EmberFontTest, InlineColourCodes) {
     g.SetColorMarkup(false);
     g.SetColor(Color{0, 0, 255, 255});
     g.DrawColoredString(u"A^ff0000^A^oldclr^A^^^12", 0, 0, 0xFF00FF00u);
-    EXPECT_EQ(At(1, 1), 0xFF0000FFu);
-    EXPECT_EQ(At(6, 1), 0xFFFF0000u);
-    EXPECT_EQ(At(11, 1), 0xFF00FF00u);
-    EXPECT_EQ(At(15, 0), 0xFF00FF00u); // the caret glyph
+    frame.Expect({
+        {1, 1, 0xFF0000FFu},
+        {6, 1, 0xFFFF0000u},
+        {11, 1, 0xFF00FF00u},
+        {15, 0, 0xFF00FF00u}, // the caret glyph
+    });
     EXPECT_EQ(LitColumns(0, 32).second, 16);
     // The colour stays as the last code left it.
     EXPECT_EQ(g.GetColor(), (Color{0, 255, 0, 255}));
