@@ -62,8 +62,15 @@ bool HasArea(const Rect& r) {
 Graphics::Graphics(GraphicsImage* destination) {
     KGraphic* texture = destination ? destination->GetTexture() : nullptr;
     if (texture) {
-        if (texture->isRenderTargetLost())
-            texture->makeRenderTarget(destination->GetWidth(), destination->GetHeight());
+        if (texture->isRenderTargetLost()) {
+            // An image made only to be drawn into may not know its size; its texture does.
+            int32_t w = destination->GetWidth(), h = destination->GetHeight();
+            if (w <= 0 || h <= 0) {
+                w = static_cast<int32_t>(texture->getWidth());
+                h = static_cast<int32_t>(texture->getHeight());
+            }
+            texture->makeRenderTarget(w, h);
+        }
         renderTarget = destination;
         destImage = destination;
     } else {

@@ -299,6 +299,14 @@ TEST_F(GraphicsDraw, RenderTargetReceivesTheDrawingUntilEnded) {
     EXPECT_EQ(At(32, 32), kRed);
     EXPECT_EQ(At(31, 31), kBlack);
     Graphics::EndRenderTarget();
+
+    // A target lost with its window is made again when a context is put on it.
+    window.close();
+    EXPECT_TRUE(target.GetTexture()->isRenderTargetLost());
+    ASSERT_TRUE(window.createOffscreen(64, 48));
+    Graphics again(&target);
+    EXPECT_FALSE(target.GetTexture()->isRenderTargetLost());
+    EXPECT_EQ(target.GetTexture()->getWidth(), 16);
 }
 
 } // namespace
