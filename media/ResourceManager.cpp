@@ -46,6 +46,8 @@ const std::vector<ModifierRule>& ModifierRules() {
 // Built before the program's entry runs, as the other constant registries are.
 [[maybe_unused]] const auto& gModifierRules = ModifierRules();
 
+constexpr int32_t kMaxAnimFrames = 1 << 16;
+
 bool IsBlank(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
@@ -310,6 +312,9 @@ bool ResourceManager::ParseImageResource(const XMLElement& element) {
             return Fail(u"ERROR : Invalid animation type: '" + *anim + u"'");
     }
     if (res->mAnimInfo.kind != AnimInfo::None) {
+        // The animation keeps a delay (and for ping-pong two map entries) per frame, so a frame
+        // count from a few bytes of text must not become gigabytes.
+        if (res->mTotalFrames > kMaxAnimFrames) return Fail(u"ERROR : Animation frame count out of range.");
         if (Has(element, u"framedelay"))
             res->mAnimInfo.frameDelay = static_cast<float>(IntegerValue(AttributeOr(element, u"framedelay")));
         int32_t beginDelay = IntegerValue(AttributeOr(element, u"begindelay"));
@@ -431,6 +436,23 @@ bool ResourceManager::ParseResourcesFile() {
     }
 }
 
+bool ResourceManager::ReadResourcesFile(std::u16string_view path) {
+    XMLParser parser;
+    // A file that cannot be opened leaves the reader failed, which the reading reports.
+    parser.OpenFile(path);
+    return ReadResources(parser);
+}
+
+bool ResourceManager::ReadResources(XMLParser& parser) {
+    XMLParser* held = mXMLParser;
+    mXMLParser = &parser;
+    mError.clear();
+    mHasFailed = false;
+    bool ok = ReadManifest(parser);
+    mXMLParser = held;
+    return ok;
+}
+
 // The form of a resource file: a root element named "ResourceManifest" holding "Resources"
 // elements, each naming its group by its "id" attribute and holding that group's resource
 // elements:
@@ -442,32 +464,16 @@ bool ResourceManager::ParseResourcesFile() {
 //   </ResourceManifest>
 // Comments and processing instructions may stand anywhere between elements. A group may appear
 // more than once; its later elements append to its list.
-bool ResourceManager::ReadResourcesFile(std::u16string_view path) {
-    XMLParser parser;
-    XMLParser* held = mXMLParser;
-    mXMLParser = &parser;
-    mError.clear();
-    mHasFailed = false;
-
-    auto fail = [&](const std::u16string& text) {
-        Fail(text);
-        mXMLParser = held;
-        return false;
-    };
+bool ResourceManager::ReadManifest(XMLParser& parser) {
     auto readerFailed = [&] {
-        return fail(parser.HasFailed() ? u"ERROR : " + parser.GetErrorText() : u"ERROR : Unexpected end of file.");
+        return Fail(parser.HasFailed() ? u"ERROR : " + parser.GetErrorText() : u"ERROR : Unexpected end of file.");
     };
-    if (!parser.OpenFile(path)) return readerFailed();
-
     XMLElement element;
     bool inRoot = false;
     for (;;) {
-        if (!parser.NextElement(&element)) {
-            if (!inRoot && !parser.HasFailed()) break;
-            return readerFailed();
-        }
+        if (!parser.NextElement(&element)) return !inRoot && !parser.HasFailed() ? true : readerFailed();
         if (element.kind == XMLElement::KIND_TEXT)
-            return fail(u"ERROR : Element Not Expected '" + element.value + u"'.");
+            return Fail(u"ERROR : Element Not Expected '" + element.value + u"'.");
         if (element.kind == XMLElement::KIND_END) {
             inRoot = false;
             continue;
@@ -475,22 +481,16 @@ bool ResourceManager::ReadResourcesFile(std::u16string_view path) {
         if (element.kind != XMLElement::KIND_START) continue;
         if (!inRoot) {
             if (element.value != u"ResourceManifest")
-                return fail(u"ERROR : Invalid Section '" + element.value + u"'.");
+                return Fail(u"ERROR : Invalid Section '" + element.value + u"'.");
             inRoot = true;
             continue;
         }
-        if (element.value != u"Resources") return fail(u"ERROR : Invalid Section '" + element.value + u"'.");
+        if (element.value != u"Resources") return Fail(u"ERROR : Invalid Section '" + element.value + u"'.");
         const std::u16string* group = FindAttribute(element, u"id");
-        if (!group) return fail(u"ERROR : No id specified.");
+        if (!group) return Fail(u"ERROR : No id specified.");
         SelectGroup(*group);
-        if (!ParseResourcesFile()) {
-            if (!mHasFailed) return readerFailed();
-            mXMLParser = held;
-            return false;
-        }
+        if (!ParseResourcesFile()) return mHasFailed ? false : readerFailed();
     }
-    mXMLParser = held;
-    return true;
 }
 
 // ---- loading

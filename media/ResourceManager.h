@@ -187,6 +187,8 @@ public:
     // Reads a whole resource file into records and groups (the file's form is described at the
     // reader). False on the first error, which GetErrorText then tells.
     bool ReadResourcesFile(std::u16string_view path);
+    // The same from a reader opened by the caller.
+    bool ReadResources(XMLParser& parser);
 
     // Records the text unless an error is already recorded; always false.
     bool Fail(const std::u16string& text);
@@ -234,6 +236,7 @@ protected:
     bool mHadAlreadyDefinedError = false;
 
 private:
+    bool ReadManifest(XMLParser& parser);
     // Makes the group current and puts the loading cursor at its start.
     void SelectGroup(const std::u16string& group);
     // A new record of the kind run through the common parse; with redefinition allowed, a taken
