@@ -31,10 +31,11 @@ const std::vector<ModifierRule>& ModifierRules() {
         {u"SetDefaults", u"ERROR : Unknown SetDefaults modifier: '", {u"path", u"idprefix"}},
         {u"Image",
          u"ERROR : Unknown image modifier: '",
-         {u"id",        u"path",       u"nopurge",  u"noalpha",       u"alphaimage", u"variant",  u"alphagrid",
-          u"noblend",   u"wrapmode",   u"rows",     u"cols",          u"total",      u"anim",     u"framedelay",
-          u"begindelay", u"enddelay",  u"perframedelay", u"framemap", u"colorize",   u"rotation", u"mirrorx",
-          u"mirrory",   u"hue",        u"scalex",   u"scaley",        u"alias"}},
+         {u"id",        u"path",       u"nopurge",    u"noalpha",  u"alphaimage",    u"variant",
+          u"alphagrid", u"noblend",    u"wrapmode",   u"rows",     u"cols",          u"total",
+          u"anim",      u"framedelay", u"begindelay", u"enddelay", u"perframedelay", u"framemap",
+          u"colorize",  u"rotation",   u"mirrorx",    u"mirrory",  u"hue",           u"scalex",
+          u"scaley",    u"alias"}},
         {u"Font", u"ERROR : Unknown font modifier: '", {u"id", u"path", u"variant", u"size", u"alias"}},
         {u"Sound", u"ERROR : Unknown sound modifier: '", {u"id", u"path", u"volume", u"alias"}},
         {u"Music", u"ERROR : Unknown music modifier: '", {u"id", u"path", u"volume", u"forceload", u"alias"}},
@@ -96,7 +97,8 @@ const std::u16string* FindAttribute(const XMLElement& element, std::u16string_vi
     return it == element.attributes.end() ? nullptr : &it->second;
 }
 
-std::u16string AttributeOr(const XMLElement& element, std::u16string_view name, std::u16string_view fallback = {}) {
+std::u16string AttributeOr(const XMLElement& element, std::u16string_view name,
+                           std::u16string_view fallback = {}) {
     const std::u16string* value = FindAttribute(element, name);
     return value ? *value : std::u16string(fallback);
 }
@@ -183,7 +185,8 @@ bool ResourceManager::Fail(const std::u16string& text) {
     mHasFailed = true;
     mError = text;
     if (mXMLParser) {
-        if (mXMLParser->GetCurrentLineNum() > 0) mError += u" On Line " + FormatInt(mXMLParser->GetCurrentLineNum());
+        if (mXMLParser->GetCurrentLineNum() > 0)
+            mError += u" On Line " + FormatInt(mXMLParser->GetCurrentLineNum());
         if (!mXMLParser->GetFileName().empty())
             mError += u" in File '" + NarrowToWide(mXMLParser->GetFileName()) + u"'.";
     }
@@ -293,9 +296,10 @@ bool ResourceManager::ParseImageResource(const XMLElement& element) {
     res->mRows = Has(element, u"rows") ? IntegerValue(AttributeOr(element, u"rows")) : 1;
     res->mCols = Has(element, u"cols") ? IntegerValue(AttributeOr(element, u"cols")) : 1;
     // Wraps like the 32-bit product it is, rather than overflowing.
-    res->mTotalFrames = Has(element, u"total")
-                            ? IntegerValue(AttributeOr(element, u"total"))
-                            : static_cast<int32_t>(static_cast<uint32_t>(res->mRows) * static_cast<uint32_t>(res->mCols));
+    res->mTotalFrames =
+        Has(element, u"total")
+            ? IntegerValue(AttributeOr(element, u"total"))
+            : static_cast<int32_t>(static_cast<uint32_t>(res->mRows) * static_cast<uint32_t>(res->mCols));
 
     res->mAnimInfo.Reset();
     if (const std::u16string* anim = FindAttribute(element, u"anim")) {
@@ -321,7 +325,8 @@ bool ResourceManager::ParseImageResource(const XMLElement& element) {
         int32_t endDelay = IntegerValue(AttributeOr(element, u"enddelay"));
         if (Has(element, u"perframedelay"))
             ParseNumberList(AttributeOr(element, u"perframedelay"), res->mAnimInfo.perFrameDelays);
-        if (Has(element, u"framemap")) ParseNumberList(AttributeOr(element, u"framemap"), res->mAnimInfo.frameMap);
+        if (Has(element, u"framemap"))
+            ParseNumberList(AttributeOr(element, u"framemap"), res->mAnimInfo.frameMap);
         res->mAnimInfo.Compute(res->mTotalFrames, beginDelay, endDelay);
     }
 
@@ -338,7 +343,8 @@ bool ResourceManager::ParseImageResource(const XMLElement& element) {
     res->mRotation = 0;
     if (const std::u16string* rotation = FindAttribute(element, u"rotation")) {
         int32_t degrees = IntegerValue(*rotation);
-        if (degrees != 90 && degrees != 180 && degrees != 270) return Fail(u"ERROR : Invalid rotation value.");
+        if (degrees != 90 && degrees != 180 && degrees != 270)
+            return Fail(u"ERROR : Invalid rotation value.");
         res->mRotation = degrees;
     }
 
@@ -466,7 +472,8 @@ bool ResourceManager::ReadResources(XMLParser& parser) {
 // more than once; its later elements append to its list.
 bool ResourceManager::ReadManifest(XMLParser& parser) {
     auto readerFailed = [&] {
-        return Fail(parser.HasFailed() ? u"ERROR : " + parser.GetErrorText() : u"ERROR : Unexpected end of file.");
+        return Fail(parser.HasFailed() ? u"ERROR : " + parser.GetErrorText()
+                                       : u"ERROR : Unexpected end of file.");
     };
     XMLElement element;
     bool inRoot = false;
@@ -561,7 +568,8 @@ bool ResourceManager::LoadNextResource() {
 
 void ResourceManager::ResourceLoaded(BaseRes*) {}
 
-bool ResourceManager::ScaleFactor(const std::u16string& text, int32_t size, bool percentRangeChecked, float& factor) {
+bool ResourceManager::ScaleFactor(const std::u16string& text, int32_t size, bool percentRangeChecked,
+                                  float& factor) {
     factor = 1.0f;
     if (text.empty()) return true;
     bool outOfRange = false;
@@ -584,7 +592,8 @@ bool ResourceManager::ScaleFactor(const std::u16string& text, int32_t size, bool
 bool ResourceManager::LoadImageRes(ImageRes* res) {
     bool isNew = false;
     ImageRef ref;
-    if (mServices.images) mServices.images->GetImage(ref, res->mPath, res->mVariant, res->mAutoFindAlpha, &isNew);
+    if (mServices.images)
+        mServices.images->GetImage(ref, res->mPath, res->mVariant, res->mAutoFindAlpha, &isNew);
     EmberImage* image = ref.Get();
     if (!image) {
         ref.Release();
@@ -639,7 +648,8 @@ bool ResourceManager::ApplyAlphaImage(ImageRes* res, EmberImage* image) {
         return Fail(u"ERROR : AlphaImage size mismatch between " + res->mPath + u" and " + res->mAlphaImage);
     uint32_t* pixels = image->GetPixels();
     const uint32_t* alphaPixels = alpha->GetPixels();
-    if (pixels && alphaPixels) CopyAlpha(pixels, image->GetWidth(), alphaPixels, image->GetWidth(), image->GetHeight());
+    if (pixels && alphaPixels)
+        CopyAlpha(pixels, image->GetWidth(), alphaPixels, image->GetWidth(), image->GetHeight());
     image->MarkPixelsChanged();
     return true;
 }
@@ -652,14 +662,16 @@ bool ResourceManager::ApplyAlphaGrid(ImageRes* res, EmberImage* image) {
     const int32_t cellWidth = hasCells ? image->GetWidth() / res->mCols : 0;
     const int32_t cellHeight = hasCells ? image->GetHeight() / res->mRows : 0;
     if (!hasCells || grid->GetWidth() != cellWidth || grid->GetHeight() != cellHeight)
-        return Fail(u"ERROR : AlphaGridImage size mismatch between " + res->mPath + u" and " + res->mAlphaGridImage);
+        return Fail(u"ERROR : AlphaGridImage size mismatch between " + res->mPath + u" and " +
+                    res->mAlphaGridImage);
     uint32_t* pixels = image->GetPixels();
     const uint32_t* gridPixels = grid->GetPixels();
     if (pixels && gridPixels) {
         const int32_t width = image->GetWidth();
         for (int32_t row = 0; row < res->mRows; ++row)
             for (int32_t col = 0; col < res->mCols; ++col)
-                CopyAlpha(pixels + static_cast<size_t>(row) * cellHeight * width + static_cast<size_t>(col) * cellWidth,
+                CopyAlpha(pixels + static_cast<size_t>(row) * cellHeight * width +
+                              static_cast<size_t>(col) * cellWidth,
                           width, gridPixels, cellWidth, cellHeight);
     }
     image->MarkPixelsChanged();

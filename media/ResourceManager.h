@@ -50,7 +50,13 @@ struct ResourceServices {
 
 class ResourceManager {
 public:
-    enum ResType : int32_t { ResType_Image = 0, ResType_Sound = 1, ResType_Music = 2, ResType_Font = 3, ResType_Movie = 4 };
+    enum ResType : int32_t {
+        ResType_Image = 0,
+        ResType_Sound = 1,
+        ResType_Music = 2,
+        ResType_Font = 3,
+        ResType_Movie = 4
+    };
 
     // The common record. The services are the manager's, for releasing what was loaded.
     class BaseRes {
@@ -151,7 +157,8 @@ public:
     virtual void ParseNumberList(std::u16string_view text, std::vector<int32_t>& out);
     // Defines the record from the element's common attributes and, on success, moves it into the
     // map and appends it to the current group; on failure `record` still owns it.
-    virtual bool ParseCommonResource(const XMLElement& element, std::unique_ptr<BaseRes>& record, ResMap& map);
+    virtual bool ParseCommonResource(const XMLElement& element, std::unique_ptr<BaseRes>& record,
+                                     ResMap& map);
     virtual bool ParseImageResource(const XMLElement& element);
     virtual bool ParseSoundResource(const XMLElement& element);
     virtual bool ParseMusicResource(const XMLElement& element);

@@ -81,7 +81,8 @@ std::vector<uint32_t> PixelsOf(EmberImage* image) {
 }
 
 uint32_t Distinct(int32_t x, int32_t y) {
-    return 0xFF000000u | static_cast<uint32_t>(x * 40 + 20) << 16 | static_cast<uint32_t>(y * 60 + 10) << 8 | 0x30u;
+    return 0xFF000000u | static_cast<uint32_t>(x * 40 + 20) << 16 | static_cast<uint32_t>(y * 60 + 10) << 8 |
+           0x30u;
 }
 
 class ResourceLoadingTest : public ::testing::Test {
@@ -111,7 +112,8 @@ protected:
     bool Define(const std::string& body) { return Define({{"Main", body}}); }
     std::string Error() const { return WideToNarrow(manager->GetErrorText()); }
 
-    std::vector<uint32_t> ImagePixels(const std::u16string& id, int32_t* width = nullptr, int32_t* height = nullptr) {
+    std::vector<uint32_t> ImagePixels(const std::u16string& id, int32_t* width = nullptr,
+                                      int32_t* height = nullptr) {
         ImageRef ref = manager->GetImage(id);
         std::vector<uint32_t> pixels = PixelsOf(ref.Get());
         if (width) *width = ref.Get()->GetWidth();
@@ -278,7 +280,8 @@ TEST_F(ResourceLoadingTest, GettersAndTheirErrors) {
 }
 
 TEST_F(ResourceLoadingTest, ModifiersRunInTheirFixedOrder) {
-    ASSERT_TRUE(Define(R"(<Image id="m" path="images/src.png" colorize="200,100,50,255" rotation="90" mirrorx=""
+    ASSERT_TRUE(
+        Define(R"(<Image id="m" path="images/src.png" colorize="200,100,50,255" rotation="90" mirrorx=""
                                  mirrory="" hue="40" scalex="200%" scaley="1.5"/>)"));
     ASSERT_TRUE(manager->LoadGroup(u"Main")) << Error();
 
@@ -399,8 +402,9 @@ TEST_F(ResourceLoadingTest, BadAlphaAndScaleInputsGiveTheirErrors) {
 }
 
 TEST_F(ResourceLoadingTest, ModifiersChangeACachedImageOnlyOnce) {
-    ASSERT_TRUE(Define({{"First", R"(<Image id="tinted" path="images/src.png" colorize="128,128,128,255" mirrorx=""/>)"},
-                        {"Second", R"(<Image id="plain" path="IMAGES/SRC.png" hue="90"/>)"}}));
+    ASSERT_TRUE(Define(
+        {{"First", R"(<Image id="tinted" path="images/src.png" colorize="128,128,128,255" mirrorx=""/>)"},
+         {"Second", R"(<Image id="plain" path="IMAGES/SRC.png" hue="90"/>)"}}));
     ASSERT_TRUE(manager->LoadGroup(u"First"));
     std::vector<uint32_t> once = ImagePixels(u"tinted");
 

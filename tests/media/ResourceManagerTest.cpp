@@ -23,7 +23,8 @@ protected:
     void TearDown() override { kit::SetDataRoot(""); }
 
     // Writes the groups (name, body) as a resource file and reads it.
-    bool Read(const std::vector<std::pair<std::string, std::string>>& groups, const std::string& name = "res.xml") {
+    bool Read(const std::vector<std::pair<std::string, std::string>>& groups,
+              const std::string& name = "res.xml") {
         std::string xml = "<?xml version=\"1.0\"?>\n<ResourceManifest>\n";
         for (const auto& [group, body] : groups)
             xml += "<Resources id=\"" + group + "\">\n" + body + "\n</Resources>\n";
@@ -57,10 +58,11 @@ TEST_F(ResourceXmlTest, SetDefaultsComposeIdsAndPaths) {
     const Case cases[] = {
         {R"(<SetDefaults path="media\" idprefix="IMG_"/><Image path="images/hero.png"/>)", u"IMG_hero",
          u"media/images/hero.png", false},
-        {R"(<SetDefaults path="media/"/><SetDefaults idprefix="X_\"/><Image id="h" path="a/hero.png"/>)", u"X_h",
-         u"media/a/hero.png", false},
+        {R"(<SetDefaults path="media/"/><SetDefaults idprefix="X_\"/><Image id="h" path="a/hero.png"/>)",
+         u"X_h", u"media/a/hero.png", false},
         {R"(<SetDefaults path="media"/><Image path="hero"/>)", u"hero", u"media/hero", false},
-        {R"(<SetDefaults path="media" idprefix="P_"/><Image path="!program"/>)", u"P_!program", u"!program", true},
+        {R"(<SetDefaults path="media" idprefix="P_"/><Image path="!program"/>)", u"P_!program", u"!program",
+         true},
         {R"(<SetDefaults path="media"/><Image path="!scratch"/>)", u"!scratch", u"!scratch", false},
         {R"(<Image path="x/hero.tar.png"/>)", u"hero.tar", u"x/hero.tar.png", false},
     };
@@ -106,14 +108,16 @@ TEST_F(ResourceXmlTest, ErrorsStopReadingWithTheirTexts) {
         {R"(<Music path="a.ogg" preload="1"/>)", "ERROR : Unknown music modifier: 'preload'."},
         {R"(<Movie path="a.avi" volume="1"/>)", "ERROR : Unknown movie modifier: 'volume'."},
         {R"(<Picture path="a.png"/>)", "ERROR : Invalid Section 'Picture'."},
-        {R"(<Image path="a.png"/> stray words <Image path="b.png"/>)", "ERROR : Element Not Expected 'stray words'."},
+        {R"(<Image path="a.png"/> stray words <Image path="b.png"/>)",
+         "ERROR : Element Not Expected 'stray words'."},
         {R"(<Image path="a.png"><Sound path="s.wav"/></Image>)", "ERROR : Unexpected element found 'Sound'."},
         {R"(<Image id="a"/>)", "ERROR : No path specified."},
         {R"(<Image path=""/>)", "ERROR : No path specified."},
         {R"(<Image path="x/a.png"/><Image path="y/a.jpg"/>)", "ERROR : Resource already defined."},
         {R"(<Image path="a.png" wrapmode="clamp"/>)", "ERROR : Invalid wrap mode: 'clamp'"},
         {R"(<Image path="a.png" anim="bounce"/>)", "ERROR : Invalid animation type: 'bounce'"},
-        {R"(<Image path="a.png" anim="pingpong" total="2000000000"/>)", "ERROR : Animation frame count out of range."},
+        {R"(<Image path="a.png" anim="pingpong" total="2000000000"/>)",
+         "ERROR : Animation frame count out of range."},
         {R"(<Image path="a.png" anim="loop" rows="65536" cols="2" enddelay="1"/>)",
          "ERROR : Animation frame count out of range."},
         {R"(<Image path="a.png" colorize="1,2,3"/>)", "ERROR : Colorize color out of range."},
@@ -134,7 +138,8 @@ TEST_F(ResourceXmlTest, ErrorsStopReadingWithTheirTexts) {
         tmp.write("res.xml", std::string("<ResourceManifest><Resources id=\"g\">") + c.body +
                                  "<Image id=\"after\" path=\"after.png\"/></Resources></ResourceManifest>");
         EXPECT_FALSE(fresh.ReadResourcesFile(u"res.xml"));
-        EXPECT_THAT(WideToNarrow(fresh.GetErrorText()), StartsWith(std::string(c.error) + " On Line 1 in File"));
+        EXPECT_THAT(WideToNarrow(fresh.GetErrorText()),
+                    StartsWith(std::string(c.error) + " On Line 1 in File"));
         EXPECT_EQ(fresh.GetImageMap().count(u"after"), 0u) << "reading went on after the error";
     }
 }
@@ -367,14 +372,10 @@ TEST(ResourceManagerNumbers, ParseNumberList) {
         std::vector<int32_t> numbers;
     };
     const Case cases[] = {
-        {u"", {0}},
-        {u"1,2,3", {1, 2, 3}},
-        {u"4,,5", {4, 0, 5}},
-        {u" -7, +8 ,9x", {-7, 8, 9}},
-        {u"1 2,3", {1, 3}},
-        {u",", {0, 0}},
-        {u"abc", {0}},
-        {u"99999999999,-99999999999", {2147483647, -2147483647 - 1}},
+        {u"", {0}},           {u"1,2,3", {1, 2, 3}},
+        {u"4,,5", {4, 0, 5}}, {u" -7, +8 ,9x", {-7, 8, 9}},
+        {u"1 2,3", {1, 3}},   {u",", {0, 0}},
+        {u"abc", {0}},        {u"99999999999,-99999999999", {2147483647, -2147483647 - 1}},
     };
     ResourceManager manager;
     std::vector<int32_t> out{42};
