@@ -107,6 +107,12 @@ bool Has(const XMLElement& element, std::u16string_view name) {
     return FindAttribute(element, name) != nullptr;
 }
 
+// The "volume" attribute, 100 when absent; false when it lies outside 0..100.
+bool ReadVolume(const XMLElement& element, int32_t& volume) {
+    volume = Has(element, u"volume") ? IntegerValue(AttributeOr(element, u"volume")) : 100;
+    return volume >= 0 && volume <= 100;
+}
+
 std::u16string FormatInt(int64_t n) {
     return NarrowToWide(std::to_string(n));
 }
@@ -359,8 +365,7 @@ bool ResourceManager::ParseImageResource(const XMLElement& element) {
 bool ResourceManager::ParseSoundResource(const XMLElement& element) {
     SoundRes* res = DefineRecord<SoundRes>(element, mSoundMap);
     if (!res) return false;
-    res->mVolume = Has(element, u"volume") ? IntegerValue(AttributeOr(element, u"volume")) : 100;
-    if (res->mVolume < 0 || res->mVolume > 100)
+    if (!ReadVolume(element, res->mVolume))
         return Fail(u"ERROR : Failed to load sound: " + res->mPath +
                     u", modifier volume must be in range [MIN_VOLUME..MAX_VOLUME].");
     return true;
@@ -369,8 +374,7 @@ bool ResourceManager::ParseSoundResource(const XMLElement& element) {
 bool ResourceManager::ParseMusicResource(const XMLElement& element) {
     MusicRes* res = DefineRecord<MusicRes>(element, mMusicMap);
     if (!res) return false;
-    res->mVolume = Has(element, u"volume") ? IntegerValue(AttributeOr(element, u"volume")) : 100;
-    if (res->mVolume < 0 || res->mVolume > 100)
+    if (!ReadVolume(element, res->mVolume))
         return Fail(u"ERROR : Failed to load stream: " + res->mPath +
                     u", modifier volume must be in range [MIN_VOLUME..MAX_VOLUME]");
     res->mForceLoad = Has(element, u"forceload");
