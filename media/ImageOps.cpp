@@ -118,10 +118,15 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
     }
     uint32_t* pixels = image->GetPixels();
     const int32_t w = image->GetWidth(), h = image->GetHeight();
-    const int64_t nw = static_cast<int64_t>(w * static_cast<double>(fx));
-    const int64_t nh = static_cast<int64_t>(h * static_cast<double>(fy));
-    // A result without pixels (or with a negative size) is refused like a zero factor.
-    if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels || nw <= 0 || nh <= 0 ||
+    const double dw = w * static_cast<double>(fx);
+    const double dh = h * static_cast<double>(fy);
+    // A result without pixels (or with a negative size) is refused like a zero factor; a size
+    // beyond any picture (an infinite or not-a-number factor too) is refused before it is made
+    // an integer.
+    const bool sizeFits = dw >= 1 && dh >= 1 && dw <= INT32_MAX && dh <= INT32_MAX;
+    const int64_t nw = sizeFits ? static_cast<int64_t>(dw) : 0;
+    const int64_t nh = sizeFits ? static_cast<int64_t>(dh) : 0;
+    if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels || !sizeFits ||
         !kit::IsPictureSizeAllowed(nw, nh)) {
         LogLine(StrFormat("ScaleX: %f ScaleY: %f ImageWidth: %d ImageHeight: %d Bits %X", fx, fy, w, h,
                           reinterpret_cast<uintptr_t>(pixels)));

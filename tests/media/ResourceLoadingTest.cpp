@@ -314,6 +314,10 @@ TEST_F(ResourceLoadingTest, ScaleTexts) {
         {" 0.5e1", "", 2000, 2, nullptr},
         {"", "1px", 400, 1, nullptr},
         {"", "100%", 400, 2, nullptr},
+        // Factors that no picture can take leave the image as it is.
+        {"1e30", "", 400, 2, nullptr},
+        {"inf", "nan", 400, 2, nullptr},
+        {"-50%", "", 400, 2, nullptr},
         {"0%", "", 0, 0, "ERROR : Scale X out of range: s"},
         {"abc", "", 0, 0, "ERROR : Scale X out of range: s"},
         {"0px", "", 0, 0, "ERROR : Scale X out of range: s"},
