@@ -1,6 +1,7 @@
 #include "media/AnimInfo.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Ember {
 
@@ -32,7 +33,9 @@ void AnimInfo::Compute(int32_t count, int32_t beginDelay, int32_t endDelay) {
         }
         totalTime = static_cast<int32_t>(sum);
     } else {
-        totalTime = static_cast<int32_t>(frameCount * frameDelay);
+        // Long delays on many frames run to the longest time there is rather than overflowing.
+        const double total = static_cast<double>(frameCount) * frameDelay;
+        totalTime = total >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(total);
     }
     if (!frameMap.empty()) frameMap.resize(frameCount, 0);
 }

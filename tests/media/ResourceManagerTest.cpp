@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,7 @@ TEST_F(ResourceXmlTest, ImageAttributesAndDefaults) {
         <Image path="anim.png" anim="Loop" cols="4" framedelay="7" begindelay="20" enddelay="30"/>
         <Image path="map.png" anim="once" framedelay="5" perframedelay="3,,4" framemap="2,0,1"/>
         <Image path="words.png" rows="many" hue="x"/>
+        <Image path="slow.png" anim="loop" cols="4" framedelay="2000000000"/>
         <Image path="alias.png" alias="other"/>)"))
         << Error();
 
@@ -237,6 +239,8 @@ TEST_F(ResourceXmlTest, ImageAttributesAndDefaults) {
     EXPECT_EQ(map->mAnimInfo.kind, AnimInfo::Once);
     EXPECT_EQ(map->mAnimInfo.frameMap, (std::vector<int32_t>{2, 0, 1}));
     EXPECT_EQ(map->mAnimInfo.perFrameDelays, (std::vector<int32_t>{3, 5, 4}));
+
+    EXPECT_EQ(Image(u"slow")->mAnimInfo.totalTime, INT32_MAX);
 
     auto* words = Image(u"words");
     EXPECT_EQ(words->mRows, 0);
