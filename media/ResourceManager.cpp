@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
+#include "media/EmberFont.h"
 #include "media/EmberImage.h"
 #include "media/EmberMovie.h"
 #include "media/ImageOps.h"
@@ -157,8 +158,7 @@ void ResourceManager::MusicRes::DeleteResource() {
 }
 
 void ResourceManager::FontRes::DeleteResource() {
-    // Only a font that loadFont gave is held, so releaseFont is there too.
-    if ((mFont.GetEntry() || mFont.Get()) && mServices->releaseFont) mServices->releaseFont(mFont);
+    mFont.Release();
 }
 
 ResourceManager::MovieRes::MovieRes(const ResourceServices* services) : BaseRes(ResType_Movie, services) {}
@@ -700,12 +700,13 @@ bool ResourceManager::LoadMusicRes(MusicRes* res) {
 }
 
 bool ResourceManager::LoadFontRes(FontRes* res) {
-    bool loaded = mServices.loadFont && mServices.releaseFont &&
-                  mServices.loadFont(res->mFont, res->mPath, res->mVariant, res->mTrueType ? res->mSize : 0);
-    if (!loaded || !res->mFont.Get()) {
-        res->DeleteResource();
+    if (mServices.fonts) mServices.fonts->GetFont(res->mFont, res->mPath, res->mVariant);
+    EmberFont* font = res->mFont.Get();
+    if (!font) {
+        res->mFont.Release();
         return Fail(u"Failed to load font: " + res->mPath);
     }
+    if (res->mTrueType) font->SetTrueTypeHeight(res->mSize);
     ResourceLoaded(res);
     return true;
 }

@@ -6,7 +6,7 @@
 // getters by id throw, a ResourceManagerException with the recorded text.
 #include "framework/Color.h"
 #include "media/AnimInfo.h"
-#include "media/FontRef.h"
+#include "media/FontCache.h"
 #include "media/ImageCache.h"
 #include "media/ResourceManagerException.h"
 
@@ -37,15 +37,9 @@ struct NoCaseLess {
 // there makes loads of its kind fail with the kind's usual error.
 struct ResourceServices {
     ImageCache* images = nullptr;
+    FontCache* fonts = nullptr;
     SoundManager* sounds = nullptr;
     MusicManager* music = nullptr;
-    // The font side: gets (path, variant) from the shared font cache into `out` and, when
-    // trueTypeHeight is above 0, gives the font that height; false when no font could be had.
-    std::function<bool(FontRef& out, const std::u16string& path, const std::u16string& variant,
-                       int32_t trueTypeHeight)>
-        loadFont;
-    // Gives a reference that loadFont filled back to the font cache.
-    std::function<void(FontRef& font)> releaseFont;
 };
 
 class ResourceManager {
@@ -186,7 +180,7 @@ public:
     virtual ImageRef GetImage(const std::u16string& id);
     virtual int32_t GetSound(const std::u16string& id);
     virtual int32_t GetMusic(const std::u16string& id);
-    // A new counted reference; the caller gives it back through the font side.
+    // A new counted reference; the caller releases it.
     virtual FontRef GetFont(const std::u16string& id);
     // Still owned by its record.
     virtual EmberMovie* GetMovie(const std::u16string& id);

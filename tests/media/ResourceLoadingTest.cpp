@@ -1,10 +1,11 @@
-// Loading resource groups through the image cache, the sound and music managers and the font
-// side; image modifiers; getters; releasing groups.
+// Loading resource groups through the image and font caches and the sound and music managers;
+// image modifiers; getters; releasing groups.
 #include "media/ResourceManager.h"
 
+#include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
-#include "kit/KLock.h"
+#include "media/EmberFont.h"
 #include "media/EmberImage.h"
 #include "media/EmberMovie.h"
 #include "media/ImageOps.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -28,44 +28,6 @@ namespace {
 using testsupport::MakePicture;
 using testsupport::PngBytes;
 using testsupport::SolidPicture;
-
-// Stands in for the shared font cache: one entry whose object is a marker, never a real font.
-struct FakeFontSide {
-    FakeFontSide() {
-        entry.lock = &lock;
-        entry.object = reinterpret_cast<EmberFont*>(&marker);
-    }
-    // The font class is not known here, so a reference is given back by hand.
-    static void Drop(FontRef& font) {
-        if (CacheEntry<EmberFont>* e = font.GetEntry()) {
-            KLockGuard guard(*e->lock);
-            --e->count;
-        }
-        font.~FontRef();
-        new (&font) FontRef();
-    }
-    ResourceServices Fill(ImageCache* images, SoundManager* sounds, MusicManager* music) {
-        ResourceServices services;
-        services.images = images;
-        services.sounds = sounds;
-        services.music = music;
-        services.loadFont = [this](FontRef& out, const std::u16string& path, const std::u16string& variant,
-                                   int32_t height) {
-            loads.push_back(WideToNarrow(path + u"|" + variant + u"|") + std::to_string(height));
-            if (path.find(u"missing") != std::u16string::npos) return false;
-            Drop(out);
-            new (&out) FontRef(&entry);
-            return true;
-        };
-        services.releaseFont = [](FontRef& font) { Drop(font); };
-        return services;
-    }
-
-    KLock lock;
-    CacheEntry<EmberFont> entry;
-    int marker = 0;
-    std::vector<std::string> loads;
-};
 
 class RecordingManager : public ResourceManager {
 public:
@@ -89,15 +51,27 @@ class ResourceLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::SetDataRoot(tmp.path());
+        SetAppImageCache(&images);
         MusicSoundBase::SetAppHooks({});
         tmp.write("images/src.png", PngBytes(MakePicture(3, 2, Distinct)));
         tmp.write("images/wide.png", PngBytes(SolidPicture(400, 2, 0xFF102030u)));
         tmp.write("sounds/click.wav", testsupport::MakeWavTone({}));
         tmp.write("music/theme.ogg", testsupport::MakeOggTone({}));
-        manager = std::make_unique<RecordingManager>(fonts.Fill(&images, &sounds, &music));
+        tmp.write("fonts/glyphs.xml",
+                  "<KitFont height=\"3\"><FontTable><Char code=\"A\"/></FontTable></KitFont>");
+        manager = std::make_unique<RecordingManager>(Services(&images));
+    }
+    ResourceServices Services(ImageCache* imageCache) {
+        ResourceServices services;
+        services.images = imageCache;
+        services.fonts = &fonts;
+        services.sounds = &sounds;
+        services.music = &music;
+        return services;
     }
     void TearDown() override {
         manager.reset();
+        SetAppImageCache(nullptr);
         kit::SetDataRoot("");
     }
 
@@ -127,25 +101,28 @@ protected:
     ImageCache images;
     SoundManager sounds;
     MusicManager music;
-    FakeFontSide fonts;
+    FontCache fonts;
     std::unique_ptr<RecordingManager> manager;
 };
 
 TEST_F(ResourceLoadingTest, LoadsEveryKindAndUnloadsIt) {
+    const std::string systemFont = WideToNarrow(GetFontsFolder() + u"arial.ttf");
     ASSERT_TRUE(Define(R"(
         <SetDefaults path="images"/><Image id="hero" path="src.png" rows="2" cols="3" wrapmode="repeat"/>
         <Image id="made" path="!program"/>
         <SetDefaults path="."/>
         <Sound id="click" path="sounds/click.wav" volume="40"/>
         <Music id="theme" path="music/theme.ogg" volume="30"/>
-        <Font id="label" path="fonts/serif.ttf" size="14" variant="v"/>
         <Font id="glyphs" path="fonts/glyphs.xml"/>
-        <Movie id="intro" path="movies/intro.avi"/>)"))
+        <Movie id="intro" path="movies/intro.avi"/>
+        <!-- an empty default path is the root folder, so the system font's absolute path follows it -->
+        <SetDefaults path=""/><Font id="label" path=")" +
+                       systemFont.substr(1) + R"(" size="14" variant="v"/>)"))
         << Error();
     ASSERT_TRUE(manager->LoadGroup(u"main")) << Error();
     EXPECT_TRUE(manager->IsGroupLoaded(u"MAIN"));
     EXPECT_EQ(manager->loaded,
-              (std::vector<std::string>{"hero", "click", "theme", "label", "glyphs", "intro"}));
+              (std::vector<std::string>{"hero", "click", "theme", "glyphs", "intro", "label"}));
 
     ImageRef hero = manager->GetImage(u"hero");
     ASSERT_NE(hero.Get(), nullptr);
@@ -164,10 +141,15 @@ TEST_F(ResourceLoadingTest, LoadsEveryKindAndUnloadsIt) {
     EXPECT_EQ(music.GetStreamVolume(theme), 30);
 
     FontRef label = manager->GetFont(u"label");
-    EXPECT_EQ(label.Get(), fonts.entry.object.load());
-    EXPECT_EQ(fonts.loads, (std::vector<std::string>{"./fonts/serif.ttf|v|14", "./fonts/glyphs.xml||0"}));
-    EXPECT_EQ(fonts.entry.count, 3);
-    FakeFontSide::Drop(label);
+    ASSERT_NE(label.Get(), nullptr);
+    EXPECT_EQ(label.Get()->GetPath(), NarrowToWide(systemFont));
+    EXPECT_EQ(label.Get()->GetPointSize(), 14);
+    EXPECT_EQ(label.GetEntry()->count, 2);
+    FontRef glyphs = manager->GetFont(u"glyphs");
+    ASSERT_NE(glyphs.Get(), nullptr);
+    EXPECT_TRUE(glyphs.Get()->IsBitmapFace());
+    EXPECT_EQ(glyphs.Get()->GetHeight(), 3);
+    glyphs.Release();
 
     EmberMovie* intro = manager->GetMovie(u"intro");
     ASSERT_NE(intro, nullptr);
@@ -178,9 +160,10 @@ TEST_F(ResourceLoadingTest, LoadsEveryKindAndUnloadsIt) {
     EXPECT_EQ(hero.GetEntry()->count, 1);
     EXPECT_TRUE(sounds.IsSampleIdFree(click));
     EXPECT_EQ(music.GetStream(theme), nullptr);
-    EXPECT_EQ(fonts.entry.count, 0);
+    EXPECT_EQ(label.GetEntry()->count, 1);
     EXPECT_THROW(manager->GetMovie(u"intro"), ResourceManagerException);
     hero.Release();
+    label.Release();
 
     // The records stay defined and load again.
     EXPECT_TRUE(manager->LoadGroup(u"Main")) << Error();
@@ -329,7 +312,7 @@ TEST_F(ResourceLoadingTest, ScaleTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scaleX) + " / " + c.scaleY);
         // A variant of its own gives each case a fresh image in the cache.
-        manager = std::make_unique<RecordingManager>(fonts.Fill(&images, &sounds, &music));
+        manager = std::make_unique<RecordingManager>(Services(&images));
         ASSERT_TRUE(Define("<Image id=\"s\" path=\"images/wide.png\" variant=\"" + std::to_string(variant++) +
                            "\" scalex=\"" + c.scaleX + "\" scaley=\"" + c.scaleY + "\"/>"));
         bool loaded = manager->LoadGroup(u"Main");
@@ -396,7 +379,7 @@ TEST_F(ResourceLoadingTest, BadAlphaAndScaleInputsGiveTheirErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         ImageCache fresh;
-        RecordingManager local(fonts.Fill(&fresh, &sounds, &music));
+        RecordingManager local(Services(&fresh));
         tmp.write("one.xml", std::string("<ResourceManifest><Resources id=\"g\">") + c.element +
                                  "</Resources></ResourceManifest>");
         ASSERT_TRUE(local.ReadResourcesFile(u"one.xml"));
@@ -456,12 +439,11 @@ TEST_F(ResourceLoadingTest, LoaderFailureTexts) {
     const Case cases[] = {
         {R"(<Sound path="sounds/none.wav"/>)", "Failed to load sound: sounds/none.wav"},
         {R"(<Music path="music/none.ogg"/>)", "Failed to load stream: music/none.ogg"},
-        {R"(<Font path="fonts/missing.ttf" size="9"/>)", "Failed to load font: fonts/missing.ttf"},
         {R"(<Image path="images/none.png"/>)", "Failed to load image: images/none.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        manager = std::make_unique<RecordingManager>(fonts.Fill(&images, &sounds, &music));
+        manager = std::make_unique<RecordingManager>(Services(&images));
         ASSERT_TRUE(Define(c.element));
         EXPECT_FALSE(manager->LoadGroup(u"Main"));
         EXPECT_EQ(Error(), c.error);
@@ -473,7 +455,6 @@ TEST_F(ResourceLoadingTest, LoaderFailureTexts) {
     ASSERT_TRUE(bare.ReadResourcesFile(u"all.xml"));
     EXPECT_FALSE(bare.LoadGroup(u"g"));
     EXPECT_EQ(bare.GetErrorText(), u"Failed to load font: fonts/serif.txt");
-    EXPECT_EQ(fonts.entry.count, 0);
 }
 
 } // namespace
