@@ -23,7 +23,10 @@ int FindRenderDriver(const char* name) {
 
 } // namespace
 
-KWindow::KWindow(int rendererKind) : mKind(rendererKind) {}
+KWindow::KWindow(int rendererKind)
+    : mKind(rendererKind), mEvents([this](KInputEvent& event) {
+          if (mCallback && event.type != K_EVENT_NONE) mCallback(&event);
+      }) {}
 
 KWindow::~KWindow() {
     close();
@@ -51,6 +54,8 @@ bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, 
     }
     mVideoInit = true;
     Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    mFullScreen = !windowed;
+    mEvents.setQuitRequested(false);
 
     if (mKind == K_OPENGL) {
         mWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -255,4 +260,81 @@ bool KWindow::readBackBuffer(KPicture& out) {
     if (target) bindTarget(target);
     if (!ok) out.clear();
     return ok;
+}
+
+void KWindow::processEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        translateEvent(event);
+}
+
+void KWindow::translateEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && mWindow && event.window.windowID != SDL_GetWindowID(mWindow)) return;
+    mEvents.translate(event);
+}
+
+bool KWindow::toggleFullScreen(bool fullScreen) {
+    if (!mWindow) return false;
+    if (SDL_SetWindowFullscreen(mWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    mFullScreen = fullScreen;
+    return true;
+}
+
+int KWindow::getDisplayRefreshRate() const {
+    SDL_DisplayMode mode;
+    int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+int KWindow::getDesktopWidth() const {
+    SDL_DisplayMode mode;
+    int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return mWidth;
+    return mode.w;
+}
+
+int KWindow::getDesktopHeight() const {
+    SDL_DisplayMode mode;
+    int display = mWindow ? SDL_GetWindowDisplayIndex(mWindow) : 0;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return mHeight;
+    return mode.h;
+}
+
+std::string KWindow::getAdapterText() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string text = driver ? driver : "offscreen";
+    if (!mRendererName.empty()) text += " / " + mRendererName;
+    return text;
+}
+
+void KWindow::setMaxFrameRate(int rate) {
+    mMaxFrameRate = rate;
+}
+
+void KWindow::setWorldView(float offsetX, float offsetY, float angle, float zoom) {
+    if (offsetX == 0 && offsetY == 0 && angle == 0 && zoom == 1.0f) {
+        setWorldMatrix(KMatrix4::identity());
+        return;
+    }
+    float cx = mWidth * 0.5f, cy = mHeight * 0.5f;
+    float rad = angle * 3.14159265358979f / 180.0f;
+    float c = std::cos(rad) * zoom, s = std::sin(rad) * zoom;
+    KMatrix4 m;
+    m.m[0] = c;
+    m.m[1] = -s;
+    m.m[3] = cx - c * cx + s * cy + offsetX;
+    m.m[4] = s;
+    m.m[5] = c;
+    m.m[7] = cy - s * cx - c * cy + offsetY;
+    setWorldMatrix(m);
+}
+
+bool KWindow::isMouseInClient() const {
+    if (!mWindow) return false;
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(mWindow, &wx, &wy);
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    return gx >= wx && gy >= wy && gx < wx + ww && gy < wy + wh;
 }

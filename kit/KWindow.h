@@ -9,6 +9,7 @@
 // The most recently opened window is the current one: textures reach the device through its
 // renderer. Closing a window makes every texture made on it inert (it draws nothing and reports
 // itself lost), so no texture outlives the renderer it was made on.
+#include "kit/KEventTranslator.h"
 #include "kit/KMatrix4.h"
 #include "kit/KPicture.h"
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <unordered_set>
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -61,6 +63,39 @@ public:
 
     void setAspectCorrection(bool on) { mAspectCorrection = on; }
     void setTitle(const std::string& title);
+
+    // The program's input callback: every record the window's events turn into goes to it.
+    using EventCallback = bool (*)(KInputEvent* event);
+    void setCallback(EventCallback callback) { mCallback = callback; }
+    // Handles the pending events of the system's queue: input becomes records for the callback,
+    // a close request raises the quit flag.
+    void processEvents();
+    // For the kit's own tests and for programs that feed events themselves.
+    void translateEvent(const SDL_Event& event);
+    bool isQuit() const { return mEvents.isQuitRequested(); }
+    void setQuit(bool quit) { mEvents.setQuitRequested(quit); }
+    // True while the window has the keyboard focus; window-less targets always have it.
+    bool hasFocus() const { return !mWindow || mEvents.hasFocus(); }
+
+    // Switches between full screen (the desktop's mode, the logical screen letterboxed) and a
+    // window; false when the system refused.
+    bool toggleFullScreen(bool fullScreen);
+    bool isFullScreen() const { return mFullScreen; }
+    // The display's refresh rate in Hz, 0 when the system does not say.
+    int getDisplayRefreshRate() const;
+    int getDesktopWidth() const;
+    int getDesktopHeight() const;
+    // A line naming the video driver and renderer.
+    std::string getAdapterText() const;
+    // 0 presents on the display's refresh, a negative value at once; a positive value also caps
+    // the frame rate (the pacing is the program's own, so the kit only keeps it).
+    void setMaxFrameRate(int rate);
+    int getMaxFrameRate() const { return mMaxFrameRate; }
+    // The world view: drawing is zoomed and turned (degrees) about the logical screen's centre,
+    // then moved by the offset. (0, 0, 0, 1) is the plain view.
+    void setWorldView(float offsetX, float offsetY, float angle, float zoom);
+    // Whether the system cursor lies inside the client area.
+    bool isMouseInClient() const;
 
     void setWorldMatrix(const KMatrix4& matrix);
     const KMatrix4& getWorldMatrix() const { return mWorld; }
@@ -109,6 +144,11 @@ private:
     bool mClipDirty = true;
     float mClip[4] = {0, 0, 0, 0};
     KGraphic* mTarget = nullptr;
+
+    EventCallback mCallback = nullptr;
+    KEventTranslator mEvents;
+    bool mFullScreen = false;
+    int mMaxFrameRate = 0;
 
     std::mutex mTexturesMutex;
     std::unordered_set<KGraphic*> mTextures;
