@@ -1,2 +1,15 @@
-// The program entry. The application object and its loop grow here as the layers land.
-int main() { return 0; }
+// The program entry: the application object opens its window and runs until the window closes.
+#include "framework/EmberAppBase.h"
+#include "media/AppMediaServices.h"
+
+#include <memory>
+
+int main() {
+    Ember::InstallAppMedia();
+    auto app = std::make_unique<Ember::EmberAppBase>();
+    app->SetSize(1024, 768);
+    app->SetTitle(u"Kaldoran");
+    if (!app->Init()) return 0;
+    app->Start();
+    return 0;
+}

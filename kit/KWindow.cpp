@@ -338,3 +338,10 @@ bool KWindow::isMouseInClient() const {
     SDL_GetWindowSize(mWindow, &ww, &wh);
     return gx >= wx && gy >= wy && gx < wx + ww && gy < wy + wh;
 }
+
+std::string KWindow::getSystemText() {
+    SDL_version v;
+    SDL_GetVersion(&v);
+    return std::string(SDL_GetPlatform()) + " (SDL " + std::to_string(v.major) + "." + std::to_string(v.minor) +
+           "." + std::to_string(v.patch) + ")";
+}

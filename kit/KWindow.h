@@ -94,6 +94,8 @@ public:
     // The world view: drawing is zoomed and turned (degrees) about the logical screen's centre,
     // then moved by the offset. (0, 0, 0, 1) is the plain view.
     void setWorldView(float offsetX, float offsetY, float angle, float zoom);
+    // The operating system, as the info overlay names it.
+    static std::string getSystemText();
     // Whether the system cursor lies inside the client area.
     bool isMouseInClient() const;
 

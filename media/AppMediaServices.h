@@ -1,0 +1,45 @@
+#pragma once
+// The media layer's side of the application object: it makes and owns the media objects that
+// Ember::EmberAppBase holds (the sound and music managers, the image cache, the property stores)
+// and answers the framework's AppMedia interface for them. InstallAppMedia registers it as the
+// framework's factory; the program calls it once before the application starts.
+#include "framework/AppMedia.h"
+
+#include <memory>
+
+namespace Ember {
+
+class AppMediaServices : public AppMedia {
+public:
+    AppMediaServices();
+    ~AppMediaServices() override;
+
+    std::unique_ptr<PropertyStore> CreatePropertyStore() override;
+    void CreateManagers(const AppSoundHooks& hooks) override;
+
+    ResourceManager* GetResourceManager() override { return nullptr; }
+    ImageCache* GetImageCache() override { return mImageCache.get(); }
+    FontCache* GetFontCache() override { return nullptr; }
+    MusicManager* GetMusicManager() override { return mMusicManager.get(); }
+    SoundManager* GetSoundManager() override { return mSoundManager.get(); }
+
+    void ApplyMusicVolume(int volume) override;
+    void ApplySoundVolume(int volume) override;
+    void UpdateSound() override;
+    void PurgeUnreferenced() override;
+
+    void ReleaseResourceManager() override {}
+    void ReleaseFontCache() override {}
+    void ReleaseImageCache() override;
+    void ReleaseSoundManager() override;
+    void ReleaseMusicManager() override;
+
+private:
+    std::unique_ptr<ImageCache> mImageCache;
+    std::unique_ptr<MusicManager> mMusicManager;
+    std::unique_ptr<SoundManager> mSoundManager;
+};
+
+void InstallAppMedia();
+
+} // namespace Ember
