@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the program under SDL's dummy drivers in a fresh home, waits until its window is up
+# (SDL has taken over SIGTERM, which it turns into a quit event), stops it with that quit event and
+# expects a clean end: status 0 and the settings written on the way out. A second start while the
+# first runs must end at once without a window.
+set -uo pipefail
+program=$1
+home=$(mktemp -d "${TMPDIR:-/tmp}/kaldoran-run-XXXXXX")
+trap 'kill -KILL "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+mkdir -p "$home/run" && chmod 700 "$home/run"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$home" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run"
+
+"$program" &
+pid=$!
+caught_sigterm() {
+    local mask
+    mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+for _ in $(seq 1 200); do
+    caught_sigterm && break
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window opened"; exit 1; }
+    sleep 0.05
+done
+caught_sigterm || { echo "the program did not open its window"; exit 1; }
+
+if ! timeout 10 "$program"; then echo "the second start did not end cleanly"; exit 1; fi
+kill -0 "$pid" 2>/dev/null || { echo "the second start stopped the first"; exit 1; }
+
+kill -TERM "$pid"
+for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }
+[ -f "$home/data/Morvale/Kaldoran/settings.xml" ] || { echo "no settings.xml written at the end"; exit 1; }
+echo "ok"
