@@ -68,9 +68,10 @@ bool EventCallback(KInputEvent* event) {
 }
 
 void CrashCallback(const KCrashInfo& info) {
-    LogLine(StrFormat("EXCEPTION CAUGHT: \n\tIsAssert = %s\n\tException Code: %0X\n\t%s\n\tOccurred in %s\n\tOn "
-                      "Line: %i\n\t",
-                      info.isAssert ? "true" : "false", info.code, info.description, info.file, info.line));
+    LogLine(
+        StrFormat("EXCEPTION CAUGHT: \n\tIsAssert = %s\n\tException Code: %0X\n\t%s\n\tOccurred in %s\n\tOn "
+                  "Line: %i\n\t",
+                  info.isAssert ? "true" : "false", info.code, info.description, info.file, info.line));
     LogLine("Begin Stack Dump:");
     for (const auto& frame : info.frames)
         LogLine(StrFormat("\n\t%s @ %s", frame.first, frame.second));
@@ -84,8 +85,22 @@ double LimitAccumulator(double value) {
 
 bool IsKeptType(int type) {
     switch (type) {
-    case 1: case 2: case 3: case 6: case 7: case 8: case 11: case 12: case 13: case 14: case 50:
-    case 100: case 101: case 102: case 103: case 200:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 50:
+    case 100:
+    case 101:
+    case 102:
+    case 103:
+    case 200:
         return true;
     default:
         return false;
@@ -401,10 +416,10 @@ void EmberAppBase::SetCursorKind(int kind) {
         }
         return;
     }
-    static const KSystemCursor shapes[] = {K_CURSOR_ARROW,   K_CURSOR_HAND,     K_CURSOR_ARROW,
-                                           K_CURSOR_IBEAM,   K_CURSOR_NO,       K_CURSOR_SIZEALL,
-                                           K_CURSOR_SIZENESW, K_CURSOR_SIZENS,  K_CURSOR_SIZENWSE,
-                                           K_CURSOR_SIZEWE,  K_CURSOR_WAIT};
+    static const KSystemCursor shapes[] = {K_CURSOR_ARROW,    K_CURSOR_HAND,   K_CURSOR_ARROW,
+                                           K_CURSOR_IBEAM,    K_CURSOR_NO,     K_CURSOR_SIZEALL,
+                                           K_CURSOR_SIZENESW, K_CURSOR_SIZENS, K_CURSOR_SIZENWSE,
+                                           K_CURSOR_SIZEWE,   K_CURSOR_WAIT};
     if (mCursorKind == 2 && mDragCursor) {
         mDragCursor->apply();
     } else if (mCursorKind <= 10) {
@@ -460,10 +475,14 @@ bool EmberAppBase::ProcessInputEvents() {
         WidgetManager* wm = mWidgetManager.get();
         auto clickCount = [&](bool dbl) {
             switch (e.button) {
-            case K_BUTTON_LEFT: return dbl ? 2 : 1;
-            case K_BUTTON_RIGHT: return dbl ? -2 : -1;
-            case K_BUTTON_MIDDLE: return dbl ? 0 : 3;
-            default: return 0;
+            case K_BUTTON_LEFT:
+                return dbl ? 2 : 1;
+            case K_BUTTON_RIGHT:
+                return dbl ? -2 : -1;
+            case K_BUTTON_MIDDLE:
+                return dbl ? 0 : 3;
+            default:
+                return 0;
             }
         };
         switch (e.type) {
@@ -472,7 +491,8 @@ bool EmberAppBase::ProcessInputEvents() {
             break;
         case K_EVENT_MOUSEDOWN:
         case K_EVENT_DBLCLICK:
-            if (int count = clickCount(e.type == K_EVENT_DBLCLICK); count != 0 && wm) wm->OnMouseDown(e.x, e.y, count);
+            if (int count = clickCount(e.type == K_EVENT_DBLCLICK); count != 0 && wm)
+                wm->OnMouseDown(e.x, e.y, count);
             break;
         case K_EVENT_MOUSEUP:
             if (int count = clickCount(false); count != 0 && wm) wm->OnMouseUp(e.x, e.y, count);
@@ -559,7 +579,8 @@ std::vector<std::u16string> EmberAppBase::GetInfoOverlayLines() const {
     return {
         StrFormatW(u"^FFFFFF^Game Version: %s, Current Time: %s", mVersion, when),
         StrFormatW(u"^FFFF00^%s %s", mIsWindowed ? "Windowed" : "Fullscreen", renderer),
-        StrFormatW(u"^FFFF00^BackBuffer: %dx%dx%d  DisplayMode: %dx%d @ %dHz", bw, bh, mColorDepth, dw, dh, hz),
+        StrFormatW(u"^FFFF00^BackBuffer: %dx%dx%d  DisplayMode: %dx%d @ %dHz", bw, bh, mColorDepth, dw, dh,
+                   hz),
         StrFormatW(u"^FF8000^%s", adapter),
         StrFormatW(u"^FF00FF^%s", KWindow::getSystemText()),
         StrFormatW(u"^00FF80^Video Memory: [%d Kb] Used / [%d Kb] Availiable", 0, 0),
@@ -814,6 +835,8 @@ void EmberAppBase::PresentFrame(int& lastTime, double& accumulator) {
         gOffscreenImage->endRenderToTarget();
         gOffscreenImage->setTextureQuality(true);
         gOffscreenImage->setAddressMode(2);
+        // The target holds the whole frame: it replaces the screen's pixels.
+        gOffscreenImage->setOpaque(true);
         gOffscreenImage->blitRect(0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight), 0, 0);
     }
     DrawStatsOverlay();

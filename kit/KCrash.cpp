@@ -36,7 +36,8 @@ void Report(KCrashInfo& info) {
         if (open != std::string::npos) {
             module = text.substr(0, open);
             auto close = text.find(')', open);
-            function = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+            function =
+                text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
         }
         info.frames.emplace_back(function, module);
     }
@@ -48,11 +49,11 @@ void Report(KCrashInfo& info) {
 void OnSignal(int sig) {
     KCrashInfo info;
     info.code = static_cast<unsigned>(sig);
-    info.description = sig == SIGSEGV ? "segmentation fault"
+    info.description = sig == SIGSEGV  ? "segmentation fault"
                        : sig == SIGBUS ? "bus error"
                        : sig == SIGFPE ? "arithmetic error"
                        : sig == SIGILL ? "illegal instruction"
-                       : "abort";
+                                       : "abort";
     Report(info);
 }
 

@@ -8,9 +8,9 @@
 
 struct KCrashInfo {
     bool isAssert = false;
-    unsigned code = 0;           // the signal number, 0 for an exception
-    std::string description;     // what happened
-    std::string file;            // where, when known
+    unsigned code = 0;       // the signal number, 0 for an exception
+    std::string description; // what happened
+    std::string file;        // where, when known
     int line = 0;
     // Stack frames as (function, module).
     std::vector<std::pair<std::string, std::string>> frames;

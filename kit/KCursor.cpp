@@ -15,16 +15,26 @@ std::array<SDL_Cursor*, K_CURSOR_DRAWN> gSystem{};
 
 SDL_SystemCursor SdlShape(KSystemCursor shape) {
     switch (shape) {
-    case K_CURSOR_HAND: return SDL_SYSTEM_CURSOR_HAND;
-    case K_CURSOR_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
-    case K_CURSOR_NO: return SDL_SYSTEM_CURSOR_NO;
-    case K_CURSOR_SIZEALL: return SDL_SYSTEM_CURSOR_SIZEALL;
-    case K_CURSOR_SIZENESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-    case K_CURSOR_SIZENS: return SDL_SYSTEM_CURSOR_SIZENS;
-    case K_CURSOR_SIZENWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case K_CURSOR_SIZEWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-    case K_CURSOR_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
-    default: return SDL_SYSTEM_CURSOR_ARROW;
+    case K_CURSOR_HAND:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case K_CURSOR_IBEAM:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case K_CURSOR_NO:
+        return SDL_SYSTEM_CURSOR_NO;
+    case K_CURSOR_SIZEALL:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case K_CURSOR_SIZENESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case K_CURSOR_SIZENS:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case K_CURSOR_SIZENWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case K_CURSOR_SIZEWE:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case K_CURSOR_WAIT:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    default:
+        return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
 

@@ -45,54 +45,96 @@ int KeyCodeFromPlatformKey(int32_t key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return K_VK_F1 + (key - SDLK_F1);
     if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return K_VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
     switch (key) {
-    case SDLK_LEFT: return K_VK_LEFT;
-    case SDLK_UP: return K_VK_UP;
-    case SDLK_DOWN: return K_VK_DOWN;
-    case SDLK_RIGHT: return K_VK_RIGHT;
-    case SDLK_SPACE: return K_VK_SPACE;
+    case SDLK_LEFT:
+        return K_VK_LEFT;
+    case SDLK_UP:
+        return K_VK_UP;
+    case SDLK_DOWN:
+        return K_VK_DOWN;
+    case SDLK_RIGHT:
+        return K_VK_RIGHT;
+    case SDLK_SPACE:
+        return K_VK_SPACE;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return K_VK_R_SHIFT;
+    case SDLK_RSHIFT:
+        return K_VK_R_SHIFT;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return K_VK_RETURN;
+    case SDLK_KP_ENTER:
+        return K_VK_RETURN;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return K_VK_R_CONTROL;
-    case SDLK_BACKSPACE: return K_VK_BACK;
-    case SDLK_TAB: return K_VK_TAB;
-    case SDLK_ESCAPE: return K_VK_ESCAPE;
-    case SDLK_KP_0: return K_VK_NUMPAD0;
-    case SDLK_KP_MULTIPLY: return K_VK_MULTIPLY;
-    case SDLK_KP_PLUS: return K_VK_ADD;
-    case SDLK_KP_MINUS: return K_VK_SUBTRACT;
+    case SDLK_RCTRL:
+        return K_VK_R_CONTROL;
+    case SDLK_BACKSPACE:
+        return K_VK_BACK;
+    case SDLK_TAB:
+        return K_VK_TAB;
+    case SDLK_ESCAPE:
+        return K_VK_ESCAPE;
+    case SDLK_KP_0:
+        return K_VK_NUMPAD0;
+    case SDLK_KP_MULTIPLY:
+        return K_VK_MULTIPLY;
+    case SDLK_KP_PLUS:
+        return K_VK_ADD;
+    case SDLK_KP_MINUS:
+        return K_VK_SUBTRACT;
     case SDLK_KP_PERIOD:
-    case SDLK_KP_DECIMAL: return K_VK_DECIMAL;
-    case SDLK_KP_DIVIDE: return K_VK_DIVIDE;
+    case SDLK_KP_DECIMAL:
+        return K_VK_DECIMAL;
+    case SDLK_KP_DIVIDE:
+        return K_VK_DIVIDE;
     case SDLK_CLEAR:
-    case SDLK_KP_CLEAR: return K_VK_CLEAR;
+    case SDLK_KP_CLEAR:
+        return K_VK_CLEAR;
     case SDLK_LALT:
-    case SDLK_RALT: return K_VK_ALT;
-    case SDLK_LGUI: return K_VK_L_WIN;
-    case SDLK_RGUI: return K_VK_R_WIN;
-    case SDLK_NUMLOCKCLEAR: return K_VK_NUMLOCK;
-    case SDLK_SCROLLLOCK: return K_VK_SCROLL;
-    case SDLK_SEMICOLON: return K_VK_SEMICOLON;
-    case SDLK_EQUALS: return K_VK_SEMICOLON + 1;
-    case SDLK_COMMA: return K_VK_SEMICOLON + 2;
-    case SDLK_MINUS: return K_VK_SEMICOLON + 3;
-    case SDLK_PERIOD: return K_VK_SEMICOLON + 4;
-    case SDLK_SLASH: return K_VK_SEMICOLON + 5;
-    case SDLK_BACKQUOTE: return K_VK_SEMICOLON + 6;
-    case SDLK_LEFTBRACKET: return K_VK_SEMICOLON + 7;
-    case SDLK_BACKSLASH: return K_VK_SEMICOLON + 8;
-    case SDLK_RIGHTBRACKET: return K_VK_SEMICOLON + 9;
-    case SDLK_QUOTE: return K_VK_SEMICOLON + 10;
-    case SDLK_END: return K_VK_END;
-    case SDLK_HOME: return K_VK_HOME;
-    case SDLK_DELETE: return K_VK_DEL;
-    case SDLK_INSERT: return K_VK_INSERT;
-    case SDLK_PRINTSCREEN: return K_VK_SNAPSHOT;
-    case SDLK_PAGEUP: return K_VK_PRIOR;
-    case SDLK_PAGEDOWN: return K_VK_NEXT;
-    default: return K_VK_ERROR;
+    case SDLK_RALT:
+        return K_VK_ALT;
+    case SDLK_LGUI:
+        return K_VK_L_WIN;
+    case SDLK_RGUI:
+        return K_VK_R_WIN;
+    case SDLK_NUMLOCKCLEAR:
+        return K_VK_NUMLOCK;
+    case SDLK_SCROLLLOCK:
+        return K_VK_SCROLL;
+    case SDLK_SEMICOLON:
+        return K_VK_SEMICOLON;
+    case SDLK_EQUALS:
+        return K_VK_SEMICOLON + 1;
+    case SDLK_COMMA:
+        return K_VK_SEMICOLON + 2;
+    case SDLK_MINUS:
+        return K_VK_SEMICOLON + 3;
+    case SDLK_PERIOD:
+        return K_VK_SEMICOLON + 4;
+    case SDLK_SLASH:
+        return K_VK_SEMICOLON + 5;
+    case SDLK_BACKQUOTE:
+        return K_VK_SEMICOLON + 6;
+    case SDLK_LEFTBRACKET:
+        return K_VK_SEMICOLON + 7;
+    case SDLK_BACKSLASH:
+        return K_VK_SEMICOLON + 8;
+    case SDLK_RIGHTBRACKET:
+        return K_VK_SEMICOLON + 9;
+    case SDLK_QUOTE:
+        return K_VK_SEMICOLON + 10;
+    case SDLK_END:
+        return K_VK_END;
+    case SDLK_HOME:
+        return K_VK_HOME;
+    case SDLK_DELETE:
+        return K_VK_DEL;
+    case SDLK_INSERT:
+        return K_VK_INSERT;
+    case SDLK_PRINTSCREEN:
+        return K_VK_SNAPSHOT;
+    case SDLK_PAGEUP:
+        return K_VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return K_VK_NEXT;
+    default:
+        return K_VK_ERROR;
     }
 }
 

@@ -59,6 +59,11 @@ public:
     void setAlphaMode(KAlphaMode mode) { mAlphaMode = mode; }
     KAlphaMode getAlphaMode() const { return mAlphaMode; }
 
+    // An opaque picture replaces what lies under it (its alpha is not blended) when drawn with
+    // full blit alpha; a render target holding a whole frame is one.
+    void setOpaque(bool opaque) { mOpaque = opaque; }
+    bool isOpaque() const { return mOpaque; }
+
     bool isRenderTarget() const { return mIsTarget; }
     // A render target whose texture is gone (never made, or its window closed).
     bool isRenderTargetLost() const { return mIsTarget && !mTexture; }

@@ -39,8 +39,8 @@ enum KKeyCode : int {
     K_VK_BACK = 22,
     K_VK_TAB = 23,
     K_VK_ESCAPE = 24,
-    K_VK_A = 25, // to K_VK_A + 25 for Z
-    K_VK_0 = 51, // to K_VK_0 + 9
+    K_VK_A = 25,       // to K_VK_A + 25 for Z
+    K_VK_0 = 51,       // to K_VK_0 + 9
     K_VK_NUMPAD0 = 61, // to K_VK_NUMPAD0 + 9
     K_VK_MULTIPLY = 71,
     K_VK_ADD = 72,

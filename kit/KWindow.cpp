@@ -342,6 +342,6 @@ bool KWindow::isMouseInClient() const {
 std::string KWindow::getSystemText() {
     SDL_version v;
     SDL_GetVersion(&v);
-    return std::string(SDL_GetPlatform()) + " (SDL " + std::to_string(v.major) + "." + std::to_string(v.minor) +
-           "." + std::to_string(v.patch) + ")";
+    return std::string(SDL_GetPlatform()) + " (SDL " + std::to_string(v.major) + "." +
+           std::to_string(v.minor) + "." + std::to_string(v.patch) + ")";
 }

@@ -71,7 +71,8 @@ std::unique_ptr<PropertyStore> AppMediaServices::CreatePropertyStore() {
 }
 
 void AppMediaServices::CreateManagers(const AppSoundHooks& hooks) {
-    MusicSoundBase::SetAppHooks(SoundAppHooks{hooks.hasFocus, hooks.musicVolumeApplied, hooks.soundVolumeApplied});
+    MusicSoundBase::SetAppHooks(
+        SoundAppHooks{hooks.hasFocus, hooks.musicVolumeApplied, hooks.soundVolumeApplied});
     mImageCache = std::make_unique<ImageCache>();
     mMusicManager = std::make_unique<MusicManager>();
     mSoundManager = std::make_unique<SoundManager>();

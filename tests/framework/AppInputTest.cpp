@@ -76,12 +76,14 @@ TEST_F(AppInput, ADoubleClickReachesTheWidgetAsPressReleasePressDoublePressRelea
     clock.advance(150);
     Button(true, SDL_BUTTON_LEFT, 10, 20);
     Button(false, SDL_BUTTON_LEFT, 10, 20);
-    EXPECT_EQ(Take("board Down"), (EventLog{"board Down 10 20 0 1", "board Down 10 20 0 1", "board Down 10 20 0 2"}));
+    EXPECT_EQ(Take("board Down"),
+              (EventLog{"board Down 10 20 0 1", "board Down 10 20 0 1", "board Down 10 20 0 2"}));
     Button(true, SDL_BUTTON_RIGHT, 5, 5);
     Button(false, SDL_BUTTON_RIGHT, 5, 5);
     clock.advance(100);
     Button(true, SDL_BUTTON_RIGHT, 5, 5);
-    EXPECT_EQ(Take("board Down"), (EventLog{"board Down 5 5 1 1", "board Down 5 5 1 1", "board Down 5 5 1 2"}));
+    EXPECT_EQ(Take("board Down"),
+              (EventLog{"board Down 5 5 1 1", "board Down 5 5 1 1", "board Down 5 5 1 2"}));
     // A middle double click is dropped; its plain presses arrive.
     Button(false, SDL_BUTTON_RIGHT, 5, 5);
     clock.advance(1000);
@@ -96,7 +98,8 @@ TEST_F(AppInput, WheelNotchesAreWholeTurnsCutTowardZero) {
     Wheel(-1);
     Wheel(0.5f);
     Wheel(-2);
-    EXPECT_EQ(Take("board Wheel"), (EventLog{"board Wheel 1", "board Wheel -1", "board Wheel 0", "board Wheel -2"}));
+    EXPECT_EQ(Take("board Wheel"),
+              (EventLog{"board Wheel 1", "board Wheel -1", "board Wheel 0", "board Wheel -2"}));
 }
 
 TEST_F(AppInput, CtrlDNeverReachesTheFocusedWidget) {
@@ -166,9 +169,8 @@ TEST_F(AppInput, DebugKeysActOnlyWhenSwitchedOnAndF11AlsoReachesTheWidgets) {
     EXPECT_EQ(app.GetInfoOverlayMode(), 0);
 
     std::vector<std::string> boxes;
-    auto old = kit::SetMessageBoxHandler([&](const std::string& caption, const std::string& text) {
-        boxes.push_back(caption + "|" + text);
-    });
+    auto old = kit::SetMessageBoxHandler(
+        [&](const std::string& caption, const std::string& text) { boxes.push_back(caption + "|" + text); });
     app.SetDebugKeysEnabled(true);
     Key(true, SDLK_F1);
     EXPECT_EQ(app.GetInfoOverlayMode(), 1);
@@ -214,10 +216,10 @@ TEST_F(AppInput, CursorKindsPickTheirSystemShapes) {
         bool shown;
     };
     const Case cases[] = {
-        {0, K_CURSOR_ARROW, true},    {1, K_CURSOR_HAND, true},      {2, K_CURSOR_DRAWN, true},
-        {3, K_CURSOR_IBEAM, true},    {4, K_CURSOR_NO, true},        {5, K_CURSOR_SIZEALL, true},
-        {6, K_CURSOR_SIZENESW, true}, {7, K_CURSOR_SIZENS, true},    {8, K_CURSOR_SIZENWSE, true},
-        {9, K_CURSOR_SIZEWE, true},   {10, K_CURSOR_WAIT, true},     {11, K_CURSOR_WAIT, false},
+        {0, K_CURSOR_ARROW, true},    {1, K_CURSOR_HAND, true},   {2, K_CURSOR_DRAWN, true},
+        {3, K_CURSOR_IBEAM, true},    {4, K_CURSOR_NO, true},     {5, K_CURSOR_SIZEALL, true},
+        {6, K_CURSOR_SIZENESW, true}, {7, K_CURSOR_SIZENS, true}, {8, K_CURSOR_SIZENWSE, true},
+        {9, K_CURSOR_SIZEWE, true},   {10, K_CURSOR_WAIT, true},  {11, K_CURSOR_WAIT, false},
     };
     for (const auto& c : cases) {
         app.SetCursorKind(c.kind);

@@ -1,11 +1,15 @@
 #include "AppTestSupport.h"
 
+#include "framework/Log.h"
 #include "framework/RateCounter.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
+#include "kit/KCrash.h"
 #include "kit/KWindow.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -37,14 +41,10 @@ struct PacingCase {
 
 TEST_F(AppFixture, GameTimeRunsAtOneHundredUpdatesPerSecond) {
     const PacingCase cases[] = {
-        {"timer, 60 Hz display", false, 60, 0},
-        {"timer, 40 ms frames", false, 60, 40},
-        {"vsync 60 Hz", true, 60, 0},
-        {"vsync 60 Hz, 40 ms frames", true, 60, 40},
-        {"vsync 75 Hz", true, 75, 0},
-        {"vsync 120 Hz", true, 120, 0},
-        {"vsync 144 Hz", true, 144, 0},
-        {"vsync 240 Hz", true, 240, 0},
+        {"timer, 60 Hz display", false, 60, 0}, {"timer, 40 ms frames", false, 60, 40},
+        {"vsync 60 Hz", true, 60, 0},           {"vsync 60 Hz, 40 ms frames", true, 60, 40},
+        {"vsync 75 Hz", true, 75, 0},           {"vsync 120 Hz", true, 120, 0},
+        {"vsync 144 Hz", true, 144, 0},         {"vsync 240 Hz", true, 240, 0},
     };
     for (const auto& c : cases) {
         SteppedApp app(clock);
@@ -211,6 +211,23 @@ TEST_F(AppFixture, RateCounterMeasuresPerSecondOfAppTime) {
     }
     // The period ended at 1026 ms with 40 ticks: 1000 / 1025 × 40, cut to 39.
     EXPECT_EQ(counter.GetText(), u"Test:  39 Hz");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CrashCallbackDeathTest, AnUnhandledExceptionIsLoggedAndEndsTheProcessWithAFailure) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Ember::SetLogCapture([](const std::string& line) { fprintf(stderr, "%s", line.c_str()); });
+            Ember::EmberAppBase app;
+            app.Start(); // no window: the loop does not run, but the crash callback is in place
+            std::thread([] { throw std::runtime_error("boom"); }).join();
+        },
+        ::testing::ExitedWithCode(kit::kCrashExitStatus),
+        "EXCEPTION CAUGHT: (.|\n)*unhandled exception: boom");
 }
 
 } // namespace

@@ -17,20 +17,62 @@ struct KeyCase {
 
 TEST(KitKeyCodes, EveryKeyOfTheTableMapsToItsCode) {
     const KeyCase cases[] = {
-        {SDLK_LEFT, 0},          {SDLK_UP, 1},         {SDLK_DOWN, 2},          {SDLK_RIGHT, 3},
-        {SDLK_SPACE, 4},         {SDLK_LSHIFT, 6},     {SDLK_RSHIFT, 6},        {SDLK_RETURN, 7},
-        {SDLK_KP_ENTER, 7},      {SDLK_LCTRL, 9},      {SDLK_RCTRL, 9},         {SDLK_F1, 10},
-        {SDLK_F12, 21},          {SDLK_BACKSPACE, 22}, {SDLK_TAB, 23},          {SDLK_ESCAPE, 24},
-        {SDLK_a, 25},            {SDLK_d, 28},         {SDLK_z, 50},            {SDLK_0, 51},
-        {SDLK_9, 60},            {SDLK_KP_0, 61},      {SDLK_KP_1, 62},         {SDLK_KP_9, 70},
-        {SDLK_KP_MULTIPLY, 71},  {SDLK_KP_PLUS, 72},   {SDLK_KP_MINUS, 73},     {SDLK_KP_PERIOD, 74},
-        {SDLK_KP_DIVIDE, 75},    {SDLK_CLEAR, 76},     {SDLK_LALT, 77},         {SDLK_RALT, 77},
-        {SDLK_LGUI, 78},         {SDLK_RGUI, 79},      {SDLK_NUMLOCKCLEAR, 80}, {SDLK_SCROLLLOCK, 81},
-        {SDLK_SEMICOLON, 82},    {SDLK_EQUALS, 83},    {SDLK_COMMA, 84},        {SDLK_MINUS, 85},
-        {SDLK_PERIOD, 86},       {SDLK_SLASH, 87},     {SDLK_BACKQUOTE, 88},    {SDLK_LEFTBRACKET, 89},
-        {SDLK_BACKSLASH, 90},    {SDLK_RIGHTBRACKET, 91}, {SDLK_QUOTE, 92},     {SDLK_END, 93},
-        {SDLK_HOME, 94},         {SDLK_DELETE, 95},    {SDLK_INSERT, 96},       {SDLK_PRINTSCREEN, 97},
-        {SDLK_PAGEUP, 98},       {SDLK_PAGEDOWN, 99},  {SDLK_F13, 100},         {SDLK_CAPSLOCK, 100},
+        {SDLK_LEFT, 0},
+        {SDLK_UP, 1},
+        {SDLK_DOWN, 2},
+        {SDLK_RIGHT, 3},
+        {SDLK_SPACE, 4},
+        {SDLK_LSHIFT, 6},
+        {SDLK_RSHIFT, 6},
+        {SDLK_RETURN, 7},
+        {SDLK_KP_ENTER, 7},
+        {SDLK_LCTRL, 9},
+        {SDLK_RCTRL, 9},
+        {SDLK_F1, 10},
+        {SDLK_F12, 21},
+        {SDLK_BACKSPACE, 22},
+        {SDLK_TAB, 23},
+        {SDLK_ESCAPE, 24},
+        {SDLK_a, 25},
+        {SDLK_d, 28},
+        {SDLK_z, 50},
+        {SDLK_0, 51},
+        {SDLK_9, 60},
+        {SDLK_KP_0, 61},
+        {SDLK_KP_1, 62},
+        {SDLK_KP_9, 70},
+        {SDLK_KP_MULTIPLY, 71},
+        {SDLK_KP_PLUS, 72},
+        {SDLK_KP_MINUS, 73},
+        {SDLK_KP_PERIOD, 74},
+        {SDLK_KP_DIVIDE, 75},
+        {SDLK_CLEAR, 76},
+        {SDLK_LALT, 77},
+        {SDLK_RALT, 77},
+        {SDLK_LGUI, 78},
+        {SDLK_RGUI, 79},
+        {SDLK_NUMLOCKCLEAR, 80},
+        {SDLK_SCROLLLOCK, 81},
+        {SDLK_SEMICOLON, 82},
+        {SDLK_EQUALS, 83},
+        {SDLK_COMMA, 84},
+        {SDLK_MINUS, 85},
+        {SDLK_PERIOD, 86},
+        {SDLK_SLASH, 87},
+        {SDLK_BACKQUOTE, 88},
+        {SDLK_LEFTBRACKET, 89},
+        {SDLK_BACKSLASH, 90},
+        {SDLK_RIGHTBRACKET, 91},
+        {SDLK_QUOTE, 92},
+        {SDLK_END, 93},
+        {SDLK_HOME, 94},
+        {SDLK_DELETE, 95},
+        {SDLK_INSERT, 96},
+        {SDLK_PRINTSCREEN, 97},
+        {SDLK_PAGEUP, 98},
+        {SDLK_PAGEDOWN, 99},
+        {SDLK_F13, 100},
+        {SDLK_CAPSLOCK, 100},
         {SDLK_MENU, 100},
     };
     for (const auto& c : cases)
@@ -108,8 +150,8 @@ TEST_F(TranslatorTest, DoubleClickComesAsACopiedPressThenTheDoubleClick) {
     // A third press starts a new pair.
     clock.advance(100);
     Button(true, SDL_BUTTON_LEFT, 12, 21);
-    EXPECT_EQ(Types(), (std::vector<int>{K_EVENT_MOUSEDOWN, K_EVENT_MOUSEUP, K_EVENT_MOUSEDOWN, K_EVENT_DBLCLICK,
-                                         K_EVENT_MOUSEUP, K_EVENT_MOUSEDOWN}));
+    EXPECT_EQ(Types(), (std::vector<int>{K_EVENT_MOUSEDOWN, K_EVENT_MOUSEUP, K_EVENT_MOUSEDOWN,
+                                         K_EVENT_DBLCLICK, K_EVENT_MOUSEUP, K_EVENT_MOUSEDOWN}));
     EXPECT_EQ(records[3].button, K_BUTTON_LEFT);
     EXPECT_EQ(records[3].x, 12);
 }
@@ -167,8 +209,9 @@ TEST_F(TranslatorTest, TextComesOneUtf16UnitAtATime) {
     for (const auto& r : records)
         if (r.type == K_EVENT_UNICHAR) chars.push_back(r.character);
     EXPECT_EQ(chars, (std::vector<int>{'a', 0xE9, 0x20AC, 0xD83D, 0xDE00}));
-    EXPECT_EQ(Types(), (std::vector<int>{K_EVENT_CHAR_ASCII, K_EVENT_UNICHAR, K_EVENT_CHAR_ASCII, K_EVENT_UNICHAR,
-                                         K_EVENT_UNICHAR, K_EVENT_UNICHAR, K_EVENT_UNICHAR}));
+    EXPECT_EQ(Types(),
+              (std::vector<int>{K_EVENT_CHAR_ASCII, K_EVENT_UNICHAR, K_EVENT_CHAR_ASCII, K_EVENT_UNICHAR,
+                                K_EVENT_UNICHAR, K_EVENT_UNICHAR, K_EVENT_UNICHAR}));
 }
 
 TEST_F(TranslatorTest, FocusAndCloseRequests) {

@@ -196,7 +196,8 @@ TEST_F(Application, TheProgramRunsHeadlessUntilAQuitEvent) {
     ASSERT_TRUE(kit::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture));
     ASSERT_FALSE(picture.pixels.empty());
     // The drawn frame went through the off-screen target onto the screen.
-    uint32_t centre = picture.pixels[size_t(picture.height / 2) * size_t(picture.width) + size_t(picture.width / 2)];
+    uint32_t centre =
+        picture.pixels[size_t(picture.height / 2) * size_t(picture.width) + size_t(picture.width / 2)];
     EXPECT_EQ(centre & 0xffffff, 0x0080ffu);
 }
 
