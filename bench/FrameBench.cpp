@@ -156,7 +156,7 @@ void Frame_Raw(benchmark::State& state) {
         SDL_RenderPresent(renderer);
     }
     SDL_DestroyTexture(target);
-    Ember::gOffscreenImage->beginRenderToTarget();
+    Ember::gOffscreenImage->GetTexture()->beginRenderToTarget();
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace Ember {
 
 class EmberProperties;
 class FontCache;
+class GraphicsFont;
 class ImageCache;
 class MusicManager;
 class ResourceManager;
@@ -51,6 +52,8 @@ public:
     virtual ~AppMedia() = default;
 
     virtual std::unique_ptr<PropertyStore> CreatePropertyStore() = 0;
+    // The TrueType font of the debug overlays at a pixel height; null when it cannot be made.
+    virtual std::unique_ptr<GraphicsFont> CreateDebugFont(std::u16string_view path, int height) = 0;
 
     // Makes the managers in start-up order: resource manager, image cache, font cache, music
     // manager, sound manager.

@@ -4,6 +4,8 @@
 #include "framework/AppMedia.h"
 #include "framework/Clipboard.h"
 #include "framework/Graphics.h"
+#include "framework/GraphicsFont.h"
+#include "framework/GraphicsImage.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "framework/RateCounter.h"
@@ -31,9 +33,28 @@ namespace Ember {
 
 EmberAppBase* gEmberAppBase = nullptr;
 bool gOffscreenEnabled = true;
-KGraphic* gOffscreenImage = nullptr;
+GraphicsImage* gOffscreenImage = nullptr;
+GraphicsFont* gDebugFont = nullptr;
+Graphics* gDebugGraphics = nullptr;
 
 namespace {
+
+// The off-screen frame: a render target of the logical screen's size.
+class OffscreenImage : public GraphicsImage {
+public:
+    bool Make(int width, int height) { return mTexture.makeRenderTarget(width, height); }
+    KGraphic* GetTexture() override { return &mTexture; }
+    int32_t GetWidth() const override { return static_cast<int32_t>(mTexture.getWidth()); }
+    int32_t GetHeight() const override { return static_cast<int32_t>(mTexture.getHeight()); }
+    bool GetNoFilter() const override { return false; }
+    void GetCellRect(Rect& out, int32_t, int32_t) const override {
+        out = Rect{0, 0, GetWidth(), GetHeight()};
+    }
+    void GetAnimCellRect(Rect& out, int32_t) const override { out = Rect{0, 0, GetWidth(), GetHeight()}; }
+
+private:
+    KGraphic mTexture;
+};
 
 // The drag cursor: a white hand with a black outline, hot spot at the finger tip (15, 10).
 const std::vector<std::string> kDragCursorRows = {
@@ -125,11 +146,19 @@ EmberAppBase::~EmberAppBase() {
     if (gEmberAppBase == this) gEmberAppBase = nullptr;
 }
 
-void EmberAppBase::DestroyOwned() {
-    // Everything that holds a texture goes before the window and its renderer.
+void EmberAppBase::ReleaseDrawing() {
     mGraphics.reset();
     delete gOffscreenImage;
     gOffscreenImage = nullptr;
+    delete gDebugGraphics;
+    gDebugGraphics = nullptr;
+    delete gDebugFont;
+    gDebugFont = nullptr;
+}
+
+void EmberAppBase::DestroyOwned() {
+    // Everything that holds a texture goes before the window and its renderer.
+    ReleaseDrawing();
     mMedia.reset();
     mWidgetManager.reset();
     if (mLoadingThread) mLoadingThread->wait();
@@ -177,12 +206,13 @@ bool EmberAppBase::Init() {
     mWindow->setMaxFrameRate(0);
     mWindow->setCallback(&EventCallback);
 
+    Graphics::SetScreenSize(mWidth, mHeight);
     if (gOffscreenEnabled) {
-        auto target = std::make_unique<KGraphic>();
-        gOffscreenEnabled = target->makeRenderTarget(mWidth, mHeight);
+        auto target = std::make_unique<OffscreenImage>();
+        gOffscreenEnabled = target->Make(mWidth, mHeight);
         if (gOffscreenEnabled) {
             gOffscreenImage = target.release();
-            BeginOffscreenDraw();
+            gOffscreenImage->GetTexture()->beginRenderToTarget();
         }
     }
 
@@ -198,7 +228,7 @@ bool EmberAppBase::Init() {
         };
         mMedia->CreateManagers(hooks);
     }
-    mGraphics = std::make_unique<Graphics>();
+    mGraphics = std::make_unique<Graphics>(gOffscreenImage);
     mWidgetManager = std::make_unique<WidgetManager>(this);
 
     SetMusicVolume(mMusicVolume);
@@ -534,6 +564,12 @@ bool EmberAppBase::ProcessInputEvents() {
 
 bool EmberAppBase::HandleDebugKey(int keyCode) {
     if (!mDebugKeysEnabled) return false;
+    if (!gDebugFont && mMedia)
+        gDebugFont = mMedia->CreateDebugFont(GetFontsFolder() + u"arial.ttf", 8).release();
+    if (!gDebugGraphics) {
+        gDebugGraphics = new Graphics(nullptr);
+        gDebugGraphics->SetFont(gDebugFont);
+    }
     switch (keyCode) {
     case K_VK_F1:
         mInfoOverlayMode = (mInfoOverlayMode + 1) % 3;
@@ -588,11 +624,34 @@ std::vector<std::u16string> EmberAppBase::GetInfoOverlayLines() const {
 }
 
 void EmberAppBase::DrawStatsOverlay() {
-    // Drawn with the debug font, which comes with the drawing context's text; nothing until then.
+    if (!mStatsOverlayOn || !gDebugFont || !gDebugGraphics) return;
+    std::u16string text = GetStatsOverlayText();
+    int lineHeight = gDebugFont->GetLineHeight();
+    int boxWidth = gDebugFont->StringWidth(gUpdateFractionFPS.GetName() + u"   ");
+    Rect box(mWidth - boxWidth, mHeight - 5 * lineHeight, boxWidth, 5 * lineHeight);
+    gDebugGraphics->SetColor(Color(0, 0, 0, 255));
+    gDebugGraphics->FillRect(box);
+    gDebugGraphics->SetColor(Color(255, 255, 255, 255));
+    gDebugGraphics->SetFont(gDebugFont);
+    gDebugGraphics->DrawWrappedTextInRect(box, text, gDebugFont->GetLineSpacing(), JUSTIFY_LEFT, true);
 }
 
 void EmberAppBase::DrawInfoOverlay() {
-    // As the statistics overlay: drawn once the debug font exists.
+    if (mInfoOverlayMode == 0 || !gDebugFont || !gDebugGraphics) return;
+    std::vector<std::u16string> lines = GetInfoOverlayLines();
+    int lineHeight = gDebugFont->GetLineHeight();
+    int boxWidth = 0;
+    for (const auto& line : lines)
+        boxWidth = std::max(boxWidth, gDebugFont->StringWidth(line));
+    int blockHeight = static_cast<int>(lines.size()) * lineHeight;
+    int top = mInfoOverlayMode == 1 ? mHeight - blockHeight : 0;
+    gDebugGraphics->SetColor(Color(0, 0, 0, 128));
+    gDebugGraphics->FillRect(0, top, boxWidth, blockHeight);
+    gDebugGraphics->SetColor(Color(255, 255, 255, 255));
+    gDebugGraphics->SetFont(gDebugFont);
+    for (size_t i = 0; i < lines.size(); ++i)
+        gDebugGraphics->DrawColoredString(lines[i], 0, top + static_cast<int>(i) * lineHeight,
+                                          static_cast<uint32_t>(-1));
 }
 
 std::u16string EmberAppBase::GetScreenshotFolder() {
@@ -638,10 +697,6 @@ void EmberAppBase::ProcessWindowMessages() {
 
 bool EmberAppBase::IsWindowQuit() {
     return !mWindow || mWindow->isQuit();
-}
-
-void EmberAppBase::BeginOffscreenDraw() {
-    if (gOffscreenEnabled && gOffscreenImage) gOffscreenImage->beginRenderToTarget();
 }
 
 int EmberAppBase::AppTime() {
@@ -799,9 +854,7 @@ void EmberAppBase::ShutdownSequence() {
     mDefaultProperties.reset();
     mSettings.reset();
     // The window's textures go before it.
-    mGraphics.reset();
-    delete gOffscreenImage;
-    gOffscreenImage = nullptr;
+    ReleaseDrawing();
     if (mWindow) mWindow->close();
 }
 
@@ -826,25 +879,27 @@ void EmberAppBase::UpdateAppFraction(float step) {
 
 void EmberAppBase::DrawApp(Graphics& graphics) {
     if (mWindow) mWindow->setWorldView(0, 0, 0, 1.0f);
-    BeginOffscreenDraw();
+    graphics.PrepareForDraw();
     if (!mShutdownRequested && mWidgetManager && mWidgetManager->DrawScreen(graphics)) gDirtyFPS.Tick();
 }
 
 void EmberAppBase::PresentFrame(int& lastTime, double& accumulator) {
     if (gOffscreenEnabled && gOffscreenImage) {
-        gOffscreenImage->endRenderToTarget();
-        gOffscreenImage->setTextureQuality(true);
-        gOffscreenImage->setAddressMode(2);
+        Graphics::EndRenderTarget();
+        KGraphic* frame = gOffscreenImage->GetTexture();
+        frame->setTextureQuality(true);
+        frame->setAddressMode(2);
         // The target holds the whole frame: it replaces the screen's pixels.
-        gOffscreenImage->setOpaque(true);
-        gOffscreenImage->blitRect(0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight), 0, 0);
+        frame->setOpaque(true);
+        if (mWindow) mWindow->clearClipRect();
+        frame->blitRect(0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight), 0, 0);
     }
     DrawStatsOverlay();
     DrawInfoOverlay();
     FlipScreen();
     gDrawFPS.Tick();
     AppTime();
-    BeginOffscreenDraw();
+    if (gOffscreenEnabled && mGraphics) mGraphics->PrepareForDraw();
     int t = AppTime();
     if (lastTime != 0) accumulator = LimitAccumulator(accumulator + (t - lastTime));
     lastTime = t;

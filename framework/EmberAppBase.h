@@ -27,6 +27,8 @@ class EmberImage;
 class EmberProperties;
 class FontCache;
 class Graphics;
+class GraphicsFont;
+class GraphicsImage;
 class ImageCache;
 class MusicManager;
 class PropertyStore;
@@ -151,8 +153,6 @@ protected:
     virtual void FlipScreen();
     virtual void ProcessWindowMessages();
     virtual bool IsWindowQuit();
-    // Rendering into the off-screen target begins (again).
-    void BeginOffscreenDraw();
 
     int mAppTime = 0;
     int mLastTick = 0;
@@ -208,6 +208,8 @@ private:
     bool RunPass(LoopState& s);
     void ShutdownSequence();
     void WriteSettingsStore();
+    // The drawing contexts, the off-screen frame and the debug font.
+    void ReleaseDrawing();
     void DestroyOwned();
 
     // Declared first so that it goes last: textures and images leave before their renderer.
@@ -226,6 +228,10 @@ extern EmberAppBase* gEmberAppBase;
 // While true every frame is drawn into gOffscreenImage and copied to the screen when presented.
 extern bool gOffscreenEnabled;
 // The off-screen render target of the logical screen's size, made by Init.
-extern KGraphic* gOffscreenImage;
+extern GraphicsImage* gOffscreenImage;
+// The font and drawing context of the debug overlays, made on the first key press while the
+// debug keys are on.
+extern GraphicsFont* gDebugFont;
+extern Graphics* gDebugGraphics;
 
 } // namespace Ember

@@ -1,8 +1,10 @@
 #include "media/AppMediaServices.h"
 
+#include "media/EmberFont.h"
 #include "media/EmberProperties.h"
 #include "media/EmberPropertiesParser.h"
 #include "media/EmberPropertiesWriter.h"
+#include "media/FontCache.h"
 #include "media/ImageCache.h"
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
@@ -60,6 +62,7 @@ private:
 AppMediaServices::AppMediaServices() = default;
 
 AppMediaServices::~AppMediaServices() {
+    ReleaseFontCache();
     ReleaseImageCache();
     ReleaseSoundManager();
     ReleaseMusicManager();
@@ -70,10 +73,17 @@ std::unique_ptr<PropertyStore> AppMediaServices::CreatePropertyStore() {
     return std::make_unique<EmberPropertyStore>();
 }
 
+std::unique_ptr<GraphicsFont> AppMediaServices::CreateDebugFont(std::u16string_view path, int height) {
+    auto font = std::make_unique<EmberFont>(path);
+    font->SetTrueTypeHeight(height);
+    return font;
+}
+
 void AppMediaServices::CreateManagers(const AppSoundHooks& hooks) {
     MusicSoundBase::SetAppHooks(
         SoundAppHooks{hooks.hasFocus, hooks.musicVolumeApplied, hooks.soundVolumeApplied});
     mImageCache = std::make_unique<ImageCache>();
+    mFontCache = std::make_unique<FontCache>();
     mMusicManager = std::make_unique<MusicManager>();
     mSoundManager = std::make_unique<SoundManager>();
 }
@@ -92,7 +102,13 @@ void AppMediaServices::UpdateSound() {
 }
 
 void AppMediaServices::PurgeUnreferenced() {
+    if (mFontCache) mFontCache->Purge(false);
     if (mImageCache) mImageCache->Purge(false);
+}
+
+void AppMediaServices::ReleaseFontCache() {
+    if (mFontCache) mFontCache->Purge(true);
+    mFontCache.reset();
 }
 
 void AppMediaServices::ReleaseImageCache() {

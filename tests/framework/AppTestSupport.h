@@ -88,7 +88,11 @@ protected:
           data("XDG_DATA_HOME", home.path() + "/data"), runtime("XDG_RUNTIME_DIR", home.path()) {
         Ember::ResetFolderCachesForTesting();
     }
-    ~AppFixture() override { Ember::ResetFolderCachesForTesting(); }
+    ~AppFixture() override {
+        Ember::ResetFolderCachesForTesting();
+        // The applications of these tests set their own small screen; the next test gets the default.
+        Ember::Graphics::SetScreenSize(1024, 768);
+    }
 
     testsupport::TempDir home;
     testsupport::ScopedEnv video;

@@ -2,6 +2,7 @@
 // run headless until a quit event.
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
+#include "framework/GraphicsFont.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "framework/Widget.h"
@@ -34,6 +35,7 @@ protected:
     ~Application() override {
         Ember::SetAppMediaFactory(old);
         Ember::ResetFolderCachesForTesting();
+        Ember::Graphics::SetScreenSize(1024, 768);
     }
 
     std::string UserSettingsPath() { return Ember::WideToNarrow(Ember::GetAppDataFolder()) + "settings.xml"; }
@@ -199,6 +201,38 @@ TEST_F(Application, TheProgramRunsHeadlessUntilAQuitEvent) {
     uint32_t centre =
         picture.pixels[size_t(picture.height / 2) * size_t(picture.width) + size_t(picture.width / 2)];
     EXPECT_EQ(centre & 0xffffff, 0x0080ffu);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Application, TheOverlaysDrawOverTheFrameOnceTheDebugKeysAreOn) {
+    ProgramApp app;
+    ASSERT_TRUE(app.Init());
+    FillWidget widget;
+    widget.Resize(0, 0, 1024, 768);
+    app.GetWidgetManager()->AddWidget(&widget);
+    app.SetDebugKeysEnabled(true);
+    EXPECT_TRUE(app.HandleDebugKey(K_VK_F1 + 2)); // statistics
+    EXPECT_TRUE(app.HandleDebugKey(K_VK_F1));     // info, at the bottom
+    ASSERT_NE(Ember::gDebugFont, nullptr);
+    ASSERT_GT(Ember::gDebugFont->GetLineHeight(), 0);
+
+    app.DrawApp(*app.GetGraphics());
+    int lastTime = 0;
+    double accumulator = 0;
+    app.PresentFrame(lastTime, accumulator);
+    KPicture screen;
+    ASSERT_TRUE(app.GetWindow()->readBackBuffer(screen));
+    app.GetWidgetManager()->RemoveWidget(&widget);
+    ASSERT_EQ(screen.width, 1024);
+    auto at = [&](int x, int y) { return screen.pixels[size_t(y) * 1024u + size_t(x)] & 0xffffff; };
+    EXPECT_EQ(at(512, 300), 0x0080ffu);  // the frame
+    EXPECT_NE(at(1022, 760), 0x0080ffu); // covered by the statistics box
+    uint32_t info = at(1, 766);          // half-black over the frame
+    EXPECT_NEAR(static_cast<int>((info >> 8) & 0xff), 0x40, 2);
+    EXPECT_NEAR(static_cast<int>(info & 0xff), 0x80, 2);
 }
 
 } // namespace
