@@ -1,13 +1,17 @@
 #pragma once
 // Pictures for the benchmarks, made in code: a painted-looking background (smooth gradients with
 // a little grain, so that it compresses like a real scene) and round sprites with soft alpha.
+#include "kit/KGraphic.h"
 #include "kit/KPicture.h"
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -47,6 +51,25 @@ inline KPicture MakeSprite(int32_t size, uint32_t rgb) {
         }
     return p;
 }
+
+// The textures of a scene, made on the current window: a 1024 × 768 background and four sprites
+// of 128 × 128 with alpha, and where the scene's sprites lie.
+struct SceneTextures {
+    void Make() {
+        KPicture bg = MakeBackground(1024, 768);
+        background.makePictureFromArray(bg.pixels.data(), bg.width, bg.height, false);
+        for (int i = 0; i < 4; ++i) {
+            KPicture s = MakeSprite(128, 0x00FFFFFFu & (0x3080C0u * (i + 1)));
+            sprites.push_back(std::make_unique<KGraphic>());
+            sprites.back()->makePictureFromArray(s.pixels.data(), 128, 128, true);
+        }
+    }
+    KGraphic& Sprite(int i) { return *sprites[static_cast<size_t>(i) % sprites.size()]; }
+    static std::pair<int, int> Place(int i) { return {(i * 97) % (1024 - 128), (i * 61) % (768 - 128)}; }
+
+    KGraphic background;
+    std::vector<std::unique_ptr<KGraphic>> sprites;
+};
 
 // A fresh folder under the system's temporary folder, removed with its files.
 class BenchDir {

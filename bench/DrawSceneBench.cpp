@@ -19,19 +19,16 @@ constexpr int kSprites = 60;
 struct Scene {
     Scene() {
         window.createOffscreen(1024, 768);
-        KPicture bg = bench::MakeBackground(1024, 768);
-        background.makePictureFromArray(bg.pixels.data(), bg.width, bg.height, false);
-        for (int i = 0; i < 4; ++i) {
-            KPicture s = bench::MakeSprite(128, 0x00FFFFFFu & (0x3080C0u * (i + 1)));
-            sprites.push_back(std::make_unique<KGraphic>());
-            sprites.back()->makePictureFromArray(s.pixels.data(), 128, 128, true);
+        textures.Make();
+        for (int i = 0; i < kSprites; ++i) {
+            auto [x, y] = bench::SceneTextures::Place(i);
+            positions.push_back({x, y});
         }
-        for (int i = 0; i < kSprites; ++i)
-            positions.push_back({(i * 97) % (1024 - 128), (i * 61) % (768 - 128)});
     }
     KWindow window;
-    KGraphic background;
-    std::vector<std::unique_ptr<KGraphic>> sprites;
+    bench::SceneTextures textures;
+    KGraphic& background = textures.background;
+    std::vector<std::unique_ptr<KGraphic>>& sprites = textures.sprites;
     std::vector<SDL_Point> positions;
 };
 

@@ -68,23 +68,17 @@ struct FrameScene {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // A private runtime folder keeps the single-instance lock away from a running game.
-        runtime = "/tmp/kaldoran-bench-XXXXXX";
-        if (mkdtemp(runtime.data())) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.path.c_str(), 1);
         app = std::make_unique<BenchApp>();
         ok = app->Init();
         if (!ok) return;
-        KPicture bg = bench::MakeBackground(1024, 768);
-        background.makePictureFromArray(bg.pixels.data(), bg.width, bg.height, false);
-        for (int i = 0; i < 4; ++i) {
-            KPicture s = bench::MakeSprite(128, 0x00FFFFFFu & (0x3080C0u * (i + 1)));
-            sprites.push_back(std::make_unique<KGraphic>());
-            sprites.back()->makePictureFromArray(s.pixels.data(), 128, 128, true);
-        }
-        root = std::make_unique<BackgroundWidget>(&background);
+        textures.Make();
+        root = std::make_unique<BackgroundWidget>(&textures.background);
         root->Resize(0, 0, 1024, 768);
         for (int i = 0; i < kImages; ++i) {
-            auto w = std::make_unique<PictureWidget>(sprites[size_t(i) % sprites.size()].get());
-            w->Resize((i * 97) % (1024 - 128), (i * 61) % (768 - 128), 128, 128);
+            auto w = std::make_unique<PictureWidget>(&textures.Sprite(i));
+            auto [x, y] = bench::SceneTextures::Place(i);
+            w->Resize(x, y, 128, 128);
             root->AddWidget(w.get());
             images.push_back(std::move(w));
         }
@@ -96,17 +90,15 @@ struct FrameScene {
             root->RemoveWidget(w.get());
         images.clear();
         root.reset();
-        sprites.clear();
-        background.freePicture();
+        textures.sprites.clear();
+        textures.background.freePicture();
         app.reset();
-        rmdir(runtime.c_str());
     }
 
-    std::string runtime;
+    bench::BenchDir runtime;
     std::unique_ptr<BenchApp> app;
     bool ok = false;
-    KGraphic background;
-    std::vector<std::unique_ptr<KGraphic>> sprites;
+    bench::SceneTextures textures;
     std::unique_ptr<BackgroundWidget> root;
     std::vector<std::unique_ptr<PictureWidget>> images;
 };
@@ -139,17 +131,18 @@ void Frame_Raw(benchmark::State& state) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1024, 768);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
-    SDL_SetTextureBlendMode(s.background.texture(), SDL_BLENDMODE_NONE);
-    for (auto& sprite : s.sprites)
+    SDL_SetTextureBlendMode(s.textures.background.texture(), SDL_BLENDMODE_NONE);
+    for (auto& sprite : s.textures.sprites)
         SDL_SetTextureBlendMode(sprite->texture(), SDL_BLENDMODE_BLEND);
     // The kit keeps its own target bound between frames; the raw loop binds its own.
     s.app->GetWindow()->bindTarget(nullptr);
     for (auto _ : state) {
         SDL_SetRenderTarget(renderer, target);
-        SDL_RenderCopy(renderer, s.background.texture(), nullptr, nullptr);
+        SDL_RenderCopy(renderer, s.textures.background.texture(), nullptr, nullptr);
         for (int i = 0; i < kImages; ++i) {
-            SDL_Rect dst{(i * 97) % (1024 - 128), (i * 61) % (768 - 128), 128, 128};
-            SDL_RenderCopy(renderer, s.sprites[size_t(i) % s.sprites.size()]->texture(), nullptr, &dst);
+            auto [x, y] = bench::SceneTextures::Place(i);
+            SDL_Rect dst{x, y, 128, 128};
+            SDL_RenderCopy(renderer, s.textures.Sprite(i).texture(), nullptr, &dst);
         }
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, target, nullptr, nullptr);

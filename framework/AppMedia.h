@@ -43,6 +43,7 @@ public:
 // What the sound managers ask of the application.
 struct AppSoundHooks {
     std::function<bool()> hasFocus;
+    // The volume that was applied, for the application's own stored copy.
     std::function<void(int)> musicVolumeApplied;
     std::function<void(int)> soundVolumeApplied;
 };

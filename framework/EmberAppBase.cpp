@@ -308,25 +308,23 @@ bool EmberAppBase::GetSettingStringVector(const std::u16string& key, std::vector
     return true;
 }
 
-bool EmberAppBase::SetSettingString(const std::u16string& key, const std::u16string& value, bool write) {
+bool EmberAppBase::StoreSetting(const std::function<void(PropertyStore&)>& set, bool write) {
     if (!mSettings) return false;
-    mSettings->SetString(key, value);
+    set(*mSettings);
     if (write) WriteSettingsStore();
     return true;
+}
+
+bool EmberAppBase::SetSettingString(const std::u16string& key, const std::u16string& value, bool write) {
+    return StoreSetting([&](PropertyStore& store) { store.SetString(key, value); }, write);
 }
 
 bool EmberAppBase::SetSettingInt(const std::u16string& key, int value, bool write) {
-    if (!mSettings) return false;
-    mSettings->SetInt(key, value);
-    if (write) WriteSettingsStore();
-    return true;
+    return StoreSetting([&](PropertyStore& store) { store.SetInt(key, value); }, write);
 }
 
 bool EmberAppBase::SetSettingBool(const std::u16string& key, bool value, bool write) {
-    if (!mSettings) return false;
-    mSettings->SetBool(key, value);
-    if (write) WriteSettingsStore();
-    return true;
+    return StoreSetting([&](PropertyStore& store) { store.SetBool(key, value); }, write);
 }
 
 EmberProperties* EmberAppBase::GetSettings() {

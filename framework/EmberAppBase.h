@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +209,8 @@ private:
     bool RunPass(LoopState& s);
     void ShutdownSequence();
     void WriteSettingsStore();
+    // Stores a value in the settings, writing the store when asked; false without a store.
+    bool StoreSetting(const std::function<void(PropertyStore&)>& set, bool write);
     // The drawing contexts, the off-screen frame and the debug font.
     void ReleaseDrawing();
     void DestroyOwned();

@@ -80,8 +80,7 @@ std::unique_ptr<GraphicsFont> AppMediaServices::CreateDebugFont(std::u16string_v
 }
 
 void AppMediaServices::CreateManagers(const AppSoundHooks& hooks) {
-    MusicSoundBase::SetAppHooks(
-        SoundAppHooks{hooks.hasFocus, hooks.musicVolumeApplied, hooks.soundVolumeApplied});
+    MusicSoundBase::SetAppHooks(hooks);
     mImageCache = std::make_unique<ImageCache>();
     mFontCache = std::make_unique<FontCache>();
     mMusicManager = std::make_unique<MusicManager>();

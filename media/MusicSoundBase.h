@@ -3,6 +3,7 @@
 // base sound object it owns) and holds the two process-wide volumes, music and sound effects.
 // It also carries what both managers share: the slot record, the id checks, the loading of a kit
 // sound with the focus rule, and the fade step.
+#include "framework/AppMedia.h"
 #include "kit/KSound.h"
 
 #include <array>
@@ -25,12 +26,7 @@ struct SoundSlot {
 
 // What the managers ask of the application object that owns them. Whoever creates the managers
 // fills these in; with none, the application counts as focused and stores nothing.
-struct SoundAppHooks {
-    std::function<bool()> hasFocus;
-    // The volume that was applied, for the application's own stored copy.
-    std::function<void(int)> musicVolumeApplied;
-    std::function<void(int)> soundVolumeApplied;
-};
+using SoundAppHooks = AppSoundHooks;
 
 class MusicSoundBase {
 public:

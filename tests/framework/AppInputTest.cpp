@@ -1,5 +1,6 @@
-#include "AppTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "tests/support/AppTestSupport.h"
+#include "tests/support/SdlEvents.h"
 
 #include "framework/AppConstants.h"
 #include "framework/StringUtil.h"
@@ -38,27 +39,9 @@ protected:
         app.GetWindow()->translateEvent(e);
         app.ProcessInputEvents();
     }
-    void Key(bool down, SDL_Keycode key, Uint16 mod = 0) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = mod;
-        Send(e);
-    }
-    void Button(bool down, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        Send(e);
-    }
-    void Wheel(float notches) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.preciseY = notches;
-        Send(e);
-    }
+    void Key(bool down, SDL_Keycode key, Uint16 mod = 0) { Send(testsupport::KeyEvent(down, key, mod)); }
+    void Button(bool down, Uint8 button, int x, int y) { Send(testsupport::ButtonEvent(down, button, x, y)); }
+    void Wheel(float notches) { Send(testsupport::WheelEvent(notches)); }
     EventLog Take(const std::string& prefix) {
         EventLog out = Matching(log, prefix);
         log.clear();
@@ -128,10 +111,7 @@ TEST_F(AppInput, AltReturnTogglesTheScreenModeAndReleasesWithAltArrive) {
 }
 
 TEST_F(AppInput, TypedCharactersAndUnkeptRecordsAreQueuedOrDropped) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, "\xC3\xA9", sizeof e.text.text);
-    Send(e);
+    Send(testsupport::TextEvent("\xC3\xA9"));
     EXPECT_EQ(Take("board KeyChar"), (EventLog{"board KeyChar 233"}));
 
     KInputEvent ascii;

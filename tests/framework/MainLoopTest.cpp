@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "framework/Log.h"
 #include "framework/RateCounter.h"

@@ -1,6 +1,7 @@
 #include "kit/KCursor.h"
 #include "kit/KEventTranslator.h"
 #include "kit/KSingleInstance.h"
+#include "tests/support/SdlEvents.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL.h>
@@ -86,19 +87,10 @@ protected:
     KEventTranslator translator{[this](KInputEvent& e) { records.push_back(e); }};
 
     void Key(bool down, SDL_Keycode key, Uint16 mod = 0) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = mod;
-        translator.translate(e);
+        translator.translate(testsupport::KeyEvent(down, key, mod));
     }
     void Button(bool down, Uint8 button, int x, int y) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-        translator.translate(e);
+        translator.translate(testsupport::ButtonEvent(down, button, x, y));
     }
     void Window(Uint8 event) {
         SDL_Event e{};
@@ -187,13 +179,8 @@ TEST_F(TranslatorTest, ButtonsWheelAndContextMenu) {
     EXPECT_EQ(records[0].keyCode, K_VK_ERROR);
 
     records.clear();
-    for (float y : {1.0f, -1.0f, 0.5f}) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = static_cast<Sint32>(y);
-        e.wheel.preciseY = y;
-        translator.translate(e);
-    }
+    for (float y : {1.0f, -1.0f, 0.5f})
+        translator.translate(testsupport::WheelEvent(y));
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].wheelDelta, 120);
     EXPECT_EQ(records[1].wheelDelta, -120);
@@ -201,10 +188,7 @@ TEST_F(TranslatorTest, ButtonsWheelAndContextMenu) {
 }
 
 TEST_F(TranslatorTest, TextComesOneUtf16UnitAtATime) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    SDL_strlcpy(e.text.text, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", sizeof e.text.text);
-    translator.translate(e);
+    translator.translate(testsupport::TextEvent("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"));
     std::vector<int> chars;
     for (const auto& r : records)
         if (r.type == K_EVENT_UNICHAR) chars.push_back(r.character);

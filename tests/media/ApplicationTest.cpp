@@ -16,27 +16,20 @@
 #include "media/EmberPropertiesParser.h"
 #include "media/EmberPropertiesWriter.h"
 #include "media/MusicSoundBase.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/AppTestSupport.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Application : public ::testing::Test {
+class Application : public apptest::AppFixture {
 protected:
-    Application()
-        : video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy"),
-          data("XDG_DATA_HOME", home.path() + "/data"), runtime("XDG_RUNTIME_DIR", home.path()) {
-        Ember::ResetFolderCachesForTesting();
+    Application() {
         old = Ember::SetAppMediaFactory({});
         Ember::InstallAppMedia();
     }
-    ~Application() override {
-        Ember::SetAppMediaFactory(old);
-        Ember::ResetFolderCachesForTesting();
-        Ember::Graphics::SetScreenSize(1024, 768);
-    }
+    ~Application() override { Ember::SetAppMediaFactory(old); }
 
     std::string UserSettingsPath() { return Ember::WideToNarrow(Ember::GetAppDataFolder()) + "settings.xml"; }
 
@@ -53,12 +46,6 @@ protected:
         return read;
     }
 
-    testsupport::TempDir home;
-    testsupport::ScopedEnv video;
-    testsupport::ScopedEnv audio;
-    testsupport::ScopedEnv data;
-    testsupport::ScopedEnv runtime;
-    testsupport::FakeClock clock{1000};
     Ember::AppMediaFactory old;
 };
 
