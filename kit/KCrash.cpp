@@ -46,6 +46,7 @@ void Report(KCrashInfo& info) {
     _exit(kit::kCrashExitStatus);
 }
 
+#ifndef KALDORAN_HAS_SANITIZER
 void OnSignal(int sig) {
     KCrashInfo info;
     info.code = static_cast<unsigned>(sig);
@@ -56,6 +57,7 @@ void OnSignal(int sig) {
                                        : "abort";
     Report(info);
 }
+#endif
 
 void OnTerminate() {
     KCrashInfo info;
