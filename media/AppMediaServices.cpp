@@ -7,6 +7,7 @@
 #include "media/FontCache.h"
 #include "media/ImageCache.h"
 #include "media/MusicManager.h"
+#include "media/ResourceManager.h"
 #include "media/SoundManager.h"
 
 namespace Ember {
@@ -62,6 +63,7 @@ private:
 AppMediaServices::AppMediaServices() = default;
 
 AppMediaServices::~AppMediaServices() {
+    ReleaseResourceManager();
     ReleaseFontCache();
     ReleaseImageCache();
     ReleaseSoundManager();
@@ -85,6 +87,13 @@ void AppMediaServices::CreateManagers(const AppSoundHooks& hooks) {
     mFontCache = std::make_unique<FontCache>();
     mMusicManager = std::make_unique<MusicManager>();
     mSoundManager = std::make_unique<SoundManager>();
+    // Made last so that it can be handed what it loads through; it still goes first at the end.
+    mResourceManager = std::make_unique<ResourceManager>(
+        ResourceServices{mImageCache.get(), mFontCache.get(), mSoundManager.get(), mMusicManager.get()});
+}
+
+void AppMediaServices::ReleaseResourceManager() {
+    mResourceManager.reset();
 }
 
 void AppMediaServices::ApplyMusicVolume(int volume) {

@@ -1,7 +1,7 @@
 #pragma once
 // The media layer's side of the application object: it makes and owns the media objects that
-// Ember::EmberAppBase holds (the sound and music managers, the image and font caches, the property
-// stores, the debug font)
+// Ember::EmberAppBase holds (the resource manager, the sound and music managers, the image and
+// font caches, the property stores, the debug font)
 // and answers the framework's AppMedia interface for them. InstallAppMedia registers it as the
 // framework's factory; the program calls it once before the application starts.
 #include "framework/AppMedia.h"
@@ -19,7 +19,7 @@ public:
     std::unique_ptr<GraphicsFont> CreateDebugFont(std::u16string_view path, int height) override;
     void CreateManagers(const AppSoundHooks& hooks) override;
 
-    ResourceManager* GetResourceManager() override { return nullptr; }
+    ResourceManager* GetResourceManager() override { return mResourceManager.get(); }
     ImageCache* GetImageCache() override { return mImageCache.get(); }
     FontCache* GetFontCache() override { return mFontCache.get(); }
     MusicManager* GetMusicManager() override { return mMusicManager.get(); }
@@ -30,13 +30,14 @@ public:
     void UpdateSound() override;
     void PurgeUnreferenced() override;
 
-    void ReleaseResourceManager() override {}
+    void ReleaseResourceManager() override;
     void ReleaseFontCache() override;
     void ReleaseImageCache() override;
     void ReleaseSoundManager() override;
     void ReleaseMusicManager() override;
 
 private:
+    std::unique_ptr<ResourceManager> mResourceManager;
     std::unique_ptr<ImageCache> mImageCache;
     std::unique_ptr<FontCache> mFontCache;
     std::unique_ptr<MusicManager> mMusicManager;

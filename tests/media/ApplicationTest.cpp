@@ -79,6 +79,8 @@ TEST_F(Application, SettingsAreReadAtStartAndWrittenAtTheEnd) {
     ASSERT_NE(app.GetMusicManager(), nullptr);
     ASSERT_NE(app.GetSoundManager(), nullptr);
     ASSERT_NE(app.GetImageCache(), nullptr);
+    ASSERT_NE(app.GetFontCache(), nullptr);
+    ASSERT_NE(app.GetResourceManager(), nullptr);
 
     std::vector<std::u16string> names{u"kept"};
     EXPECT_FALSE(app.GetSettingStringVector(u"Empty", &names));
