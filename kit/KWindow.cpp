@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <vector>
@@ -122,6 +123,17 @@ bool KWindow::openRenderer(int width, int height, bool) {
     mTarget = nullptr;
     gCurrentWindow.store(this);
     return true;
+}
+
+int KWindow::getMaxTextureSize() const {
+    int side = kit::kMaxPictureSide;
+    SDL_RendererInfo info;
+    if (mRenderer && SDL_GetRendererInfo(mRenderer, &info) == 0) {
+        // A renderer that names no limit (the software one) has none of its own.
+        if (info.max_texture_width > 0) side = std::min(side, info.max_texture_width);
+        if (info.max_texture_height > 0) side = std::min(side, info.max_texture_height);
+    }
+    return side;
 }
 
 void KWindow::close() {

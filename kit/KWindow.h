@@ -57,6 +57,9 @@ public:
     const std::string& getLastError() const { return mLastError; }
     bool isOffscreen() const { return mSurface != nullptr; }
 
+    // The widest (and tallest) texture the renderer makes, never above the kit's picture limit.
+    int getMaxTextureSize() const;
+
     // Logical back-buffer size.
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }
