@@ -17,10 +17,13 @@ namespace {
 
 int32_t gRowLimitForTesting = 0;
 
-int32_t RowLimit() {
-    if (gRowLimitForTesting > 0) return gRowLimitForTesting;
+int32_t MaxTextureSide() {
     KWindow* window = KWindow::getCurrent();
     return window ? window->getMaxTextureSize() : kit::kMaxPictureSide;
+}
+
+int32_t RowLimit() {
+    return gRowLimitForTesting > 0 ? gRowLimitForTesting : MaxTextureSide();
 }
 
 } // namespace
@@ -75,7 +78,7 @@ ActiveFontLayer::ActiveFontLayer(FontLayer* layer, double multiplier, double div
         }
     }
     const int64_t height = rowY + rowHeight;
-    if (width > limit || height > limit || !kit::IsPictureSizeAllowed(width, height)) return;
+    if (width > limit || height > MaxTextureSide() || !kit::IsPictureSizeAllowed(width, height)) return;
     mOwnsImage = true;
     DrawScaledImage(static_cast<int32_t>(width), static_cast<int32_t>(height));
 }

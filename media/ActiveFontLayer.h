@@ -35,7 +35,7 @@ public:
     EmberImage* GetImage() const { return mImage; }
     bool OwnsImage() const { return mOwnsImage; }
 
-    // The widest glyph row (and the tallest image) that scaling makes; 0 uses the renderer's.
+    // The widest glyph row that scaling makes; 0 uses the renderer's largest texture width.
     static void SetRowLimitForTesting(int32_t limit);
 
 private:
