@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the font-descriptor reader as a descriptor file and runs its
 // commands; every "LayerSetImage" gets the same 64 × 64 image. A font that loads is then
 // measured and drawn at a few sizes and tags into a small software target.
+#include "framework/Graphics.h"
 #include "kit/KWindow.h"
 #include "media/ActiveFontLayer.h"
 #include "media/EmberImage.h"
 #include "media/FontData.h"
-#include "framework/Graphics.h"
 #include "media/ImageFont.h"
 
 #include <cstddef>

@@ -71,7 +71,8 @@ ActiveFontLayer::ActiveFontLayer(FontLayer* layer, double multiplier, double div
                 pen = 0;
                 rowHeight = 0;
             }
-            mGlyphRects[b][i] = Rect{static_cast<int32_t>(pen), static_cast<int32_t>(std::min<int64_t>(rowY, INT32_MAX)), w, h};
+            mGlyphRects[b][i] = Rect{static_cast<int32_t>(pen),
+                                     static_cast<int32_t>(std::min<int64_t>(rowY, INT32_MAX)), w, h};
             pen += w;
             rowHeight = std::max<int64_t>(rowHeight, h);
             width = std::max(width, pen);

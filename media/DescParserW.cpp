@@ -94,10 +94,14 @@ public:
                 append(c);
             }
         }
-        if (inSingle) error = u"Unterminated Single Quotes";
-        else if (inDouble) error = u"Unterminated Double Quotes";
-        else if (depth > 0) error = u"Unterminated List";
-        else return true;
+        if (inSingle)
+            error = u"Unterminated Single Quotes";
+        else if (inDouble)
+            error = u"Unterminated Double Quotes";
+        else if (depth > 0)
+            error = u"Unterminated List";
+        else
+            return true;
         return false;
     }
 
@@ -152,8 +156,10 @@ bool DescParserW::LoadDescriptorBytes(std::string_view bytes) {
     const size_t n = bytes.size();
     // 0 single bytes, 1 UTF-16 little-endian, 2 UTF-16 big-endian.
     int encoding = 0;
-    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) encoding = 1;
-    else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) encoding = 2;
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE)
+        encoding = 1;
+    else if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF)
+        encoding = 2;
     size_t pos = encoding ? 2 : 0;
 
     bool atStart = true, comment = false, inSingle = false, inDouble = false, pending = false;

@@ -30,8 +30,8 @@ public:
     virtual int CharWidthKern(char16_t c, char16_t previous);
     virtual void DrawString(Graphics& g, int x, int y, const std::u16string& text, const Color& color,
                             const Rect& clip);
-    virtual void DrawStringFloat(Graphics& g, float x, float y, const std::u16string& text, const Color& color,
-                                 const Rect& clip);
+    virtual void DrawStringFloat(Graphics& g, float x, float y, const std::u16string& text,
+                                 const Color& color, const Rect& clip);
     // A copy owned by the caller.
     virtual Font* Duplicate() = 0;
 

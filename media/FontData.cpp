@@ -82,18 +82,21 @@ FontLayer* LayerParam(FontData& data, ListDataElement& cmd, Flags& flags) {
 bool SetLayerInt(FontData& data, ListDataElement& cmd, Flags& flags, int32_t FontLayer::*field) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     int32_t v = 0;
-    if (!ReadInt(cmd.mElements[2].get(), v)) flags.invalidType = true;
-    else if (layer) layer->*field = v;
+    if (!ReadInt(cmd.mElements[2].get(), v))
+        flags.invalidType = true;
+    else if (layer)
+        layer->*field = v;
     return true;
 }
 
 bool SetLayerColor(FontData& data, ListDataElement& cmd, Flags& flags, Color FontLayer::*field) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<double> v;
-    if (!data.GetDoubleList(cmd.mElements[2].get(), v) || v.size() != 4) flags.invalidType = true;
+    if (!data.GetDoubleList(cmd.mElements[2].get(), v) || v.size() != 4)
+        flags.invalidType = true;
     else if (layer)
-        layer->*field = Color{ColorComponent(v[0]), ColorComponent(v[1]), ColorComponent(v[2]),
-                              ColorComponent(v[3])};
+        layer->*field =
+            Color{ColorComponent(v[0]), ColorComponent(v[1]), ColorComponent(v[2]), ColorComponent(v[3])};
     return true;
 }
 
@@ -101,7 +104,8 @@ bool AddLayerTags(FontData& data, ListDataElement& cmd, Flags& flags,
                   std::vector<std::u16string> FontLayer::*field) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<std::u16string> tags;
-    if (!data.GetStringList(cmd.mElements[2].get(), tags)) flags.invalidType = true;
+    if (!data.GetStringList(cmd.mElements[2].get(), tags))
+        flags.invalidType = true;
     else if (layer)
         for (const auto& t : tags)
             (layer->*field).push_back(ToUpper(t));
@@ -181,8 +185,10 @@ bool CmdCreateHorzSpanRectList(FontData& data, ListDataElement& cmd, Flags& flag
 
 bool CmdSetDefaultPointSize(FontData& data, ListDataElement& cmd, Flags& flags) {
     int32_t v = 0;
-    if (!ReadInt(cmd.mElements[1].get(), v)) flags.invalidType = true;
-    else FontCommands::SetDefaultPointSize(data, v);
+    if (!ReadInt(cmd.mElements[1].get(), v))
+        flags.invalidType = true;
+    else
+        FontCommands::SetDefaultPointSize(data, v);
     return true;
 }
 
@@ -268,8 +274,10 @@ bool CmdLayerSetImage(FontData& data, ListDataElement& cmd, Flags& flags) {
 bool CmdLayerSetDrawMode(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     int32_t v = 0;
-    if (!ReadInt(cmd.mElements[2].get(), v) || (v != 0 && v != 1)) flags.invalidType = true;
-    else if (layer) layer->mDrawMode = v;
+    if (!ReadInt(cmd.mElements[2].get(), v) || (v != 0 && v != 1))
+        flags.invalidType = true;
+    else if (layer)
+        layer->mDrawMode = v;
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include "framework/Graphics.h"
 #include "framework/StringUtil.h"
 #include "kit/KLock.h"
-#include "media/FontData.h"
 #include "media/EmberImage.h"
+#include "media/FontData.h"
 #include "media/FontLayer.h"
 
 #include <algorithm>
@@ -131,7 +131,8 @@ void ImageFont::GenerateActiveLayers() {
 
         LayerScale s{mScale, 1.0};
         if (mScale != 1.0 || (layer.mPointSize != 0 && layer.mPointSize != mPointSize)) {
-            if (layer.mPointSize != 0) s = LayerScale{mPointSize * mScale, static_cast<double>(layer.mPointSize)};
+            if (layer.mPointSize != 0)
+                s = LayerScale{mPointSize * mScale, static_cast<double>(layer.mPointSize)};
             mActiveLayers.push_back(
                 std::make_unique<ActiveFontLayer>(&layer, s.multiplier, s.divisor, mWhiteGlyphs));
         } else {
@@ -192,8 +193,9 @@ void ImageFont::RenderString(Graphics& g, int x, int y, const std::u16string& te
     Render(g, x, y, text, color, outRects, outWidth);
 }
 
-void ImageFont::RenderStringFloat(Graphics& g, float x, float y, const std::u16string& text, const Color& color,
-                                  const Rect&, std::vector<Rect>* outRects, int* outWidth) {
+void ImageFont::RenderStringFloat(Graphics& g, float x, float y, const std::u16string& text,
+                                  const Color& color, const Rect&, std::vector<Rect>* outRects,
+                                  int* outWidth) {
     Render(g, x, y, text, color, outRects, outWidth);
 }
 
@@ -257,8 +259,10 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
             record.next = nullptr;
             const int bucket =
                 static_cast<int>(std::clamp<int64_t>(int64_t{cd->mOrder} + layer.mBaseOrder + 128, 0, 255));
-            if (pool.tails[bucket]) pool.tails[bucket]->next = &record;
-            else pool.heads[bucket] = &record;
+            if (pool.tails[bucket])
+                pool.tails[bucket]->next = &record;
+            else
+                pool.heads[bucket] = &record;
             pool.tails[bucket] = &record;
             if (outRects)
                 outRects->push_back(Rect{Whole(gx), Whole(gy), record.source.width, record.source.height});

@@ -45,8 +45,8 @@ public:
                               const Rect& clip, std::vector<Rect>* outRects = nullptr,
                               int* outWidth = nullptr);
     virtual void RenderStringFloat(Graphics& g, float x, float y, const std::u16string& text,
-                                   const Color& color, const Rect& clip, std::vector<Rect>* outRects = nullptr,
-                                   int* outWidth = nullptr);
+                                   const Color& color, const Rect& clip,
+                                   std::vector<Rect>* outRects = nullptr, int* outWidth = nullptr);
     // In the Graphics' colour and clip rectangle.
     virtual void DrawStringUsingGraphics(Graphics& g, int x, int y, const std::u16string& text);
     virtual void SetPointSize(int size);

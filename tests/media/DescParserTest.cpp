@@ -99,7 +99,10 @@ TEST(DescParserCut, Utf16EitherOrderReadsLikeSingleBytes) {
 
 TEST(DescParserCut, UnitFFFFEndsAUtf16File) {
     RecordingParser p;
-    std::string file("\xFF\xFE" "A\0;\0\xFF\xFF" "B\0;\0", 12);
+    std::string file("\xFF\xFE"
+                     "A\0;\0\xFF\xFF"
+                     "B\0;\0",
+                     12);
     ASSERT_TRUE(p.LoadDescriptorBytes(file));
     EXPECT_EQ(p.texts, (std::vector<std::u16string>{u"A"}));
 }
@@ -118,10 +121,14 @@ struct SplitCase {
 
 TEST(DescParserSplit, ValuesAndErrors) {
     std::u16string deep = u"A ", deeper = u"A ";
-    for (int i = 0; i < DescParserW::kMaxListDepth; ++i) deep += u"(";
-    for (int i = 0; i < DescParserW::kMaxListDepth; ++i) deep += u")";
-    for (int i = 0; i < DescParserW::kMaxListDepth + 1; ++i) deeper += u"(";
-    for (int i = 0; i < DescParserW::kMaxListDepth + 1; ++i) deeper += u")";
+    for (int i = 0; i < DescParserW::kMaxListDepth; ++i)
+        deep += u"(";
+    for (int i = 0; i < DescParserW::kMaxListDepth; ++i)
+        deep += u")";
+    for (int i = 0; i < DescParserW::kMaxListDepth + 1; ++i)
+        deeper += u"(";
+    for (int i = 0; i < DescParserW::kMaxListDepth + 1; ++i)
+        deeper += u")";
     const SplitCase cases[] = {
         {u"A b, (c d)", u"(A, b, (c, d))", true},
         {u"A\tb\nc,,d", u"(A, b, c, d)", true},
@@ -171,8 +178,8 @@ TEST(DescParserValues, LiteralsAndQuotes) {
     for (const char16_t* name : {u"", u"a1", u"_x", u"#"})
         EXPECT_FALSE(DescParserW::IsLiteral(name));
     const std::pair<std::u16string, std::u16string> strips[] = {
-        {u"'it''s'", u"it's"}, {u"''", u"'"},     {u"\"a\"\"b\"", u"a\"b"},
-        {u"abc", u"abc"},       {u"'a\"b'", u"a\"b"}, {u"'''", u"''"},
+        {u"'it''s'", u"it's"}, {u"''", u"'"},        {u"\"a\"\"b\"", u"a\"b"},
+        {u"abc", u"abc"},      {u"'a\"b'", u"a\"b"}, {u"'''", u"''"},
     };
     for (const auto& [in, out] : strips)
         EXPECT_EQ(DescParserW::StripQuotes(in), out);

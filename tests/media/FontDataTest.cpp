@@ -200,7 +200,8 @@ TEST_F(FontDataTest, CommandExamples) {
     )");
     ASSERT_TRUE(d.IsLoaded()) << (boxes.empty() ? "" : boxes[0]);
     EXPECT_EQ(d.GetDefaultPointSize(), 18);
-    EXPECT_EQ(DescParserW::ValueToText(d.Dereference(u"r")), u"((10, 20, 5, 30), (15, 20, 7, 30), (22, 20, 9, 30))");
+    EXPECT_EQ(DescParserW::ValueToText(d.Dereference(u"r")),
+              u"((10, 20, 5, 30), (15, 20, 7, 30), (22, 20, 9, 30))");
     EXPECT_EQ(DescParserW::ValueToText(d.Dereference(u"COPY")), u"'it''s'");
     const FontLayer& main = Layer(0);
     EXPECT_EQ(main.mAscent, 11);
@@ -291,11 +292,13 @@ TEST_F(FontDataTest, KerningAcrossBlocks) {
 std::string Dump(FontData& d) {
     std::ostringstream out;
     out << d.IsLoaded() << ' ' << d.GetDefaultPointSize() << '\n';
-    for (int i = 0; i < 256; ++i) out << int(d.MapChar(static_cast<uint8_t>(i))) << ',';
+    for (int i = 0; i < 256; ++i)
+        out << int(d.MapChar(static_cast<uint8_t>(i))) << ',';
     for (const auto& layer : d.GetLayers()) {
         out << "\nlayer " << layer->mAscent << ' ' << layer->mOffsetX << ' ' << layer->mOffsetY << ' '
             << layer->mSpacing << ' ' << layer->mDefaultHeight << ' ' << (layer->mImage != nullptr);
-        for (const auto& t : layer->mRequiredTags) out << ' ' << std::string(t.begin(), t.end());
+        for (const auto& t : layer->mRequiredTags)
+            out << ' ' << std::string(t.begin(), t.end());
         for (int c = 0; c < 65536; ++c) {
             const CharData* cd = layer->GetCharData(static_cast<char16_t>(c));
             if (!cd || (cd->mWidth == 0 && cd->mImageWidth == 0)) continue;
@@ -308,11 +311,12 @@ std::string Dump(FontData& d) {
 }
 
 TEST_F(FontDataTest, EncodingsGiveTheSameFont) {
-    const std::string text = "SetDefaultPointSize 14;\r\nCreateLayer Main; # comment\r\n"
-                             "LayerSetImage Main 'glyphs.png'; LayerRequireTags Main ('\xE9t\xE9');\r\n"
-                             "CreateHorzSpanRectList R (0 0 0 8) (2 3 4);\r\n"
-                             "LayerSetImageMap Main ('a' 'b' '\xE9') R; LayerSetCharWidths Main ('a' 'b' '\xE9') (2 3 4);\r\n"
-                             "LayerSetKerningPairs Main ('ab' '\xE9\xE9') (-1 2); SetCharMap ('A') ('a');";
+    const std::string text =
+        "SetDefaultPointSize 14;\r\nCreateLayer Main; # comment\r\n"
+        "LayerSetImage Main 'glyphs.png'; LayerRequireTags Main ('\xE9t\xE9');\r\n"
+        "CreateHorzSpanRectList R (0 0 0 8) (2 3 4);\r\n"
+        "LayerSetImageMap Main ('a' 'b' '\xE9') R; LayerSetCharWidths Main ('a' 'b' '\xE9') (2 3 4);\r\n"
+        "LayerSetKerningPairs Main ('ab' '\xE9\xE9') (-1 2); SetCharMap ('A') ('a');";
     std::string le = "\xFF\xFE", be = "\xFE\xFF";
     for (unsigned char c : text) {
         le += std::string{static_cast<char>(c), '\0'};
@@ -332,7 +336,8 @@ TEST_F(FontDataTest, EncodingsGiveTheSameFont) {
 TEST_F(FontDataTest, DefinesThatCopyEachOtherCannotGrowWithoutBound) {
     // Each line doubles the list; the reader refuses once a value would hold too many values.
     std::string file = "Define A (x); ";
-    for (int i = 0; i < 30; ++i) file += i % 2 ? "Define A (B B); " : "Define B (A A); ";
+    for (int i = 0; i < 30; ++i)
+        file += i % 2 ? "Define A (B B); " : "Define B (A A); ";
     FontData& d = Load(file, nullptr);
     EXPECT_FALSE(d.IsLoaded());
 }

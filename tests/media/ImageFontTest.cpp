@@ -53,9 +53,8 @@ protected:
         Graphics::SetScreenSize(64, 32);
         ASSERT_TRUE(window.createOffscreen(64, 32));
         window.clearTarget(0, 0, 0, 1);
-        previous = kit::SetMessageBoxHandler([this](const std::string&, const std::string& text) {
-            boxes.push_back(text);
-        });
+        previous = kit::SetMessageBoxHandler(
+            [this](const std::string&, const std::string& text) { boxes.push_back(text); });
     }
     void TearDown() override {
         ActiveFontLayer::SetRowLimitForTesting(0);
@@ -212,14 +211,21 @@ TEST_F(ImageFontTest, LayersAreChosenByPointSizeAndTags) {
         const char* layers;
     };
     const Case cases[] = {
-        {10, {}, "014"},     {12, {}, "014"},          {13, {}, "024"},          {-1, {}, "04"},
-        {10, {"Bold"}, "013"}, {20, {"thin"}, "02"},   {20, {"BOLD", "italic"}, "0235"},
+        {10, {}, "014"},
+        {12, {}, "014"},
+        {13, {}, "024"},
+        {-1, {}, "04"},
+        {10, {"Bold"}, "013"},
+        {20, {"thin"}, "02"},
+        {20, {"BOLD", "italic"}, "0235"},
     };
     for (const Case& c : cases) {
         font->SetPointSize(c.pointSize);
-        for (const char* t : c.tags) EXPECT_TRUE(font->AddTag(t));
+        for (const char* t : c.tags)
+            EXPECT_TRUE(font->AddTag(t));
         EXPECT_EQ(active(), c.layers) << c.pointSize;
-        for (const char* t : c.tags) EXPECT_TRUE(font->RemoveTag(t));
+        for (const char* t : c.tags)
+            EXPECT_TRUE(font->RemoveTag(t));
     }
 }
 
@@ -249,7 +255,8 @@ TEST_F(ImageFontTest, MetricsComeFromTheActiveLayers) {
     EXPECT_EQ(font->CharWidth(u'A'), 10); // measuring rebuilds the layers and their metrics
     EXPECT_EQ(font->GetAscent(), 18);
     EXPECT_EQ(font->GetHeight(), 12);
-    EXPECT_EQ(font->GetDefine("map"), u"((0, 0, 4, 6), (4, 0, 4, 6), (8, 0, 2, 6), (10, 0, 6, 6), (16, 0, 4, 6))");
+    EXPECT_EQ(font->GetDefine("map"),
+              u"((0, 0, 4, 6), (4, 0, 4, 6), (8, 0, 2, 6), (10, 0, 6, 6), (16, 0, 4, 6))");
     EXPECT_EQ(font->GetDefine("none"), u"");
 }
 
@@ -291,7 +298,8 @@ TEST_F(ImageFontTest, MeasuredWidthEqualsDrawnWidthAtEverySize) {
             font->SetPointSize(pointSize);
             for (int n = 0; n < 20; ++n) {
                 std::u16string text;
-                for (size_t len = random() % 12; len > 0; --len) text.push_back(alphabet[random() % 4]);
+                for (size_t len = random() % 12; len > 0; --len)
+                    text.push_back(alphabet[random() % 4]);
                 int width = -1;
                 font->RenderString(g, 3, 20, text, Color{255, 255, 255, 255}, Rect{}, nullptr, &width);
                 EXPECT_EQ(font->StringWidth(text), width) << scale << " " << pointSize;
@@ -300,7 +308,7 @@ TEST_F(ImageFontTest, MeasuredWidthEqualsDrawnWidthAtEverySize) {
     }
     font->SetScale(1.0);
     font->SetPointSize(24);
-    EXPECT_EQ(font->CharWidth(u'A'), 7);                  // truncate(5 × 1.5)
+    EXPECT_EQ(font->CharWidth(u'A'), 7);               // truncate(5 × 1.5)
     EXPECT_EQ(font->CharWidthKern(u'B', u'A'), 4 - 1); // 4 + truncate(1.5 × (1 - 2))
     EXPECT_EQ(font->StringWidth(u"AB"), 7 + 4 - 1);
 }
@@ -344,12 +352,12 @@ TEST_F(ImageFontTest, DrawOrderFollowsBucketsThenStringOrder) {
         uint32_t shown;
     };
     const Case cases[] = {
-        {"", 0xFF0000FFu},                                             // equal orders: layer order
-        {"LayerSetBaseOrder Red 1;", kRed},                            // red after blue
-        {"LayerSetBaseOrder Blue -1;", kRed},                          // blue first
-        {"LayerSetCharOrders Red ('A') (500);", kRed},                 // bucket 255
+        {"", 0xFF0000FFu},                             // equal orders: layer order
+        {"LayerSetBaseOrder Red 1;", kRed},            // red after blue
+        {"LayerSetBaseOrder Blue -1;", kRed},          // blue first
+        {"LayerSetCharOrders Red ('A') (500);", kRed}, // bucket 255
         {"LayerSetBaseOrder Blue 200; LayerSetCharOrders Red ('A') (300);", 0xFF0000FFu}, // both 255
-        {"LayerSetBaseOrder Red -300;", 0xFF0000FFu},                  // bucket 0
+        {"LayerSetBaseOrder Red -300;", 0xFF0000FFu},                                     // bucket 0
         {"LayerSetBaseOrder Blue -300;", kRed},
     };
     for (const Case& c : cases) {
@@ -370,7 +378,8 @@ TEST_F(ImageFontTest, DrawOrderFollowsBucketsThenStringOrder) {
     Clear();
     font->RenderString(g, 10, 20, u"AB", Color{255, 255, 255, 255}, Rect{});
     EXPECT_EQ(At(12, 15), kGreen);
-    font = Font(std::string(kGlyphs) + "LayerSetCharWidths Main ('A') (2); LayerSetCharOrders Main ('A') (1);");
+    font =
+        Font(std::string(kGlyphs) + "LayerSetCharWidths Main ('A') (2); LayerSetCharOrders Main ('A') (1);");
     Clear();
     font->RenderString(g, 10, 20, u"AB", Color{255, 255, 255, 255}, Rect{});
     EXPECT_EQ(At(12, 15), kWhite);
@@ -385,10 +394,10 @@ TEST_F(ImageFontTest, ColourTransformIsClampedToTheByteRange) {
     const Case cases[] = {
         {"", Color{255, 0, 0, 255}, kRed},
         {"LayerSetColorMult Main (1 0.5 0 1);", Color{255, 255, 255, 255}, 0xFFFF7F00u},
-        {"LayerSetColorAdd Main (0 0 0 1);", Color{0, 255, 0, 0}, kGreen},          // opaque anyway
-        {"LayerSetColorAdd Main (2 2 2 0);", Color{0, 0, 0, 255}, kWhite},          // capped at 255
+        {"LayerSetColorAdd Main (0 0 0 1);", Color{0, 255, 0, 0}, kGreen},              // opaque anyway
+        {"LayerSetColorAdd Main (2 2 2 0);", Color{0, 0, 0, 255}, kWhite},              // capped at 255
         {"LayerSetColorMult Main (-1 1 1 1);", Color{255, 255, 255, 255}, 0xFF00FFFFu}, // raised to 0
-        {"LayerSetColorMult Main (1 1 1 0);", Color{255, 255, 255, 255}, kBlack},   // transparent
+        {"LayerSetColorMult Main (1 1 1 0);", Color{255, 255, 255, 255}, kBlack},       // transparent
     };
     for (const Case& c : cases) {
         auto font = Font(std::string(kGlyphs) + c.transform);
@@ -414,12 +423,14 @@ TEST_F(ImageFontTest, PoolHoldsTheFirst4096Glyphs) {
     Graphics g;
     std::vector<Rect> rects;
     int width = 0;
-    font->RenderString(g, 0, 0, std::u16string(5000, u'A'), Color{255, 255, 255, 255}, Rect{}, &rects, &width);
+    font->RenderString(g, 0, 0, std::u16string(5000, u'A'), Color{255, 255, 255, 255}, Rect{}, &rects,
+                       &width);
     EXPECT_EQ(rects.size(), 4096u);
     EXPECT_EQ(width, 4096 * 5);
     EXPECT_EQ(rects.back().x, 4095 * 5);
     // Two layers: the pool fills in the middle of character 2048, whose first layer still counts.
-    auto two = Font(std::string(kGlyphs) + "CreateLayerFrom Shadow Main; LayerSetCharWidths Shadow ('A') (7);");
+    auto two =
+        Font(std::string(kGlyphs) + "CreateLayerFrom Shadow Main; LayerSetCharWidths Shadow ('A') (7);");
     two->RenderString(g, 0, 0, std::u16string(3000, u'A'), Color{255, 255, 255, 255}, Rect{}, &rects, &width);
     EXPECT_EQ(rects.size(), 4096u);
     EXPECT_EQ(width, 2048 * 7);
