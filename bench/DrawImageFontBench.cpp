@@ -18,18 +18,18 @@
 namespace {
 
 const char16_t* const kLines[] = {
-    u"The lighthouse keeper of Kaldoran kept a ledger of every ship",
-    u"that passed the headland, written in a careful slanted hand.",
-    u"Each evening he climbed the hundred and twelve steps, trimmed",
-    u"the wick, polished the great lens and wound the clockwork that",
-    u"turned it. When storms came in from the west he stayed up all",
-    u"night with a pot of tea, counting the seconds between flashes",
-    u"and listening for the bell buoy beyond the reef. Nobody in the",
-    u"village remembered when he had arrived, or whether he had ever",
-    u"left; the children said he had been there before the tower.",
-    u"One morning the ledger was found open on the table, its last",
-    u"page filled with a single line repeated from top to bottom:",
-    u"the light must not go out, the light must not go out, the light.",
+    u"Below the old mill the river turns twice before it reaches the sea,",
+    u"and at the second bend a ferryman waits with a flat wooden boat.",
+    u"He asks every traveller for one coin and one story; the coins go",
+    u"into a clay jar, the stories into a notebook bound in sailcloth.",
+    u"Some say he has been collecting them for three hundred years, and",
+    u"that the notebook has never run out of pages. Others say the jar",
+    u"is the real treasure, since no one has ever seen it emptied. The",
+    u"miller's daughter once tried to read the notebook while he slept;",
+    u"she found only her own handwriting, telling a story she had not",
+    u"yet lived, about a storm, a lantern and a door beneath the water.",
+    u"She closed the book, paid her coin twice over, and never spoke of",
+    u"it again, though she kept a lantern lit on stormy nights ever after.",
 };
 constexpr int kLineCount = sizeof(kLines) / sizeof(kLines[0]);
 constexpr int kCellW = 8, kCellH = 12, kLineStep = 16;

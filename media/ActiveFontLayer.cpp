@@ -41,15 +41,9 @@ void ActiveFontLayer::SetRowLimitForTesting(int32_t limit) {
 }
 
 ActiveFontLayer::ActiveFontLayer(FontLayer* layer) : mBaseLayer(layer), mImage(layer->mImage) {
-    for (int b = 0; b < 256; ++b) {
-        const FontLayer::CharBlock* block = layer->GetBlock(b);
-        if (!block) continue;
-        mGlyphRects[b].reset(new Rect[256]);
-        for (int i = 0; i < 256; ++i) {
-            const CharData& cd = (*block)[i];
-            mGlyphRects[b][i] = Rect{cd.mImageX, cd.mImageY, cd.mImageWidth, cd.mImageHeight};
-        }
-    }
+    layer->ForEachChar([this](char16_t c, const CharData& cd) {
+        WriteGlyphRect(c) = Rect{cd.mImageX, cd.mImageY, cd.mImageWidth, cd.mImageHeight};
+    });
 }
 
 ActiveFontLayer::ActiveFontLayer(FontLayer* layer, double multiplier, double divisor, bool whiteGlyphs)
@@ -59,25 +53,18 @@ ActiveFontLayer::ActiveFontLayer(FontLayer* layer, double multiplier, double div
     // keeps the layout's sums small.
     auto size = [&](int32_t v) { return std::clamp(ScaleFontValue(v, multiplier, divisor), 0, limit + 1); };
     int64_t pen = 0, rowY = 0, rowHeight = 0, width = 0;
-    for (int b = 0; b < 256; ++b) {
-        const FontLayer::CharBlock* block = layer->GetBlock(b);
-        if (!block) continue;
-        mGlyphRects[b].reset(new Rect[256]);
-        for (int i = 0; i < 256; ++i) {
-            const CharData& cd = (*block)[i];
-            const int32_t w = size(cd.mImageWidth), h = size(cd.mImageHeight);
-            if (pen > 0 && pen + w > limit) {
-                rowY += rowHeight;
-                pen = 0;
-                rowHeight = 0;
-            }
-            mGlyphRects[b][i] = Rect{static_cast<int32_t>(pen),
-                                     static_cast<int32_t>(std::min<int64_t>(rowY, INT32_MAX)), w, h};
-            pen += w;
-            rowHeight = std::max<int64_t>(rowHeight, h);
-            width = std::max(width, pen);
+    layer->ForEachChar([&](char16_t c, const CharData& cd) {
+        const int32_t w = size(cd.mImageWidth), h = size(cd.mImageHeight);
+        if (pen > 0 && pen + w > limit) {
+            rowY += rowHeight;
+            pen = 0;
+            rowHeight = 0;
         }
-    }
+        WriteGlyphRect(c) = Rect{static_cast<int32_t>(pen), static_cast<int32_t>(rowY), w, h};
+        pen += w;
+        rowHeight = std::max<int64_t>(rowHeight, h);
+        width = std::max(width, pen);
+    });
     const int64_t height = rowY + rowHeight;
     if (width > limit || height > MaxTextureSide() || !kit::IsPictureSizeAllowed(width, height)) return;
     mOwnsImage = true;
@@ -101,6 +88,12 @@ ActiveFontLayer::~ActiveFontLayer() {
     if (mOwnsImage) delete mImage;
 }
 
+Rect& ActiveFontLayer::WriteGlyphRect(char16_t c) {
+    auto& block = mGlyphRects[c >> 8];
+    if (!block) block.reset(new Rect[256]);
+    return block[c & 0xFF];
+}
+
 const Rect* ActiveFontLayer::GetGlyphRect(char16_t c) const {
     const auto& block = mGlyphRects[c >> 8];
     return block ? &block[c & 0xFF] : nullptr;
@@ -116,17 +109,12 @@ void ActiveFontLayer::DrawScaledImage(int32_t width, int32_t height) {
         Graphics g(mImage);
         g.ClearClipRect();
         if (EmberImage* source = mBaseLayer->mImage) {
-            for (int b = 0; b < 256; ++b) {
-                const FontLayer::CharBlock* block = mBaseLayer->GetBlock(b);
-                if (!block || !mGlyphRects[b]) continue;
-                for (int i = 0; i < 256; ++i) {
-                    const CharData& cd = (*block)[i];
-                    const Rect& dest = mGlyphRects[b][i];
-                    if (dest.width <= 0 || dest.height <= 0) continue;
+            mBaseLayer->ForEachChar([&](char16_t c, const CharData& cd) {
+                const Rect& dest = *GetGlyphRect(c);
+                if (dest.width > 0 && dest.height > 0)
                     g.DrawImageStretchedPart(source, dest,
                                              Rect{cd.mImageX, cd.mImageY, cd.mImageWidth, cd.mImageHeight});
-                }
-            }
+            });
         }
         if (mWhiteGlyphs) {
             // Adding white saturates red, green and blue and leaves alpha as it is.

@@ -39,6 +39,8 @@ public:
     static void SetRowLimitForTesting(int32_t limit);
 
 private:
+    // The character's rectangle, making its block when needed.
+    Rect& WriteGlyphRect(char16_t c);
     void DrawScaledImage(int32_t width, int32_t height);
 
     FontLayer* mBaseLayer;

@@ -79,7 +79,7 @@ FontLayer* LayerParam(FontData& data, ListDataElement& cmd, Flags& flags) {
     return layer;
 }
 
-bool SetLayerInt(FontData& data, ListDataElement& cmd, Flags& flags, int32_t FontLayer::*field) {
+template <int32_t FontLayer::*field> bool SetLayerInt(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     int32_t v = 0;
     if (!ReadInt(cmd.mElements[2].get(), v))
@@ -89,7 +89,7 @@ bool SetLayerInt(FontData& data, ListDataElement& cmd, Flags& flags, int32_t Fon
     return true;
 }
 
-bool SetLayerColor(FontData& data, ListDataElement& cmd, Flags& flags, Color FontLayer::*field) {
+template <Color FontLayer::*field> bool SetLayerColor(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<double> v;
     if (!data.GetDoubleList(cmd.mElements[2].get(), v) || v.size() != 4)
@@ -100,8 +100,8 @@ bool SetLayerColor(FontData& data, ListDataElement& cmd, Flags& flags, Color Fon
     return true;
 }
 
-bool AddLayerTags(FontData& data, ListDataElement& cmd, Flags& flags,
-                  std::vector<std::u16string> FontLayer::*field) {
+template <std::vector<std::u16string> FontLayer::*field>
+bool AddLayerTags(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<std::u16string> tags;
     if (!data.GetStringList(cmd.mElements[2].get(), tags))
@@ -113,7 +113,7 @@ bool AddLayerTags(FontData& data, ListDataElement& cmd, Flags& flags,
 }
 
 // Characters and an int per character: sets the field of each character.
-bool SetCharInts(FontData& data, ListDataElement& cmd, Flags& flags, int32_t CharData::*field) {
+template <int32_t CharData::*field> bool SetCharInts(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<std::u16string> chars;
     std::vector<int> values;
@@ -236,14 +236,6 @@ bool CmdCreateLayerFrom(FontData& data, ListDataElement& cmd, Flags& flags) {
     return true;
 }
 
-bool CmdLayerRequireTags(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return AddLayerTags(data, cmd, flags, &FontLayer::mRequiredTags);
-}
-
-bool CmdLayerExcludeTags(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return AddLayerTags(data, cmd, flags, &FontLayer::mExcludedTags);
-}
-
 bool CmdLayerPointRange(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     int32_t lo = 0, hi = 0;
@@ -254,10 +246,6 @@ bool CmdLayerPointRange(FontData& data, ListDataElement& cmd, Flags& flags) {
         layer->mMaxPointSize = hi;
     }
     return true;
-}
-
-bool CmdLayerSetPointSize(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mPointSize);
 }
 
 bool CmdLayerSetImage(FontData& data, ListDataElement& cmd, Flags& flags) {
@@ -281,26 +269,6 @@ bool CmdLayerSetDrawMode(FontData& data, ListDataElement& cmd, Flags& flags) {
     return true;
 }
 
-bool CmdLayerSetColorMult(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerColor(data, cmd, flags, &FontLayer::mColorMult);
-}
-
-bool CmdLayerSetColorAdd(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerColor(data, cmd, flags, &FontLayer::mColorAdd);
-}
-
-bool CmdLayerSetAscent(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mAscent);
-}
-
-bool CmdLayerSetAscentPadding(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mAscentPadding);
-}
-
-bool CmdLayerSetLineSpacingOffset(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mLineSpacingOffset);
-}
-
 bool CmdLayerSetOffset(FontData& data, ListDataElement& cmd, Flags& flags) {
     FontLayer* layer = LayerParam(data, cmd, flags);
     std::vector<int> v;
@@ -311,14 +279,6 @@ bool CmdLayerSetOffset(FontData& data, ListDataElement& cmd, Flags& flags) {
         layer->mOffsetY = v[1];
     }
     return true;
-}
-
-bool CmdLayerSetCharWidths(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetCharInts(data, cmd, flags, &CharData::mWidth);
-}
-
-bool CmdLayerSetSpacing(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mSpacing);
 }
 
 bool CmdLayerSetImageMap(FontData& data, ListDataElement& cmd, Flags& flags) {
@@ -353,15 +313,11 @@ bool CmdLayerSetImageMap(FontData& data, ListDataElement& cmd, Flags& flags) {
     }
     bool any = false;
     int64_t tallest = 0;
-    for (int b = 0; b < 256; ++b) {
-        const FontLayer::CharBlock* block = layer->GetBlock(b);
-        if (!block) continue;
-        for (const CharData& cd : *block) {
-            int64_t h = int64_t{cd.mImageHeight} + cd.mOffsetY;
-            tallest = any ? std::max(tallest, h) : h;
-            any = true;
-        }
-    }
+    layer->ForEachChar([&](char16_t, const CharData& cd) {
+        const int64_t h = int64_t{cd.mImageHeight} + cd.mOffsetY;
+        tallest = any ? std::max(tallest, h) : h;
+        any = true;
+    });
     layer->mDefaultHeight = static_cast<int32_t>(std::clamp<int64_t>(tallest, INT32_MIN, INT32_MAX));
     return true;
 }
@@ -424,14 +380,6 @@ bool CmdLayerSetKerningPairs(FontData& data, ListDataElement& cmd, Flags& flags)
     return true;
 }
 
-bool CmdLayerSetBaseOrder(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetLayerInt(data, cmd, flags, &FontLayer::mBaseOrder);
-}
-
-bool CmdLayerSetCharOrders(FontData& data, ListDataElement& cmd, Flags& flags) {
-    return SetCharInts(data, cmd, flags, &CharData::mOrder);
-}
-
 struct CommandEntry {
     const char16_t* name;
     size_t elements;
@@ -445,25 +393,25 @@ const CommandEntry kCommands[] = {
     {u"SETCHARMAP", 3, CmdSetCharMap},
     {u"CREATELAYER", 2, CmdCreateLayer},
     {u"CREATELAYERFROM", 3, CmdCreateLayerFrom},
-    {u"LAYERREQUIRETAGS", 3, CmdLayerRequireTags},
-    {u"LAYEREXCLUDETAGS", 3, CmdLayerExcludeTags},
+    {u"LAYERREQUIRETAGS", 3, AddLayerTags<&FontLayer::mRequiredTags>},
+    {u"LAYEREXCLUDETAGS", 3, AddLayerTags<&FontLayer::mExcludedTags>},
     {u"LAYERPOINTRANGE", 4, CmdLayerPointRange},
-    {u"LAYERSETPOINTSIZE", 3, CmdLayerSetPointSize},
+    {u"LAYERSETPOINTSIZE", 3, SetLayerInt<&FontLayer::mPointSize>},
     {u"LAYERSETIMAGE", 3, CmdLayerSetImage},
     {u"LAYERSETDRAWMODE", 3, CmdLayerSetDrawMode},
-    {u"LAYERSETCOLORMULT", 3, CmdLayerSetColorMult},
-    {u"LAYERSETCOLORADD", 3, CmdLayerSetColorAdd},
-    {u"LAYERSETASCENT", 3, CmdLayerSetAscent},
-    {u"LAYERSETASCENTPADDING", 3, CmdLayerSetAscentPadding},
-    {u"LAYERSETLINESPACINGOFFSET", 3, CmdLayerSetLineSpacingOffset},
+    {u"LAYERSETCOLORMULT", 3, SetLayerColor<&FontLayer::mColorMult>},
+    {u"LAYERSETCOLORADD", 3, SetLayerColor<&FontLayer::mColorAdd>},
+    {u"LAYERSETASCENT", 3, SetLayerInt<&FontLayer::mAscent>},
+    {u"LAYERSETASCENTPADDING", 3, SetLayerInt<&FontLayer::mAscentPadding>},
+    {u"LAYERSETLINESPACINGOFFSET", 3, SetLayerInt<&FontLayer::mLineSpacingOffset>},
     {u"LAYERSETOFFSET", 3, CmdLayerSetOffset},
-    {u"LAYERSETCHARWIDTHS", 4, CmdLayerSetCharWidths},
-    {u"LAYERSETSPACING", 3, CmdLayerSetSpacing},
+    {u"LAYERSETCHARWIDTHS", 4, SetCharInts<&CharData::mWidth>},
+    {u"LAYERSETSPACING", 3, SetLayerInt<&FontLayer::mSpacing>},
     {u"LAYERSETIMAGEMAP", 4, CmdLayerSetImageMap},
     {u"LAYERSETCHAROFFSETS", 4, CmdLayerSetCharOffsets},
     {u"LAYERSETKERNINGPAIRS", 4, CmdLayerSetKerningPairs},
-    {u"LAYERSETBASEORDER", 3, CmdLayerSetBaseOrder},
-    {u"LAYERSETCHARORDERS", 4, CmdLayerSetCharOrders},
+    {u"LAYERSETBASEORDER", 3, SetLayerInt<&FontLayer::mBaseOrder>},
+    {u"LAYERSETCHARORDERS", 4, SetCharInts<&CharData::mOrder>},
 };
 
 } // namespace

@@ -54,6 +54,13 @@ public:
     // Makes the block when needed.
     CharData& WriteCharData(char16_t c);
     bool HasBlock(int block) const { return mCharData[block] != nullptr; }
+    // Calls fn(character, data) for every character of every existing block, in character order.
+    template <class Fn> void ForEachChar(Fn fn) const {
+        for (size_t b = 0; b < mCharData.size(); ++b)
+            if (const CharBlock* block = mCharData[b].get())
+                for (size_t i = 0; i < kBlockSize; ++i)
+                    fn(static_cast<char16_t>(b * kBlockSize + i), (*block)[i]);
+    }
     CharBlock* GetBlock(int block) const { return mCharData[block].get(); }
 
     FontData* mOwner;
