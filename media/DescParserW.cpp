@@ -375,24 +375,25 @@ bool DescParserW::GetStringList(const DataElement* value, std::vector<std::u16st
     return true;
 }
 
-bool DescParserW::GetIntList(const DataElement* value, std::vector<int>& out) {
+// Numbers of a string list; the first text that is not a number fails.
+template <class T, class Parse>
+bool NumberList(DescParserW& parser, const DataElement* value, std::vector<T>& out, Parse parse) {
     out.clear();
     std::vector<std::u16string> texts;
-    if (!GetStringList(value, texts)) return false;
+    if (!parser.GetStringList(value, texts)) return false;
     out.resize(texts.size());
     for (size_t i = 0; i < texts.size(); ++i)
-        if (!StringToInt(texts[i], out[i])) return false;
+        if (!parse(texts[i], out[i])) return false;
     return true;
 }
 
+bool DescParserW::GetIntList(const DataElement* value, std::vector<int>& out) {
+    return NumberList(*this, value, out, [](const std::u16string& t, int& v) { return StringToInt(t, v); });
+}
+
 bool DescParserW::GetDoubleList(const DataElement* value, std::vector<double>& out) {
-    out.clear();
-    std::vector<std::u16string> texts;
-    if (!GetStringList(value, texts)) return false;
-    out.resize(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!StringToDouble(texts[i], out[i])) return false;
-    return true;
+    return NumberList(*this, value, out,
+                      [](const std::u16string& t, double& v) { return StringToDouble(t, v); });
 }
 
 } // namespace Ember
