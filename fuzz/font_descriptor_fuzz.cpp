@@ -34,7 +34,7 @@ KWindow& Target() {
         w->createOffscreen(64, 64);
         Ember::Graphics::SetScreenSize(64, 64);
         // Scaled glyph rows stay small, so a font asking for a huge size costs little.
-        Ember::ActiveFontLayer::SetRowLimitForTesting(256);
+        Ember::ActiveFontLayer::SetRowLimitForTesting(256, 256);
         return w;
     }();
     return *window;

@@ -16,6 +16,7 @@ namespace Ember {
 namespace {
 
 int32_t gRowLimitForTesting = 0;
+int32_t gHeightLimitForTesting = 0;
 
 int32_t MaxTextureSide() {
     KWindow* window = KWindow::getCurrent();
@@ -24,6 +25,10 @@ int32_t MaxTextureSide() {
 
 int32_t RowLimit() {
     return gRowLimitForTesting > 0 ? gRowLimitForTesting : MaxTextureSide();
+}
+
+int32_t HeightLimit() {
+    return gHeightLimitForTesting > 0 ? gHeightLimitForTesting : MaxTextureSide();
 }
 
 } // namespace
@@ -36,8 +41,9 @@ int32_t ScaleFontValue(double value, double multiplier, double divisor) {
     return static_cast<int32_t>(v);
 }
 
-void ActiveFontLayer::SetRowLimitForTesting(int32_t limit) {
-    gRowLimitForTesting = limit;
+void ActiveFontLayer::SetRowLimitForTesting(int32_t width, int32_t height) {
+    gRowLimitForTesting = width;
+    gHeightLimitForTesting = height;
 }
 
 ActiveFontLayer::ActiveFontLayer(FontLayer* layer) : mBaseLayer(layer), mImage(layer->mImage) {
@@ -66,7 +72,7 @@ ActiveFontLayer::ActiveFontLayer(FontLayer* layer, double multiplier, double div
         width = std::max(width, pen);
     });
     const int64_t height = rowY + rowHeight;
-    if (width > limit || height > MaxTextureSide() || !kit::IsPictureSizeAllowed(width, height)) return;
+    if (width > limit || height > HeightLimit() || !kit::IsPictureSizeAllowed(width, height)) return;
     mOwnsImage = true;
     DrawScaledImage(static_cast<int32_t>(width), static_cast<int32_t>(height));
 }

@@ -35,8 +35,9 @@ public:
     EmberImage* GetImage() const { return mImage; }
     bool OwnsImage() const { return mOwnsImage; }
 
-    // The widest glyph row that scaling makes; 0 uses the renderer's largest texture width.
-    static void SetRowLimitForTesting(int32_t limit);
+    // The widest glyph row and the tallest glyph image that scaling makes; 0 uses the
+    // renderer's largest texture side.
+    static void SetRowLimitForTesting(int32_t width, int32_t height = 0);
 
 private:
     // The character's rectangle, making its block when needed.
