@@ -1,0 +1,301 @@
+// The demo content tree, generated into a temporary folder and read back with the game's own
+// readers: images, XML files, game texts, start-up data, sounds and the image fonts.
+#include "tools/content/ContentTree.h"
+#include "tools/content/ImageFontMaker.h"
+
+#include "game/GameTexts.h"
+#include "game/StartupData.h"
+#include "game/WorldHost.h"
+#include "game/XmlNode.h"
+#include "kit/KFile.h"
+#include "kit/KImageDecoder.h"
+#include "kit/KImageEncoder.h"
+#include "kit/KSoundDecoder.h"
+#include "media/EmberImage.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+using contentgen::Canvas;
+
+std::string Extension(const std::string& path) {
+    size_t dot = path.rfind('.');
+    return dot == std::string::npos ? "" : path.substr(dot);
+}
+
+std::string WithoutExtension(const std::string& path) {
+    return path.substr(0, path.size() - Extension(path).size());
+}
+
+bool IsImage(const std::string& path) {
+    return Extension(path) == ".png" || Extension(path) == ".jpg";
+}
+
+std::string Read(const std::string& path) {
+    std::string bytes;
+    kit::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+// One tree for the whole suite: generating it takes a few seconds.
+class ContentTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tree = new testsupport::TempDir;
+        files = new std::vector<std::string>;
+        std::string error;
+        generated = contentgen::GenerateContentTree(tree->path(), files, &error);
+        EXPECT_TRUE(generated) << error;
+    }
+    static void TearDownTestSuite() {
+        delete files;
+        delete tree;
+        files = nullptr;
+        tree = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(generated); }
+    void TearDown() override { kit::SetDataRoot(""); }
+
+    static std::string Full(const std::string& path) { return tree->path() + "/" + path; }
+
+    static testsupport::TempDir* tree;
+    static std::vector<std::string>* files;
+    static bool generated;
+};
+
+testsupport::TempDir* ContentTree::tree = nullptr;
+std::vector<std::string>* ContentTree::files = nullptr;
+bool ContentTree::generated = false;
+
+TEST_F(ContentTree, TwoRunsWriteTheSameBytes) {
+    testsupport::TempDir again;
+    std::vector<std::string> second;
+    ASSERT_TRUE(contentgen::GenerateContentTree(again.path(), &second));
+    ASSERT_EQ(second, *files);
+    for (const std::string& path : *files)
+        EXPECT_TRUE(Read(Full(path)) == Read(again.path() + "/" + path))
+            << path << " differs between two runs";
+}
+
+TEST_F(ContentTree, PathsFollowTheReadersRules) {
+    size_t total = 0;
+    std::map<std::string, int> imageTitles;
+    for (const std::string& path : *files) {
+        total += Read(Full(path)).size();
+        std::string name = path.substr(path.rfind('/') + 1);
+        bool descriptor = path.rfind("fonts/", 0) == 0 && Extension(path) == ".txt";
+        std::string lower = path;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (!descriptor) {
+            EXPECT_EQ(path, lower) << "paths are lower-case";
+        }
+        if (IsImage(path)) {
+            ++imageTitles[WithoutExtension(path)];
+            // A name with a leading or trailing underscore would be taken for another image's alpha file.
+            std::string title = WithoutExtension(name);
+            EXPECT_TRUE(title.front() != '_' && title.back() != '_') << path;
+        }
+    }
+    for (const auto& [title, count] : imageTitles)
+        EXPECT_EQ(count, 1) << "two images titled " << title;
+    EXPECT_LT(total, 5u * 1024 * 1024) << "the tree is checked in: keep it small";
+
+    std::set<std::string> descriptors;
+    for (const std::string& path : *files)
+        if (path.rfind("fonts/", 0) == 0 && Extension(path) == ".txt") descriptors.insert(path);
+    EXPECT_EQ(descriptors, (std::set<std::string>{"fonts/userListFont.txt", "fonts/selectdifficultyfont.txt",
+                                                  "fonts/itemsTextFont.txt", "fonts/foundItemsFont.txt",
+                                                  "fonts/simplefont.txt", "fonts/dialogsButtonsFont.txt",
+                                                  "fonts/honamesFont.txt", "fonts/honamesFontHide.txt",
+                                                  "fonts/cutScenesFont.txt", "fonts/upHelpFont.txt",
+                                                  "fonts/mainmenufont.txt", "fonts/tutorialFont.txt"}));
+}
+
+TEST_F(ContentTree, EveryImageDecodesAndEveryAskedImageLoadsByName) {
+    for (const std::string& path : *files) {
+        if (!IsImage(path)) continue;
+        std::string bytes = Read(Full(path));
+        KPicture picture;
+        std::string error;
+        EXPECT_TRUE(kit::DecodeImage(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                     picture, &error))
+            << path << ": " << error;
+        EXPECT_GT(picture.width, 0) << path;
+    }
+    kit::SetDataRoot(tree->path());
+    for (const std::string& path : contentgen::ShellImagePaths()) {
+        std::unique_ptr<Ember::EmberImage> image(Ember::LoadEmberImage(path, true));
+        ASSERT_NE(image, nullptr) << path << " is asked for by the game and missing";
+        EXPECT_GT(image->GetWidth(), 0) << path;
+        EXPECT_NE(image->GetPixels(), nullptr) << path;
+    }
+}
+
+TEST_F(ContentTree, PicturesWithTransparencyArePng) {
+    for (const std::string& path : *files) {
+        if (Extension(path) != ".jpg") continue;
+        std::string bytes = Read(Full(path));
+        KPicture picture;
+        ASSERT_TRUE(
+            kit::DecodeImage(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture));
+        for (uint32_t p : picture.pixels)
+            ASSERT_EQ(p >> 24, 255u) << path;
+    }
+    // The hidden cursor is wholly transparent; the pointer is not.
+    kit::SetDataRoot(tree->path());
+    std::unique_ptr<Ember::EmberImage> hide(
+        Ember::LoadEmberImage("images/interface/cursors/pointer_hide", true));
+    std::unique_ptr<Ember::EmberImage> pointer(
+        Ember::LoadEmberImage("images/interface/cursors/pointer", true));
+    ASSERT_TRUE(hide && pointer);
+    const uint32_t* h = hide->GetPixels();
+    const uint32_t* p = pointer->GetPixels();
+    size_t n = static_cast<size_t>(hide->GetWidth()) * hide->GetHeight();
+    EXPECT_TRUE(std::all_of(h, h + n, [](uint32_t v) { return (v >> 24) == 0; }));
+    // The hot spot is the picture's centre: the pointer's tip lies there.
+    EXPECT_GT(p[32 * pointer->GetWidth() + 33] >> 24, 0u);
+    EXPECT_EQ(p[10 * pointer->GetWidth() + 10] >> 24, 0u);
+}
+
+TEST_F(ContentTree, EveryXmlFileLoadsWithoutAByteOrderMark) {
+    int count = 0;
+    for (const std::string& path : *files) {
+        if (Extension(path) != ".xml") continue;
+        ++count;
+        std::string bytes = Read(Full(path));
+        EXPECT_EQ(bytes.rfind("<?xml", 0), 0u) << path << " starts with something else than its declaration";
+        EXPECT_NE(Ember::CXmlNode::Load(Full(path)), nullptr) << path;
+    }
+    EXPECT_EQ(count, 9); // settings, items and the seven image lists
+}
+
+TEST_F(ContentTree, GameTextsHoldEveryTextTheShellShows) {
+    std::string bytes = Read(Full("data/gametexts.txt"));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE") << "UTF-16 little-endian with its signature";
+    Ember::CGameTexts texts;
+    texts.LoadFromFile(Full("data/gametexts.txt"));
+    for (int id : contentgen::ShellTextIds())
+        EXPECT_FALSE(texts.Get(id).empty()) << "text " << id;
+    EXPECT_EQ(texts.Get(-1), u"Kaldoran");
+    EXPECT_EQ(texts.Get(13).back(), u' ') << "the player name follows the question after a blank";
+    EXPECT_NE(texts.Get(36).find(u'\n'), std::u16string::npos)
+        << "the label's title stands on a line of its own";
+    // A player name made of the allowed characters can never be the reserved cheat name's
+    // only way in: the demo switches cheats off instead.
+    std::u16string allowed = texts.Get(-2);
+    for (char16_t c : std::u16string(u"Player"))
+        EXPECT_NE(allowed.find(c), std::u16string::npos);
+}
+
+// Serves images and texts from the generated tree, as the game application does.
+class TreeHost : public Ember::WorldHost {
+public:
+    explicit TreeHost(const std::string& textsPath) { texts.LoadFromFile(textsPath); }
+    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool) override {
+        images.emplace_back(Ember::LoadEmberImage(path, true));
+        if (!images.back()) ++missing;
+        return images.back().get();
+    }
+    std::u16string GetText(int id) override { return texts.Get(id); }
+
+    Ember::CGameTexts texts;
+    std::vector<std::unique_ptr<Ember::EmberImage>> images;
+    int missing = 0;
+};
+
+TEST_F(ContentTree, StartUpReadersTakeTheDemoSettings) {
+    kit::SetDataRoot(tree->path());
+    TreeHost host(Full("data/gametexts.txt"));
+    Ember::SetWorldHost(&host);
+    Ember::ResetStartupData();
+    Ember::LoadGameSettings();
+    Ember::LoadItemDescriptions();
+    Ember::LoadEpisodeImageLists();
+    Ember::SetWorldHost(nullptr);
+
+    EXPECT_FALSE(Ember::gGameSettings.cheats_can_be_enabled) << "the demo ships without cheats";
+    EXPECT_FALSE(Ember::gGameSettings.can_enable_f5) << "the demo ships without the level picker";
+    EXPECT_TRUE(Ember::gGameSettings.show_splashes);
+    EXPECT_EQ(Ember::gItemCatalogue.size(), 3u);
+    for (const auto& [name, item] : Ember::gItemCatalogue) {
+        EXPECT_FALSE(item.caption.empty()) << name;
+        EXPECT_NE(item.icon, nullptr) << name;
+    }
+    EXPECT_EQ(host.missing, 0);
+    EXPECT_EQ(Ember::gEpisodeImageLists.size(), 7u);
+    Ember::ResetStartupData();
+}
+
+TEST_F(ContentTree, SoundsDecode) {
+    for (const std::string& path : contentgen::ShellSoundPaths()) {
+        std::string file;
+        for (const char* ext : {".ogg", ".wav"})
+            if (kit::FileExists(Full(path + ext))) file = Full(path + ext);
+        ASSERT_FALSE(file.empty()) << path;
+        KPcmData pcm;
+        std::string error;
+        ASSERT_TRUE(kit::DecodeSound(Read(file), pcm, error)) << path << ": " << error;
+        double seconds = static_cast<double>(pcm.frames()) / pcm.rate;
+        if (path.rfind("music/", 0) == 0)
+            EXPECT_GT(seconds, 10.0) << path;
+        else
+            EXPECT_LT(seconds, 0.3) << path << ": button sounds are short";
+    }
+}
+
+// Every picture of the tree on one sheet, over a checker that shows transparency, for a person
+// to look at: <build>/content_images.png.
+TEST_F(ContentTree, ContactSheetForReview) {
+    const int width = 1400;
+    std::vector<std::pair<std::string, KPicture>> pictures;
+    for (const std::string& path : *files) {
+        if (!IsImage(path) || path.rfind("fonts/", 0) == 0) continue;
+        std::string bytes = Read(Full(path));
+        KPicture picture;
+        if (kit::DecodeImage(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture))
+            pictures.emplace_back(path, std::move(picture));
+    }
+    // Large pictures are shown at a quarter of their size.
+    struct Placed {
+        const KPicture* picture;
+        int x, y, scale;
+    };
+    std::vector<Placed> placed;
+    int x = 8, y = 8, rowHeight = 0;
+    for (const auto& [path, picture] : pictures) {
+        int scale = picture.width > 600 ? 4 : 1;
+        int w = picture.width / scale, h = picture.height / scale;
+        if (x + w + 8 > width) {
+            x = 8;
+            y += rowHeight + 8;
+            rowHeight = 0;
+        }
+        placed.push_back({&picture, x, y, scale});
+        x += w + 8;
+        rowHeight = std::max(rowHeight, h);
+    }
+    Canvas sheet(width, y + rowHeight + 8, contentgen::Rgb(90, 90, 90));
+    for (int py = 0; py < sheet.height(); ++py)
+        for (int px = 0; px < width; ++px)
+            if ((px / 8 + py / 8) % 2) sheet.set(px, py, contentgen::Rgb(120, 120, 120));
+    for (const Placed& p : placed)
+        for (int py = 0; py < p.picture->height / p.scale; ++py)
+            for (int px = 0; px < p.picture->width / p.scale; ++px)
+                sheet.Blend(
+                    p.x + px, p.y + py,
+                    p.picture->pixels[static_cast<size_t>(py * p.scale) * p.picture->width + px * p.scale]);
+    std::string png;
+    ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png));
+    EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_images.png", png, 0644));
+}
+
+} // namespace

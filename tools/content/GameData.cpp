@@ -1,0 +1,138 @@
+// The data files of the demo tree: game texts, game settings, item descriptions and the episode
+// image lists.
+#include "tools/content/ContentTree.h"
+
+#include "kit/KTextEncoding.h"
+
+#include <utility>
+
+namespace contentgen {
+
+namespace {
+
+struct TextLine {
+    int id; // 0: a heading line, which the game skips
+    const char* text;
+};
+
+// Written as the file stands: "\n" inside a text is the two characters backslash and n, which
+// the game turns into a line break.
+const TextLine kTexts[] = {
+    {0, "# Kaldoran game texts: id, one blank, the text."},
+    {0, "# Window title and the characters a player name may hold"},
+    {-1, "Kaldoran"},
+    {-2, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -_."},
+    {0, "# Main menu"},
+    {1, "Play"},
+    {2, "Quit"},
+    {3, "Change player"},
+    {4, "Options"},
+    {5, "More games"},
+    {6, "Back"},
+    {0, "# Players"},
+    {10, "Player"},
+    {11, "Welcome, traveller! What is your name?"},
+    {12, "That name is taken already. Please choose another one."},
+    {13, "Do you really want to delete the player "},
+    {20, "New player"},
+    {21, "Delete"},
+    {23, "Yes"},
+    {24, "No"},
+    {25, "OK"},
+    {26, "Cancel"},
+    {27, "Select"},
+    {0, "# Options"},
+    {14, "Image cursor"},
+    {15, "Music"},
+    {16, "Sound"},
+    {17, "Full screen"},
+    {18, "OK"},
+    {19, "Main menu"},
+    {0, "# Board buttons"},
+    {30, "Menu"},
+    {31, "How to play"},
+    {32, "Skip"},
+    {35, "Restart"},
+    {0, "# Help, found item and difficulty"},
+    {33, "OK"},
+    {34, "OK"},
+    {36, "Casual\\nHints come back quickly and puzzles can be skipped soon."},
+    {37, "Advanced\\nHints come back slowly and hasty clicks cost time."},
+    {38, "Choose your path"},
+    {0, "# Inventory items"},
+    {200, "Bronze key"},
+    {201, "Rope"},
+    {202, "Amphora"},
+};
+
+// UTF-16 little-endian with its byte-order mark and CR LF line ends.
+std::string EncodeTexts() {
+    std::string out = "\xFF\xFE";
+    for (const TextLine& line : kTexts) {
+        std::string utf8 = line.id ? std::to_string(line.id) + " " + line.text : line.text;
+        utf8 += "\r\n";
+        for (char16_t u : kit::Utf8ToUtf16(utf8)) {
+            out += static_cast<char>(u & 255);
+            out += static_cast<char>(u >> 8);
+        }
+    }
+    return out;
+}
+
+const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n";
+
+std::string GameSettingsXml() {
+    std::string x = kXmlDeclaration;
+    x += "<game_settings\n"
+         "    ambient_sounds_volume=\"100\"\n"
+         "    cheats_can_be_enabled=\"0\"\n"
+         "    options_checker_x_shift=\"0\"\n"
+         "    ho_names_start_draw_y=\"671\"\n"
+         "    ho_names_draw_y_step=\"30\"\n"
+         "    hint_time_casual=\"10.0\"\n"
+         "    hint_time_advanced=\"30.0\"\n"
+         "    load_all_resources=\"0\"\n"
+         "    show_splashes=\"1\"\n"
+         "    have_more_games=\"0\"\n"
+         "    can_enable_f5=\"0\"\n"
+         "    time_from_active_zones_blink=\"15.0\"\n"
+         "    fly_hint_speed=\"6.5\"\n"
+         "    scip_mini_game_time_casual=\"120.0\"\n"
+         "    scip_mini_game_time_advanced=\"250.0\">\n"
+         "    <disabled_objects />\n"
+         "</game_settings>\n";
+    return x;
+}
+
+std::string ItemDescriptionsXml() {
+    std::string x = kXmlDeclaration;
+    x += "<items>\n"
+         "    <key icon_file=\"images/interface/items_icons/key\" on_mouse_text=\"200\" />\n"
+         "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\" />\n"
+         "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\" />\n"
+         "</items>\n";
+    return x;
+}
+
+// The demo has no episode art yet, so every episode's list is empty.
+std::string ImageListXml() {
+    return std::string(kXmlDeclaration) + "<images_list />\n";
+}
+
+} // namespace
+
+void WriteGameData(ContentWriter& out) {
+    out.Write("data/gametexts.txt", EncodeTexts());
+    out.Write("data/game_settings.xml", GameSettingsXml());
+    out.Write("data/items_descs.xml", ItemDescriptionsXml());
+    for (int episode = 1; episode <= 7; ++episode)
+        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml());
+}
+
+const std::vector<int>& ShellTextIds() {
+    static const std::vector<int> ids = {-2, -1, 1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 14, 15, 16, 17,
+                                         18, 19, 20, 21, 23, 24, 25, 26, 27, 30, 33, 34, 36, 37, 38};
+    return ids;
+}
+
+} // namespace contentgen

@@ -1,0 +1,611 @@
+// The interface pictures of the demo tree: fallback image, cursors, dialog frames and buttons,
+// main-menu and load-screen pieces, HUD images, item icons and the splash logos.
+#include "tools/content/ContentTree.h"
+
+#include "tools/content/GlyphRenderer.h"
+
+#include <cmath>
+
+namespace contentgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The palette: night-blue panels with gold trim and bronze buttons.
+const uint32_t kPanelTop = Rgb(34, 50, 82);
+const uint32_t kPanelBottom = Rgb(14, 22, 42);
+const uint32_t kGold = Rgb(214, 174, 88);
+const uint32_t kGoldLight = Rgb(248, 224, 156);
+const uint32_t kGoldDark = Rgb(128, 90, 36);
+const uint32_t kInk = Rgb(30, 18, 8);
+const uint32_t kTransparent = Argb(0, 255, 255, 255);
+
+struct Shade {
+    uint32_t top;
+    uint32_t bottom;
+};
+const Shade kBronze = {Rgb(156, 104, 48), Rgb(94, 56, 22)};
+const Shade kBronzeOver = {Rgb(196, 140, 70), Rgb(126, 80, 34)};
+const Shade kBronzeDown = {Rgb(86, 52, 20), Rgb(130, 86, 40)};
+
+Point Rotate(Point p, double degrees) {
+    double a = degrees * kPi / 180.0;
+    return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+}
+
+std::vector<Point> Place(const std::vector<Point>& shape, double cx, double cy, double degrees = 0,
+                         double scale = 1) {
+    std::vector<Point> out;
+    for (Point p : shape) {
+        Point r = Rotate({p.x * scale, p.y * scale}, degrees);
+        out.push_back({cx + r.x, cy + r.y});
+    }
+    return out;
+}
+
+// A polygon filled and then rimmed with a dark line.
+void OutlinedPolygon(Canvas& c, const std::vector<Point>& points, uint32_t fill, uint32_t rim, double width) {
+    for (size_t i = 0; i < points.size(); ++i)
+        c.DrawLine(points[i], points[(i + 1) % points.size()], width * 2, rim);
+    c.FillPolygon(points, fill);
+}
+
+void Diamond(Canvas& c, double cx, double cy, double r, uint32_t color) {
+    c.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, color);
+}
+
+// A dialog panel the size of the picture, with a gold rim, corner diamonds and an optional title.
+Canvas DialogFrame(int w, int h, const char* title = nullptr) {
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRectGradient(0, 0, w, h, 16, Argb(255, 12, 8, 4), Argb(255, 12, 8, 4));
+    c.FillRoundRectGradient(2, 2, w - 4, h - 4, 14, kPanelTop, kPanelBottom);
+    c.StrokeRoundRect(3, 3, w - 6, h - 6, 13, 3, kGold);
+    c.StrokeRoundRect(9, 9, w - 18, h - 18, 8, 1, WithAlpha(kGoldLight, 0.45));
+    for (auto [x, y] : {std::pair{14, 14}, {w - 14, 14}, {14, h - 14}, {w - 14, h - 14}})
+        Diamond(c, x, y, 5, kGoldLight);
+    if (title) {
+        GlyphRenderer face(SerifBoldFont(), 24);
+        face.DrawTextCentered(c, w / 2 + 1, 41, title, WithAlpha(kInk, 0.8));
+        face.DrawTextCentered(c, w / 2, 40, title, kGoldLight);
+        for (int x = 40; x < w - 40; x += 14)
+            Diamond(c, x, 52, 2.5, WithAlpha(kGold, 0.8));
+    }
+    return c;
+}
+
+// A recessed box inside a panel (list area, text field, icon frame).
+void Inset(Canvas& c, double x, double y, double w, double h) {
+    c.FillRoundRect(x, y, w, h, 6, Argb(150, 4, 8, 18));
+    c.StrokeRoundRect(x, y, w, h, 6, 1.5, WithAlpha(kGold, 0.7));
+}
+
+Canvas Button(int w, int h, const Shade& shade, bool pressed = false) {
+    Canvas c(w, h, kTransparent);
+    double r = std::min(10.0, h / 2.0);
+    c.FillRoundRect(0, 0, w, h, r, kInk);
+    c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, r - 1, shade.top, shade.bottom);
+    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, r - 1, 1.5, pressed ? kGoldDark : kGold);
+    if (!pressed) c.FillRoundRect(6, 3.5, w - 12, 2, 1, Argb(70, 255, 255, 255));
+    return c;
+}
+
+// A big main-menu plate with round studs at both ends.
+Canvas MenuButton(int w, int h) {
+    Canvas c = Button(w, h, {Rgb(70, 50, 34), Rgb(36, 22, 12)});
+    c.StrokeRoundRect(6, 6, w - 12, h - 12, 6, 1, WithAlpha(kGoldLight, 0.5));
+    for (double x : {16.0, w - 16.0}) {
+        c.FillCircle(x, h / 2.0, 6, kGoldDark);
+        c.FillCircle(x - 1, h / 2.0 - 1, 4, kGoldLight);
+    }
+    return c;
+}
+
+Canvas DifficultyButton(const Shade& shade, bool pressed) {
+    const int w = 300, h = 150;
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRect(0, 0, w, h, 18, kInk);
+    c.FillRoundRectGradient(2, 2, w - 4, h - 4, 16, shade.top, shade.bottom);
+    c.StrokeRoundRect(3, 3, w - 6, h - 6, 15, 2.5, pressed ? kGoldDark : kGold);
+    c.StrokeRoundRect(10, 10, w - 20, h - 20, 10, 1, WithAlpha(kGoldLight, 0.4));
+    for (auto [x, y] : {std::pair{18, 18}, {w - 18, 18}, {18, h - 18}, {w - 18, h - 18}})
+        Diamond(c, x, y, 4, kGoldLight);
+    return c;
+}
+
+Shade Lighter(const Shade& s, double t) {
+    return {MixColor(s.top, Rgb(255, 255, 255), t), MixColor(s.bottom, Rgb(255, 255, 255), t)};
+}
+Shade Darker(const Shade& s, double t) {
+    return {MixColor(s.bottom, Rgb(0, 0, 0), t), MixColor(s.top, Rgb(0, 0, 0), t)};
+}
+
+// --- cursors: 64 × 64, drawn centred on the mouse position, so the hot spot is the centre.
+
+const uint32_t kCursorFill = Rgb(252, 238, 196);
+
+Canvas CursorCanvas() {
+    return Canvas(64, 64, kTransparent);
+}
+
+std::vector<Point> PointerShape() {
+    return {{0, 0}, {0, 23}, {5.5, 18}, {9.5, 27}, {13.5, 25}, {9.5, 16.5}, {17, 16.5}};
+}
+
+Canvas Pointer(uint32_t fill) {
+    Canvas c = CursorCanvas();
+    OutlinedPolygon(c, Place(PointerShape(), 32, 32), fill, kInk, 1.6);
+    return c;
+}
+
+// An arrow pointing right, centred on the origin, turned to `degrees`.
+Canvas MoveArrow(double degrees) {
+    Canvas c = CursorCanvas();
+    std::vector<Point> arrow = {{-16, -5}, {2, -5}, {2, -13}, {18, 0}, {2, 13}, {2, 5}, {-16, 5}};
+    OutlinedPolygon(c, Place(arrow, 32, 32, degrees), kCursorFill, kInk, 1.6);
+    return c;
+}
+
+Canvas Magnifier() {
+    Canvas c = CursorCanvas();
+    c.DrawLine({38, 38}, {52, 52}, 9, kInk);
+    c.DrawLine({38, 38}, {51, 51}, 5, Rgb(150, 96, 40));
+    c.FillCircle(28, 28, 14, kInk);
+    c.FillCircle(28, 28, 12, kGold);
+    c.FillCircle(28, 28, 9, Argb(255, 170, 214, 230));
+    c.FillEllipse(24, 24, 4, 2.5, Argb(200, 255, 255, 255));
+    return c;
+}
+
+Canvas Hand() {
+    Canvas c = CursorCanvas();
+    auto part = [&c](double x, double y, double w, double h, double r) {
+        c.FillRoundRect(x - 1.5, y - 1.5, w + 3, h + 3, r + 1.5, kInk);
+    };
+    auto fill = [&c](double x, double y, double w, double h, double r) {
+        c.FillRoundRect(x, y, w, h, r, kCursorFill);
+    };
+    const double fingers[][4] = {{24, 14, 6, 22}, {31, 12, 6, 24}, {38, 14, 6, 22}, {45, 18, 5, 18}};
+    for (auto& f : fingers)
+        part(f[0], f[1], f[2], f[3], 3);
+    part(14, 30, 16, 7, 3.5);
+    part(22, 28, 28, 22, 8);
+    for (auto& f : fingers)
+        fill(f[0], f[1], f[2], f[3], 3);
+    fill(14, 30, 16, 7, 3.5);
+    fill(22, 28, 28, 22, 8);
+    return c;
+}
+
+Canvas Cog() {
+    Canvas c = CursorCanvas();
+    std::vector<Point> gear;
+    for (int i = 0; i < 40; ++i) {
+        double a = i * 2 * kPi / 40;
+        double r = (i % 5 < 2) ? 19 : 14;
+        gear.push_back({32 + r * std::cos(a), 32 + r * std::sin(a)});
+    }
+    OutlinedPolygon(c, gear, kGold, kInk, 1.4);
+    c.FillCircle(32, 32, 6, kInk);
+    c.FillCircle(32, 32, 4, Rgb(90, 60, 24));
+    return c;
+}
+
+Canvas Eye() {
+    Canvas c = CursorCanvas();
+    std::vector<Point> almond;
+    for (int i = 0; i <= 24; ++i) {
+        double t = i / 24.0;
+        almond.push_back({12 + 40 * t, 32 - 13 * std::sin(t * kPi)});
+    }
+    for (int i = 1; i < 24; ++i) {
+        double t = 1 - i / 24.0;
+        almond.push_back({12 + 40 * t, 32 + 13 * std::sin(t * kPi)});
+    }
+    OutlinedPolygon(c, almond, kCursorFill, kInk, 1.6);
+    c.FillCircle(32, 32, 9, Rgb(52, 112, 150));
+    c.FillCircle(32, 32, 4.5, kInk);
+    c.FillCircle(29, 29, 2, Rgb(255, 255, 255));
+    return c;
+}
+
+Canvas Query() {
+    Canvas c = CursorCanvas();
+    c.FillCircle(32, 32, 17, kInk);
+    c.FillCircle(32, 32, 15, kGold);
+    GlyphRenderer face(SerifBoldFont(), 26);
+    face.DrawTextCentered(c, 32, 42, "?", kInk);
+    return c;
+}
+
+Canvas DisabledPointer() {
+    Canvas c = Pointer(Rgb(150, 150, 150));
+    c.FillCircle(46, 46, 9, Rgb(255, 255, 255));
+    c.StrokeCircle(46, 46, 9, 2.5, Rgb(200, 30, 30));
+    c.DrawLine({40, 40}, {52, 52}, 2.5, Rgb(200, 30, 30));
+    return c;
+}
+
+// --- HUD pieces.
+
+Canvas Padlock(bool locked) {
+    Canvas c(40, 40, kTransparent);
+    // The shackle: closed over the body, or swung up and aside.
+    const double sx = locked ? 20 : 28, sy = locked ? 16 : 12;
+    c.StrokeCircle(sx, sy, 9, 4, kInk);
+    c.StrokeCircle(sx, sy, 8, 2.5, kGold);
+    c.FillRoundRect(8, 17, 24, 19, 4, kInk);
+    c.FillRoundRectGradient(9.5, 18.5, 21, 16, 3, kGoldLight, kGoldDark);
+    c.FillCircle(20, 25, 2.5, kInk);
+    c.FillRect(19, 25, 2, 6, kInk);
+    return c;
+}
+
+Canvas ArrowButton(bool right, const Shade& shade) {
+    Canvas c = Button(36, 56, shade);
+    std::vector<Point> head = {{-6, -10}, {7, 0}, {-6, 10}};
+    OutlinedPolygon(c, Place(head, 18, 28, right ? 0 : 180), kGoldLight, kInk, 1.2);
+    return c;
+}
+
+Canvas MenuTab(const Shade& shade) {
+    const int w = 150, h = 60;
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRect(-20, 0, w + 20, h, 18, kInk);
+    c.FillRoundRectGradient(-20, 2, w + 18, h - 4, 16, shade.top, shade.bottom);
+    c.StrokeRoundRect(-20, 2, w + 18, h - 4, 16, 2, kGold);
+    return c;
+}
+
+Canvas Feather() {
+    Canvas c(64, 120, kTransparent);
+    std::vector<Point> vane;
+    for (int i = 0; i <= 20; ++i) {
+        double t = i / 20.0;
+        vane.push_back({32 - 15 * std::sin(t * kPi) - 4 * t, 6 + 100 * t});
+    }
+    for (int i = 20; i >= 0; --i) {
+        double t = i / 20.0;
+        vane.push_back({32 + 13 * std::sin(t * kPi) - 4 * t, 6 + 100 * t});
+    }
+    OutlinedPolygon(c, vane, Rgb(244, 238, 222), Rgb(96, 84, 70), 1);
+    for (int i = 1; i < 9; ++i) {
+        double y = 14 + i * 10;
+        c.DrawLine({32 - 0.04 * y, y}, {20 - 0.04 * y, y + 8}, 1, Argb(140, 120, 108, 90));
+        c.DrawLine({32 - 0.04 * y, y}, {43 - 0.04 * y, y + 8}, 1, Argb(140, 120, 108, 90));
+    }
+    c.DrawLine({32, 6}, {27, 116}, 2, Rgb(150, 120, 80));
+    return c;
+}
+
+Canvas ToolbarPanel() {
+    Canvas c(1024, 128, kTransparent);
+    c.FillRoundRect(150, 34, 724, 100, 24, kInk);
+    c.FillRoundRectGradient(152, 36, 720, 96, 22, kPanelTop, kPanelBottom);
+    c.StrokeRoundRect(153, 37, 718, 94, 21, 3, kGold);
+    c.FillRoundRect(470, 0, 84, 48, 16, kInk);
+    c.FillRoundRectGradient(472, 2, 80, 46, 14, kPanelTop, kPanelTop);
+    c.StrokeRoundRect(473, 3, 78, 44, 13, 2.5, kGold);
+    for (double x : {170.0, 854.0})
+        Diamond(c, x, 84, 6, kGoldLight);
+    return c;
+}
+
+Canvas Orb(int size) {
+    Canvas c(size, size, kTransparent);
+    double r = size / 2.0 - 2, m = size / 2.0;
+    c.FillShape(
+        0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= r; },
+        [=](double x, double y) {
+            double d = std::hypot(x - m + r * 0.3, y - m + r * 0.3) / (r * 1.6);
+            return MixColor(Rgb(255, 246, 200), Rgb(196, 120, 24), d);
+        });
+    c.StrokeCircle(m, m, r, 2, kGoldDark);
+    return c;
+}
+
+// A three-piece bar (left cap, middle piece, right cap) of one look.
+void BarPieces(ContentWriter& out, const std::string& folder, const std::string& left,
+               const std::string& middle, const std::string& right, int capW, int midW, int h, uint32_t top,
+               uint32_t bottom, uint32_t rim) {
+    Canvas whole(2 * capW + midW, h, kTransparent);
+    whole.FillRoundRectGradient(0, 0, whole.width(), h, h / 2.0, top, bottom);
+    if (rim) whole.StrokeRoundRect(0, 0, whole.width(), h, h / 2.0, 1.5, rim);
+    auto cut = [&](int x, int w) {
+        Canvas piece(w, h, kTransparent);
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w; ++i)
+                piece.set(i, y, whole.at(x + i, y));
+        return piece;
+    };
+    out.WritePng(folder + left + ".png", cut(0, capW));
+    out.WritePng(folder + middle + ".png", cut(capW, midW));
+    out.WritePng(folder + right + ".png", cut(capW + midW, capW));
+}
+
+Canvas HelpLineBack(int w, int h) {
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRect(0, 0, w, h, h / 2.0, Argb(190, 10, 14, 26));
+    c.StrokeRoundRect(1, 1, w - 2, h - 2, h / 2.0 - 1, 1.5, WithAlpha(kGold, 0.8));
+    return c;
+}
+
+// --- item icons (90 × 90).
+
+Canvas KeyIcon() {
+    Canvas c(90, 90, kTransparent);
+    c.StrokeCircle(26, 45, 15, 10, kInk);
+    c.StrokeCircle(26, 45, 14, 7, kGold);
+    c.DrawLine({40, 45}, {78, 45}, 10, kInk);
+    c.DrawLine({40, 45}, {78, 45}, 6, kGold);
+    for (auto [x, h] : {std::pair{62.0, 16.0}, {72.0, 12.0}}) {
+        c.FillRect(x, 46, 6, h, kInk);
+        c.FillRect(x + 1, 47, 4, h - 2, kGold);
+    }
+    return c;
+}
+
+Canvas RopeIcon() {
+    Canvas c(90, 90, kTransparent);
+    for (int i = 0; i < 4; ++i) {
+        c.StrokeCircle(45, 45, 36 - i * 8, 7, Rgb(70, 44, 18));
+        c.StrokeCircle(45, 45, 35 - i * 8, 5, Rgb(186, 146, 86));
+    }
+    c.DrawLine({70, 60}, {86, 84}, 7, Rgb(70, 44, 18));
+    c.DrawLine({70, 60}, {86, 84}, 4, Rgb(186, 146, 86));
+    return c;
+}
+
+Canvas AmphoraIcon() {
+    Canvas c(90, 90, kTransparent);
+    std::vector<Point> body;
+    auto radius = [](double t) { // t 0 (rim) .. 1 (foot)
+        if (t < 0.12) return 8.0;
+        if (t < 0.25) return 6.0 + (t - 0.12) * 20;
+        return 8.5 + 18 * std::sin((t - 0.25) / 0.75 * kPi * 0.9);
+    };
+    for (int i = 0; i <= 30; ++i)
+        body.push_back({45 + radius(i / 30.0), 6 + 80 * i / 30.0});
+    for (int i = 30; i >= 0; --i)
+        body.push_back({45 - radius(i / 30.0), 6 + 80 * i / 30.0});
+    OutlinedPolygon(c, body, Rgb(196, 98, 46), kInk, 1.5);
+    c.FillRect(26, 44, 38, 7, kInk);
+    for (double side : {-1.0, 1.0}) {
+        c.DrawLine({45 + side * 8, 16}, {45 + side * 20, 22}, 3, kInk);
+        c.DrawLine({45 + side * 20, 22}, {45 + side * 19, 34}, 3, kInk);
+    }
+    return c;
+}
+
+// --- splash logos (1024 × 768, JPEG).
+
+Canvas Logo(const char* big, const char* small, uint32_t glow) {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    c.Shade([=](double x, double y) {
+        return MixColor(glow, Rgb(0, 0, 0), std::hypot((x - 512) / 512, (y - 384) / 384));
+    });
+    GlyphRenderer title(SerifBoldFont(), 96);
+    title.DrawTextCentered(c, 516, 414, big, Argb(200, 0, 0, 0));
+    title.DrawTextCentered(c, 512, 410, big, kGoldLight);
+    GlyphRenderer line(SerifFont(), 28);
+    line.DrawTextCentered(c, 512, 470, small, kGold);
+    for (int x = 272; x <= 752; x += 24)
+        Diamond(c, x, 320, 4, kGold);
+    return c;
+}
+
+} // namespace
+
+void WriteInterfaceImages(ContentWriter& out) {
+    // The loud fallback for images that are missing.
+    Canvas noImage(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            noImage.set(x, y, ((x / 8 + y / 8) % 2) ? Rgb(0, 0, 0) : Rgb(255, 0, 255));
+    out.WritePng("images/no_image.png", noImage, false);
+
+    const std::string cursors = "images/interface/cursors/";
+    out.WritePng(cursors + "pointer.png", Pointer(kCursorFill));
+    out.WritePng(cursors + "pointer_hide.png", CursorCanvas());
+    out.WritePng(cursors + "pointer_disabled.png", DisabledPointer());
+    out.WritePng(cursors + "move_left.png", MoveArrow(180));
+    out.WritePng(cursors + "move_left_down.png", MoveArrow(135));
+    out.WritePng(cursors + "move_right.png", MoveArrow(0));
+    out.WritePng(cursors + "move_right_down.png", MoveArrow(45));
+    out.WritePng(cursors + "move_up.png", MoveArrow(270));
+    out.WritePng(cursors + "move_down.png", MoveArrow(90));
+    out.WritePng(cursors + "magnifier.png", Magnifier());
+    out.WritePng(cursors + "hand.png", Hand());
+    out.WritePng(cursors + "use.png", Cog());
+    out.WritePng(cursors + "eye.png", Eye());
+    out.WritePng(cursors + "query.png", Query());
+
+    // Dialog buttons shared by every game dialog.
+    const std::string found = "images/interface/dialogs/found_item/";
+    out.WritePng(found + "button_ok.png", Button(130, 26, kBronze));
+    out.WritePng(found + "button_ok_over.png", Button(130, 26, kBronzeOver));
+    Canvas foundFrame = DialogFrame(540, 200);
+    Inset(foundFrame, 48, 31, 112, 112);
+    out.WritePng(found + "found_item.png", foundFrame);
+
+    const std::string help = "images/interface/dialogs/help/";
+    out.WritePng(help + "help.png", DialogFrame(420, 220));
+    out.WritePng(help + "help_big.png", DialogFrame(520, 320));
+
+    const std::string difficulty = "images/interface/dialogs/select_difficulty/";
+    out.WritePng(difficulty + "select_difficulty.png", DialogFrame(400, 470));
+    const Shade casual = {Rgb(44, 104, 96), Rgb(18, 56, 54)};
+    const Shade advanced = {Rgb(128, 40, 38), Rgb(66, 16, 18)};
+    out.WritePng(difficulty + "button_casual.png", DifficultyButton(casual, false));
+    out.WritePng(difficulty + "button_casual_over.png", DifficultyButton(Lighter(casual, 0.15), false));
+    out.WritePng(difficulty + "button_casual_clicked.png", DifficultyButton(Darker(casual, 0.2), true));
+    out.WritePng(difficulty + "button_advanced.png", DifficultyButton(advanced, false));
+    out.WritePng(difficulty + "button_advanced_over.png", DifficultyButton(Lighter(advanced, 0.15), false));
+    out.WritePng(difficulty + "button_advanced_clicked.png", DifficultyButton(Darker(advanced, 0.2), true));
+
+    const std::string users = "images/interface/user_manager/";
+    Canvas changePlayer = DialogFrame(300, 350, "Players");
+    Inset(changePlayer, 20, 62, 222, 176);
+    Inset(changePlayer, 300 - 46, 65, 26, 169);
+    out.WritePng(users + "change_player.png", changePlayer);
+    Canvas newPlayer = DialogFrame(340, 220);
+    Inset(newPlayer, 50, 100, 240, 29);
+    out.WritePng(users + "new_player.png", newPlayer);
+    out.WritePng(users + "delete_player.png", DialogFrame(340, 210));
+    Canvas selectLine(200, 24, kTransparent);
+    selectLine.FillRoundRect(0, 0, 200, 24, 8, Argb(110, 214, 174, 88));
+    selectLine.StrokeRoundRect(0, 0, 200, 24, 8, 1, WithAlpha(kGoldLight, 0.8));
+    out.WritePng(users + "select_line.png", selectLine);
+    Canvas thumb(18, 40, kTransparent);
+    thumb.FillRoundRect(1, 1, 16, 38, 8, kInk);
+    thumb.FillRoundRectGradient(2.5, 2.5, 13, 35, 6.5, kGoldLight, kGoldDark);
+    out.WritePng(users + "slider.png", thumb);
+
+    const std::string options = "images/interface/options_dialog/";
+    out.WritePng(options + "options_menu.png", DialogFrame(420, 300, "Options"));
+    out.WritePng(options + "options_menu_2.png", DialogFrame(420, 330, "Options"));
+    Canvas track(220, 24, kTransparent);
+    track.FillRoundRect(2, 8, 216, 8, 4, kInk);
+    track.FillRoundRectGradient(3, 9, 214, 6, 3, kGoldDark, kGold);
+    out.WritePng(options + "slider.png", track);
+    for (auto [name, tint] :
+         {std::pair{"sound_tick", Rgb(120, 190, 230)}, {"music_tick", Rgb(236, 196, 96)}}) {
+        Canvas tick(18, 24, kTransparent);
+        OutlinedPolygon(tick, {{2, 2}, {16, 2}, {16, 15}, {9, 22}, {2, 15}}, tint, kInk, 1.2);
+        out.WritePng(options + name + ".png", tick);
+    }
+    for (bool on : {false, true}) {
+        Canvas box(26, 26, kTransparent);
+        box.FillRoundRect(1, 1, 24, 24, 5, kInk);
+        box.FillRoundRectGradient(2.5, 2.5, 21, 21, 4, Rgb(20, 30, 52), Rgb(44, 62, 98));
+        box.StrokeRoundRect(2.5, 2.5, 21, 21, 4, 1.5, kGold);
+        if (on) {
+            box.DrawLine({7, 13}, {11.5, 18.5}, 3.5, kGoldLight);
+            box.DrawLine({11.5, 18.5}, {20, 6}, 3.5, kGoldLight);
+        }
+        out.WritePng(options + (on ? "checkbox_on.png" : "checkbox_off.png"), box);
+    }
+
+    const std::string more = "images/interface/more_games/";
+    Canvas moreBack = DialogFrame(700, 500, "More games");
+    Inset(moreBack, 30, 70, 640, 340);
+    out.WritePng(more + "background.png", moreBack);
+    out.WritePng(more + "button_back.png", Button(140, 30, kBronze));
+    out.WritePng(more + "button_back_over.png", Button(140, 30, kBronzeOver));
+    out.WritePng(more + "button_back_down.png", Button(140, 30, kBronzeDown, true));
+
+    out.WritePng("images/interface/main_menu/button.png", MenuButton(270, 66));
+
+    BarPieces(out, "images/interface/load_screen/", "progress_left", "progress_center", "progress_right", 12,
+              8, 22, kGoldLight, kGoldDark, kInk);
+
+    const std::string hud = "images/interface/hud/";
+    out.WritePng(hud + "feater.png", Feather());
+    out.WritePng(hud + "hud_back_walk_board_items_panel.png", ToolbarPanel());
+    Canvas slot(92, 92, kTransparent);
+    slot.FillCircle(46, 46, 43, Argb(150, 4, 8, 18));
+    slot.StrokeCircle(46, 46, 43, 2, WithAlpha(kGold, 0.85));
+    out.WritePng(hud + "item_back.png", slot);
+    out.WritePng(hud + "locked.png", Padlock(true));
+    out.WritePng(hud + "unlocked.png", Padlock(false));
+    out.WritePng(hud + "button_to_menu.png", MenuTab(kBronze));
+    out.WritePng(hud + "button_to_menu_over.png", MenuTab(kBronzeOver));
+    out.WritePng(hud + "button_to_menu_clicked.png", MenuTab(kBronzeDown));
+    for (bool right : {true, false}) {
+        std::string side = right ? "button_right" : "button_left";
+        out.WritePng(hud + side + ".png", ArrowButton(right, kBronze));
+        out.WritePng(hud + side + "_over.png", ArrowButton(right, kBronzeOver));
+        out.WritePng(hud + side + "_down.png", ArrowButton(right, kBronzeDown));
+    }
+    out.WritePng(hud + "help_line_back.png", HelpLineBack(620, 44));
+    out.WritePng(hud + "help_line_back_big.png", HelpLineBack(720, 64));
+    out.WritePng(hud + "help_line_back_super_big.png", HelpLineBack(820, 92));
+    BarPieces(out, hud, "text_back_left", "text_back_middle", "text_back_right", 14, 8, 30,
+              Argb(200, 12, 16, 30), Argb(200, 12, 16, 30), WithAlpha(kGold, 0.8));
+    BarPieces(out, hud, "line_left", "line_middle", "line_right", 3, 8, 4, kGold, kGoldDark, 0);
+    out.WritePng(hud + "hint_reloading.png", Orb(84));
+
+    const std::string icons = "images/interface/items_icons/";
+    out.WritePng(icons + "key.png", KeyIcon());
+    out.WritePng(icons + "rope.png", RopeIcon());
+    out.WritePng(icons + "amphora.png", AmphoraIcon());
+
+    out.WriteJpeg("logos/logo_1.jpg", Logo("MORVALE", "presents", Rgb(40, 34, 28)), 85);
+    out.WriteJpeg("logos/logo_2.jpg", Logo("KALDORAN", "a journey home from Troy", Rgb(30, 44, 74)), 85);
+}
+
+const std::vector<std::string>& ShellImagePaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p = {"images/no_image"};
+        for (const char* cursor :
+             {"pointer", "pointer_hide", "pointer_disabled", "move_left", "move_left_down", "move_right",
+              "move_right_down", "move_up", "magnifier", "move_down", "hand", "use", "eye", "query"})
+            p.push_back(std::string("images/interface/cursors/") + cursor);
+        for (const char* image : {"dialogs/found_item/found_item",
+                                  "dialogs/found_item/button_ok",
+                                  "dialogs/found_item/button_ok_over",
+                                  "dialogs/help/help",
+                                  "dialogs/help/help_big",
+                                  "dialogs/select_difficulty/select_difficulty",
+                                  "dialogs/select_difficulty/button_casual",
+                                  "dialogs/select_difficulty/button_casual_over",
+                                  "dialogs/select_difficulty/button_casual_clicked",
+                                  "dialogs/select_difficulty/button_advanced",
+                                  "dialogs/select_difficulty/button_advanced_over",
+                                  "dialogs/select_difficulty/button_advanced_clicked",
+                                  "user_manager/change_player",
+                                  "user_manager/new_player",
+                                  "user_manager/delete_player",
+                                  "user_manager/select_line",
+                                  "user_manager/slider",
+                                  "options_dialog/options_menu",
+                                  "options_dialog/options_menu_2",
+                                  "options_dialog/slider",
+                                  "options_dialog/sound_tick",
+                                  "options_dialog/music_tick",
+                                  "options_dialog/checkbox_off",
+                                  "options_dialog/checkbox_on",
+                                  "more_games/background",
+                                  "more_games/button_back",
+                                  "more_games/button_back_over",
+                                  "more_games/button_back_down",
+                                  "main_menu/button",
+                                  "load_screen/progress_left",
+                                  "load_screen/progress_right",
+                                  "load_screen/progress_center",
+                                  "hud/feater",
+                                  "hud/hud_back_walk_board_items_panel",
+                                  "hud/item_back",
+                                  "hud/unlocked",
+                                  "hud/locked",
+                                  "hud/button_to_menu",
+                                  "hud/button_to_menu_over",
+                                  "hud/button_to_menu_clicked",
+                                  "hud/button_right",
+                                  "hud/button_right_over",
+                                  "hud/button_right_down",
+                                  "hud/button_left",
+                                  "hud/button_left_over",
+                                  "hud/button_left_down",
+                                  "hud/help_line_back",
+                                  "hud/help_line_back_big",
+                                  "hud/help_line_back_super_big",
+                                  "hud/text_back_left",
+                                  "hud/text_back_middle",
+                                  "hud/text_back_right",
+                                  "hud/line_left",
+                                  "hud/line_middle",
+                                  "hud/line_right",
+                                  "hud/hint_reloading",
+                                  "items_icons/key",
+                                  "items_icons/rope",
+                                  "items_icons/amphora"})
+            p.push_back(std::string("images/interface/") + image);
+        p.push_back("logos/logo_1");
+        p.push_back("logos/logo_2");
+        return p;
+    }();
+    return paths;
+}
+
+} // namespace contentgen

@@ -1,0 +1,223 @@
+#include "tools/content/SoundMaker.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace contentgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void PutLe(std::string& out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((v >> (8 * i)) & 255);
+}
+
+// A small deterministic noise source (xorshift), so no run depends on a library's generator.
+struct Noise {
+    uint32_t state = 0x9E3779B9u;
+    float next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.0f - 1.0f;
+    }
+};
+
+double NoteFrequency(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+// A plucked string: a few harmonics, each fading faster than the one below it.
+void AddPluck(std::vector<float>& out, int rate, double start, double seconds, int midi, double volume) {
+    size_t first = static_cast<size_t>(start * rate);
+    size_t count = static_cast<size_t>(seconds * rate);
+    double f = NoteFrequency(midi);
+    static const double harmonics[] = {1.0, 0.45, 0.22, 0.12, 0.05};
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = (first + i) % out.size(); // a tail past the end wraps to the start: seamless loop
+        double t = static_cast<double>(i) / rate;
+        double attack = std::min(1.0, t / 0.004);
+        double v = 0;
+        for (int h = 0; h < 5; ++h)
+            v += harmonics[h] * std::sin(2 * kPi * f * (h + 1) * t) * std::exp(-t * (2.2 + h * 1.6));
+        out[at] += static_cast<float>(volume * attack * v);
+    }
+}
+
+// A soft sustained pad chord under the melody.
+void AddPad(std::vector<float>& out, int rate, double start, double seconds, const std::vector<int>& notes,
+            double volume) {
+    size_t first = static_cast<size_t>(start * rate);
+    size_t count = static_cast<size_t>(seconds * rate);
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = (first + i) % out.size();
+        double t = static_cast<double>(i) / rate;
+        double env = std::min(1.0, t / 0.6) * std::min(1.0, (seconds - t) / 0.6);
+        double v = 0;
+        for (int n : notes) {
+            double f = NoteFrequency(n);
+            v += std::sin(2 * kPi * f * t) + 0.3 * std::sin(2 * kPi * f * 2.001 * t);
+        }
+        out[at] += static_cast<float>(volume * env * v / notes.size());
+    }
+}
+
+void Normalize(std::vector<float>& samples, float peak) {
+    float top = 0;
+    for (float s : samples)
+        top = std::max(top, std::fabs(s));
+    if (top > 0)
+        for (float& s : samples)
+            s = s / top * peak;
+}
+
+} // namespace
+
+std::string EncodeWav(const SoundBuffer& sound) {
+    const uint32_t dataBytes = static_cast<uint32_t>(sound.samples.size() * 2);
+    std::string out = "RIFF";
+    PutLe(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLe(out, 16, 4);
+    PutLe(out, 1, 2); // PCM
+    PutLe(out, 1, 2); // mono
+    PutLe(out, static_cast<uint32_t>(sound.rate), 4);
+    PutLe(out, static_cast<uint32_t>(sound.rate * 2), 4);
+    PutLe(out, 2, 2);
+    PutLe(out, 16, 2);
+    out += "data";
+    PutLe(out, dataBytes, 4);
+    for (float s : sound.samples) {
+        long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        PutLe(out, static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFF, 2);
+    }
+    return out;
+}
+
+std::string EncodeOggVorbis(const SoundBuffer& sound, float quality) {
+    std::string out;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, sound.rate, quality) != 0) {
+        vorbis_info_clear(&info);
+        return out;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "TITLE", "Kaldoran main theme");
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 0x4B414C44); // fixed serial number: same bytes on every run
+    ogg_page page;
+    ogg_packet packet;
+    auto appendPage = [&out](const ogg_page& p) {
+        out.append(reinterpret_cast<const char*>(p.header), static_cast<size_t>(p.header_len));
+        out.append(reinterpret_cast<const char*>(p.body), static_cast<size_t>(p.body_len));
+    };
+
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    while (ogg_stream_flush(&stream, &page) != 0)
+        appendPage(page);
+
+    constexpr size_t kChunk = 4096;
+    size_t pos = 0;
+    bool done = false;
+    while (!done) {
+        size_t n = std::min(kChunk, sound.samples.size() - pos);
+        if (n == 0) {
+            vorbis_analysis_wrote(&dsp, 0);
+        } else {
+            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
+            std::copy(sound.samples.begin() + static_cast<long>(pos),
+                      sound.samples.begin() + static_cast<long>(pos + n), buffer[0]);
+            vorbis_analysis_wrote(&dsp, static_cast<int>(n));
+            pos += n;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) {
+                    appendPage(page);
+                    if (ogg_page_eos(&page)) done = true;
+                }
+            }
+        }
+        if (n == 0) done = true;
+    }
+    while (ogg_stream_flush(&stream, &page) != 0)
+        appendPage(page);
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+SoundBuffer MakeClickSound() {
+    SoundBuffer s;
+    const size_t n = static_cast<size_t>(0.07 * s.rate);
+    Noise noise;
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        double body = std::sin(2 * kPi * 1400 * t) * std::exp(-t * 90) +
+                      0.6 * std::sin(2 * kPi * 2300 * t) * std::exp(-t * 140);
+        double tick = noise.next() * std::exp(-t * 400);
+        s.samples.push_back(static_cast<float>(0.55 * body + 0.35 * tick));
+    }
+    Normalize(s.samples, 0.7f);
+    return s;
+}
+
+SoundBuffer MakeHoverSound() {
+    SoundBuffer s;
+    const size_t n = static_cast<size_t>(0.09 * s.rate);
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        double f = 1800 + 900 * t / 0.09; // a short upward glide
+        double env = std::min(1.0, t / 0.005) * std::exp(-t * 45);
+        s.samples.push_back(
+            static_cast<float>(env * (std::sin(2 * kPi * f * t) + 0.25 * std::sin(4 * kPi * f * t))));
+    }
+    Normalize(s.samples, 0.35f);
+    return s;
+}
+
+SoundBuffer MakeMenuMusic() {
+    SoundBuffer s;
+    const double beat = 0.5; // 120 beats a minute
+    const int bars = 10;     // four beats each: 20 seconds
+    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
+    // Am, F, C, G, Am, Dm, E, Am, F, E (root notes two octaves down)
+    const std::vector<std::vector<int>> chords = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
+                                                  {57, 60, 64}, {50, 53, 57}, {52, 56, 59}, {57, 60, 64},
+                                                  {53, 57, 60}, {52, 56, 59}};
+    // Melody, one note a beat (0 for a rest), in A minor with a raised seventh over E.
+    const int melody[] = {76, 72, 69, 72, 77, 76, 72, 69, 72, 76, 79, 76, 74, 71, 67, 71, 76, 72, 69, 72,
+                          74, 77, 81, 77, 80, 76, 71, 68, 69, 0,  72, 76, 77, 72, 69, 72, 76, 71, 68, 0};
+    for (int bar = 0; bar < bars; ++bar) {
+        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + 0.6, chords[bar], 0.18);
+        for (int k = 0; k < 2; ++k)
+            AddPluck(s.samples, s.rate, (bar * 4 + k * 2) * beat, 2.5, chords[bar][0] - 12, 0.35);
+    }
+    for (int i = 0; i < bars * 4; ++i)
+        if (melody[i]) AddPluck(s.samples, s.rate, i * beat, 1.8, melody[i], 0.5);
+    Normalize(s.samples, 0.8f);
+    return s;
+}
+
+} // namespace contentgen
