@@ -1,8 +1,7 @@
 #include "tests/support/SoundFixtures.h"
 
 #include "kit/KSound.h"
-
-#include <vorbis/vorbisenc.h>
+#include "tools/content/SoundMaker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,74 +68,14 @@ std::string MakeWavTone(const Tone& tone, int bits) {
 }
 
 std::string MakeOggTone(const Tone& tone) {
-    std::string out;
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, tone.channels, tone.rate, 0.4f) != 0) {
-        vorbis_info_clear(&info);
-        return out;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 20260);
-
-    ogg_page page;
-    auto writePage = [&] {
-        out.append(reinterpret_cast<const char*>(page.header), size_t(page.header_len));
-        out.append(reinterpret_cast<const char*>(page.body), size_t(page.body_len));
-    };
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    while (ogg_stream_flush(&stream, &page))
-        writePage();
-
+    contentgen::SoundBuffer sound;
+    sound.rate = tone.rate;
+    sound.channels = tone.channels;
     const long frames = long(tone.seconds * tone.rate);
-    long done = 0;
-    bool finished = false;
-    while (!finished) {
-        long n = std::min(1024L, frames - done);
-        if (n > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
-            for (long i = 0; i < n; ++i)
-                for (int c = 0; c < tone.channels; ++c)
-                    buffer[c][i] = float(ToneValue(tone, done + i));
-            vorbis_analysis_wrote(&dsp, int(n));
-            done += n;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) {
-                    writePage();
-                    if (ogg_page_eos(&page)) finished = true;
-                }
-            }
-        }
-        if (n <= 0 && !finished) {
-            while (ogg_stream_flush(&stream, &page))
-                writePage();
-            finished = true;
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    for (long f = 0; f < frames; ++f)
+        for (int c = 0; c < tone.channels; ++c)
+            sound.samples.push_back(float(ToneValue(tone, f)));
+    return contentgen::EncodeOggVorbis(sound, 0.4f);
 }
 
 double Rms(const std::vector<int16_t>& samples) {

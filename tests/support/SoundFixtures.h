@@ -1,6 +1,6 @@
 #pragma once
 // Sound files made by the tests themselves: a sine tone as PCM WAV bytes or as Ogg Vorbis bytes
-// (encoded with libvorbisenc, which only the tests link); the kit's mixer driven by hand.
+// (encoded by the content generator's encoder); the kit's mixer driven by hand.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -20,7 +20,7 @@ void WriteImageFonts(ContentWriter& out) {
 void WriteSounds(ContentWriter& out) {
     out.Write("sounds/game_sounds/button_click.wav", EncodeWav(MakeClickSound()));
     out.Write("sounds/game_sounds/button_enter.wav", EncodeWav(MakeHoverSound()));
-    out.Write("music/main_theme.ogg", EncodeOggVorbis(MakeMenuMusic(), 0.1f));
+    out.Write("music/main_theme.ogg", EncodeOggVorbis(MakeMenuMusic(), 0.1f, "Kaldoran main theme"));
 }
 
 const std::vector<std::string>& ShellSoundPaths() {

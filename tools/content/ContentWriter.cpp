@@ -19,16 +19,17 @@ void ContentWriter::Write(const std::string& path, std::string_view bytes) {
 }
 
 void ContentWriter::WritePng(const std::string& path, const Canvas& canvas, bool alpha) {
-    std::string bytes;
-    if (kit::EncodePng(canvas.ToPicture(), alpha, bytes))
-        Write(path, bytes);
-    else
-        mFailures.push_back(path);
+    WriteEncoded(path, [&](std::string& bytes) { return kit::EncodePng(canvas.ToPicture(), alpha, bytes); });
 }
 
 void ContentWriter::WriteJpeg(const std::string& path, const Canvas& canvas, int quality) {
+    WriteEncoded(path,
+                 [&](std::string& bytes) { return kit::EncodeJpeg(canvas.ToPicture(), quality, bytes); });
+}
+
+void ContentWriter::WriteEncoded(const std::string& path, const std::function<bool(std::string&)>& encode) {
     std::string bytes;
-    if (kit::EncodeJpeg(canvas.ToPicture(), quality, bytes))
+    if (encode(bytes))
         Write(path, bytes);
     else
         mFailures.push_back(path);

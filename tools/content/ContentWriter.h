@@ -4,6 +4,7 @@
 // it made. A failed write is remembered too and makes `ok()` false.
 #include "tools/content/Canvas.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     const std::string& root() const { return mRoot; }
 
 private:
+    void WriteEncoded(const std::string& path, const std::function<bool(std::string&)>& encode);
+
     std::string mRoot;
     std::vector<std::string> mWritten;
     std::vector<std::string> mFailures;

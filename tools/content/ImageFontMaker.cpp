@@ -104,6 +104,19 @@ std::string Mult(const double m[4]) {
     return "(" + Number(m[0]) + ", " + Number(m[1]) + ", " + Number(m[2]) + ", " + Number(m[3]) + ")";
 }
 
+// The commands of a layer cut from the glyph image: its rectangles and offsets are the defines
+// named after the layer; widths and kerning are shared by every layer.
+std::string GlyphLayer(const std::string& layer, const std::string& image, const std::string& ascent) {
+    std::string d = "CreateLayer " + layer + ";\n";
+    d += "LayerSetImage " + layer + " " + image + ";\n";
+    d += "LayerSetAscent " + layer + " " + ascent + ";\n";
+    d += "LayerSetImageMap " + layer + " Chars " + layer + "Rects;\n";
+    d += "LayerSetCharWidths " + layer + " Chars Widths;\n";
+    d += "LayerSetCharOffsets " + layer + " Chars " + layer + "Offsets;\n";
+    d += "LayerSetKerningPairs " + layer + " Kerning KerningOffsets;\n";
+    return d;
+}
+
 // Classic pairs for faces without a kerning table of their own.
 const char* const kFallbackPairs[] = {"AV", "VA", "AW", "WA", "AY", "YA", "AT", "TA", "To", "Ta", "Te",
                                       "Ty", "LT", "LV", "LY", "Yo", "Ya", "Vo", "Va", "P.", "F.", "T."};
@@ -215,13 +228,7 @@ bool ImageFontMaker::Make(const ImageFontStyle& style, MadeImageFont& out) {
         d += DefineList("OutlineOffsets", OffsetTexts(outlineCells), 8);
     }
     d += "\nSetDefaultPointSize " + size + ";\n\n";
-    d += "CreateLayer Main;\n";
-    d += "LayerSetImage Main " + imageName + ";\n";
-    d += "LayerSetAscent Main " + asc + ";\n";
-    d += "LayerSetImageMap Main Chars MainRects;\n";
-    d += "LayerSetCharWidths Main Chars Widths;\n";
-    d += "LayerSetCharOffsets Main Chars MainOffsets;\n";
-    d += "LayerSetKerningPairs Main Kerning KerningOffsets;\n";
+    d += GlyphLayer("Main", imageName, asc);
     if (style.mainMult[0] != 1 || style.mainMult[1] != 1 || style.mainMult[2] != 1 || style.mainMult[3] != 1)
         d += "LayerSetColorMult Main " + Mult(style.mainMult) + ";\n";
     if (style.shadowX || style.shadowY) {
@@ -235,13 +242,7 @@ bool ImageFontMaker::Make(const ImageFontStyle& style, MadeImageFont& out) {
     }
     if (!outlineCells.empty()) {
         d += "\n# A dark rim around the letters.\n";
-        d += "CreateLayer Outline;\n";
-        d += "LayerSetImage Outline " + imageName + ";\n";
-        d += "LayerSetAscent Outline " + asc + ";\n";
-        d += "LayerSetImageMap Outline Chars OutlineRects;\n";
-        d += "LayerSetCharWidths Outline Chars Widths;\n";
-        d += "LayerSetCharOffsets Outline Chars OutlineOffsets;\n";
-        d += "LayerSetKerningPairs Outline Kerning KerningOffsets;\n";
+        d += GlyphLayer("Outline", imageName, asc);
         d += "LayerSetColorMult Outline " + Mult(style.outlineMult) + ";\n";
         d += "LayerSetBaseOrder Outline -2;\n";
     }

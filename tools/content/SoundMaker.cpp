@@ -84,10 +84,10 @@ std::string EncodeWav(const SoundBuffer& sound) {
     out += "WAVEfmt ";
     PutLe(out, 16, 4);
     PutLe(out, 1, 2); // PCM
-    PutLe(out, 1, 2); // mono
+    PutLe(out, static_cast<uint32_t>(sound.channels), 2);
     PutLe(out, static_cast<uint32_t>(sound.rate), 4);
-    PutLe(out, static_cast<uint32_t>(sound.rate * 2), 4);
-    PutLe(out, 2, 2);
+    PutLe(out, static_cast<uint32_t>(sound.rate * sound.channels * 2), 4);
+    PutLe(out, static_cast<uint32_t>(sound.channels * 2), 2);
     PutLe(out, 16, 2);
     out += "data";
     PutLe(out, dataBytes, 4);
@@ -98,17 +98,18 @@ std::string EncodeWav(const SoundBuffer& sound) {
     return out;
 }
 
-std::string EncodeOggVorbis(const SoundBuffer& sound, float quality) {
+std::string EncodeOggVorbis(const SoundBuffer& sound, float quality, const std::string& title) {
     std::string out;
+    if (sound.channels < 1) return out;
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, sound.rate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&info, sound.channels, sound.rate, quality) != 0) {
         vorbis_info_clear(&info);
         return out;
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "TITLE", "Kaldoran main theme");
+    if (!title.empty()) vorbis_comment_add_tag(&comment, "TITLE", title.c_str());
     vorbis_dsp_state dsp;
     vorbis_block block;
     vorbis_analysis_init(&dsp, &info);
@@ -131,16 +132,18 @@ std::string EncodeOggVorbis(const SoundBuffer& sound, float quality) {
         appendPage(page);
 
     constexpr size_t kChunk = 4096;
+    const size_t frames = sound.samples.size() / static_cast<size_t>(sound.channels);
     size_t pos = 0;
     bool done = false;
     while (!done) {
-        size_t n = std::min(kChunk, sound.samples.size() - pos);
+        size_t n = std::min(kChunk, frames - pos);
         if (n == 0) {
             vorbis_analysis_wrote(&dsp, 0);
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            std::copy(sound.samples.begin() + static_cast<long>(pos),
-                      sound.samples.begin() + static_cast<long>(pos + n), buffer[0]);
+            for (size_t i = 0; i < n; ++i)
+                for (int c = 0; c < sound.channels; ++c)
+                    buffer[c][i] = sound.samples[(pos + i) * static_cast<size_t>(sound.channels) + c];
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             pos += n;
         }

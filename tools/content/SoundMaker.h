@@ -9,16 +9,18 @@
 
 namespace contentgen {
 
-// Mono samples in -1..1 at the given rate.
+// Samples in -1..1 at the given rate; with two channels they alternate left, right.
 struct SoundBuffer {
     int rate = 22050;
+    int channels = 1;
     std::vector<float> samples;
 };
 
-// A RIFF/WAVE file of 16-bit mono PCM.
+// A RIFF/WAVE file of 16-bit PCM.
 std::string EncodeWav(const SoundBuffer& sound);
-// An Ogg Vorbis file (mono, variable bit rate at the given quality -0.1..1); empty on failure.
-std::string EncodeOggVorbis(const SoundBuffer& sound, float quality);
+// An Ogg Vorbis file at a variable bit rate of the given quality (-0.1..1), with the title in its
+// comment header when one is given; empty on failure.
+std::string EncodeOggVorbis(const SoundBuffer& sound, float quality, const std::string& title = {});
 
 // A short wooden click for button presses.
 SoundBuffer MakeClickSound();
