@@ -18,6 +18,8 @@ public:
     virtual int32_t GetAscent() = 0;
     virtual int32_t GetDescent() = 0;
     virtual int32_t GetHeight() = 0;
+    // The gap a font leaves above its glyphs within its height; none unless the font says so.
+    virtual int32_t GetLeading() { return 0; }
     virtual int32_t GetLineSpacing() = 0;
     virtual int32_t GetLineHeight() = 0;
     // -1 when the font has no face.

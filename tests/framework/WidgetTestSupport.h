@@ -100,7 +100,8 @@ using TestWidget = Recorder<Ember::Widget>;
 class TestDialog : public Recorder<Ember::Dialog> {
 public:
     TestDialog(EventLog& log, std::string name, int id, bool modal, int preferredHeight = 100)
-        : Recorder<Ember::Dialog>(log, std::move(name), id, modal), preferredHeight(preferredHeight) {}
+        : Recorder<Ember::Dialog>(log, std::move(name), nullptr, nullptr, id, modal, u"", u"", u"", -1),
+          preferredHeight(preferredHeight) {}
     int GetPreferredHeight(int width) override {
         askedWidth = width;
         return preferredHeight;
