@@ -44,7 +44,7 @@ public:
     virtual bool LoadFontFiles(std::string_view first, std::string_view second);
     void SetTrueTypeHeight(int32_t size) override;
     int32_t GetAscent() override;
-    virtual int32_t GetLeading();
+    int32_t GetLeading() override;
     int32_t GetDescent() override;
     int32_t GetHeight() override;
     virtual int32_t GetKerning();
