@@ -80,9 +80,9 @@ TEST_F(ControlsDraw, ButtonLabelInItsColours) {
     EXPECT_GT(red, 10);
     // Centred: as much room on the left of the label as on its right.
     int first = 1000, last = -1;
-    for (int y = 10; y < 34; ++y)
-        for (int x = 10; x < 70; ++x)
-            if (frame.At(x, y) == 0xFFFF0000u) {
+    for (int y = 12; y < 32; ++y)
+        for (int x = 12; x < 68; ++x)
+            if (frame.At(x, y) != kFace) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
