@@ -86,6 +86,28 @@ void ButtonWidget::Update() {
     }
 }
 
+void ButtonWidget::DrawBevel(Graphics& g, bool pressed) {
+    if (mFrameNoDraw) return;
+    const int w = mWidth;
+    const int h = mHeight;
+    g.SetColor(GetColor(kColorBackground));
+    g.FillRect(0, 0, w, h);
+    g.SetColor(GetColor(pressed ? kColorDark : kColorLight));
+    g.FillRect(0, 0, w - 1, 1);
+    g.FillRect(0, 0, 1, h - 1);
+    g.SetColor(GetColor(pressed ? kColorLight : kColorDark));
+    g.FillRect(0, h - 1, w, 1);
+    g.FillRect(w - 1, 0, 1, h);
+    g.SetColor(GetColor(kColorMid));
+    if (pressed) {
+        g.FillRect(1, 1, w - 3, 1);
+        g.FillRect(1, 1, 1, h - 3);
+    } else {
+        g.FillRect(1, h - 2, w - 2, 1);
+        g.FillRect(w - 2, 1, 1, h - 2);
+    }
+}
+
 void ButtonWidget::Draw(Graphics& g) {
     if (mNoDraw) return;
     const bool pressed = IsButtonDown() != mInverted;
@@ -132,28 +154,7 @@ void ButtonWidget::Draw(Graphics& g) {
             g.SetColor(labelColor);
         }
     } else {
-        const int w = mWidth;
-        const int h = mHeight;
-        if (!mFrameNoDraw) {
-            g.SetColor(GetColor(kColorBackground));
-            g.FillRect(0, 0, w, h);
-            const int topLeft = pressed ? kColorDark : kColorLight;
-            const int bottomRight = pressed ? kColorLight : kColorDark;
-            g.SetColor(GetColor(topLeft));
-            g.FillRect(0, 0, w - 1, 1);
-            g.FillRect(0, 0, 1, h - 1);
-            g.SetColor(GetColor(bottomRight));
-            g.FillRect(0, h - 1, w, 1);
-            g.FillRect(w - 1, 0, 1, h);
-            g.SetColor(GetColor(kColorMid));
-            if (pressed) {
-                g.FillRect(1, 1, w - 3, 1);
-                g.FillRect(1, 1, 1, h - 3);
-            } else {
-                g.FillRect(1, h - 2, w - 2, 1);
-                g.FillRect(w - 2, 1, 1, h - 2);
-            }
-        }
+        DrawBevel(g, pressed);
         if (pressed) {
             ++labelX;
             ++labelY;

@@ -70,6 +70,8 @@ protected:
     bool HasNormalState() const { return mButtonImage != nullptr || mNormalRect.width != 0; }
     // The dirty rule of entering and leaving: only a look that changes is redrawn.
     void MarkDirtyOnHoverChange();
+    // The image-less look: face and bevel in the widget colours (nothing with frame no draw).
+    void DrawBevel(Graphics& g, bool pressed);
 
     SharedFont mFont;
 };
