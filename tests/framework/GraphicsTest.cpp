@@ -5,6 +5,7 @@
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/PictureImage.h"
 #include "tests/support/ReadBack.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +22,7 @@ using testsupport::MakePicture;
 constexpr uint32_t kBlack = 0xFF000000u, kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu,
                    kWhite = 0xFFFFFFFFu;
 
-// An image for the drawing context made straight from a picture.
-class TestImage : public Ember::GraphicsImage {
-public:
-    explicit TestImage(const KPicture& p) : mWidth(p.width), mHeight(p.height) {
-        mTexture.makePictureFromArray(p.pixels.data(), p.width, p.height, true);
-    }
-    TestImage(int w, int h, bool renderTarget) : mWidth(w), mHeight(h) { mTexture.makeRenderTarget(w, h); }
-    KGraphic* GetTexture() override { return &mTexture; }
-    int32_t GetWidth() const override { return mWidth; }
-    int32_t GetHeight() const override { return mHeight; }
-    bool GetNoFilter() const override { return true; }
-    void GetCellRect(Rect& out, int32_t column, int32_t row) const override {
-        out = Rect{column * mWidth / 2, row * mHeight, mWidth / 2, mHeight};
-    }
-    void GetAnimCellRect(Rect& out, int32_t time) const override { GetCellRect(out, time % 2, 0); }
-
-private:
-    KGraphic mTexture;
-    int32_t mWidth, mHeight;
-};
+using TestImage = testsupport::PictureImage;
 
 class GraphicsDraw : public ::testing::Test {
 protected:
