@@ -8,7 +8,8 @@
 namespace Ember {
 
 namespace {
-const int kButtonColors[6][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {132, 132, 132}, {212, 212, 212}};
+const int kButtonColors[6][3] = {{0, 0, 0},       {0, 0, 0},       {0, 0, 0},
+                                 {255, 255, 255}, {132, 132, 132}, {212, 212, 212}};
 } // namespace
 
 ButtonWidget::ButtonWidget(int id, ButtonListener* listener) : mId(id), mListener(listener) {
@@ -86,6 +87,42 @@ void ButtonWidget::Update() {
     }
 }
 
+int ButtonWidget::LabelX(int stringWidth) const {
+    if (mLabelJustify == 0) return (mWidth - stringWidth) / 2;
+    if (mLabelJustify == 1) return mWidth - stringWidth;
+    return 0;
+}
+
+void ButtonWidget::DrawPressedImages(Graphics& g) {
+    if (HasDownState())
+        DrawButtonImage(g, mDownImage, mDownRect, 0, 0);
+    else if (HasOverState())
+        DrawButtonImage(g, mOverImage, mOverRect, 1, 1);
+    else
+        DrawButtonImage(g, mButtonImage, mNormalRect, 1, 1);
+}
+
+void ButtonWidget::DrawRaisedImages(Graphics& g, float alphaMultiplier, bool tintAll) {
+    if (tintAll) {
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(alphaMultiplier * 255)});
+    }
+    if (mDisabled && HasDisabledState()) {
+        DrawButtonImage(g, mDisabledImage, mDisabledRect, 0, 0);
+    } else if (mOverAlpha > 0 && HasOverState()) {
+        if (HasNormalState() && mOverAlpha < 1) DrawButtonImage(g, mButtonImage, mNormalRect, 0, 0);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(alphaMultiplier * mOverAlpha * 255)});
+        DrawButtonImage(g, mOverImage, mOverRect, 0, 0);
+        if (!tintAll) g.SetColorizeImages(false);
+    } else if ((mIsOver || mIsDown) && HasOverState()) {
+        DrawButtonImage(g, mOverImage, mOverRect, 0, 0);
+    } else if (HasNormalState()) {
+        DrawButtonImage(g, mButtonImage, mNormalRect, 0, 0);
+    }
+    if (tintAll) g.SetColorizeImages(false);
+}
+
 void ButtonWidget::DrawBevel(Graphics& g, bool pressed) {
     if (mFrameNoDraw) return;
     const int w = mWidth;
@@ -115,11 +152,7 @@ void ButtonWidget::Draw(Graphics& g) {
     int labelY = 0;
     GraphicsFont* font = mFont.Get();
     if (font != nullptr) {
-        const int stringWidth = font->StringWidth(mLabel);
-        if (mLabelJustify == 0)
-            labelX = (mWidth - stringWidth) / 2;
-        else if (mLabelJustify == 1)
-            labelX = mWidth - stringWidth;
+        labelX = LabelX(font->StringWidth(mLabel));
         labelY = mHeight / 2 - font->GetAscent() / 2;
     }
     g.SetFont(font);
@@ -128,29 +161,12 @@ void ButtonWidget::Draw(Graphics& g) {
     const Color& labelColor = GetColor(mIsOver ? kColorLabelOver : kColorLabel);
     if (mButtonImage != nullptr || mDownImage != nullptr) {
         if (pressed) {
-            if (HasDownState())
-                DrawButtonImage(g, mDownImage, mDownRect, 0, 0);
-            else if (HasOverState())
-                DrawButtonImage(g, mOverImage, mOverRect, 1, 1);
-            else
-                DrawButtonImage(g, mButtonImage, mNormalRect, 1, 1);
+            DrawPressedImages(g);
             g.SetColor(GetColor(kColorLabelOver));
             ++labelX;
             ++labelY;
         } else {
-            if (mDisabled && HasDisabledState()) {
-                DrawButtonImage(g, mDisabledImage, mDisabledRect, 0, 0);
-            } else if (mOverAlpha > 0 && HasOverState()) {
-                if (mOverAlpha < 1) DrawButtonImage(g, mButtonImage, mNormalRect, 0, 0);
-                g.SetColorizeImages(true);
-                g.SetColor(Color{255, 255, 255, static_cast<int>(mOverAlpha * 255)});
-                DrawButtonImage(g, mOverImage, mOverRect, 0, 0);
-                g.SetColorizeImages(false);
-            } else if ((mIsOver || mIsDown) && HasOverState()) {
-                DrawButtonImage(g, mOverImage, mOverRect, 0, 0);
-            } else if (HasNormalState()) {
-                DrawButtonImage(g, mButtonImage, mNormalRect, 0, 0);
-            }
+            DrawRaisedImages(g, 1.0f, false);
             g.SetColor(labelColor);
         }
     } else {

@@ -70,6 +70,13 @@ protected:
     bool HasNormalState() const { return mButtonImage != nullptr || mNormalRect.width != 0; }
     // The dirty rule of entering and leaving: only a look that changes is redrawn.
     void MarkDirtyOnHoverChange();
+    // The image look raised: the disabled, cross-faded, over or normal state, all tinted by the
+    // alpha multiplier when tintAll is set (the over image's cross-fade is always tinted).
+    void DrawRaisedImages(Graphics& g, float alphaMultiplier, bool tintAll);
+    // The image look pressed: the down state, else the over or normal state one pixel lower right.
+    void DrawPressedImages(Graphics& g);
+    // The label's x for its width and the justification.
+    int LabelX(int stringWidth) const;
     // The image-less look: face and bevel in the widget colours (nothing with frame no draw).
     void DrawBevel(Graphics& g, bool pressed);
 

@@ -4,7 +4,8 @@
 
 namespace Ember {
 
-Checkbox::Checkbox(GraphicsImage* uncheckedImage, GraphicsImage* checkedImage, int id, CheckboxListener* listener)
+Checkbox::Checkbox(GraphicsImage* uncheckedImage, GraphicsImage* checkedImage, int id,
+                   CheckboxListener* listener)
     : mListener(listener), mId(id), mUncheckedImage(uncheckedImage), mCheckedImage(checkedImage) {
     mShowsHandCursor = true;
 }

@@ -2,7 +2,6 @@
 
 #include "framework/Graphics.h"
 #include "framework/PathUtil.h"
-#include "framework/WidgetHost.h"
 #include "framework/WidgetManager.h"
 
 namespace Ember {
@@ -17,8 +16,6 @@ const std::u16string kNoLabel = u"NO";
 const std::u16string kOkLabel = u"OK";
 const std::u16string kCancelLabel = u"CANCEL";
 
-constexpr int kCursorArrow = 0;
-constexpr int kCursorDrag = 2;
 // How far a dragged dialog may leave the manager, and how far inside it the grab point stays.
 constexpr int kDragOverhang = 8;
 
@@ -175,7 +172,8 @@ void Dialog::Resize(int x, int y, int width, int height) {
     const int buttonY = mY + mHeight - mContentInsets.bottom - mBackgroundInsets.bottom - mButtonHeight;
     const int left = mX + mBackgroundInsets.left + mContentInsets.left;
     if (mYesButton && mNoButton) {
-        const int buttonWidth = (mWidth - 2 * mButtonSidePadding - HorizontalInsets() - mButtonHorzSpacing) / 2;
+        const int buttonWidth =
+            (mWidth - 2 * mButtonSidePadding - HorizontalInsets() - mButtonHorzSpacing) / 2;
         mYesButton->Resize(left + mButtonSidePadding, buttonY, buttonWidth, mButtonHeight);
         mNoButton->Resize(left + mButtonSidePadding + buttonWidth + mButtonHorzSpacing, buttonY, buttonWidth,
                           mButtonHeight);
@@ -214,14 +212,14 @@ void Dialog::Draw(Graphics& g) {
         g.SetFont(linesFont);
         g.SetColor(GetColor(kColorLines));
         y += g.DrawWrappedText(mDialogLines, mBackgroundInsets.left + mContentInsets.left + 2, y,
-                               mWidth - HorizontalInsets() - 4, linesFont->GetLineHeight() + mLineSpacingOffset,
-                               mTextAlign, true);
+                               mWidth - HorizontalInsets() - 4,
+                               linesFont->GetLineHeight() + mLineSpacingOffset, mTextAlign, true);
     }
     if (!mDialogFooter.empty() && mButtonMode != kButtonsFooter && headerFont != nullptr) {
         g.SetFont(headerFont);
         g.SetColor(GetColor(kColorFooter));
-        g.DrawFormattedString(mDialogFooter, 0, y + 8 + headerFont->GetLineHeight(), mWidth, JUSTIFY_CENTRE, true,
-                              0, -1, 0xFFFFFFFFu);
+        g.DrawFormattedString(mDialogFooter, 0, y + 8 + headerFont->GetLineHeight(), mWidth, JUSTIFY_CENTRE,
+                              true, 0, -1, 0xFFFFFFFFu);
     }
 }
 
@@ -241,8 +239,7 @@ void Dialog::ButtonDepress(int id) {
 
 void Dialog::MouseDownWithButton(int x, int y, int button, int clickCount) {
     if (clickCount == 1) {
-        if (mManager != nullptr && mManager->GetApplication() != nullptr)
-            mManager->GetApplication()->SetCursorKind(kCursorDrag);
+        SetCursorKind(kCursorDrag);
         mDragging = true;
         mDragMouseX = x;
         mDragMouseY = y;
@@ -279,8 +276,7 @@ void Dialog::MouseDrag(int x, int y) {
 
 void Dialog::MouseUpWithButton(int x, int y, int button, int clickCount) {
     if (mDragging) {
-        if (mManager != nullptr && mManager->GetApplication() != nullptr)
-            mManager->GetApplication()->SetCursorKind(kCursorArrow);
+        SetCursorKind(kCursorArrow);
         mDragging = false;
     }
     Widget::MouseUpWithButton(x, y, button, clickCount);

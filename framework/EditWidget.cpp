@@ -2,7 +2,6 @@
 
 #include "framework/Clipboard.h"
 #include "framework/Graphics.h"
-#include "framework/WidgetHost.h"
 #include "framework/WidgetManager.h"
 
 #include <algorithm>
@@ -25,13 +24,6 @@ constexpr char16_t kCharCopy = 3;
 constexpr char16_t kCharCut = 24;
 constexpr char16_t kCharPaste = 22;
 constexpr char16_t kCharUndo = 26;
-// The cursor kinds of the application.
-constexpr int kCursorArrow = 0;
-constexpr int kCursorIBeam = 3;
-
-void SetCursor(WidgetManager* manager, int kind) {
-    if (manager != nullptr && manager->GetApplication() != nullptr) manager->GetApplication()->SetCursorKind(kind);
-}
 
 } // namespace
 
@@ -165,9 +157,10 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
     if (ch == kCharCopy || ch == kCharCut) {
         if (HasSelection()) {
             const int start = std::min(mCursorPos, mHilitePos);
-            const int end = std::min(std::max(mCursorPos, mHilitePos), static_cast<int>(GetDisplayString().size()));
-            SetClipboardText(std::u16string_view(GetDisplayString()).substr(static_cast<size_t>(start),
-                                                                          static_cast<size_t>(end - start)));
+            const int end =
+                std::min(std::max(mCursorPos, mHilitePos), static_cast<int>(GetDisplayString().size()));
+            SetClipboardText(std::u16string_view(GetDisplayString())
+                                 .substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
             if (ch == kCharCut) {
                 RemoveSelection();
                 recordUndo = true;
@@ -180,7 +173,8 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
         std::u16string kept;
         for (char16_t c : clip) {
             if (c == u'\r' || c == u'\n') break;
-            if (GetStringWidth(std::u16string_view(&c, 1)) > 0 && (mListener == nullptr || mListener->AllowChar(mId, c)))
+            if (GetStringWidth(std::u16string_view(&c, 1)) > 0 &&
+                (mListener == nullptr || mListener->AllowChar(mId, c)))
                 kept.push_back(c);
         }
         if (!clip.empty()) {
@@ -282,7 +276,8 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
         }
     }
 
-    if (mMaxChars >= 0 && static_cast<int>(mString.size()) > mMaxChars) mString.resize(static_cast<size_t>(mMaxChars));
+    if (mMaxChars >= 0 && static_cast<int>(mString.size()) > mMaxChars)
+        mString.resize(static_cast<size_t>(mMaxChars));
     EnforceMaxPixels();
     mCursorPos = std::clamp(mCursorPos, 0, static_cast<int>(mString.size()));
     if (mCursorPos != oldCursor) {
@@ -344,11 +339,11 @@ void EditWidget::MouseUpWithButton(int x, int y, int button, int clickCount) {
 }
 
 void EditWidget::MouseEnter() {
-    SetCursor(mManager, kCursorIBeam);
+    SetCursorKind(kCursorIBeam);
 }
 
 void EditWidget::MouseLeave() {
-    SetCursor(mManager, kCursorArrow);
+    SetCursorKind(kCursorArrow);
 }
 
 void EditWidget::GotFocus() {
@@ -422,9 +417,9 @@ void EditWidget::Draw(Graphics& g) {
         const int end = std::min(std::max(mCursorPos, mHilitePos), static_cast<int>(shown.size()));
         if (end > start) {
             g.SetColor(AlphaColor(kColorSelectedText));
-            g.DrawStringClipped(
-                std::u16string_view(shown).substr(static_cast<size_t>(start), static_cast<size_t>(end - start)),
-                std::min(caretX, anchorX) + 4, textY);
+            g.DrawStringClipped(std::u16string_view(shown).substr(static_cast<size_t>(start),
+                                                                  static_cast<size_t>(end - start)),
+                                std::min(caretX, anchorX) + 4, textY);
         }
     }
     g.SetColor(AlphaColor(kColorOutline));

@@ -3,7 +3,6 @@
 #include "framework/Graphics.h"
 #include "framework/GraphicsStateGuard.h"
 #include "framework/ScrollbarWidget.h"
-#include "framework/WidgetHost.h"
 #include "framework/WidgetManager.h"
 
 #include <algorithm>
@@ -14,8 +13,6 @@ namespace Ember {
 namespace {
 const int kListColors[6][3] = {{255, 255, 255}, {255, 255, 255}, {0, 0, 0},
                                {0, 192, 0},     {0, 0, 128},     {255, 255, 255}};
-constexpr int kCursorArrow = 0;
-constexpr int kCursorHand = 1;
 } // namespace
 
 ListWidget::ListWidget(int id, GraphicsFont* font, ListListener* listener)
@@ -82,7 +79,8 @@ int ListWidget::AddLine(const std::u16string& text, bool sorted) {
     const Color color = GetColor(kColorText);
     ForEachColumn(ChainHead(), [&](ListWidget* list) {
         const size_t at = std::min(static_cast<size_t>(index), list->mLines.size());
-        list->mLines.insert(list->mLines.begin() + static_cast<std::ptrdiff_t>(at), list == this ? text : u"-");
+        list->mLines.insert(list->mLines.begin() + static_cast<std::ptrdiff_t>(at),
+                            list == this ? text : u"-");
         const size_t colorAt = std::min(at, list->mLineColors.size());
         list->mLineColors.insert(list->mLineColors.begin() + static_cast<std::ptrdiff_t>(colorAt), color);
         list->MarkDirty();
@@ -121,7 +119,8 @@ void ListWidget::RemoveAll() {
 void ListWidget::SetLineColor(int index, const Color& color) {
     if (index < 0 || index >= static_cast<int>(mLines.size())) return;
     ForEachColumn(ChainHead(), [&](ListWidget* list) {
-        if (index < static_cast<int>(list->mLineColors.size())) list->mLineColors[static_cast<size_t>(index)] = color;
+        if (index < static_cast<int>(list->mLineColors.size()))
+            list->mLineColors[static_cast<size_t>(index)] = color;
         list->MarkDirty();
     });
 }
@@ -158,14 +157,16 @@ void ListWidget::SortLines(bool ascending) {
         for (int i = 0; i < pass; ++i) {
             const std::u16string& a = keys[static_cast<size_t>(order[static_cast<size_t>(i)])];
             const std::u16string& b = keys[static_cast<size_t>(order[static_cast<size_t>(i) + 1])];
-            if (ascending ? b < a : a < b) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(i) + 1]);
+            if (ascending ? b < a : a < b)
+                std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(i) + 1]);
         }
     }
     ForEachColumn(ChainHead(), [&](ListWidget* list) {
         std::vector<std::u16string> lines;
         std::vector<Color> colors;
         for (int index : order) {
-            if (index < static_cast<int>(list->mLines.size())) lines.push_back(list->mLines[static_cast<size_t>(index)]);
+            if (index < static_cast<int>(list->mLines.size()))
+                lines.push_back(list->mLines[static_cast<size_t>(index)]);
             if (index < static_cast<int>(list->mLineColors.size()))
                 colors.push_back(list->mLineColors[static_cast<size_t>(index)]);
         }
@@ -209,7 +210,8 @@ void ListWidget::SetHiliteInChain(int line) {
     ForEachColumn(ChainHead(), [&](ListWidget* list) {
         const int old = list->mHiliteIdx;
         list->mHiliteIdx = line;
-        if (old != line && list->mListener != nullptr) list->mListener->ListHiliteChanged(list->mId, old, line);
+        if (old != line && list->mListener != nullptr)
+            list->mListener->ListHiliteChanged(list->mId, old, line);
         list->MarkDirty();
     });
 }
@@ -222,15 +224,12 @@ void ListWidget::MouseMove(int x, int y) {
         if (line < 0 || line >= static_cast<int>(mLines.size())) line = -1;
     }
     if (line != mHiliteIdx) SetHiliteInChain(line);
-    if (mManager != nullptr && mManager->GetApplication() != nullptr)
-        mManager->GetApplication()->SetCursorKind(mHiliteIdx != -1 && mDoFingerWhenHilited ? kCursorHand
-                                                                                            : kCursorArrow);
+    SetCursorKind(mHiliteIdx != -1 && mDoFingerWhenHilited ? kCursorHand : kCursorArrow);
 }
 
 void ListWidget::MouseLeave() {
     if (mHiliteIdx != -1) SetHiliteInChain(-1);
-    if (mManager != nullptr && mManager->GetApplication() != nullptr)
-        mManager->GetApplication()->SetCursorKind(kCursorArrow);
+    SetCursorKind(kCursorArrow);
 }
 
 void ListWidget::MouseDownWithButton(int x, int y, int button, int clickCount) {
@@ -245,18 +244,34 @@ void ListWidget::RemovedFromManager(WidgetManager* manager) {
 void ListWidget::OrderInManagerChanged() {
     if (mManager == nullptr) return;
     if (mNext != nullptr && mNext->GetParent() == mManager) mManager->PlaceInFront(mNext, this);
-    if (mScrollbar != nullptr && mScrollbar->GetParent() == mManager) mManager->PlaceInFront(mScrollbar, this);
+    if (mScrollbar != nullptr && mScrollbar->GetParent() == mManager)
+        mManager->PlaceInFront(mScrollbar, this);
 }
 
 void ListWidget::SetColor(int index, const Color& color) {
     Widget::SetColor(index, color);
 }
 
+Color ListWidget::LineTextColor(int index) {
+    if (index == mHiliteIdx) return GetColor(kColorHilite);
+    if (index == mSelectIdx && GetColorCount() > kColorSelectText) return GetColor(kColorSelectText);
+    if (index >= 0 && index < static_cast<int>(mLineColors.size()))
+        return mLineColors[static_cast<size_t>(index)];
+    return GetColor(kColorText);
+}
+
+int ListWidget::LineTextX(int textWidth) const {
+    if (mJustify == 0) return 4;
+    if (mJustify == 1) return (mWidth - textWidth) / 2;
+    return mWidth - textWidth - 4;
+}
+
 void ListWidget::Draw(Graphics& g) {
     g.SetColor(AlphaColor(GetColor(kColorBackground)));
     g.FillRect(0, 0, mWidth, mHeight);
     const int h = RowHeight();
-    const int textOffset = (mItemHeight != -1 && mFont != nullptr) ? (mItemHeight - mFont->GetHeight()) / 2 : 0;
+    const int textOffset =
+        (mItemHeight != -1 && mFont != nullptr) ? (mItemHeight - mFont->GetHeight()) / 2 : 0;
     const int first = static_cast<int>(mPosition);
     const int last = std::min(static_cast<int>(mLines.size()) - 1, first + static_cast<int>(mPageSize) + 1);
     g.SetFont(mFont);
@@ -269,24 +284,11 @@ void ListWidget::Draw(Graphics& g) {
             g.SetColor(AlphaColor(GetColor(kColorSelect)));
             g.FillRect(0, y, mWidth, h);
         }
-        Color textColor;
-        if (i == mHiliteIdx)
-            textColor = GetColor(kColorHilite);
-        else if (i == mSelectIdx && GetColorCount() > kColorSelectText)
-            textColor = GetColor(kColorSelectText);
-        else
-            textColor = i < static_cast<int>(mLineColors.size()) ? mLineColors[static_cast<size_t>(i)] : GetColor(kColorText);
         const std::u16string& line = mLines[static_cast<size_t>(i)];
-        const int textWidth = mFont != nullptr ? mFont->StringWidth(line) : 0;
-        int x = 4;
-        if (mJustify == 1)
-            x = (mWidth - textWidth) / 2;
-        else if (mJustify != 0)
-            x = mWidth - textWidth - 4;
         GraphicsStateGuard guard(g);
         g.ClipRect(4, 4, mWidth - 8, mHeight - 8);
-        g.SetColor(AlphaColor(textColor));
-        g.DrawStringClipped(line, x, y + textOffset);
+        g.SetColor(AlphaColor(LineTextColor(i)));
+        g.DrawStringClipped(line, LineTextX(mFont != nullptr ? mFont->StringWidth(line) : 0), y + textOffset);
     }
     if (mDrawOutline) {
         g.SetColor(AlphaColor(GetColor(kColorOutline)));

@@ -80,6 +80,10 @@ protected:
     // The item height, or the line height when it is -1; never below 0.
     int RowHeight();
     Color AlphaColor(const Color& color) const;
+    // The text colour of a line: the hilite's, the selection's (with six colours) or its own.
+    Color LineTextColor(int index);
+    // Where a line of that width starts for the justification.
+    int LineTextX(int textWidth) const;
     // Sets every column's hilite, telling each listener of the change.
     void SetHiliteInChain(int line);
 

@@ -2,27 +2,18 @@
 
 #include "framework/Graphics.h"
 #include "framework/GraphicsStateGuard.h"
-#include "framework/WidgetHost.h"
 #include "framework/WidgetManager.h"
 
 #include <algorithm>
 
 namespace Ember {
 
-namespace {
-constexpr int kCursorArrow = 0;
-constexpr int kCursorDrag = 2;
-} // namespace
-
 Slider::Slider(GraphicsImage* trackImage, GraphicsImage* thumbImage, int id, SliderListener* listener)
     : mListener(listener), mId(id), mTrackImage(trackImage), mThumbImage(thumbImage) {}
 
-void Slider::SetCursor(int kind) {
-    if (mManager != nullptr && mManager->GetApplication() != nullptr) mManager->GetApplication()->SetCursorKind(kind);
-}
-
 int Slider::ThumbRoom() {
-    const int thumb = mThumbImage == nullptr ? 0 : (mHorizontal ? mThumbImage->GetWidth() : mThumbImage->GetHeight());
+    const int thumb =
+        mThumbImage == nullptr ? 0 : (mHorizontal ? mThumbImage->GetWidth() : mThumbImage->GetHeight());
     return (mHorizontal ? mWidth : mHeight) - thumb;
 }
 
@@ -45,7 +36,7 @@ void Slider::SetValue(double value) {
 
 void Slider::MouseDown(int x, int y, int clickCount) {
     if (IsOnThumb(x, y)) {
-        SetCursor(kCursorDrag);
+        SetCursorKind(kCursorDrag);
         mRelX = x - (mHorizontal ? ThumbStart() : 0);
         mRelY = y - (mHorizontal ? 0 : ThumbStart());
         mDragging = true;
@@ -60,7 +51,8 @@ void Slider::MouseDrag(int x, int y) {
     const int room = ThumbRoom();
     if (room <= 0) return;
     const double old = mVal;
-    const double value = mHorizontal ? static_cast<double>(x - mRelX) / room : static_cast<double>(y - mRelY) / room;
+    const double value =
+        mHorizontal ? static_cast<double>(x - mRelX) / room : static_cast<double>(y - mRelY) / room;
     mVal = std::clamp(value, 0.0, 1.0);
     if (mVal != old) {
         if (mListener != nullptr) mListener->SliderValueChanged(mId, mVal);
@@ -70,16 +62,16 @@ void Slider::MouseDrag(int x, int y) {
 
 void Slider::MouseUp(int x, int y) {
     mDragging = false;
-    SetCursor(kCursorArrow);
+    SetCursorKind(kCursorArrow);
     if (mListener != nullptr) mListener->SliderValueChanged(mId, mVal);
 }
 
 void Slider::MouseMove(int x, int y) {
-    SetCursor(IsOnThumb(x, y) ? kCursorDrag : kCursorArrow);
+    SetCursorKind(IsOnThumb(x, y) ? kCursorDrag : kCursorArrow);
 }
 
 void Slider::MouseLeave() {
-    if (!mDragging) SetCursor(kCursorArrow);
+    if (!mDragging) SetCursorKind(kCursorArrow);
 }
 
 void Slider::Draw(Graphics& g) {
@@ -108,9 +100,11 @@ void Slider::Draw(Graphics& g) {
         const int tw = mThumbImage->GetWidth();
         const int th = mThumbImage->GetHeight();
         if (mHorizontal)
-            g.DrawImageF(mThumbImage, static_cast<float>((mWidth - tw) * mVal), static_cast<float>((mHeight - th) * 0.5));
+            g.DrawImageF(mThumbImage, static_cast<float>((mWidth - tw) * mVal),
+                         static_cast<float>((mHeight - th) * 0.5));
         else
-            g.DrawImageF(mThumbImage, static_cast<float>((mWidth - tw) * 0.5), static_cast<float>((mHeight - th) * mVal));
+            g.DrawImageF(mThumbImage, static_cast<float>((mWidth - tw) * 0.5),
+                         static_cast<float>((mHeight - th) * mVal));
     }
     g.SetColorizeImages(false);
 }

@@ -42,7 +42,6 @@ private:
     int ThumbStart();
     int ThumbRoom();
     bool IsOnThumb(int x, int y);
-    void SetCursor(int kind);
 };
 
 } // namespace Ember

@@ -108,8 +108,12 @@ void Widget::SetDisabled(bool disabled) {
 }
 
 void Widget::ShowHandCursor(bool on) {
+    SetCursorKind(on ? kCursorHand : kCursorArrow);
+}
+
+void Widget::SetCursorKind(int kind) {
     if (mManager != nullptr && mManager->GetApplication() != nullptr)
-        mManager->GetApplication()->SetCursorKind(on ? 1 : 0);
+        mManager->GetApplication()->SetCursorKind(kind);
 }
 
 void Widget::ResizeRect(const Rect& rect) {

@@ -12,6 +12,12 @@ namespace Ember {
 
 class Widget : public WidgetContainer {
 public:
+    // Cursor kinds the framework's widgets ask the application for.
+    static constexpr int kCursorArrow = 0;
+    static constexpr int kCursorHand = 1;
+    static constexpr int kCursorDrag = 2;
+    static constexpr int kCursorIBeam = 3;
+
     Widget();
     // A widget destroyed while still in a tree takes itself out of it first, so that neither its
     // parent nor the manager keeps a pointer to it.
@@ -84,6 +90,9 @@ public:
     void SetTabNext(Widget* widget) { mTabNext = widget; }
 
 protected:
+    // Asks the application for a cursor kind; nothing while the widget is outside a manager.
+    void SetCursorKind(int kind);
+
     bool mVisible = true;
     bool mMouseVisible = true;
     bool mDisabled = false;

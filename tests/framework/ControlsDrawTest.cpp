@@ -21,39 +21,34 @@ using testsupport::ExpectedPixel;
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF204060u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u, kFace = 0xFFD4D4D4u, kMid = 0xFF848484u;
 
-class ControlsDraw : public ControlsFixture {
-protected:
-    void SetUp() override {
-        Graphics::SetScreenSize(200, 120);
-        ASSERT_TRUE(window.createOffscreen(200, 120)) << window.getLastError();
-        manager.SetRects(Rect{0, 0, 200, 120}, Rect{0, 0, 200, 120});
-    }
-    void TearDown() override { Graphics::SetScreenSize(1024, 768); }
-    void Draw() {
-        frame.Clear();
-        manager.MarkAllDirty();
-        Graphics g;
-        manager.DrawScreen(g);
-        frame.Refresh();
-    }
-    KWindow window;
-    testsupport::ReadBack frame{window, kBackground};
-};
+using ControlsDraw = DrawFixture;
 
 TEST_F(ControlsDraw, ButtonBevelRaisedAndPressed) {
     Ember::ButtonWidget button(1, &listener);
     button.Resize(10, 10, 40, 20);
     manager.AddWidget(&button);
     Draw();
-    frame.Expect({{20, 20, kFace}, {10, 10, kWhite}, {10, 28, kWhite}, {49, 15, kBlack}, {20, 29, kBlack},
-                  {48, 15, kMid}, {20, 28, kMid}, {9, 9, kBackground}, {50, 30, kBackground}});
+    frame.Expect({{20, 20, kFace},
+                  {10, 10, kWhite},
+                  {10, 28, kWhite},
+                  {49, 15, kBlack},
+                  {20, 29, kBlack},
+                  {48, 15, kMid},
+                  {20, 28, kMid},
+                  {9, 9, kBackground},
+                  {50, 30, kBackground}});
     Down(20, 20);
     Draw();
-    frame.Expect({{20, 20, kFace}, {10, 10, kBlack}, {20, 10, kBlack}, {11, 11, kMid}, {20, 11, kMid},
-                  {49, 15, kWhite}, {20, 29, kWhite}, {48, 15, kFace}});
+    frame.Expect({{20, 20, kFace},
+                  {10, 10, kBlack},
+                  {20, 10, kBlack},
+                  {11, 11, kMid},
+                  {20, 11, kMid},
+                  {49, 15, kWhite},
+                  {20, 29, kWhite},
+                  {48, 15, kFace}});
     Up(20, 20);
     manager.RemoveWidget(&button);
 }
@@ -104,8 +99,14 @@ TEST_F(ControlsDraw, EditFieldCaretSelectionAndOutline) {
     manager.SetFocus(&edit);
     Draw();
     // White field, black outline, and a two-pixel caret at x 4.
-    frame.Expect({{60, 10, kBlack}, {139, 29, kBlack}, {100, 20, kWhite}, {64, 20, kBlack}, {65, 20, kBlack},
-                  {66, 20, kWhite}, {63, 20, kWhite}, {140, 30, kBackground}});
+    frame.Expect({{60, 10, kBlack},
+                  {139, 29, kBlack},
+                  {100, 20, kWhite},
+                  {64, 20, kBlack},
+                  {65, 20, kBlack},
+                  {66, 20, kWhite},
+                  {63, 20, kWhite},
+                  {140, 30, kBackground}});
     // "abc" selected whole: the band runs from x 4 to 3 characters on, plus the caret's 2.
     edit.SetText(u"abc", true);
     Draw();
@@ -125,8 +126,13 @@ TEST_F(ControlsDraw, DialogFrameAndShadow) {
     dialog->Resize(40, 10, 120, 100);
     manager.AddDialog(2, dialog);
     Draw();
-    frame.Expect({{52, 22, kWhite}, {147, 97, kWhite}, {100, 22, kWhite}, {53, 23, 0xFF505050u},
-                  {100, 60, 0xFF505050u}, {146, 96, 0xFF505050u}, {45, 15, kBackground}});
+    frame.Expect({{52, 22, kWhite},
+                  {147, 97, kWhite},
+                  {100, 22, kWhite},
+                  {53, 23, 0xFF505050u},
+                  {100, 60, 0xFF505050u},
+                  {146, 96, 0xFF505050u},
+                  {45, 15, kBackground}});
     // The shadow darkens the background by half at the right and the bottom.
     for (auto [x, y] : {std::pair{154, 60}, std::pair{100, 105}}) {
         const uint32_t p = frame.At(x, y);

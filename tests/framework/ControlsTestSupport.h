@@ -10,6 +10,8 @@
 #include "framework/ListListener.h"
 #include "framework/ScrollListener.h"
 #include "framework/SliderListener.h"
+#include "kit/KWindow.h"
+#include "tests/support/ReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +66,9 @@ public:
     bool AllowChar(int id, char16_t ch) override { return refusedChars.find(ch) == std::u16string::npos; }
     bool AllowText(int id, const std::u16string& text) override { return text != refusedText; }
 
-    void ListClicked(int id, int line, int clicks) override { log.push_back(Fmt("clicked", {id, line, clicks})); }
+    void ListClicked(int id, int line, int clicks) override {
+        log.push_back(Fmt("clicked", {id, line, clicks}));
+    }
     void ListClosed(int id) override { log.push_back(Fmt("closed", {id})); }
     void ListHiliteChanged(int id, int oldLine, int newLine) override {
         log.push_back(Fmt("hilite", {id, oldLine, newLine}));
@@ -75,7 +79,9 @@ public:
         std::snprintf(buffer, sizeof buffer, "scroll %d %g", id, value);
         log.push_back(buffer);
     }
-    void CheckboxChecked(int id, bool checked) override { log.push_back(Fmt("checked", {id, checked ? 1 : 0})); }
+    void CheckboxChecked(int id, bool checked) override {
+        log.push_back(Fmt("checked", {id, checked ? 1 : 0}));
+    }
     void SliderValueChanged(int id, double value) override {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "slider %d %g", id, value);
@@ -97,7 +103,9 @@ public:
 // A manager over a 1024 × 768 screen with input helpers in screen coordinates.
 class ControlsFixture : public ::testing::Test {
 protected:
-    ControlsFixture() : manager(&host) { manager.SetRects(Ember::Rect{0, 0, 1024, 768}, Ember::Rect{0, 0, 1024, 768}); }
+    ControlsFixture() : manager(&host) {
+        manager.SetRects(Ember::Rect{0, 0, 1024, 768}, Ember::Rect{0, 0, 1024, 768});
+    }
 
     void Move(int x, int y) { manager.HandleMouseMotion(x, y); }
     void Down(int x, int y, int clicks = 1) {
@@ -125,6 +133,29 @@ protected:
     widgettest::FakeHost host;
     Ember::WidgetManager manager;
     Listeners listener;
+};
+
+// The same over a 200 × 120 software target whose frames are read back.
+class DrawFixture : public ControlsFixture {
+protected:
+    static constexpr uint32_t kBackground = 0xFF204060u;
+
+    void SetUp() override {
+        Ember::Graphics::SetScreenSize(200, 120);
+        ASSERT_TRUE(window.createOffscreen(200, 120)) << window.getLastError();
+        manager.SetRects(Ember::Rect{0, 0, 200, 120}, Ember::Rect{0, 0, 200, 120});
+    }
+    void TearDown() override { Ember::Graphics::SetScreenSize(1024, 768); }
+    // Draws every widget afresh and forgets the frame read before.
+    void Draw() {
+        frame.Clear();
+        manager.MarkAllDirty();
+        Ember::Graphics g;
+        manager.DrawScreen(g);
+        frame.Refresh();
+    }
+    KWindow window;
+    testsupport::ReadBack frame{window, kBackground};
 };
 
 } // namespace controlstest

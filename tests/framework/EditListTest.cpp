@@ -16,8 +16,8 @@ using Ember::ScrollbarWidget;
 
 namespace {
 
-constexpr int kLeft = 0, kRight = 3, kShift = 5, kCtrl = 8, kReturn = 7, kBackspace = 22, kEnd = 93, kHome = 94,
-              kDelete = 95;
+constexpr int kLeft = 0, kRight = 3, kShift = 5, kCtrl = 8, kReturn = 7, kBackspace = 22, kEnd = 93,
+              kHome = 94, kDelete = 95;
 constexpr char16_t kCopy = 3, kCut = 24, kPaste = 22, kUndo = 26;
 
 class EditTest : public ControlsFixture {
