@@ -21,6 +21,8 @@ protected:
     ~FontSource() = default;
 };
 
+// A source that is replaced or removed keeps its fonts alive no longer: holds taken from it are
+// dropped without being given back.
 void SetFontSource(FontSource* source);
 FontSource* GetFontSource();
 

@@ -24,7 +24,8 @@ SharedFont& SharedFont::operator=(const SharedFont& other) {
     mFont = other.mFont;
     mSource = other.mSource;
     mCounted = other.mCounted;
-    if (mCounted && mSource != nullptr && mFont != nullptr) mSource->RetainFont(mFont);
+    if (mCounted && mSource != nullptr && mSource == GetFontSource() && mFont != nullptr)
+        mSource->RetainFont(mFont);
     return *this;
 }
 
@@ -45,7 +46,9 @@ void SharedFont::Acquire(std::u16string_view path, std::u16string_view variant, 
 }
 
 void SharedFont::Release() {
-    if (mCounted && mSource != nullptr && mFont != nullptr) mSource->ReleaseFont(mFont);
+    // A source that is no longer installed has given its fonts back already.
+    if (mCounted && mSource != nullptr && mSource == GetFontSource() && mFont != nullptr)
+        mSource->ReleaseFont(mFont);
     mFont = nullptr;
     mSource = nullptr;
     mCounted = false;

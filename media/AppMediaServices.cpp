@@ -5,6 +5,7 @@
 #include "media/EmberPropertiesParser.h"
 #include "media/EmberPropertiesWriter.h"
 #include "media/FontCache.h"
+#include "media/FontCacheSource.h"
 #include "media/ImageCache.h"
 #include "media/MusicManager.h"
 #include "media/ResourceManager.h"
@@ -85,6 +86,8 @@ void AppMediaServices::CreateManagers(const AppSoundHooks& hooks) {
     MusicSoundBase::SetAppHooks(hooks);
     mImageCache = std::make_unique<ImageCache>();
     mFontCache = std::make_unique<FontCache>();
+    mFontSource = std::make_unique<FontCacheSource>(*mFontCache);
+    SetFontSource(mFontSource.get());
     mMusicManager = std::make_unique<MusicManager>();
     mSoundManager = std::make_unique<SoundManager>();
     // Made last so that it can be handed what it loads through; it still goes first at the end.
@@ -115,6 +118,8 @@ void AppMediaServices::PurgeUnreferenced() {
 }
 
 void AppMediaServices::ReleaseFontCache() {
+    if (GetFontSource() == mFontSource.get()) SetFontSource(nullptr);
+    mFontSource.reset();
     if (mFontCache) mFontCache->Purge(true);
     mFontCache.reset();
 }

@@ -10,6 +10,8 @@
 
 namespace Ember {
 
+class FontCacheSource;
+
 class AppMediaServices : public AppMedia {
 public:
     AppMediaServices();
@@ -40,6 +42,8 @@ private:
     std::unique_ptr<ResourceManager> mResourceManager;
     std::unique_ptr<ImageCache> mImageCache;
     std::unique_ptr<FontCache> mFontCache;
+    // Hands the framework's controls their own fonts from the font cache while it exists.
+    std::unique_ptr<FontCacheSource> mFontSource;
     std::unique_ptr<MusicManager> mMusicManager;
     std::unique_ptr<SoundManager> mSoundManager;
 };

@@ -3,38 +3,33 @@
 namespace Ember {
 
 FontCacheSource::~FontCacheSource() {
-    for (auto& [font, refs] : mHolds)
-        for (FontRef& ref : refs)
-            ref.Release();
+    for (auto& [font, hold] : mHolds)
+        hold.ref.Release();
 }
 
 GraphicsFont* FontCacheSource::AcquireFont(std::u16string_view path, std::u16string_view variant) {
     FontRef ref;
     mCache.GetFont(ref, path, variant);
     EmberFont* font = ref.Get();
-    if (font == nullptr) {
-        ref.Release();
-        return nullptr;
+    if (font != nullptr) {
+        Hold& hold = mHolds[font];
+        if (hold.count++ == 0) hold.ref.Assign(ref);
     }
-    mHolds[font].push_back(ref);
     ref.Release();
     return font;
 }
 
 void FontCacheSource::RetainFont(GraphicsFont* font) {
     auto it = mHolds.find(font);
-    if (it == mHolds.end() || it->second.empty()) return;
-    FontRef copy(it->second.front());
-    it->second.push_back(copy);
-    copy.Release();
+    if (it != mHolds.end()) ++it->second.count;
 }
 
 void FontCacheSource::ReleaseFont(GraphicsFont* font) {
     auto it = mHolds.find(font);
-    if (it == mHolds.end() || it->second.empty()) return;
-    it->second.back().Release();
-    it->second.pop_back();
-    if (it->second.empty()) mHolds.erase(it);
+    if (it == mHolds.end()) return;
+    if (--it->second.count > 0) return;
+    it->second.ref.Release();
+    mHolds.erase(it);
 }
 
 } // namespace Ember

@@ -4,7 +4,6 @@
 #include "media/FontCache.h"
 
 #include <map>
-#include <vector>
 
 namespace Ember {
 
@@ -21,8 +20,11 @@ public:
 
 private:
     FontCache& mCache;
-    // The references taken for each font handed out, one per count.
-    std::map<GraphicsFont*, std::vector<FontRef>> mHolds;
+    struct Hold {
+        FontRef ref; // one counted reference into the cache while any hold is out
+        int count = 0;
+    };
+    std::map<GraphicsFont*, Hold> mHolds;
 };
 
 } // namespace Ember
