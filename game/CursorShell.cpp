@@ -1,0 +1,33 @@
+#include "game/CursorShell.h"
+
+#include "framework/EmberAppBase.h"
+#include "game/HookSlot.h"
+#include "media/EmberImage.h"
+
+namespace Ember {
+
+namespace {
+HookSlot<CursorShell> gSlot;
+} // namespace
+
+int CursorShell::GetCursorKind() {
+    return gEmberAppBase != nullptr ? gEmberAppBase->GetCursorKind() : 0;
+}
+
+bool CursorShell::IsCustomCursorOn() {
+    return gEmberAppBase != nullptr ? gEmberAppBase->IsCustomCursorOn() : true;
+}
+
+GraphicsImage* CursorShell::GetCursorImage(int kind) {
+    return gEmberAppBase != nullptr ? gEmberAppBase->GetCursorImage(kind) : nullptr;
+}
+
+CursorShell& GetCursorShell() {
+    return gSlot.Get();
+}
+
+CursorShell* SetCursorShell(CursorShell* shell) {
+    return gSlot.Set(shell);
+}
+
+} // namespace Ember
