@@ -357,3 +357,9 @@ std::string KWindow::getSystemText() {
     return std::string(SDL_GetPlatform()) + " (SDL " + std::to_string(v.major) + "." +
            std::to_string(v.minor) + "." + std::to_string(v.patch) + ")";
 }
+
+void KWindow::postQuitRequest() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}

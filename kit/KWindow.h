@@ -77,6 +77,8 @@ public:
     void translateEvent(const SDL_Event& event);
     bool isQuit() const { return mEvents.isQuitRequested(); }
     void setQuit(bool quit) { mEvents.setQuitRequested(quit); }
+    // Queues a close request in the system's event queue, as the window's close button does.
+    static void postQuitRequest();
     // True while the window has the keyboard focus; window-less targets always have it.
     bool hasFocus() const { return !mWindow || mEvents.hasFocus(); }
 

@@ -1,7 +1,7 @@
 #include "kit/KCursor.h"
 #include "kit/KEventTranslator.h"
 #include "kit/KSingleInstance.h"
-#include "tests/support/SdlEvents.h"
+#include "tests/kit/SdlEvents.h"
 #include "tests/support/TestSupport.h"
 
 #include <SDL.h>

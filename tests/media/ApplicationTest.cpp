@@ -18,7 +18,6 @@
 #include "media/MusicSoundBase.h"
 #include "tests/support/AppTestSupport.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,9 +153,7 @@ public:
         ++updates;
         if (updates == 50) {
             TakeScreenshot();
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+            KWindow::postQuitRequest();
         }
     }
     int updates = 0;

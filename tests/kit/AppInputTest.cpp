@@ -1,6 +1,6 @@
-#include "WidgetTestSupport.h"
+#include "tests/framework/WidgetTestSupport.h"
 #include "tests/support/AppTestSupport.h"
-#include "tests/support/SdlEvents.h"
+#include "tests/kit/SdlEvents.h"
 
 #include "framework/AppConstants.h"
 #include "framework/StringUtil.h"
