@@ -1,6 +1,7 @@
 // A paragraph of bitmap-font text (12 lines) drawn into a 1024 × 768 software target: through
 // an ImageFont from a descriptor and a glyph image made here, against SDL_RenderCopy of the same
 // glyph rectangles from the same texture at places worked out once beforehand.
+#include "bench/BenchGlyphs.h"
 #include "bench/BenchImages.h"
 #include "framework/Graphics.h"
 #include "kit/KGraphic.h"
@@ -124,18 +125,7 @@ void DrawImageFontText_Engine(benchmark::State& state) {
 
 void DrawImageFontText_Raw(benchmark::State& state) {
     FontScene& s = TheScene();
-    SDL_Renderer* renderer = s.window.renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(s.atlas, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(s.atlas, 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.atlas, 255);
-    SDL_SetTextureScaleMode(s.atlas, SDL_ScaleModeNearest);
-    for (auto _ : state) {
-        for (size_t i = 0; i < s.places.size(); ++i)
-            SDL_RenderCopy(renderer, s.atlas, &s.sources[i], &s.places[i]);
-        SDL_RenderFlush(renderer);
-    }
-    state.counters["glyphs"] = static_cast<double>(s.places.size());
+    bench::RunRawGlyphCopies(state, s.window.renderer(), s.atlas, s.sources, s.places, SDL_ScaleModeNearest);
 }
 
 } // namespace

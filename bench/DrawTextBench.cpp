@@ -1,6 +1,7 @@
 // A paragraph of TrueType text (12 lines at 16 pixels) drawn into a 1024 × 768 software target:
 // through Graphics and an EmberFont, against SDL_RenderCopy of the same glyph atlas with the
 // glyph rectangles and pen positions worked out once beforehand.
+#include "bench/BenchGlyphs.h"
 #include "framework/Graphics.h"
 #include "framework/PathUtil.h"
 #include "kit/KTrueText.h"
@@ -87,17 +88,7 @@ void DrawText_Engine(benchmark::State& state) {
 
 void DrawText_Raw(benchmark::State& state) {
     TextScene& s = TheScene();
-    SDL_Renderer* renderer = s.window.renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(s.atlas, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(s.atlas, 255, 255, 255);
-    SDL_SetTextureAlphaMod(s.atlas, 255);
-    for (auto _ : state) {
-        for (size_t i = 0; i < s.places.size(); ++i)
-            SDL_RenderCopy(renderer, s.atlas, &s.sources[i], &s.places[i]);
-        SDL_RenderFlush(renderer);
-    }
-    state.counters["glyphs"] = static_cast<double>(s.places.size());
+    bench::RunRawGlyphCopies(state, s.window.renderer(), s.atlas, s.sources, s.places);
 }
 
 } // namespace
