@@ -73,7 +73,10 @@ int ListWidget::FindLine(const std::u16string& text) {
 int ListWidget::AddLine(const std::u16string& text, bool sorted) {
     int index = static_cast<int>(mLines.size());
     if (sorted) {
-        auto it = std::upper_bound(mLines.begin(), mLines.end(), text);
+        // A linear scan, not a binary search: the lines need not be in order (a descending sort,
+        // lines added unsorted), and the insertion point is the first greater line wherever it is.
+        auto it = std::find_if(mLines.begin(), mLines.end(),
+                               [&](const std::u16string& line) { return text < line; });
         if (it != mLines.end()) index = static_cast<int>(it - mLines.begin());
     }
     const Color color = GetColor(kColorText);
@@ -96,6 +99,7 @@ void ListWidget::RemoveLine(int index) {
                 list->mLines.erase(list->mLines.begin() + index);
             if (index >= 0 && index < static_cast<int>(list->mLineColors.size()))
                 list->mLineColors.erase(list->mLineColors.begin() + index);
+            // Kept past the end, a selection or hilite would later index a line that is gone.
             const int count = static_cast<int>(list->mLines.size());
             if (list->mHiliteIdx >= count) list->mHiliteIdx = -1;
             if (list->mSelectIdx >= count) list->mSelectIdx = -1;

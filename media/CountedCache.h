@@ -36,12 +36,11 @@ public:
         return *this;
     }
 
-    // Destroys an owned direct object, gives back the entry and forgets both; the reference no
-    // longer owns anything afterwards.
+    // Destroys an owned direct object, gives back the entry and forgets both. The owns flag stays
+    // as it is, so a holder that owns what it holds keeps owning the next direct object too.
     void Release() {
         if (mOwns && mDirect) delete mDirect;
         mDirect = nullptr;
-        mOwns = false;
         if (mEntry) {
             KLockGuard guard(*mEntry->lock);
             --mEntry->count;

@@ -100,17 +100,7 @@ EmberFont::EmberFont(const EmberFont& other)
         return;
     }
     LoadFont(mPath);
-    // Loading starts from cleared metrics; the copy keeps the original's, and a TrueType copy
-    // draws at the original's height.
-    mKerning = other.mKerning;
-    mName = other.mName;
-    mStyle = other.mStyle;
-    mPointSize = other.mPointSize;
-    mAscent = other.mAscent;
-    mDescent = other.mDescent;
-    mLeading = other.mLeading;
-    mHeight = other.mHeight;
-    mLineSpacing = other.mLineSpacing;
+    // A TrueType copy draws at the original's height.
     if (auto* trueType = dynamic_cast<KTrueText*>(mFace.get())) {
         if (auto* original = dynamic_cast<KTrueText*>(other.mFace.get()))
             trueType->setHeightPix(original->getHeightPix());
@@ -138,23 +128,15 @@ void EmberFont::ResetMetrics() {
     mPrepared = false;
 }
 
-void EmberFont::ClearLoadedData() {
-    ResetMetrics();
-    mGlyphRecords.clear();
-    mName.clear();
-    mStyle.clear();
-}
-
 bool EmberFont::LoadFontNarrow(std::string_view path) {
     return LoadFont(NarrowToWide(path));
 }
 
 bool EmberFont::LoadFont(std::u16string_view path) {
+    // Glyph records and metrics stay: a second glyph-table file adds its records to the first's.
     mFace.reset();
     ReleasePages();
-    std::u16string stored(path);
-    ClearLoadedData();
-    mPath = stored;
+    mPath = std::u16string(path);
     if (ToLowerWide(GetFileExtension(mPath)) == u"xml") {
         if (!ParseFontFile(mPath)) return false;
         mFace = std::make_unique<KText>();
@@ -217,13 +199,8 @@ bool EmberFont::ParseFontFile(std::u16string_view path) {
                 KGlyphRecord r;
                 if (const std::u16string* code = Attribute(e, u"code"); code && !code->empty())
                     r.code = (*code)[0];
+                // A page outside 0..7 is kept here; the bitmap face refuses such a glyph.
                 ScanIntAttribute(e, u"graphic_id", r.page);
-                // A glyph must lie on one of the eight pages; the bitmap face has no other.
-                if (r.page < 0 || r.page >= kPageCount) {
-                    LogLine(StrFormat("Font Loading Error: glyph page %d out of range in %s", r.page,
-                                      WideToNarrow(path)));
-                    continue;
-                }
                 r.sx1 = RoundedAttribute(e, u"sx1", false);
                 r.sy1 = RoundedAttribute(e, u"sy1", false);
                 r.sx2 = RoundedAttribute(e, u"sx2", true);

@@ -38,7 +38,7 @@ public:
     virtual bool ParseFontFile(std::u16string_view path);
     virtual bool LoadFontNarrow(std::string_view path);
     // A path with the extension "xml" (any case) is a glyph table; anything else a TrueType font.
-    // Earlier glyph records and metrics are cleared first.
+    // Earlier glyph records and metrics are kept; a glyph table's records are added to them.
     virtual bool LoadFont(std::u16string_view path);
     // Always false; does nothing.
     virtual bool LoadFontFiles(std::string_view first, std::string_view second);
@@ -75,7 +75,6 @@ public:
 
 private:
     void ReleasePages();
-    void ClearLoadedData();
 
     std::unique_ptr<KTextFace> mFace;
     ImageRef mPages[kPageCount];

@@ -199,9 +199,9 @@ bool EmberPropertiesParser::ParseBinaryProperties(Buffer& data, std::u16string_v
         // Any other value is a bare four-byte field.
         if (kind < KIND_STRINGS || kind > KIND_VECTORS) continue;
         if (data.GetBytesLeft() < 4) return damaged();
+        // The count is not trusted: reading stops, with success, when the data end between records.
         int32_t count = data.ReadInt32();
-        if (count > 0 && static_cast<size_t>(count) > data.GetBytesLeft()) return damaged();
-        for (int32_t i = 0; i < count; ++i)
+        for (int32_t i = 0; i < count && data.GetBytesLeft() > 0; ++i)
             if (!ReadBinaryRecord(data, kind)) return damaged();
     }
     return true;

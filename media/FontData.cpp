@@ -1,10 +1,10 @@
 #include "media/FontData.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
-#include "kit/KMiscTools.h"
 #include "kit/KTextEncoding.h"
 #include "media/EmberImage.h"
 
@@ -454,7 +454,7 @@ bool FontData::ReportError(const std::u16string& message) {
     if (!mCurrentCommand.empty())
         text += " on Line " + StrFormat("%d:\r\n\r\n", mCurrentLine) + Narrow(mCurrentCommand);
     LogLine(text);
-    if (mApplication) kit::ShowMessageBox("Message", text);
+    if (mApplication) mApplication->ShowMessageBox(u"Message", NarrowToWide(text));
     return false;
 }
 

@@ -120,18 +120,23 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
     const int32_t w = image->GetWidth(), h = image->GetHeight();
     const double dw = w * static_cast<double>(fx);
     const double dh = h * static_cast<double>(fy);
-    // A result without pixels (or with a negative size) is refused like a zero factor; a size
-    // beyond any picture (an infinite or not-a-number factor too) is refused before it is made
-    // an integer.
-    const bool sizeFits = dw >= 1 && dh >= 1 && dw <= INT32_MAX && dh <= INT32_MAX;
-    const int64_t nw = sizeFits ? static_cast<int64_t>(dw) : 0;
-    const int64_t nh = sizeFits ? static_cast<int64_t>(dh) : 0;
-    if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels || !sizeFits ||
-        !kit::IsPictureSizeAllowed(nw, nh)) {
+    auto refuse = [&] {
         LogLine(StrFormat("ScaleX: %f ScaleY: %f ImageWidth: %d ImageHeight: %d Bits %X", fx, fy, w, h,
                           reinterpret_cast<uintptr_t>(pixels)));
         return false;
+    };
+    if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels) return refuse();
+    // A side that truncates to 0 would leave no picture: the image keeps its pixels and size.
+    if ((dw > -1 && dw < 1) || (dh > -1 && dh < 1)) {
+        image->MarkPixelsChanged();
+        return true;
     }
+    // A negative size, or one beyond any picture (an infinite or not-a-number factor too), is
+    // refused before it is made an integer.
+    const bool sizeFits = dw >= 1 && dh >= 1 && dw <= INT32_MAX && dh <= INT32_MAX;
+    const int64_t nw = sizeFits ? static_cast<int64_t>(dw) : 0;
+    const int64_t nh = sizeFits ? static_cast<int64_t>(dh) : 0;
+    if (!sizeFits || !kit::IsPictureSizeAllowed(nw, nh)) return refuse();
     std::vector<uint32_t> out;
     if (nw == w && nh == h)
         out.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h));

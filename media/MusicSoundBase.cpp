@@ -33,9 +33,10 @@ void MusicSoundBase::SetSoundVolume(int volume) {
 
 void MusicSoundBase::ApplyVolume(bool music, int volume) {
     // Compared unsigned, so that negative values count as too large.
-    if (static_cast<unsigned>(volume) > 100u)
+    if (static_cast<unsigned>(volume) > 100u) {
         LogLine(music ? "WARNING : Invalid music volume." : "WARNING : Invalid sound volume.");
-    volume = ClampVolume(volume);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(gVolumeMutex);
         (music ? gMusicVolume : gSoundVolume) = volume;

@@ -624,22 +624,20 @@ bool ResourceManager::LoadImageRes(ImageRes* res) {
     if (res->mNoFilter) image->SetNoFilter(true);
     if (res->mWrapMode != 0) image->SetWrapMode(res->mWrapMode);
 
-    // The pixel modifiers change the shared image in place, so they run once, when the cache made
-    // it; a second record or a reload of the same image finds them applied already.
-    if (isNew) {
-        if (res->mColorize.red != -1) ColorizeImage(image, res->mColorize);
-        if (res->mRotation != 0) RotateImage(image, res->mRotation);
-        if (res->mMirrorX) MirrorImageX(image);
-        if (res->mMirrorY) MirrorImageY(image);
-        if (res->mHue != 0) RotateImageHue(image, res->mHue);
+    // The pixel modifiers run on every load, also on an image the cache already held: they change
+    // the shared image in place, so records naming the same path and variant share the result.
+    if (res->mColorize.red != -1) ColorizeImage(image, res->mColorize);
+    if (res->mRotation != 0) RotateImage(image, res->mRotation);
+    if (res->mMirrorX) MirrorImageX(image);
+    if (res->mMirrorY) MirrorImageY(image);
+    if (res->mHue != 0) RotateImageHue(image, res->mHue);
 
-        float sx = 1.0f, sy = 1.0f;
-        if (!ScaleFactor(res->mScaleX, image->GetWidth(), false, sx))
-            return Fail(u"ERROR : Scale X out of range: " + res->mId);
-        if (!ScaleFactor(res->mScaleY, image->GetHeight(), true, sy))
-            return Fail(u"ERROR : Scale Y out of range: " + res->mId);
-        if (sx != 1.0f || sy != 1.0f) ScaleImage(image, sx, sy);
-    }
+    float sx = 1.0f, sy = 1.0f;
+    if (!ScaleFactor(res->mScaleX, image->GetWidth(), false, sx))
+        return Fail(u"ERROR : Scale X out of range: " + res->mId);
+    if (!ScaleFactor(res->mScaleY, image->GetHeight(), true, sy))
+        return Fail(u"ERROR : Scale Y out of range: " + res->mId);
+    if (sx != 1.0f || sy != 1.0f) ScaleImage(image, sx, sy);
 
     ResourceLoaded(res);
     return true;

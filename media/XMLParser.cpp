@@ -161,7 +161,10 @@ bool XMLParser::NextElement(XMLElement* element) {
                 }
                 if (c == u'>') {
                     if (e.kind == XMLElement::KIND_START) {
-                        if (attrStarted && attrName != u"/") addPending();
+                        if (attrStarted && attrName == u"/")
+                            selfClosing = true;
+                        else if (attrStarted)
+                            addPending();
                         attrStarted = false;
                         if (selfClosing) PushBack(u"</" + e.value + u">");
                         if (!mSection.empty()) mSection += u'/';

@@ -283,6 +283,12 @@ TEST_F(ListTest, FindSortInsertRemoveAndChains) {
     list.SortLines(false);
     EXPECT_EQ(Lines(list), (std::vector<std::u16string>{u"c", u"c", u"b", u"a"}));
     EXPECT_EQ(list.GetLine(4), u"");
+    // A sorted insertion goes before the first greater line even when the lines are not ascending.
+    EXPECT_EQ(list.AddLine(u"b", true), 0);
+    EXPECT_EQ(list.AddLine(u"bb", true), 1);
+    EXPECT_EQ(Lines(list), (std::vector<std::u16string>{u"b", u"bb", u"c", u"c", u"b", u"a"}));
+    list.RemoveLine(0);
+    list.RemoveLine(0);
     EXPECT_EQ(list.GetLine(-1), u"");
 
     // Removal: a selection or hilite past the new end is dropped.

@@ -122,9 +122,10 @@ TEST_F(Application, MutingGivesTheManagersZeroButKeepsTheUsersVolumes) {
     app.Unmute(false);
     EXPECT_EQ(Ember::MusicSoundBase::GetMusicVolume(), 20);
     EXPECT_EQ(Ember::MusicSoundBase::GetSoundVolume(), 66);
-    // The applied value comes back: an out-of-range volume is stored as the managers clamp it.
+    // An out-of-range volume is refused by the managers: the one playing stays.
     app.SetMusicVolume(150);
-    EXPECT_EQ(app.GetMusicVolume(), 100);
+    EXPECT_EQ(app.GetMusicVolume(), 150);
+    EXPECT_EQ(Ember::MusicSoundBase::GetMusicVolume(), 20);
 }
 
 // Fills its area in one colour straight through the kit.

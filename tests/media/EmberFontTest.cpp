@@ -87,11 +87,14 @@ TEST_F(EmberFontTest, GlyphTableMetricsAndRecords) {
     EXPECT_NE(font.GetPage(0), nullptr);
     EXPECT_EQ(font.GetPage(1), nullptr);
 
-    // The record on page 9 is refused; the rest keep file order.
+    // Every record is kept in file order, also the one on page 9, which the face then refuses.
     const auto& records = font.GetGlyphRecords();
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_TRUE(log.contains("Font Loading Error: glyph page 9 out of range in fonts/blocks.xml"));
-    const KGlyphRecord& r = records[2];
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[2].code, u'B');
+    EXPECT_EQ(records[2].page, 9);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(font.StringWidth(u"B"), 0);
+    const KGlyphRecord& r = records[3];
     EXPECT_EQ(r.code, u'r');
     EXPECT_EQ(r.sx1, 2);
     EXPECT_EQ(r.sy1, 3);
@@ -139,13 +142,16 @@ TEST_F(EmberFontTest, LoadingRules) {
     EXPECT_EQ(noCode.StringWidth(u"A"), 0);
     EXPECT_EQ(noCode.CharWidth(u'A'), 0);
 
-    // A second load replaces the first file's records and metrics.
+    // A second load appends its records to the first file's and keeps the metrics it does not set.
     EmberFont font(u"fonts/blocks.xml");
     ASSERT_TRUE(font.LoadFont(u"fonts/upper.XML"));
-    EXPECT_EQ(font.GetGlyphRecords().size(), 1u);
-    EXPECT_EQ(font.GetAscent(), 0);
-    EXPECT_EQ(font.GetKerning(), 0);
+    ASSERT_EQ(font.GetGlyphRecords().size(), 5u);
+    EXPECT_EQ(font.GetGlyphRecords()[0].code, u'A');
+    EXPECT_EQ(font.GetGlyphRecords()[4].code, u'A');
+    EXPECT_EQ(font.GetAscent(), 8);
+    EXPECT_EQ(font.GetKerning(), 1);
     EXPECT_EQ(font.GetHeight(), 3);
+    EXPECT_EQ(font.GetLeading(), 3 - 1 - 8);
 
     // Anything but "xml" is a TrueType font; a missing or corrupt file measures 0.
     tmp.write("fonts/junk.ttf", std::string(300, 'x'));

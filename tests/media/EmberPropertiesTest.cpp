@@ -297,14 +297,11 @@ TEST_F(PropertiesTest, DamagedBinaryFilesKeepTheirCompleteRecords) {
     const std::string good = Le32(2) + Le32(2) + Str("a") + Le32(1) + Str("b") + Le32(2);
     struct Case {
         std::string what, bytes;
-        bool thirdKept = false;
     } cases[] = {
         {"integer cut short", good + Le32(2) + Le32(1) + Str("c") + "\x03\x00"},
         {"key cut short", good + Le32(2) + Le32(1) +
                               "\x05\x00"
                               "ab"},
-        {"fewer records than counted", good + Le32(2) + Le32(3) + Str("c") + Le32(3), true},
-        {"record count beyond the data", good + Le32(0) + Le32(0x7FFFFFFF) + Str("c") + Str("x")},
         {"vector count beyond the data", good + Le32(4) + Le32(1) + Str("v") + Le32(0x7FFFFFFF) + Str("x")},
         {"vector cut short", good + Le32(4) + Le32(1) + Str("v") + Le32(2) + Str("x")},
         {"double cut short", good + Le32(3) + Le32(1) + Str("d") + "\x01\x02\x03"},
@@ -318,11 +315,40 @@ TEST_F(PropertiesTest, DamagedBinaryFilesKeepTheirCompleteRecords) {
         EmberProperties p;
         std::u16string path = Write("damaged.bin", "skbp" + c.bytes);
         EXPECT_FALSE(EmberPropertiesParser(&p).ParsePropertiesFile(path)) << c.what;
-        std::map<std::u16string, int32_t> kept{{u"a", 1}, {u"b", 2}};
-        if (c.thirdKept) kept[u"c"] = 3;
-        EXPECT_EQ(p.Integers(), kept) << c.what;
+        EXPECT_EQ(p.Integers(), (std::map<std::u16string, int32_t>{{u"a", 1}, {u"b", 2}})) << c.what;
         EXPECT_TRUE(p.Strings().empty() && p.StringVectors().empty() && p.Doubles().empty()) << c.what;
         EXPECT_TRUE(log.contains("ParsePropertiesFileBinary :Error:")) << c.what;
+    }
+}
+
+TEST_F(PropertiesTest, BlocksWithMoreRecordsThanDataStopEarlyWithSuccess) {
+    const std::string good = Le32(2) + Le32(2) + Str("a") + Le32(1) + Str("b") + Le32(2);
+    struct Case {
+        std::string what, bytes;
+        std::map<std::u16string, int32_t> integers;
+        std::map<std::u16string, std::u16string> strings;
+    } cases[] = {
+        {"fewer records than counted",
+         good + Le32(2) + Le32(3) + Str("c") + Le32(3),
+         {{u"a", 1}, {u"b", 2}, {u"c", 3}},
+         {}},
+        {"record count beyond the data",
+         good + Le32(0) + Le32(0x7FFFFFFF) + Str("c") + Str("x"),
+         {{u"a", 1}, {u"b", 2}},
+         {{u"c", u"x"}}},
+        {"first block counts more than the file holds",
+         Le32(2) + Le32(1000) + Str("a") + Le32(1),
+         {{u"a", 1}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        EmberProperties p;
+        std::u16string path = Write("short.bin", "skbp" + c.bytes);
+        EXPECT_TRUE(EmberPropertiesParser(&p).ParsePropertiesFile(path)) << c.what;
+        EXPECT_EQ(p.Integers(), c.integers) << c.what;
+        EXPECT_EQ(p.Strings(), c.strings) << c.what;
+        EXPECT_TRUE(log.lines().empty()) << c.what;
     }
 }
 

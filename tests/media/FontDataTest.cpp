@@ -2,6 +2,8 @@
 // the same font from the file's three encodings.
 #include "media/FontData.h"
 
+#include "framework/EmberAppBase.h"
+#include "framework/StringUtil.h"
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
 #include "media/DataElement.h"
@@ -18,28 +20,34 @@
 namespace Ember {
 namespace {
 
-// FontData never looks into the application; it only asks whether there is one.
-EmberAppBase* SomeApplication() {
-    static int stand_in;
-    return reinterpret_cast<EmberAppBase*>(&stand_in);
-}
+// The application's message box, which leaves full screen and calls the hook, is where errors
+// are shown; this one only records them.
+class BoxApp : public EmberAppBase {
+public:
+    void ShowMessageBox(const std::u16string& caption, const std::u16string& text) override {
+        captions.push_back(WideToNarrow(caption));
+        boxes.push_back(WideToNarrow(text));
+    }
+    std::vector<std::string> captions, boxes;
+};
 
 class FontDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit::SetDataRoot(tmp.path());
         tmp.write("fonts/glyphs.png", testsupport::PngBytes(testsupport::SolidPicture(16, 8, 0xFFFFFFFFu)));
-        previous = kit::SetMessageBoxHandler([this](const std::string& caption, const std::string& text) {
-            captions.push_back(caption);
-            boxes.push_back(text);
-        });
+        // Nothing may go to the kit's box past the application.
+        previous = kit::SetMessageBoxHandler(
+            [this](const std::string&, const std::string& text) { kitBoxes.push_back(text); });
     }
     void TearDown() override {
+        EXPECT_TRUE(kitBoxes.empty());
         kit::SetMessageBoxHandler(previous);
         kit::SetDataRoot("");
     }
     // Loads the descriptor text as fonts/test.txt; the data is deleted with the fixture.
-    FontData& Load(const std::string& text, EmberAppBase* app = SomeApplication()) {
+    FontData& Load(const std::string& text) { return Load(text, &app); }
+    FontData& Load(const std::string& text, EmberAppBase* app) {
         tmp.write("fonts/test.txt", text);
         data = std::make_unique<FontData>();
         EXPECT_TRUE(data->Load(app, "fonts/test.txt"));
@@ -58,7 +66,10 @@ protected:
 
     testsupport::TempDir tmp;
     kit::MessageBoxHandler previous;
-    std::vector<std::string> captions, boxes;
+    BoxApp app;
+    std::vector<std::string>& captions = app.captions;
+    std::vector<std::string>& boxes = app.boxes;
+    std::vector<std::string> kitBoxes;
     std::unique_ptr<FontData> data;
 };
 

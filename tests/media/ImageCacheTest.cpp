@@ -117,7 +117,8 @@ TEST_F(ImageCacheTest, ReferenceOperationsCountAndOwn) {
     cache.GetImage(a, u"images/b", u"", false);
     EXPECT_EQ(entry->count, 0);
 
-    // A direct, owned image is destroyed by Release, which also ends the ownership.
+    // A direct, owned image is destroyed by Release; the ownership stays for the next direct
+    // image, which the next Release destroys as well (a leak would show under the sanitizer).
     ImageRef direct;
     direct.AssignDirect(new EmberImage());
     direct.SetOwns(true);
@@ -126,7 +127,11 @@ TEST_F(ImageCacheTest, ReferenceOperationsCountAndOwn) {
     EXPECT_FALSE(copy.Owns());
     copy.Release();
     direct.Release();
-    EXPECT_FALSE(direct.Owns());
+    EXPECT_TRUE(direct.Owns());
+    EXPECT_EQ(direct.Get(), nullptr);
+    direct.AssignDirect(new EmberImage());
+    EXPECT_TRUE(direct.Owns());
+    direct.Release();
     EXPECT_EQ(direct.Get(), nullptr);
     direct.Release();
     a.Release();

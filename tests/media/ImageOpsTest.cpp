@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Ember {
@@ -110,12 +111,20 @@ TEST(ImageOps, ScaleImage) {
     for (uint32_t p : PixelsOf(*flat))
         EXPECT_EQ(p, 0xFF102030u);
 
+    // A side that truncates to 0 keeps the pixels and the size, and that is a success.
+    for (auto [fx, fy] : {std::pair{0.1f, 1.0f}, std::pair{1.0f, 0.4f}, std::pair{0.1f, 20000.0f}}) {
+        auto small = ImageOf(2, 2, {1, 2, 3, 4});
+        EXPECT_TRUE(ScaleImage(small.get(), fx, fy)) << fx << " " << fy;
+        EXPECT_EQ(small->GetWidth(), 2);
+        EXPECT_EQ(small->GetHeight(), 2);
+        EXPECT_EQ(PixelsOf(*small), (std::vector<uint32_t>{1, 2, 3, 4}));
+    }
+
     testsupport::LogCapture log;
     struct Bad {
         const char* name;
         float fx, fy;
-    } bad[] = {
-        {"zero factor", 0, 1}, {"size rounds to 0", 0.1f, 1}, {"negative", -1, 1}, {"too large", 20000, 1}};
+    } bad[] = {{"zero factor", 0, 1}, {"negative", -1, 1}, {"too large", 20000, 1}};
     for (const Bad& b : bad) {
         auto small = ImageOf(2, 2, {1, 2, 3, 4});
         EXPECT_FALSE(ScaleImage(small.get(), b.fx, b.fy)) << b.name;

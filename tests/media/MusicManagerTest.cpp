@@ -173,17 +173,19 @@ TEST_F(MusicManagerTest, StreamVolumesAreClampedAndDoNotStopAFade) {
     EXPECT_EQ(sound->volume, 50);
 }
 
-TEST_F(MusicManagerTest, ProcessWideVolumesAreReportedClampedAndHandedToTheKitAndTheApplication) {
+TEST_F(MusicManagerTest, ProcessWideVolumesOutOfRangeAreRefusedAndOthersHandedToTheKitAndTheApplication) {
     int appMusic = -1, appSound = -1;
     MusicSoundBase::SetAppHooks({{}, [&](int v) { appMusic = v; }, [&](int v) { appSound = v; }});
+    // "applied" is what every holder has after the call: a refused value leaves the one before.
     struct Case {
         bool music;
         int given;
         int applied;
         bool warns;
-    } cases[] = {{true, 101, 100, true},  {true, -1, 0, true},     {true, 0, 0, false},
-                 {true, 100, 100, false}, {false, 101, 100, true}, {false, INT_MIN, 0, true},
-                 {false, 0, 0, false},    {false, 33, 33, false}};
+    } cases[] = {{true, 40, 40, false},  {true, 101, 40, true},      {true, -1, 40, true},
+                 {true, 0, 0, false},    {true, 100, 100, false},    {false, 12, 12, false},
+                 {false, 101, 12, true}, {false, INT_MIN, 12, true}, {false, 0, 0, false},
+                 {false, 33, 33, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         scope.log.clear();

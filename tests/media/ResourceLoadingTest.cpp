@@ -388,27 +388,35 @@ TEST_F(ResourceLoadingTest, BadAlphaAndScaleInputsGiveTheirErrors) {
     }
 }
 
-TEST_F(ResourceLoadingTest, ModifiersChangeACachedImageOnlyOnce) {
+TEST_F(ResourceLoadingTest, ModifiersRunOnEveryLoadOfTheSharedImage) {
     ASSERT_TRUE(Define(
         {{"First", R"(<Image id="tinted" path="images/src.png" colorize="128,128,128,255" mirrorx=""/>)"},
-         {"Second", R"(<Image id="plain" path="IMAGES/SRC.png" hue="90"/>)"}}));
-    ASSERT_TRUE(manager->LoadGroup(u"First"));
-    std::vector<uint32_t> once = ImagePixels(u"tinted");
-
+         {"Second", R"(<Image id="plain" path="IMAGES/SRC.png" hue="90"/>)"},
+         {"Bad", R"(<Image id="bad" path="images/src.png" scalex="abc"/>)"}}));
     std::unique_ptr<EmberImage> expected(LoadEmberImageWide(u"images/src.png", true));
+    ASSERT_NE(expected, nullptr);
+    ASSERT_TRUE(manager->LoadGroup(u"First"));
     ColorizeImage(expected.get(), Color{128, 128, 128, 255});
     MirrorImageX(expected.get());
-    EXPECT_EQ(once, PixelsOf(expected.get()));
+    EXPECT_EQ(ImagePixels(u"tinted"), PixelsOf(expected.get()));
 
-    // A second record of the same image shares it without changing it again.
+    // A second record of the same image applies its own modifiers to the shared image.
     ASSERT_TRUE(manager->LoadGroup(u"Second"));
-    EXPECT_EQ(ImagePixels(u"plain"), once);
+    RotateImageHue(expected.get(), 90);
+    EXPECT_EQ(ImagePixels(u"plain"), PixelsOf(expected.get()));
+    EXPECT_EQ(ImagePixels(u"tinted"), PixelsOf(expected.get()));
 
-    // Released while the cache still holds the image, then loaded again: nothing is reapplied.
+    // Released while the cache still holds the image, then loaded again: applied a second time.
     manager->UnloadGroup(u"First");
     EXPECT_THROW(manager->GetImage(u"tinted"), ResourceManagerException);
     ASSERT_TRUE(manager->LoadGroup(u"First")) << Error();
-    EXPECT_EQ(ImagePixels(u"tinted"), once);
+    ColorizeImage(expected.get(), Color{128, 128, 128, 255});
+    MirrorImageX(expected.get());
+    EXPECT_EQ(ImagePixels(u"tinted"), PixelsOf(expected.get()));
+
+    // A bad scale text is refused also when the cache already held the image.
+    EXPECT_FALSE(manager->LoadGroup(u"Bad"));
+    EXPECT_EQ(Error(), "ERROR : Scale X out of range: bad");
 }
 
 TEST_F(ResourceLoadingTest, UnloadComparesRecordGroupsExactly) {

@@ -76,6 +76,9 @@ TEST_F(XMLParserTest, WellFormedInputs) {
         {"<a b=\"c\"/>", {"S a b=c", "E a"}},
         {"<a b=\"c\" />", {"S a b=c", "E a"}},
         {"<a b=c/>", {"S a b=c", "E a"}},
+        // A lone "/" as the last attribute name closes the element too.
+        {"<a b=\"1\" / >", {"S a b=1", "E a"}},
+        {"<a / >", {"S a", "E a"}},
         // A slash inside quotes belongs to the value and closes nothing.
         {"<a href=\"images/\"></a>", {"S a href=images/", "E a"}},
         {"<a b c=\"d\" e=\"\" f = \"g h\">", {"S a b= c=d e= f=g h"}},
