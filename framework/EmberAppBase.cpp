@@ -3,6 +3,7 @@
 #include "framework/AppConstants.h"
 #include "framework/AppMedia.h"
 #include "framework/Clipboard.h"
+#include "framework/DataRoot.h"
 #include "framework/Graphics.h"
 #include "framework/GraphicsFont.h"
 #include "framework/GraphicsImage.h"
@@ -20,9 +21,12 @@
 #include "kit/KGraphic.h"
 #include "kit/KImageEncoder.h"
 #include "kit/KMiscTools.h"
+#include "kit/KProgramFolder.h"
 #include "kit/KSingleInstance.h"
 #include "kit/KSound.h"
+#include "kit/KTextEncoding.h"
 #include "kit/KThread.h"
+#include "kit/KTrueText.h"
 #include "kit/KWindow.h"
 
 #include <algorithm>
@@ -180,6 +184,11 @@ bool EmberAppBase::Init() {
         return false;
     }
 
+    // Relative data paths start at the data root, found from the program's own location so that
+    // the program runs from any working folder. A root set before Init (by a test) stays.
+    if (kit::GetDataRoot().empty())
+        kit::SetDataRoot(FindDataRoot(kit::GetProgramFolder(), WideToNarrow(ToLowerWide(mProductName))));
+
     OpenLogFile();
     mMedia = CreateAppMedia();
     ReadSettings();
@@ -236,6 +245,9 @@ bool EmberAppBase::Init() {
 
     Rect screen(0, 0, mWindow->getWidth(), mWindow->getHeight());
     mWidgetManager->SetRects(screen, screen);
+
+    kit::SetDefaultTextEncoding(kit::K_ENCODING_UTF16);
+    KTrueText::setGlyphSet(gPrintableCharacters);
 
     InitHook();
     return true;

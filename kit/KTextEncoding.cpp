@@ -1,5 +1,7 @@
 #include "kit/KTextEncoding.h"
 
+#include <atomic>
+
 namespace kit {
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -92,6 +94,18 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok) {
     }
     if (ok) *ok = good;
     return out;
+}
+
+namespace {
+std::atomic<int> gDefaultTextEncoding{0};
+} // namespace
+
+void SetDefaultTextEncoding(int code) {
+    gDefaultTextEncoding = code;
+}
+
+int GetDefaultTextEncoding() {
+    return gDefaultTextEncoding;
 }
 
 } // namespace kit

@@ -17,4 +17,11 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok = nullptr);
 // Appends the UTF-8 form of one code point (U+0000..U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The kit's code for UTF-16 text.
+constexpr int K_ENCODING_UTF16 = 2;
+// The encoding the application declares for the text it hands to the kit: 0 (none declared) until
+// set. The text faces take UTF-16 and narrow strings are UTF-8 whatever is declared.
+void SetDefaultTextEncoding(int code);
+int GetDefaultTextEncoding();
+
 } // namespace kit

@@ -151,6 +151,11 @@ void KTrueText::setGlyphSet(std::u16string_view characters) {
     gGlyphSet.assign(characters);
 }
 
+std::u16string KTrueText::getGlyphSet() {
+    std::lock_guard<std::mutex> lock(gGlyphSetMutex);
+    return gGlyphSet;
+}
+
 KTrueText::Atlas* KTrueText::currentAtlas() {
     if (mImpl->current) return mImpl->current;
     if (!mImpl->face || !applyHeight()) return nullptr;

@@ -32,6 +32,7 @@ public:
 
     // Characters rendered into every atlas as soon as it is made.
     static void setGlyphSet(std::u16string_view characters);
+    static std::u16string getGlyphSet();
     // The file that a path is read from: the path itself, or the stand-in for "arial.ttf".
     static std::string resolveFontPath(const std::string& path);
 

@@ -6,5 +6,4 @@ cd "$root"
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target kaldoran
-cd content
 exec "$root/build/app/kaldoran" "$@"

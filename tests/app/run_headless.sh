@@ -11,6 +11,8 @@ mkdir -p "$home/run" && chmod 700 "$home/run"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$home" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run"
 
+# From a folder that has nothing to do with the game: the program finds its data by itself.
+cd "$home"
 "$program" &
 pid=$!
 caught_sigterm() {

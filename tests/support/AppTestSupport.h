@@ -5,6 +5,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/PathUtil.h"
+#include "kit/KFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,8 @@ protected:
         Ember::ResetFolderCachesForTesting();
         // The applications of these tests set their own small screen; the next test gets the default.
         Ember::Graphics::SetScreenSize(1024, 768);
+        // Init finds a data root when none is set; the next test gets the one it had.
+        kit::SetDataRoot(savedDataRoot);
     }
 
     testsupport::TempDir home;
@@ -100,6 +103,7 @@ protected:
     testsupport::ScopedEnv data;
     testsupport::ScopedEnv runtime;
     testsupport::FakeClock clock{1000};
+    std::string savedDataRoot = kit::GetDataRoot();
 };
 
 } // namespace apptest
