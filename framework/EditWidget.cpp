@@ -77,6 +77,8 @@ bool EditWidget::IsPartOfWord(char16_t ch) {
 int EditWidget::GetCharAt(int x, int y) {
     const std::u16string& shown = GetDisplayString();
     const int length = static_cast<int>(shown.size());
+    // Starts at the first visible character, not 0: in a scrolled field a click left of that
+    // character's middle lands on it, where the player clicked, not at the text's start.
     int result = std::min(mLeftPos, length);
     const int base = DisplayWidthUpTo(mLeftPos);
     for (int i = mLeftPos; i < length; ++i) {

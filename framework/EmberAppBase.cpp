@@ -36,6 +36,7 @@
 namespace Ember {
 
 EmberAppBase* gEmberAppBase = nullptr;
+float gFrameTime = 0.01f;
 bool gOffscreenEnabled = true;
 GraphicsImage* gOffscreenImage = nullptr;
 GraphicsFont* gDebugFont = nullptr;

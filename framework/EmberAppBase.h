@@ -228,6 +228,9 @@ private:
 };
 
 extern EmberAppBase* gEmberAppBase;
+// The game time of one fixed update of the main loop, in seconds (0.01): every timer, fade and
+// speed of the game steps by it. One value for the whole program, which never writes it.
+extern float gFrameTime;
 // While true every frame is drawn into gOffscreenImage and copied to the screen when presented.
 extern bool gOffscreenEnabled;
 // The off-screen render target of the logical screen's size, made by Init.

@@ -88,6 +88,8 @@ int ScrollbarWidget::GetTrackSize() {
 }
 
 int ScrollbarWidget::GetThumbSize() {
+    // 0 also at maximum = page: there is nothing to scroll, and the thumb's position would divide
+    // by maximum - page.
     if (!CanScroll() || mMaxValue <= 0) return 0;
     const int size = static_cast<int>(GetTrackSize() * mPageSize / mMaxValue + 0.5);
     return size < 8 ? 8 : size;

@@ -1,29 +1,13 @@
 #include "framework/StrFormat.h"
 
+#include "kit/KCLocaleScope.h"
 #include "kit/KTextEncoding.h"
 
-#include <clocale>
 #include <cstdio>
-#include <locale.h>
 
 namespace Ember::fmt_detail {
 
 namespace {
-
-// Formats numbers in the C locale for this thread only, whatever the process locale is.
-class CLocaleScope {
-public:
-    CLocaleScope() {
-        static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        mOld = cLocale ? uselocale(cLocale) : static_cast<locale_t>(0);
-    }
-    ~CLocaleScope() {
-        if (mOld) uselocale(mOld);
-    }
-
-private:
-    locale_t mOld;
-};
 
 struct Spec {
     std::string flags;
@@ -39,8 +23,10 @@ bool ParseSpec(std::basic_string_view<CharT> f, size_t& i, const Arg* args, size
     for (int part = 0; part < 2; ++part) {
         int* target = part == 0 ? &s.width : &s.precision;
         if (part == 1) {
-            if (i < f.size() && f[i] == '.') ++i;
-            else break;
+            if (i < f.size() && f[i] == '.')
+                ++i;
+            else
+                break;
             s.precision = 0;
         }
         if (i < f.size() && f[i] == '*') {
@@ -83,7 +69,7 @@ std::string PrintfNumber(const Spec& s, const Arg& a) {
     if (!floating && conv != 'p') spec += "ll";
     spec.push_back(conv);
 
-    CLocaleScope cLocale;
+    KCLocaleScope cLocale;
     auto run = [&](char* buf, size_t size) -> int {
         if (floating) return std::snprintf(buf, size, spec.c_str(), a.d);
         if (conv == 'p') return std::snprintf(buf, size, spec.c_str(), a.p);
@@ -136,7 +122,8 @@ std::basic_string<CharT> Format(std::basic_string_view<CharT> f, const Arg* args
         const Arg& a = args[arg++];
         if (s.conv == 's' || s.conv == 'S') {
             Str piece = a.kind == Kind::WideStr ? fromWide(a.ws) : fromNarrow(a.ns);
-            if (s.precision >= 0 && piece.size() > static_cast<size_t>(s.precision)) piece.resize(s.precision);
+            if (s.precision >= 0 && piece.size() > static_cast<size_t>(s.precision))
+                piece.resize(s.precision);
             AppendPadded(out, piece, s);
         } else if (s.conv == 'c') {
             unsigned long long code = a.kind == Kind::Int ? static_cast<unsigned long long>(a.i) : a.u;
@@ -153,7 +140,8 @@ std::basic_string<CharT> Format(std::basic_string_view<CharT> f, const Arg* args
 std::string FormatNarrow(std::string_view fmt, const Arg* args, size_t n) {
     return Format<char>(
         fmt, args, n, [](std::string s) { return s; },
-        [](std::u16string_view w) { return kit::Utf16ToUtf8(w); }, [](std::string_view s) { return std::string(s); },
+        [](std::u16string_view w) { return kit::Utf16ToUtf8(w); },
+        [](std::string_view s) { return std::string(s); },
         [](char32_t c) {
             std::string s;
             kit::AppendUtf8(s, c > 0x10FFFF ? U'?' : c);

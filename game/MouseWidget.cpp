@@ -1,5 +1,6 @@
 #include "game/MouseWidget.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorShell.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr float kFrameTime = 0.01f;
 // Board types that may want the cursor gone.
 constexpr int kCutSceneBoard = 4;
 constexpr int kMainMenuBoard = 5;
@@ -38,9 +38,9 @@ void CMouseWidget::Update() {
                 wanted = shell.IsCutSceneCursorWanted();
             else if (board != nullptr && board->GetBoardType() == kMainMenuBoard)
                 wanted = shell.IsMainMenuUserActive();
-            alpha += wanted ? 3 * kFrameTime : -kFrameTime;
+            alpha += wanted ? 3 * Ember::gFrameTime : -Ember::gFrameTime;
         } else {
-            alpha -= 3 * kFrameTime;
+            alpha -= 3 * Ember::gFrameTime;
         }
         alpha = std::clamp(alpha, 0.0f, 1.0f);
     }

@@ -1,5 +1,6 @@
 #include "game/MyButton.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/GraphicsStateGuard.h"
 #include "game/FontDrawing.h"
 #include "media/Font.h"
@@ -7,11 +8,6 @@
 #include <algorithm>
 
 namespace Ember {
-
-namespace {
-// The fixed update step of the game's timers and fades.
-constexpr float kFrameTime = 0.01f;
-} // namespace
 
 CMyButton::CMyButton(int id, ButtonListener* listener) : ButtonWidget(id, listener) {
     SetColor(kColorLabel, Color::FromRGB(255, 255, 255));
@@ -27,7 +23,7 @@ bool CMyButton::ShowsPressedLook() {
 void CMyButton::Update() {
     ButtonWidget::Update();
     if (!fadingOut) return;
-    alphaMultiplier = std::max(alphaMultiplier - kFrameTime, 0.0f);
+    alphaMultiplier = std::max(alphaMultiplier - gFrameTime, 0.0f);
     if (alphaMultiplier == 0) fadingOut = false;
 }
 

@@ -2,6 +2,7 @@
 // read back from a software target.
 #include "tests/framework/ControlsTestSupport.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "game/CursorShell.h"
 #include "game/MouseWidget.h"
@@ -281,6 +282,35 @@ TEST_F(GameWidgets, CursorKindsCrossFadeAndFollowTheBoard) {
     manager.RemoveWidget(&cursor);
     Ember::SetCursorShell(oldShell);
     Ember::SetWorldHost(oldHost);
+}
+
+// The button's fade and the cursor's cross-fade step by the program's one frame time; a changed
+// value shows in both at once.
+TEST_F(GameWidgets, FadesStepByTheOneFrameTime) {
+    FakeShell shell;
+    BoardHost host;
+    Ember::CursorShell* oldShell = Ember::SetCursorShell(&shell);
+    Ember::WorldHost* oldHost = Ember::SetWorldHost(&host);
+    const float saved = Ember::gFrameTime;
+    Ember::gFrameTime = 0.25f;
+    Ember::CMyButton button(1, &listener);
+    button.Resize(10, 10, 40, 20);
+    CMouseWidget cursor;
+    cursor.Resize(0, 0, 200, 120);
+    manager.AddWidget(&button);
+    manager.AddWidget(&cursor);
+    button.fadingOut = true;
+    Updates(1);
+    EXPECT_EQ(button.alphaMultiplier, 0.75f);
+    EXPECT_EQ(cursor.cursorAlpha[0], 0.75f);
+    Updates(3);
+    EXPECT_EQ(button.alphaMultiplier, 0.0f);
+    EXPECT_FALSE(button.fadingOut);
+    Ember::gFrameTime = saved;
+    manager.RemoveWidget(&cursor);
+    manager.RemoveWidget(&button);
+    Ember::SetWorldHost(oldHost);
+    Ember::SetCursorShell(oldShell);
 }
 
 } // namespace
