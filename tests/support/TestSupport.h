@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests of every layer: a temporary folder made and removed by the test,
 // a log capture, and a fake clock.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,10 +50,12 @@ private:
     uint64_t mNow;
 };
 
-// Sets an environment variable for the life of the object and restores it after.
+// Sets an environment variable (removes it, for a null value) for the life of the object and
+// restores it after.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::string& value);
+    ScopedEnv(const char* name, std::nullptr_t);
     ~ScopedEnv();
 
 private:
