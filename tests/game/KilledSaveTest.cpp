@@ -157,7 +157,7 @@ TEST_F(KilledSaves, EveryKillLeavesOneWholeStateAndAtMostOneTemporaryFile) {
         // Let the child complete a few saves (at least one the first time, so that a file
         // exists), then kill it at a random moment of the next.
         int completed = lastCompleted;
-        int savesToWait = kill == 0 ? 1 : static_cast<int>(rng() % 3);
+        int savesToWait = kill == 0 ? 1 : static_cast<int>(rng() % 2);
         for (int i = 0; i < savesToWait; ++i)
             ASSERT_TRUE(ReadProgress(fds[0], completed)) << "the child stopped saving";
         timespec delay{0, static_cast<long>(rng() % 3000) * 1000};
