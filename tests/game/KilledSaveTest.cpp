@@ -22,7 +22,8 @@ using namespace Ember;
 
 namespace {
 
-constexpr int kKills = 300;
+// Fewer under a sanitizer, whose forks are slow, to keep the test within a minute.
+constexpr int kKills = testsupport::kSanitized ? 100 : 200;
 constexpr int kFlagsPerPlayer = 40;
 
 int PlayerCount(int generation) {

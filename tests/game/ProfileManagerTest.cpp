@@ -339,18 +339,9 @@ TEST_F(Profiles, LevelChangeAndShutdownRetryAtOnce) {
     gLevelChangeInProgress = false;
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define KALDORAN_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KALDORAN_TEST_SANITIZED 1
-#endif
-
 TEST_F(Profiles, RunningOutOfMemoryWhileReadingMakesTheFileUnreadable) {
 #ifdef KALDORAN_TEST_SANITIZED
-    GTEST_SKIP() << "the sanitizers' own allocators do not run under an address-space limit";
+    GTEST_SKIP() << "the sanitizers' allocators do not run under an address-space limit";
 #else
     // Within the size limit, yet millions of elements: more than the memory allowed below.
     std::string many = "<root>";

@@ -8,6 +8,22 @@
 
 namespace testsupport {
 
+// Whether this build runs under a sanitizer: their allocators do not run under an address-space
+// limit, and forking their large shadow mappings is slow.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KALDORAN_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KALDORAN_TEST_SANITIZED 1
+#endif
+#ifdef KALDORAN_TEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
