@@ -270,7 +270,7 @@ void EmberAppBase::ReadSettings() {
     std::u16string local = NarrowToWide(gSettingsPropertiesPath);
     if (kit::FileExists(gSettingsPropertiesPath)) mSettings->ParseFile(local);
     std::u16string user = SettingsFilePath();
-    if (kit::FileExists(WideToNarrow(user))) mSettings->ParseFile(user);
+    if (!GetAppDataFolder().empty() && kit::FileExists(WideToNarrow(user))) mSettings->ParseFile(user);
 
     bool b = false;
     int i = 0;
@@ -292,7 +292,7 @@ void EmberAppBase::WriteSettings() {
 }
 
 void EmberAppBase::WriteSettingsStore() {
-    if (!mSettings) return;
+    if (!mSettings || GetAppDataFolder().empty()) return;
     MakeDirectoriesW(GetAppDataFolder(), 0700);
     mSettings->WriteFile(SettingsFilePath());
 }
@@ -670,6 +670,7 @@ std::u16string EmberAppBase::GetScreenshotFolder() {
 }
 
 void EmberAppBase::TakeScreenshot() {
+    if (GetAppDataFolder().empty()) return;
     std::string folder = WideToNarrow(GetScreenshotFolder());
     int n = 0;
     for (const std::string& name : kit::ListDirectory(folder)) {

@@ -1,6 +1,7 @@
 #include "framework/PathUtil.h"
 
 #include "framework/AppConstants.h"
+#include "framework/Log.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
@@ -40,6 +41,7 @@ template <class Str, class View> Str FileDirOf(View path, bool withSeparator) {
 std::mutex gFolderMutex;
 std::u16string gAppDataFolder;
 std::u16string gFontsFolder;
+bool gNoHomeLogged = false;
 
 } // namespace
 
@@ -124,7 +126,14 @@ std::u16string GetAppDataFolder() {
     std::lock_guard<std::mutex> lock(gFolderMutex);
     if (!gAppDataFolder.empty()) return gAppDataFolder;
     std::string home = kit::UserDataHome();
-    if (home.empty()) return gAppDataFolder;
+    if (home.empty()) {
+        if (!gNoHomeLogged) {
+            gNoHomeLogged = true;
+            LogLine("ERROR : no home folder (HOME, XDG_DATA_HOME and the user database name none); "
+                    "settings and players are not saved in this run");
+        }
+        return gAppDataFolder;
+    }
     std::u16string folder = NarrowToWide(home) + gCompanyName + u"/" + gProductName + u"/";
     MakeDirectoriesW(folder, 0700);
     GrantEveryoneAccess(folder);
@@ -144,6 +153,7 @@ void ResetFolderCachesForTesting() {
     std::lock_guard<std::mutex> lock(gFolderMutex);
     gAppDataFolder.clear();
     gFontsFolder.clear();
+    gNoHomeLogged = false;
 }
 
 } // namespace Ember

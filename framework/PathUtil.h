@@ -24,8 +24,8 @@ void MakeDirectories(std::string_view path, unsigned mode = 0755);
 void MakeDirectoriesW(std::u16string_view path, unsigned mode = 0755);
 
 // The per-user data folder, "<data home>/Morvale/Kaldoran/", made private (0700) on first use
-// and cached. Empty when the system names no home folder (paths then fall back to the working
-// folder).
+// and cached. Empty (logged once) when the system names no home folder: no per-user file is then
+// read or written, since a bare file name would land in the game's data folder.
 std::u16string GetAppDataFolder();
 // The system's TrueType folder, ending in a separator.
 std::u16string GetFontsFolder();

@@ -10,6 +10,10 @@ std::string BackupPathOf(std::string_view path) {
 }
 
 bool SaveGameFile(std::string_view path, std::string_view bytes) {
+    // Both before anything is written, so that a run stopped while keeping the backup never
+    // leaves its temporary file beside one of an earlier run.
+    kit::RemoveStaleTemporaries(path);
+    kit::RemoveStaleTemporaries(BackupPathOf(path));
     if (kit::FileExists(path) && !kit::CopyFile(path, BackupPathOf(path))) {
         // The new file is still written atomically; only the extra copy of the old one is missing.
         LogLine("WARNING : could not keep a backup of " + std::string(path));

@@ -14,6 +14,8 @@
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
 
+#include <new>
+
 namespace Ember {
 
 namespace {
@@ -33,22 +35,30 @@ std::u16string CProfileManager::GetProfilesPath() {
 }
 
 void CProfileManager::Load() {
+    if (GetAppDataFolder().empty()) return;
     std::string path = WideToNarrow(GetProfilesPath());
-    std::unique_ptr<CXmlNode> root = CXmlNode::Load(path);
-    if (!root) {
-        if (kit::FileExists(path)) {
-            LogLine("ERROR : " + path + " cannot be read; it is kept aside and the backup is used");
-            mCorruptFileInPlace = !MoveCorruptFileAside(path);
-        }
-        root = CXmlNode::Load(BackupPathOf(path));
-        if (root) LogLine("WARNING : players read from " + BackupPathOf(path));
-    }
-    if (!root) return;
+    if (ReadPlayers(path)) return;
+    // No file means no players (the user removed it); the backup stands in only for a file
+    // that is there and cannot be read.
+    if (!kit::FileExists(path)) return;
+    LogLine("ERROR : " + path + " cannot be read; it is kept aside and the backup is used");
+    mCorruptFileInPlace = !MoveCorruptFileAside(path);
+    if (ReadPlayers(BackupPathOf(path))) LogLine("WARNING : players read from " + BackupPathOf(path));
+}
 
-    for (unsigned i = 0; i < root->GetChildCount(); ++i) {
-        auto user = std::make_unique<CUserProfile>(this, std::u16string());
-        user->Read(*root->ChildAt(static_cast<int>(i)));
-        mUsers.push_back(std::move(user));
+bool CProfileManager::ReadPlayers(const std::string& path) {
+    std::unique_ptr<CXmlNode> root = CXmlNode::Load(path, kMaxUserFileBytes);
+    if (!root) return false;
+    try {
+        for (unsigned i = 0; i < root->GetChildCount(); ++i) {
+            auto user = std::make_unique<CUserProfile>(this, std::u16string());
+            user->Read(*root->ChildAt(static_cast<int>(i)));
+            mUsers.push_back(std::move(user));
+        }
+    } catch (const std::bad_alloc&) {
+        LogLine("ERROR : out of memory while reading the players of " + path);
+        DeleteAllUsers();
+        return false;
     }
     if (const CXmlAttribute* a = root->FindAttribute("active_user_name"))
         SelectUser(DecodeProfileName(a->value));
@@ -57,6 +67,7 @@ void CProfileManager::Load() {
     // The first player becomes current as a full selection, so that the hints, the difficulty
     // and the cheat check follow that player.
     if (!mCurrentUser && !mUsers.empty()) SelectUser(mUsers.front()->GetName());
+    return true;
 }
 
 bool CProfileManager::MoveCorruptFileAside(const std::string& path) {
@@ -100,6 +111,8 @@ bool CProfileManager::Flush() {
 }
 
 bool CProfileManager::Write() {
+    // Without a per-user folder the bare file name would land in the game's data folder.
+    if (GetAppDataFolder().empty()) return false;
     std::u16string widePath = GetProfilesPath();
     std::string path = WideToNarrow(widePath);
     if (mCorruptFileInPlace) {
@@ -112,8 +125,13 @@ bool CProfileManager::Write() {
     CXmlNode root("root");
     if (mCurrentUser) root.AddAttribute("active_user_name", EncodeProfileName(mCurrentUser->GetName()));
     root.AddAttribute("custom_cursor_enabled", StrFormat("%i", mCustomCursorEnabled ? 1 : 0));
-    for (const auto& user : mUsers)
-        user->Write(*root.AddChild("user"));
+    try {
+        for (const auto& user : mUsers)
+            user->Write(*root.AddChild("user"));
+    } catch (const std::bad_alloc&) {
+        LogLine("ERROR : out of memory while saving " + path);
+        return false;
+    }
     return CXmlNode::Save(widePath, &root);
 }
 

@@ -6,8 +6,10 @@
 //
 // The file is never given up for lost: a save that fails keeps the manager dirty and is tried
 // again (at most once a second from the flush, and at every level change and at shutdown); the
-// previous file is kept as "profiles.xml.bak"; and a file that cannot be read is moved aside to
-// "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup.
+// previous file is kept as "profiles.xml.bak"; and a file that is there but cannot be read (not
+// XML, not a regular file, larger than kMaxUserFileBytes, more than memory holds) is moved aside
+// to "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup. A
+// missing file means no players. Without a per-user folder nothing is read or written.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +54,8 @@ public:
 
 private:
     bool Write();
+    // Appends the players of a file and selects as loading does; false when it does not load.
+    bool ReadPlayers(const std::string& path);
     bool MoveCorruptFileAside(const std::string& path);
 
     CUserProfile* mCurrentUser = nullptr;

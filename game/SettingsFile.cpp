@@ -24,7 +24,9 @@ std::u16string GetSettingsPath() {
 }
 
 void ReadSettingsFile(SettingsFileValues& values) {
-    std::unique_ptr<CXmlNode> root = CXmlNode::LoadWide(GetSettingsPath());
+    // Without a per-user folder the bare file name would name a file of the game's data folder.
+    std::unique_ptr<CXmlNode> root =
+        GetAppDataFolder().empty() ? nullptr : CXmlNode::LoadWide(GetSettingsPath());
     if (!root) {
         values.musicVolume = 70;
         values.sfxVolume = 40;
@@ -41,9 +43,10 @@ void ReadSettingsFile(SettingsFileValues& values) {
 }
 
 bool WriteSettingsFile(const SettingsFileValues& values) {
-    std::u16string path = GetSettingsPath();
     std::u16string folder = GetAppDataFolder();
-    if (!kit::FileExists(WideToNarrow(path)) && !folder.empty()) MakeDirectoriesW(folder, 0700);
+    if (folder.empty()) return false;
+    std::u16string path = GetSettingsPath();
+    if (!kit::FileExists(WideToNarrow(path))) MakeDirectoriesW(folder, 0700);
     CXmlNode root("root");
     root.AddAttribute("IsWindowed", StrFormat("%i", values.windowed ? 1 : 0));
     root.AddAttribute("MusicVolume", StrFormat("%i", values.musicVolume));

@@ -23,7 +23,9 @@ class CXmlNode;
 // The values of "data/game_settings.xml" with their built-in defaults.
 struct GameSettings {
     int ambient_sounds_volume = 100;
-    bool cheats_can_be_enabled = true;
+    // Developer switches: off unless the data turns them on, so that a missing or broken
+    // settings file never opens them to players.
+    bool cheats_can_be_enabled = false;
     // The player name that switches the developer cheat mode on (when cheats are allowed).
     std::string cheats_player_name = "wizards";
     int options_checker_x_shift = 0;
@@ -34,7 +36,7 @@ struct GameSettings {
     bool load_all_resources = false;
     bool show_splashes = true;
     bool have_more_games = false;
-    bool can_enable_f5 = true;
+    bool can_enable_f5 = false;
     float time_from_active_zones_blink = 15.0f;
     float fly_hint_speed = 6.5f;
     float scip_mini_game_time_casual = 120.0f;

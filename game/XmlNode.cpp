@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "framework/Log.h"
+#include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
 #include "game/GameFile.h"
 #include "kit/KFile.h"
@@ -193,32 +195,55 @@ CXmlNode* CXmlNode::ChildAt(int index) const {
     return mChildren[static_cast<size_t>(index)].get();
 }
 
-std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes) {
-    if (bytes.empty()) return nullptr;
-    if (EstimateDepth(bytes) > kMaxDepth) {
-        LogLine("ERROR : XML document nested too deeply");
+std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes, std::string_view source) {
+    std::string name = source.empty() ? std::string("XML text") : std::string(source);
+    if (bytes.empty()) {
+        LogLine("ERROR : " + name + ": the document is empty");
         return nullptr;
     }
-    // TinyXML reads up to a terminating zero; the copy gives it one.
-    std::string text(bytes);
-    TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    if (doc.Error()) return nullptr;
-    const TiXmlElement* rootElement = doc.RootElement();
-    if (!rootElement) return nullptr;
-    std::unique_ptr<CXmlNode> root;
-    ConvertChain(rootElement, nullptr, root);
-    return root;
+    if (EstimateDepth(bytes) > kMaxDepth) {
+        LogLine("ERROR : " + name + ": XML document nested too deeply");
+        return nullptr;
+    }
+    try {
+        // TinyXML reads up to a terminating zero; the copy gives it one.
+        std::string text(bytes);
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
+        if (doc.Error()) {
+            LogLine(StrFormat("ERROR : %s: %s (row %i, column %i)", name,
+                              doc.ErrorDesc() ? doc.ErrorDesc() : "", doc.ErrorRow(), doc.ErrorCol()));
+            return nullptr;
+        }
+        const TiXmlElement* rootElement = doc.RootElement();
+        if (!rootElement) {
+            LogLine("ERROR : " + name + ": no root element");
+            return nullptr;
+        }
+        std::unique_ptr<CXmlNode> root;
+        ConvertChain(rootElement, nullptr, root);
+        return root;
+    } catch (const std::bad_alloc&) {
+        LogLine("ERROR : " + name + ": out of memory while reading it");
+        return nullptr;
+    }
 }
 
-std::unique_ptr<CXmlNode> CXmlNode::Load(std::string_view path) {
+std::unique_ptr<CXmlNode> CXmlNode::Load(std::string_view path, size_t maxBytes) {
     std::string bytes;
-    if (!kit::ReadWholeFile(path, bytes)) return nullptr;
-    return Parse(bytes);
+    if (!kit::ReadWholeFile(path, bytes, maxBytes)) {
+        // A missing file is an ordinary case (optional data, a first start); anything else there
+        // is worth a line.
+        if (kit::FileExists(path))
+            LogLine("ERROR : " + std::string(path) +
+                    " cannot be read (not a regular file, too large or out of memory)");
+        return nullptr;
+    }
+    return Parse(bytes, path);
 }
 
 std::unique_ptr<CXmlNode> CXmlNode::LoadWide(std::u16string_view path) {
-    return Load(WideToNarrow(path));
+    return Load(WideToNarrow(path), kMaxUserFileBytes);
 }
 
 namespace {
@@ -243,9 +268,14 @@ std::string CXmlNode::Print(const CXmlNode* root) {
 bool CXmlNode::Save(std::u16string_view path, const CXmlNode* root) {
     std::string narrow = WideToNarrow(path);
     if (narrow.empty()) return false;
-    TiXmlPrinter printer;
-    PrintDocument(root, printer);
-    return SaveGameFile(narrow, std::string_view(printer.CStr(), printer.Size()));
+    try {
+        TiXmlPrinter printer;
+        PrintDocument(root, printer);
+        return SaveGameFile(narrow, std::string_view(printer.CStr(), printer.Size()));
+    } catch (const std::bad_alloc&) {
+        LogLine("ERROR : out of memory while saving " + narrow);
+        return false;
+    }
 }
 
 } // namespace Ember

@@ -5,6 +5,7 @@
 // saving builds a TinyXML document from a tree and prints it. Strings are bytes as they stand in
 // the file: no character-set conversion is made either way. Text content, comments and
 // declarations of a loaded file are not kept.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,12 +52,17 @@ public:
     unsigned GetAttributeCount() const { return static_cast<unsigned>(mAttributes.size()); }
     unsigned GetChildCount() const { return static_cast<unsigned>(mChildren.size()); }
 
-    // A narrow path is taken relative to the data root; plain files only (no archive). Every
-    // failure (no file, empty file, malformed XML, no root element) gives null.
-    static std::unique_ptr<CXmlNode> Load(std::string_view path);
+    // A narrow path is taken relative to the data root; regular plain files only (no archive).
+    // Every failure (no file, empty file, a file that is not regular or is larger than maxBytes,
+    // malformed XML, no root element, memory exhausted) gives null. A file that is there but
+    // does not load is logged once, with TinyXML's error text, row and column for a parse error.
+    static std::unique_ptr<CXmlNode> Load(std::string_view path, size_t maxBytes = static_cast<size_t>(-1));
+    // The loader of the per-user files (settings.xml, profiles.xml): larger than
+    // kMaxUserFileBytes is refused as unreadable.
     static std::unique_ptr<CXmlNode> LoadWide(std::u16string_view path);
     // Parses a document held in memory (TinyXML's legacy encoding: bytes pass unchanged).
-    static std::unique_ptr<CXmlNode> Parse(std::string_view bytes);
+    // Failures are logged under `source` (the file name, or "XML text" when empty).
+    static std::unique_ptr<CXmlNode> Parse(std::string_view bytes, std::string_view source = {});
 
     // The printed document: an XML declaration (version 1.0, encoding windows-1251, standalone
     // no) and the tree; an attribute name that occurs twice in a node is printed once, at its

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kit {
 
@@ -19,6 +23,12 @@ std::mutex gMutex;
 std::string gDataRoot;
 // folder path -> (lower-case name -> name on disk)
 std::unordered_map<std::string, std::unordered_map<std::string, std::string>> gDirCache;
+// Targets whose stale temporary files this run has already removed.
+std::unordered_set<std::string> gSweptTargets;
+
+constexpr char kTempInfix[] = ".tmp-";
+// mkstemp replaces the six X of the template.
+constexpr size_t kTempRandomLength = 6;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -62,6 +72,25 @@ std::string FindInDir(const std::string& dir, const std::string& name) {
     }
     auto hit = it->second.find(Lower(name));
     return hit == it->second.end() ? std::string() : hit->second;
+}
+
+std::string BaseNameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary files of a target are "." + its name + ".tmp-" + six letters or digits, in its
+// folder.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    std::string prefix = "." + name + kTempInfix;
+    if (entry.size() != prefix.size() + kTempRandomLength || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        char c = entry[i];
+        bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
 }
 
 std::string Rooted(std::string_view path) {
@@ -136,25 +165,50 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ReadWholeFile(std::string_view path, std::string& out) {
-    out.clear();
+int OpenRegularFile(std::string_view path) {
     std::string p = ResolvePath(path);
-    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    out.resize(static_cast<size_t>(st.st_size));
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadWholeFile(std::string_view path, std::string& out, size_t maxBytes) {
+    out.clear();
+    int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    try {
+        if (ok) out.resize(static_cast<size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    } catch (const std::length_error&) {
+        ok = false;
+    }
     size_t done = 0;
-    while (done < out.size()) {
+    while (ok && done < out.size()) {
         ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
         if (n <= 0) break;
         done += static_cast<size_t>(n);
     }
     ::close(fd);
+    if (!ok) {
+        std::string().swap(out);
+        return false;
+    }
     out.resize(done);
     return true;
 }
@@ -171,11 +225,37 @@ bool MakeDirectory(std::string_view path, unsigned mode) {
     return errno == EEXIST && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+void RemoveStaleTemporaries(std::string_view path) {
+    std::string target = ResolvePath(path);
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (!gSweptTargets.insert(target).second) return;
+    }
+    std::string dir = DirOf(target);
+    std::string name = BaseNameOf(target);
+    bool removed = false;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            std::string entry = e->d_name;
+            if (!IsTemporaryOf(entry, name)) continue;
+            std::string full = (dir == "/" ? dir : dir + "/") + entry;
+            struct stat st;
+            if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                ::unlink(full.c_str()) == 0)
+                removed = true;
+        }
+        ::closedir(d);
+    }
+    if (removed) ForgetDir(dir);
+}
+
 bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode) {
     std::string target = ResolvePath(path);
+    RemoveStaleTemporaries(target);
     std::string dir = DirOf(target);
-    std::string name = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    std::string tmp = (dir == "." ? std::string() : dir + "/") + "." + name + ".tmp-XXXXXX";
+    std::string name = BaseNameOf(target);
+    std::string tmp = (dir == "." ? std::string() : dir + "/") + "." + name + kTempInfix +
+                      std::string(kTempRandomLength, 'X');
 
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;

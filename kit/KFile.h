@@ -2,6 +2,7 @@
 // The kit's plain-file layer. Paths may use "\" or "/"; relative paths start at the data root
 // (the working folder unless a test sets another). Game data was authored on a case-insensitive
 // file system, so when the exact name is missing the file is looked up case-insensitively.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,14 @@ std::string ResolvePath(std::string_view path);
 
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
-bool ReadWholeFile(std::string_view path, std::string& out);
+// Reads a regular file whole. Anything else (a folder, a FIFO, a device, a socket) cannot be
+// read: it is opened without blocking and refused before any byte is read. A file larger than
+// maxBytes, or one whose buffer cannot be allocated, cannot be read either.
+bool ReadWholeFile(std::string_view path, std::string& out, size_t maxBytes = static_cast<size_t>(-1));
+
+// Opens a regular file for reading (never blocking on a FIFO or a device); -1 for anything else.
+// The descriptor is in blocking mode and closes on exec.
+int OpenRegularFile(std::string_view path);
 
 // Creates one folder; true when it exists afterwards. Never changes the rights of a folder
 // that is there already.
@@ -29,8 +37,14 @@ bool MakeDirectory(std::string_view path, unsigned mode = 0755);
 
 // Writes the bytes to a temporary file in the same folder, flushes and syncs it, then renames
 // it over the target. On any failure the previous file is untouched and the answer is false.
-// A new file gets `mode`; a replaced file keeps its rights.
+// A new file gets `mode`; a replaced file keeps its rights. Before its first write of a target
+// in a run, it removes the temporary files that an earlier run left for that target.
 bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode = 0600);
+
+// Removes the temporary files of WriteFileAtomic for this target that a run stopped in the
+// middle of a write left behind (only ours: hidden regular files of our naming, of this user).
+// Done once per target and run; later calls do nothing, so a write in progress is never hit.
+void RemoveStaleTemporaries(std::string_view path);
 
 bool RemoveFile(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kit {
 
@@ -16,18 +21,44 @@ std::mutex gHookMutex;
 std::function<uint64_t()> gNowHook;
 std::function<void(uint32_t)> gSleepHook;
 MessageBoxHandler gMessageBoxHandler;
+std::function<std::string()> gHomeLookupHook;
 
 std::string WithSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path.push_back('/');
     return path;
 }
 
+std::string UserDatabaseHome() {
+    {
+        std::lock_guard<std::mutex> lock(gHookMutex);
+        if (gHomeLookupHook) return gHomeLookupHook();
+    }
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry;
+    passwd* found = nullptr;
+    while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir) return {};
+    return found->pw_dir;
+}
+
+// A relative home would put the user's files below whatever folder the program was started in.
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return home;
+    std::string fromDatabase = UserDatabaseHome();
+    if (!fromDatabase.empty() && fromDatabase[0] == '/') return fromDatabase;
+    return {};
+}
+
 std::string EnvFolder(const char* var, const char* homeRelative) {
     const char* v = std::getenv(var);
     if (v && *v == '/') return WithSlash(v);
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return {};
-    return WithSlash(std::string(home) + "/" + homeRelative);
+    std::string home = HomeFolder();
+    if (home.empty()) return {};
+    return WithSlash(home + "/" + homeRelative);
 }
 
 } // namespace
@@ -92,6 +123,11 @@ std::string UserRuntimeDir() {
     const char* v = std::getenv("XDG_RUNTIME_DIR");
     if (v && *v == '/') return WithSlash(v);
     return UserDataHome();
+}
+
+void SetUserDatabaseHomeForTesting(std::function<std::string()> lookup) {
+    std::lock_guard<std::mutex> lock(gHookMutex);
+    gHomeLookupHook = std::move(lookup);
 }
 
 std::string SystemFontsFolder() { return "/usr/share/fonts/truetype/"; }

@@ -22,11 +22,14 @@ void ShowMessageBox(const std::string& caption, const std::string& text);
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The base folders of the XDG layout, each ending in "/": $XDG_DATA_HOME (else ~/.local/share),
-// $XDG_CACHE_HOME (else ~/.cache), $XDG_RUNTIME_DIR (else the data home). Empty when neither
-// the variable nor HOME is set.
+// $XDG_CACHE_HOME (else ~/.cache), $XDG_RUNTIME_DIR (else the data home). The home folder "~" is
+// $HOME, else the user database's entry for this user. Empty when none of them names a folder.
 std::string UserDataHome();
 std::string UserCacheHome();
 std::string UserRuntimeDir();
+
+// Tests replace the user-database lookup of the home folder; an empty function restores it.
+void SetUserDatabaseHomeForTesting(std::function<std::string()> lookup);
 
 // The system's TrueType folder, ending in "/".
 std::string SystemFontsFolder();

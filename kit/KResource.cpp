@@ -2,8 +2,11 @@
 
 #include "kit/KFile.h"
 
+#include <unistd.h>
+
 #include <minizip/unzip.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -52,12 +55,26 @@ bool ReadEntry(Archive& a, const unz64_file_pos& pos, std::string& out) {
     return crcOk && done == out.size();
 }
 
+// minizip opens the archive through this, so that a FIFO or a device in its place is refused
+// instead of blocking; reading, seeking and closing stay minizip's own on the FILE.
+voidpf ZCALLBACK OpenRegularArchive(voidpf, const void* filename, int mode) {
+    if (!filename || (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    int fd = kit::OpenRegularFile(static_cast<const char*>(filename));
+    if (fd < 0) return nullptr;
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
+}
+
 } // namespace
 
 bool KResource::addArchive(const std::string& path) {
     std::string resolved = kit::ResolvePath(path);
     auto archive = std::make_unique<Archive>();
-    archive->zip = unzOpen64(resolved.c_str());
+    zlib_filefunc64_def io;
+    fill_fopen64_filefunc(&io);
+    io.zopen64_file = OpenRegularArchive;
+    archive->zip = unzOpen2_64(resolved.c_str(), &io);
     if (!archive->zip) return false;
     for (int r = unzGoToFirstFile(archive->zip); r == UNZ_OK; r = unzGoToNextFile(archive->zip)) {
         char name[1024];

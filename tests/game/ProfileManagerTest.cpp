@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 using namespace Ember;
 
 namespace {
@@ -171,6 +178,7 @@ TEST_F(Profiles, HiddenObjectSceneHoldsWritesBackUntilALevelChange) {
 }
 
 TEST_F(Profiles, SelectionResetsStateAndChecksTheCheatName) {
+    gGameSettings.cheats_can_be_enabled = true;
     CProfileManager manager;
     manager.CreateUser(u"wizards");
     manager.CreateUser(u"Wizards");
@@ -195,7 +203,7 @@ TEST_F(Profiles, SelectionResetsStateAndChecksTheCheatName) {
 }
 
 TEST_F(Profiles, UnnamedActivePlayerMakesTheFirstOneCurrentAsASelection) {
-    WriteData("data/game_settings.xml", "<root hint_time_advanced='44'/>");
+    WriteData("data/game_settings.xml", "<root hint_time_advanced='44' cheats_can_be_enabled='1'/>");
     LoadGameSettings();
     WriteProfiles("<root active_user_name='1 2 3 '><user name='" + EncodeProfileName(u"wizards") +
                   "' difficulty='advanced'/><user name='66 '/></root>");
@@ -209,38 +217,58 @@ TEST_F(Profiles, UnnamedActivePlayerMakesTheFirstOneCurrentAsASelection) {
 }
 
 TEST_F(Profiles, NoPlayerIsLostToABrokenFile) {
+    // A valid file padded with blanks to a given size.
+    auto padded = [&](size_t size) {
+        std::string bytes = GoodFile(u"Main");
+        bytes.resize(size, ' ');
+        return bytes;
+    };
+    enum Main { None, Bytes, Fifo, Folder };
     struct Case {
         const char* what;
-        bool hasMain;
+        Main kind;
         std::string main;
         bool hasBackup;
         int players;
         bool movedAside;
     } cases[] = {
-        {"missing file", false, "", false, 0, false},
-        {"empty file", true, "", true, 1, true},
-        {"truncated file", true, GoodFile(u"Ann").substr(0, 30), true, 1, true},
-        {"garbage", true, "\x01\x02 not xml at all", true, 1, true},
-        {"backup only", false, "", true, 1, false},
-        {"good file, backup ignored", true, GoodFile(u"Main"), true, 1, false},
+        {"missing file", None, "", false, 0, false},
+        {"empty file", Bytes, "", true, 1, true},
+        {"truncated file", Bytes, GoodFile(u"Ann").substr(0, 30), true, 1, true},
+        {"garbage", Bytes, "\x01\x02 not xml at all", true, 1, true},
+        {"removed file: the backup's players stay gone", None, "", true, 0, false},
+        {"good file, backup ignored", Bytes, GoodFile(u"Main"), true, 1, false},
+        {"largest file read", Bytes, padded(kMaxUserFileBytes), true, 1, false},
+        {"larger than any file of ours", Bytes, padded(kMaxUserFileBytes + 1), true, 1, true},
+        {"a FIFO", Fifo, "", true, 1, true},
+        {"a folder", Folder, "", true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(UserFolder());
         ResetFolderCachesForTesting();
         std::string path = ProfilesPath();
-        if (c.hasMain) WriteProfiles(c.main);
+        if (c.kind == Bytes) WriteProfiles(c.main);
+        if (c.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
+        if (c.kind == Folder) std::filesystem::create_directories(path);
         if (c.hasBackup) gametest::WriteFile(BackupPathOf(path), GoodFile(u"Backup"));
         testsupport::LogCapture log;
         CProfileManager manager;
         manager.Load();
         ASSERT_EQ(manager.GetUserCount(), c.players);
         if (c.players) {
-            EXPECT_EQ(manager.GetCurrentUserName(), c.hasMain && !c.movedAside ? u"Main" : u"Backup");
+            EXPECT_EQ(manager.GetCurrentUserName(), c.movedAside ? u"Backup" : u"Main");
         }
-        EXPECT_EQ(kit::FileExists(path + ".corrupt-1"), c.movedAside);
+        EXPECT_EQ(std::filesystem::symlink_status(path + ".corrupt-1").type() !=
+                      std::filesystem::file_type::not_found,
+                  c.movedAside);
         if (c.movedAside) {
-            EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1"), c.main) << "the broken file is kept as it was";
+            if (c.kind == Bytes) {
+                EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1"), c.main)
+                    << "the broken file is kept as it was";
+            }
             EXPECT_TRUE(log.contains("ERROR"));
         }
         // Saving afterwards writes the players back and never touches the broken file.
@@ -249,7 +277,7 @@ TEST_F(Profiles, NoPlayerIsLostToABrokenFile) {
         CProfileManager reread;
         reread.Load();
         EXPECT_EQ(reread.GetUserCount(), c.players + 1);
-        if (c.movedAside) {
+        if (c.movedAside && c.kind == Bytes) {
             EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1"), c.main);
         }
     }
@@ -309,4 +337,44 @@ TEST_F(Profiles, LevelChangeAndShutdownRetryAtOnce) {
     gLevelChangeInProgress = true;
     EXPECT_TRUE(manager.Save(false)) << "a level change does not wait for the retry interval";
     gLevelChangeInProgress = false;
+}
+
+TEST_F(Profiles, RunningOutOfMemoryWhileReadingMakesTheFileUnreadable) {
+#ifdef KALDORAN_TEST_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocators do not run under an address-space limit";
+#else
+    // Within the size limit, yet millions of elements: more than the memory allowed below.
+    std::string many = "<root>";
+    while (many.size() < kMaxUserFileBytes - 16)
+        many += "<u/>";
+    many += "</root>";
+    std::string path = ProfilesPath();
+    WriteProfiles(many);
+    gametest::WriteFile(BackupPathOf(path), GoodFile(u"Backup"));
+
+    // In a child, so that the limit and a crash stay there.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        if (pages <= 0) ::_exit(3);
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(4);
+        CProfileManager manager;
+        manager.Load();
+        bool fromBackup = manager.GetUserCount() == 1 && manager.GetCurrentUserName() == u"Backup";
+        ::_exit(fromBackup ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the reader died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the players did not come from the backup";
+    EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1").size(), many.size()) << "the file was kept aside";
+#endif
 }

@@ -158,3 +158,34 @@ TEST_F(StartupData, AnimationScanWalksFoldersDepthFirst) {
     ScanAnimations("data/animations/none", true);
     EXPECT_EQ(gEpisodeAnimationFiles.size(), 3u);
 }
+
+TEST_F(StartupData, DeveloperSwitchesAreOffUnlessTheDataTurnsThemOn) {
+    struct Case {
+        const char* what;
+        const char* file; // null: no file
+        bool cheats;
+        bool f5;
+    } cases[] = {
+        {"no file", nullptr, false, false},
+        {"broken file", "<root cheats_can_be_enabled='1' can_enable_f5='1'", false, false},
+        {"file without the switches", "<root show_splashes='0'/>", false, false},
+        {"switches on", "<root cheats_can_be_enabled='1' can_enable_f5='7'/>", true, true},
+        {"only the picker", "<root can_enable_f5='1'/>", false, true},
+        {"switches off", "<root cheats_can_be_enabled='0' can_enable_f5='0'/>", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetStartupData();
+        std::filesystem::remove(dir.file("root/data/game_settings.xml"));
+        if (c.file) WriteData("data/game_settings.xml", c.file);
+        LoadGameSettings();
+        EXPECT_EQ(gGameSettings.cheats_can_be_enabled, c.cheats);
+        EXPECT_EQ(gGameSettings.can_enable_f5, c.f5);
+
+        // The reserved name makes a cheater only where the data allows it.
+        CProfileManager manager;
+        manager.CreateUser(NarrowToWide(gGameSettings.cheats_player_name));
+        manager.SelectUser(NarrowToWide(gGameSettings.cheats_player_name));
+        EXPECT_EQ(gCheatMode, c.cheats);
+    }
+}

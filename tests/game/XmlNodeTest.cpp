@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using namespace Ember;
 
 namespace {
@@ -160,4 +162,46 @@ TEST_F(XmlFiles, AFailedSaveReturnsFalseAndKeepsTheOldFile) {
     EXPECT_FALSE(CXmlNode::Save(NarrowToWide(dir.write("plain", "x") + "/saved.xml"), &first));
     EXPECT_FALSE(CXmlNode::Save(u"", &first));
     EXPECT_EQ(CXmlNode::Load(path)->GetName(), "first");
+}
+
+TEST_F(XmlFiles, AFailedLoadIsLoggedOnceWithWhereAndWhy) {
+    struct Case {
+        const char* what;
+        std::string bytes; // written as data/case.xml; "" with fifo for a FIFO
+        bool fifo;
+        std::string expected; // in the one line; empty: no line at all
+    } cases[] = {
+        {"good file", "<root a='1'/>", false, ""},
+        {"missing file", "", false, ""},
+        {"unclosed element", "<root>\n  <a>\n</root>", false, "Error reading end tag. (row 3, column 1)"},
+        {"wrong end tag", "<root>\n  <a x='1'>\n  </b>\n</root>", false,
+         "Error reading end tag. (row 3, column 3)"},
+        {"attribute given twice", "<root>\n<a b='1' b='2'/></root>", false,
+         "Error parsing Element. (row 2, column 10)"},
+        {"only a comment", "<!-- nothing -->", false, "no root element"},
+        {"empty file", "", false, "the document is empty"},
+        {"a FIFO", "", true, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = StrFormat("data/case%i.xml", static_cast<int>(&c - cases));
+        if (c.fifo) {
+            std::filesystem::create_directories(dir.file("root/data"));
+            ASSERT_EQ(::mkfifo(dir.file("root/" + name).c_str(), 0600), 0);
+        } else if (std::string(c.what) != "missing file") {
+            WriteData(name, c.bytes);
+        }
+        testsupport::LogCapture log;
+        bool loaded = CXmlNode::Load(name) != nullptr;
+        EXPECT_EQ(loaded, std::string(c.what) == "good file");
+        if (c.expected.empty()) {
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines().front();
+        EXPECT_NE(line.find("ERROR"), std::string::npos) << line;
+        EXPECT_NE(line.find(name), std::string::npos) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+    }
 }

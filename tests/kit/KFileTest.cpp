@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <future>
 
 namespace {
 
@@ -113,4 +117,90 @@ TEST_F(KitFiles, ShortWriteKeepsOldFile) {
     ASSERT_TRUE(kit::MakeDirectory("keep_dir"));
     EXPECT_FALSE(kit::WriteFileAtomic("keep_dir", "data"));
     EXPECT_TRUE(kit::IsDirectory("keep_dir"));
+}
+
+TEST_F(KitFiles, OnlyRegularFilesAreRead) {
+    tmp.write("plain.txt", "plain");
+    ASSERT_EQ(::mkfifo(tmp.file("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(tmp.file("pipe").c_str(), tmp.file("link-to-pipe").c_str()), 0);
+    ASSERT_EQ(::symlink(tmp.file("plain.txt").c_str(), tmp.file("link-to-plain").c_str()), 0);
+    ASSERT_TRUE(kit::MakeDirectory("folder"));
+    struct Case {
+        std::string path;
+        bool readable;
+    } cases[] = {
+        {"plain.txt", true}, {"link-to-plain", true}, {"pipe", false},      {"link-to-pipe", false},
+        {"folder", false},   {"/dev/null", false},    {"/dev/zero", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // A reader stuck on the FIFO is set free by opening its other end, so that a failure
+        // shows as a failure rather than a test that never ends.
+        auto read = std::async(std::launch::async, [&] {
+            std::string out;
+            bool whole = kit::ReadWholeFile(c.path, out);
+            bool archive = KResource::addArchive(c.path);
+            return std::make_pair(whole, archive);
+        });
+        bool finished = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(finished) << "the reader blocked";
+        while (read.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            int fd = ::open(tmp.file("pipe").c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        auto [whole, archive] = read.get();
+        EXPECT_EQ(whole, c.readable);
+        EXPECT_FALSE(archive) << "no case is a ZIP archive";
+    }
+}
+
+TEST_F(KitFiles, SizeLimitRefusesLargerFiles) {
+    tmp.write("ten.txt", "0123456789");
+    std::string out = "old";
+    EXPECT_FALSE(kit::ReadWholeFile("ten.txt", out, 9));
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(kit::ReadWholeFile("ten.txt", out, 10));
+    EXPECT_EQ(out, "0123456789");
+}
+
+TEST_F(KitFiles, StaleTemporariesOfATargetGoBeforeItsFirstWrite) {
+    struct Entry {
+        std::string name;
+        enum Kind { File, Folder, Link } kind;
+        bool removed;
+    } entries[] = {
+        {".save.xml.tmp-a1B2c3", Entry::File, true},      {".save.xml.tmp-ZZZZZZ", Entry::File, true},
+        {".save.xml.tmp-a1B2c", Entry::File, false},      // not six letters
+        {".save.xml.tmp-a1B2c3d", Entry::File, false},    // not six letters
+        {".save.xml.tmp-a1_2c3", Entry::File, false},     // not mkstemp's alphabet
+        {"save.xml.tmp-a1B2c3", Entry::File, false},      // not hidden
+        {".other.xml.tmp-a1B2c3", Entry::File, false},    // another target's
+        {".save.xml.bak.tmp-a1B2c3", Entry::File, false}, // the backup's, swept with it
+        {".save.xml.tmp-dir123", Entry::Folder, false},   {".save.xml.tmp-lnk123", Entry::Link, false},
+    };
+    std::string elsewhere = tmp.write("elsewhere/kept.txt", "kept");
+    for (const Entry& e : entries) {
+        if (e.kind == Entry::File) tmp.write(e.name, "stale");
+        if (e.kind == Entry::Folder) {
+            ASSERT_TRUE(kit::MakeDirectory(e.name));
+        }
+        if (e.kind == Entry::Link) {
+            ASSERT_EQ(::symlink(elsewhere.c_str(), tmp.file(e.name).c_str()), 0);
+        }
+    }
+    ASSERT_TRUE(kit::WriteFileAtomic("save.xml", "new"));
+    for (const Entry& e : entries) {
+        struct stat st;
+        EXPECT_EQ(::lstat(tmp.file(e.name).c_str(), &st) != 0, e.removed) << e.name;
+    }
+    std::string out;
+    EXPECT_TRUE(kit::ReadWholeFile(elsewhere, out));
+
+    // Within a run the sweep is done: a temporary file that appears later belongs to a write in
+    // progress and is left alone.
+    tmp.write(".save.xml.tmp-later1", "in progress");
+    ASSERT_TRUE(kit::WriteFileAtomic("save.xml", "newer"));
+    EXPECT_TRUE(kit::FileExists(".save.xml.tmp-later1"));
+    kit::RemoveStaleTemporaries("save.xml.bak");
+    EXPECT_FALSE(kit::FileExists(".save.xml.bak.tmp-a1B2c3"));
 }

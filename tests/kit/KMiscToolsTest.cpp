@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <memory>
+
 TEST(KitClock, InjectedClockAndSleep) {
     testsupport::FakeClock clock(500);
     EXPECT_EQ(kit::GetMilliseconds(), 500u);
@@ -52,4 +57,48 @@ TEST(KitThread, ThreadRunsUnderReentrantLock) {
     t.wait();
     EXPECT_TRUE(t.isFinished());
     EXPECT_EQ(counter, 2000);
+}
+
+TEST(KitFolders, HomeComesFromTheUserDatabaseWhenTheEnvironmentNamesNone) {
+    struct Case {
+        const char* what;
+        const char* home; // null: unset
+        const char* dataHome;
+        std::string database;
+        std::string expected;
+    } cases[] = {
+        {"XDG_DATA_HOME first", "/h", "/x", "/db", "/x/"},
+        {"HOME next", "/h", nullptr, "/db", "/h/.local/share/"},
+        {"neither: the user database", nullptr, nullptr, "/db", "/db/.local/share/"},
+        {"relative XDG_DATA_HOME ignored", nullptr, "rel", "/db", "/db/.local/share/"},
+        {"empty HOME", "", nullptr, "/db", "/db/.local/share/"},
+        {"relative HOME would land below the working folder", "rel", nullptr, "/db", "/db/.local/share/"},
+        {"no entry in the database", nullptr, nullptr, "", ""},
+        {"relative entry in the database", nullptr, nullptr, "db", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<testsupport::ScopedEnv> home, dataHome;
+        if (c.home)
+            home = std::make_unique<testsupport::ScopedEnv>("HOME", c.home);
+        else
+            home = std::make_unique<testsupport::ScopedEnv>("HOME", nullptr);
+        if (c.dataHome)
+            dataHome = std::make_unique<testsupport::ScopedEnv>("XDG_DATA_HOME", c.dataHome);
+        else
+            dataHome = std::make_unique<testsupport::ScopedEnv>("XDG_DATA_HOME", nullptr);
+        testsupport::ScopedEnv cacheHome("XDG_CACHE_HOME", nullptr);
+        std::string database = c.database;
+        kit::SetUserDatabaseHomeForTesting([&] { return database; });
+        EXPECT_EQ(kit::UserDataHome(), c.expected);
+        kit::SetUserDatabaseHomeForTesting(nullptr);
+    }
+}
+
+TEST(KitFolders, TheRealUserDatabaseNamesThisUsersHome) {
+    testsupport::ScopedEnv home("HOME", nullptr);
+    testsupport::ScopedEnv dataHome("XDG_DATA_HOME", nullptr);
+    const passwd* entry = ::getpwuid(::geteuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/') GTEST_SKIP() << "this user has no home entry";
+    EXPECT_EQ(kit::UserDataHome(), std::string(entry->pw_dir) + "/.local/share/");
 }

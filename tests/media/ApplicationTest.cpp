@@ -10,6 +10,7 @@
 #include "kit/KFile.h"
 #include "kit/KGraphic.h"
 #include "kit/KImageDecoder.h"
+#include "kit/KMiscTools.h"
 #include "kit/KWindow.h"
 #include "media/AppMediaServices.h"
 #include "media/EmberProperties.h"
@@ -220,6 +221,31 @@ TEST_F(Application, TheOverlaysDrawOverTheFrameOnceTheDebugKeysAreOn) {
     uint32_t info = at(1, 766);          // half-black over the frame
     EXPECT_NEAR(static_cast<int>((info >> 8) & 0xff), 0x40, 2);
     EXPECT_NEAR(static_cast<int>(info & 0xff), 0x80, 2);
+}
+
+TEST_F(Application, WithoutAHomeFolderNoUserFileIsWrittenAnywhere) {
+    testsupport::ScopedEnv noHome("HOME", nullptr);
+    testsupport::ScopedEnv noDataHome("XDG_DATA_HOME", nullptr);
+    struct Restore {
+        ~Restore() {
+            kit::SetDataRoot("");
+            kit::SetUserDatabaseHomeForTesting(nullptr);
+        }
+    } restore;
+    kit::SetUserDatabaseHomeForTesting([] { return std::string(); });
+    Ember::ResetFolderCachesForTesting();
+    testsupport::TempDir root;
+    kit::SetDataRoot(root.path());
+    {
+        SmallApp app;
+        ASSERT_TRUE(app.Init());
+        EXPECT_TRUE(app.SetSettingInt(u"Extra", 7, true));
+        app.WriteSettings();
+        app.TakeScreenshot();
+        app.Shutdown();
+    }
+    for (const std::string& name : kit::ListDirectory(root.path()))
+        ADD_FAILURE() << "written into the data folder: " << name;
 }
 
 } // namespace

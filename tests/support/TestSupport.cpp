@@ -57,6 +57,13 @@ ScopedEnv::ScopedEnv(const char* name, const std::string& value) : mName(name) {
     ::setenv(name, value.c_str(), 1);
 }
 
+ScopedEnv::ScopedEnv(const char* name, std::nullptr_t) : mName(name) {
+    const char* old = std::getenv(name);
+    mHad = old != nullptr;
+    if (old) mOld = old;
+    ::unsetenv(name);
+}
+
 ScopedEnv::~ScopedEnv() {
     if (mHad) ::setenv(mName.c_str(), mOld.c_str(), 1);
     else ::unsetenv(mName.c_str());

@@ -1,11 +1,28 @@
 #pragma once
 // Helpers shared by the tests of every layer: a temporary folder made and removed by the test,
 // a log capture, and a fake clock.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace testsupport {
+
+// Whether this build runs under a sanitizer: their allocators do not run under an address-space
+// limit, and forking their large shadow mappings is slow.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KALDORAN_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KALDORAN_TEST_SANITIZED 1
+#endif
+#ifdef KALDORAN_TEST_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -49,10 +66,12 @@ private:
     uint64_t mNow;
 };
 
-// Sets an environment variable for the life of the object and restores it after.
+// Sets an environment variable (removes it, for a null value) for the life of the object and
+// restores it after.
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const std::string& value);
+    ScopedEnv(const char* name, std::nullptr_t);
     ~ScopedEnv();
 
 private:
