@@ -3,27 +3,37 @@
 #include "framework/Log.h"
 #include "kit/KFile.h"
 
+#include <vector>
+
 namespace Ember {
 
 namespace {
 
-bool StaysInsideDataRoot(std::string_view path) {
+// The path with "." and ".." worked out and empty parts dropped ("/" separators); false when it
+// is absolute or climbs above its start.
+bool CleanRelativePath(std::string_view path, std::string& out) {
     if (path.find('\0') != std::string_view::npos) return false;
     if (!path.empty() && path[0] == '/') return false;
     // A drive letter ("c:") is as absolute as a leading separator.
     if (path.size() >= 2 && path[1] == ':') return false;
-    int depth = 0;
+    std::vector<std::string_view> parts;
     size_t pos = 0;
     while (pos <= path.size()) {
         size_t next = path.find('/', pos);
         if (next == std::string_view::npos) next = path.size();
         std::string_view part = path.substr(pos, next - pos);
         if (part == "..") {
-            if (--depth < 0) return false;
+            if (parts.empty()) return false;
+            parts.pop_back();
         } else if (!part.empty() && part != ".") {
-            ++depth;
+            parts.push_back(part);
         }
         pos = next + 1;
+    }
+    out.clear();
+    for (std::string_view part : parts) {
+        if (!out.empty()) out.push_back('/');
+        out.append(part);
     }
     return true;
 }
@@ -32,8 +42,8 @@ bool StaysInsideDataRoot(std::string_view path) {
 
 std::string ResolveDataPath(std::string_view path) {
     if (path.empty()) return {};
-    std::string normalised = kit::NormalizeSeparators(path);
-    if (!StaysInsideDataRoot(normalised)) {
+    std::string clean;
+    if (!CleanRelativePath(kit::NormalizeSeparators(path), clean)) {
         // The path may hold any bytes; only its printable part goes to the log.
         std::string shown;
         for (char c : path)
@@ -41,7 +51,7 @@ std::string ResolveDataPath(std::string_view path) {
         LogLine("ERROR : data path refused (absolute or outside the data folder): " + shown);
         return {};
     }
-    return kit::ResolvePath(normalised);
+    return kit::ResolvePath(clean);
 }
 
 } // namespace Ember
