@@ -3,6 +3,7 @@
 // (the working folder unless a test sets another). Game data was authored on a case-insensitive
 // file system, so when the exact name is missing the file is looked up case-insensitively.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ std::string ResolvePath(std::string_view path);
 
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
+// Size in bytes and last modification time (nanoseconds since the epoch) of a regular file;
+// false when there is none.
+bool GetFileInfo(std::string_view path, uint64_t& size, int64_t& modifiedNs);
 // Reads a regular file whole. Anything else (a folder, a FIFO, a device, a socket) cannot be
 // read: it is opened without blocking and refused before any byte is read. A file larger than
 // maxBytes, or one whose buffer cannot be allocated, cannot be read either.
