@@ -54,6 +54,15 @@ public:
         log.push_back("sound " + path + (looped ? " looped " : " once ") + std::to_string(volume));
         return nextChannel++;
     }
+    bool IsSoundPlaying(const std::string& name, int* channel) override {
+        auto it = playing.find(name);
+        if (it == playing.end()) return false;
+        if (channel != nullptr) *channel = it->second;
+        return true;
+    }
+    void SetSoundVolumeByName(const std::string& name, int volume) override {
+        log.push_back("volume " + name + " " + std::to_string(volume));
+    }
     int PlayMusic(const std::string& path, bool looped) override {
         log.push_back("music " + path + (looped ? " looped" : " once"));
         return 3;
@@ -80,6 +89,8 @@ public:
     bool statsShown = false;
     Ember::CUserProfile* user = nullptr;
     std::vector<MP_Emitter*> released;
+    // Sounds playing already, with their channels.
+    std::map<std::string, int> playing;
 };
 
 // Images by path; a path it does not know gives the placeholder when a fallback is asked for.
