@@ -5,6 +5,7 @@
 #include "framework/StringUtil.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "scene/MeshAnimation.h"
 #include "scene/SceneGlobals.h"
 
 #include <algorithm>
@@ -35,9 +36,20 @@ int CDrawableObject::GetCellHeight() const {
     return image != nullptr ? image->GetHeight() / std::max(1, image->GetCols()) : 0;
 }
 
+CVector2 CDrawableObject::GetDrawPosition(bool withAnimation) const {
+    CVector2 position(centreX, centreY);
+    if (cameraOffsetApplies) position = position + gCameraOffset;
+    if (withAnimation && animation) {
+        const auto [x, y] = animation->GetPosition();
+        position = position + CVector2(x * 1024.0f, y * 768.0f);
+    }
+    return position;
+}
+
 Rect CDrawableObject::GetBounds() const {
     const int w = GetCellWidth(), h = GetCellHeight();
-    return Rect{static_cast<int>(centreX - w * 0.5f), static_cast<int>(centreY - h * 0.5f), w, h};
+    const CVector2 position = GetDrawPosition(true);
+    return Rect{static_cast<int>(position.x - w * 0.5f), static_cast<int>(position.y - h * 0.5f), w, h};
 }
 
 void CDrawableObject::Draw(Graphics& g, int layer, float drawAlpha) {
@@ -70,6 +82,7 @@ void CDrawableObject::Hide(float delay) {
 }
 
 bool CDrawableObject::IsAnimationFinished() const {
+    if (animation) return animation->IsFinished();
     const bool manyCells = image != nullptr && image->GetRows() * image->GetCols() > 1;
     return manyCells && cellsFinished;
 }

@@ -4,6 +4,9 @@
 // of them and draw, update and pick them; the story and the scenes change them by name through
 // the board.
 #include "framework/Rect.h"
+#include "game/Vector2.h"
+
+#include <memory>
 
 #include <string>
 
@@ -11,6 +14,7 @@ class MP_Emitter;
 
 namespace Ember {
 
+class CMeshAnimation;
 class EmberImage;
 class Graphics;
 
@@ -47,13 +51,16 @@ public:
         centreX = x;
         centreY = y;
     }
-    // A one-shot cell run of a multi-cell image has ended.
+    // The mesh animation has ended, or, without one, a one-shot cell run of a multi-cell image.
     bool IsAnimationFinished() const;
+    // The centre moved by the board camera's offset when it applies, and by the animation's
+    // position when asked.
+    CVector2 GetDrawPosition(bool withAnimation) const;
 
     // Cells: the image's row count is the number of cells across, its column count the number down.
     int GetCellWidth() const;
     int GetCellHeight() const;
-    // Whole parts of the top-left corner, and the cell size.
+    // Whole parts of the top-left corner where it is drawn, and the cell size.
     Rect GetBounds() const;
     // Whether the point (screen pixels) hits the object; objects drawn by their owner only when
     // asked to include them.
@@ -76,6 +83,7 @@ public:
     bool fadingIn = false;
     int renderQueue = 1;
     float alpha = 255.0f;
+    std::unique_ptr<CMeshAnimation> animation;
     MP_Emitter* emitter = nullptr;
     bool cellsFinished = false;
     float hideDelay = 0.0f;
