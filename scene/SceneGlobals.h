@@ -1,13 +1,18 @@
 #pragma once
-// Process-wide values of the board camera that boards keep and scene objects and animations
-// read: the view's offset, its zoom and the point the zoom is centred on, in logical screen
-// pixels. Every board resets them when it is built.
+// Process-wide values of the scene layer: the board camera that scene objects and mesh animations
+// apply when drawn, and the debug counters of the board's statistics overlay.
 #include "game/Vector2.h"
 
 namespace Ember {
 
-extern CVector2 gCameraOffset;      // (0, 0)
-extern CVector2 gCameraScale;       // (1, 1)
-extern CVector2 gCameraScaleCentre; // (512, 384)
+// Pixels added to the positions of camera-affected objects.
+extern CVector2 gCameraOffset;
+// Zoom factors and the screen point that stays fixed under the zoom.
+extern CVector2 gCameraScale;
+extern CVector2 gCameraScaleCentre;
+
+// Cleared by every board draw: particles rendered, and pixels drawn by scene objects.
+extern int gParticlesDrawnCount;
+extern int gDrawnArea;
 
 } // namespace Ember
