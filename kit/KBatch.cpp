@@ -1,6 +1,7 @@
 #include "kit/KBatch.h"
 
 #include "kit/KGraphic.h"
+#include "kit/KTextureWrap.h"
 #include "kit/KWindow.h"
 
 #include <SDL.h>
@@ -33,7 +34,8 @@ void KBatch::beginBatch(KGraphic* texture) {
     mTexture = texture;
 }
 
-void KBatch::addVertex(float x, float y, float u, float v, float r, float g, float b, float a) {
+KBatch::Vertex KBatch::makeVertex(float x, float y, float u, float v, float r, float g, float b,
+                                  float a) const {
     auto byte = [](float f) {
         return static_cast<unsigned char>(!(f > 0) ? 0 : f >= 1 ? 255 : std::lround(f * 255.0f));
     };
@@ -45,12 +47,40 @@ void KBatch::addVertex(float x, float y, float u, float v, float r, float g, flo
         tintG = rgba[1];
         tintB = rgba[2];
     }
-    float w = mTexture && mTexture->getWidth() > 0 ? mTexture->getWidth() : 1;
-    float h = mTexture && mTexture->getHeight() > 0 ? mTexture->getHeight() : 1;
     KWindow* window = mTexture ? mTexture->window() : nullptr;
     if (window && window->hasWorldMatrix()) window->getWorldMatrix().transformPoint(x, y, x, y);
-    mVertices.push_back(
-        Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), Unit(u / w), Unit(v / h)});
+    return Vertex{x, y, byte(r * tintR), byte(g * tintG), byte(b * tintB), byte(a), u, v};
+}
+
+void KBatch::addVertex(float x, float y, float u, float v, float r, float g, float b, float a) {
+    Vertex vertex = makeVertex(x, y, u, v, r, g, b, a);
+    float w = mTexture && mTexture->getWidth() > 0 ? mTexture->getWidth() : 1;
+    float h = mTexture && mTexture->getHeight() > 0 ? mTexture->getHeight() : 1;
+    vertex.u = Unit(u / w);
+    vertex.v = Unit(v / h);
+    mVertices.push_back(vertex);
+}
+
+bool KBatch::addWrapped(const KBatchVertex* const* corners, float alpha) {
+    const int mode = mTexture->getAddressMode();
+    const float w = mTexture->getWidth(), h = mTexture->getHeight();
+    if (mode == kit::AddressClamp || !(w > 0) || !(h > 0)) return false;
+    const float uv[6] = {corners[0]->u, corners[0]->v, corners[1]->u,
+                         corners[1]->v, corners[2]->u, corners[2]->v};
+    if (!kit::RunsPastPicture(uv, 3, w, h)) return false;
+    // The renderers clamp, so repeat and mirror are drawn as pieces of the triangle.
+    Vertex triangle[3];
+    for (int i = 0; i < 3; ++i) {
+        const KBatchVertex& c = *corners[i];
+        triangle[i] = makeVertex(c.x, c.y, c.u, c.v, c.r, c.g, c.b, alpha);
+    }
+    std::vector<SDL_Vertex> pieces;
+    kit::AppendWrappedTriangle(reinterpret_cast<const SDL_Vertex*>(triangle), w, h, mode, pieces);
+    if (mVertices.size() + pieces.size() > static_cast<size_t>(mCapacity)) flush();
+    for (const SDL_Vertex& p : pieces)
+        mVertices.push_back(Vertex{p.position.x, p.position.y, p.color.r, p.color.g, p.color.b, p.color.a,
+                                   p.tex_coord.x, p.tex_coord.y});
+    return true;
 }
 
 void KBatch::blitTriangle(const KBatchVertex& a, const KBatchVertex& b, const KBatchVertex& c) {
@@ -58,7 +88,9 @@ void KBatch::blitTriangle(const KBatchVertex& a, const KBatchVertex& b, const KB
     if (mVertices.size() + 3 > static_cast<size_t>(mCapacity)) flush();
     float rgba[4];
     mTexture->getBlitColor(rgba);
-    for (const KBatchVertex* v : {&a, &b, &c})
+    const KBatchVertex* corners[3] = {&a, &b, &c};
+    if (addWrapped(corners, rgba[3])) return;
+    for (const KBatchVertex* v : corners)
         addVertex(v->x, v->y, v->u, v->v, v->r, v->g, v->b, rgba[3]);
 }
 
@@ -67,8 +99,14 @@ void KBatch::blitArbitraryQuad(const float src[8], const float dst[8]) {
     if (mVertices.size() + 6 > static_cast<size_t>(mCapacity)) flush();
     float rgba[4];
     mTexture->getBlitColor(rgba);
-    for (int i : {0, 1, 2, 0, 2, 3})
-        addVertex(dst[2 * i], dst[2 * i + 1], src[2 * i], src[2 * i + 1], 1, 1, 1, rgba[3]);
+    KBatchVertex quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = KBatchVertex{dst[2 * i], dst[2 * i + 1], src[2 * i], src[2 * i + 1], 1, 1, 1};
+    const KBatchVertex* triangles[2][3] = {{&quad[0], &quad[1], &quad[2]}, {&quad[0], &quad[2], &quad[3]}};
+    for (const auto& corners : triangles)
+        if (!addWrapped(corners, rgba[3]))
+            for (const KBatchVertex* v : corners)
+                addVertex(v->x, v->y, v->u, v->v, 1, 1, 1, rgba[3]);
 }
 
 void KBatch::endBatch() {

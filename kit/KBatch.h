@@ -29,7 +29,12 @@ private:
         unsigned char r, g, b, a;
         float u, v;
     };
+    // A vertex as drawn: tinted, through the world matrix, the texture position still in pixels.
+    Vertex makeVertex(float x, float y, float u, float v, float r, float g, float b, float a) const;
     void addVertex(float x, float y, float u, float v, float r, float g, float b, float a);
+    // Adds the triangle cut at the picture's edges when the texture repeats or mirrors and the
+    // triangle runs past them; false (nothing added) otherwise.
+    bool addWrapped(const KBatchVertex* const* corners, float alpha);
     void flush();
 
     KGraphic* mTexture = nullptr;

@@ -1,6 +1,7 @@
 #include "kit/KGraphic.h"
 
 #include "kit/KImageDecoder.h"
+#include "kit/KTextureWrap.h"
 #include "kit/KWindow.h"
 
 #include <SDL.h>
@@ -8,6 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,9 @@ void TransformQuad(const KWindow& window, const float in[8], float out[8]) {
     for (int i = 0; i < 4; ++i)
         window.getWorldMatrix().transformPoint(in[2 * i], in[2 * i + 1], out[2 * i], out[2 * i + 1]);
 }
+
+// The two triangles of a quad given as four corners in order.
+const int kQuadTriangles[6] = {0, 1, 2, 0, 2, 3};
 
 void SetDrawBlend(SDL_Renderer* renderer, KAlphaMode mode) {
     SDL_SetRenderDrawBlendMode(renderer,
@@ -247,6 +254,10 @@ void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
     float d[8];
     TransformQuad(*mOwner, dst, d);
 
+    SDL_Color c{ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]), ToByte(mColor[3])};
+    const float w = static_cast<float>(mWidth), h = static_cast<float>(mHeight);
+    const bool wraps = mAddressMode != kit::AddressClamp && kit::RunsPastPicture(src, 4, w, h);
+
     // Axis-aligned quads with whole-pixel sources (nearly every image draw) take the renderer's
     // plain copy, which is much faster than general geometry on the software renderer.
     bool srcRect = src[1] == src[3] && src[2] == src[4] && src[5] == src[7] && src[6] == src[0] &&
@@ -254,33 +265,86 @@ void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
                    IsWhole(src[2]) && IsWhole(src[5]);
     bool dstRect =
         d[1] == d[3] && d[2] == d[4] && d[5] == d[7] && d[6] == d[0] && d[2] != d[0] && d[5] != d[1];
-    if (srcRect && dstRect) {
-        applyDrawState(false);
-        SDL_Rect s{static_cast<int>(src[0]), static_cast<int>(src[1]), static_cast<int>(src[2] - src[0]),
-                   static_cast<int>(src[5] - src[1])};
-        SDL_FRect r{std::fmin(d[0], d[2]), std::fmin(d[1], d[5]), std::fabs(d[2] - d[0]),
-                    std::fabs(d[5] - d[1])};
-        int flip = SDL_FLIP_NONE;
-        if (d[2] < d[0]) flip |= SDL_FLIP_HORIZONTAL;
-        if (d[5] < d[1]) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer, mTexture, &s, &r);
-        else
-            SDL_RenderCopyExF(renderer, mTexture, &s, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (srcRect && dstRect && (!wraps || copyTiles(src, d))) {
+        if (!wraps) {
+            applyDrawState(false);
+            copyRect(SDL_Rect{static_cast<int>(src[0]), static_cast<int>(src[1]),
+                              static_cast<int>(src[2] - src[0]), static_cast<int>(src[5] - src[1])},
+                     d[0], d[1], d[2], d[5]);
+        }
+        return;
+    }
+    if (wraps) {
+        // The renderers clamp, so repeat and mirror are drawn as pieces of the quad.
+        std::vector<SDL_Vertex> pieces;
+        for (const int* t : {kQuadTriangles, kQuadTriangles + 3}) {
+            SDL_Vertex triangle[3];
+            for (int k = 0; k < 3; ++k)
+                triangle[k] = SDL_Vertex{SDL_FPoint{d[2 * t[k]], d[2 * t[k] + 1]}, c,
+                                         SDL_FPoint{src[2 * t[k]], src[2 * t[k] + 1]}};
+            kit::AppendWrappedTriangle(triangle, w, h, mAddressMode, pieces);
+        }
+        applyDrawState(true);
+        SDL_RenderGeometry(renderer, mTexture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
         return;
     }
     applyDrawState(true);
-    SDL_Color c{ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]), ToByte(mColor[3])};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{d[2 * i], d[2 * i + 1]};
         v[i].color = c;
         // SDL refuses the whole call when a texture coordinate lies outside 0..1.
-        v[i].tex_coord = SDL_FPoint{std::clamp(src[2 * i] / mWidth, 0.0f, 1.0f),
-                                    std::clamp(src[2 * i + 1] / mHeight, 0.0f, 1.0f)};
+        v[i].tex_coord =
+            SDL_FPoint{std::clamp(src[2 * i] / w, 0.0f, 1.0f), std::clamp(src[2 * i + 1] / h, 0.0f, 1.0f)};
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, mTexture, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer, mTexture, v, 4, kQuadTriangles, 6);
+}
+
+void KGraphic::copyRect(const SDL_Rect& source, float x1, float y1, float x2, float y2) {
+    SDL_FRect r{std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
+    int flip = SDL_FLIP_NONE;
+    if (x2 < x1) flip |= SDL_FLIP_HORIZONTAL;
+    if (y2 < y1) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(mOwner->renderer(), mTexture, &source, &r);
+    else
+        SDL_RenderCopyExF(mOwner->renderer(), mTexture, &source, &r, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+}
+
+bool KGraphic::copyTiles(const float src[8], const float d[8]) {
+    const double sx1 = src[0], sy1 = src[1], sx2 = src[2], sy2 = src[5];
+    const double firstColumn = std::floor(sx1 / mWidth), lastColumn = std::ceil(sx2 / mWidth) - 1;
+    const double firstRow = std::floor(sy1 / mHeight), lastRow = std::ceil(sy2 / mHeight) - 1;
+    if ((lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) > kit::kMaxWrapCopies) return false;
+    applyDrawState(false);
+    const double scaleX = (d[2] - d[0]) / (sx2 - sx1), scaleY = (d[5] - d[1]) / (sy2 - sy1);
+    // One copy of the source rectangle per copy of the picture it covers; a mirrored copy is the
+    // same part of the picture drawn flipped.
+    for (long row = long(firstRow); row <= long(lastRow); ++row) {
+        const double top = std::max(sy1, double(row) * mHeight),
+                     bottom = std::min(sy2, double(row + 1) * mHeight);
+        if (bottom <= top) continue;
+        const bool flipY = mAddressMode == kit::AddressMirror && (row & 1);
+        double ly1 = top - double(row) * mHeight, ly2 = bottom - double(row) * mHeight;
+        if (flipY) std::tie(ly1, ly2) = std::make_pair(mHeight - ly2, mHeight - ly1);
+        float dy1 = static_cast<float>(d[1] + (top - sy1) * scaleY),
+              dy2 = static_cast<float>(d[1] + (bottom - sy1) * scaleY);
+        if (flipY) std::swap(dy1, dy2);
+        for (long column = long(firstColumn); column <= long(lastColumn); ++column) {
+            const double left = std::max(sx1, double(column) * mWidth);
+            const double right = std::min(sx2, double(column + 1) * mWidth);
+            if (right <= left) continue;
+            const bool flipX = mAddressMode == kit::AddressMirror && (column & 1);
+            double lx1 = left - double(column) * mWidth, lx2 = right - double(column) * mWidth;
+            if (flipX) std::tie(lx1, lx2) = std::make_pair(mWidth - lx2, mWidth - lx1);
+            float dx1 = static_cast<float>(d[0] + (left - sx1) * scaleX);
+            float dx2 = static_cast<float>(d[0] + (right - sx1) * scaleX);
+            if (flipX) std::swap(dx1, dx2);
+            copyRect(SDL_Rect{int(lx1), int(ly1), int(lx2 - lx1), int(ly2 - ly1)}, dx1, dy1, dx2, dy2);
+        }
+    }
+    return true;
 }
 
 void KGraphic::blitRect(float sx1, float sy1, float sx2, float sy2, float x, float y) {
@@ -323,6 +387,5 @@ void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{SDL_FPoint{d[2 * i], d[2 * i + 1]}, c, SDL_FPoint{0, 0}};
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer, nullptr, v, 4, kQuadTriangles, 6);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+struct SDL_Rect;
 struct SDL_Texture;
 class KWindow;
 
@@ -51,7 +52,7 @@ public:
 
     void setTextureQuality(bool linear) { mLinear = linear; }
     bool getTextureQuality() const { return mLinear; }
-    // 0 clamp, 1 repeat, 2 mirror. The SDL renderers clamp; the mode is kept for callers.
+    // 0 clamp, 1 repeat, 2 mirror: how source positions past the picture's edges are drawn.
     void setAddressMode(int mode) { mAddressMode = mode; }
     int getAddressMode() const { return mAddressMode; }
     void setBlitColor(float r, float g, float b, float a);
@@ -88,6 +89,12 @@ public:
 
 private:
     bool finishLoad(KPicture& picture, int mode);
+    // Copies the source rectangle onto the destination corners (x1, y1)-(x2, y2); reversed
+    // corners flip the picture.
+    void copyRect(const SDL_Rect& source, float x1, float y1, float x2, float y2);
+    // Draws an axis-aligned quad whose whole-pixel source runs past the picture as one copy per
+    // repetition of the picture; false (nothing drawn) when there would be too many.
+    bool copyTiles(const float src[8], const float dst[8]);
     bool upload();
     void destroyTexture();
     KWindow* drawWindow() const;

@@ -30,17 +30,6 @@ bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
     return true;
 }
 
-bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error) {
-    if (!IsPictureSizeAllowed(width, height)) {
-        SetError(error, "image size " + std::to_string(width) + "x" + std::to_string(height) + " refused");
-        return false;
-    }
-    out.width = static_cast<int32_t>(width);
-    out.height = static_cast<int32_t>(height);
-    out.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    return true;
-}
-
 // ---- PNG ----------------------------------------------------------------------------------------
 
 // Everything the PNG decode touches after setjmp lives here, outside the frame that longjmp
@@ -227,9 +216,9 @@ bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KP
     case ImageFormat::Bmp:
         return DecodeBmp(data, size, out, error);
     case ImageFormat::Tga:
+        return DecodeTga(data, size, out, error);
     case ImageFormat::Jpeg2000:
-        SetError(error, "no decoder for " + std::string(fileName));
-        return false;
+        return DecodeJpeg2000(data, size, out, error);
     case ImageFormat::Unknown:
         break;
     }

@@ -5,6 +5,8 @@
 class KLock {
 public:
     void acquire() { mMutex.lock(); }
+    // Takes the lock only when no other thread holds it.
+    bool tryAcquire() { return mMutex.try_lock(); }
     void release() { mMutex.unlock(); }
 
 private:

@@ -30,6 +30,17 @@ bool IsPictureSizeAllowed(int64_t width, int64_t height) {
     return bytes <= std::numeric_limits<size_t>::max();
 }
 
+bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error) {
+    if (!IsPictureSizeAllowed(width, height)) {
+        if (error) *error = "image size " + std::to_string(width) + "x" + std::to_string(height) + " refused";
+        return false;
+    }
+    out.width = static_cast<int32_t>(width);
+    out.height = static_cast<int32_t>(height);
+    out.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    return true;
+}
+
 bool ResamplePicture(const uint32_t* src, int32_t srcW, int32_t srcH, int32_t dstW, int32_t dstH,
                      std::vector<uint32_t>& out) {
     if (!src || !IsPictureSizeAllowed(srcW, srcH) || !IsPictureSizeAllowed(dstW, dstH)) return false;

@@ -4,6 +4,7 @@
 // from it; it also offers the kit's resampling.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct KPicture {
@@ -27,6 +28,10 @@ constexpr int32_t kMaxPictureSide = 16384;
 // True when a picture of this size may be made: both sides in 1..kMaxPictureSide and the byte
 // size representable.
 bool IsPictureSizeAllowed(int64_t width, int64_t height);
+
+// Sizes out to width × height transparent black pixels when that size is allowed; otherwise
+// leaves it as it was and, when error is given, says why.
+bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error = nullptr);
 
 // Resamples src (srcW × srcH) to dstW × dstH: each new pixel is the bilinear average of the four
 // source pixels around its sample point. False when a size is not allowed.

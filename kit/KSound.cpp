@@ -32,6 +32,15 @@ KSound::Factory& TestFactory() {
     return factory;
 }
 
+std::function<void()>& LoadProbe() {
+    static std::function<void()> probe;
+    return probe;
+}
+
+void RunLoadProbe() {
+    if (LoadProbe()) LoadProbe()();
+}
+
 void FillStream(KSound::Impl& impl);
 
 // The audio device, the mixer and the streaming thread, alive while any sound object is.
@@ -185,26 +194,31 @@ struct KSound::Impl {
 
 namespace {
 
-void FillStream(KSound::Impl& impl) {
-    if (!impl.ogg || !impl.streamVoice.playing || impl.queue.ended) return;
-    const size_t target = size_t(impl.queue.pcm.rate) / 2;
-    std::vector<int16_t> chunk(size_t(kDecodeChunkFrames) * size_t(impl.queue.pcm.channels));
+// Decodes until half a second waits in the queue or the data ends.
+void FillQueue(KOggStream& ogg, KPcmQueue& queue, bool loop) {
+    const size_t target = size_t(queue.pcm.rate) / 2;
+    std::vector<int16_t> chunk(size_t(kDecodeChunkFrames) * size_t(queue.pcm.channels));
     bool rewound = false;
-    while (impl.queue.available() < target) {
-        long n = impl.ogg->read(chunk.data(), kDecodeChunkFrames);
+    while (queue.available() < target) {
+        long n = ogg.read(chunk.data(), kDecodeChunkFrames);
         if (n > 0) {
-            impl.queue.append(chunk.data(), size_t(n));
+            queue.append(chunk.data(), size_t(n));
             rewound = false;
             continue;
         }
         // A stream that gives nothing right after a rewind would spin here for ever.
-        if (n == 0 && impl.streamLoop && !rewound && impl.ogg->rewind()) {
+        if (n == 0 && loop && !rewound && ogg.rewind()) {
             rewound = true;
             continue;
         }
-        impl.queue.ended = true;
+        queue.ended = true;
         break;
     }
+}
+
+void FillStream(KSound::Impl& impl) {
+    if (!impl.ogg || !impl.streamVoice.playing || impl.queue.ended) return;
+    FillQueue(*impl.ogg, impl.queue, impl.streamLoop);
 }
 
 } // namespace
@@ -226,25 +240,32 @@ KSound::~KSound() {
 }
 
 bool KSound::readForLoad(const char* path, std::string& bytes) {
-    mImpl->free();
+    {
+        KLockGuard guard(soundLock());
+        mImpl->free();
+    }
     if (gSuspended.load()) {
         mError = "sound is suspended";
         return false;
     }
+    // Reading and decoding run without the sound lock, so the audio callback and the streaming
+    // thread never wait for a load; the lock is taken again only to publish what was made.
     if (!path || !KResource::loadFile(path, bytes)) {
         mError = "file not found";
         return false;
     }
+    RunLoadProbe();
     return true;
 }
 
 bool KSound::loadSample(const char* path, int volume, bool loop, int instances) {
     if (!mImpl) return false;
-    KLockGuard guard(soundLock());
     std::string bytes;
     if (!readForLoad(path, bytes)) return false;
     auto pcm = std::make_shared<KPcmData>();
     if (!kit::DecodeSound(std::move(bytes), *pcm, mError)) return false;
+    RunLoadProbe();
+    KLockGuard guard(soundLock());
     mImpl->kind = Impl::Kind::Sample;
     mImpl->volume = std::clamp(volume, 0, 100);
     mImpl->loop = loop;
@@ -264,11 +285,12 @@ bool KSound::loadSample(const char* path, int volume, bool loop, int instances) 
 
 bool KSound::loadStream(const char* path) {
     if (!mImpl) return false;
-    KLockGuard guard(soundLock());
     std::string bytes;
     if (!readForLoad(path, bytes)) return false;
     auto ogg = std::make_unique<KOggStream>();
     if (!ogg->open(std::move(bytes), mError)) return false;
+    RunLoadProbe();
+    KLockGuard guard(soundLock());
     Impl& impl = *mImpl;
     impl.kind = Impl::Kind::Stream;
     impl.queue.pcm.channels = ogg->channels();
@@ -346,17 +368,31 @@ void KSound::pauseSample(bool pause) {
 
 void KSound::playStream(bool loop) {
     if (!mImpl) return;
-    KLockGuard guard(soundLock());
     Impl& impl = *mImpl;
-    if (impl.kind != Impl::Kind::Stream) return;
-    impl.ogg->rewind();
-    impl.queue.clear();
+    std::unique_ptr<KOggStream> ogg;
+    KPcmQueue start;
+    {
+        KLockGuard guard(soundLock());
+        if (impl.kind != Impl::Kind::Stream || !impl.ogg) return;
+        // While the decoder is out of the stream, the streaming thread leaves the stream alone.
+        impl.streamVoice.playing = false;
+        impl.queue.clear();
+        ogg = std::move(impl.ogg);
+        start.pcm.channels = impl.queue.pcm.channels;
+        start.pcm.rate = impl.queue.pcm.rate;
+    }
+    // Decode the first part now, so the stream sounds before the thread next wakes; outside the
+    // lock, like every load.
+    ogg->rewind();
+    FillQueue(*ogg, start, loop);
+    RunLoadProbe();
+    KLockGuard guard(soundLock());
+    impl.ogg = std::move(ogg);
+    impl.queue = std::move(start);
     impl.streamLoop = loop;
     impl.streamVoice.position = 0;
     impl.streamVoice.paused = false;
     impl.streamVoice.playing = true;
-    // Decode the first part now, so the stream sounds before the thread next wakes.
-    FillStream(impl);
 }
 
 void KSound::stopStream() {
@@ -438,6 +474,18 @@ KSound::Factory KSound::setFactoryForTesting(Factory factory) {
 
 void KSound::setManualMixingForTesting(bool manual) {
     gManual = manual;
+}
+
+void KSound::setLoadProbeForTesting(std::function<void()> probe) {
+    LoadProbe() = std::move(probe);
+}
+
+bool KSound::tryMixForTesting(int16_t* out, int frames) {
+    if (frames <= 0) return true;
+    if (!soundLock().tryAcquire()) return false;
+    MixInto(out, frames);
+    soundLock().release();
+    return true;
 }
 
 void KSound::mixForTesting(int16_t* out, int frames) {

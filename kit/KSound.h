@@ -5,8 +5,10 @@
 // folders. The first sound object of the process opens the one audio device and starts the
 // streaming thread, which wakes every 20 ms; the last one closes them.
 //
-// Every call takes the kit's sound lock (re-entrant), which the audio callback and the streaming
-// thread also take. Never destroy a sound object while holding that lock.
+// Calls take the kit's sound lock (re-entrant), which the audio callback and the streaming thread
+// also take, only for as long as they change what those two read: loads read and decode without
+// it. One sound object is used by one thread at a time. Never destroy a sound object while
+// holding that lock.
 #include "kit/KLock.h"
 
 #include <cstdint>
@@ -69,6 +71,12 @@ public:
     static void mixForTesting(int16_t* out, int frames);
     // One pass of the streaming thread's work.
     static void runStreamingForTesting();
+    // As mixForTesting, but gives up at once (false) when the sound lock is held elsewhere: what
+    // the audio callback would have had to wait for.
+    static bool tryMixForTesting(int16_t* out, int frames);
+    // Called on the loading thread at the points where a load or a stream's start holds decoded
+    // or read data that it has not published yet; an empty function removes it.
+    static void setLoadProbeForTesting(std::function<void()> probe);
 
     struct Impl;
 
@@ -78,7 +86,7 @@ protected:
     explicit KSound(Standalone);
 
 private:
-    // Frees what was loaded and reads the file, unless the sound is suspended; the lock is held.
+    // Frees what was loaded and reads the file, unless the sound is suspended.
     bool readForLoad(const char* path, std::string& bytes);
 
     std::unique_ptr<Impl> mImpl;

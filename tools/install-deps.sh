@@ -9,6 +9,7 @@ packages=(
     libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
     libogg-dev libvorbis-dev libminizip-dev zlib1g-dev libtinyxml-dev
     fonts-dejavu-core fonts-liberation2 locales
+    libopenjp2-7-dev
 )
 
 missing=()

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -249,6 +251,62 @@ TEST_F(KSoundTest, WithoutStreamingPassesAStreamUnderrunsButKeepsPlaying) {
     EXPECT_TRUE(stream.isPlaying());
     KSound::runStreamingForTesting();
     EXPECT_GT(Rms(Mix(1024)), 8000.0);
+}
+
+// While a large sample loads, or a stream opens and decodes its start, the mixer is never kept
+// waiting: at every point where the load holds read or decoded data it has not yet published,
+// another thread mixes (as the audio callback would) without finding the sound lock taken, and
+// the music already playing is heard.
+TEST_F(KSoundTest, LoadsNeverKeepTheMixerWaiting) {
+    std::string music = dir.write("music.wav", testsupport::MakeWavTone({44100, 2, 0.1}));
+    std::string large = dir.write("large.wav", testsupport::MakeWavTone({44100, 2, 20.0}));
+    std::string stream = dir.write("stream.ogg", testsupport::MakeOggTone({22050, 2, 1.0}));
+    KSound playing;
+    ASSERT_TRUE(playing.loadSample(music.c_str(), 100, true));
+    playing.playSample();
+
+    int probes = 0, waits = 0;
+    double quietest = 1e9;
+    KSound::setLoadProbeForTesting([&] {
+        ++probes;
+        std::thread callback([&] {
+            std::vector<int16_t> block(2 * 1024);
+            for (int i = 0; i < 4; ++i) {
+                if (!KSound::tryMixForTesting(block.data(), 1024)) {
+                    ++waits;
+                    continue;
+                }
+                quietest = std::min(quietest, Rms(block));
+            }
+        });
+        callback.join();
+    });
+    KSound sample, music2;
+    const bool loaded = sample.loadSample(large.c_str());
+    const bool opened = music2.loadStream(stream.c_str());
+    const int loadProbes = probes;
+    if (opened) music2.playStream(false);
+    KSound::setLoadProbeForTesting(nullptr);
+    ASSERT_TRUE(loaded) << sample.lastError();
+    ASSERT_TRUE(opened) << music2.lastError();
+
+    // The sample's read and decode, the stream's read and open, and the stream's first decode.
+    EXPECT_EQ(loadProbes, 4);
+    EXPECT_EQ(probes, 5);
+    EXPECT_EQ(waits, 0);
+    EXPECT_GT(quietest, 8000.0);
+
+    // What was loaded outside the lock is in place: the long sample plays to its end, the
+    // stream starts at once.
+    playing.stopSample();
+    sample.playSample();
+    EXPECT_GT(Rms(Mix(1024)), 8000.0);
+    Mix(44100 * 19);
+    EXPECT_TRUE(sample.isPlaying());
+    EXPECT_GT(Rms(Mix(1024)), 8000.0);
+    Mix(44100);
+    EXPECT_FALSE(sample.isPlaying());
+    EXPECT_TRUE(music2.isPlaying());
 }
 
 TEST_F(KSoundTest, SoundsLoadFromTheArchive) {

@@ -7,7 +7,9 @@
 #include "kit/KResource.h"
 #include "kit/KWindow.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/Jpeg2000Fixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TgaFixture.h"
 #include "tests/support/ZipFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,54 @@ TEST_F(EmberImageFiles, ExtensionSearchFindsTheFirstFileThatReads) {
     EXPECT_TRUE(a->IsTextureFromFile());
     EXPECT_FALSE(a->IsTextureCurrent());
     EXPECT_TRUE(a->GetTexture()->getTextureQuality());
+}
+
+// TGA and JPEG 2000 files are found by the extension search, as colour and as alpha files, and
+// give their pixels.
+TEST_F(EmberImageFiles, TgaAndJpeg2000FilesLoadWithTheirPixels) {
+    const KPicture colour = testsupport::MakePicture(6, 3, [](int32_t x, int32_t y) {
+        return 0xFF000000u | (static_cast<uint32_t>(x * 40) << 16) | (static_cast<uint32_t>(y * 80) << 8) |
+               0x30u;
+    });
+    const KPicture grey = testsupport::MakePicture(6, 3, [](int32_t x, int32_t y) {
+        return 0xFF000000u | static_cast<uint32_t>(x * 10 + y * 60) * 0x010101u;
+    });
+    testsupport::TgaLayout rle;
+    rle.bits = 24;
+    rle.rle = true;
+    testsupport::TgaLayout greyTga;
+    greyTga.kind = testsupport::TgaLayout::Grey;
+    greyTga.bits = 8;
+    tmp.write("a/rle.tga", testsupport::TgaBytes(colour, rle));
+    tmp.write("a/photo.jp2", testsupport::Jpeg2000Bytes(colour, 3));
+    tmp.write("a/scan.j2k", testsupport::Jpeg2000Bytes(colour, 3, true));
+    tmp.write("a/wide.jpf", testsupport::Jpeg2000Bytes(colour, 3));
+    tmp.write("a/masked.png", PngBytes(colour));
+    tmp.write("a/_masked.tga", testsupport::TgaBytes(grey, greyTga));
+    tmp.write("a/veiled.tga", testsupport::TgaBytes(colour, rle));
+    tmp.write("a/veiled_.j2k", testsupport::Jpeg2000Bytes(grey, 1, true));
+    struct Case {
+        const char* path;
+        const char* found;
+        bool alpha;
+    } cases[] = {
+        {"a/rle", "a/rle.tga", false},          {"a/photo", "a/photo.jp2", false},
+        {"a/scan", "a/scan.j2k", false},        {"a/wide", "a/wide.jpf", false},
+        {"a/masked.png", "a/masked.png", true}, {"a/veiled", "a/veiled.tga", true},
+    };
+    for (const Case& c : cases) {
+        auto image = Load(c.path, c.alpha);
+        ASSERT_NE(image, nullptr) << c.path;
+        EXPECT_EQ(image->GetColorFileName(), NarrowToWide(c.found));
+        ASSERT_EQ(image->GetWidth(), 6) << c.path;
+        ASSERT_EQ(image->GetHeight(), 3) << c.path;
+        const uint32_t* pixels = image->GetPixels();
+        ASSERT_NE(pixels, nullptr) << c.path;
+        for (size_t i = 0; i < colour.pixels.size(); ++i) {
+            const uint32_t alpha = c.alpha ? (grey.pixels[i] & 0xFF) << 24 : 0xFF000000u;
+            ASSERT_EQ(pixels[i], alpha | (colour.pixels[i] & 0xFFFFFFu)) << c.path << " pixel " << i;
+        }
+    }
 }
 
 TEST_F(EmberImageFiles, ArchiveComesBeforeTheFolders) {
