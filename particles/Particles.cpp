@@ -43,7 +43,8 @@ struct Library {
 
     std::map<int, std::unique_ptr<ParticleFile>> files;
     int nextFile = 1;
-    std::vector<std::unique_ptr<ParticleEmitter>> emitters; // indexed by id; ids are never given twice
+    std::vector<std::unique_ptr<ParticleEmitter>>
+        emitters; // indexed by id; no id is given twice while any emitter is loaded
     int liveEmitters = 0;
     int nextKey = 1;
     AtlasBuilder atlases;
@@ -163,9 +164,11 @@ void Particles_UnloadEmitter(int id) {
     Library& lib = Lib();
     if (lib.cursor.emitter == e) lib.cursor = RenderCursor{};
     lib.emitters[id].reset();
-    // With no emitter left nothing refers to a texture, an atlas or a kept start any more: a
-    // caller that loads again starts from empty atlases, as it does after freeing its own.
+    // With no emitter left nothing refers to an id, a key, a texture, an atlas or a kept start
+    // any more: a caller that loads again starts afresh, as it does after freeing its own atlases.
     if (--lib.liveEmitters == 0) {
+        lib.emitters.resize(1);
+        lib.nextKey = 1;
         lib.atlases.Clear();
         lib.kept.clear();
     }

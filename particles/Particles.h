@@ -3,7 +3,9 @@
 // to draw, reached through the Particles_ functions below and nothing else. One process-wide
 // library, used from one thread. Emitter ids and file handles start at 1; 0 names nothing, and
 // every function treats an id or handle that names nothing as a request to do nothing (the
-// queries then answer 0, false, null or an empty text).
+// queries then answer 0, false, null or an empty text). No emitter id is given twice while any
+// emitter is loaded; once the last one is unloaded the library starts afresh, with ids, keys and
+// atlases from the beginning.
 //
 // The library reads particle files by the path it is given (particles/FORMAT.md), never writes a
 // file and never changes the current folder. Positions are pixels, times milliseconds.

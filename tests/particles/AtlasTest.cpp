@@ -177,7 +177,7 @@ TEST_F(AtlasTest, OnlyTheGivenEmittersArePlacedAndTheCleverModeFillsEarlierAtlas
     }
 }
 
-TEST_F(AtlasTest, AfterTheLastEmitterIsUnloadedAtlasesStartAfresh) {
+TEST_F(AtlasTest, AfterTheLastEmitterIsUnloadedIdsAndAtlasesStartAfresh) {
     auto ids = LoadTextures({{20, 20}});
     std::vector<std::pair<int, int>> atlases;
     EXPECT_EQ(Apply(BuildAtlases(), atlases).size(), 1u);
@@ -187,6 +187,8 @@ TEST_F(AtlasTest, AfterTheLastEmitterIsUnloadedAtlasesStartAfresh) {
     const auto placed = Apply(BuildAtlases(), atlases);
     ASSERT_EQ(placed.size(), 1u) << "the texture is delivered again";
     EXPECT_EQ(placed.at("t0.png").atlas, 0);
+    EXPECT_EQ(ids[0], 1) << "ids start again";
+    EXPECT_EQ(Particles_GetEmitterID(ids[0]), 1);
 }
 
 TEST_F(AtlasTest, BadArgumentsPlaceNothing) {
