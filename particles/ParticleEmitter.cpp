@@ -13,10 +13,6 @@ constexpr float kTwoPi = 6.28318530717959f;
 ParticleEmitter::ParticleEmitter(std::shared_ptr<const EmitterTemplate> t, int key, int texture)
     : mTemplate(std::move(t)), mKey(key), mTexture(texture), mX(mTemplate->x), mY(mTemplate->y),
       mPositionMode(mTemplate->positionMode), mDirectionMode(mTemplate->directionMode) {
-    for (int i = 0; i < 4; ++i) {
-        mColorStart[i] = mTemplate->startColor[i];
-        mColorDelta[i] = mTemplate->endColor[i] - mTemplate->startColor[i];
-    }
     Restart();
 }
 
@@ -182,22 +178,18 @@ void ParticleEmitter::MoveParticles(float dx, float dy) {
     }
 }
 
-void ParticleEmitter::MakeQuad(const Particle& p, const AtlasUv& uv, ParticlesQuad& quad) const {
+QuadStyle ParticleEmitter::Style(const AtlasUv& uv) const {
     const EmitterTemplate& t = *mTemplate;
-    const float f = std::min(p.age / p.life, 1.0f);
-    const float half = 0.5f * (t.sizeStart + (t.sizeEnd - t.sizeStart) * f);
-    float turn = p.angle;
-    if (mDirectionMode == 1 && (p.vx != 0 || p.vy != 0)) turn += std::atan2(p.vy, p.vx);
-    const float hc = half * std::cos(turn);
-    const float hs = half * std::sin(turn);
-    quad.corners[0] = {p.x - hc + hs, p.y - hs - hc, uv.u0, uv.v0};
-    quad.corners[1] = {p.x + hc + hs, p.y + hs - hc, uv.u1, uv.v0};
-    quad.corners[2] = {p.x + hc - hs, p.y + hs + hc, uv.u1, uv.v1};
-    quad.corners[3] = {p.x - hc - hs, p.y - hs + hc, uv.u0, uv.v1};
-    uint32_t channel[4];
-    for (int i = 0; i < 4; ++i)
-        channel[i] = static_cast<uint32_t>(mColorStart[i] + mColorDelta[i] * f + 0.5f);
-    quad.color = channel[3] << 24 | channel[0] << 16 | channel[1] << 8 | channel[2];
+    QuadStyle style;
+    style.uv = uv;
+    style.sizeStart = t.sizeStart;
+    style.sizeDelta = t.sizeEnd - t.sizeStart;
+    for (int i = 0; i < 4; ++i) {
+        style.colorStart[i] = t.startColor[i];
+        style.colorDelta[i] = t.endColor[i] - t.startColor[i];
+    }
+    style.turnWithMotion = mDirectionMode == 1;
+    return style;
 }
 
 } // namespace particles

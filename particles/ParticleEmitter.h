@@ -7,6 +7,8 @@
 #include "particles/ParticleRandom.h"
 #include "particles/Particles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +27,37 @@ struct Particle {
 struct AtlasUv {
     float u0, v0, u1, v1;
 };
+
+// What drawing an emitter's particles needs besides the particles, gathered once per list so
+// that each quad is made from values at hand.
+struct QuadStyle {
+    AtlasUv uv;
+    float sizeStart;
+    float sizeDelta;
+    float colorStart[4]; // red, green, blue, alpha
+    float colorDelta[4];
+    bool turnWithMotion;
+};
+
+// The particle's square: size and colour taken at its age, turned by its angle (and, in
+// direction mode 1, the way it moves), corners in cyclic order.
+inline void MakeQuad(const Particle& p, const QuadStyle& style, ParticlesQuad& quad) {
+    const float f = std::min(p.age / p.life, 1.0f);
+    const float half = 0.5f * (style.sizeStart + style.sizeDelta * f);
+    float turn = p.angle;
+    if (style.turnWithMotion && (p.vx != 0 || p.vy != 0)) turn += std::atan2(p.vy, p.vx);
+    const float hc = half * std::cos(turn);
+    const float hs = half * std::sin(turn);
+    const AtlasUv& uv = style.uv;
+    quad.corners[0] = {p.x - hc + hs, p.y - hs - hc, uv.u0, uv.v0};
+    quad.corners[1] = {p.x + hc + hs, p.y + hs - hc, uv.u1, uv.v0};
+    quad.corners[2] = {p.x + hc - hs, p.y + hs + hc, uv.u1, uv.v1};
+    quad.corners[3] = {p.x - hc - hs, p.y - hs + hc, uv.u0, uv.v1};
+    uint32_t channel[4];
+    for (int i = 0; i < 4; ++i)
+        channel[i] = static_cast<uint32_t>(style.colorStart[i] + style.colorDelta[i] * f + 0.5f);
+    quad.color = channel[3] << 24 | channel[0] << 16 | channel[1] << 8 | channel[2];
+}
 
 class ParticleEmitter {
 public:
@@ -79,7 +112,7 @@ public:
     void SetRun(const Run& run, float fromX, float fromY);
 
     const std::vector<Particle>& Particles() const { return mRun.particles; }
-    void MakeQuad(const Particle& p, const AtlasUv& uv, ParticlesQuad& quad) const;
+    QuadStyle Style(const AtlasUv& uv) const;
 
 private:
     void Advance(double ms);
@@ -100,8 +133,6 @@ private:
     int mDirectionMode;
     bool mInterpolation = false;
     bool mInterrupt = false;
-    float mColorStart[4];
-    float mColorDelta[4];
     Run mRun;
 };
 

@@ -15,6 +15,7 @@ using particles::AtlasBuilder;
 using particles::AtlasUv;
 using particles::ParticleEmitter;
 using particles::ParticleFile;
+using particles::QuadStyle;
 
 namespace {
 
@@ -27,12 +28,15 @@ struct KeptStart {
     ParticleEmitter::Run run;
 };
 
-// The list being drawn: one emitter's particles, handed out one quad at a time.
+// The list being drawn: one emitter's particles, handed out one quad at a time. Whatever may
+// move or drop that emitter's particles ends the list first, so the particles stay where the
+// list found them.
 struct RenderCursor {
     const ParticleEmitter* emitter = nullptr;
+    const particles::Particle* particles = nullptr;
     size_t next = 0;
     size_t count = 0;
-    AtlasUv uv{};
+    QuadStyle style{};
 };
 
 constexpr size_t kMaxKeptStarts = 1024;
@@ -52,9 +56,11 @@ struct Library {
     RenderCursor cursor;
 };
 
+// At namespace scope rather than inside Lib(), so that the per-quad calls pay no guard check.
+Library gLibrary;
+
 Library& Lib() {
-    static Library library;
-    return library;
+    return gLibrary;
 }
 
 ParticleFile* FindFile(int file) {
@@ -66,6 +72,13 @@ ParticleEmitter* Find(int id) {
     auto& emitters = Lib().emitters;
     if (id <= 0 || static_cast<size_t>(id) >= emitters.size()) return nullptr;
     return emitters[id].get();
+}
+
+// For the calls that change an emitter's particles.
+ParticleEmitter* FindChanging(int id) {
+    ParticleEmitter* e = Find(id);
+    if (e && Lib().cursor.emitter == e) Lib().cursor = RenderCursor{};
+    return e;
 }
 
 int AddEmitter(std::unique_ptr<ParticleEmitter> emitter) {
@@ -159,10 +172,9 @@ int Particles_DuplicateEmitter(int id) {
 }
 
 void Particles_UnloadEmitter(int id) {
-    ParticleEmitter* e = Find(id);
+    ParticleEmitter* e = FindChanging(id);
     if (!e) return;
     Library& lib = Lib();
-    if (lib.cursor.emitter == e) lib.cursor = RenderCursor{};
     lib.emitters[id].reset();
     // With no emitter left nothing refers to an id, a key, a texture, an atlas or a kept start
     // any more: a caller that loads again starts afresh, as it does after freeing its own atlases.
@@ -232,7 +244,7 @@ bool Particles_IsInterval1(int id) {
 // The start of an emitter with a long prewarm is costly to make, so it is kept under the caller's
 // name and handed to every emitter of the same key (and loop mode) that asks for it.
 void Particles_EmitterToInterval1(int id, const char* name) {
-    ParticleEmitter* e = Find(id);
+    ParticleEmitter* e = FindChanging(id);
     if (!e) return;
     if (!name || !*name || std::strlen(name) > kMaxKeptNameLength) {
         e->Restart();
@@ -253,7 +265,7 @@ void Particles_EmitterToInterval1(int id, const char* name) {
 }
 
 void Particles_Restart(int id) {
-    if (ParticleEmitter* e = Find(id)) e->Restart();
+    if (ParticleEmitter* e = FindChanging(id)) e->Restart();
 }
 
 bool Particles_InInterval(int id) {
@@ -262,7 +274,7 @@ bool Particles_InInterval(int id) {
 }
 
 void Particles_Stop(int id) {
-    if (ParticleEmitter* e = Find(id)) e->Stop();
+    if (ParticleEmitter* e = FindChanging(id)) e->Stop();
 }
 
 void Particles_SetInterrupt(int id, bool on) {
@@ -275,7 +287,7 @@ bool Particles_IsInterrupt(int id) {
 }
 
 bool Particles_Update(int id, double ms) {
-    ParticleEmitter* e = Find(id);
+    ParticleEmitter* e = FindChanging(id);
     return e && e->Update(ms);
 }
 
@@ -312,8 +324,9 @@ void Particles_CreateFirstRenderedParticlesList(int id, ParticlesRenderedList* l
     AtlasUv uv{};
     if (!lib.atlases.Placement(e->Texture(), atlas, uv)) return;
     lib.cursor.emitter = e;
+    lib.cursor.particles = e->Particles().data();
     lib.cursor.count = e->Particles().size();
-    lib.cursor.uv = uv;
+    lib.cursor.style = e->Style(uv);
     list->count = static_cast<int32_t>(lib.cursor.count);
     list->atlas = atlas;
     list->intense = e->Template().additive;
@@ -328,10 +341,10 @@ void Particles_CreateNextRenderedParticlesList(ParticlesRenderedList* list) {
 bool Particles_GetNextParticleVertexes(ParticlesQuad* quad) {
     if (!quad) return false;
     RenderCursor& c = Lib().cursor;
-    if (!c.emitter || c.next >= c.count || c.next >= c.emitter->Particles().size()) {
+    if (c.next >= c.count) {
         *quad = ParticlesQuad{};
         return false;
     }
-    c.emitter->MakeQuad(c.emitter->Particles()[c.next++], c.uv, *quad);
+    particles::MakeQuad(c.particles[c.next++], c.style, *quad);
     return true;
 }

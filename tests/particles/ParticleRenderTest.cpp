@@ -116,7 +116,20 @@ TEST_F(ParticleRenderTest, NothingToDrawGivesAnEmptyList) {
         EXPECT_TRUE(Particles_GetNextParticleVertexes(&quad));
     EXPECT_FALSE(Particles_GetNextParticleVertexes(&quad));
     EXPECT_EQ(quad.color, 0u);
+    // Changing the emitter's particles in the middle of its list ends the list.
+    for (int change = 0; change < 4; ++change) {
+        SCOPED_TRACE(change);
+        Particles_CreateFirstRenderedParticlesList(unplaced, &list);
+        ASSERT_EQ(list.count, 3);
+        EXPECT_TRUE(Particles_GetNextParticleVertexes(&quad));
+        if (change == 0) Particles_Update(unplaced, 10);
+        if (change == 1) Particles_Restart(unplaced);
+        if (change == 2) Particles_EmitterToInterval1(unplaced, "kept");
+        if (change == 3) Particles_Stop(unplaced);
+        EXPECT_FALSE(Particles_GetNextParticleVertexes(&quad));
+    }
     // An emitter unloaded in the middle of its list ends the list.
+    Particles_Restart(unplaced);
     Particles_CreateFirstRenderedParticlesList(unplaced, &list);
     Particles_UnloadEmitter(unplaced);
     EXPECT_FALSE(Particles_GetNextParticleVertexes(&quad));
