@@ -1,7 +1,9 @@
 #include "game/CursorShell.h"
 
 #include "framework/EmberAppBase.h"
+#include "game/GameGlobals.h"
 #include "game/HookSlot.h"
+#include "game/WorldHost.h"
 #include "media/EmberImage.h"
 
 namespace Ember {
@@ -20,6 +22,13 @@ bool CursorShell::IsCustomCursorOn() {
 
 GraphicsImage* CursorShell::GetCursorImage(int kind) {
     return gEmberAppBase != nullptr ? gEmberAppBase->GetCursorImage(kind) : nullptr;
+}
+
+bool CursorShell::GetBoardMouse(int& x, int& y) {
+    if (GetWorldHost().GetCurrentBoard() == nullptr) return false;
+    x = gLastMouseX;
+    y = gLastMouseY;
+    return true;
 }
 
 CursorShell& GetCursorShell() {

@@ -16,9 +16,9 @@ public:
     virtual bool IsCustomCursorOn();
     // Null when the kind has no image.
     virtual GraphicsImage* GetCursorImage(int kind);
-    // The mouse as the current board last copied it; false when there is no such position, and
-    // the widget manager's last mouse position serves.
-    virtual bool GetBoardMouse(int& x, int& y) { return false; }
+    // The mouse as the current board last copied it (gLastMouseX, gLastMouseY); false while no
+    // board is shown, and the widget manager's last mouse position serves.
+    virtual bool GetBoardMouse(int& x, int& y);
     virtual bool IsCutSceneCursorWanted() { return true; }
     virtual bool IsMainMenuUserActive() { return true; }
 };

@@ -7,6 +7,9 @@ bool gCheatMode = false;
 bool gShuttingDown = false;
 bool gLevelChangeInProgress = false;
 int gWrongClickCount = 0;
-int gToolbarScrollOffset = 0;
+int gToolbarScroll = 0;
+int gLastMouseX = 0;
+int gLastMouseY = 0;
+float gFadeSpeedMultiplier = 1.0f;
 
 } // namespace Ember

@@ -14,7 +14,12 @@ extern bool gShuttingDown;
 extern bool gLevelChangeInProgress;
 // Clicks in a row that did nothing.
 extern int gWrongClickCount;
-// The inventory toolbar's scroll position that boards carry from one to the next.
-extern int gToolbarScrollOffset;
+// The inventory toolbar's scroll of the last updated board, so that the next board starts with it.
+extern int gToolbarScroll;
+// The widget manager's last mouse position, copied by the current board at every update.
+extern int gLastMouseX;
+extern int gLastMouseY;
+// Speed factor of the screen fader; every board sets it from its level file.
+extern float gFadeSpeedMultiplier;
 
 } // namespace Ember

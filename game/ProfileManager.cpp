@@ -118,7 +118,7 @@ bool CProfileManager::Write() {
 }
 
 void CProfileManager::SelectUser(const std::u16string& name) {
-    gToolbarScrollOffset = 0;
+    gToolbarScroll = 0;
     for (const auto& user : mUsers) {
         if (user->GetName() == name) {
             mCurrentUser = user.get();

@@ -524,15 +524,15 @@ void CUserProfile::AddObject(const std::string& level, const std::string& imageF
     RequestSave();
 }
 
-void CUserProfile::EnableZone(const std::string& level, const std::string& zone, float blinkSeconds) {
+void CUserProfile::EnableZone(const std::string& level, const std::string& zone, float delaySeconds) {
     std::string l = ToLowerNarrowCopy(level), z = ToLowerNarrowCopy(zone);
     std::erase_if(mDisabledZones, [&](const ObjectRef& r) { return SameZone(r, l, z); });
     if (!HasZone(mZonesEverEnabled, l, z)) mZonesEverEnabled.push_back({l, z});
     if (HasZone(mEnabledZones, l, z)) return;
     mEnabledZones.push_back({l, z});
     WorldHost& host = GetWorldHost();
-    if (WorldBoard* board = host.GetCurrentBoard()) board->EnableZoneInLevel({l, z}, blinkSeconds);
-    if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->EnableZone({l, z}, blinkSeconds);
+    if (WorldBoard* board = host.GetCurrentBoard()) board->EnableZoneInLevel({l, z}, delaySeconds);
+    if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->EnableZone({l, z}, delaySeconds);
     RequestSave();
 }
 

@@ -106,7 +106,7 @@ public:
                        float time, bool applyToScreen, float fadeOutStep);
     void AddObject(const std::string& level, const std::string& imageFile, float x, float y, int renderQueue,
                    bool fade, float time);
-    void EnableZone(const std::string& level, const std::string& zone, float blinkSeconds);
+    void EnableZone(const std::string& level, const std::string& zone, float delaySeconds);
     void DisableZone(const std::string& level, const std::string& zone);
     void AddOnGroundItem(const std::string& level, const std::string& name);
     void MoveObject(const std::string& level, const std::string& name, float x, float y, bool applyToScreen,

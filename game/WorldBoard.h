@@ -23,7 +23,8 @@ public:
     virtual void SetObjectFadeOutStep(const std::string& name, float step) {}
     virtual void HideObjectsOfRecord(const DisabledObject& record, bool fade, float time) {}
     virtual void AddObjectFromRecord(const AddedObject& record, bool fade, float time) {}
-    virtual void EnableZoneInLevel(const ObjectRef& zone, float blinkSeconds) {}
+    // The zone is enabled and stays unusable for `delaySeconds` when they are above 0.
+    virtual void EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) {}
     virtual void DisableZoneInLevel(const ObjectRef& zone) {}
     virtual void PlaceObjectInLevel(const std::string& level, const std::string& name, float x, float y,
                                     bool animate, float speed, float delay) {}

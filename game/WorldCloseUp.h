@@ -17,7 +17,7 @@ public:
     // As WorldBoard::ShowObjectsByName, for the close-up's own scene objects.
     virtual void ShowObjectsByName(const std::string& name, float fadeStep, float delay) {}
     virtual void DisableObject(const ObjectRef& object, bool fade, float time) {}
-    virtual void EnableZone(const ObjectRef& zone, float blinkSeconds) {}
+    virtual void EnableZone(const ObjectRef& zone, float delaySeconds) {}
     virtual void DisableZone(const ObjectRef& zone) {}
     virtual void AddOnGroundItem(const ObjectRef& item) {}
     virtual void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,

@@ -28,6 +28,10 @@ public:
     virtual std::u16string GetText(int id) { return {}; }
     // Loads an animation file into the animation cache (writing its cached form when needed).
     virtual void PreloadAnimation(const std::string& path) {}
+    // Plays a sound by path without extension (volume 0..100); the channel that holds it, -1
+    // when there is no sound.
+    virtual int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) { return -1; }
+    virtual void StopSound(int channel) {}
 };
 
 // The host in use; never null.

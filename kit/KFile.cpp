@@ -136,6 +136,14 @@ bool IsDirectory(std::string_view path) {
     return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool GetFileInfo(std::string_view path, uint64_t& size, int64_t& modifiedNs) {
+    struct stat st;
+    if (::stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<uint64_t>(st.st_size);
+    modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 bool ReadWholeFile(std::string_view path, std::string& out) {
     out.clear();
     std::string p = ResolvePath(path);

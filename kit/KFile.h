@@ -2,6 +2,7 @@
 // The kit's plain-file layer. Paths may use "\" or "/"; relative paths start at the data root
 // (the working folder unless a test sets another). Game data was authored on a case-insensitive
 // file system, so when the exact name is missing the file is looked up case-insensitively.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ std::string ResolvePath(std::string_view path);
 
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
+// Size in bytes and last modification time (nanoseconds since the epoch) of a regular file;
+// false when there is none.
+bool GetFileInfo(std::string_view path, uint64_t& size, int64_t& modifiedNs);
 bool ReadWholeFile(std::string_view path, std::string& out);
 
 // Creates one folder; true when it exists afterwards. Never changes the rights of a folder

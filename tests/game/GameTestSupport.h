@@ -68,8 +68,8 @@ public:
     void AddObjectFromRecord(const Ember::AddedObject& r, bool fade, float time) override {
         Record({"add", r.level, r.imageFile, Num(fade), Num(time)});
     }
-    void EnableZoneInLevel(const Ember::ObjectRef& z, float blink) override {
-        Record({"enable-zone", z.level, z.name, Num(blink)});
+    void EnableZoneInLevel(const Ember::ObjectRef& z, float delay) override {
+        Record({"enable-zone", z.level, z.name, Num(delay)});
     }
     void DisableZoneInLevel(const Ember::ObjectRef& z) override { Record({"disable-zone", z.level, z.name}); }
     void PlaceObjectInLevel(const std::string& l, const std::string& n, float x, float y, bool animate,
@@ -93,8 +93,8 @@ public:
     void DisableObject(const Ember::ObjectRef& o, bool fade, float time) override {
         Record({"disable", o.level, o.name, Num(fade), Num(time)});
     }
-    void EnableZone(const Ember::ObjectRef& z, float blink) override {
-        Record({"enable-zone", z.level, z.name, Num(blink)});
+    void EnableZone(const Ember::ObjectRef& z, float delay) override {
+        Record({"enable-zone", z.level, z.name, Num(delay)});
     }
     void DisableZone(const Ember::ObjectRef& z) override { Record({"disable-zone", z.level, z.name}); }
     void AddOnGroundItem(const Ember::ObjectRef& i) override { Record({"ground", i.level, i.name}); }
@@ -144,7 +144,7 @@ protected:
         Ember::SetStoryEvents(&story);
         Ember::gCurrentEpisode.clear();
         Ember::gCheatMode = Ember::gShuttingDown = Ember::gLevelChangeInProgress = false;
-        Ember::gWrongClickCount = Ember::gToolbarScrollOffset = 0;
+        Ember::gWrongClickCount = Ember::gToolbarScroll = 0;
     }
     ~GameDataTest() override {
         Ember::SetWorldHost(nullptr);

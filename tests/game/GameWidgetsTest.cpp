@@ -5,6 +5,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "game/CursorShell.h"
+#include "game/GameGlobals.h"
 #include "game/MouseWidget.h"
 #include "game/MyButton.h"
 #include "game/MyEditWidget.h"
@@ -262,10 +263,12 @@ TEST_F(GameWidgets, CursorKindsCrossFadeAndFollowTheBoard) {
     Updates(20);
     EXPECT_EQ(cursor.cursorAlpha[1], 1.0f);
 
-    // Drawn centred on the mouse, last, over whatever lies there.
+    // Drawn centred on the mouse as the board last copied it, last, over whatever lies there.
     testsupport::PictureImage arrow(testsupport::SolidPicture(6, 4, 0xFFFFFF00u));
     shell.image = &arrow;
-    Move(50, 60);
+    Move(120, 100);
+    Ember::gLastMouseX = 50;
+    Ember::gLastMouseY = 60;
     Draw();
     frame.Expect(
         {{47, 58, 0xFFFFFF00u}, {52, 61, 0xFFFFFF00u}, {46, 58, kBackground}, {53, 61, kBackground}});
@@ -279,6 +282,15 @@ TEST_F(GameWidgets, CursorKindsCrossFadeAndFollowTheBoard) {
     Draw();
     EXPECT_EQ(frame.Lit(0, 0, 200, 120), 0);
 
+    // Without a board the widget manager's mouse position serves.
+    shell.on = true;
+    Updates(34);
+    host.board = nullptr;
+    Draw();
+    EXPECT_EQ(frame.At(120, 100), 0xFFFFFF00u);
+    EXPECT_EQ(frame.At(50, 60), kBackground);
+
+    Ember::gLastMouseX = Ember::gLastMouseY = 0;
     manager.RemoveWidget(&cursor);
     Ember::SetCursorShell(oldShell);
     Ember::SetWorldHost(oldHost);

@@ -175,11 +175,11 @@ TEST_F(Profiles, SelectionResetsStateAndChecksTheCheatName) {
     manager.CreateUser(u"wizards");
     manager.CreateUser(u"Wizards");
     gWrongClickCount = 5;
-    gToolbarScrollOffset = -3;
+    gToolbarScroll = -3;
     manager.SelectUser(u"wizards");
     EXPECT_TRUE(gCheatMode);
     EXPECT_EQ(gWrongClickCount, 0);
-    EXPECT_EQ(gToolbarScrollOffset, 0);
+    EXPECT_EQ(gToolbarScroll, 0);
     manager.SelectUser(u"Wizards");
     EXPECT_FALSE(gCheatMode) << "the name matches exactly";
     manager.SelectUser(u"nobody");

@@ -1,0 +1,51 @@
+#pragma once
+// What a board asks of the game application besides the images and texts of the world host:
+// the current player, sounds and music, the cursor kind, the window focus, the pool of particle emitters,
+// the screen fader, the application's bitmap fonts and the statistics overlay. The game application installs
+// itself with SetBoardShell; until then a shell answers that has no music, fonts or emitters, whose fader
+// does nothing, and whose focus is the application object's (on without one).
+#include <string>
+
+class MP_Emitter;
+
+namespace Ember {
+
+class CUserProfile;
+class Font;
+class Graphics;
+
+class BoardShell {
+public:
+    virtual ~BoardShell() = default;
+
+    // The current player's profile, null before a player is chosen.
+    virtual CUserProfile* GetCurrentUser() { return nullptr; }
+    // The channel that holds the sound (path without extension), -1 when it cannot play.
+    virtual int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) { return -1; }
+    // Gives the channel of a playing sound when `channel` is not null.
+    virtual bool IsSoundPlaying(const std::string& name, int* channel) { return false; }
+    virtual void SetSoundVolumeByName(const std::string& name, int volume) {}
+    // The music id of the track, -1 when music cannot play.
+    virtual int PlayMusic(const std::string& path, bool looped) { return -1; }
+    virtual void SetCursorKind(int kind) {}
+    virtual bool HasFocus();
+    virtual bool IsStatsOverlayShown() { return false; }
+    // One of the application's bitmap fonts by its descriptor path ("fonts/simplefont.txt").
+    virtual Font* GetFont(const std::string& descriptorPath) { return nullptr; }
+
+    // An emitter of that name from the application's pool, or null; it stays the application's.
+    virtual MP_Emitter* AcquireEmitter(const std::string& name) { return nullptr; }
+    // Puts an emitter back into the pool.
+    virtual void ReleaseEmitter(MP_Emitter* emitter) {}
+
+    // The process-wide screen fader.
+    virtual void FadeInScreen() {}
+    virtual void UpdateScreenFader() {}
+    virtual void DrawScreenFader(Graphics& g) {}
+};
+
+BoardShell& GetBoardShell();
+// Installs a shell (null for none); returns the one it replaces.
+BoardShell* SetBoardShell(BoardShell* shell);
+
+} // namespace Ember

@@ -1,0 +1,456 @@
+#include "scene/BaseBoard.h"
+
+#include "framework/Graphics.h"
+#include "framework/Log.h"
+#include "framework/StrFormat.h"
+#include "framework/StringUtil.h"
+#include "framework/WidgetManager.h"
+#include "game/BoardShell.h"
+#include "game/FontDrawing.h"
+#include "game/GameGlobals.h"
+#include "game/GameUtil.h"
+#include "game/MyButton.h"
+#include "game/UserProfile.h"
+#include "game/WorldHost.h"
+#include "game/XmlNode.h"
+#include "kit/KInputEvent.h"
+#include "media/EmberImage.h"
+#include "scene/BoardStory.h"
+#include "scene/DrawableObject.h"
+#include "scene/LevelSound.h"
+#include "scene/MP_Emitter.h"
+#include "scene/SceneGlobals.h"
+#include "scene/TransfertZone.h"
+#include "scene/WaypointWalker.h"
+
+#include <algorithm>
+
+namespace Ember {
+
+namespace {
+
+constexpr float kFrameTime = 0.01f;
+constexpr float kRepickInterval = 0.5f;
+constexpr int kCursorPointer = 0;
+constexpr int kCursorPointerDisabled = 1;
+constexpr int kMenuLabelTextId = 30;
+const char* const kHudFont = "fonts/simplefont.txt";
+
+EmberImage* HudImage(const std::string& path) {
+    return GetWorldHost().GetImage(path, true, false);
+}
+
+// A HUD button with its normal, over and pressed images, sized to the normal image at (x, y).
+std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener, const std::string& image,
+                                         const std::string& over, const std::string& down, int x, int y) {
+    auto button = std::make_unique<CMyButton>(id, listener);
+    button->mButtonImage = HudImage(image);
+    button->mOverImage = HudImage(over);
+    button->mDownImage = HudImage(down);
+    const int width = button->mButtonImage != nullptr ? button->mButtonImage->GetWidth() : 0;
+    const int height = button->mButtonImage != nullptr ? button->mButtonImage->GetHeight() : 0;
+    button->Resize(x, y, width, height);
+    return button;
+}
+
+// Takes a HUD button out of the manager's tree, when it is there.
+void RemoveFromManager(WidgetManager* manager, CMyButton* button) {
+    if (manager != nullptr && button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
+}
+
+} // namespace
+
+CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mToolbarScroll(gToolbarScroll) {
+    BoardShell& shell = GetBoardShell();
+    LogLine("Start level start ( CBaseBoard constructor )" + mLevelPath);
+    shell.FadeInScreen();
+    gCameraOffset = CVector2(0.0f, 0.0f);
+    gCameraScale = CVector2(1.0f, 1.0f);
+    gCameraScaleCentre = CVector2(512.0f, 384.0f);
+    mToolbarPanelImage = HudImage("images/interface/hud/hud_back_walk_board_items_panel");
+    mSlotBackImage = HudImage("images/interface/hud/item_back");
+    gFadeSpeedMultiplier = 1.0f;
+
+    // The feather stays fixed on the screen whatever the camera does.
+    mFeather = std::make_unique<CDrawableObject>("images/interface/hud/feater");
+    mFeather->SetPosition(75.0f, 690.0f);
+    mFeather->cameraZoomApplies = false;
+    mFeather->cameraOffsetApplies = false;
+
+    if (std::unique_ptr<CXmlNode> level = CXmlNode::Load(mLevelPath)) {
+        if (const CXmlAttribute* sounds = level->FindAttribute("sounds")) LoadSounds(sounds->value);
+        if (const CXmlAttribute* music = level->FindAttribute("music")) shell.PlayMusic(music->value, true);
+        if (const CXmlAttribute* speed = level->FindAttribute("fade_speed_mult"))
+            gFadeSpeedMultiplier = static_cast<float>(TextToDouble(speed->value));
+    }
+
+    mUnlockedImage = HudImage("images/interface/hud/unlocked");
+    mLockedImage = HudImage("images/interface/hud/locked");
+    mToolbarSlots.resize(kToolbarSlotCount);
+    mPenaltyCursor = std::make_unique<CDrawableObject>("images/interface/cursors/pointer");
+    if (CUserProfile* profile = shell.GetCurrentUser()) mAdvanced = profile->GetDifficulty() != "casual";
+    LogLine("CBaseBoard constructor end");
+}
+
+CBaseBoard::~CBaseBoard() {
+    mLevelSounds.clear();
+    mHoveredObject = nullptr;
+    mHoveredZone = nullptr;
+    mBusyObjects.clear();
+    mObjects.clear();
+    mZones.clear();
+    mWalkers.clear();
+    BoardShell& shell = GetBoardShell();
+    for (const BoardParticle& particle : mBoardParticles)
+        shell.ReleaseEmitter(particle.emitter);
+    mBoardParticles.clear();
+    mMenuButton.reset();
+    mFeather.reset();
+    mRightArrowButton.reset();
+    mLeftArrowButton.reset();
+    mDelayedHelpDialog.reset();
+    mPenaltyCursor.reset();
+    gCameraOffset = CVector2(0.0f, 0.0f);
+    gCameraScale = CVector2(1.0f, 1.0f);
+    const int seconds = static_cast<int>(mPlayTime);
+    LogLine("End level " + mLevelPath + StrFormat(" play time - %i:%.2i", seconds / 60, seconds % 60));
+}
+
+void CBaseBoard::AddedToManager(WidgetManager* manager) {
+    Widget::AddedToManager(manager);
+    mMenuButton = MakeHudButton(kMenuButtonId, this, "images/interface/hud/button_to_menu",
+                                "images/interface/hud/button_to_menu_over",
+                                "images/interface/hud/button_to_menu_clicked", 0, 595);
+    mMenuButton->mLabel = GetWorldHost().GetText(kMenuLabelTextId);
+    mMenuButton->SetFont(GetBoardShell().GetFont(kHudFont));
+    mMenuButton->SetColor(ButtonWidget::kColorLabel, Color::FromRGB(255, 255, 255));
+    mMenuButton->SetColor(ButtonWidget::kColorLabelOver, Color::FromRGB(255, 255, 255));
+    mMenuButton->SetInsets(40, 15, 0, 0);
+    mMenuButton->labelOffsetY = 10;
+    manager->AddWidget(mMenuButton.get());
+
+    // The arrows wait off screen, out of the mouse's reach, until a scene shows the toolbar; the
+    // toolbar draws them.
+    mRightArrowButton = MakeHudButton(kRightArrowId, this, "images/interface/hud/button_right",
+                                      "images/interface/hud/button_right_over",
+                                      "images/interface/hud/button_right_down", 1024, 768);
+    mLeftArrowButton = MakeHudButton(kLeftArrowId, this, "images/interface/hud/button_left",
+                                     "images/interface/hud/button_left_over",
+                                     "images/interface/hud/button_left_down", 1024, 768);
+    for (CMyButton* arrow : {mRightArrowButton.get(), mLeftArrowButton.get()}) {
+        arrow->SetMouseVisible(false);
+        arrow->ownerDrawn = true;
+        manager->AddWidget(arrow);
+    }
+}
+
+void CBaseBoard::RemovedFromManager(WidgetManager* manager) {
+    Widget::RemovedFromManager(manager);
+    RemoveFromManager(manager, mMenuButton.get());
+    RemoveFromManager(manager, mRightArrowButton.get());
+    RemoveFromManager(manager, mLeftArrowButton.get());
+}
+
+bool CBaseBoard::IsDialogOpen(int id) const {
+    return mManager != nullptr && mManager->GetDialog(id) != nullptr;
+}
+
+void CBaseBoard::Update() {
+    BoardShell& shell = GetBoardShell();
+    Widget::Update();
+    MarkDirty();
+    shell.SetCursorKind(kCursorPointer);
+    if (!shell.HasFocus()) return;
+
+    gToolbarScroll = mToolbarScroll;
+    UpdateRandomMusic();
+    UpdateDelayedSounds();
+    shell.UpdateScreenFader();
+    mPlayTime += kFrameTime;
+
+    if (!mDelayedLevelPath.empty() && !IsDialogOpen(kFoundItemDialog) && !IsDialogOpen(kHelpDialog)) {
+        mDelayedLevelTime -= kFrameTime;
+        if (mDelayedLevelTime <= 0) {
+            const std::string path = std::move(mDelayedLevelPath);
+            mDelayedLevelPath.clear();
+            ChangeLevel(path, 0.0f);
+        }
+    }
+
+    if (mInputBlock > 0) {
+        mHoveredObject = nullptr;
+        mHoveredZone = nullptr;
+        shell.SetCursorKind(kCursorPointerDisabled);
+        mInputBlock -= kFrameTime;
+    }
+
+    GetBoardStory().QuestUpdateLevel(*this);
+
+    UpdateDimmer();
+    UpdateWalkers();
+    UpdateTaskListFade();
+    UpdateWrongClicks();
+    UpdateBoardParticles();
+    UpdateParticles();
+    UpdateDelayedHelpTexts();
+    UpdateToolbarSlots();
+
+    if (mManager != nullptr) {
+        gLastMouseX = mManager->GetLastMouseX();
+        gLastMouseY = mManager->GetLastMouseY();
+    }
+
+    if (!mBusyObjects.empty()) {
+        shell.SetCursorKind(kCursorPointerDisabled);
+        for (auto it = mBusyObjects.begin(); it != mBusyObjects.end();) {
+            if ((*it)->IsAnimationFinished()) {
+                (*it)->Hide(0.0f);
+                it = mBusyObjects.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    UpdateHelpLine();
+    for (const auto& sound : mLevelSounds)
+        sound->Update();
+
+    const bool modal =
+        IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
+    if (modal) {
+        mHoveredObject = nullptr;
+        mHoveredZone = nullptr;
+    }
+
+    // Objects that an update adds wait for the next step.
+    const size_t count = mObjects.size();
+    for (size_t i = 0; i < count && i < mObjects.size(); ++i) {
+        CDrawableObject* object = mObjects[i].get();
+        const bool highlighted =
+            (mHoveredZone != nullptr && mHoveredZone->GetOverObjects().count(object) != 0) ||
+            object == mHoveredObject;
+        object->Update(highlighted);
+    }
+    if (modal) return;
+
+    UpdateItemFlights();
+    UpdateImageFlights();
+
+    if (mDelayedHelpDialog) {
+        mDelayedHelpDialog->delay -= kFrameTime;
+        if (mDelayedHelpDialog->delay <= 0) {
+            const std::unique_ptr<DelayedHelpDialog> request = std::move(mDelayedHelpDialog);
+            ShowHelpDialog(request->textId, request->delay, request->xShift, request->yShift, request->big);
+        }
+    }
+
+    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) {
+        mHoveredObject = nullptr;
+        return;
+    }
+
+    mRepickTimer -= kFrameTime;
+    if (mRepickTimer <= 0) {
+        mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+        mRepickTimer = kRepickInterval;
+    }
+
+    if (!mPendingLevelPath.empty()) PerformPendingLevelChange();
+    if (mTaskListOpen) mHoveredObject = nullptr;
+}
+
+void CBaseBoard::Draw(Graphics& g) {
+    gParticlesDrawnCount = 0;
+    gDrawnArea = 0;
+    // Counted once: what is added while drawing waits for the next frame.
+    const size_t objectCount = mObjects.size();
+    const size_t zoneCount = mZones.size();
+    for (int layer = kLowestLayer; layer <= kHighestLayer; ++layer) {
+        DrawLayerHook(g, layer);
+        for (size_t i = 0; i < objectCount && i < mObjects.size(); ++i)
+            mObjects[i]->Draw(g, layer, 1.0f);
+        for (size_t i = 0; i < zoneCount && i < mZones.size(); ++i)
+            mZones[i]->Draw(g, layer, 1.0f, false);
+    }
+    if (!IsDialogOpen(kCloseUpDialog) && !IsDialogOpen(kChestDialog)) DrawZoneHighlights(g);
+    DeferOverlay(0);
+}
+
+void CBaseBoard::DrawOverlay(Graphics& g) {
+    DrawParticles(g);
+    if (!IsDialogOpen(kCloseUpDialog) && !IsDialogOpen(kChestDialog)) {
+        DrawItemFlights(g);
+        DrawImageFlights(g);
+    }
+    GetBoardShell().DrawScreenFader(g);
+    if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1)) {
+        for (const auto& zone : mZones)
+            zone->DrawDebugRect(g);
+    }
+    // Walkers show above the fader.
+    for (const auto& walker : mWalkers)
+        walker->Draw(g);
+}
+
+void CBaseBoard::DrawZoneHighlights(Graphics& g) {
+    for (const auto& zone : mZones)
+        zone->DrawBlinkHighlight(g, 1.0f);
+}
+
+void CBaseBoard::MouseMove(int x, int y) {
+    const bool canHover = !IsDialogOpen(kCloseUpDialog) && !IsDialogOpen(kChestDialog) &&
+                          mBusyObjects.empty() && mInputBlock <= 0;
+    mHoveredObject = canHover ? ObjectAt(x, y, false) : nullptr;
+}
+
+void CBaseBoard::MouseDrag(int x, int y) {
+    CBaseBoard::MouseMove(x, y);
+}
+
+CDrawableObject* CBaseBoard::ObjectAt(int x, int y, bool includeDrawnByOwner) const {
+    CDrawableObject* found = nullptr;
+    int bestLayer = kLowestLayer;
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
+        CDrawableObject* object = it->get();
+        if (object->GetRenderQueue() > bestLayer && object->HitTest(x, y, includeDrawnByOwner)) {
+            found = object;
+            bestLayer = object->GetRenderQueue();
+        }
+    }
+    return found;
+}
+
+CDrawableObject* CBaseBoard::ObjectAtByBounds(int x, int y) const {
+    CDrawableObject* found = nullptr;
+    int bestLayer = kLowestLayer;
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
+        CDrawableObject* object = it->get();
+        if (object->GetRenderQueue() > bestLayer && object->IsVisible() && object->IsHitTestable() &&
+            object->GetBounds().Contains(x, y)) {
+            found = object;
+            bestLayer = object->GetRenderQueue();
+        }
+    }
+    return found;
+}
+
+CDrawableObject* CBaseBoard::FindObject(const std::string& name) const {
+    for (const auto& object : mObjects)
+        if (object->GetName() == name) return object.get();
+    return nullptr;
+}
+
+CTransfertZone* CBaseBoard::FindZone(const std::string& name) const {
+    for (const auto& zone : mZones)
+        if (zone->GetName() == name) return zone.get();
+    return nullptr;
+}
+
+std::vector<CDrawableObject*> CBaseBoard::FindObjectsByName(const std::string& name) const {
+    std::vector<CDrawableObject*> found;
+    for (const auto& object : mObjects)
+        if (object->GetName() == name) found.push_back(object.get());
+    return found;
+}
+
+void CBaseBoard::LoadSounds(const std::string& soundsPath) {
+    std::unique_ptr<CXmlNode> file = CXmlNode::Load(soundsPath);
+    if (!file) return;
+    float fileVolume = 1.0f;
+    if (const CXmlAttribute* volume = file->FindAttribute("volume"))
+        fileVolume = Clamp(static_cast<float>(TextToDouble(volume->value)) / 100.0f, 0.0f, 1.0f);
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        auto sound = std::make_unique<CLevelSound>();
+        sound->volume = fileVolume;
+        sound->LoadFromXml(*file->ChildAt(static_cast<int>(i)));
+        mLevelSounds.push_back(std::move(sound));
+    }
+}
+
+void CBaseBoard::UpdateWalkers() {
+    for (const auto& walker : mWalkers)
+        walker->Update();
+}
+
+void CBaseBoard::DrawDebugCounters(Graphics& g) {
+    BoardShell& shell = GetBoardShell();
+    if (!shell.IsStatsOverlayShown()) return;
+    Font* font = shell.GetFont(kHudFont);
+    g.SetColor(Color::FromRGB(255, 255, 255));
+    DrawFontString(g, font, 10, 15, NarrowToWide(StrFormat("particles count = %i", gParticlesDrawnCount)));
+    DrawFontString(g, font, 10, 35,
+                   NarrowToWide(StrFormat("draw area = 1024 * 768 * %f", gDrawnArea / 786432.0)));
+}
+
+void CBaseBoard::DrawZoneTexts(Graphics& g) {
+    for (const auto& zone : mZones)
+        zone->DrawMouseText(g, 1.0f);
+}
+
+const std::string& CBaseBoard::GetHeldItemName() {
+    static const std::string none;
+    return none;
+}
+
+const std::string& CBaseBoard::GetHoveredToolbarItemName() {
+    return CBaseBoard::GetHeldItemName();
+}
+
+void CBaseBoard::GoToNextLevel() {
+    ChangeLevel(mNextLevelPath, 0.0f);
+}
+
+CDrawableObject* CBaseBoard::GetHoveredObject() {
+    return mHoveredObject;
+}
+
+int CBaseBoard::CountFlyingItems() {
+    return 0;
+}
+
+// Hooks that do nothing on a plain board; the scene kinds give them their behaviour.
+void CBaseBoard::DrawLayerHook(Graphics& g, int layer) {}
+void CBaseBoard::DrawHeldItem(Graphics& g) {}
+void CBaseBoard::DrawHintPath(Graphics& g) {}
+void CBaseBoard::DrawHintFlights(Graphics& g) {}
+void CBaseBoard::DrawObjectOverlay(Graphics& g, CDrawableObject* object) {}
+void CBaseBoard::ObjectOpened(const std::string& objectName) {}
+void CBaseBoard::ObjectClosed(const std::string& objectName) {}
+void CBaseBoard::LeavingLevel() {}
+void CBaseBoard::TakeItemInHand(const std::string& itemName) {}
+void CBaseBoard::ObjectFound(CDrawableObject* object) {}
+void CBaseBoard::DropHeldItem(bool returnToToolbar) {}
+void CBaseBoard::PutItemInHand(const std::string& itemName) {}
+
+// The board's topics: level sounds and music, scene operations, level-change requests, the
+// toolbar, the help line, dialogs, dimmers, penalty and flights. Each keeps its place in the
+// update and drawing order above.
+void CBaseBoard::ButtonPress(int id) {}
+void CBaseBoard::ButtonDepress(int id) {}
+void CBaseBoard::ButtonMouseEnter(int id) {}
+void CBaseBoard::ButtonMouseLeave(int id) {}
+void CBaseBoard::DrawDimmer(Graphics& g) {}
+void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {}
+void CBaseBoard::ShowTaskChange() {}
+void CBaseBoard::UpdateRandomMusic() {}
+void CBaseBoard::UpdateDelayedSounds() {}
+void CBaseBoard::UpdateDimmer() {}
+void CBaseBoard::UpdateTaskListFade() {}
+void CBaseBoard::UpdateWrongClicks() {}
+void CBaseBoard::UpdateBoardParticles() {}
+void CBaseBoard::UpdateParticles() {}
+void CBaseBoard::UpdateDelayedHelpTexts() {}
+void CBaseBoard::UpdateToolbarSlots() {}
+void CBaseBoard::UpdateHelpLine() {}
+void CBaseBoard::UpdateItemFlights() {}
+void CBaseBoard::UpdateImageFlights() {}
+void CBaseBoard::PerformPendingLevelChange() {}
+Dialog* CBaseBoard::ShowHelpDialog(int textId, float delay, float xShift, float yShift, bool big) {
+    return nullptr;
+}
+void CBaseBoard::DrawParticles(Graphics& g) {}
+void CBaseBoard::DrawItemFlights(Graphics& g) {}
+void CBaseBoard::DrawImageFlights(Graphics& g) {}
+
+} // namespace Ember

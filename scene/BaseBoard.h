@@ -1,0 +1,247 @@
+#pragma once
+// The base of every screen that shows a level: walking, hidden-object and cut scenes, minigames,
+// the main menu, the splash and load screens. It owns and runs what they share: the scene
+// objects drawn in render layers from -255 to 254 and the hovered one among them, the zones, the
+// waypoint walkers, the board's particle emitters, the level sounds and music, the three HUD
+// buttons and the toolbar view, the help line, dialogs, dimmers and wrong-click penalty,
+// level-change requests, the camera animation and the input block. It runs the story's per-frame
+// events once per update. Scene kinds derive from it and fill in its virtual hooks; the game
+// shell creates one per level, sizes it to the screen and adds it to the widget manager.
+#include "framework/ButtonListener.h"
+#include "framework/Widget.h"
+#include "game/WorldBoard.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class MP_Emitter;
+
+namespace Ember {
+
+class CDrawableObject;
+class CLevelSound;
+class CMyButton;
+class CTransfertZone;
+class CWaypointWalker;
+class Dialog;
+class EmberImage;
+class Graphics;
+
+// One of the 25 places of the inventory toolbar.
+struct ToolbarSlot {
+    float x = 0.0f;
+    float y = 0.0f;
+    int captionBackWidth = 0;
+};
+
+// An image flying across the screen, drawn by the board.
+struct ImageFlight {
+    EmberImage* image = nullptr; // not owned
+    float x = 0.0f;
+    float y = 0.0f;
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    float speed = 0.0f; // pixels per second
+};
+
+// An emitter the board started; it goes back to the shell's pool when released.
+struct BoardParticle {
+    MP_Emitter* emitter = nullptr;
+    float checkTimer = 0.0f;
+    bool drawnByOwner = false;
+};
+
+struct DelayedHelpText {
+    std::u16string text;
+    float delay = 0.0f;
+};
+
+struct DelayedHelpDialog {
+    int textId = 0;
+    bool big = false;
+    float xShift = 0.0f;
+    float yShift = 0.0f;
+    float delay = 0.0f;
+};
+
+struct DelayedSound {
+    std::string path;
+    float delay = 0.0f;
+    // It becomes an extra looped level sound; otherwise it plays once.
+    bool levelSound = false;
+};
+
+class CBaseBoard : public Widget, public ButtonListener, public WorldBoard {
+public:
+    // HUD button ids.
+    static constexpr int kMenuButtonId = 0;
+    static constexpr int kRightArrowId = 100;
+    static constexpr int kLeftArrowId = 101;
+    // Dialog ids of the widget manager's registry that the board looks at.
+    static constexpr int kFoundItemDialog = 0;
+    static constexpr int kHelpDialog = 1;
+    static constexpr int kCloseUpDialog = 2;
+    static constexpr int kChestDialog = 7;
+    static constexpr int kOptionsDialog = 8;
+    // Render layers, drawn from the lowest up; an object in the lowest is never picked.
+    static constexpr int kLowestLayer = -255;
+    static constexpr int kHighestLayer = 254;
+    static constexpr int kToolbarSlotCount = 25;
+
+    explicit CBaseBoard(const std::string& levelPath);
+    ~CBaseBoard() override;
+
+    // Widget operations.
+    void AddedToManager(WidgetManager* manager) override;
+    void RemovedFromManager(WidgetManager* manager) override;
+    void Update() override;
+    void Draw(Graphics& g) override;
+    void DrawOverlay(Graphics& g) override;
+    void MouseMove(int x, int y) override;
+    void MouseDrag(int x, int y) override;
+
+    // The HUD buttons' events.
+    void ButtonPress(int id) override;
+    void ButtonDepress(int id) override;
+    void ButtonMouseEnter(int id) override;
+    void ButtonMouseLeave(int id) override;
+
+    // The board's own hooks.
+    virtual void DrawZoneTexts(Graphics& g);
+    virtual void DrawLayerHook(Graphics& g, int layer);
+    virtual void DrawDimmer(Graphics& g);
+    virtual void DrawHeldItem(Graphics& g);
+    virtual void DrawHintPath(Graphics& g);
+    virtual const std::string& GetHeldItemName();
+    virtual const std::string& GetHoveredToolbarItemName();
+    virtual void DrawHintFlights(Graphics& g);
+    // Runs after an object whose draw hook is set has drawn.
+    virtual void DrawObjectOverlay(Graphics& g, CDrawableObject* object);
+    virtual void ObjectOpened(const std::string& objectName);
+    virtual void ObjectClosed(const std::string& objectName);
+    // Leads to the next level path.
+    virtual void GoToNextLevel();
+    // Runs just before the shell switches level.
+    virtual void LeavingLevel();
+    virtual CDrawableObject* GetHoveredObject();
+    virtual void TakeItemInHand(const std::string& itemName);
+    virtual void ObjectFound(CDrawableObject* object);
+    virtual void DropHeldItem(bool returnToToolbar);
+    virtual void PutItemInHand(const std::string& itemName);
+    // Asks for a level change, after `seconds` when they are above 0.
+    virtual void ChangeLevel(const std::string& path, float seconds);
+    // The level type number of the board's class (0 to 28).
+    int GetBoardType() const override = 0;
+    virtual int CountFlyingItems();
+    virtual void ShowTaskChange();
+
+    // Lookups and accessors.
+    std::string GetLevelPath() const override { return mLevelPath; }
+    // The first object or zone of exactly that name, or null.
+    CDrawableObject* FindObject(const std::string& name) const;
+    CTransfertZone* FindZone(const std::string& name) const;
+    // Every object of exactly that name, in list order.
+    std::vector<CDrawableObject*> FindObjectsByName(const std::string& name) const;
+    // The topmost object hit at the point: the highest render layer wins, and within a layer the
+    // object later in the list.
+    CDrawableObject* ObjectAt(int x, int y, bool includeDrawnByOwner) const;
+    // As ObjectAt, by the objects' bounding rectangles.
+    CDrawableObject* ObjectAtByBounds(int x, int y) const;
+    bool IsInputBlocked() const { return mInputBlock > 0; }
+    // Hover and clicks are ignored for that long; replaces an earlier block.
+    void BlockInput(float seconds) { mInputBlock = seconds; }
+    void UpdateWalkers();
+    // The statistics overlay's counters, while the shell shows that overlay.
+    void DrawDebugCounters(Graphics& g);
+    void DrawZoneHighlights(Graphics& g);
+
+    // The steps of the update and the overlay that belong to the board's topics.
+    void UpdateRandomMusic();
+    void UpdateDelayedSounds();
+    void UpdateDimmer();
+    void UpdateTaskListFade();
+    void UpdateWrongClicks();
+    void UpdateBoardParticles();
+    void UpdateParticles();
+    void UpdateDelayedHelpTexts();
+    void UpdateToolbarSlots();
+    void UpdateHelpLine();
+    void UpdateItemFlights();
+    void UpdateImageFlights();
+    void PerformPendingLevelChange();
+    // Opens the help dialog now, or after `delay` seconds; null while it waits.
+    Dialog* ShowHelpDialog(int textId, float delay, float xShift, float yShift, bool big);
+    void DrawParticles(Graphics& g);
+    void DrawItemFlights(Graphics& g);
+    void DrawImageFlights(Graphics& g);
+    void LoadSounds(const std::string& soundsPath);
+
+protected:
+    // Whether a dialog of that id is registered with the board's widget manager.
+    bool IsDialogOpen(int id) const;
+
+    float mFeatherDelay = 0.0f;
+    std::string mLevelPath;
+    std::unique_ptr<CMyButton> mRightArrowButton;
+    std::unique_ptr<CMyButton> mLeftArrowButton;
+    std::unique_ptr<CMyButton> mMenuButton;
+    CTransfertZone* mHoveredZone = nullptr;
+    std::vector<std::unique_ptr<CDrawableObject>> mObjects;
+    std::vector<std::unique_ptr<CTransfertZone>> mZones;
+    std::vector<std::unique_ptr<CLevelSound>> mLevelSounds;
+    std::unique_ptr<CDrawableObject> mFeather;
+    bool mTaskAddedPending = false;
+    float mTaskButtonHighlight = 0.0f;
+    bool mTaskButtonRising = false;
+    bool mTaskButtonFalling = false;
+    float mTaskButtonHoldTime = 0.0f;
+    float mTaskButtonPauseTime = 0.0f;
+    int mTaskButtonBlinksLeft = 0;
+    float mTaskListAlpha = 0.0f;
+    bool mTaskListOpen = false;
+    bool mTaskChangeDisplayOn = false;
+    std::vector<float> mWrongClickAges;
+    bool mAdvanced = false;
+    bool mPenaltyRunning = false;
+    std::unique_ptr<CDrawableObject> mPenaltyCursor;
+    std::string mNextLevelPath;
+    std::string mPendingLevelPath;
+    std::u16string mLevelDisplayName;
+    std::vector<DelayedHelpText> mDelayedHelpTexts;
+    CDrawableObject* mHoveredObject = nullptr;
+    float mRepickTimer = 0.5f;
+    float mDimmerLevel = 0.0f;
+    float mCloseUpDimmerLevel = 0.0f;
+    std::vector<ImageFlight> mImageFlights;
+    std::set<CDrawableObject*> mBusyObjects;
+    float mInputBlock = 0.0f;
+    std::vector<std::unique_ptr<CWaypointWalker>> mWalkers;
+    std::string mDelayedLevelPath;
+    float mDelayedLevelTime = -1.0f;
+    std::vector<BoardParticle> mBoardParticles;
+    float mPlayTime = 0.0f;
+    EmberImage* mToolbarPanelImage = nullptr;
+    EmberImage* mSlotBackImage = nullptr;
+    EmberImage* mUnlockedImage = nullptr;
+    EmberImage* mLockedImage = nullptr;
+    std::vector<ToolbarSlot> mToolbarSlots;
+    int mToolbarScroll;
+    bool mRightArrowHeld = false;
+    bool mLeftArrowHeld = false;
+    bool mSlotsSettled = false;
+    std::string mCurrentTrack;
+    int mMusicStream = -1;
+    float mMusicWait = 0.0f;
+    std::vector<std::string> mMusicTracks;
+    float mMusicMinimumWait = 1.0f;
+    float mMusicMaximumWait = 5.0f;
+    float mMusicNextWait = 0.0f;
+    std::unique_ptr<DelayedHelpDialog> mDelayedHelpDialog;
+    std::vector<DelayedSound> mDelayedSounds;
+    float mSlotMoveSpeed = 0.0f;
+    bool mButtonHoverSound = true;
+};
+
+} // namespace Ember

@@ -1,0 +1,129 @@
+#include "scene/LevelSound.h"
+
+#include "game/StartupData.h"
+#include "game/XmlNode.h"
+#include "tests/scene/BoardTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using namespace scenetest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+class LevelSoundTest : public BoardTest {
+protected:
+    // One entry read from an element, at the file volume.
+    std::unique_ptr<Ember::CLevelSound> Read(const std::string& element, float fileVolume = 1.0f) {
+        auto node = Ember::CXmlNode::Parse(element);
+        EXPECT_NE(node, nullptr) << element;
+        auto sound = std::make_unique<Ember::CLevelSound>();
+        sound->volume = fileVolume;
+        if (node) sound->LoadFromXml(*node);
+        return sound;
+    }
+};
+
+TEST_F(LevelSoundTest, EntriesOfTheSoundsFile) {
+    struct Case {
+        const char* element;
+        float fileVolume;
+        const char* path;
+        bool looped, playOnStart;
+        float startDelay;
+        std::vector<std::string> calls;
+        int channel;
+    } cases[] = {
+        {"<s path='Sounds/Ep_1/Wind' looped='1'/>",
+         0.5f,
+         "sounds\\ep_1\\wind",
+         true,
+         false,
+         0.0f,
+         {"sound sounds\\ep_1\\wind looped 50"},
+         1},
+        {"<s path='a' looped='7' play_on_start='1'/>", 1.0f, "a", true, true, 0.01f, {}, -1},
+        {"<s path='a' play_on_start='1' delay_before_play_on_start='2.5'/>",
+         1.0f,
+         "a",
+         false,
+         true,
+         2.5f,
+         {},
+         -1},
+        {"<s path='a' play_on_start='1' delay_before_play_on_start='-1'/>",
+         0.25f,
+         "a",
+         false,
+         true,
+         -1.0f,
+         {"sound a once 25"},
+         1},
+        // The delay is read only for a play-on-start entry; the 0 that stays becomes 0.01.
+        {"<s path='a' play_on_start='0' delay_before_play_on_start='3'/>",
+         1.0f,
+         "a",
+         false,
+         false,
+         0.01f,
+         {},
+         -1},
+        {"<s looped='0'/>", 1.0f, "", false, false, 0.0f, {}, -1},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        shell.nextChannel = 1;
+        auto sound = Read(c.element, c.fileVolume);
+        EXPECT_EQ(sound->path, c.path) << c.element;
+        EXPECT_EQ(sound->looped, c.looped) << c.element;
+        EXPECT_EQ(sound->playOnStart, c.playOnStart) << c.element;
+        EXPECT_FLOAT_EQ(sound->startDelay, c.startDelay) << c.element;
+        EXPECT_EQ(log, c.calls) << c.element;
+        EXPECT_EQ(sound->channel, c.channel) << c.element;
+    }
+}
+
+TEST_F(LevelSoundTest, ALoopAlreadyPlayingIsJoinedNotStartedTwice) {
+    shell.playing["sounds\\creek"] = 6;
+    auto sound = Read("<s path='sounds/creek' looped='1'/>", 0.8f);
+    EXPECT_THAT(log, ElementsAre("volume sounds\\creek 80"));
+    EXPECT_EQ(sound->channel, 6);
+}
+
+TEST_F(LevelSoundTest, RandomOneShotsDrawTheirFirstWaitBetweenTheBounds) {
+    auto fixed = Read("<s path='a' min_wait='2' max_wait='2'/>");
+    EXPECT_FLOAT_EQ(fixed->nextWait, 2.0f);
+    for (int i = 0; i < 20; ++i) {
+        auto sound = Read("<s path='a'/>");
+        EXPECT_GE(sound->nextWait, 12.0f);
+        EXPECT_LE(sound->nextWait, 15.0f);
+    }
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(LevelSoundTest, ThePlayingVolumeIsTheShareOfTheAmbientVolume) {
+    const int ambient = Ember::gGameSettings.ambient_sounds_volume;
+    Ember::gGameSettings.ambient_sounds_volume = 70;
+    Ember::CLevelSound sound;
+    sound.volume = 0.5f;
+    EXPECT_EQ(sound.GetPlayVolume(), 35);
+    sound.path = "a";
+    sound.looped = true;
+    sound.Play();
+    EXPECT_THAT(log, ElementsAre("sound a looped 35"));
+    Ember::gGameSettings.ambient_sounds_volume = ambient;
+}
+
+TEST_F(LevelSoundTest, TheBoardClampsTheFileVolume) {
+    for (const auto& [volume, expected] :
+         std::vector<std::pair<std::string, float>>{{"250", 1.0f}, {"-20", 0.0f}, {"40", 0.4f}, {"", 1.0f}}) {
+        const std::string root = volume.empty() ? "<x>" : "<x volume='" + volume + "'>";
+        WriteData("data/sounds.xml", root + "<s path='a'/><t path='b'/></x>");
+        TestBoard board(log, WriteData("data/level.xml", "<level sounds='data/sounds.xml'/>"));
+        ASSERT_EQ(board.mLevelSounds.size(), 2u) << volume;
+        EXPECT_FLOAT_EQ(board.mLevelSounds[1]->volume, expected) << volume;
+    }
+}
+
+} // namespace
