@@ -1,6 +1,6 @@
 #pragma once
-// What a board asks of the game application besides the images and texts of the world host:
-// the current player, sounds and music, the cursor kind, the window focus, the pool of particle emitters,
+// What a board asks of the game application besides the images, texts and sounds of the world
+// host: the current player, music, the cursor kind, the window focus, the pool of particle emitters,
 // the screen fader, the application's bitmap fonts and the statistics overlay. The game application installs
 // itself with SetBoardShell; until then a shell answers that has no music, fonts or emitters, whose fader
 // does nothing, and whose focus is the application object's (on without one).
@@ -20,11 +20,6 @@ public:
 
     // The current player's profile, null before a player is chosen.
     virtual CUserProfile* GetCurrentUser() { return nullptr; }
-    // The channel that holds the sound (path without extension), -1 when it cannot play.
-    virtual int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) { return -1; }
-    // Gives the channel of a playing sound when `channel` is not null.
-    virtual bool IsSoundPlaying(const std::string& name, int* channel) { return false; }
-    virtual void SetSoundVolumeByName(const std::string& name, int volume) {}
     // The music id of the track, -1 when music cannot play.
     virtual int PlayMusic(const std::string& path, bool looped) { return -1; }
     virtual void SetCursorKind(int kind) {}

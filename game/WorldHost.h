@@ -36,6 +36,9 @@ public:
     // when there is no sound.
     virtual int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) { return -1; }
     virtual void StopSound(int channel) {}
+    // Whether the named sound plays; gives its channel when `channel` is not null.
+    virtual bool IsSoundPlaying(const std::string& name, int* channel) { return false; }
+    virtual void SetSoundVolumeByName(const std::string& name, int volume) {}
 };
 
 // The host in use; never null.

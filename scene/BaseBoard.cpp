@@ -6,6 +6,7 @@
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -19,6 +20,7 @@
 #include "scene/DrawableObject.h"
 #include "scene/LevelSound.h"
 #include "scene/MP_Emitter.h"
+#include "scene/MeshAnimation.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
 #include "scene/WaypointWalker.h"
@@ -53,6 +55,12 @@ std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener, const
     return button;
 }
 
+// An XML file that the game's data names; null when it is refused, missing or unreadable.
+std::unique_ptr<CXmlNode> LoadDataXml(const std::string& path) {
+    const std::string disk = ResolveDataPath(path);
+    return disk.empty() ? nullptr : CXmlNode::Load(disk);
+}
+
 // Takes a HUD button out of the manager's tree, when it is there.
 void RemoveFromManager(WidgetManager* manager, CMyButton* button) {
     if (manager != nullptr && button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
@@ -77,7 +85,7 @@ CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mT
     mFeather->cameraZoomApplies = false;
     mFeather->cameraOffsetApplies = false;
 
-    if (std::unique_ptr<CXmlNode> level = CXmlNode::Load(mLevelPath)) {
+    if (std::unique_ptr<CXmlNode> level = LoadDataXml(mLevelPath)) {
         if (const CXmlAttribute* sounds = level->FindAttribute("sounds")) LoadSounds(sounds->value);
         if (const CXmlAttribute* music = level->FindAttribute("music")) shell.PlayMusic(music->value, true);
         if (const CXmlAttribute* speed = level->FindAttribute("fade_speed_mult"))
@@ -106,6 +114,7 @@ CBaseBoard::~CBaseBoard() {
     mBoardParticles.clear();
     mMenuButton.reset();
     mFeather.reset();
+    mCameraAnimation.reset();
     mRightArrowButton.reset();
     mLeftArrowButton.reset();
     mDelayedHelpDialog.reset();
@@ -258,6 +267,28 @@ void CBaseBoard::Update() {
 
     if (!mPendingLevelPath.empty()) PerformPendingLevelChange();
     if (mTaskListOpen) mHoveredObject = nullptr;
+    UpdateCamera();
+}
+
+void CBaseBoard::UpdateCamera() {
+    if (!mCameraAnimation) return;
+    mCameraAnimation->Advance();
+    if (mCameraAnimation->IsFinished() && mRemoveCameraWhenDone) {
+        mCameraAnimation.reset();
+        gCameraScale = CVector2(1.0f, 1.0f);
+        gCameraOffset = CVector2(0.0f, 0.0f);
+        return;
+    }
+    const auto [scaleX, scaleY] = mCameraAnimation->GetScale();
+    const auto [x, y] = mCameraAnimation->GetPosition();
+    gCameraScale = CVector2(scaleX, scaleY);
+    gCameraOffset = CVector2(-x * 1024.0f, -y * 768.0f);
+}
+
+void CBaseBoard::StartCameraAnimation(const std::string& path) {
+    mCameraAnimation.reset();
+    mCameraAnimation = std::make_unique<CMeshAnimation>(path);
+    mCameraAnimation->SetLooped(false);
 }
 
 void CBaseBoard::Draw(Graphics& g) {
@@ -376,7 +407,7 @@ std::vector<CDrawableObject*> CBaseBoard::FindObjectsByName(const std::string& n
 }
 
 void CBaseBoard::LoadSounds(const std::string& soundsPath) {
-    std::unique_ptr<CXmlNode> file = CXmlNode::Load(soundsPath);
+    std::unique_ptr<CXmlNode> file = LoadDataXml(soundsPath);
     if (!file) return;
     float fileVolume = 1.0f;
     if (const CXmlAttribute* volume = file->FindAttribute("volume"))

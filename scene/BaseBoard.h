@@ -22,6 +22,7 @@ namespace Ember {
 
 class CDrawableObject;
 class CLevelSound;
+class CMeshAnimation;
 class CMyButton;
 class CTransfertZone;
 class CWaypointWalker;
@@ -158,6 +159,8 @@ public:
     bool IsInputBlocked() const { return mInputBlock > 0; }
     // Hover and clicks are ignored for that long; replaces an earlier block.
     void BlockInput(float seconds) { mInputBlock = seconds; }
+    // Replaces a running camera animation with the animation of the path, played once.
+    void StartCameraAnimation(const std::string& path);
     void UpdateWalkers();
     // The statistics overlay's counters, while the shell shows that overlay.
     void DrawDebugCounters(Graphics& g);
@@ -187,6 +190,8 @@ public:
 protected:
     // Whether a dialog of that id is registered with the board's widget manager.
     bool IsDialogOpen(int id) const;
+    // One step of the camera animation moves the process-wide camera.
+    void UpdateCamera();
 
     float mFeatherDelay = 0.0f;
     std::string mLevelPath;
@@ -226,6 +231,8 @@ protected:
     std::vector<std::unique_ptr<CWaypointWalker>> mWalkers;
     std::string mDelayedLevelPath;
     float mDelayedLevelTime = -1.0f;
+    std::unique_ptr<CMeshAnimation> mCameraAnimation;
+    bool mRemoveCameraWhenDone = true;
     std::vector<BoardParticle> mBoardParticles;
     float mPlayTime = 0.0f;
     EmberImage* mToolbarPanelImage = nullptr;

@@ -389,38 +389,38 @@ void CDrawableObject::NormalizeAngle() {
         angle += 360.0f;
 }
 
-std::pair<float, float> CDrawableObject::GetPosition() const {
-    std::pair<float, float> p{centreX, centreY};
+CVector2 CDrawableObject::GetPosition() const {
+    CVector2 p{centreX, centreY};
     if (animation) {
         const auto [ax, ay] = animation->GetPosition();
-        p.first += ax * kScreenWidth;
-        p.second += ay * kScreenHeight;
+        p.x += ax * kScreenWidth;
+        p.y += ay * kScreenHeight;
     }
     return p;
 }
 
-std::pair<float, float> CDrawableObject::GetDrawPosition(bool withAnimation) const {
-    std::pair<float, float> p{centreX, centreY};
+CVector2 CDrawableObject::GetDrawPosition(bool withAnimation) const {
+    CVector2 p{centreX, centreY};
     if (cameraOffsetApplies) {
-        p.first += gCameraOffset.x;
-        p.second += gCameraOffset.y;
+        p.x += gCameraOffset.x;
+        p.y += gCameraOffset.y;
     }
     for (const CMeshAnimation* a : {withAnimation ? animation.get() : nullptr, overlayAnimation.get()}) {
         if (a == nullptr) continue;
         const auto [ax, ay] = a->GetPosition();
-        p.first += ax * kScreenWidth;
-        p.second += ay * kScreenHeight;
+        p.x += ax * kScreenWidth;
+        p.y += ay * kScreenHeight;
     }
     return p;
 }
 
-std::pair<float, float> CDrawableObject::GetScale() const {
-    std::pair<float, float> s{scaleX, scaleY};
+CVector2 CDrawableObject::GetScale() const {
+    CVector2 s{scaleX, scaleY};
     for (const CMeshAnimation* a : {animation.get(), overlayAnimation.get()}) {
         if (a == nullptr) continue;
         const auto [ax, ay] = a->GetScale();
-        s.first *= ax;
-        s.second *= ay;
+        s.x *= ax;
+        s.y *= ay;
     }
     return s;
 }
@@ -576,10 +576,10 @@ void CDrawableObject::FreezeAnimationPose() {
     const auto scale = GetScale();
     const float total = GetTotalAngle();
     animation.reset();
-    centreX = position.first;
-    centreY = position.second;
-    scaleX = scale.first;
-    scaleY = scale.second;
+    centreX = position.x;
+    centreY = position.y;
+    scaleX = scale.x;
+    scaleY = scale.y;
     angle = total;
 }
 
@@ -598,14 +598,14 @@ Rect CDrawableObject::CellRect(EmberImage* picture, int index) {
     return r;
 }
 
-std::pair<float, float> CDrawableObject::ZoomOffset() const {
+CVector2 CDrawableObject::ZoomOffset() const {
     if (!cameraZoomApplies || (gCameraScale.x == 1.0f && gCameraScale.y == 1.0f)) return {0.0f, 0.0f};
     const auto [px, py] = GetPosition();
     return {(px - gCameraScaleCentre.x) * (gCameraScale.x - 1.0f),
             (py - gCameraScaleCentre.y) * (gCameraScale.y - 1.0f)};
 }
 
-std::pair<float, float> CDrawableObject::GetTopLeft() const {
+CVector2 CDrawableObject::GetTopLeft() const {
     const auto [x, y] = GetDrawPosition(true);
     return {x - GetCellWidth() * 0.5f, y - GetCellHeight() * 0.5f};
 }

@@ -11,10 +11,10 @@
 // object owns only its two animations and its pending image change.
 #include "framework/Color.h"
 #include "framework/Rect.h"
+#include "game/Vector2.h"
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class MP_Emitter;
@@ -121,10 +121,10 @@ public:
     }
     // The top-left corner of one cell of the main image goes to the point.
     void SetTopLeft(float x, float y);
-    void SetTopLeftPoint(const std::pair<float, float>& point) { SetTopLeft(point.first, point.second); }
+    void SetTopLeftPoint(const CVector2& point) { SetTopLeft(point.x, point.y); }
     void MoveTo(float x, float y, float speed, float delay);
     bool IsMoving() const { return moveTargetX != 0.0f || moveTargetY != 0.0f; }
-    std::pair<float, float> GetMoveTarget() const { return {moveTargetX, moveTargetY}; }
+    CVector2 GetMoveTarget() const { return {moveTargetX, moveTargetY}; }
     void SetScale(float s) { scaleX = scaleY = s; }
     void ScaleTo(float sx, float sy, float speed, float delay);
     void SetAngle(float a) { angle = targetAngle = a; }
@@ -133,11 +133,11 @@ public:
     float GetAngle() const { return angle; }
     void NormalizeAngle();
     // The centre moved by the animation.
-    std::pair<float, float> GetPosition() const;
+    CVector2 GetPosition() const;
     // Where it is drawn: the centre, the camera offset (unless it is a HUD object), the
     // animation's offset when asked, and always the overlay animation's.
-    std::pair<float, float> GetDrawPosition(bool withAnimation) const;
-    std::pair<float, float> GetScale() const;
+    CVector2 GetDrawPosition(bool withAnimation) const;
+    CVector2 GetScale() const;
     float GetTotalAngle() const;
     // Cells: the image's row count is the number of cells across, its column count the number down.
     int GetCellWidth() const;
@@ -189,7 +189,7 @@ public:
     void SetEmitterAutoState(bool on) { emitterFollowsVisibility = on; }
 
     // Drawing geometry and hit tests.
-    std::pair<float, float> GetTopLeft() const;
+    CVector2 GetTopLeft() const;
     // Whole parts of the top-left corner, and the cell size.
     Rect GetBounds() const;
     bool HitTestBounds(int x, int y) const;
@@ -327,7 +327,7 @@ private:
     void DrawMesh(Graphics& g, float drawAlpha, float dx, float dy);
     void DrawCells(Graphics& g, Transform& transform, float drawAlpha);
     // Where the camera zoom moves the object on screen; (0, 0) without zoom.
-    std::pair<float, float> ZoomOffset() const;
+    CVector2 ZoomOffset() const;
     // Cell `index` of an image laid out the scene objects' way.
     static Rect CellRect(EmberImage* picture, int index);
 };

@@ -2,9 +2,9 @@
 
 #include "framework/StringUtil.h"
 #include "framework/TwisterRandom.h"
-#include "game/BoardShell.h"
 #include "game/GameUtil.h"
 #include "game/StartupData.h"
+#include "game/WorldHost.h"
 #include "game/XmlNode.h"
 
 #include <algorithm>
@@ -43,18 +43,18 @@ void CLevelSound::LoadFromXml(const CXmlNode& element) {
         return;
     }
     if (startDelay > 0) return;
-    BoardShell& shell = GetBoardShell();
-    if (looped && shell.IsSoundPlaying(path, &channel)) {
-        shell.SetSoundVolumeByName(path, GetPlayVolume());
+    WorldHost& host = GetWorldHost();
+    if (looped && host.IsSoundPlaying(path, &channel)) {
+        host.SetSoundVolumeByName(path, GetPlayVolume());
         return;
     }
-    channel = shell.PlaySound(path, looped, GetPlayVolume(), false);
+    channel = host.PlaySound(path, looped, GetPlayVolume(), false);
 }
 
 void CLevelSound::Update() {}
 
 void CLevelSound::Play() {
-    if (!path.empty()) channel = GetBoardShell().PlaySound(path, looped, GetPlayVolume(), false);
+    if (!path.empty()) channel = GetWorldHost().PlaySound(path, looped, GetPlayVolume(), false);
 }
 
 } // namespace Ember

@@ -126,38 +126,28 @@ int CMeshAnimation::WholeFrame() const {
     return static_cast<int>(frame);
 }
 
-CMeshAnimation::Blend CMeshAnimation::ValueBlend() const {
+CMeshAnimation::Blend CMeshAnimation::BlendAt(bool forwards) const {
     const int count = static_cast<int>(keyframes.size());
     const int a = WholeFrame();
     float t = frame - static_cast<float>(a);
     if (!std::isfinite(t)) t = 0.0f;
-    if (direction > 0) {
-        int b = a - 1;
-        if (b < 0) {
-            if (firstPass) return {a, a, 0.0f};
-            b = count - 1;
-        }
-        return {b, a, t};
-    }
-    int b = a + 1;
-    if (b >= count) {
+    // Forwards, frame a + t shows keyframe a - 1 moving toward keyframe a; backwards, keyframe
+    // a + 1 moving toward it. Before the first wrap there is nothing on the far side of the ends.
+    int b = forwards ? a - 1 : a + 1;
+    if (b < 0 || b >= count) {
         if (firstPass) return {a, a, 0.0f};
-        b = 0;
+        b = forwards ? count - 1 : 0;
     }
-    return {b, a, 1.0f - t};
+    return {b, a, forwards ? t : 1.0f - t};
 }
 
+CMeshAnimation::Blend CMeshAnimation::ValueBlend() const {
+    return BlendAt(direction > 0);
+}
+
+// The mesh always blends the forward way, whatever the direction.
 CMeshAnimation::Blend CMeshAnimation::MeshBlend() const {
-    const int count = static_cast<int>(keyframes.size());
-    const int a = WholeFrame();
-    float t = frame - static_cast<float>(a);
-    if (!std::isfinite(t)) t = 0.0f;
-    int b = a - 1;
-    if (b < 0) {
-        if (firstPass) return {a, a, 0.0f};
-        b = count - 1;
-    }
-    return {b, a, t};
+    return BlendAt(true);
 }
 
 std::pair<float, float> CMeshAnimation::GetPosition() const {

@@ -90,6 +90,7 @@ private:
         int to = 0;
         float t = 0.0f;
     };
+    Blend BlendAt(bool forwards) const;
     Blend ValueBlend() const;
     Blend MeshBlend() const;
     int WholeFrame() const;

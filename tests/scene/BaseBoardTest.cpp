@@ -1,5 +1,8 @@
 #include "scene/BaseBoard.h"
 
+#include "scene/AnimationCache.h"
+#include "scene/MeshAnimation.h"
+
 #include "framework/Dialog.h"
 #include "framework/Graphics.h"
 #include "game/MyButton.h"
@@ -66,6 +69,17 @@ TEST_F(BoardTest, ALevelFileWithoutTheAttributesOrMissingLeavesFadeSpeedOneAndNo
     }
 }
 
+TEST_F(BoardTest, ASoundsFileOutsideTheDataIsRefused) {
+    dir.write("outside.xml", "<x><s path='a' looped='1'/></x>");
+    WriteData("data/levels/test/sounds.xml", "<x><s path='a' looped='1'/></x>");
+    testsupport::LogCapture lines;
+    auto board = MakeBoard("sounds='../outside.xml'");
+    EXPECT_THAT(board->mLevelSounds, IsEmpty());
+    EXPECT_THAT(log, ElementsAre("fade in"));
+    EXPECT_TRUE(
+        lines.contains("ERROR : data path refused (absolute or outside the data folder): ../outside.xml"));
+}
+
 TEST_F(BoardTest, ConstructionResetsTheCameraAndPlacesTheFeatherOutsideIt) {
     Ember::gCameraOffset = {5, 6};
     Ember::gCameraScale = {2, 2};
@@ -108,6 +122,7 @@ TEST_F(BoardTest, DestructionReleasesEverythingItOwnsAndResetsTheCamera) {
     MP_Emitter sparks, smoke;
     board->mBoardParticles.push_back({&sparks, 0.0f, false});
     board->mBoardParticles.push_back({&smoke, 0.5f, true});
+    board->StartCameraAnimation("data/animations/board_test_absent.anm");
     board->mPlayTime = 65.5f;
     Ember::gCameraOffset = {10, 20};
     Ember::gCameraScale = {2, 2};
@@ -362,6 +377,72 @@ TEST_F(BoardTest, ATaskListOpenClearsTheHover) {
     EXPECT_EQ(board->mHoveredObject, nullptr);
 }
 
+// ---- camera
+
+class BoardCameraTest : public BoardTest {
+protected:
+    BoardCameraTest() : cacheHome("XDG_CACHE_HOME", dir.file("cache")) {
+        Ember::CAnimationCache::DestroyInstance();
+        // Keyframes at 50 per second: half a keyframe per update step. The pose shown moves from
+        // the first keyframe to the second between frames 1 and 2.
+        WriteData("data/animations/camera.anm",
+                  "3\n50\n0 0 0 1 1 1\n0.1 0.2 0 2 2 1\n0.1 0.2 0 2 2 1\n0.1 0.2 0 2 2 1\n");
+    }
+    ~BoardCameraTest() override { Ember::CAnimationCache::DestroyInstance(); }
+    testsupport::ScopedEnv cacheHome;
+};
+
+TEST_F(BoardCameraTest, TheCameraFollowsItsAnimationAndReturnsWhenItEnds) {
+    auto board = MakeBoard();
+    board->StartCameraAnimation("data/animations/camera.anm");
+    struct Step {
+        float offsetX, offsetY, scale;
+    } steps[] = {{0, 0, 1}, {0, 0, 1}, {-51.2f, -76.8f, 1.5f}, {-102.4f, -153.6f, 2}, {-102.4f, -153.6f, 2},
+                 {0, 0, 1}};
+    for (const Step& s : steps) {
+        board->Update();
+        EXPECT_NEAR(Ember::gCameraOffset.x, s.offsetX, 1e-3);
+        EXPECT_NEAR(Ember::gCameraOffset.y, s.offsetY, 1e-3);
+        EXPECT_NEAR(Ember::gCameraScale.x, s.scale, 1e-5);
+        EXPECT_NEAR(Ember::gCameraScale.y, s.scale, 1e-5);
+    }
+    EXPECT_EQ(board->mCameraAnimation, nullptr);
+}
+
+TEST_F(BoardCameraTest, AKeptCameraHoldsItsLastPose) {
+    auto board = MakeBoard();
+    board->StartCameraAnimation("data/animations/camera.anm");
+    board->mRemoveCameraWhenDone = false;
+    Update(*board, 10);
+    EXPECT_NE(board->mCameraAnimation, nullptr);
+    EXPECT_NEAR(Ember::gCameraOffset.x, -102.4f, 1e-3);
+    EXPECT_NEAR(Ember::gCameraScale.x, 2.0f, 1e-5);
+}
+
+TEST_F(BoardCameraTest, TheCameraWaitsBehindDialogs) {
+    for (int dialog : {0, 1, 8, 2, 7}) {
+        auto board = MakeBoard();
+        board->StartCameraAnimation("data/animations/camera.anm");
+        OpenDialog(dialog);
+        Update(*board, 5);
+        EXPECT_EQ(board->mCameraAnimation->GetFrame(), 0.0f) << dialog;
+        CloseDialog(dialog);
+        Update(*board, 3);
+        EXPECT_NEAR(Ember::gCameraOffset.x, -51.2f, 1e-3) << dialog;
+        manager.RemoveWidget(board.get());
+        board.reset();
+        widgetHost.DeleteQueued();
+    }
+}
+
+TEST_F(BoardCameraTest, AMissingCameraAnimationEndsAtOnce) {
+    auto board = MakeBoard();
+    board->StartCameraAnimation("data/animations/board_test_none.anm");
+    board->Update();
+    EXPECT_EQ(board->mCameraAnimation, nullptr);
+    EXPECT_EQ(Ember::gCameraScale, Ember::CVector2(1, 1));
+}
+
 // ---- picking
 
 TEST_F(BoardTest, PickingTakesTheTopmostHitObject) {
@@ -498,6 +579,34 @@ TEST_F(BoardDrawTest, ObjectsDrawByRenderLayerThenListOrder) {
     ASSERT_EQ(board->layers.size(), 510u);
     EXPECT_EQ(board->layers.front(), -255);
     EXPECT_EQ(board->layers.back(), 254);
+}
+
+TEST_F(BoardDrawTest, TheCameraMovesTheViewButNotTheHud) {
+    testsupport::ScopedEnv cacheHome("XDG_CACHE_HOME", dir.file("cache"));
+    // The view moves by (-10.24, -7.68): one hundredth of the screen.
+    WriteData("data/animations/pan.anm", "1\n50\n0.01 0.01\n0.01 0.01\n");
+    host.images["images/scene/tower"] = SolidImage(10, 10, 0xFFFF0000u);
+    host.images["images/hud/badge"] = SolidImage(10, 10, 0xFF00FF00u);
+    auto board = MakeBoard();
+    auto* tower = board->Add(std::make_unique<Ember::CDrawableObject>("images/scene/tower"));
+    auto* badge = board->Add(std::make_unique<Ember::CDrawableObject>("images/hud/badge"));
+    tower->SetPosition(45, 25);
+    badge->SetPosition(75, 25);
+    badge->cameraOffsetApplies = false;
+    badge->cameraZoomApplies = false;
+    DrawFrame(*board);
+    frame.Expect({{40, 20, 0xFFFF0000u}, {49, 29, 0xFFFF0000u}, {70, 20, 0xFF00FF00u}});
+
+    board->StartCameraAnimation("data/animations/pan.anm");
+    board->Update();
+    DrawFrame(*board);
+    SaveScreenshot("kaldoran-board-camera.png");
+    // Drawn 11 and 8 pixels up and left (the top-left is cut to whole pixels).
+    frame.Expect(
+        {{29, 12, 0xFFFF0000u}, {38, 21, 0xFFFF0000u}, {39, 22, 0xFF000000u}, {70, 20, 0xFF00FF00u}});
+    // Picking follows what is drawn.
+    EXPECT_EQ(board->ObjectAtByBounds(30, 13), tower);
+    EXPECT_EQ(board->ObjectAtByBounds(45, 25), nullptr);
 }
 
 TEST_F(BoardDrawTest, ZoneHighlightsWaitWhileACloseUpIsOpen) {

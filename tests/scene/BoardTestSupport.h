@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,19 +51,6 @@ inline std::unique_ptr<Ember::EmberImage> SolidImage(int width, int height, uint
 class RecordingShell : public Ember::BoardShell {
 public:
     explicit RecordingShell(Log& log) : log(log) {}
-    int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) override {
-        log.push_back("sound " + path + (looped ? " looped " : " once ") + std::to_string(volume));
-        return nextChannel++;
-    }
-    bool IsSoundPlaying(const std::string& name, int* channel) override {
-        auto it = playing.find(name);
-        if (it == playing.end()) return false;
-        if (channel != nullptr) *channel = it->second;
-        return true;
-    }
-    void SetSoundVolumeByName(const std::string& name, int volume) override {
-        log.push_back("volume " + name + " " + std::to_string(volume));
-    }
     int PlayMusic(const std::string& path, bool looped) override {
         log.push_back("music " + path + (looped ? " looped" : " once"));
         return 3;
@@ -83,23 +71,38 @@ public:
     void DrawScreenFader(Ember::Graphics& g) override { log.push_back("fader draw"); }
 
     Log& log;
-    int nextChannel = 1;
     int cursorKind = -1;
     bool focus = true;
     bool statsShown = false;
     Ember::CUserProfile* user = nullptr;
     std::vector<MP_Emitter*> released;
-    // Sounds playing already, with their channels.
-    std::map<std::string, int> playing;
 };
 
-// Images by path; a path it does not know gives the placeholder when a fallback is asked for.
-class ImageHost : public Ember::WorldHost {
+// Images by path (a path it does not know gives the placeholder when a fallback is asked for),
+// texts by number, and recorded sounds.
+class RecordingHost : public Ember::WorldHost {
 public:
+    explicit RecordingHost(Log& log) : log(log) {}
+    int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) override {
+        log.push_back("sound " + path + (looped ? " looped " : " once ") + std::to_string(volume));
+        return nextChannel++;
+    }
+    bool IsSoundPlaying(const std::string& name, int* channel) override {
+        auto it = playing.find(name);
+        if (it == playing.end()) return false;
+        if (channel != nullptr) *channel = it->second;
+        return true;
+    }
+    void SetSoundVolumeByName(const std::string& name, int volume) override {
+        log.push_back("volume " + name + " " + std::to_string(volume));
+    }
     Ember::WorldBoard* GetCurrentBoard() override { return board; }
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         requested.push_back(path);
-        auto it = images.find(path);
+        // The cache takes either separator.
+        std::string key = path;
+        std::replace(key.begin(), key.end(), '\\', '/');
+        auto it = images.find(key);
         if (it != images.end()) return it->second.get();
         return fallback ? placeholder.get() : nullptr;
     }
@@ -109,6 +112,10 @@ public:
     std::map<std::string, std::unique_ptr<Ember::EmberImage>> images;
     std::unique_ptr<Ember::EmberImage> placeholder = SolidImage(8, 8);
     std::vector<std::string> requested;
+    Log& log;
+    int nextChannel = 1;
+    // Sounds playing already, with their channels.
+    std::map<std::string, int> playing;
 };
 
 class RecordingStory : public Ember::BoardStory {
@@ -199,6 +206,7 @@ public:
     using CBaseBoard::mAdvanced;
     using CBaseBoard::mBoardParticles;
     using CBaseBoard::mBusyObjects;
+    using CBaseBoard::mCameraAnimation;
     using CBaseBoard::mDelayedLevelPath;
     using CBaseBoard::mDelayedLevelTime;
     using CBaseBoard::mFeather;
@@ -210,6 +218,7 @@ public:
     using CBaseBoard::mObjects;
     using CBaseBoard::mPenaltyCursor;
     using CBaseBoard::mPlayTime;
+    using CBaseBoard::mRemoveCameraWhenDone;
     using CBaseBoard::mRightArrowButton;
     using CBaseBoard::mTaskListOpen;
     using CBaseBoard::mToolbarScroll;
@@ -225,7 +234,7 @@ public:
 // manager, and the process-wide values at their start.
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() : shell(log), story(log), manager(&widgetHost) {
+    BoardTest() : shell(log), host(log), story(log), manager(&widgetHost) {
         kit::SetDataRoot(dir.path());
         Ember::SetBoardShell(&shell);
         Ember::SetWorldHost(&host);
@@ -272,7 +281,7 @@ protected:
     testsupport::TempDir dir;
     Log log;
     RecordingShell shell;
-    ImageHost host;
+    RecordingHost host;
     RecordingStory story;
     widgettest::FakeHost widgetHost;
     Ember::WidgetManager manager;

@@ -73,7 +73,7 @@ TEST_F(LevelSoundTest, EntriesOfTheSoundsFile) {
     };
     for (const Case& c : cases) {
         log.clear();
-        shell.nextChannel = 1;
+        host.nextChannel = 1;
         auto sound = Read(c.element, c.fileVolume);
         EXPECT_EQ(sound->path, c.path) << c.element;
         EXPECT_EQ(sound->looped, c.looped) << c.element;
@@ -85,7 +85,7 @@ TEST_F(LevelSoundTest, EntriesOfTheSoundsFile) {
 }
 
 TEST_F(LevelSoundTest, ALoopAlreadyPlayingIsJoinedNotStartedTwice) {
-    shell.playing["sounds\\creek"] = 6;
+    host.playing["sounds\\creek"] = 6;
     auto sound = Read("<s path='sounds/creek' looped='1'/>", 0.8f);
     EXPECT_THAT(log, ElementsAre("volume sounds\\creek 80"));
     EXPECT_EQ(sound->channel, 6);
