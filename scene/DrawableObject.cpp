@@ -548,7 +548,8 @@ void CDrawableObject::PlayClickAnimation() {
 }
 
 void CDrawableObject::ToggleOpenAnimation(bool withSound) {
-    if (animation && animation->GetPath() == openedAnimationPath) {
+    // The animation keeps its path in its own spelling; the opened path is built from the image's.
+    if (animation && PathsEqual(animation->GetPath(), openedAnimationPath)) {
         if (!animation->IsFinished()) return;
         if (withSound) PlayOnce(animation->GetDirection() > 0 ? closeSound : openSound);
         animation->ReverseDirection();

@@ -1,6 +1,7 @@
 #include "scene/DrawableObject.h"
 
 #include "game/BoardShell.h"
+#include "game/GameUtil.h"
 #include "game/XmlNode.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
@@ -571,6 +572,79 @@ TEST_F(DrawableObjectTest, OverlapsSamplesSolidPixelsOfBoth) {
     EXPECT_FALSE(a.Overlaps(b, 1));
     b.SetTopLeft(30, 0);
     EXPECT_FALSE(a.Overlaps(b, 1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawableObjectTest, ASelfRemovingAnimationIsFollowedByTheNextThenByTheQueue) {
+    host.Add("images/flag", Solid(10, 10));
+    const std::string wave = Data("data/animations/wave.anm", animtest::AnimText(15, {"0 0", "0 0"}));
+    const std::string rest = Data("data/animations/rest.anm", animtest::AnimText(15, {"0 0", "0 0"}));
+    const std::string flap = Data("data/animations/flap.anm", animtest::AnimText(15, {"0 0", "0 0"}));
+    CDrawableObject flag("images/flag");
+    flag.PlayAnimation(wave, false, true, false);
+    flag.SetNextAnimation(rest, false);
+    flag.QueueAnimation(flap, false);
+    Steps(flag, 30);
+    // The next animation follows and stays when it ends; the queue waits.
+    ASSERT_TRUE(flag.HasAnimation());
+    EXPECT_TRUE(Ember::PathsEqual(flag.GetAnimation()->GetPath(), rest));
+    EXPECT_TRUE(flag.IsAnimationFinished());
+    EXPECT_EQ(flag.animationQueue.size(), 1u);
+    // Without an animation the queue's front starts.
+    flag.RemoveAnimation();
+    Steps(flag, 1);
+    ASSERT_TRUE(flag.HasAnimation());
+    EXPECT_TRUE(Ember::PathsEqual(flag.GetAnimation()->GetPath(), flap));
+    EXPECT_TRUE(flag.animationQueue.empty());
+    // Hidden when it ends, when asked.
+    flag.HideWhenAnimationEnds();
+    Steps(flag, 30);
+    EXPECT_FALSE(flag.IsVisible());
+    EXPECT_FALSE(flag.HasAnimation());
+}
+
+TEST_F(DrawableObjectTest, FreezingAnAnimationKeepsItsPose) {
+    host.Add("images/flag", Solid(10, 10));
+    // Moved a tenth of the screen right, scaled 2, turned 30 degrees.
+    const std::string lean =
+        Data("data/animations/lean.anm", animtest::AnimText(15, {"0.1 0 -30 2 2 1", "0.1 0 -30 2 2 1"}));
+    CDrawableObject flag("images/flag");
+    flag.SetAnimation(lean, true, true);
+    flag.FreezeAnimationPose();
+    EXPECT_FALSE(flag.HasAnimation());
+    EXPECT_NEAR(flag.centreX, 5 + 102.4f, 0.01f);
+    EXPECT_EQ(flag.scaleX, 2.0f);
+    EXPECT_EQ(flag.GetAngle(), 30.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawableObjectTest, TheOpenedAnimationOpensForwardsAndClosesBackwards) {
+    host.Add("images/ep_1/camp/lid", Solid(10, 10));
+    Data("data/animations/ep_1/camp/lid_opened.anm", animtest::AnimText(15, {"0 0", "0 0", "0 0"}));
+    Data("sounds/ep_1/camp/lid_open.ogg", "x");
+    Data("sounds/ep_1/camp/lid_close.ogg", "x");
+    auto lid = FromXml(R"(<Object image="images\ep_1\camp\lid"/>)");
+    ASSERT_TRUE(lid->HasOpenedAnimation());
+    EXPECT_FALSE(lid->IsOpened());
+    lid->ToggleOpenAnimation(true);
+    EXPECT_TRUE(lid->IsOpenedByAnimation());
+    EXPECT_FALSE(lid->IsOpened());
+    // Not finished yet: a second toggle does nothing.
+    lid->ToggleOpenAnimation(true);
+    Steps(*lid, 30);
+    EXPECT_TRUE(lid->IsOpened());
+    lid->ToggleOpenAnimation(true);
+    EXPECT_THAT(host.sounds, ElementsAre("sounds\\ep_1\\camp\\lid_open", "sounds\\ep_1\\camp\\lid_close"));
+    Steps(*lid, 30);
+    // Played back to its start, the animation is gone and the lid closed.
+    EXPECT_FALSE(lid->HasAnimation());
+    EXPECT_FALSE(lid->IsOpened());
 }
 
 } // namespace
