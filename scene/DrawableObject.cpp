@@ -510,7 +510,7 @@ bool CDrawableObject::IsOpenedByAnimation() const {
     return !openedAnimationPath.empty() && animation && animation->GetDirection() > 0;
 }
 
-void CDrawableObject::SetAnimation(const std::string& path, bool loop, bool transforms) {
+void CDrawableObject::StartAnimation(const std::string& path, bool loop, bool transforms) {
     animation.reset();
     animationTransforms = transforms;
     NewAnimation(path);
@@ -518,6 +518,10 @@ void CDrawableObject::SetAnimation(const std::string& path, bool loop, bool tran
     const auto [x, y] = GetDrawPosition(false);
     animation->SetAnchor(x, y);
     color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+}
+
+void CDrawableObject::SetAnimation(const std::string& path, bool loop, bool transforms) {
+    StartAnimation(path, loop, transforms);
     if (path == "data/animations/ep_2/riverside/fishing_rod_catch.anm")
         PlayOnce("sounds/ep_2/fishing_minigame/rod_catch");
 }
@@ -527,13 +531,7 @@ void CDrawableObject::PlayAnimation(const std::string& path, bool loop, bool tra
         nextAnimationPath = animation->GetPath();
         nextAnimationLooped = animation->IsLooped();
     }
-    animation.reset();
-    animationTransforms = transforms;
-    NewAnimation(path);
-    animation->SetLooped(loop);
-    const auto [x, y] = GetDrawPosition(false);
-    animation->SetAnchor(x, y);
-    color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+    StartAnimation(path, loop, transforms);
     animation->SetRemoveWhenDone(true);
 }
 

@@ -320,6 +320,8 @@ private:
     void FindOpenCloseSounds();
     void PlaceTopLeft(float x, float y);
     void NewAnimation(const std::string& path);
+    // A new animation anchored where the object is drawn.
+    void StartAnimation(const std::string& path, bool loop, bool transforms);
     void UpdateCells();
     void CellRunEnded(int total);
     void AnimationEnded();
