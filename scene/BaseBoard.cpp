@@ -66,6 +66,22 @@ void RemoveFromManager(WidgetManager* manager, CMyButton* button) {
     if (manager != nullptr && button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
 }
 
+// The object that `hit` accepts in the highest render layer, the later one in the list within a
+// layer; never one in the lowest layer.
+template <class Hit>
+CDrawableObject* TopmostHit(const std::vector<std::unique_ptr<CDrawableObject>>& objects, Hit hit) {
+    CDrawableObject* found = nullptr;
+    int bestLayer = CBaseBoard::kLowestLayer;
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        CDrawableObject* object = it->get();
+        if (object->GetRenderQueue() > bestLayer && hit(*object)) {
+            found = object;
+            bestLayer = object->GetRenderQueue();
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mToolbarScroll(gToolbarScroll) {
@@ -340,30 +356,14 @@ void CBaseBoard::MouseDrag(int x, int y) {
 }
 
 CDrawableObject* CBaseBoard::ObjectAt(int x, int y, bool includeDrawnByOwner) const {
-    CDrawableObject* found = nullptr;
-    int bestLayer = kLowestLayer;
-    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
-        CDrawableObject* object = it->get();
-        if (object->GetRenderQueue() > bestLayer && object->HitTest(x, y, includeDrawnByOwner)) {
-            found = object;
-            bestLayer = object->GetRenderQueue();
-        }
-    }
-    return found;
+    return TopmostHit(mObjects,
+                      [&](const CDrawableObject& o) { return o.HitTest(x, y, includeDrawnByOwner); });
 }
 
 CDrawableObject* CBaseBoard::ObjectAtByBounds(int x, int y) const {
-    CDrawableObject* found = nullptr;
-    int bestLayer = kLowestLayer;
-    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
-        CDrawableObject* object = it->get();
-        if (object->GetRenderQueue() > bestLayer && object->IsVisible() && object->IsHitTestable() &&
-            object->GetBounds().Contains(x, y)) {
-            found = object;
-            bestLayer = object->GetRenderQueue();
-        }
-    }
-    return found;
+    return TopmostHit(mObjects, [&](const CDrawableObject& o) {
+        return o.IsVisible() && o.IsHitTestable() && o.GetBounds().Contains(x, y);
+    });
 }
 
 CDrawableObject* CBaseBoard::FindObject(const std::string& name) const {
