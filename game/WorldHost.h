@@ -7,6 +7,7 @@
 namespace Ember {
 
 class EmberImage;
+struct HitMask;
 class WorldBoard;
 class WorldCloseUp;
 
@@ -23,6 +24,9 @@ public:
     // An image of the game's image cache by path without extension; with the fallback on, the
     // fallback image when it cannot be loaded.
     virtual EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) { return nullptr; }
+    // The hit mask the image cache built for an image key (folder, file title, "\\" separators);
+    // null when it has none.
+    virtual const HitMask* GetHitMask(const std::string& key) { return nullptr; }
     // Frees the cached image and hit mask of that exact cache key, when held.
     virtual void UnloadImage(const std::string& key) {}
     virtual std::u16string GetText(int id) { return {}; }

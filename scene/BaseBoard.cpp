@@ -378,6 +378,27 @@ CTransfertZone* CBaseBoard::FindZone(const std::string& name) const {
     return nullptr;
 }
 
+void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) {
+    CDrawableObject* object = FindObject(name);
+    if (object == nullptr) return;
+    object->Show();
+    if (once) {
+        object->SetLooped(false);
+        object->HideWhenAnimationEnds();
+    }
+    if (fullAlpha) object->SetAlpha(255.0f);
+}
+
+void CBaseBoard::HideObjects(const std::string& name, bool fade, float seconds) {
+    for (CDrawableObject* object : FindObjectsByName(name)) {
+        if (fade)
+            object->FadeOut(5.0f, seconds, true);
+        else
+            object->Hide(seconds);
+    }
+    mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+}
+
 std::vector<CDrawableObject*> CBaseBoard::FindObjectsByName(const std::string& name) const {
     std::vector<CDrawableObject*> found;
     for (const auto& object : mObjects)

@@ -145,6 +145,12 @@ public:
     CTransfertZone* FindZone(const std::string& name) const;
     // Every object of exactly that name, in list order.
     std::vector<CDrawableObject*> FindObjectsByName(const std::string& name) const;
+    // Shows the first object of that name; once: it plays its animation or cells once and hides
+    // again; fullAlpha: at alpha 255.
+    void ShowObject(const std::string& name, bool once, bool fullAlpha);
+    // Every object of that name fades out (5 alpha per update after `seconds`) or hides after
+    // `seconds`; the hovered object is picked again.
+    void HideObjects(const std::string& name, bool fade, float seconds);
     // The topmost object hit at the point: the highest render layer wins, and within a layer the
     // object later in the list.
     CDrawableObject* ObjectAt(int x, int y, bool includeDrawnByOwner) const;
