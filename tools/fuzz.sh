@@ -58,8 +58,9 @@ campaign() {
     local target=$1 runs="$build/fuzz-runs/$1"
     local seeds="fuzz/corpus/$target" dict=() status=0
     [ -f "fuzz/$target.dict" ] && dict=("-dict=fuzz/$target.dict")
-    # A unit that runs for 15 seconds counts as a hang.
-    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=15 -print_final_stats=1 \
+    # A unit that runs for a minute counts as a hang. Pictures up to the kit's size limit may be
+    # made from a few bytes of header; filling one takes seconds under the sanitizers.
+    "$build/fuzz/$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
         -artifact_prefix="$runs/findings/" "${dict[@]}" "$runs/corpus" "$seeds" >"$runs/log" 2>&1 || status=$?
     echo "$status" >"$runs/status.new"
     mv "$runs/status.new" "$runs/status"
