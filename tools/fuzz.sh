@@ -77,8 +77,11 @@ report() {
         echo "fuzz: $target ran ${units:-?} inputs in ${seconds} s, no finding"
     else
         failed=$((failed + 1))
-        echo "fuzz: $target FAILED (exit $status); the end of $runs/log:"
-        grep -v '^#[0-9]' "$runs/log" | tail -n 40 | sed 's/^/    /'
+        echo "fuzz: $target FAILED (exit $status); from $runs/log:"
+        # The report's head and its summary; the whole report stays in the log.
+        awk '/ERROR:|runtime error:|ALARM:|out-of-memory/ { shown = 1 } shown && n < 24 { print; n++ }' \
+            "$runs/log" | sed 's/^/    /'
+        grep -E '^SUMMARY:' "$runs/log" | sed 's/^/    /' || true
         for f in "$runs"/findings/*; do
             [ -e "$f" ] && echo "    finding: $f (reproduce: $build/fuzz/$target $f)"
         done
