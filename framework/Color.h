@@ -11,6 +11,12 @@ struct Color {
     int32_t blue = 0;
     int32_t alpha = 255;
 
+    // Constructors rather than an aggregate, so that Color(r, g, b, a) builds on every compiler we
+    // use, not only on those that take parenthesised aggregate initialisation.
+    constexpr Color() = default;
+    constexpr Color(int32_t red, int32_t green, int32_t blue, int32_t alpha = 255)
+        : red(red), green(green), blue(blue), alpha(alpha) {}
+
     static constexpr Color FromRGB(int32_t r, int32_t g, int32_t b) { return {r, g, b, 255}; }
     static constexpr Color FromRGBA(int32_t r, int32_t g, int32_t b, int32_t a) { return {r, g, b, a}; }
     // A packed value below 0x01000000 has no alpha byte and counts as opaque.

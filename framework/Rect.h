@@ -11,6 +11,12 @@ struct Rect {
     int32_t width = 0;
     int32_t height = 0;
 
+    // Constructors rather than an aggregate, so that Rect(x, y, w, h) builds on every compiler we
+    // use, not only on those that take parenthesised aggregate initialisation.
+    constexpr Rect() = default;
+    constexpr Rect(int32_t x, int32_t y, int32_t width, int32_t height)
+        : x(x), y(y), width(width), height(height) {}
+
     constexpr bool Contains(int32_t px, int32_t py) const {
         return px >= x && px < x + width && py >= y && py < y + height;
     }

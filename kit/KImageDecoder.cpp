@@ -168,29 +168,45 @@ bool RunJpegDecode(jpeg_decompress_struct* cinfo, JpegError* err, const uint8_t*
 
 // ---- BMP ----------------------------------------------------------------------------------------
 
-int32_t ReadLittle(const uint8_t* p, int bytes) {
+uint32_t ReadLittle(const uint8_t* p, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | p[i];
-    if (bytes == 2) return static_cast<int16_t>(v);
-    return static_cast<int32_t>(v);
+    return v;
 }
 
-// The picture size named by a BMP header (the old 12-byte header or any later one); a negative
-// height (a top-down file) counts by its magnitude.
+// The picture size named by a BMP header, read the way SDL reads it: the old 12-byte header holds
+// unsigned 16-bit sizes, later ones signed 32-bit sizes. A negative height (a top-down file)
+// counts by its magnitude.
 bool BmpHeaderSize(const uint8_t* data, size_t size, int64_t& width, int64_t& height) {
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
-    const int32_t headerSize = ReadLittle(data + 14, 4);
+    const int32_t headerSize = static_cast<int32_t>(ReadLittle(data + 14, 4));
     if (headerSize == 12) {
         width = ReadLittle(data + 18, 2);
         height = ReadLittle(data + 20, 2);
     } else {
         if (headerSize < 16) return false;
-        width = ReadLittle(data + 18, 4);
-        height = ReadLittle(data + 22, 4);
+        width = static_cast<int32_t>(ReadLittle(data + 18, 4));
+        height = static_cast<int32_t>(ReadLittle(data + 22, 4));
     }
     if (height < 0) height = -height;
     return true;
+}
+
+// False when an uncompressed file (no compression, or bit-field masks) ends before the rows its
+// header names: SDL would hand back a picture of that size with rows it never read.
+bool BmpHoldsItsRows(const uint8_t* data, size_t size, int64_t width, int64_t height) {
+    const int32_t headerSize = static_cast<int32_t>(ReadLittle(data + 14, 4));
+    const size_t bitsAt = headerSize == 12 ? 24 : 28;
+    if (size < bitsAt + 2) return false;
+    const int64_t bitsPerPixel = ReadLittle(data + bitsAt, 2);
+    if (headerSize != 12) {
+        if (size < 34) return false;
+        const uint32_t compression = ReadLittle(data + 30, 4);
+        if (compression != 0 && compression != 3 && compression != 6) return true;
+    }
+    const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return static_cast<int64_t>(size) >= int64_t{ReadLittle(data + 10, 4)} + rowBytes * height;
 }
 
 } // namespace
@@ -277,6 +293,11 @@ bool DecodeBmp(const uint8_t* data, size_t size, KPicture& out, std::string* err
     if (!BmpHeaderSize(data, size, width, height) || !IsPictureSizeAllowed(width, height)) {
         SetError(error,
                  "BMP: bad header or image size " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    if (!BmpHoldsItsRows(data, size, width, height)) {
+        SetError(error, "BMP: the file ends before its " + std::to_string(width) + "x" +
+                            std::to_string(height) + " picture does");
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));

@@ -22,6 +22,13 @@ size_t SkipBlanks(std::u16string_view text) {
     return i;
 }
 
+// Metrics read from a file may lie anywhere in the int range; what is worked out from them stays
+// in range too.
+int32_t ClampedInt(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 // Reads a leading decimal integer the way "%d" scans: blanks, a sign, digits; what follows is
 // ignored. False when no digit comes. Values beyond 32 bits saturate.
 bool ScanInt(std::u16string_view text, int32_t& out) {
@@ -34,8 +41,7 @@ bool ScanInt(std::u16string_view text, int32_t& out) {
         value = std::min<int64_t>(value * 10 + (text[i] - u'0'), int64_t{1} << 32);
     if (i == first) return false;
     if (negative) value = -value;
-    out = static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    out = ClampedInt(value);
     return true;
 }
 
@@ -164,10 +170,10 @@ bool EmberFont::ParseFontFile(std::u16string_view path) {
             ScanIntAttribute(e, u"kerning", mKerning);
             ScanIntAttribute(e, u"size", mPointSize);
             ScanIntAttribute(e, u"height", mHeight);
-            if (hasAscent) mAscent += 2;
+            if (hasAscent) mAscent = ClampedInt(int64_t{mAscent} + 2);
             if (const std::u16string* v = Attribute(e, u"style")) mStyle = *v;
             if (const std::u16string* v = Attribute(e, u"name")) mName = *v;
-            mLeading = mHeight - mDescent - mAscent;
+            mLeading = ClampedInt(int64_t{mHeight} - mDescent - mAscent);
         } else if (e.value == u"ImagePlanes") {
             const std::u16string folder = GetFileDirW(path, true);
             while (parser.NextElement(&e)) {

@@ -7,7 +7,7 @@
 
 namespace Ember {
 
-class FontCacheSource : public FontSource {
+class FontCacheSource final : public FontSource {
 public:
     explicit FontCacheSource(FontCache& cache) : mCache(cache) {}
     ~FontCacheSource();

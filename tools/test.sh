@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the first error. Runs
-# headless; the per-user folders point into a fresh temporary folder.
-#   tools/test.sh            both builds
+# AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the first error. Then builds
+# the fuzz targets with clang and runs each for 20 seconds from its seed inputs (tools/fuzz.sh).
+# Runs headless; the per-user folders point into a fresh temporary folder.
+#   tools/test.sh            both builds and the fuzz targets
 #   tools/test.sh --quick    the normal build only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,4 +34,8 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${1:-}" != "--quick" ]; then
     echo "== sanitizer build (ASan + UBSan)"
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF
+fi
+if [ "${1:-}" != "--quick" ]; then
+    echo "== fuzz targets (clang, ASan + UBSan), 20 seconds each"
+    KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20
 fi

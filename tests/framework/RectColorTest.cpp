@@ -42,3 +42,12 @@ TEST(Color, PackingRules) {
     EXPECT_EQ(Color::CopyOpaque(Color::FromRGBA(1, 2, 3, 4)), Color::FromRGB(1, 2, 3));
     EXPECT_TRUE(Color::FromRGB(1, 2, 3).NotEquals(Color::FromRGBA(1, 2, 3, 254)));
 }
+
+// Code builds both types with parentheses and with braces, with or without the alpha.
+TEST(Color, ConstructionKeepsOpaqueDefaults) {
+    EXPECT_EQ(Color(), (Color{0, 0, 0, 255}));
+    EXPECT_EQ(Color(10, 20, 30), Color::FromRGB(10, 20, 30));
+    EXPECT_EQ(Color(10, 20, 30, 40).ToPacked(), 0x280A141Eu);
+    EXPECT_EQ(Rect(), (Rect{0, 0, 0, 0}));
+    EXPECT_EQ(Rect(1, -2, 3, 4).Intersection(Rect(0, 0, 10, 10)), (Rect{1, 0, 3, 2}));
+}

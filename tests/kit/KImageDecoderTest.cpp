@@ -140,7 +140,7 @@ TEST(KImageDecoder, TruncatedFilesFail) {
     struct Case {
         const char* name;
         std::string file;
-    } cases[] = {{"t.png", PngBytes(src)}, {"t.jpg", JpegBytes(src)}};
+    } cases[] = {{"t.png", PngBytes(src)}, {"t.jpg", JpegBytes(src)}, {"t.bmp", BmpBytes()}};
     for (const Case& c : cases) {
         ASSERT_GT(c.file.size(), 64u) << c.name;
         for (size_t cut :
@@ -198,6 +198,12 @@ TEST(KImageDecoder, OversizedPicturesAreRefusedBeforeAllocation) {
     bmp[22] = static_cast<char>(20000 & 0xFF);
     bmp[23] = static_cast<char>(20000 >> 8);
     EXPECT_FALSE(kit::DecodeBmp(U8(bmp), bmp.size(), out));
+
+    // The old 12-byte bitmap header holds unsigned sizes: 0xFF36 is 65334 rows, not -202.
+    std::string old("BM\0\0\0\0\0\0\0\0\x1A\0\0\0\x0C\0\0\0\x10\0\x36\xFF\x01\0\x01\0", 26);
+    old.append(64, '\xFF');
+    EXPECT_FALSE(kit::DecodeBmp(U8(old), old.size(), out, &error));
+    EXPECT_EQ(error.rfind("BMP: bad header or image size 16x65334", 0), 0u) << error;
 
     EXPECT_FALSE(kit::IsPictureSizeAllowed(16385, 1));
     EXPECT_FALSE(kit::IsPictureSizeAllowed(1, 0));

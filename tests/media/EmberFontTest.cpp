@@ -153,6 +153,13 @@ TEST_F(EmberFontTest, LoadingRules) {
     EXPECT_EQ(font.GetHeight(), 3);
     EXPECT_EQ(font.GetLeading(), 3 - 1 - 8);
 
+    // Metrics at the ends of the int range: the sums made from them stop at those ends.
+    tmp.write("fonts/huge.xml", "<KitFont ascent=\"2147483647\" descent=\"99999999999\" height=\"-9\"/>");
+    EmberFont huge(u"fonts/huge.xml");
+    EXPECT_EQ(huge.GetAscent(), INT32_MAX);
+    EXPECT_EQ(huge.GetDescent(), INT32_MAX);
+    EXPECT_EQ(huge.GetLeading(), INT32_MIN);
+
     // Anything but "xml" is a TrueType font; a missing or corrupt file measures 0.
     tmp.write("fonts/junk.ttf", std::string(300, 'x'));
     for (const char16_t* path : {u"fonts/none.ttf", u"fonts/noext", u"fonts/junk.ttf"}) {

@@ -104,7 +104,8 @@ TEST_F(ImageCacheTest, ReferenceOperationsCountAndOwn) {
         ImageRef assigned;
         assigned.Assign(copy);
         EXPECT_EQ(entry->count, 3);
-        assigned = assigned;
+        ImageRef& self = assigned; // the same object under another name: assigning it to itself
+        assigned = self;
         EXPECT_EQ(entry->count, 3);
         ImageRef fromEntry(entry);
         EXPECT_EQ(entry->count, 4);
