@@ -569,15 +569,20 @@ void Graphics::DrawImageMatrixF(GraphicsImage* image, const Matrix3& matrix, con
     KGraphic* texture = image->GetTexture();
     if (!texture) return;
     PrepareForDraw();
+    float src[8], dst[8];
+    if (!MatrixQuad(image, matrix, source, x, y, src, dst)) return;
+    SetupImageTexture(image, texture);
+    texture->blitArbitraryQuad(src, dst);
+}
+
+bool Graphics::MatrixQuad(GraphicsImage* image, const Matrix3& matrix, const FRect& source, float x, float y,
+                          float src[8], float dst[8]) const {
     double sw = source.width, sh = source.height;
     if (source.x + sw > image->GetWidth()) sw = image->GetWidth() - source.x;
     if (source.y + sh > image->GetHeight()) sh = image->GetHeight() - source.y;
-    if (sw <= 0 || sh <= 0) return;
-    SetupImageTexture(image, texture);
-
+    if (sw <= 0 || sh <= 0) return false;
     const float hw = static_cast<float>(sw * 0.5), hh = static_cast<float>(sh * 0.5);
     const float corners[8] = {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
-    float dst[8];
     for (int i = 0; i < 4; ++i) {
         matrix.TransformPoint(corners[2 * i], corners[2 * i + 1], dst[2 * i], dst[2 * i + 1]);
         dst[2 * i] += x + transX;
@@ -585,8 +590,34 @@ void Graphics::DrawImageMatrixF(GraphicsImage* image, const Matrix3& matrix, con
     }
     const float sx1 = static_cast<float>(source.x), sy1 = static_cast<float>(source.y);
     const float sx2 = static_cast<float>(source.x + sw), sy2 = static_cast<float>(source.y + sh);
-    const float src[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
-    texture->blitArbitraryQuad(src, dst);
+    const float corners2[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
+    std::copy(corners2, corners2 + 8, src);
+    return true;
+}
+
+void Graphics::DrawImageParts(GraphicsImage* image, const ImagePart* parts, size_t count) {
+    if (!image || count == 0) return;
+    KGraphic* texture = image->GetTexture();
+    if (!texture) return;
+    PrepareForDraw();
+    mRects.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const Rect& s = parts[i].source;
+        // DrawImagePartF's transform: the source's centre moved to its top-left corner.
+        const Matrix3 matrix =
+            Matrix3::TranslationMatrix(static_cast<float>(s.width / 2), static_cast<float>(s.height / 2));
+        float src[8], dst[8];
+        if (!MatrixQuad(image, matrix, FRect{double(s.x), double(s.y), double(s.width), double(s.height)},
+                        static_cast<float>(parts[i].x), static_cast<float>(parts[i].y), src, dst))
+            continue;
+        // A translation keeps the quad upright, so its corners are a rectangle's; the source
+        // stays on whole pixels.
+        mRects.push_back(KRectBlit{s.x, s.y, static_cast<int32_t>(src[2] - src[0]),
+                                   static_cast<int32_t>(src[5] - src[1]), dst[0], dst[1], dst[4], dst[5]});
+    }
+    if (mRects.empty()) return;
+    SetupImageTexture(image, texture);
+    texture->blitRects(mRects.data(), mRects.size());
 }
 
 void Graphics::DrawImageMatrix(GraphicsImage* image, const Matrix3& matrix, const Rect& source, const Rect&,
