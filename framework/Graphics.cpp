@@ -569,20 +569,15 @@ void Graphics::DrawImageMatrixF(GraphicsImage* image, const Matrix3& matrix, con
     KGraphic* texture = image->GetTexture();
     if (!texture) return;
     PrepareForDraw();
-    float src[8], dst[8];
-    if (!MatrixQuad(image, matrix, source, x, y, src, dst)) return;
-    SetupImageTexture(image, texture);
-    texture->blitArbitraryQuad(src, dst);
-}
-
-bool Graphics::MatrixQuad(GraphicsImage* image, const Matrix3& matrix, const FRect& source, float x, float y,
-                          float src[8], float dst[8]) const {
     double sw = source.width, sh = source.height;
     if (source.x + sw > image->GetWidth()) sw = image->GetWidth() - source.x;
     if (source.y + sh > image->GetHeight()) sh = image->GetHeight() - source.y;
-    if (sw <= 0 || sh <= 0) return false;
+    if (sw <= 0 || sh <= 0) return;
+    SetupImageTexture(image, texture);
+
     const float hw = static_cast<float>(sw * 0.5), hh = static_cast<float>(sh * 0.5);
     const float corners[8] = {-hw, -hh, hw, -hh, hw, hh, -hw, hh};
+    float dst[8];
     for (int i = 0; i < 4; ++i) {
         matrix.TransformPoint(corners[2 * i], corners[2 * i + 1], dst[2 * i], dst[2 * i + 1]);
         dst[2 * i] += x + transX;
@@ -590,9 +585,8 @@ bool Graphics::MatrixQuad(GraphicsImage* image, const Matrix3& matrix, const FRe
     }
     const float sx1 = static_cast<float>(source.x), sy1 = static_cast<float>(source.y);
     const float sx2 = static_cast<float>(source.x + sw), sy2 = static_cast<float>(source.y + sh);
-    const float corners2[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
-    std::copy(corners2, corners2 + 8, src);
-    return true;
+    const float src[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
+    texture->blitArbitraryQuad(src, dst);
 }
 
 void Graphics::DrawImageParts(GraphicsImage* image, const ImagePart* parts, size_t count) {
@@ -600,20 +594,23 @@ void Graphics::DrawImageParts(GraphicsImage* image, const ImagePart* parts, size
     KGraphic* texture = image->GetTexture();
     if (!texture) return;
     PrepareForDraw();
+    const double imageWidth = image->GetWidth(), imageHeight = image->GetHeight();
     mRects.clear();
     for (size_t i = 0; i < count; ++i) {
+        // The arithmetic of DrawImagePartF's matrix draw (the source's centre moved to its
+        // top-left corner), step for step, so that every corner lands on the same float; the
+        // matrix is a translation, so the quad is an upright rectangle.
         const Rect& s = parts[i].source;
-        // DrawImagePartF's transform: the source's centre moved to its top-left corner.
-        const Matrix3 matrix =
-            Matrix3::TranslationMatrix(static_cast<float>(s.width / 2), static_cast<float>(s.height / 2));
-        float src[8], dst[8];
-        if (!MatrixQuad(image, matrix, FRect{double(s.x), double(s.y), double(s.width), double(s.height)},
-                        static_cast<float>(parts[i].x), static_cast<float>(parts[i].y), src, dst))
-            continue;
-        // A translation keeps the quad upright, so its corners are a rectangle's; the source
-        // stays on whole pixels.
-        mRects.push_back(KRectBlit{s.x, s.y, static_cast<int32_t>(src[2] - src[0]),
-                                   static_cast<int32_t>(src[5] - src[1]), dst[0], dst[1], dst[4], dst[5]});
+        double sw = s.width, sh = s.height;
+        if (s.x + sw > imageWidth) sw = imageWidth - s.x;
+        if (s.y + sh > imageHeight) sh = imageHeight - s.y;
+        if (sw <= 0 || sh <= 0) continue;
+        const float hw = static_cast<float>(sw * 0.5), hh = static_cast<float>(sh * 0.5);
+        const float tx = static_cast<float>(s.width / 2), ty = static_cast<float>(s.height / 2);
+        const float px = static_cast<float>(parts[i].x) + transX,
+                    py = static_cast<float>(parts[i].y) + transY;
+        mRects.push_back(KRectBlit{s.x, s.y, static_cast<int32_t>(sw), static_cast<int32_t>(sh),
+                                   (-hw + tx) + px, (-hh + ty) + py, (hw + tx) + px, (hh + ty) + py});
     }
     if (mRects.empty()) return;
     SetupImageTexture(image, texture);

@@ -217,10 +217,6 @@ public:
 
 private:
     Rect WholeDestination() const;
-    // The source limited to the image and the corners of a matrix draw at (x, y); false when
-    // nothing of the source is left.
-    bool MatrixQuad(GraphicsImage* image, const Matrix3& matrix, const FRect& source, float x, float y,
-                    float src[8], float dst[8]) const;
     // Blit colour, alpha mode and filtering of an image's texture for a draw.
     void SetupImageTexture(GraphicsImage* image, KGraphic* texture);
     bool PrepareText(KTextFace*& face);

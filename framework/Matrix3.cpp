@@ -16,6 +16,20 @@ Matrix3 Matrix3::Multiply(const Matrix3& a, const Matrix3& b) {
     return r;
 }
 
+void Matrix3::TransformPoint(float x, float y, float& outX, float& outY) const {
+    float nx = m[0][0] * x + m[0][1] * y + m[0][2];
+    float ny = m[1][0] * x + m[1][1] * y + m[1][2];
+    outX = nx;
+    outY = ny;
+}
+
+Matrix3 Matrix3::TranslationMatrix(float x, float y) {
+    Matrix3 t;
+    t.m[0][2] = x;
+    t.m[1][2] = y;
+    return t;
+}
+
 Matrix3 Matrix3::RotationMatrix(float radians) {
     Matrix3 r;
     float c = std::cos(radians), s = std::sin(radians);

@@ -10,12 +10,7 @@ struct Matrix3 {
     // a × b: b acts on a point first.
     static Matrix3 Multiply(const Matrix3& a, const Matrix3& b);
     // The mapped point; the third row is not used.
-    void TransformPoint(float x, float y, float& outX, float& outY) const {
-        float nx = m[0][0] * x + m[0][1] * y + m[0][2];
-        float ny = m[1][0] * x + m[1][1] * y + m[1][2];
-        outX = nx;
-        outY = ny;
-    }
+    void TransformPoint(float x, float y, float& outX, float& outY) const;
 
     // Each replaces the matrix by the operation's matrix times it.
     void Translate(float x, float y);
@@ -23,12 +18,7 @@ struct Matrix3 {
     void Rotate(float radians);
     void Scale(float sx, float sy);
 
-    static Matrix3 TranslationMatrix(float x, float y) {
-        Matrix3 t;
-        t.m[0][2] = x;
-        t.m[1][2] = y;
-        return t;
-    }
+    static Matrix3 TranslationMatrix(float x, float y);
     static Matrix3 RotationMatrix(float radians);
     static Matrix3 ScaleMatrix(float sx, float sy);
 };
