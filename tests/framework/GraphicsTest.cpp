@@ -206,12 +206,7 @@ TEST_F(GraphicsDraw, ImagePartsDrawAsOneDrawImagePartEach) {
         g.DrawImageParts(&img, parts.data(), parts.size());
         KPicture batch;
         ASSERT_TRUE(window.readBackBuffer(batch));
-        int lit = 0;
-        for (size_t i = 0; i < single.pixels.size(); ++i) {
-            lit += single.pixels[i] != kBlack;
-            ASSERT_EQ(batch.pixels[i], single.pixels[i]) << "at " << i % 64 << ", " << i / 64;
-        }
-        EXPECT_GT(lit, 150);
+        EXPECT_GT(testsupport::ExpectSameFrame(single, batch), 150);
     };
     Graphics g;
     compare(g, "plain");

@@ -3,6 +3,7 @@
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -202,12 +203,7 @@ TEST_F(KGraphicDraw, RectBatchesDrawAsTheirQuadsWould) {
         t->blitRects(blits.data(), blits.size());
         KPicture batch;
         ASSERT_TRUE(window.readBackBuffer(batch));
-        int lit = 0;
-        for (size_t i = 0; i < quads.pixels.size(); ++i) {
-            lit += quads.pixels[i] != kBlack;
-            ASSERT_EQ(batch.pixels[i], quads.pixels[i]) << "at " << i % 64 << ", " << i / 64;
-        }
-        EXPECT_GT(lit, 300);
+        EXPECT_GT(testsupport::ExpectSameFrame(quads, batch), 300);
     };
     t->setBlitColor(1, 0.5f, 1, 0.75f);
     drawBoth("plain");

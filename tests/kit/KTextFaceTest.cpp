@@ -212,12 +212,7 @@ TEST(TrueTypeFace, AFullAtlasPageOpensAnotherAndNoGlyphIsLost) {
         fresh.drawString(one, 10, 10);
         KPicture alone;
         ASSERT_TRUE(window.readBackBuffer(alone));
-        int lit = 0;
-        for (size_t i = 0; i < alone.pixels.size(); ++i) {
-            lit += alone.pixels[i] != kBlack;
-            ASSERT_EQ(filled.pixels[i], alone.pixels[i]) << "at " << i % 160 << ", " << i / 160;
-        }
-        EXPECT_GT(lit, 100);
+        EXPECT_GT(testsupport::ExpectSameFrame(alone, filled), 100);
     }
 }
 
