@@ -4,6 +4,7 @@
 #include "kit/KGraphic.h"
 #include "kit/KPicture.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -71,11 +72,14 @@ struct SceneTextures {
     std::vector<std::unique_ptr<KGraphic>> sprites;
 };
 
-// A fresh folder under the system's temporary folder, removed with its files.
+// A fresh folder under the system's temporary folder, removed with its files; each has its own,
+// so that one benchmark's clean-up never takes another's files.
 class BenchDir {
 public:
     BenchDir() {
-        path = std::filesystem::temp_directory_path() / ("kaldoran-bench-" + std::to_string(::getpid()));
+        static std::atomic<int> count{0};
+        path = std::filesystem::temp_directory_path() /
+               ("kaldoran-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
         std::filesystem::create_directories(path);
     }
     ~BenchDir() {

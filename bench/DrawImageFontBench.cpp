@@ -106,8 +106,12 @@ struct FontScene {
     std::vector<SDL_Rect> sources, places;
 };
 
+// The scene, with its window made the one that drawing is set up for: other benchmarks of the
+// same run open windows of their own.
 FontScene& TheScene() {
     static FontScene scene;
+    scene.window.makeCurrent();
+    Ember::Graphics::SetScreenSize(1024, 768);
     return scene;
 }
 

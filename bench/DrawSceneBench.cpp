@@ -32,8 +32,11 @@ struct Scene {
     std::vector<SDL_Point> positions;
 };
 
+// The scene, with its window made the current one: other benchmarks of the same run open
+// windows of their own.
 Scene& TheScene() {
     static Scene scene;
+    scene.window.makeCurrent();
     return scene;
 }
 

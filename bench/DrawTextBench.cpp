@@ -67,8 +67,12 @@ struct TextScene {
     std::vector<SDL_Rect> sources, places;
 };
 
+// The scene, with its window made the one that drawing is set up for: other benchmarks of the
+// same run open windows of their own.
 TextScene& TheScene() {
     static TextScene scene;
+    scene.window.makeCurrent();
+    Ember::Graphics::SetScreenSize(1024, 768);
     return scene;
 }
 

@@ -103,8 +103,12 @@ struct FrameScene {
     std::vector<std::unique_ptr<PictureWidget>> images;
 };
 
+// The scene, with the application's window made the current one: other benchmarks of the same
+// run open windows of their own.
 FrameScene& TheFrameScene() {
     static FrameScene scene;
+    if (scene.ok) scene.app->GetWindow()->makeCurrent();
+    Ember::Graphics::SetScreenSize(1024, 768);
     return scene;
 }
 

@@ -25,7 +25,6 @@ struct Files {
         kit::EncodeJpeg(picture, 90, jpeg);
         dir.write("scene.png", png);
         dir.write("scene.jpg", jpeg);
-        kit::SetDataRoot(dir.path.string());
     }
     bench::BenchDir dir;
     std::string png, jpeg;
@@ -37,7 +36,8 @@ Files& TheFiles() {
 }
 
 void LoadThroughEngine(benchmark::State& state, const char* path) {
-    TheFiles();
+    // The data root is process-wide and other benchmarks point it elsewhere.
+    kit::SetDataRoot(TheFiles().dir.path.string());
     for (auto _ : state) {
         std::unique_ptr<Ember::EmberImage> image(Ember::LoadEmberImage(path, false));
         if (!image) state.SkipWithError("load failed");

@@ -6,11 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "BenchImages.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "game/ProfileManager.h"
@@ -24,18 +22,11 @@ namespace {
 // A per-user folder of the benchmark's own, removed at the end.
 struct BenchFolder {
     BenchFolder() {
-        path = (std::filesystem::temp_directory_path() / ("kaldoran-bench-" + std::to_string(::getpid())))
-                   .string();
-        std::filesystem::create_directories(path);
-        ::setenv("XDG_DATA_HOME", path.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
         ResetFolderCachesForTesting();
     }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-        ResetFolderCachesForTesting();
-    }
-    std::string path;
+    ~BenchFolder() { ResetFolderCachesForTesting(); }
+    bench::BenchDir dir;
 };
 
 void FillWorld(CUserProfile& u) {

@@ -589,6 +589,34 @@ void Graphics::DrawImageMatrixF(GraphicsImage* image, const Matrix3& matrix, con
     texture->blitArbitraryQuad(src, dst);
 }
 
+void Graphics::DrawImageParts(GraphicsImage* image, const ImagePart* parts, size_t count) {
+    if (!image || count == 0) return;
+    KGraphic* texture = image->GetTexture();
+    if (!texture) return;
+    PrepareForDraw();
+    const double imageWidth = image->GetWidth(), imageHeight = image->GetHeight();
+    mRects.clear();
+    for (size_t i = 0; i < count; ++i) {
+        // The arithmetic of DrawImagePartF's matrix draw (the source's centre moved to its
+        // top-left corner), step for step, so that every corner lands on the same float; the
+        // matrix is a translation, so the quad is an upright rectangle.
+        const Rect& s = parts[i].source;
+        double sw = s.width, sh = s.height;
+        if (s.x + sw > imageWidth) sw = imageWidth - s.x;
+        if (s.y + sh > imageHeight) sh = imageHeight - s.y;
+        if (sw <= 0 || sh <= 0) continue;
+        const float hw = static_cast<float>(sw * 0.5), hh = static_cast<float>(sh * 0.5);
+        const float tx = static_cast<float>(s.width / 2), ty = static_cast<float>(s.height / 2);
+        const float px = static_cast<float>(parts[i].x) + transX,
+                    py = static_cast<float>(parts[i].y) + transY;
+        mRects.push_back(KRectBlit{s.x, s.y, static_cast<int32_t>(sw), static_cast<int32_t>(sh),
+                                   (-hw + tx) + px, (-hh + ty) + py, (hw + tx) + px, (hh + ty) + py});
+    }
+    if (mRects.empty()) return;
+    SetupImageTexture(image, texture);
+    texture->blitRects(mRects.data(), mRects.size());
+}
+
 void Graphics::DrawImageMatrix(GraphicsImage* image, const Matrix3& matrix, const Rect& source, const Rect&,
                                float x, float y) {
     DrawImageMatrixF(image, matrix,

@@ -13,6 +13,7 @@
 #include "framework/Matrix3.h"
 #include "framework/Rect.h"
 #include "framework/Transform.h"
+#include "kit/KGraphic.h"
 #include "kit/KMatrix4.h"
 
 #include <cstdint>
@@ -32,6 +33,13 @@ struct FRect {
 
 struct Point {
     int32_t x = 0, y = 0;
+};
+
+// One part of an image for Graphics::DrawImageParts: the source rectangle and where its top-left
+// lands.
+struct ImagePart {
+    int32_t x = 0, y = 0;
+    Rect source;
 };
 
 // One corner of a textured triangle: destination position, texture position as fractions of the
@@ -194,6 +202,10 @@ public:
     // Makes the kit draw into this context's destination with its world matrix and clip.
     virtual void PrepareForDraw();
 
+    // Draws the parts in order, each exactly as DrawImagePart would, with the kit's state set up
+    // once for all of them: the glyphs of a line of text are many small parts of one image.
+    void DrawImageParts(GraphicsImage* image, const ImagePart* parts, size_t count);
+
     float GetTranslateX() const { return transX; }
     float GetTranslateY() const { return transY; }
     const Rect& GetClipRect() const { return clipRect; }
@@ -210,6 +222,7 @@ private:
     bool PrepareText(KTextFace*& face);
 
     std::vector<GraphicsState> mSavedStates;
+    std::vector<KRectBlit> mRects; // DrawImageParts' rectangles for the kit
     std::unique_ptr<KBatch> mBatch;
     std::unique_ptr<GraphicsImage> mOwnedDestination;
 };

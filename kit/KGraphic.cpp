@@ -120,6 +120,25 @@ bool KGraphic::makePictureFromArray(const uint32_t* pixels, int width, int heigh
     return finishLoad(picture, 0);
 }
 
+bool KGraphic::updatePictureRect(int x, int y, int width, int height, const uint32_t* pixels, int stride) {
+    if (!mTexture || mIsTarget || !pixels || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > mWidth || y + height > mHeight || stride < width)
+        return false;
+    if (mOpaque)
+        for (int row = 0; row < height && mOpaque; ++row)
+            for (int col = 0; col < width; ++col)
+                if (pixels[static_cast<size_t>(row) * stride + col] < 0xFF000000u) {
+                    mOpaque = false;
+                    break;
+                }
+    SDL_Rect r{x, y, width, height};
+    if (SDL_UpdateTexture(mTexture, &r, pixels, stride * 4) != 0) {
+        mLastError = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
 bool KGraphic::finishLoad(KPicture& picture, int mode) {
     // A new picture replaces whatever the device held.
     destroyTexture();
@@ -345,6 +364,35 @@ bool KGraphic::copyTiles(const float src[8], const float d[8]) {
         }
     }
     return true;
+}
+
+void KGraphic::blitRects(const KRectBlit* blits, size_t count) {
+    if (!mTexture || !mOwner || mOwner->getRenderTarget() == this || mWidth <= 0 || mHeight <= 0) return;
+    SDL_Renderer* renderer = mOwner->renderer();
+    mOwner->applyClip();
+    const bool plain = !mOwner->hasWorldMatrix() && mAddressMode == 0;
+    bool stateSet = false;
+    for (size_t i = 0; i < count; ++i) {
+        const KRectBlit& b = blits[i];
+        // Sources inside the picture onto upright rectangles: the plain copy that
+        // blitArbitraryQuad takes for these corners, with the texture's state set once.
+        if (plain && b.sx >= 0 && b.sy >= 0 && b.sw > 0 && b.sh > 0 && b.sw <= mWidth - b.sx &&
+            b.sh <= mHeight - b.sy && b.x2 > b.x1 && b.y2 > b.y1) {
+            if (!stateSet) applyDrawState(false);
+            stateSet = true;
+            const SDL_Rect s{b.sx, b.sy, b.sw, b.sh};
+            const SDL_FRect d{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
+            SDL_RenderCopyF(renderer, mTexture, &s, &d);
+            continue;
+        }
+        const float sx1 = static_cast<float>(b.sx), sy1 = static_cast<float>(b.sy);
+        const float sx2 = static_cast<float>(int64_t{b.sx} + b.sw),
+                    sy2 = static_cast<float>(int64_t{b.sy} + b.sh);
+        const float src[8] = {sx1, sy1, sx2, sy1, sx2, sy2, sx1, sy2};
+        const float dst[8] = {b.x1, b.y1, b.x2, b.y1, b.x2, b.y2, b.x1, b.y2};
+        blitArbitraryQuad(src, dst);
+        stateSet = false;
+    }
 }
 
 void KGraphic::blitRect(float sx1, float sy1, float sx2, float sy2, float x, float y) {

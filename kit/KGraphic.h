@@ -20,6 +20,13 @@ class KWindow;
 
 enum class KAlphaMode { Normal, Additive };
 
+// A rectangle of a picture (whole pixels) drawn onto a rectangle of the target, given by its
+// left, top, right and bottom edges.
+struct KRectBlit {
+    int32_t sx = 0, sy = 0, sw = 0, sh = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 class KGraphic {
 public:
     KGraphic();
@@ -38,6 +45,9 @@ public:
     // Copies the ARGB words and puts them on the device at once. Without alpha the picture is
     // opaque.
     bool makePictureFromArray(const uint32_t* pixels, int width, int height, bool alpha);
+    // Replaces the width × height rectangle at (x, y) of the device texture with ARGB words read
+    // `stride` words apart; false when there is no device texture or the rectangle does not fit.
+    bool updatePictureRect(int x, int y, int width, int height, const uint32_t* pixels, int stride);
     // Makes an empty (transparent) render target of width × height on the current window.
     bool makeRenderTarget(int width, int height);
     void freePicture();
@@ -74,6 +84,9 @@ public:
     // Draws the source corners (in picture pixels: top-left, top-right, bottom-right,
     // bottom-left) onto the destination corners, through the window's world matrix.
     void blitArbitraryQuad(const float src[8], const float dst[8]);
+    // Drawn in order, each as blitArbitraryQuad draws the same corners, with the texture's state
+    // set once rather than per rectangle.
+    void blitRects(const KRectBlit* blits, size_t count);
     // Draws the source rectangle unscaled with its top-left at (x, y).
     void blitRect(float sx1, float sy1, float sx2, float sy2, float x, float y);
 

@@ -2,13 +2,16 @@
 
 void KText::setPage(int page, KGraphic* texture) {
     if (page >= 0 && page < kPageCount) mPages[page] = texture;
+    glyphsChanged();
 }
 
 void KText::setPageExtraAdvance(int page, float advance) {
     if (page >= 0 && page < kPageCount) mExtraAdvance[page] = advance;
+    glyphsChanged();
 }
 
 void KText::setGlyphTable(const KGlyphRecord* table) {
+    glyphsChanged();
     mGlyphs.clear();
     mHeight = 0;
     if (!table) return;

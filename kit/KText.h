@@ -25,7 +25,8 @@ public:
     // Out-of-range pages are ignored.
     void setPage(int page, KGraphic* texture);
     // Indexes the records up to the first with code 0 (the first record of a code wins); a
-    // record on a page outside 0..7 is refused. Null clears the table.
+    // record on a page outside 0..7 is refused. Null clears the table. Records changed in place
+    // count once the table is set again.
     void setGlyphTable(const KGlyphRecord* table);
     // Added after every character drawn from that page.
     void setPageExtraAdvance(int page, float advance);

@@ -23,6 +23,20 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+bool IsWhole(float v) {
+    return v == std::floor(v);
+}
+
+// std::round (halves away from zero), without a call into the maths library per glyph.
+float Round(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v; // from 2^23 on every float is whole
+    float t = static_cast<float>(static_cast<int32_t>(v));
+    float rest = v - t;
+    if (rest >= 0.5f) return t + 1;
+    if (rest <= -0.5f) return t - 1;
+    return t;
+}
+
 } // namespace
 
 void KTextFace::setColor(float r, float g, float b, float a) {
@@ -33,21 +47,39 @@ void KTextFace::setColor(float r, float g, float b, float a) {
 }
 
 bool KTextFace::lookupGlyph(char32_t c, Glyph& out) {
-    char16_t units[2];
-    size_t n = 1;
-    if (c >= 0x10000 && c <= 0x10FFFF) {
-        units[0] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-        units[1] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        n = 2;
-    } else {
-        units[0] = static_cast<char16_t>(c);
-    }
-    prepareDraw(std::u16string_view(units, n));
-    return getGlyph(c, out);
+    bool found = getGlyph(c, out);
+    updateTextures();
+    return found;
 }
 
-template <class Visit>
-float KTextFace::walkLine(std::u16string_view text, float extraAdvance, Visit&& visit) {
+const KTextFace::LaidOutLine& KTextFace::layoutLine(std::u16string_view text, float extraAdvance) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char16_t c : text)
+        hash = (hash ^ c) * 1099511628211ull;
+    if (mLines.empty()) mLines.resize(kLaidOutLines);
+    auto matches = [&](const LaidOutLine& line) {
+        return line.lastUse != 0 && line.hash == hash && line.generation == mGeneration &&
+               line.extraAdvance == extraAdvance && line.text == text;
+    };
+    // A text is usually measured and then drawn at once, so the last line is tried first.
+    if (!matches(mLines[mLastLine])) {
+        LaidOutLine* oldest = &mLines[0];
+        for (LaidOutLine& line : mLines) {
+            if (matches(line)) {
+                oldest = &line;
+                break;
+            }
+            if (line.lastUse < oldest->lastUse) oldest = &line;
+        }
+        mLastLine = static_cast<size_t>(oldest - mLines.data());
+    }
+    LaidOutLine& line = mLines[mLastLine];
+    if (matches(line)) {
+        line.lastUse = ++mUses;
+        return line;
+    }
+    const unsigned generation = mGeneration;
+    line.glyphs.clear();
     float pen = 0;
     char32_t previous = 0;
     Glyph glyph;
@@ -56,14 +88,24 @@ float KTextFace::walkLine(std::u16string_view text, float extraAdvance, Visit&& 
         if (previous) pen += getKerning(previous, c);
         previous = c;
         if (!getGlyph(c, glyph)) continue;
-        visit(glyph, pen);
+        const bool whole =
+            IsWhole(glyph.sx1) && IsWhole(glyph.sy1) && IsWhole(glyph.sx2) && IsWhole(glyph.sy2);
+        line.glyphs.push_back(
+            PlacedGlyph{glyph, pen, Round(pen + glyph.xOffset), Round(glyph.yOffset), whole});
         pen += glyph.advance + extraAdvance;
     }
-    return pen;
+    line.hash = hash;
+    line.generation = generation;
+    line.extraAdvance = extraAdvance;
+    line.text.assign(text);
+    line.width = pen;
+    // A face that changed while the line was laid out is not trusted with it again.
+    line.lastUse = generation == mGeneration ? ++mUses : 0;
+    return line;
 }
 
 float KTextFace::getStringWidth(std::u16string_view text, float extraAdvance, float multiplier) {
-    return walkLine(text, extraAdvance, [](const Glyph&, float) {}) * multiplier;
+    return layoutLine(text, extraAdvance).width * multiplier;
 }
 
 void KTextFace::drawString(std::u16string_view text, float x, float y, float extraAdvance, float multiplier) {
@@ -77,14 +119,30 @@ void KTextFace::drawStringClipped(std::u16string_view text, float x, float y, fl
 void KTextFace::drawRun(std::u16string_view text, float x, float y, float extraAdvance, float multiplier,
                         float right, float bottom) {
     if (text.empty() || !(multiplier > 0)) return;
-    prepareDraw(text);
-    walkLine(text, extraAdvance, [&](const Glyph& glyph, float pen) {
-        if (!glyph.texture || glyph.sx2 <= glyph.sx1 || glyph.sy2 <= glyph.sy1) return;
+    const LaidOutLine& line = layoutLine(text, extraAdvance);
+    updateTextures();
+    const bool unscaled = multiplier == 1;
+    // Consecutive glyphs of one texture go to the kit as one batch, in the line's order.
+    KGraphic* batch = nullptr;
+    for (const PlacedGlyph& placed : line.glyphs) {
+        const Glyph& glyph = placed.glyph;
+        if (!glyph.texture || glyph.sx2 <= glyph.sx1 || glyph.sy2 <= glyph.sy1) continue;
         // Whole-pixel positions keep glyph edges sharp at scale 1.
-        float gx = x + std::round((pen + glyph.xOffset) * multiplier);
-        float gy = y + std::round(glyph.yOffset * multiplier);
+        float gx = x + (unscaled ? placed.x : Round((placed.pen + glyph.xOffset) * multiplier));
+        float gy = y + (unscaled ? placed.y : Round(glyph.yOffset * multiplier));
         float sx2 = glyph.sx2, sy2 = glyph.sy2;
         float w = (sx2 - glyph.sx1) * multiplier, h = (sy2 - glyph.sy1) * multiplier;
+        const bool cut = gx + w > right || gy + h > bottom;
+        if (!cut && placed.wholeSource) {
+            if (glyph.texture != batch) {
+                flushRects(batch);
+                batch = glyph.texture;
+            }
+            mRects.push_back(KRectBlit{static_cast<int32_t>(glyph.sx1), static_cast<int32_t>(glyph.sy1),
+                                       static_cast<int32_t>(sx2 - glyph.sx1),
+                                       static_cast<int32_t>(sy2 - glyph.sy1), gx, gy, gx + w, gy + h});
+            continue;
+        }
         if (gx + w > right) {
             sx2 = glyph.sx1 + (right - gx) / multiplier;
             w = right - gx;
@@ -93,13 +151,25 @@ void KTextFace::drawRun(std::u16string_view text, float x, float y, float extraA
             sy2 = glyph.sy1 + (bottom - gy) / multiplier;
             h = bottom - gy;
         }
-        if (w <= 0 || h <= 0) return;
+        if (w <= 0 || h <= 0) continue;
+        flushRects(batch);
+        batch = nullptr;
         glyph.texture->setBlitColor(mColor[0], mColor[1], mColor[2], mColor[3]);
         glyph.texture->setAlphaMode(mAlphaMode);
         const float src[8] = {glyph.sx1, glyph.sy1, sx2, glyph.sy1, sx2, sy2, glyph.sx1, sy2};
         const float dst[8] = {gx, gy, gx + w, gy, gx + w, gy + h, gx, gy + h};
         glyph.texture->blitArbitraryQuad(src, dst);
-    });
+    }
+    flushRects(batch);
+}
+
+void KTextFace::flushRects(KGraphic* texture) {
+    if (texture && !mRects.empty()) {
+        texture->setBlitColor(mColor[0], mColor[1], mColor[2], mColor[3]);
+        texture->setAlphaMode(mAlphaMode);
+        texture->blitRects(mRects.data(), mRects.size());
+    }
+    mRects.clear();
 }
 
 void KTextFace::layout(std::u16string_view text, float width, std::vector<Line>& lines) {

@@ -8,6 +8,8 @@
 // the face's height plus its line spacing.
 #include "kit/KGraphic.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,24 +61,52 @@ protected:
     virtual bool getGlyph(char32_t c, Glyph& out) = 0;
     // Extra advance between two characters, for faces with kerning pairs.
     virtual float getKerning(char32_t previous, char32_t c) { return 0; }
-    // Called before the glyphs of a text are drawn: faces that build their textures lazily make
-    // every glyph of the text and bring the textures up to date here.
-    virtual void prepareDraw(std::u16string_view text) {}
+    // Called before glyphs are drawn: faces that make glyph pictures lazily (in getGlyph) bring
+    // their textures up to date here.
+    virtual void updateTextures() {}
+    // Faces call this whenever a character's glyph, advance or kerning may have changed (another
+    // size, page or table), so that no line laid out before is reused.
+    void glyphsChanged() { ++mGeneration; }
 
 private:
     struct Line {
         size_t begin = 0, end = 0;
     };
-    // Calls visit(glyph, pen) for each glyph of a line that the face has, with the pen position
-    // before it; returns the pen after the last.
-    template <class Visit> float walkLine(std::u16string_view text, float extraAdvance, Visit&& visit);
+    struct PlacedGlyph {
+        Glyph glyph;
+        float pen = 0; // before the glyph, from the line's start
+        // Where the picture lands from the line's top-left when drawn unscaled.
+        float x = 0, y = 0;
+        bool wholeSource = false; // the source rectangle lies on whole pixels
+    };
+    // A line laid out: the same texts are measured and drawn frame after frame (and a text is
+    // usually measured just before it is drawn), so recent lines keep their glyphs and each
+    // character is looked up once rather than on every draw.
+    struct LaidOutLine {
+        uint64_t hash = 0;
+        unsigned generation = 0;
+        uint64_t lastUse = 0; // 0: empty
+        float extraAdvance = 0;
+        std::u16string text;
+        std::vector<PlacedGlyph> glyphs;
+        float width = 0;
+    };
+    static constexpr size_t kLaidOutLines = 64;
+    const LaidOutLine& layoutLine(std::u16string_view text, float extraAdvance);
     void layout(std::u16string_view text, float width, std::vector<Line>& lines);
     void drawRun(std::u16string_view text, float x, float y, float extraAdvance, float multiplier,
                  float right, float bottom);
+    void flushRects(KGraphic* texture);
 
     float mLineSpacing = 0;
     float mColor[4] = {1, 1, 1, 1};
     KAlphaMode mAlphaMode = KAlphaMode::Normal;
+    unsigned mGeneration = 0;
+    uint64_t mUses = 0;
+    std::vector<LaidOutLine> mLines;
+    size_t mLastLine = 0;
+    // Glyph rectangles of one texture waiting to be drawn.
+    std::vector<KRectBlit> mRects;
 };
 
 namespace kit {

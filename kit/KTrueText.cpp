@@ -1,6 +1,7 @@
 #include "kit/KTrueText.h"
 
 #include "kit/KFile.h"
+#include "kit/KGraphic.h"
 #include "kit/KMiscTools.h"
 #include "kit/KPicture.h"
 #include "kit/KResource.h"
@@ -9,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -59,6 +61,66 @@ std::string LowerFileName(const std::string& path) {
 
 } // namespace
 
+// One texture of an atlas with the glyph pictures placed in it row by row. Its pixels are kept,
+// so that the texture can be made again on another window; what changed since the last upload is
+// one rectangle.
+struct KTrueText::Page {
+    Page(int width, int maxHeight) : maxHeight(maxHeight) {
+        pixels.width = width;
+        pixels.height = std::min(kPageStartHeight, maxHeight);
+        pixels.pixels.assign(static_cast<size_t>(pixels.width) * pixels.height, kClear);
+    }
+    // Finds room for a w × h picture; false when the page is full for it.
+    bool place(int w, int h, int& x, int& y) {
+        if (penX + w + kPadding > pixels.width) {
+            penX = kPadding;
+            penY += rowHeight + kPadding;
+            rowHeight = 0;
+        }
+        const int needed = penY + h + kPadding;
+        if (needed > maxHeight) return false;
+        if (needed > pixels.height) {
+            int newHeight = pixels.height;
+            while (newHeight < needed)
+                newHeight *= 2;
+            pixels.height = std::min(newHeight, maxHeight);
+            pixels.pixels.resize(static_cast<size_t>(pixels.width) * pixels.height, kClear);
+        }
+        x = penX;
+        y = penY;
+        penX += w + kPadding;
+        rowHeight = std::max(rowHeight, h);
+        dirtyX1 = std::min(dirtyX1, x);
+        dirtyY1 = std::min(dirtyY1, y);
+        dirtyX2 = std::max(dirtyX2, x + w);
+        dirtyY2 = std::max(dirtyY2, y + h);
+        return true;
+    }
+    // Puts the picture on the device: whole when the texture is missing or of another size, else
+    // only the changed rectangle.
+    void upload() {
+        if (!texture.isOnDevice() || static_cast<int>(texture.getHeight()) != pixels.height) {
+            if (!texture.makePictureFromArray(pixels.pixels.data(), pixels.width, pixels.height, true))
+                return;
+        } else if (dirtyX2 > dirtyX1 && dirtyY2 > dirtyY1) {
+            const uint32_t* first = &pixels.pixels[static_cast<size_t>(dirtyY1) * pixels.width + dirtyX1];
+            if (!texture.updatePictureRect(dirtyX1, dirtyY1, dirtyX2 - dirtyX1, dirtyY2 - dirtyY1, first,
+                                           pixels.width))
+                return;
+        }
+        dirtyX1 = dirtyY1 = INT_MAX;
+        dirtyX2 = dirtyY2 = 0;
+    }
+
+    static constexpr uint32_t kClear = 0x00FFFFFFu;
+    static constexpr int kPageStartHeight = 64;
+    int maxHeight;
+    KPicture pixels;
+    int penX = kPadding, penY = kPadding, rowHeight = 0;
+    int dirtyX1 = INT_MAX, dirtyY1 = INT_MAX, dirtyX2 = 0, dirtyY2 = 0;
+    KGraphic texture;
+};
+
 struct KTrueText::Atlas {
     struct Entry {
         bool present = false; // the font has the character
@@ -68,8 +130,9 @@ struct KTrueText::Atlas {
     int pixelHeight = 0;
     float ascender = 0;
     float height = 0;
-    KPicture pixels;
-    int penX = kPadding, penY = kPadding, rowHeight = 0;
+    // Pages in the order they were opened; glyphs go into the last one, and a full page opens a
+    // further one.
+    std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<char32_t, Entry> entries;
     // Kerning of character pairs at this size, keyed by the two characters.
     std::unordered_map<uint64_t, float> kerning;
@@ -77,8 +140,17 @@ struct KTrueText::Atlas {
     // holds NaN until worked out.
     Entry* ascii[128] = {};
     std::vector<float> asciiKerning = std::vector<float>(128 * 128, std::nanf(""));
-    KGraphic texture;
-    bool dirty = true;
+
+    // Room for a w × h picture: in the last page, else in a new one (as large as the picture
+    // needs, when that is more than a page); null when no picture can be that large.
+    Page* place(int w, int h, int& x, int& y) {
+        if (!pages.empty() && pages.back()->place(w, h, x, y)) return pages.back().get();
+        const int width = std::max(kAtlasWidth, w + 2 * kPadding);
+        const int maxHeight = std::max(kAtlasMaxHeight, h + 2 * kPadding);
+        if (!kit::IsPictureSizeAllowed(width, maxHeight)) return nullptr;
+        pages.push_back(std::make_unique<Page>(width, maxHeight));
+        return pages.back()->place(w, h, x, y) ? pages.back().get() : nullptr;
+    }
 };
 
 struct KTrueText::Impl {
@@ -135,7 +207,10 @@ bool KTrueText::hasKerning() const {
 
 void KTrueText::setHeightPix(int pixels) {
     pixels = std::max(pixels, 1);
-    if (pixels != mPixelHeight) mImpl->current = nullptr;
+    if (pixels != mPixelHeight) {
+        mImpl->current = nullptr;
+        glyphsChanged();
+    }
     mPixelHeight = pixels;
 }
 
@@ -168,9 +243,6 @@ KTrueText::Atlas* KTrueText::currentAtlas() {
         const FT_Size_Metrics& m = mImpl->face->size->metrics;
         a.ascender = std::ceil(static_cast<float>(m.ascender) / 64.0f);
         a.height = std::ceil(static_cast<float>(m.height) / 64.0f);
-        a.pixels.width = kAtlasWidth;
-        a.pixels.height = 64;
-        a.pixels.pixels.assign(static_cast<size_t>(a.pixels.width) * a.pixels.height, 0x00FFFFFFu);
         mImpl->current = &a;
         std::u16string set;
         {
@@ -223,40 +295,24 @@ bool KTrueText::getGlyph(char32_t c, Glyph& out) {
     entry.glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
     const FT_Bitmap& bmp = slot->bitmap;
     const int w = static_cast<int>(bmp.width), h = static_cast<int>(bmp.rows);
-    if (w > 0 && h > 0 && w + 2 * kPadding <= kAtlasWidth && bmp.pixel_mode == FT_PIXEL_MODE_GRAY) {
-        KPicture& p = a->pixels;
-        if (a->penX + w + kPadding > p.width) {
-            a->penX = kPadding;
-            a->penY += a->rowHeight + kPadding;
-            a->rowHeight = 0;
+    int x = 0, y = 0;
+    Page* page = nullptr;
+    if (w > 0 && h > 0 && bmp.pixel_mode == FT_PIXEL_MODE_GRAY) page = a->place(w, h, x, y);
+    if (page) {
+        KPicture& p = page->pixels;
+        for (int row = 0; row < h; ++row) {
+            const unsigned char* src = bmp.buffer + static_cast<ptrdiff_t>(row) * bmp.pitch;
+            uint32_t* dst = &p.pixels[static_cast<size_t>(y + row) * p.width + x];
+            for (int col = 0; col < w; ++col)
+                dst[col] = (static_cast<uint32_t>(src[col]) << 24) | 0x00FFFFFFu;
         }
-        int needed = a->penY + h + kPadding;
-        if (needed > p.height && needed <= kAtlasMaxHeight) {
-            int newHeight = p.height;
-            while (newHeight < needed)
-                newHeight *= 2;
-            newHeight = std::min(newHeight, kAtlasMaxHeight);
-            p.pixels.resize(static_cast<size_t>(p.width) * newHeight, 0x00FFFFFFu);
-            p.height = newHeight;
-        }
-        if (needed <= p.height) {
-            for (int y = 0; y < h; ++y) {
-                const unsigned char* row = bmp.buffer + static_cast<ptrdiff_t>(y) * bmp.pitch;
-                uint32_t* dst = &p.pixels[static_cast<size_t>(a->penY + y) * p.width + a->penX];
-                for (int x = 0; x < w; ++x)
-                    dst[x] = (static_cast<uint32_t>(row[x]) << 24) | 0x00FFFFFFu;
-            }
-            entry.glyph.texture = &a->texture;
-            entry.glyph.sx1 = static_cast<float>(a->penX);
-            entry.glyph.sy1 = static_cast<float>(a->penY);
-            entry.glyph.sx2 = static_cast<float>(a->penX + w);
-            entry.glyph.sy2 = static_cast<float>(a->penY + h);
-            entry.glyph.xOffset = static_cast<float>(slot->bitmap_left);
-            entry.glyph.yOffset = a->ascender - static_cast<float>(slot->bitmap_top);
-            a->penX += w + kPadding;
-            a->rowHeight = std::max(a->rowHeight, h);
-            a->dirty = true;
-        }
+        entry.glyph.texture = &page->texture;
+        entry.glyph.sx1 = static_cast<float>(x);
+        entry.glyph.sy1 = static_cast<float>(y);
+        entry.glyph.sx2 = static_cast<float>(x + w);
+        entry.glyph.sy2 = static_cast<float>(y + h);
+        entry.glyph.xOffset = static_cast<float>(slot->bitmap_left);
+        entry.glyph.yOffset = a->ascender - static_cast<float>(slot->bitmap_top);
     }
     out = entry.glyph;
     return true;
@@ -295,15 +351,10 @@ float KTrueText::pairKerning(Atlas* a, char32_t previous, char32_t c) {
     return value;
 }
 
-void KTrueText::prepareDraw(std::u16string_view text) {
+void KTrueText::updateTextures() {
     Atlas* a = currentAtlas();
     if (!a) return;
-    Glyph unused;
-    for (size_t i = 0; i < text.size();)
-        getGlyph(kit::NextCodePoint(text, i), unused);
     // A texture lost with its window is made again on the current one.
-    if (a->dirty || !a->texture.isOnDevice()) {
-        if (a->texture.makePictureFromArray(a->pixels.pixels.data(), a->pixels.width, a->pixels.height, true))
-            a->dirty = false;
-    }
+    for (auto& page : a->pages)
+        page->upload();
 }

@@ -2,7 +2,9 @@
 // The kit's TrueType face, on FreeType. The font file is read whole (archives first, then the
 // folders) and the face opened from memory. Each pixel height gets its own glyph atlas: glyphs
 // are rendered into it on first use (the registered glyph set at once) and drawn from its
-// texture. Pairs of the font's kerning table move the glyphs.
+// textures, pages of 512 pixels wide and up to 4096 tall; a full page opens a further one, so no
+// glyph is ever left out, and only what changed is uploaded again. Pairs of the font's kerning
+// table move the glyphs.
 //
 // "arial.ttf" that cannot be read is served by the system's metric-compatible Liberation Sans,
 // or DejaVu Sans when that is absent. A face on a file that is missing or not a font measures 0
@@ -39,10 +41,11 @@ public:
 protected:
     bool getGlyph(char32_t c, Glyph& out) override;
     float getKerning(char32_t previous, char32_t c) override;
-    void prepareDraw(std::u16string_view text) override;
+    void updateTextures() override;
 
 private:
     struct Impl;
+    struct Page;
     struct Atlas;
     Atlas* currentAtlas();
     // Gives FreeType the current pixel height; false when it refuses it.

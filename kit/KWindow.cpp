@@ -125,6 +125,10 @@ bool KWindow::openRenderer(int width, int height, bool) {
     return true;
 }
 
+void KWindow::makeCurrent() {
+    if (mRenderer) gCurrentWindow.store(this);
+}
+
 int KWindow::getMaxTextureSize() const {
     int side = kit::kMaxPictureSide;
     SDL_RendererInfo info;

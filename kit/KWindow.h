@@ -49,6 +49,8 @@ public:
     bool isOpen() const { return mRenderer != nullptr; }
 
     static KWindow* getCurrent();
+    // Makes this open window the current one again (where several are open, as in benchmarks).
+    void makeCurrent();
 
     int getRendererKind() const { return mKind; }
     // "opengl" or "software" once open.

@@ -25,25 +25,6 @@ struct GlyphDrawRecord {
     GlyphDrawRecord* next = nullptr;
 };
 
-// The records every image-font draw fills, and the 256 order buckets they are appended to.
-struct DrawPool {
-    GlyphDrawRecord records[ImageFont::kPoolSize];
-    GlyphDrawRecord* heads[256] = {};
-    GlyphDrawRecord* tails[256] = {};
-    KLock lock;
-};
-
-DrawPool gDrawPool;
-
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-// Cut toward zero and kept within the int range.
-int32_t Whole(double v) {
-    return ScaleFontValue(v, 1.0, 1.0);
-}
-
 // The scale from a layer's own size to the font's: multiplier ÷ divisor.
 struct LayerScale {
     double multiplier = 1.0;
@@ -55,6 +36,39 @@ struct LayerScale {
 LayerScale ScaleOf(const FontLayer& layer, int pointSize, double scale) {
     if (layer.mPointSize != 0) return LayerScale{pointSize * scale, static_cast<double>(layer.mPointSize)};
     return LayerScale{scale, 1.0};
+}
+
+// The records every image-font draw fills, and the 256 order buckets they are appended to.
+struct DrawPool {
+    GlyphDrawRecord records[ImageFont::kPoolSize];
+    GlyphDrawRecord* heads[256] = {};
+    GlyphDrawRecord* tails[256] = {};
+    // Records that follow each other in drawing order with the same image, draw mode and colour
+    // go to the Graphics together.
+    ImagePart parts[ImageFont::kPoolSize];
+    // Each active layer's colour and scale for the call, worked out once rather than per glyph.
+    struct Layer {
+        Color color;
+        LayerScale scale;
+        bool one = true;
+    };
+    std::vector<Layer> layers;
+    KLock lock;
+};
+
+DrawPool gDrawPool;
+
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Cut toward zero and kept within the int range; 0 for a non-number (ScaleFontValue at 1 ÷ 1,
+// without its division, since every glyph's place goes through here).
+int32_t Whole(double v) {
+    if (!(v == v)) return 0;
+    if (v >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    if (v <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+    return static_cast<int32_t>(v);
 }
 
 bool HasAll(const std::vector<std::u16string>& have, const std::vector<std::u16string>& wanted) {
@@ -204,8 +218,7 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
                        std::vector<Rect>* outRects, int* outWidth) {
     DrawPool& pool = gDrawPool;
     KLockGuard guard(pool.lock);
-    std::fill(std::begin(pool.heads), std::end(pool.heads), nullptr);
-    std::fill(std::begin(pool.tails), std::end(pool.tails), nullptr);
+    // Every call leaves the buckets empty, clearing only those it used.
     if (outRects) outRects->clear();
     if (!mFontData->IsLoaded()) {
         if (outWidth) *outWidth = 0;
@@ -215,47 +228,61 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
     const bool colorize = g.GetColorizeImages();
     g.SetColorizeImages(true);
 
+    pool.layers.clear();
+    for (const auto& active : mActiveLayers) {
+        const FontLayer& layer = *active->GetBaseLayer();
+        const LayerScale scale = ScaleOf(layer, mPointSize, mScale);
+        pool.layers.push_back(
+            DrawPool::Layer{Color{ColorComponent(layer.mColorMult.red, color.red, layer.mColorAdd.red),
+                                  ColorComponent(layer.mColorMult.green, color.green, layer.mColorAdd.green),
+                                  ColorComponent(layer.mColorMult.blue, color.blue, layer.mColorAdd.blue),
+                                  ColorComponent(layer.mColorMult.alpha, color.alpha, layer.mColorAdd.alpha)},
+                            scale, scale.IsOne()});
+    }
+
     double pen = x;
     int used = 0;
     bool full = false;
+    int firstBucket = 256, lastBucket = -1;
     for (size_t i = 0; i < text.size() && !full; ++i) {
         const char16_t c = MapChar(text[i]);
         const char16_t next = i + 1 < text.size() ? MapChar(text[i + 1]) : 0;
         double advance = std::trunc(pen);
-        for (const auto& active : mActiveLayers) {
+        for (size_t l = 0; l < mActiveLayers.size(); ++l) {
+            const ActiveFontLayer* active = mActiveLayers[l].get();
             const FontLayer& layer = *active->GetBaseLayer();
             const CharData* cd = layer.GetCharData(c);
             if (!cd) continue;
-            const LayerScale s = ScaleOf(layer, mPointSize, mScale);
+            const DrawPool::Layer& drawn = pool.layers[l];
+            const LayerScale& s = drawn.scale;
             const int64_t kerning = next ? int64_t{layer.mSpacing} + cd->GetKerning(next) : 0;
-            double gx, gy;
-            int64_t width, spacing;
-            if (s.IsOne()) {
-                gx = pen + (int64_t{cd->mOffsetX} + layer.mOffsetX);
-                gy = y + (int64_t{cd->mOffsetY} + layer.mOffsetY - layer.mAscent);
-                width = cd->mWidth;
-                spacing = kerning;
-            } else {
-                gx = pen + s.Of(int64_t{cd->mOffsetX} + layer.mOffsetX);
-                gy = y - s.Of(int64_t{layer.mAscent} - cd->mOffsetY - layer.mOffsetY);
-                width = s.Of(cd->mWidth);
-                spacing = next ? s.Of(kerning) : 0;
-            }
-            const Color given{ColorComponent(layer.mColorMult.red, color.red, layer.mColorAdd.red),
-                              ColorComponent(layer.mColorMult.green, color.green, layer.mColorAdd.green),
-                              ColorComponent(layer.mColorMult.blue, color.blue, layer.mColorAdd.blue),
-                              ColorComponent(layer.mColorMult.alpha, color.alpha, layer.mColorAdd.alpha)};
+            // A full pool ends the text here: later glyphs are neither drawn nor measured.
             if (used == kPoolSize) {
                 full = true;
                 break;
             }
             GlyphDrawRecord& record = pool.records[used++];
+            // The offsets are whole numbers: the place is the pen moved by them.
+            int64_t dx, dy, width, spacing;
+            if (drawn.one) {
+                dx = int64_t{cd->mOffsetX} + layer.mOffsetX;
+                dy = int64_t{cd->mOffsetY} + layer.mOffsetY - layer.mAscent;
+                width = cd->mWidth;
+                spacing = kerning;
+            } else {
+                dx = s.Of(int64_t{cd->mOffsetX} + layer.mOffsetX);
+                dy = -int64_t{s.Of(int64_t{layer.mAscent} - cd->mOffsetY - layer.mOffsetY)};
+                width = s.Of(cd->mWidth);
+                spacing = next ? s.Of(kerning) : 0;
+            }
+            const double gx = pen + static_cast<double>(dx);
+            const double gy = y + static_cast<double>(dy);
             record.image = active->GetImage();
             record.x = static_cast<float>(gx);
             record.y = static_cast<float>(gy);
             record.source = *active->GetGlyphRect(c);
             record.drawMode = layer.mDrawMode;
-            record.color = given;
+            record.color = drawn.color;
             record.next = nullptr;
             const int bucket =
                 static_cast<int>(std::clamp<int64_t>(int64_t{cd->mOrder} + layer.mBaseOrder + 128, 0, 255));
@@ -264,6 +291,8 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
             else
                 pool.heads[bucket] = &record;
             pool.tails[bucket] = &record;
+            firstBucket = std::min(firstBucket, bucket);
+            lastBucket = std::max(lastBucket, bucket);
             if (outRects)
                 outRects->push_back(Rect{Whole(gx), Whole(gy), record.source.width, record.source.height});
             advance = std::max(advance, std::trunc(pen + static_cast<double>(width + spacing)));
@@ -274,21 +303,35 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
 
     const Color saved = g.GetColor();
     g.SetImageFiltering(false);
-    for (GlyphDrawRecord* head : pool.heads) {
+    GlyphDrawRecord* run = nullptr; // the first record of the run being gathered
+    size_t parts = 0;
+    auto drawRun = [&]() {
+        if (!run) return;
+        const int32_t mode = g.GetDrawMode();
+        if (run->drawMode != -1) g.SetDrawMode(run->drawMode);
+        g.SetColor(run->color);
+        g.DrawImageParts(run->image, pool.parts, parts);
+        g.SetDrawMode(mode);
+        run = nullptr;
+        parts = 0;
+    };
+    for (int bucket = firstBucket; bucket <= lastBucket; ++bucket) {
+        GlyphDrawRecord* head = pool.heads[bucket];
+        pool.heads[bucket] = pool.tails[bucket] = nullptr;
         for (GlyphDrawRecord* record = head; record; record = record->next) {
-            const int32_t mode = g.GetDrawMode();
-            if (record->drawMode != -1) g.SetDrawMode(record->drawMode);
-            g.SetColor(record->color);
-            if (record->image) {
-                Rect source = record->source;
-                // Odd sizes would land half a pixel off their place.
-                if (source.width & 1) ++source.width;
-                if (source.height & 1) ++source.height;
-                g.DrawImagePart(record->image, Whole(record->x), Whole(record->y), source);
-            }
-            g.SetDrawMode(mode);
+            if (run && (record->image != run->image || record->drawMode != run->drawMode ||
+                        record->color != run->color))
+                drawRun();
+            if (!run) run = record;
+            if (!record->image) continue;
+            Rect source = record->source;
+            // Odd sizes would land half a pixel off their place.
+            if (source.width & 1) ++source.width;
+            if (source.height & 1) ++source.height;
+            pool.parts[parts++] = ImagePart{Whole(record->x), Whole(record->y), source};
         }
     }
+    drawRun();
     g.SetColor(saved);
     g.SetColorizeImages(colorize);
 }

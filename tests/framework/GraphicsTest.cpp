@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -181,6 +182,50 @@ TEST_F(GraphicsDraw, ImagesLandWhereThePipelineSays) {
     g.DrawImageMirror(&img, 20, 0, true);
     EXPECT_EQ(At(21, 2), kBlue);
     EXPECT_EQ(At(24, 2), kRed);
+}
+
+// A batch of image parts leaves every pixel as one DrawImagePart per part does, whatever the
+// translation, colour, draw mode and world matrix.
+TEST_F(GraphicsDraw, ImagePartsDrawAsOneDrawImagePartEach) {
+    TestImage img(MakePicture(13, 11, [](int32_t x, int32_t y) {
+        return (static_cast<uint32_t>(80 + 12 * x) << 24) | (static_cast<uint32_t>(23 * y) << 8) | 0xFF0000u;
+    }));
+    const std::vector<Ember::ImagePart> parts = {
+        {2, 2, Rect{0, 0, 5, 3}},    {9, 1, Rect{4, 2, 4, 6}},   {15, 3, Rect{1, 1, 7, 7}},
+        {26, 2, Rect{9, 7, 8, 8}},   {36, 2, Rect{-2, 0, 4, 4}}, {44, 2, Rect{13, 0, 2, 2}},
+        {2, 20, Rect{0, 0, 13, 11}}, {20, 20, Rect{3, 3, 0, 4}}, {30, 22, Rect{6, 5, 3, 5}},
+    };
+    auto compare = [&](Graphics& g, const char* label) {
+        SCOPED_TRACE(label);
+        window.clearTarget(0, 0, 0, 1);
+        for (const Ember::ImagePart& part : parts)
+            g.DrawImagePart(&img, part.x, part.y, part.source);
+        KPicture single;
+        ASSERT_TRUE(window.readBackBuffer(single));
+        window.clearTarget(0, 0, 0, 1);
+        g.DrawImageParts(&img, parts.data(), parts.size());
+        KPicture batch;
+        ASSERT_TRUE(window.readBackBuffer(batch));
+        EXPECT_GT(testsupport::ExpectSameFrame(single, batch), 150);
+    };
+    Graphics g;
+    compare(g, "plain");
+    g.TranslateF(0.5f, 1.25f);
+    g.SetColorizeImages(true);
+    g.SetColor(Color{255, 128, 255, 160});
+    compare(g, "translated and tinted");
+    g.SetDrawMode(Ember::DRAWMODE_ADDITIVE);
+    g.SetClipRect(4, 0, 40, 30);
+    compare(g, "additive and clipped");
+    KMatrix4 turn;
+    turn.m[0] = 0.95f;
+    turn.m[1] = -0.2f;
+    turn.m[4] = 0.2f;
+    turn.m[5] = 0.95f;
+    g.SetDrawMode(Ember::DRAWMODE_NORMAL);
+    g.ClearClipRect();
+    g.PushWorldMatrix(turn);
+    compare(g, "turned");
 }
 
 TEST_F(GraphicsDraw, RotatedImageTurnsCounterClockwise) {

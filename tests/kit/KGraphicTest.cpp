@@ -3,12 +3,14 @@
 #include "kit/KWindow.h"
 
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,79 @@ TEST_F(KGraphicDraw, ClipAndWorldMatrixApply) {
     EXPECT_EQ(At(22, 12), kRed);
     EXPECT_EQ(At(29, 19), kRed);
     EXPECT_EQ(At(30, 20), kBlack);
+}
+
+// Every pixel of a batch of rectangles equals what one quad per rectangle draws: plain copies,
+// stretched, flipped, fractional and out-of-picture sources, under a world matrix and with a
+// repeating address mode (the cases that leave the plain copy).
+TEST_F(KGraphicDraw, RectBatchesDrawAsTheirQuadsWould) {
+    auto t = Texture(MakePicture(12, 10, [](int32_t x, int32_t y) {
+        return (static_cast<uint32_t>(60 + 15 * x) << 24) | (static_cast<uint32_t>(20 * y) << 8) | 0xFF0000u;
+    }));
+    const std::vector<KRectBlit> blits = {
+        {0, 0, 5, 3, 2, 2, 7, 5},                 // unscaled
+        {3, 2, 4, 4, 10.5f, 3.25f, 14.5f, 7.25f}, // between pixels
+        {1, 1, 6, 6, 20, 2, 32, 14},              // stretched
+        {0, 0, 4, 4, 40, 10, 36, 6},              // flipped both ways
+        {8, 6, 8, 8, 2, 20, 10, 28},              // past the picture's edge
+        {-2, 0, 4, 4, 14, 20, 18, 24},            // before it
+        {2, 2, 0, 3, 24, 20, 26, 23},             // nothing to take
+        {0, 0, 12, 10, 44, 30, 56, 40},           // the whole picture
+    };
+    auto drawBoth = [&](const char* label) {
+        SCOPED_TRACE(label);
+        window.clearTarget(0, 0, 0, 1);
+        for (const KRectBlit& b : blits) {
+            const float sx2 = static_cast<float>(b.sx + b.sw), sy2 = static_cast<float>(b.sy + b.sh);
+            const float src[8] = {float(b.sx), float(b.sy), sx2, float(b.sy), sx2, sy2, float(b.sx), sy2};
+            const float dst[8] = {b.x1, b.y1, b.x2, b.y1, b.x2, b.y2, b.x1, b.y2};
+            t->blitArbitraryQuad(src, dst);
+        }
+        KPicture quads;
+        ASSERT_TRUE(window.readBackBuffer(quads));
+        window.clearTarget(0, 0, 0, 1);
+        t->blitRects(blits.data(), blits.size());
+        KPicture batch;
+        ASSERT_TRUE(window.readBackBuffer(batch));
+        EXPECT_GT(testsupport::ExpectSameFrame(quads, batch), 300);
+    };
+    t->setBlitColor(1, 0.5f, 1, 0.75f);
+    drawBoth("plain");
+    t->setTextureQuality(false);
+    t->setAlphaMode(KAlphaMode::Additive);
+    drawBoth("nearest, additive");
+    t->setAlphaMode(KAlphaMode::Normal);
+    t->setAddressMode(1);
+    drawBoth("repeating");
+    t->setAddressMode(0);
+    KMatrix4 turn;
+    turn.m[0] = 0.9f;
+    turn.m[1] = -0.3f;
+    turn.m[4] = 0.3f;
+    turn.m[5] = 0.9f;
+    turn.m[3] = 4;
+    window.setWorldMatrix(turn);
+    drawBoth("turned");
+    window.setWorldMatrix(KMatrix4::identity());
+}
+
+// Part of a picture replaced on the device; the rest stays.
+TEST_F(KGraphicDraw, PictureRectUpdatesReplaceOnlyThatPart) {
+    auto t = Texture(SolidPicture(8, 6, kRed));
+    const std::vector<uint32_t> blue(3 * 2, kBlue);
+    EXPECT_TRUE(t->updatePictureRect(4, 1, 3, 2, blue.data(), 3));
+    EXPECT_FALSE(t->updatePictureRect(6, 1, 3, 2, blue.data(), 3)); // past the right edge
+    EXPECT_FALSE(t->updatePictureRect(-1, 0, 3, 2, blue.data(), 3));
+    EXPECT_FALSE(t->updatePictureRect(0, 0, 3, 2, blue.data(), 2)); // rows overlap
+    KGraphic none;
+    EXPECT_FALSE(none.updatePictureRect(0, 0, 1, 1, blue.data(), 1));
+    t->blitRect(0, 0, 8, 6, 0, 0);
+    EXPECT_EQ(At(3, 1), kRed);
+    EXPECT_EQ(At(4, 1), kBlue);
+    EXPECT_EQ(At(6, 2), kBlue);
+    EXPECT_EQ(At(7, 2), kRed);
+    EXPECT_EQ(At(4, 3), kRed);
+    EXPECT_EQ(At(4, 0), kRed);
 }
 
 TEST_F(KGraphicDraw, LinesAndFills) {

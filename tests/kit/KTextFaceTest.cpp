@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +101,24 @@ TEST_F(BitmapFace, WrapsJustifiesAndBreaksLines) {
     EXPECT_EQ(LitRows(2), std::vector<int>{});
 }
 
+// Laid-out lines are kept for reuse: more texts than are kept, measured again in another order,
+// and a glyph table changed after measuring, all measure as the glyphs say.
+TEST_F(BitmapFace, MeasuresRightWhateverLinesWereLaidOutBefore) {
+    for (int n = 0; n < 150; ++n)
+        EXPECT_EQ(face.getStringWidth(std::u16string(n, u'a')), 4 * n);
+    for (int n = 149; n >= 0; n -= 7)
+        EXPECT_EQ(face.getStringWidth(std::u16string(n, u'b') + u"a"), 6 * n + 4);
+    EXPECT_EQ(face.getStringWidth(u"ab"), 10);
+    face.setPageExtraAdvance(0, 1);
+    EXPECT_EQ(face.getStringWidth(u"ab"), 12);
+    table[0].advance = 7; // read again once the table is set again
+    face.setGlyphTable(table.data());
+    EXPECT_EQ(face.getStringWidth(u"ab"), 15);
+    face.drawString(u"ab", 0, 0);
+    EXPECT_EQ(LitRows(9), (std::vector<int>{0, 1, 2, 3})); // b starts after a's 7 + 1
+    EXPECT_EQ(LitRows(7), std::vector<int>{});
+}
+
 TEST(TrueTypeFace, ArialMapsToASystemFaceAndMissingFilesMeasureNothing) {
     std::string mapped = KTrueText::resolveFontPath(kit::SystemFontsFolder() + "Arial.TTF");
     EXPECT_TRUE(mapped.find("LiberationSans-Regular.ttf") != std::string::npos ||
@@ -146,6 +165,55 @@ TEST(TrueTypeFace, SizesKerningAndInk) {
     EXPECT_LE(last, 1 + static_cast<int>(large) + 1);
     EXPECT_GE(last, static_cast<int>(large) - 4);
     EXPECT_GE(top, 1);
+}
+
+// Glyphs of every character of a large face at a large size fill the first page of the atlas:
+// those placed after it still draw, pixel for pixel as a face that holds only them draws them,
+// and so does a glyph of the first page.
+TEST(TrueTypeFace, AFullAtlasPageOpensAnotherAndNoGlyphIsLost) {
+    KWindow window;
+    ASSERT_TRUE(window.createOffscreen(160, 160));
+    const std::string path = kit::SystemFontsFolder() + "dejavu/DejaVuSans.ttf";
+    constexpr int kSize = 120;
+    KTrueText face(path);
+    ASSERT_TRUE(face.isLoaded()) << path;
+    face.setHeightPix(kSize);
+    KTextFace::Glyph first;
+    ASSERT_TRUE(face.lookupGlyph(u'A', first));
+    ASSERT_NE(first.texture, nullptr);
+
+    // Drawn a few characters at a time, as text is, so that pages grow and take new glyphs
+    // after their first upload.
+    std::u16string chunk;
+    std::u16string later; // characters whose glyphs went to a further page
+    for (char16_t c = 0x21; c < 0x2000 && later.size() < 30; ++c) {
+        if (face.getStringWidth(std::u16string(1, c)) <= 0) continue;
+        chunk.push_back(c);
+        if (chunk.size() < 16) continue;
+        face.drawString(chunk, 0, 0);
+        for (char16_t d : chunk) {
+            KTextFace::Glyph g;
+            if (face.lookupGlyph(d, g) && g.texture && g.texture != first.texture) later.push_back(d);
+        }
+        chunk.clear();
+    }
+    ASSERT_GE(later.size(), 30u) << "no glyph went to a further page";
+
+    KTrueText fresh(path);
+    fresh.setHeightPix(kSize);
+    for (char16_t c : {u'A', later.front(), later.back()}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const std::u16string one(1, c);
+        window.clearTarget(0, 0, 0, 1);
+        face.drawString(one, 10, 10);
+        KPicture filled;
+        ASSERT_TRUE(window.readBackBuffer(filled));
+        window.clearTarget(0, 0, 0, 1);
+        fresh.drawString(one, 10, 10);
+        KPicture alone;
+        ASSERT_TRUE(window.readBackBuffer(alone));
+        EXPECT_GT(testsupport::ExpectSameFrame(alone, filled), 100);
+    }
 }
 
 } // namespace

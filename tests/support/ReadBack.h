@@ -67,4 +67,25 @@ private:
     KPicture mFrame;
 };
 
+// Expects two frames of one target to match pixel for pixel (reporting the first difference);
+// returns how many pixels of the expected frame differ from the background, so that a test can
+// tell that something was drawn at all.
+inline int ExpectSameFrame(const KPicture& expected, const KPicture& actual,
+                           uint32_t background = 0xFF000000u) {
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    if (actual.pixels.size() != expected.pixels.size()) return 0;
+    int lit = 0;
+    bool reported = false;
+    for (size_t i = 0; i < expected.pixels.size(); ++i) {
+        lit += expected.pixels[i] != background;
+        if (!reported && actual.pixels[i] != expected.pixels[i]) {
+            reported = true;
+            ADD_FAILURE() << "pixel (" << i % expected.width << ", " << i / expected.width << ") is "
+                          << std::hex << actual.pixels[i] << ", expected " << expected.pixels[i];
+        }
+    }
+    return lit;
+}
+
 } // namespace testsupport
