@@ -21,6 +21,7 @@
 #include "scene/LevelSound.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
+#include "scene/ObjectList.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
 #include "scene/WaypointWalker.h"
@@ -387,6 +388,37 @@ void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) 
         object->HideWhenAnimationEnds();
     }
     if (fullAlpha) object->SetAlpha(255.0f);
+}
+
+void CBaseBoard::LoadBackground(const std::string& path) {
+    for (const BackgroundObjectRecord& record : GetObjectList(path)) {
+        auto object = std::make_unique<CDrawableObject>("");
+        object->LoadFromRecord(record);
+        AddObject(object.release());
+    }
+    // The crabs of this one beach walk their own paths.
+    if (PathsEqual(mLevelPath, "data/levels/ep_4/palm_glove/palm_glove.xml")) {
+        for (int i = 1; i <= 5; ++i) {
+            const std::string crab = "crab_" + std::to_string(i);
+            mWalkers.push_back(std::make_unique<CWaypointWalker>(
+                FindObject(crab), "data/levels/ep_4/palm_glove/" + crab + ".xml"));
+        }
+    }
+}
+
+void CBaseBoard::AddObject(CDrawableObject* object) {
+    mObjects.emplace_back(object);
+    mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+}
+
+void CBaseBoard::RemoveObject(CDrawableObject* object) {
+    auto it = std::find_if(mObjects.begin(), mObjects.end(),
+                           [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
+    if (it == mObjects.end()) return;
+    // Nothing may keep pointing at the deleted object.
+    if (mHoveredObject == object) mHoveredObject = nullptr;
+    mBusyObjects.erase(object);
+    mObjects.erase(it);
 }
 
 void CBaseBoard::HideObjects(const std::string& name, bool fade, float seconds) {

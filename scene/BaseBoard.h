@@ -159,6 +159,13 @@ public:
     bool IsInputBlocked() const { return mInputBlock > 0; }
     // Hover and clicks are ignored for that long; replaces an earlier block.
     void BlockInput(float seconds) { mInputBlock = seconds; }
+    // Builds the level's scene objects from an object list file, read once per run and cached.
+    void LoadBackground(const std::string& path);
+    // The board owns the object from now on; it draws after the older objects of its layer and
+    // wins picking ties against them. The hovered object is picked again.
+    void AddObject(CDrawableObject* object);
+    // Removes the first occurrence and deletes the object; one not on the board is left alone.
+    void RemoveObject(CDrawableObject* object);
     // Replaces a running camera animation with the animation of the path, played once.
     void StartCameraAnimation(const std::string& path);
     void UpdateWalkers();
