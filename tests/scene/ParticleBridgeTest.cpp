@@ -1,0 +1,410 @@
+// The particle bridge over our particle library: loading the particle folder, templates and
+// duplicates, state copies, emitter states and moves, loop modes and the clock.
+#include "kit/KFile.h"
+#include "kit/KMiscTools.h"
+#include "particles/Particles.h"
+#include "scene/MP_Copy.h"
+#include "scene/MP_Emitter.h"
+#include "scene/MP_Manager.h"
+#include "scene/MP_Platform_LINUX.h"
+#include "scene/MP_String.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHeader = "kaldoran-particles 1\ntexture dot.png 8 8\n";
+
+// An emitter block of the given name and keys.
+std::string Emitter(const std::string& name, const std::string& keys) {
+    return "emitter " + name + "\ntexture dot.png\n" + keys + "\nend\n";
+}
+
+class ParticleBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::SetClockForTesting([this] { return now; }, [this](uint32_t ms) { now += ms; });
+    }
+    void TearDown() override {
+        MP_Manager::Instance().Destroy();
+        Particles_CloseAllFiles();
+        ParticlesAtlasChange change;
+        while (Particles_GetNextAtlasChange(&change) == -1) {
+        }
+        Particles_SetCleverModeForAtlas(0);
+        Particles_SetStartingScaleForAtlas(1.0f);
+        kit::SetClockForTesting({}, {});
+    }
+
+    std::string ParticlesFolder() const { return dir.file("root/particles/"); }
+    std::string CacheFolder() const { return dir.file("cache/Morvale/Kaldoran/Particles/API/"); }
+
+    void WriteParticleFile(const std::string& name, const std::string& text) {
+        dir.write("root/particles/" + name, text);
+    }
+
+    // Configures the manager as the game does and loads the fixture folder.
+    MP_Manager& Start(bool keepCopies = true) {
+        MP_Manager& m = MP_Manager::Instance();
+        m.Configure(new MP_Platform_LINUX(ParticlesFolder()), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, keepCopies);
+        m.LoadAllParticleFiles(1024, 768);
+        // The textures are placed so that the library hands out the particles to draw.
+        Particles_CreateAtlases(1024, 1024, 1, 0.1f);
+        ParticlesAtlasChange change;
+        while (Particles_GetNextAtlasChange(&change) == -1) {
+        }
+        return m;
+    }
+
+    std::vector<std::string> Names(MP_Manager& m) {
+        std::vector<std::string> names;
+        for (int id = m.FirstEmitterId(); id; id = m.NextEmitterId(id))
+            names.push_back(m.GetEmitter(id)->GetName());
+        return names;
+    }
+
+    static int LiveParticles(const MP_Emitter* e) {
+        ParticlesRenderedList list;
+        Particles_CreateFirstRenderedParticlesList(e->GetId(), &list);
+        return list.count;
+    }
+
+    static float FirstParticleX(const MP_Emitter* e) {
+        ParticlesRenderedList list;
+        Particles_CreateFirstRenderedParticlesList(e->GetId(), &list);
+        ParticlesQuad quad;
+        EXPECT_TRUE(Particles_GetNextParticleVertexes(&quad));
+        return quad.corners[0].x;
+    }
+
+    testsupport::TempDir dir;
+    testsupport::ScopedEnv cacheHome{"XDG_CACHE_HOME", dir.file("cache")};
+    uint64_t now = 1000;
+};
+
+TEST_F(ParticleBridgeTest, LoadsEveryParticleFileMovingTemplatesByHalfTheScreen) {
+    WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("sparkle", "position 10 -20") +
+                                   Emitter("glow", "position -5 5"));
+    WriteParticleFile("b.PTC", std::string(kHeader) + Emitter("smoke", "position 0 0") +
+                                   Emitter("sparkle", "position 100 100"));
+    WriteParticleFile("bad.ptc", "not a particle file\n");
+    WriteParticleFile("notes.txt", std::string(kHeader) + Emitter("hidden", ""));
+    kit::MakeDirectory(ParticlesFolder() + "folder.ptc");
+
+    MP_Manager& m = Start();
+
+    EXPECT_EQ(Names(m), (std::vector<std::string>{"sparkle", "glow", "smoke", "sparkle"}));
+    const struct {
+        int index;
+        float x, y;
+        int state;
+    } expected[] = {{0, 522, 364, 1}, {1, 507, 389, 0}, {2, 512, 384, 0}, {3, 612, 484, 0}};
+    std::vector<int> ids;
+    for (int id = m.FirstEmitterId(); id; id = m.NextEmitterId(id))
+        ids.push_back(id);
+    for (const auto& row : expected) {
+        MP_Emitter* e = m.GetEmitter(ids[row.index]);
+        MP_POSITION p;
+        e->GetPosition(p);
+        EXPECT_FLOAT_EQ(p.x, row.x) << row.index;
+        EXPECT_FLOAT_EQ(p.y, row.y) << row.index;
+        EXPECT_EQ(e->state, row.state) << row.index;
+    }
+    // The template of the first file is found before the later one of the same name.
+    EXPECT_EQ(m.FindEmitterByName("sparkle"), m.GetEmitter(ids[0]));
+    EXPECT_EQ(m.FindEmitterByName("smoke"), m.GetEmitter(ids[2]));
+    EXPECT_EQ(m.FindEmitterByName("Smoke"), nullptr);
+    EXPECT_EQ(m.FindEmitterByName("hidden"), nullptr);
+    EXPECT_EQ(m.GetEmitter(0), nullptr);
+    EXPECT_EQ(m.GetEmitter(1000), nullptr);
+    EXPECT_TRUE(m.AtlasesNeeded());
+}
+
+TEST_F(ParticleBridgeTest, EmptyOrMissingFolderLoadsNothing) {
+    for (bool makeFolder : {false, true}) {
+        if (makeFolder) kit::MakeDirectory(dir.file("root/particles"));
+        MP_Manager& m = Start();
+        EXPECT_EQ(m.FirstEmitterId(), 0);
+        EXPECT_EQ(m.FindEmitterByName("sparkle"), nullptr);
+        m.UpdateByClock();
+        m.Destroy();
+    }
+}
+
+TEST_F(ParticleBridgeTest, TableGrowsInStepsOfTenAndIterationSurvivesMovedCursor) {
+    std::string text = kHeader;
+    for (int i = 0; i < 26; ++i)
+        text += Emitter("e" + std::to_string(i), "");
+    WriteParticleFile("many.ptc", text);
+    MP_Manager& m = Start();
+    EXPECT_EQ(m.GetEmitterCount(), 26);
+    EXPECT_EQ(m.GetCapacity(), 30); // ids 1 to 26
+    const int first = m.FirstEmitterId();
+    const int second = m.NextEmitterId(first);
+    m.FirstEmitterId();
+    m.NextEmitterId(m.NextEmitterId(second));
+    // Asked for the one after an id other than the last handed out, the order list is searched.
+    EXPECT_EQ(m.NextEmitterId(second), m.NextEmitterId(first) + 1);
+    int last = first;
+    for (int id = first; id; id = m.NextEmitterId(id))
+        last = id;
+    EXPECT_EQ(m.NextEmitterId(last), 0);
+    EXPECT_EQ(m.NextEmitterId(9999), 0);
+}
+
+TEST_F(ParticleBridgeTest, DuplicatesShareOneCopyKeptInTheCacheFolder) {
+    WriteParticleFile("a.ptc", std::string(kHeader) +
+                                   Emitter("first", "position 1 2 \nprewarm 0.1\nrate 100") +
+                                   Emitter("second", "position 3 4"));
+    MP_Manager& m = Start();
+    MP_Emitter* first = m.FindEmitterByName("first");
+    MP_Emitter* second = m.FindEmitterByName("second");
+    first->z = 7.0f;
+
+    const int d1 = m.DuplicateEmitter(first->GetId());
+    const int d2 = m.DuplicateEmitter(first->GetId());
+    const int d3 = m.DuplicateEmitter(second->GetId());
+    ASSERT_NE(d1, 0);
+    ASSERT_NE(d2, 0);
+    ASSERT_NE(d3, 0);
+    EXPECT_EQ(m.DuplicateEmitter(0), 0);
+    EXPECT_EQ(m.DuplicateEmitter(12345), 0);
+
+    MP_Emitter* dup = m.GetEmitter(d1);
+    EXPECT_STREQ(dup->GetName(), "first");
+    EXPECT_EQ(dup->state, 1); // the first template runs, so its duplicate starts running
+    EXPECT_EQ(m.GetEmitter(d3)->state, 0);
+    EXPECT_TRUE(dup->IsRestartPending());
+    EXPECT_FALSE(first->IsRestartPending());
+    MP_POSITION p;
+    dup->GetPosition(p);
+    EXPECT_FLOAT_EQ(p.x, 513);
+    EXPECT_FLOAT_EQ(p.y, 386);
+    EXPECT_FLOAT_EQ(p.z, 7.0f);
+
+    // One copy per effect: the template's serves its duplicates.
+    EXPECT_EQ(m.GetCopyCount(), 2);
+    ASSERT_NE(first->GetCopy(), nullptr);
+    EXPECT_EQ(dup->GetCopy(), first->GetCopy());
+    EXPECT_EQ(m.FindCopy(Particles_GetEmitterID(first->GetId())), first->GetCopy());
+    const std::string name = first->GetCopy()->GetFileName().GetData();
+    EXPECT_EQ(name.rfind(CacheFolder(), 0), 0u) << name;
+
+    // The cache folder is the user's alone, and nothing is written there or anywhere else.
+    struct stat st {};
+    ASSERT_EQ(stat(CacheFolder().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    m.GetEmitter(d1)->Update(20);
+    EXPECT_EQ(LiveParticles(dup), 12); // its first interval: 10 from prewarm, 2 more in 20 ms
+    EXPECT_TRUE(kit::ListDirectory(CacheFolder()).empty());
+    EXPECT_EQ(kit::ListDirectory(dir.path()), (std::vector<std::string>{"cache", "root"}));
+    EXPECT_EQ(kit::ListDirectory(ParticlesFolder()), (std::vector<std::string>{"a.ptc"}));
+}
+
+TEST_F(ParticleBridgeTest, WithoutKeptCopiesEachEmitterMakesItsOwnAndReleasesIt) {
+    WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("first", ""));
+    MP_Manager& m = Start(false);
+    MP_Emitter* first = m.FindEmitterByName("first");
+    const int d1 = m.DuplicateEmitter(first->GetId());
+    EXPECT_EQ(m.FindCopy(Particles_GetEmitterID(first->GetId())), nullptr);
+    EXPECT_EQ(m.GetEmitter(d1)->GetCopy(), first->GetCopy());
+    EXPECT_EQ(first->GetCopy()->GetReferenceCount(), 2);
+    m.GetEmitter(d1)->Restart();
+    EXPECT_EQ(m.GetCopyCount(), 1);
+}
+
+TEST_F(ParticleBridgeTest, CacheFolderThatCannotBeMadeWritesNothingElsewhere) {
+    dir.write("cache/Morvale", "a file where the folder should be");
+    WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("first", ""));
+    testsupport::LogCapture log;
+    MP_Manager& m = Start();
+    MP_Emitter* first = m.FindEmitterByName("first");
+    first->Restart();
+    ASSERT_NE(first->GetCopy(), nullptr);
+    EXPECT_EQ(std::string(first->GetCopy()->GetFileName().GetData()).rfind("mp", 0), 0u);
+    EXPECT_EQ(std::string(first->GetCopy()->GetFileName().GetData()).find('/'), std::string::npos);
+    EXPECT_TRUE(log.contains("particle cache folder"));
+    EXPECT_EQ(kit::ListDirectory(dir.path()), (std::vector<std::string>{"cache", "root"}));
+    EXPECT_EQ(kit::ListDirectory(dir.file("cache")), (std::vector<std::string>{"Morvale"}));
+}
+
+class ParticleStateTest : public ParticleBridgeTest {
+protected:
+    // A looping emitter whose start holds 10 particles and which adds one every 10 ms.
+    MP_Emitter* Running() {
+        WriteParticleFile("a.ptc", std::string(kHeader) +
+                                       Emitter("e", "prewarm 0.1\nrate 100\nlife 100\nduration 100"));
+        MP_Manager& m = Start();
+        MP_Emitter* e = m.FindEmitterByName("e");
+        e->Update(50); // restarts it at its first interval, then 50 ms
+        EXPECT_EQ(LiveParticles(e), 15);
+        return e;
+    }
+};
+
+TEST_F(ParticleStateTest, StoppingARunningEmitterStopsTheLibraryOneAndAnInterruptingOneOnlyEnds) {
+    MP_Emitter* e = Running();
+    e->SetState(2);
+    EXPECT_TRUE(Particles_IsInterrupt(e->GetId()));
+    e->SetState(0);
+    EXPECT_EQ(e->state, 0);
+    EXPECT_EQ(LiveParticles(e), 15); // not stopped in the library: its particles stay
+
+    e->SetState(1); // from 0 it goes back to its first interval, interrupt cleared
+    EXPECT_FALSE(Particles_IsInterrupt(e->GetId()));
+    EXPECT_EQ(LiveParticles(e), 10);
+    e->Update(30);
+    e->SetState(0);
+    EXPECT_EQ(LiveParticles(e), 0);
+}
+
+TEST_F(ParticleStateTest, SameStateMakesNoLibraryCallAndOtherValuesAreOnlyStored) {
+    MP_Emitter* e = Running();
+    Particles_SetInterrupt(e->GetId(), true);
+    e->SetState(1);
+    EXPECT_TRUE(Particles_IsInterrupt(e->GetId()));
+    e->SetState(7);
+    EXPECT_EQ(e->state, 7);
+    e->Update(100); // not running: nothing happens
+    EXPECT_EQ(LiveParticles(e), 15);
+}
+
+TEST_F(ParticleStateTest, InterruptingInsideItsIntervalKeepsTheParticles) {
+    MP_Emitter* e = Running();
+    e->SetState(2);
+    EXPECT_EQ(LiveParticles(e), 15);
+    e->Update(100);
+    EXPECT_EQ(LiveParticles(e), 15); // interrupted: nothing new
+    EXPECT_EQ(e->state, 2);
+}
+
+TEST_F(ParticleStateTest, StartingBeforeTheFirstRestartDoesNotPutItBack) {
+    WriteParticleFile("a.ptc", std::string(kHeader) +
+                                   Emitter("e", "prewarm 0.1\nrate 100\nlife 100\nduration 100") +
+                                   Emitter("f", "prewarm 0.1\nrate 100\nlife 100\nduration 100"));
+    MP_Manager& m = Start();
+    MP_Emitter* f = m.FindEmitterByName("f");
+    ASSERT_EQ(f->state, 0);
+    ASSERT_TRUE(f->IsRestartPending());
+    f->SetState(1);
+    EXPECT_EQ(f->GetCopy(), nullptr);
+    f->Update(10);
+    EXPECT_FALSE(f->IsRestartPending());
+    EXPECT_EQ(LiveParticles(f), 11);
+}
+
+TEST_F(ParticleStateTest, RestartKeepsThePositionAndMoveWithRestartPlacesTheNewStart) {
+    MP_Emitter* e = Running();
+    e->SetPosition({100, 200, 3});
+    e->Update(20);
+    e->Restart();
+    MP_POSITION p;
+    e->GetPosition(p);
+    EXPECT_FLOAT_EQ(p.x, 100);
+    EXPECT_FLOAT_EQ(p.y, 200);
+    EXPECT_FLOAT_EQ(p.z, 3);
+    EXPECT_EQ(LiveParticles(e), 10);
+
+    e->Update(20);
+    e->Move({300, 50, 4}, true);
+    e->GetPosition(p);
+    EXPECT_FLOAT_EQ(p.x, 300);
+    EXPECT_FLOAT_EQ(p.y, 50);
+    EXPECT_FLOAT_EQ(p.z, 4);
+    EXPECT_EQ(LiveParticles(e), 10);
+}
+
+TEST_F(ParticleStateTest, MoveWithoutRestartCarriesLiveParticlesAndKeepsPositionMode) {
+    MP_Emitter* e = Running();
+    ASSERT_EQ(Particles_GetEmitterPositionMode(e->GetId()), 0);
+    const float before = FirstParticleX(e);
+    MP_POSITION p;
+    e->GetPosition(p);
+    p.x += 40;
+    e->Move(p, false);
+    EXPECT_FLOAT_EQ(FirstParticleX(e), before + 40);
+    EXPECT_EQ(Particles_GetEmitterPositionMode(e->GetId()), 0);
+    EXPECT_EQ(LiveParticles(e), 15);
+
+    // A plain SetPosition in position mode 0 leaves the particles where they are.
+    p.x += 40;
+    e->SetPosition(p);
+    EXPECT_FLOAT_EQ(FirstParticleX(e), before + 40);
+}
+
+TEST_F(ParticleBridgeTest, LoopModes) {
+    WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("e", "duration 0.1\nlife 0.05\nrate 100"));
+    const struct {
+        int mode;
+        int stateAfter;
+    } rows[] = {{0, 0}, {1, 1}, {2, 1}};
+    for (const auto& row : rows) {
+        MP_Manager& m = Start();
+        MP_Emitter* e = m.FindEmitterByName("e");
+        e->SetLoopMode(row.mode);
+        for (int i = 0; i < 20; ++i)
+            e->Update(50);
+        EXPECT_EQ(e->state, row.stateAfter) << row.mode;
+        if (row.mode == 1) {
+            EXPECT_GT(LiveParticles(e), 0);
+        }
+        if (row.mode == 2) {
+            EXPECT_EQ(LiveParticles(e), 0);
+        }
+        m.Destroy();
+    }
+}
+
+TEST_F(ParticleBridgeTest, UpdateByClockStepsAndAClockThatDoesNotAdvance) {
+    // One particle per millisecond, none dying: the count is the time the emitter was given.
+    WriteParticleFile("a.ptc", std::string(kHeader) +
+                                   Emitter("e", "rate 1000\nlife 3600\nduration 3600\nmax_particles 4096"));
+    MP_Manager& m = Start();
+    MP_Emitter* e = m.FindEmitterByName("e");
+    const struct {
+        int64_t advance;
+        int count;
+    } steps[] = {
+        {0, 0},      // the first call measures from 0: over 500 ms, so 0.01
+        {300, 300},  // a plain step
+        {500, 800},  // exactly 500 is passed on
+        {501, 800},  // a longer one is a pause: 0.01
+        {0, 800},    // the clock stood still: 0.01
+        {-200, 800}, // went back: 0.01, and it counts from there
+        {100, 900},
+    };
+    for (const auto& step : steps) {
+        now = static_cast<uint64_t>(static_cast<int64_t>(now) + step.advance);
+        m.UpdateByClock();
+        EXPECT_EQ(LiveParticles(e), step.count) << step.advance;
+    }
+}
+
+TEST(MP_StringTest, CharAtPullsIndexesIntoTheString) {
+    const MP_String s("abc");
+    const struct {
+        int index;
+        char c;
+    } rows[] = {{-3, 'a'}, {0, 'a'}, {1, 'b'}, {2, 'c'}, {3, 'c'}, {99, 'c'}};
+    for (const auto& row : rows)
+        EXPECT_EQ(s.CharAt(row.index), row.c) << row.index;
+    MP_String t;
+    EXPECT_TRUE(t.IsEmpty());
+    EXPECT_STREQ(t.GetData(), "");
+    t.Assign(s);
+    t.Assign(t);
+    t.AppendChar('d');
+    t.Append(s);
+    EXPECT_STREQ(t.GetData(), "abcdabc");
+    EXPECT_EQ(t.GetLength(), 7);
+    EXPECT_FALSE(t.Equals(s));
+    EXPECT_TRUE(MP_String("abc").Equals(s));
+}
+
+} // namespace
