@@ -1,8 +1,10 @@
 #include "scene/MP_Emitter.h"
 
 #include "particles/Particles.h"
+#include "scene/MP_Atlas.h"
 #include "scene/MP_Copy.h"
 #include "scene/MP_Manager.h"
+#include "scene/SceneGlobals.h"
 
 MP_Emitter::MP_Emitter(int id, MP_Manager* manager) : manager(manager), id(id) {}
 
@@ -107,4 +109,29 @@ void MP_Emitter::CopyFrom(MP_Emitter* source) {
     fileName.Assign(source->fileName);
     if (!manager) manager = source->manager;
     id = Particles_DuplicateEmitter(source->id);
+}
+
+int MP_Emitter::Render(float alpha) {
+    if (state == 0 || !Particles_InInterval(id)) return 0;
+    ParticlesRenderedList list{};
+    Particles_CreateFirstRenderedParticlesList(id, &list);
+    if (list.count == 0) return 0;
+    MP_Atlas* atlas = manager ? manager->GetAtlas(list.atlas) : nullptr;
+    if (!atlas) return 0;
+    atlas->BeginEmitter(this);
+    int total = 0;
+    ParticlesQuad quad{};
+    while (list.count > 0) {
+        atlas->BeginList();
+        atlas->SetIntense(list.intense);
+        for (int i = 0; i < list.count && Particles_GetNextParticleVertexes(&quad); ++i)
+            atlas->DrawParticle(quad, alpha);
+        atlas->EndList();
+        Ember::gParticlesDrawnCount += list.count;
+        total += list.count;
+        Particles_CreateNextRenderedParticlesList(&list);
+    }
+    atlas->FlushBatch();
+    atlas->EndEmitter(this);
+    return total;
 }

@@ -32,6 +32,9 @@ public:
     void Restart();
     void Update(double elapsedMs);
     void CopyFrom(MP_Emitter* source);
+    // Draws the particles into the current device's drawing context at the given opacity (0 to
+    // 1); the number drawn.
+    int Render(float alpha);
 
     int GetId() const { return id; }
     MP_Copy* GetCopy() const { return copy; }

@@ -1,7 +1,9 @@
 #include "scene/MP_Manager.h"
 
 #include "particles/Particles.h"
+#include "scene/MP_Atlas.h"
 #include "scene/MP_Copy.h"
+#include "scene/MP_Device.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MP_Platform.h"
 
@@ -51,6 +53,7 @@ void MP_Manager::LoadAllParticleFiles(int screenWidth, int screenHeight) {
              path = platform->FindNextParticleFile())
             LoadParticleFile(path);
     }
+    BuildAtlases();
     CloseParticleFiles();
     StopAllEmitters();
     if (!order.empty()) GetEmitter(order.front())->SetState(1);
@@ -123,7 +126,53 @@ void MP_Manager::AddEmitter(MP_Emitter* emitter) {
 }
 
 void MP_Manager::CloseParticleFiles() {
+    BuildAtlases();
     Particles_CloseAllFiles();
+}
+
+void MP_Manager::BuildAtlases() {
+    if (atlasesNeeded) {
+        atlasesNeeded = false;
+        std::vector<int> ids;
+        for (int id : order) {
+            MP_Emitter* emitter = GetEmitter(id);
+            if (emitter->IsAtlasPrepared()) continue;
+            ids.push_back(id);
+            emitter->SetAtlasPrepared(true);
+        }
+        if (!ids.empty())
+            Particles_CreateAtlasesForEmitters(atlasWidth, atlasHeight, static_cast<int>(ids.size()),
+                                               ids.data(), atlasStep, scaleStep);
+    }
+    MP_Device* device = MP_Device::Current();
+    ParticlesAtlasChange change{};
+    while (Particles_GetNextAtlasChange(&change) == -1) {
+        switch (change.type) {
+        case kParticlesNewAtlas:
+            // Without a device the atlas numbering must still follow the library's.
+            atlases.emplace_back(device ? device->NewAtlas(change.width, change.height, change.file)
+                                        : nullptr);
+            break;
+        case kParticlesDeleteAtlas:
+            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->DestroyTexture();
+            if (change.atlas >= 0 && change.atlas < GetAtlasCount())
+                atlases.erase(atlases.begin() + change.atlas);
+            break;
+        case kParticlesLoadTexture:
+            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->LoadTexture(change);
+            break;
+        case kParticlesCleanRectangle:
+            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->CleanRectangle(change);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+MP_Atlas* MP_Manager::GetAtlas(int index) const {
+    if (index < 0 || index >= GetAtlasCount()) return nullptr;
+    return atlases[static_cast<size_t>(index)].get();
 }
 
 void MP_Manager::StopAllEmitters() {
@@ -224,6 +273,9 @@ void MP_Manager::Destroy() {
     for (auto& emitter : table)
         emitter.reset();
     table.clear();
+    for (auto& atlas : atlases)
+        if (atlas) atlas->DestroyTexture();
+    atlases.clear();
     copies.clear();
     cursorId = 0;
     cursorPosition = -1;

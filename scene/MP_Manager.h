@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class MP_Atlas;
 class MP_Copy;
 class MP_Emitter;
 class MP_Platform;
@@ -27,6 +28,9 @@ public:
     MP_Emitter* LoadEmitterFromFile(int file, const char* path);
     void AddEmitter(MP_Emitter* emitter);
     void CloseParticleFiles();
+    // Lets the library place the textures of emitters loaded since the last build and applies
+    // its atlas changes through the current device.
+    void BuildAtlases();
 
     void StopAllEmitters();
     int FirstEmitterId();
@@ -50,6 +54,9 @@ public:
     int GetCapacity() const { return static_cast<int>(table.size()); }
     int GetCopyCount() const { return static_cast<int>(copies.size()); }
     bool AtlasesNeeded() const { return atlasesNeeded; }
+    int GetAtlasCount() const { return static_cast<int>(atlases.size()); }
+    // The atlas of the library's number, or null when it names none.
+    MP_Atlas* GetAtlas(int index) const;
 
 private:
     MP_Manager() = default;
@@ -58,6 +65,7 @@ private:
     std::unique_ptr<MP_Platform> platform;
     std::vector<std::unique_ptr<MP_Emitter>> table;
     std::vector<int> order;
+    std::vector<std::unique_ptr<MP_Atlas>> atlases;
     std::vector<std::unique_ptr<MP_Copy>> copies;
 
     int interpolation = 1;

@@ -1,19 +1,29 @@
 // The particle bridge over our particle library: loading the particle folder, templates and
 // duplicates, state copies, emitter states and moves, loop modes and the clock.
+#include "framework/Graphics.h"
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
+#include "kit/KWindow.h"
+#include "media/EmberImage.h"
 #include "particles/Particles.h"
+#include "scene/MP_Atlas_WRAP.h"
 #include "scene/MP_Copy.h"
+#include "scene/MP_Device_WRAP.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MP_Manager.h"
 #include "scene/MP_Platform_LINUX.h"
 #include "scene/MP_String.h"
+#include "scene/SceneGlobals.h"
+#include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,11 +64,6 @@ protected:
         MP_Manager& m = MP_Manager::Instance();
         m.Configure(new MP_Platform_LINUX(ParticlesFolder()), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, keepCopies);
         m.LoadAllParticleFiles(1024, 768);
-        // The textures are placed so that the library hands out the particles to draw.
-        Particles_CreateAtlases(1024, 1024, 1, 0.1f);
-        ParticlesAtlasChange change;
-        while (Particles_GetNextAtlasChange(&change) == -1) {
-        }
         return m;
     }
 
@@ -123,7 +128,10 @@ TEST_F(ParticleBridgeTest, LoadsEveryParticleFileMovingTemplatesByHalfTheScreen)
     EXPECT_EQ(m.FindEmitterByName("hidden"), nullptr);
     EXPECT_EQ(m.GetEmitter(0), nullptr);
     EXPECT_EQ(m.GetEmitter(1000), nullptr);
-    EXPECT_TRUE(m.AtlasesNeeded());
+    // Their textures were placed once, at loading.
+    EXPECT_FALSE(m.AtlasesNeeded());
+    for (int id : ids)
+        EXPECT_TRUE(m.GetEmitter(id)->IsAtlasPrepared());
 }
 
 TEST_F(ParticleBridgeTest, EmptyOrMissingFolderLoadsNothing) {
@@ -384,6 +392,204 @@ TEST_F(ParticleBridgeTest, UpdateByClockStepsAndAClockThatDoesNotAdvance) {
         m.UpdateByClock();
         EXPECT_EQ(LiveParticles(e), step.count) << step.advance;
     }
+}
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu;
+
+class ParticleAtlasTest : public ParticleBridgeTest {
+protected:
+    void WriteTexture(const std::string& name, const KPicture& picture) {
+        dir.write("root/particles/textures/" + name, testsupport::PngBytes(picture));
+    }
+    static ParticlesAtlasChange Change(int type, int x, int y, int w, int h, const char* file = nullptr) {
+        return ParticlesAtlasChange{type, 0, x, y, w, h, file, 0, nullptr};
+    }
+    MP_Device_WRAP device{1024, 768, nullptr};
+};
+
+TEST_F(ParticleAtlasTest, AtlasIsBuiltFromTheLibrarysChanges) {
+    // A 4 × 4 picture of four quarters, placed at 8 × 8 in the atlas.
+    WriteTexture("dot.png", testsupport::MakePicture(4, 4, [](int32_t x, int32_t y) {
+                     return x < 2 ? (y < 2 ? kRed : kGreen) : (y < 2 ? kBlue : kWhite);
+                 }));
+    WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("e", ""));
+    MP_Manager& m = Start();
+    ASSERT_EQ(m.GetAtlasCount(), 1);
+    auto* atlas = dynamic_cast<MP_Atlas_WRAP*>(m.GetAtlas(0));
+    ASSERT_NE(atlas, nullptr);
+    Ember::EmberImage* image = atlas->GetImage();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->GetWidth(), 1024);
+    const uint32_t* px = image->GetPixels();
+    int left = 1024, top = 1024, lit = 0;
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (px[y * 1024 + x]) {
+                ++lit;
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    ASSERT_EQ(lit, 64);
+    auto at = [&](int x, int y) { return px[(top + y) * 1024 + left + x]; };
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(at(3, 3), kRed);
+    EXPECT_EQ(at(4, 0), kBlue);
+    EXPECT_EQ(at(0, 4), kGreen);
+    EXPECT_EQ(at(7, 7), kWhite);
+    EXPECT_EQ(m.GetAtlas(1), nullptr);
+    EXPECT_EQ(m.GetAtlas(-1), nullptr);
+}
+
+TEST_F(ParticleAtlasTest, TexturesScaleIntoClippedRectanglesAndCleaningClearsExactlyTheRectangle) {
+    WriteTexture("solid.png", testsupport::SolidPicture(2, 2, kGreen));
+    MP_Manager& m = MP_Manager::Instance();
+    m.Configure(new MP_Platform_LINUX(ParticlesFolder()), 1, 0, 2, 32, 32, 1, 1.0f, 0.1f, true);
+    MP_Atlas_WRAP atlas(32, 32, nullptr);
+    ASSERT_NE(atlas.GetImage(), nullptr);
+    const uint32_t* px = atlas.GetImage()->GetPixels();
+    auto count = [&](uint32_t value) {
+        int n = 0;
+        for (int i = 0; i < 32 * 32; ++i)
+            n += px[i] == value;
+        return n;
+    };
+    EXPECT_EQ(count(0), 32 * 32);
+
+    atlas.LoadTexture(Change(kParticlesLoadTexture, 0, 0, 32, 32, "solid.png"));
+    EXPECT_EQ(count(kGreen), 32 * 32);
+
+    atlas.CleanRectangle(Change(kParticlesCleanRectangle, 10, 20, 5, 3));
+    EXPECT_EQ(count(0), 15);
+    for (int y = 20; y < 23; ++y)
+        for (int x = 10; x < 15; ++x)
+            EXPECT_EQ(px[y * 32 + x], 0u) << x << "," << y;
+
+    // Rectangles reaching past the atlas are cut to it.
+    atlas.CleanRectangle(Change(kParticlesCleanRectangle, 28, 30, 100, 100));
+    EXPECT_EQ(count(0), 15 + 4 * 2);
+    atlas.CleanRectangle(Change(kParticlesCleanRectangle, -5, -5, 6, 6));
+    EXPECT_EQ(count(0), 15 + 8 + 1);
+    atlas.LoadTexture(Change(kParticlesLoadTexture, 30, 30, 8, 8, "solid.png"));
+    EXPECT_EQ(count(0), 15 + 8 + 1 - 4);
+}
+
+TEST_F(ParticleAtlasTest, TexturesThatCannotBeMadeAreLoggedAndKeepThePixels) {
+    WriteTexture("solid.png", testsupport::SolidPicture(2, 2, kGreen));
+    dir.write("root/particles/secret.png", testsupport::PngBytes(testsupport::SolidPicture(2, 2, kRed)));
+    MP_Manager::Instance().Configure(new MP_Platform_LINUX(ParticlesFolder()), 1, 0, 2, 32, 32, 1, 1.0f, 0.1f,
+                                     true);
+    MP_Atlas_WRAP atlas(4, 4, nullptr);
+    testsupport::LogCapture log;
+    const struct {
+        const char* file;
+        const char* line;
+    } rows[] = {{"../secret.png", "NOT CREATE := ../secret"},
+                {"missing.png", "NOT CREATE := missing"},
+                {"abc", "NOT CREATE := "},
+                {nullptr, "NOT CREATE := "}};
+    for (const auto& row : rows) {
+        log.clear();
+        atlas.LoadTexture(Change(kParticlesLoadTexture, 0, 0, 4, 4, row.file));
+        EXPECT_TRUE(log.contains(row.line)) << (row.file ? row.file : "null");
+        for (int i = 0; i < 16; ++i)
+            ASSERT_EQ(atlas.GetImage()->GetPixels()[i], 0u);
+    }
+    // An atlas of no pixels is refused rather than made.
+    MP_Atlas_WRAP empty(0, 16, nullptr);
+    EXPECT_EQ(empty.GetImage(), nullptr);
+    empty.CleanRectangle(Change(kParticlesCleanRectangle, 0, 0, 4, 4));
+    empty.LoadTexture(Change(kParticlesLoadTexture, 0, 0, 4, 4, "solid.png"));
+}
+
+// Particles drawn into the software target: a red square of normal blending and a red one of
+// additive blending, over blue.
+class ParticleDrawTest : public ParticleAtlasTest {
+protected:
+    void SetUp() override {
+        ParticleAtlasTest::SetUp();
+        Ember::Graphics::SetScreenSize(128, 96);
+        ASSERT_TRUE(window.createOffscreen(128, 96)) << window.getLastError();
+        WriteTexture("dot.png", testsupport::SolidPicture(4, 4, kWhite));
+        const std::string keys = "rate 0\nburst 1\nlife 100\nduration 100\nsize 16\nstart_color 255 0 0 255\n"
+                                 "end_color 255 0 0 255\n";
+        WriteParticleFile("a.ptc", std::string(kHeader) + Emitter("solid", keys + "blend normal") +
+                                       Emitter("glow", keys + "blend additive"));
+        MP_Manager& m = Start();
+        solid = m.FindEmitterByName("solid");
+        glow = m.FindEmitterByName("glow");
+        glow->SetState(1);
+        // Put back to their start where they stand, each emits its one particle there.
+        solid->Move({32, 48, 0}, false);
+        glow->Move({96, 48, 0}, false);
+        solid->Restart();
+        glow->Restart();
+        solid->Update(1);
+        glow->Update(1);
+        frame.Clear();
+    }
+    void TearDown() override {
+        Ember::Graphics::SetScreenSize(1024, 768);
+        ParticleAtlasTest::TearDown();
+    }
+
+    KWindow window;
+    testsupport::ReadBack frame{window, kBlue};
+    MP_Emitter* solid = nullptr;
+    MP_Emitter* glow = nullptr;
+};
+
+TEST_F(ParticleDrawTest, NormalAndAdditiveParticlesAtFullAndHalfOpacity) {
+    Ember::Graphics g;
+    const int before = Ember::gParticlesDrawnCount;
+    {
+        MP_Device_WRAP::GraphicsScope scope(g);
+        EXPECT_EQ(solid->Render(1.0f), 1);
+        EXPECT_EQ(glow->Render(1.0f), 1);
+        EXPECT_EQ(g.GetDrawMode(), Ember::DRAWMODE_ADDITIVE); // that of the last list drawn
+    }
+    EXPECT_EQ(device.GetGraphics(), nullptr);
+    EXPECT_EQ(Ember::gParticlesDrawnCount, before + 2);
+    EXPECT_EQ(frame.At(32, 48), kRed);
+    EXPECT_EQ(frame.At(96, 48), 0xFFFF00FFu); // red added to blue
+    EXPECT_EQ(frame.Lit(0, 0, 64, 96), 16 * 16);
+    EXPECT_EQ(frame.At(20, 48), kBlue);
+    {
+        KPicture shot;
+        ASSERT_TRUE(window.readBackBuffer(shot));
+        std::string png;
+        ASSERT_TRUE(kit::EncodePng(shot, false, png));
+        std::ofstream(std::filesystem::current_path() / "particles_drawn.png", std::ios::binary) << png;
+    }
+
+    frame.Clear();
+    {
+        MP_Device_WRAP::GraphicsScope scope(g);
+        solid->Render(0.5f);
+        glow->Render(0.5f);
+    }
+    const uint32_t normal = frame.At(32, 48), additive = frame.At(96, 48);
+    EXPECT_NEAR(static_cast<int>((normal >> 16) & 0xFF), 128, 2);
+    EXPECT_NEAR(static_cast<int>(normal & 0xFF), 127, 2);
+    // Additive particles fade both by their colour and by the blending's use of alpha.
+    EXPECT_NEAR(static_cast<int>((additive >> 16) & 0xFF), 63, 2);
+    EXPECT_EQ(additive & 0xFF, 0xFFu);
+}
+
+TEST_F(ParticleDrawTest, NothingIsDrawnWhenStoppedOrOutsideADraw) {
+    Ember::Graphics g;
+    g.TranslateF(10, 0);
+    {
+        MP_Device_WRAP::GraphicsScope scope(g);
+        solid->SetState(2);
+        EXPECT_EQ(solid->Render(1.0f), 1); // interrupting: still drawn, moved by the translation
+        solid->SetState(0);
+        EXPECT_EQ(solid->Render(1.0f), 0);
+    }
+    EXPECT_EQ(frame.At(42, 48), kRed);
+    EXPECT_EQ(frame.At(26, 48), kBlue);
+    frame.Clear();
+    EXPECT_EQ(glow->Render(1.0f), 1); // counted, but there is no drawing context to draw into
+    EXPECT_EQ(frame.Lit(0, 0, 128, 96), 0);
 }
 
 TEST(MP_StringTest, CharAtPullsIndexesIntoTheString) {
