@@ -1,6 +1,7 @@
 #include "scene/MP_Device.h"
 
 #include "scene/MP_Atlas_WRAP.h"
+#include "scene/MP_Manager.h"
 
 namespace {
 MP_Device* gCurrentDevice = nullptr;
@@ -18,7 +19,12 @@ MP_Device* MP_Device::Current() {
     return gCurrentDevice;
 }
 
-void MP_Device::DestroyAtlases() {}
+void MP_Device::DestroyAtlases() {
+    MP_Manager* manager = MP_Manager::Current();
+    if (!manager) return;
+    for (int i = 0; i < manager->GetAtlasCount(); ++i)
+        if (MP_Atlas* atlas = manager->GetAtlas(i)) atlas->DestroyTexture();
+}
 
 void MP_Device::RestoreDevice() {
     if (IsDeviceLost()) ResetDevice();

@@ -501,6 +501,73 @@ TEST_F(ParticleAtlasTest, TexturesThatCannotBeMadeAreLoggedAndKeepThePixels) {
     empty.LoadTexture(Change(kParticlesLoadTexture, 0, 0, 4, 4, "solid.png"));
 }
 
+// A drawing context that keeps the triangles it is given instead of drawing them.
+class RecordingGraphics : public Ember::Graphics {
+public:
+    void DrawTrianglesTex(Ember::GraphicsImage* image, const Ember::TriVertex (*triangles)[3],
+                          int count) override {
+        std::vector<Ember::TriVertex> batch;
+        for (int t = 0; t < count; ++t)
+            batch.insert(batch.end(), triangles[t], triangles[t] + 3);
+        batches.push_back(batch);
+    }
+    std::vector<std::vector<Ember::TriVertex>> batches;
+};
+
+ParticlesQuad Quad(uint32_t color) {
+    ParticlesQuad q{};
+    for (int i = 0; i < 4; ++i)
+        q.corners[i] =
+            ParticlesCorner{static_cast<float>(i * 10), static_cast<float>(i * 100), i * 0.25f, i * 0.5f};
+    q.color = color;
+    return q;
+}
+
+TEST_F(ParticleAtlasTest, ParticleColoursFadeByBlendingAndQuadsBecomeTwoTranslatedTriangles) {
+    MP_Atlas_WRAP atlas(4, 4, nullptr);
+    const struct {
+        bool intense;
+        float alpha;
+        uint32_t color;
+    } rows[] = {{true, 0.5f, 0x7F402010u},  {false, 0.5f, 0x7F804020u}, {true, 1.5f, 0xFF804020u},
+                {false, 1.5f, 0xFF804020u}, {true, -0.2f, 0x00000000u}, {false, -0.2f, 0x00804020u}};
+    for (const auto& row : rows) {
+        RecordingGraphics g;
+        g.TranslateF(5, 7);
+        MP_Device_WRAP::GraphicsScope scope(g);
+        atlas.SetIntense(row.intense);
+        atlas.DrawParticle(Quad(0xFF804020u), row.alpha);
+        atlas.FlushBatch();
+        ASSERT_EQ(g.batches.size(), 1u);
+        const std::vector<Ember::TriVertex>& v = g.batches[0];
+        ASSERT_EQ(v.size(), 6u);
+        const int corners[6] = {0, 1, 3, 1, 2, 3};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FLOAT_EQ(v[i].x, corners[i] * 10 + 5.0f);
+            EXPECT_FLOAT_EQ(v[i].y, corners[i] * 100 + 7.0f);
+            EXPECT_FLOAT_EQ(v[i].u, corners[i] * 0.25f);
+            EXPECT_FLOAT_EQ(v[i].v, corners[i] * 0.5f);
+            EXPECT_EQ(v[i].color, row.color) << row.intense << " " << row.alpha;
+        }
+    }
+}
+
+TEST_F(ParticleAtlasTest, TheSharedBatchIsDrawnWhenFullAndAtTheEnd) {
+    MP_Atlas_WRAP atlas(4, 4, nullptr);
+    RecordingGraphics g;
+    MP_Device_WRAP::GraphicsScope scope(g);
+    for (int i = 0; i < 250; ++i)
+        atlas.DrawParticle(Quad(0xFFFFFFFFu), 1.0f);
+    ASSERT_EQ(g.batches.size(), 1u); // right after the 250th particle's two triangles
+    EXPECT_EQ(g.batches[0].size(), 1500u);
+    atlas.DrawParticle(Quad(0xFFFFFFFFu), 1.0f);
+    atlas.FlushBatch();
+    ASSERT_EQ(g.batches.size(), 2u);
+    EXPECT_EQ(g.batches[1].size(), 6u);
+    atlas.FlushBatch();
+    EXPECT_EQ(g.batches.size(), 2u);
+}
+
 // Particles drawn into the software target: a red square of normal blending and a red one of
 // additive blending, over blue.
 class ParticleDrawTest : public ParticleAtlasTest {
