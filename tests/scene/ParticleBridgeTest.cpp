@@ -283,6 +283,15 @@ TEST_F(ParticleStateTest, SameStateMakesNoLibraryCallAndOtherValuesAreOnlyStored
     EXPECT_EQ(LiveParticles(e), 15);
 }
 
+TEST_F(ParticleStateTest, ParticlesOfAnAtlasThatWasNeverMadeAreNotDrawn) {
+    // Without a device the library's atlas has no image of ours: its lists are ignored.
+    MP_Emitter* e = Running();
+    ASSERT_EQ(MP_Manager::Instance().GetAtlas(0), nullptr);
+    const int before = Ember::gParticlesDrawnCount;
+    EXPECT_EQ(e->Render(1.0f), 0);
+    EXPECT_EQ(Ember::gParticlesDrawnCount, before);
+}
+
 TEST_F(ParticleStateTest, InterruptingInsideItsIntervalKeepsTheParticles) {
     MP_Emitter* e = Running();
     e->SetState(2);
