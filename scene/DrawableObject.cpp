@@ -195,7 +195,7 @@ void CDrawableObject::PlaceTopLeft(float x, float y) {
     centreX = x + static_cast<float>(CellWidthOf(image) / 2);
     centreY = y + static_cast<float>(CellHeightOf(image) / 2);
     if (animation) animation->SetAnchor(centreX, centreY);
-    if (emitter != nullptr) emitter->Move(centreX, centreY, 0.0f, false);
+    if (emitter != nullptr) emitter->Move(MP_POSITION{centreX, centreY, 0.0f}, false);
 }
 
 void CDrawableObject::LoadFromRecord(const BackgroundObjectRecord& record) {
@@ -623,7 +623,7 @@ void CDrawableObject::Draw(Graphics& g, int layer, float drawAlpha) {
     if (hidden) {
         if (emitter != nullptr && layer == renderQueue) {
             const auto [x, y] = GetDrawPosition(true);
-            emitter->Move(x, y, 0.0f, false);
+            emitter->Move(MP_POSITION{x, y, 0.0f}, false);
             emitter->Render(alpha / 255.0f);
         }
         return;
@@ -669,7 +669,7 @@ void CDrawableObject::Draw(Graphics& g, int layer, float drawAlpha) {
         if (animation && animation->HasMesh()) {
             DrawMesh(g, drawAlpha, dx, dy);
         } else if (emitter != nullptr) {
-            emitter->Move(px, py, 0.0f, false);
+            emitter->Move(MP_POSITION{px, py, 0.0f}, false);
             emitter->Render(alpha * drawAlpha / 255.0f);
         } else {
             DrawCells(g, transform, drawAlpha);

@@ -155,10 +155,11 @@ TEST_F(KilledSaves, EveryKillLeavesOneWholeStateAndAtMostOneTemporaryFile) {
         }
         ::close(fds[1]);
 
-        // Let the child complete a few saves (at least one the first time, so that a file
-        // exists), then kill it at a random moment of the next.
+        // Let the child complete one or two saves, then kill it at a random moment of the next.
+        // Waiting for a completed save keeps the kill inside the save loop however slowly the
+        // child starts (a sanitizer build on a loaded machine takes longer than the delay).
         int completed = lastCompleted;
-        int savesToWait = kill == 0 ? 1 : static_cast<int>(rng() % 2);
+        int savesToWait = 1 + static_cast<int>(rng() % 2);
         for (int i = 0; i < savesToWait; ++i)
             ASSERT_TRUE(ReadProgress(fds[0], completed)) << "the child stopped saving";
         timespec delay{0, static_cast<long>(rng() % 3000) * 1000};

@@ -150,11 +150,14 @@ class RecordingEmitter : public MP_Emitter {
 public:
     void Restart() override { calls.push_back("restart"); }
     void SetLoopMode(int mode) override { calls.push_back("loop " + std::to_string(mode)); }
-    void Move(float x, float y, float depth, bool restart) override {
-        calls.push_back("move " + std::to_string(static_cast<int>(x)) + " " +
-                        std::to_string(static_cast<int>(y)));
+    void Move(const MP_POSITION& position, bool restart) override {
+        calls.push_back("move " + std::to_string(static_cast<int>(position.x)) + " " +
+                        std::to_string(static_cast<int>(position.y)));
     }
-    void Render(float alpha) override { calls.push_back("render " + std::to_string(alpha)); }
+    int Render(float alpha) override {
+        calls.push_back("render " + std::to_string(alpha));
+        return 0;
+    }
     std::vector<std::string> calls;
 };
 
