@@ -540,12 +540,7 @@ protected:
         board.Draw(g);
         frame.Refresh();
     }
-    void SaveScreenshot(const std::string& name) {
-        KPicture picture;
-        ASSERT_TRUE(window.readBackBuffer(picture));
-        std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
-            << testsupport::PngBytes(picture, false);
-    }
+    void SaveScreenshot(const std::string& name) { testsupport::SaveScreenshot(window, name); }
 
     static constexpr int kWidth = 96;
     static constexpr int kHeight = 64;

@@ -42,12 +42,7 @@ protected:
         object.Draw(g, layer, 1.0f);
         frame.Refresh();
     }
-    void SaveScreenshot(const std::string& name) {
-        KPicture picture;
-        ASSERT_TRUE(window.readBackBuffer(picture));
-        std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
-            << testsupport::PngBytes(picture, false);
-    }
+    void SaveScreenshot(const std::string& name) { testsupport::SaveScreenshot(window, name); }
     static uint32_t Channel(uint32_t argb, int shift) { return (argb >> shift) & 0xFF; }
 
     static constexpr int kWidth = 128;

@@ -331,11 +331,7 @@ TEST_F(MeshAnimationTest, DrawsTheImageAsTheMeshAndFollowsItsKeyframes) {
     a.SetAnchor(16, 40);
     a.SetColor(Ember::Color{255, 255, 255, 128});
     a.Draw(g, &picture);
-    KPicture shot;
-    ASSERT_TRUE(window.readBackBuffer(shot));
-    std::string png;
-    ASSERT_TRUE(kit::EncodePng(shot, false, png));
-    std::ofstream(std::filesystem::current_path() / "mesh_animation.png", std::ios::binary) << png;
+    testsupport::SaveScreenshot(window, "kaldoran-mesh-animation.png");
     Ember::Graphics::SetScreenSize(1024, 768);
 }
 

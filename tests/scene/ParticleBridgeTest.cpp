@@ -629,13 +629,7 @@ TEST_F(ParticleDrawTest, NormalAndAdditiveParticlesAtFullAndHalfOpacity) {
     EXPECT_EQ(frame.At(96, 48), 0xFFFF00FFu); // red added to blue
     EXPECT_EQ(frame.Lit(0, 0, 64, 96), 16 * 16);
     EXPECT_EQ(frame.At(20, 48), kBlue);
-    {
-        KPicture shot;
-        ASSERT_TRUE(window.readBackBuffer(shot));
-        std::string png;
-        ASSERT_TRUE(kit::EncodePng(shot, false, png));
-        std::ofstream(std::filesystem::current_path() / "particles_drawn.png", std::ios::binary) << png;
-    }
+    testsupport::SaveScreenshot(window, "kaldoran-particles-drawn.png");
 
     frame.Clear();
     {

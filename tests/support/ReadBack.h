@@ -3,14 +3,26 @@
 // tables of expected pixels. The frame is read on first use and again after Clear.
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
+#include "tests/support/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace testsupport {
+
+// Saves what the window shows as a PNG in the temporary folder, for a person to look at.
+inline void SaveScreenshot(KWindow& window, const std::string& name) {
+    KPicture picture;
+    ASSERT_TRUE(window.readBackBuffer(picture));
+    std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
+        << PngBytes(picture, false);
+}
 
 struct ExpectedPixel {
     int x, y;
