@@ -315,7 +315,7 @@ Seeds PropertyRoundTripSeeds() {
                                             "\x03\x01\x64\x00\x90"
                                             "\x04\x01\x6C\x00\x02\x01\x61\x00\x00",
                                             36)},
-        {"valid-xml-specials.bin", std::string("\x00\x03\x01\x00\x03\x00\x05\x00\x04\x02\x00\x06\x00", 13)},
+        {"valid-xml-escapes.bin", std::string("\x00\x03\x01\x00\x03\x00\x05\x00\x04\x02\x00\x06\x00", 13)},
         {"damaged-cut-short.bin", std::string("\x04\x05\x41", 3)}};
 }
 
