@@ -1,10 +1,12 @@
 #include "particles/ParticleFile.h"
 
+#include "kit/KFile.h"
 #include "particles/ParticleLog.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -383,14 +385,15 @@ private:
 } // namespace
 
 std::unique_ptr<ParticleFile> ParticleFile::Open(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
+    // The kit reads regular files only, so a FIFO or a device in the particles folder cannot block.
     std::string bytes;
-    char buf[65536];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() <= kMaxFileSize)
-        bytes.append(buf, n);
-    std::fclose(f);
+    if (!kit::ReadWholeFile(path, bytes, kMaxFileSize)) {
+        uint64_t size = 0;
+        int64_t modified = 0;
+        if (kit::GetFileInfo(path, size, modified) && size > kMaxFileSize)
+            LogLine(path + ": larger than 1 MiB; not read");
+        return nullptr;
+    }
     return Parse(path, bytes);
 }
 

@@ -1,5 +1,7 @@
 #include "scene/MP_Manager.h"
 
+#include "framework/Log.h"
+#include "particles/ParticleLog.h"
 #include "particles/Particles.h"
 #include "scene/MP_Atlas.h"
 #include "scene/MP_Copy.h"
@@ -34,6 +36,8 @@ void MP_Manager::Configure(MP_Platform* newPlatform, int newInterpolation, int n
                            int newPositioning, int newAtlasWidth, int newAtlasHeight, int newAtlasStep,
                            float startingScale, float newScaleStep, bool newKeepCopies) {
     gCurrentManager = this;
+    // What the library clamps or skips in a particle file belongs in the program's log.
+    particles::SetLogSink([](const std::string& line) { Ember::LogLine(line); });
     platform.reset(newPlatform);
     interpolation = newInterpolation;
     loopMode = newLoopMode;
