@@ -368,7 +368,6 @@ bool KGraphic::copyTiles(const float src[8], const float d[8]) {
 
 void KGraphic::blitRects(const KRectBlit* blits, size_t count) {
     if (!mTexture || !mOwner || mOwner->getRenderTarget() == this || mWidth <= 0 || mHeight <= 0) return;
-    SDL_Renderer* renderer = mOwner->renderer();
     mOwner->applyClip();
     const bool plain = !mOwner->hasWorldMatrix() && mAddressMode == 0;
     bool stateSet = false;
@@ -380,9 +379,7 @@ void KGraphic::blitRects(const KRectBlit* blits, size_t count) {
             b.sh <= mHeight - b.sy && b.x2 > b.x1 && b.y2 > b.y1) {
             if (!stateSet) applyDrawState(false);
             stateSet = true;
-            const SDL_Rect s{b.sx, b.sy, b.sw, b.sh};
-            const SDL_FRect d{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
-            SDL_RenderCopyF(renderer, mTexture, &s, &d);
+            copyRect(SDL_Rect{b.sx, b.sy, b.sw, b.sh}, b.x1, b.y1, b.x2, b.y2);
             continue;
         }
         const float sx1 = static_cast<float>(b.sx), sy1 = static_cast<float>(b.sy);

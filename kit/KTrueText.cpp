@@ -244,11 +244,7 @@ KTrueText::Atlas* KTrueText::currentAtlas() {
         a.ascender = std::ceil(static_cast<float>(m.ascender) / 64.0f);
         a.height = std::ceil(static_cast<float>(m.height) / 64.0f);
         mImpl->current = &a;
-        std::u16string set;
-        {
-            std::lock_guard<std::mutex> lock(gGlyphSetMutex);
-            set = gGlyphSet;
-        }
+        const std::u16string set = getGlyphSet();
         Glyph unused;
         for (size_t i = 0; i < set.size();)
             getGlyph(kit::NextCodePoint(set, i), unused);

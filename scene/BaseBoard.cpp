@@ -1,5 +1,6 @@
 #include "scene/BaseBoard.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
 #include "framework/StrFormat.h"
@@ -32,7 +33,6 @@ namespace Ember {
 
 namespace {
 
-constexpr float kFrameTime = 0.01f;
 constexpr float kRepickInterval = 0.5f;
 constexpr int kCursorPointer = 0;
 constexpr int kCursorPointerDisabled = 1;
@@ -192,10 +192,10 @@ void CBaseBoard::Update() {
     UpdateRandomMusic();
     UpdateDelayedSounds();
     shell.UpdateScreenFader();
-    mPlayTime += kFrameTime;
+    mPlayTime += gFrameTime;
 
     if (!mDelayedLevelPath.empty() && !IsDialogOpen(kFoundItemDialog) && !IsDialogOpen(kHelpDialog)) {
-        mDelayedLevelTime -= kFrameTime;
+        mDelayedLevelTime -= gFrameTime;
         if (mDelayedLevelTime <= 0) {
             const std::string path = std::move(mDelayedLevelPath);
             mDelayedLevelPath.clear();
@@ -207,7 +207,7 @@ void CBaseBoard::Update() {
         mHoveredObject = nullptr;
         mHoveredZone = nullptr;
         shell.SetCursorKind(kCursorPointerDisabled);
-        mInputBlock -= kFrameTime;
+        mInputBlock -= gFrameTime;
     }
 
     GetBoardStory().QuestUpdateLevel(*this);
@@ -264,7 +264,7 @@ void CBaseBoard::Update() {
     UpdateImageFlights();
 
     if (mDelayedHelpDialog) {
-        mDelayedHelpDialog->delay -= kFrameTime;
+        mDelayedHelpDialog->delay -= gFrameTime;
         if (mDelayedHelpDialog->delay <= 0) {
             const std::unique_ptr<DelayedHelpDialog> request = std::move(mDelayedHelpDialog);
             ShowHelpDialog(request->textId, request->delay, request->xShift, request->yShift, request->big);
@@ -276,7 +276,7 @@ void CBaseBoard::Update() {
         return;
     }
 
-    mRepickTimer -= kFrameTime;
+    mRepickTimer -= gFrameTime;
     if (mRepickTimer <= 0) {
         mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
         mRepickTimer = kRepickInterval;

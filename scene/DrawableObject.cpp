@@ -1,5 +1,6 @@
 #include "scene/DrawableObject.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
@@ -29,7 +30,6 @@ namespace Ember {
 
 namespace {
 
-constexpr float kFrameTime = 0.01f;
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 
@@ -843,7 +843,7 @@ void CDrawableObject::Update(bool highlighted) {
             color.alpha = static_cast<int>(alpha);
         }
         if (emitter != nullptr && emitterFollowsVisibility) emitter->SetState(0);
-        hiddenTime += kFrameTime;
+        hiddenTime += gFrameTime;
         if (reappearInterval > 0 && reappearInterval <= hiddenTime) {
             hiddenTime = 0.0f;
             reappearInterval = 10.0f + RandomFloat(10.0f);
@@ -860,15 +860,15 @@ void CDrawableObject::Update(bool highlighted) {
         return;
     }
     if (appearDelay > 0) {
-        appearDelay -= kFrameTime;
+        appearDelay -= gFrameTime;
         return;
     }
     if (updateDelay > 0) {
-        updateDelay -= kFrameTime;
+        updateDelay -= gFrameTime;
         return;
     }
     if (hideDelay > 0) {
-        hideDelay -= kFrameTime;
+        hideDelay -= gFrameTime;
         if (hideDelay <= 0) {
             hidden = true;
             return;
@@ -876,7 +876,7 @@ void CDrawableObject::Update(bool highlighted) {
     }
     if (IsMoving()) {
         if (moveDelay > 0) {
-            moveDelay -= kFrameTime;
+            moveDelay -= gFrameTime;
         } else {
             const auto [px, py] = GetPosition();
             CVector2 p{px, py};
@@ -898,7 +898,7 @@ void CDrawableObject::Update(bool highlighted) {
 
     if (blinkRising) {
         blinkLevel += 3.0f;
-        if (blinkLevel >= blinkMax) blinkHold += kFrameTime;
+        if (blinkLevel >= blinkMax) blinkHold += gFrameTime;
         if (blinkHold > 0.15f) {
             blinkRising = false;
             blinkFalling = true;
@@ -906,7 +906,7 @@ void CDrawableObject::Update(bool highlighted) {
     }
     if (blinkFalling && !blinkRising) blinkLevel -= 3.0f;
     if (blinkFalling && blinkLevel <= 0) {
-        blinkPause += kFrameTime;
+        blinkPause += gFrameTime;
         if (blinkPause >= 0.25f) {
             --blinkCount;
             blinkFalling = false;
@@ -920,7 +920,7 @@ void CDrawableObject::Update(bool highlighted) {
     if (blinkRising || blinkFalling || blinkLevel != 0.0f) blinkLevel = Clamp(blinkLevel, 0.0f, blinkMax);
 
     if (pendingImageChange) {
-        pendingImageChange->delay -= kFrameTime;
+        pendingImageChange->delay -= gFrameTime;
         if (pendingImageChange->delay <= 0) {
             const std::unique_ptr<PendingImageChange> change = std::move(pendingImageChange);
             ChangeImage(change->imageName, 0.0f, change->crossFade);
@@ -934,7 +934,7 @@ void CDrawableObject::Update(bool highlighted) {
 
     if (targetScaleX != -1.0f && targetScaleY != -1.0f) {
         if (scaleDelay > 0) {
-            scaleDelay -= kFrameTime;
+            scaleDelay -= gFrameTime;
         } else {
             CVector2 s{scaleX, scaleY};
             const bool arrived = MovePointTowards(&s, targetScaleX, targetScaleY, scaleSpeed);
@@ -977,7 +977,7 @@ void CDrawableObject::Update(bool highlighted) {
 
     if (fadingOut) {
         if (fadeOutDelay > 0) {
-            fadeOutDelay -= kFrameTime;
+            fadeOutDelay -= gFrameTime;
         } else {
             alpha = std::max(alpha - fadeOutStep, 0.0f);
             if (alpha <= 0) {
@@ -992,7 +992,7 @@ void CDrawableObject::Update(bool highlighted) {
     }
     if (fadingIn) {
         if (fadeInDelay > 0) {
-            fadeInDelay -= kFrameTime;
+            fadeInDelay -= gFrameTime;
         } else {
             alpha = std::min(alpha + fadeInStep, 255.0f);
             if (alpha >= 255) {
@@ -1048,12 +1048,12 @@ void CDrawableObject::UpdateCells() {
     const int total = CellCount(image);
     forceFiltering = true;
     if (static_cast<int>(cellIndex) != 0) {
-        cellTime += cellSpeed * kFrameTime;
+        cellTime += cellSpeed * gFrameTime;
         cellStartTimer = 0.0f;
     } else if (cellStartTimer < cellStartDelay) {
-        cellStartTimer += kFrameTime;
+        cellStartTimer += gFrameTime;
     } else {
-        cellTime += cellSpeed * kFrameTime;
+        cellTime += cellSpeed * gFrameTime;
     }
     const float delay = FrameDelay(image);
     while (cellTime >= delay) {

@@ -25,8 +25,8 @@ public:
     const char* GetName() const;
     void GetPosition(MP_POSITION& position) const;
     void SetPosition(const MP_POSITION& position);
-    // Without restart the live particles move along with the emitter.
     // The calls below are virtual so that tests can stand in for the particle library.
+    // Without restart the live particles move along with the emitter.
     virtual void Move(const MP_POSITION& position, bool restart);
     virtual void SetLoopMode(int mode);
     int GetState() const { return state; }

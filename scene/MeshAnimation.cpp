@@ -1,5 +1,6 @@
 #include "scene/MeshAnimation.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/PathUtil.h"
 #include "framework/Transform.h"
 #include "game/GameUtil.h"
@@ -15,7 +16,6 @@ namespace Ember {
 
 namespace {
 
-constexpr float kFrameTime = 0.01f;
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
 
@@ -77,7 +77,7 @@ void CMeshAnimation::Advance() {
     if (keyframes.empty()) return;
     if (frame == 0.0f && !loopSound.empty()) PlayLoopSound();
     previousFrame = frame;
-    frame += speed * fps * static_cast<float>(direction) * kFrameTime;
+    frame += speed * fps * static_cast<float>(direction) * gFrameTime;
     const float count = static_cast<float>(keyframes.size());
     if (looped) {
         Wrap();

@@ -34,8 +34,6 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${1:-}" != "--quick" ]; then
     echo "== sanitizer build (ASan + UBSan)"
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF
-fi
-if [ "${1:-}" != "--quick" ]; then
     echo "== fuzz targets (clang, ASan + UBSan), 20 seconds each"
     KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20
 fi
