@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 using particles::EmitterTemplate;
@@ -394,6 +396,9 @@ TEST_F(ParticleFileTest, HeaderAndSizeDecideWhetherAFileOpens) {
     EXPECT_TRUE(Logged(":1: not a particle file of version 1"));
     EXPECT_EQ(Particles_OpenFile(Path("missing.ptc").c_str()), 0);
     EXPECT_EQ(Particles_OpenFile(nullptr), 0);
+    // A FIFO named like a particle file is refused at once instead of waiting for a writer.
+    ASSERT_EQ(::mkfifo(Path("pipe.ptc").c_str(), 0600), 0);
+    EXPECT_EQ(Particles_OpenFile(Path("pipe.ptc").c_str()), 0);
 }
 
 TEST_F(ParticleFileTest, FindingAndLoadingEmittersOfAFile) {
