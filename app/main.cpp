@@ -1,7 +1,9 @@
-// The program entry: the application object opens its window and runs until the window closes.
+// The program entry: the game runs until its window closes.
 #include "framework/AppConstants.h"
-#include "framework/EmberAppBase.h"
+#include "game/GameApp.h"
 #include "media/AppMediaServices.h"
+#include "scene/GameEntry.h"
+#include "scene/GameSceneServices.h"
 
 #include <memory>
 
@@ -9,9 +11,6 @@ int main() {
     // The product name is fixed before anything works out the per-user folder from it.
     Ember::gProductName = u"Kaldoran";
     Ember::InstallAppMedia();
-    auto app = std::make_unique<Ember::EmberAppBase>();
-    app->SetSize(1024, 768);
-    if (!app->Init()) return 0;
-    app->Start();
-    return 0;
+    Ember::InstallGameSceneServices();
+    return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

@@ -256,6 +256,11 @@ void WidgetManager::DropPressedWidget() {
     SendMouseUps(pressed, buttons);
 }
 
+void WidgetManager::ForgetPressedWidget() {
+    mPressedWidget = nullptr;
+    mDownButtons = 0;
+}
+
 bool WidgetManager::OnMouseWheel(int notches) {
     if (mFocusWidget != nullptr)
         mFocusWidget->MouseWheel(notches);

@@ -91,6 +91,9 @@ public:
     // Called by a widget that is being destroyed while attached: whatever still names it (modal
     // records, dialog registry, pending overlays) forgets it.
     void ForgetWidget(Widget* widget);
+    // Forgets the widget that took the last mouse press, without mouse-up events: a press that a
+    // system dialog swallowed never gets its release.
+    void ForgetPressedWidget();
     // Clears the entries of the modal records that name the widget as previous base modal or
     // previous focus widget.
     void ClearModalReferences(Widget* widget);

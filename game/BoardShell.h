@@ -33,6 +33,9 @@ public:
     // Puts an emitter back into the pool.
     virtual void ReleaseEmitter(MP_Emitter* emitter) {}
 
+    // Switches to the level of that file (the board on screen is deleted after the frame).
+    virtual void ChangeLevel(const std::string& path) {}
+
     // The process-wide screen fader.
     virtual void FadeInScreen() {}
     virtual void UpdateScreenFader() {}

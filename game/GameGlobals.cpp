@@ -10,6 +10,7 @@ int gWrongClickCount = 0;
 int gToolbarScroll = 0;
 int gLastMouseX = 0;
 int gLastMouseY = 0;
+std::string gStartupFolder;
 float gFadeSpeedMultiplier = 1.0f;
 
 } // namespace Ember

@@ -19,6 +19,9 @@ extern int gToolbarScroll;
 // The widget manager's last mouse position, copied by the current board at every update.
 extern int gLastMouseX;
 extern int gLastMouseY;
+// The full path of the folder the game's data lies in, as the application found it at start-up;
+// the level picker's files are taken relative to it.
+extern std::string gStartupFolder;
 // Speed factor of the screen fader; every board sets it from its level file.
 extern float gFadeSpeedMultiplier;
 

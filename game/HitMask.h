@@ -2,6 +2,7 @@
 // Which pixels of an image a click hits: one byte per pixel, row after row from the top-left,
 // non-zero where the image is solid. The mask keeps the size of the image it was built from, so
 // a reader never looks past it whatever image it is paired with.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

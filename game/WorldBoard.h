@@ -3,6 +3,7 @@
 // shows at once without the level being rebuilt. Every board implements it; a board applies a
 // change only when the change's level is its own, unless the caller has checked that already.
 #include <string>
+#include <vector>
 
 #include "game/WorldRecords.h"
 
@@ -31,6 +32,12 @@ public:
     virtual void AddOnGroundItem(const ObjectRef& item) {}
     // Drops the item from the hand and from the hover when it names it.
     virtual void ForgetItem(const std::string& name) {}
+
+    // The level is being left: every level sound of the board stops. The looped sound paths of
+    // the level being entered come along (they do not change which sounds stop).
+    virtual void StopLevelSounds(const std::vector<std::string>& nextLoopedSounds) {}
+    // The episode load screen's level to go on to once it has preloaded the episode.
+    virtual void SetTargetLevel(const std::string& path) {}
 };
 
 } // namespace Ember

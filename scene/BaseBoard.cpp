@@ -20,7 +20,9 @@
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
 #include "scene/LevelSound.h"
+#include "scene/MP_Device_WRAP.h"
 #include "scene/MP_Emitter.h"
+#include "scene/MP_Manager.h"
 #include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
 #include "scene/SceneGlobals.h"
@@ -309,6 +311,8 @@ void CBaseBoard::StartCameraAnimation(const std::string& path) {
 }
 
 void CBaseBoard::Draw(Graphics& g) {
+    // Objects and zones draw their emitters in their layers.
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     gParticlesDrawnCount = 0;
     gDrawnArea = 0;
     // Counted once: what is added while drawing waits for the next frame.
@@ -326,7 +330,10 @@ void CBaseBoard::Draw(Graphics& g) {
 }
 
 void CBaseBoard::DrawOverlay(Graphics& g) {
-    DrawParticles(g);
+    {
+        MP_Device_WRAP::GraphicsScope particleGraphics(g);
+        DrawParticles(g);
+    }
     if (!IsDialogOpen(kCloseUpDialog) && !IsDialogOpen(kChestDialog)) {
         DrawItemFlights(g);
         DrawImageFlights(g);
@@ -523,7 +530,9 @@ void CBaseBoard::UpdateDimmer() {}
 void CBaseBoard::UpdateTaskListFade() {}
 void CBaseBoard::UpdateWrongClicks() {}
 void CBaseBoard::UpdateBoardParticles() {}
-void CBaseBoard::UpdateParticles() {}
+void CBaseBoard::UpdateParticles() {
+    if (MP_Manager* manager = MP_Manager::Current()) manager->UpdateByClock();
+}
 void CBaseBoard::UpdateDelayedHelpTexts() {}
 void CBaseBoard::UpdateToolbarSlots() {}
 void CBaseBoard::UpdateHelpLine() {}

@@ -1,0 +1,99 @@
+#include "game/SystemShell.h"
+
+#include "framework/Log.h"
+#include "game/DataPath.h"
+#include "game/HookSlot.h"
+#include "kit/KFile.h"
+#include "kit/KProcess.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace Ember {
+
+namespace {
+
+HookSlot<SystemShell> gSlot;
+// A shortcut file is a few lines; anything larger is not one.
+constexpr size_t kMaxShortcutBytes = 64 * 1024;
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    for (size_t i = 0; prefix[i] != '\0'; ++i) {
+        if (i >= text.size()) return false;
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SystemShell::OpenUrl(const std::string& url) {
+    return kit::StartProgram({"xdg-open", url});
+}
+
+bool SystemShell::PickXmlFile(const std::string& startFolder, std::string& chosenPath) {
+    std::string output;
+    if (!kit::RunProgramForOutput({"zenity", "--file-selection", "--title=Level", "--file-filter=xml | *.xml",
+                                   "--filename=" + startFolder + "/"},
+                                  output))
+        return false;
+    while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
+        output.pop_back();
+    chosenPath = output;
+    return !chosenPath.empty();
+}
+
+SystemShell& GetSystemShell() {
+    return gSlot.Get();
+}
+
+SystemShell* SetSystemShell(SystemShell* shell) {
+    return gSlot.Set(shell);
+}
+
+std::string ReadShortcutUrl(const std::string& text) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        if (line.compare(0, 4, "URL=") != 0) continue;
+        std::string url = line.substr(4);
+        if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) return {};
+        for (unsigned char c : url)
+            if (c <= 0x20 || c == 0x7F) return {};
+        return url;
+    }
+    return {};
+}
+
+void OpenSurveyLink() {
+    const std::string path = ResolveDataPath("end_survey.url");
+    if (path.empty() || !kit::FileExists(path)) return;
+    std::string text;
+    if (!kit::ReadWholeFile(path, text, kMaxShortcutBytes)) return;
+    const std::string url = ReadShortcutUrl(text);
+    if (url.empty()) {
+        LogLine("end_survey.url names no http or https address; nothing opened");
+        return;
+    }
+    GetSystemShell().OpenUrl(url);
+}
+
+std::string PathInsideFolder(const std::string& folder, const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path base = fs::weakly_canonical(fs::path(folder), error);
+    if (error) return {};
+    const fs::path chosen = fs::weakly_canonical(fs::path(file), error);
+    if (error) return {};
+    const fs::path relative = chosen.lexically_relative(base);
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
+    return relative.generic_string();
+}
+
+} // namespace Ember

@@ -1,0 +1,342 @@
+// The game application's level change over a data tree of its own: one level file per word of the
+// level-type table, episode starters, the episode load screen, dialogs, the story's level entry,
+// the profile write and the menu music; and the plain stand-in board.
+#include "game/GameApp.h"
+
+#include "framework/Dialog.h"
+#include "framework/PathUtil.h"
+#include "framework/StringUtil.h"
+#include "framework/WidgetManager.h"
+#include "game/GameFile.h"
+#include "game/GameGlobals.h"
+#include "game/LevelTypes.h"
+#include "game/ProfileManager.h"
+#include "game/StartupData.h"
+#include "game/StoryEvents.h"
+#include "game/UserProfile.h"
+#include "kit/KFile.h"
+#include "kit/KInputEvent.h"
+#include "media/AppMediaServices.h"
+#include "scene/BaseBoard.h"
+#include "scene/GameSceneServices.h"
+#include "scene/ObjectList.h"
+#include "scene/PlainBoard.h"
+#include "tests/support/SoundFixtures.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace {
+
+// Boards of the test, one class for every level type, that remember what the shell told them.
+class KindBoard : public Ember::CBaseBoard {
+public:
+    KindBoard(const std::string& path, int type) : CBaseBoard(path), type(type) { live().insert(this); }
+    ~KindBoard() override { live().erase(this); }
+    int GetBoardType() const override { return type; }
+    void StopLevelSounds(const std::vector<std::string>& next) override {
+        stopped = true;
+        nextLoops = next;
+    }
+    void SetTargetLevel(const std::string& path) override { target = path; }
+    static std::set<KindBoard*>& live() {
+        static std::set<KindBoard*> boards;
+        return boards;
+    }
+
+    int type;
+    bool stopped = false;
+    std::vector<std::string> nextLoops;
+    std::string target;
+};
+
+class CountingStory : public Ember::StoryEvents {
+public:
+    void QuestEnterLevel(Ember::WorldBoard* board) override {
+        ++entries;
+        lastBoard = board;
+    }
+    int entries = 0;
+    Ember::WorldBoard* lastBoard = nullptr;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    kit::ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+class GameAppTest : public ::testing::Test {
+protected:
+    GameAppTest()
+        : video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy"),
+          data("XDG_DATA_HOME", home.path() + "/data"), cache("XDG_CACHE_HOME", home.path() + "/cache"),
+          runtime("XDG_RUNTIME_DIR", home.path()) {
+        Ember::ResetFolderCachesForTesting();
+        Ember::ResetStartupData();
+        Ember::gCurrentEpisode.clear();
+        kit::SetDataRoot(root.path());
+        previousStory = Ember::SetStoryEvents(&story);
+        previousMedia = Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
+        Ember::InstallGameSceneServices();
+        for (const Ember::LevelTypeRow& row : Ember::GetLevelTypeTable()) {
+            const int type = row.type;
+            if (type == Ember::kBoardTypeEpisodeStarter) continue;
+            savedFactories[type] = Ember::RegisterBoardKind(type, [type](const std::string& path) {
+                auto* board = new KindBoard(path, type);
+                return Ember::MadeBoard{board, board};
+            });
+        }
+        for (const Ember::LevelTypeRow& row : Ember::GetLevelTypeTable())
+            Level(std::string("data/levels/kinds/") + row.word + ".xml",
+                  std::string("level_type=\"") + row.word + "\"");
+    }
+
+    ~GameAppTest() override {
+        app.reset();
+        for (auto& [type, factory] : savedFactories)
+            Ember::RegisterBoardKind(type, std::move(factory));
+        Ember::SetStoryEvents(previousStory);
+        Ember::SetAppMediaFactory(std::move(previousMedia));
+        Ember::ResetStartupData();
+        Ember::gCurrentEpisode.clear();
+        kit::SetDataRoot(savedRoot);
+        Ember::ResetFolderCachesForTesting();
+    }
+
+    void Level(const std::string& path, const std::string& attributes) {
+        WriteFile(root.path() + "/" + path, "<level " + attributes + "/>");
+    }
+
+    void Start() {
+        app = std::make_unique<Ember::CGameApp>();
+        ASSERT_TRUE(app->Init());
+    }
+
+    int AttachedBoards() const {
+        int count = 0;
+        for (Ember::Widget* widget : app->GetWidgetManager()->GetChildren())
+            count += dynamic_cast<Ember::WorldBoard*>(widget) != nullptr ? 1 : 0;
+        return count;
+    }
+    KindBoard* Board() const { return dynamic_cast<KindBoard*>(app->GetCurrentBoard()); }
+
+    // The profile file is written once when the marker ends up as its backup.
+    std::string ProfilesPath() const {
+        return Ember::WideToNarrow(Ember::CProfileManager::GetProfilesPath());
+    }
+    void MarkProfiles() {
+        std::filesystem::remove(Ember::BackupPathOf(ProfilesPath()));
+        WriteFile(ProfilesPath(), "marker");
+    }
+    bool WrittenOnce() const {
+        return ReadFile(Ember::BackupPathOf(ProfilesPath())) == "marker" &&
+               ReadFile(ProfilesPath()) != "marker";
+    }
+
+    testsupport::TempDir home;
+    testsupport::TempDir root;
+    testsupport::ScopedEnv video;
+    testsupport::ScopedEnv audio;
+    testsupport::ScopedEnv data;
+    testsupport::ScopedEnv cache;
+    testsupport::ScopedEnv runtime;
+    std::string savedRoot = kit::GetDataRoot();
+    CountingStory story;
+    Ember::StoryEvents* previousStory = nullptr;
+    Ember::AppMediaFactory previousMedia;
+    std::map<int, Ember::BoardFactory> savedFactories;
+    std::unique_ptr<Ember::CGameApp> app;
+};
+
+struct ChangeCase {
+    std::string path;
+    // -1: the board on screen stays.
+    int type;
+    // The level the board shows, when not the path itself.
+    std::string shown = {};
+};
+
+TEST_F(GameAppTest, EveryLevelChangeAttachesOneBoardOfItsTypeAndDeletesTheOldAfterTheFrame) {
+    Level("data/levels/odd/no_type.xml", "music=\"x\"");
+    Level("data/levels/odd/wrong_case.xml", "level_type=\"Walking\"");
+    Level("data/levels/starters/chain1.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/starters/chain2.xml\"");
+    Level("data/levels/starters/chain2.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/kinds/walking.xml\"");
+    Level("data/levels/starters/no_level.xml", "level_type=\"episode_starter\" level=\"\"");
+    Level("data/levels/starters/loop.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/starters/LOOP.xml\"");
+    std::vector<ChangeCase> cases;
+    for (const Ember::LevelTypeRow& row : Ember::GetLevelTypeTable())
+        if (row.type != Ember::kBoardTypeEpisodeStarter)
+            cases.push_back({std::string("data/levels/kinds/") + row.word + ".xml", row.type});
+    cases.push_back({"data/levels/odd/missing.xml", 0});
+    cases.push_back({"data/levels/odd/no_type.xml", 0});
+    cases.push_back({"data/levels/odd/wrong_case.xml", 0});
+    cases.push_back({"data/levels/kinds/cut_scene.xml", 4});
+    cases.push_back({"data/levels/starters/chain1.xml", 1, "data/levels/kinds/walking.xml"});
+    cases.push_back({"data/levels/starters/no_level.xml", -1});
+    cases.push_back({"data/levels/starters/loop.xml", -1});
+    cases.push_back({"DATA/LEVELS/KINDS/PUZZLE.XML", 6});
+    Start();
+
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        KindBoard* before = Board();
+        const int entries = story.entries;
+        MarkProfiles();
+
+        app->ChangeLevel(c.path);
+
+        EXPECT_FALSE(Ember::gLevelChangeInProgress);
+        EXPECT_TRUE(WrittenOnce());
+        EXPECT_EQ(AttachedBoards(), 1);
+        if (c.type == -1) {
+            EXPECT_EQ(Board(), before);
+            EXPECT_EQ(story.entries, entries);
+            continue;
+        }
+        ASSERT_NE(Board(), nullptr);
+        EXPECT_NE(Board(), before);
+        EXPECT_EQ(Board()->GetBoardType(), c.type);
+        EXPECT_EQ(Board()->GetLevelPath(), c.shown.empty() ? Ember::ToLowerNarrowCopy(c.path) : c.shown);
+        EXPECT_EQ(story.entries, entries + 1);
+        EXPECT_EQ(story.lastBoard, app->GetCurrentBoard());
+        if (before != nullptr) {
+            EXPECT_TRUE(before->stopped);
+            EXPECT_EQ(KindBoard::live().count(before), 1u) << "deleted before the end of the frame";
+            app->DeleteQueuedWidgets();
+            EXPECT_EQ(KindBoard::live().count(before), 0u);
+        }
+        EXPECT_EQ(KindBoard::live().size(), 1u);
+    }
+}
+
+TEST_F(GameAppTest, ALevelChangeClosesTheDialogsOfTheGameOnly) {
+    Start();
+    app->ChangeLevel("data/levels/kinds/walking.xml");
+    Ember::WidgetManager& wm = *app->GetWidgetManager();
+    for (int id = 0; id <= 11; ++id)
+        wm.AddDialog(id, new Ember::Dialog(nullptr, nullptr, id, false, u"", u"", u"", -1));
+
+    app->ChangeLevel("data/levels/kinds/ho.xml");
+
+    for (int id = 0; id <= 10; ++id)
+        EXPECT_EQ(wm.GetDialog(id), nullptr) << id;
+    EXPECT_NE(wm.GetDialog(11), nullptr);
+}
+
+TEST_F(GameAppTest, TheLevelsSoundsFileTellsTheLeavingBoardTheLoopsOfTheNext) {
+    Level("data/levels/sounded/level.xml",
+          "level_type=\"walking\" sounds=\"data/levels/sounded/sounds.xml\"");
+    WriteFile(root.path() + "/data/levels/sounded/sounds.xml",
+              R"(<sounds><s path="sounds/wind" looped="1"/><s path="sounds/bird" looped="0"/>
+                 <s path="sounds/sea" looped="yes"/><s looped="1"/><s path="sounds/once"/></sounds>)");
+    Start();
+    app->ChangeLevel("data/levels/kinds/ho.xml");
+    KindBoard* first = Board();
+
+    app->ChangeLevel("data/levels/sounded/level.xml");
+
+    EXPECT_TRUE(first->stopped);
+    EXPECT_EQ(first->nextLoops, (std::vector<std::string>{"sounds/wind", "sounds/sea"}));
+}
+
+TEST_F(GameAppTest, WithoutPreloadingTheEpisodeFollowsEveryPath) {
+    Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
+    Start();
+    Ember::gCurrentEpisode = "ep_2";
+
+    app->ChangeLevel("data/levels/ep_3/camp/camp.xml");
+    EXPECT_EQ(Board()->GetBoardType(), 1);
+    EXPECT_EQ(Ember::gCurrentEpisode, "ep_3");
+
+    app->ChangeLevel("data/levels/kinds/main_menu.xml");
+    EXPECT_EQ(Ember::gCurrentEpisode, "");
+    // An episode folder in capitals names no episode.
+    app->ChangeLevel("data/levels/EP_3/camp/camp.xml");
+    EXPECT_EQ(Ember::gCurrentEpisode, "");
+}
+
+TEST_F(GameAppTest, WithPreloadingANewEpisodeGoesThroughItsLoadScreen) {
+    Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
+    Level("data/levels/episode_load_screen/episode_load_screen.xml", "level_type=\"episode_load_screen\"");
+    Start();
+    Ember::gGameSettings.load_all_resources = true;
+    Ember::CProfileManager& players = *app->GetProfileManager();
+    players.CreateUser(u"ann");
+    players.SelectUser(u"ann");
+    Ember::CUserProfile& ann = *players.GetCurrentUser();
+    ann.SetFlag("current_episode", "ep_2");
+    Ember::gCurrentEpisode = "ep_2";
+
+    app->ChangeLevel("data/levels/ep_3/Camp/camp.xml");
+
+    ASSERT_EQ(Board()->GetBoardType(), 3);
+    EXPECT_EQ(Board()->target, "data/levels/ep_3/camp/camp.xml");
+    EXPECT_EQ(Ember::gCurrentEpisode, "ep_3");
+    EXPECT_EQ(ann.GetFlag("current_episode"), "ep_3");
+    EXPECT_EQ(players.GetActiveLevel(), "data/levels/ep_3/camp/camp.xml");
+
+    // The load screen goes on to the level of the episode it loaded: no second load screen.
+    app->ChangeLevel(Board()->target);
+    EXPECT_EQ(Board()->GetBoardType(), 1);
+    app->ChangeLevel("data/levels/kinds/main_menu.xml");
+    EXPECT_EQ(Ember::gCurrentEpisode, "ep_3");
+}
+
+TEST_F(GameAppTest, LeavingTheMenuFadesItsMusicUnlessForTheEpisodeLoadScreen) {
+    WriteFile(root.path() + "/music/theme.ogg", testsupport::MakeOggTone({}));
+    testsupport::ManualMixing mixing;
+    Start();
+    struct Step {
+        std::string next;
+        bool musicGoesOn;
+    };
+    for (const Step& step : {Step{"data/levels/kinds/walking.xml", false},
+                             Step{"data/levels/kinds/episode_load_screen.xml", true},
+                             Step{"data/levels/kinds/main_menu.xml", false}}) {
+        SCOPED_TRACE(step.next);
+        app->ChangeLevel("data/levels/kinds/main_menu.xml");
+        const int id = app->PlayMusic("music/theme.ogg", true);
+        ASSERT_NE(id, -1);
+        app->ChangeLevel(step.next);
+        EXPECT_EQ(app->GetCurrentMusicId(), step.musicGoesOn ? id : -1);
+    }
+}
+
+TEST_F(GameAppTest, UnregisteredKindsShowThePlainBoardWithTheLevelsBackgroundAndEscapeLeadsToTheMenu) {
+    Ember::BoardFactory walking = Ember::RegisterBoardKind(1, {});
+    Level("data/levels/plain/plain.xml",
+          "level_type=\"walking\" background=\"data/levels/plain/objects.xml\"");
+    WriteFile(root.path() + "/data/levels/plain/objects.xml",
+              R"(<objects><Object image="images/plain/stone.png" pos="10 20"/></objects>)");
+    Level("data/levels/main_menu/mainmenu.xml", "level_type=\"main_menu\"");
+    Start();
+
+    app->ChangeLevel("data/levels/plain/plain.xml");
+
+    auto* plain = dynamic_cast<Ember::CPlainBoard*>(app->GetCurrentBoard());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetBoardType(), 1);
+    EXPECT_NE(plain->FindObject("stone"), nullptr);
+    app->GetWidgetManager()->OnKeyDown(K_VK_ESCAPE);
+    EXPECT_EQ(Board()->GetBoardType(), 5);
+    EXPECT_EQ(Board()->GetLevelPath(), "data/levels/main_menu/mainmenu.xml");
+    app->DeleteQueuedWidgets();
+    Ember::ObjectListCache().erase("data/levels/plain/objects.xml");
+    Ember::RegisterBoardKind(1, std::move(walking));
+}
+
+} // namespace
