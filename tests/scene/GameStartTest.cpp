@@ -1,0 +1,110 @@
+// The game started as the program starts it, on the demo content, headless: it loads the start-up
+// data, reaches its first level, draws it, and ends cleanly on a quit event.
+#include "game/GameApp.h"
+
+#include "framework/PathUtil.h"
+#include "game/GameGlobals.h"
+#include "game/StartupData.h"
+#include "game/WorldBoard.h"
+#include "kit/KFile.h"
+#include "kit/KPicture.h"
+#include "kit/KWindow.h"
+#include "media/AppMediaServices.h"
+#include "media/ImageFont.h"
+#include "scene/GameEntry.h"
+#include "scene/GameSceneServices.h"
+#include "scene/MP_Manager.h"
+#include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// What the run saw, kept past the application's deletion.
+struct RunRecord {
+    std::string firstLevel;
+    std::u16string title;
+    bool fontsLoaded = false;
+    bool cursorImage = false;
+    size_t particleTemplates = 0;
+    int framesWithBoard = 0;
+    uint32_t menuButtonPixel = 0;
+    uint32_t cornerPixel = 0;
+};
+
+class WatchedGame : public Ember::CGameApp {
+public:
+    explicit WatchedGame(RunRecord& record) : record(record) {}
+
+protected:
+    void FlipScreen() override {
+        if (GetCurrentBoard() != nullptr) {
+            if (record.framesWithBoard++ == 0) {
+                record.firstLevel = GetCurrentBoard()->GetLevelPath();
+                record.title = GetText(-1);
+                record.fontsLoaded = GetGameFont(kSimpleFont) != nullptr;
+                record.cursorImage = GetCursorImage(0) != nullptr;
+                if (MP_Manager* manager = MP_Manager::Current())
+                    record.particleTemplates = manager->GetEmitterCount();
+            }
+            // Long enough for the screen to come up out of black.
+            if (record.framesWithBoard == kShotFrame) {
+                testsupport::SaveScreenshot(*GetWindow(), "kaldoran_start.png");
+                testsupport::ReadBack frame(*GetWindow());
+                record.menuButtonPixel = frame.At(40, 620);
+                record.cornerPixel = frame.At(1000, 10);
+                KWindow::postQuitRequest();
+            }
+        }
+        Ember::CGameApp::FlipScreen();
+    }
+
+private:
+    static constexpr int kShotFrame = 240;
+    RunRecord& record;
+};
+
+TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQuitEvent) {
+    testsupport::TempDir home;
+    testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    testsupport::ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
+    testsupport::ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
+    testsupport::FakeClock clock;
+    Ember::ResetFolderCachesForTesting();
+    Ember::ResetStartupData();
+    const std::string savedRoot = kit::GetDataRoot();
+    // The source tree's demo content: the test data folder's parent is the tests folder.
+    kit::SetDataRoot(
+        (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
+    Ember::AppMediaFactory previousMedia =
+        Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
+    Ember::InstallGameSceneServices();
+
+    RunRecord record;
+    EXPECT_EQ(Ember::RunGame(std::make_unique<WatchedGame>(record)), 0);
+
+    EXPECT_EQ(Ember::gGameApp, nullptr);
+    EXPECT_EQ(record.firstLevel, Ember::CGameApp::kSplashScreensLevel);
+    EXPECT_FALSE(record.title.empty()) << "the game texts were loaded";
+    EXPECT_TRUE(record.fontsLoaded);
+    EXPECT_TRUE(record.cursorImage);
+    EXPECT_GE(record.framesWithBoard, 240);
+    // The board's menu button shows once the fader has gone; the empty level stays black.
+    EXPECT_NE(record.menuButtonPixel & 0x00FFFFFFu, 0u);
+    EXPECT_EQ(record.cornerPixel & 0x00FFFFFFu, 0u);
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/settings.xml"));
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/profiles.xml"));
+    EXPECT_EQ(MP_Manager::Current(), nullptr) << "the particle manager is emptied at exit";
+
+    Ember::SetAppMediaFactory(std::move(previousMedia));
+    kit::SetDataRoot(savedRoot);
+    Ember::ResetStartupData();
+    Ember::ResetFolderCachesForTesting();
+}
+
+} // namespace
