@@ -92,7 +92,7 @@ std::string PathInsideFolder(const std::string& folder, const std::string& file)
     const fs::path chosen = fs::weakly_canonical(fs::path(file), error);
     if (error) return {};
     const fs::path relative = chosen.lexically_relative(base);
-    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == ".." || relative == ".") return {};
     return relative.generic_string();
 }
 
