@@ -13,10 +13,13 @@
 #include "game/ProfileManager.h"
 #include "game/StartupData.h"
 #include "game/StoryEvents.h"
+#include "game/SystemShell.h"
 #include "game/UserProfile.h"
 #include "kit/KFile.h"
 #include "kit/KInputEvent.h"
 #include "media/AppMediaServices.h"
+#include "media/MusicManager.h"
+#include "media/SoundManager.h"
 #include "scene/BaseBoard.h"
 #include "scene/GameSceneServices.h"
 #include "scene/ObjectList.h"
@@ -337,6 +340,123 @@ TEST_F(GameAppTest, UnregisteredKindsShowThePlainBoardWithTheLevelsBackgroundAnd
     app->DeleteQueuedWidgets();
     Ember::ObjectListCache().erase("data/levels/plain/objects.xml");
     Ember::RegisterBoardKind(1, std::move(walking));
+}
+
+TEST_F(GameAppTest, WithSystemCursorsTheGameKindTakesTheNearestShapeAtTheNextUpdate) {
+    Start();
+    app->EnableCustomCursors(false);
+    struct Case {
+        int kind;
+        int shape;
+    };
+    for (const Case& c : {Case{2, 11}, Case{13, 0}, Case{10, 1}, Case{5, 0}, Case{12, 1}}) {
+        SCOPED_TRACE(c.kind);
+        app->SetCursorKind(c.kind);
+        EXPECT_EQ(app->GetPendingCursorKind(), c.shape);
+        app->UpdateApp();
+        EXPECT_EQ(app->GetCursorKind(), c.shape);
+        EXPECT_EQ(app->GetPendingCursorKind(), -1);
+    }
+    app->EnableCustomCursors(true);
+    app->SetCursorKind(12);
+    EXPECT_EQ(app->GetPendingCursorKind(), -1);
+    EXPECT_EQ(app->GetCursorKind(), 12);
+}
+
+class PickingShell : public Ember::SystemShell {
+public:
+    bool PickXmlFile(const std::string& startFolder, std::string& chosen) override {
+        folders.push_back(startFolder);
+        chosen = answer;
+        return !answer.empty();
+    }
+    std::vector<std::string> folders;
+    std::string answer;
+};
+
+TEST_F(GameAppTest, TheLevelPickerOpensOnF5WhereAllowedAndTakesFilesOfTheGameOnly) {
+    PickingShell shell;
+    Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
+    Start();
+    app->ChangeLevel("data/levels/kinds/ho.xml");
+    Ember::WidgetManager& wm = *app->GetWidgetManager();
+    const int f5 = K_VK_F1 + 4;
+    auto pressF5 = [&] {
+        wm.OnKeyDown(f5);
+        app->UpdateApp();
+        app->UpdateApp(); // held: no second picker
+        wm.OnKeyUp(f5);
+        app->UpdateApp();
+    };
+
+    Ember::gGameSettings.can_enable_f5 = false;
+    pressF5();
+    EXPECT_TRUE(shell.folders.empty());
+
+    Ember::gGameSettings.can_enable_f5 = true;
+    shell.answer = root.path() + "/data/levels/kinds/walking.xml";
+    wm.OnMouseDown(500, 300, 1);
+    ASSERT_NE(wm.GetPressedWidget(), nullptr);
+    pressF5();
+    ASSERT_EQ(shell.folders.size(), 1u);
+    EXPECT_EQ(shell.folders[0], root.path() + "/data");
+    EXPECT_EQ(Board()->GetBoardType(), 1);
+    EXPECT_EQ(wm.GetPressedWidget(), nullptr);
+
+    shell.answer = home.path() + "/elsewhere.xml";
+    pressF5();
+    EXPECT_EQ(Board()->GetBoardType(), 1) << "a file outside the game's folder is refused";
+    shell.answer.clear();
+    pressF5();
+    EXPECT_EQ(Board()->GetBoardType(), 1);
+    EXPECT_EQ(shell.folders.size(), 3u);
+    Ember::SetSystemShell(previous);
+}
+
+TEST_F(GameAppTest, PlayTimeCountsTheUpdatesWithTheFocus) {
+    Start();
+    for (int i = 0; i < 50; ++i)
+        app->UpdateApp();
+    EXPECT_NEAR(app->GetPlayTime(), app->HasFocus() ? 0.5f : 0.0f, 1e-4);
+}
+
+TEST_F(GameAppTest, ASecondCopyOfAPlayingSoundOverlapsOnAnotherChannel) {
+    WriteFile(root.path() + "/sounds/bell.wav", testsupport::MakeWavTone({}));
+    testsupport::ManualMixing mixing;
+    Start();
+    const int first = app->PlaySound("sounds/bell", false, 80, true);
+    ASSERT_NE(first, -1);
+    EXPECT_EQ(app->PlaySound("sounds/bell", false, 80, true), first);
+    int playing = 0;
+    for (int id = 0; id < 256; ++id)
+        playing += app->GetSoundName(id) == "sounds/bell" && app->GetSoundManager()->IsSamplePlaying(id);
+    EXPECT_EQ(playing, 2);
+    int channel = -1;
+    EXPECT_TRUE(app->IsSoundPlaying("sounds/bell", &channel));
+    EXPECT_EQ(app->GetSoundName(channel), "sounds/bell");
+    for (int id = 0; id < 256; ++id)
+        if (app->GetSoundName(id) == "sounds/bell") app->StopSound(id);
+    EXPECT_FALSE(app->IsSoundPlaying("sounds/bell", nullptr));
+    app->ReleaseIdleSounds();
+    EXPECT_TRUE(app->GetSoundManager()->IsSampleIdFree(first));
+}
+
+TEST_F(GameAppTest, MusicGoesOnForTheSamePathAndStartsAgainOnceItHasStopped) {
+    WriteFile(root.path() + "/music/a.ogg", testsupport::MakeOggTone({}));
+    WriteFile(root.path() + "/music/b.ogg", testsupport::MakeOggTone({}));
+    testsupport::ManualMixing mixing;
+    Start();
+    Ember::MusicManager& music = *app->GetMusicManager();
+    const int a = app->PlayMusic("Music/A.ogg", true);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(app->PlayMusic("music\\a.ogg", true), a);
+    EXPECT_EQ(app->PlayMusic("music/b.ogg", true), 1);
+    EXPECT_EQ(app->GetCurrentMusicId(), 1);
+    music.StopStream(1);
+    EXPECT_EQ(app->PlayMusic("music/b.ogg", true), 1);
+    EXPECT_TRUE(music.IsStreamPlaying(1));
+    app->FadeOutMusic();
+    EXPECT_EQ(app->GetCurrentMusicId(), -1);
 }
 
 } // namespace
