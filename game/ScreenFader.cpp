@@ -4,8 +4,6 @@
 #include "framework/Graphics.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
-#include "game/ImagePixels.h"
-#include "media/EmberImage.h"
 
 namespace Ember {
 
@@ -23,10 +21,7 @@ void CScreenFader::DestroyInstance() {
     gFader = nullptr;
 }
 
-CScreenFader::CScreenFader() : mImage(std::make_unique<EmberImage>()) {
-    mImage->SetSize(2, 2);
-    FillImage(mImage.get(), 255, 0, 0, 0);
-}
+CScreenFader::CScreenFader() = default;
 
 CScreenFader::~CScreenFader() = default;
 
@@ -68,12 +63,14 @@ void CScreenFader::DrawOverlay(Graphics& g, float alpha) {
     g.SetImageFiltering(false);
     g.SetColorizeImages(true);
     g.SetDrawMode(0);
-    g.SetColor(Color(255, 255, 255, static_cast<int32_t>(alpha)));
     // The overlay covers the screen whatever the board's translation.
     const float x = g.GetTranslateX();
     const float y = g.GetTranslateY();
     g.TranslateF(-x, -y);
-    g.DrawImageStretched(mImage.get(), 0, 0, 1024, 768);
+    // A black rectangle at the alpha: the same pixels as a black image stretched over the screen
+    // and tinted, which the software renderer draws many times slower.
+    g.SetColor(Color(0, 0, 0, static_cast<int32_t>(alpha)));
+    g.FillRect(0, 0, 1024, 768);
     g.TranslateF(x, y);
     g.SetColorizeImages(false);
 }

@@ -3,11 +3,8 @@
 // the splash logos. One process-wide instance, made on first use; boards update it once per
 // update step and draw it last in their overlay, and run a pending level change only while it
 // is idle.
-#include <memory>
-
 namespace Ember {
 
-class EmberImage;
 class Graphics;
 
 class CScreenFader {
@@ -40,7 +37,6 @@ private:
     ~CScreenFader();
     void DrawOverlay(Graphics& g, float alpha);
 
-    std::unique_ptr<EmberImage> mImage;
     float mAlpha = 255.0f;
     int mState = kStateIdle;
     float mFadeInSpeed = 2.0f;

@@ -1,6 +1,7 @@
 // The game shell's media helpers: the pixel operations, the game's image cache with its hit masks
 // and description files, the hint recharge frames, the screen fader's steps, the emitter pool and
 // the checks on outside input of the survey link and the level picker.
+#include "framework/Graphics.h"
 #include "game/EmitterPool.h"
 #include "game/GameGlobals.h"
 #include "game/GameImageCache.h"
@@ -9,9 +10,11 @@
 #include "game/ScreenFader.h"
 #include "game/SystemShell.h"
 #include "kit/KFile.h"
+#include "kit/KWindow.h"
 #include "media/EmberImage.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/ReadBack.h"
 
 #include <gmock/gmock.h>
 
@@ -349,6 +352,70 @@ TEST(SystemShellTest, PickedFilesCountOnlyInsideTheGamesFolder) {
     EXPECT_EQ(Ember::PathInsideFolder(root.path() + "/data", root.path() + "/other.xml"), "");
     EXPECT_EQ(Ember::PathInsideFolder(root.path(), "/etc/passwd"), "");
     EXPECT_EQ(Ember::PathInsideFolder(root.path(), root.path()), "");
+}
+
+} // namespace
+
+namespace {
+
+// The fader's overlay drawn on a software target of the logical screen's size.
+class ScreenFaderDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
+        window.clearTarget(1, 1, 1, 1);
+    }
+    ~ScreenFaderDrawTest() override { Ember::CScreenFader::DestroyInstance(); }
+    uint32_t At(int x, int y) {
+        frame.Refresh();
+        return frame.At(x, y);
+    }
+
+    KWindow window;
+    testsupport::ReadBack frame{window, 0xFFFFFFFFu};
+    Ember::Graphics g;
+    Ember::CScreenFader& fader = Ember::CScreenFader::Instance();
+};
+
+TEST_F(ScreenFaderDrawTest, TheOverlayCoversTheWholeScreenAtItsAlphaWhateverTheTranslation) {
+    struct Case {
+        float alpha;
+        uint32_t seen;
+    };
+    g.TranslateF(100.0f, 50.0f);
+    for (const Case& c : {Case{300.0f, 0xFF000000u}, Case{-5.0f, 0xFFFFFFFFu}, Case{0.0f, 0xFFFFFFFFu}}) {
+        SCOPED_TRACE(c.alpha);
+        window.clearTarget(1, 1, 1, 1);
+        fader.DrawWithAlpha(g, c.alpha);
+        EXPECT_EQ(At(0, 0), c.seen);
+        EXPECT_EQ(At(1023, 767), c.seen);
+    }
+    window.clearTarget(1, 1, 1, 1);
+    fader.DrawWithAlpha(g, 128.0f);
+    const uint32_t half = At(512, 384);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 2);
+    EXPECT_EQ(g.GetTranslateX(), 100.0f) << "the translation is put back";
+    testsupport::SaveScreenshot(window, "fader_half.png");
+}
+
+TEST_F(ScreenFaderDrawTest, AFadeEndsAtTheFirstDrawAfterItsEndValue) {
+    fader.FadeIn();
+    for (int i = 0; i < 128; ++i)
+        fader.Update();
+    EXPECT_FALSE(fader.IsIdle());
+    fader.Draw(g);
+    EXPECT_TRUE(fader.IsIdle());
+    EXPECT_EQ(At(10, 10), 0xFFFFFFFFu) << "nothing drawn at alpha 0";
+
+    fader.FadeOut(0.0f);
+    for (int i = 0; i < 31; ++i)
+        fader.Update();
+    fader.Draw(g);
+    EXPECT_FALSE(fader.IsIdle()) << "248 is not the end";
+    fader.Update();
+    fader.Draw(g);
+    EXPECT_TRUE(fader.IsIdle());
+    EXPECT_EQ(At(10, 10), 0xFF000000u);
 }
 
 } // namespace
