@@ -27,7 +27,9 @@ void ReadSettingsFile(SettingsFileValues& values) {
     // Without a per-user folder the bare file name would name a file of the game's data folder.
     std::unique_ptr<CXmlNode> root =
         GetAppDataFolder().empty() ? nullptr : CXmlNode::LoadWide(GetSettingsPath());
-    if (!root) {
+    // A file the framework left in its property format ("Properties") is not ours: the defaults
+    // apply and the next write replaces it.
+    if (!root || root->GetName() != "root") {
         values.musicVolume = 70;
         values.sfxVolume = 40;
         return;

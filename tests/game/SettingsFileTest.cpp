@@ -28,6 +28,9 @@ TEST_F(SettingsFile, ReadingTable) {
     } cases[] = {
         {"no file", nullptr, false, 70, 40, 0, false},
         {"unparsable file", "<root", false, 70, 40, 0, false},
+        {"the framework's property format",
+         "<Properties><Int name='MusicVolume' value='20'/><Bool name='IsWindowed' value='1'/></Properties>",
+         false, 70, 40, 0, false},
         {"only IsWindowed", "<root IsWindowed='1'/>", true, 70, 70, 0, false},
         {"all", "<root IsWindowed='0' MusicVolume='55' SfxVolume='12' Muted='5' WaitForVSync='1'/>", false,
          55, 12, 1, true},

@@ -24,6 +24,7 @@
 #include "scene/GameSceneServices.h"
 #include "scene/ObjectList.h"
 #include "scene/PlainBoard.h"
+#include "tests/game/GameTestSupport.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,16 +69,8 @@ public:
     Ember::WorldBoard* lastBoard = nullptr;
 };
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    kit::ReadWholeFile(path, bytes);
-    return bytes;
-}
+using gametest::ReadFile;
+using gametest::WriteFile;
 
 class GameAppTest : public ::testing::Test {
 protected:
