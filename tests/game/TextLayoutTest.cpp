@@ -80,7 +80,8 @@ TEST_F(TextLayoutTest, OldColourGivesBackTheDefaultColourWhenOneIsGiven) {
 }
 
 TEST_F(TextLayoutTest, JustificationMovesTheStartByTheMeasuredWidth) {
-    for (const auto& [justification, x] : std::map<int, float>{{0, 40.0f}, {1, 80.0f}, {-1, 0.0f}, {5, 0.0f}}) {
+    for (const auto& [justification, x] :
+         std::map<int, float>{{0, 40.0f}, {1, 80.0f}, {-1, 0.0f}, {5, 0.0f}}) {
         font.drawn.clear();
         Ember::WriteColoredString(&font, g, u"a^00FF00^b", 0, 0, 100, justification, true, 0, -1);
         ASSERT_EQ(font.drawn.size(), 2u);
@@ -137,7 +138,8 @@ TEST_F(TextLayoutTest, WrappingTable) {
 }
 
 TEST_F(TextLayoutTest, ACharacterLimitStopsAtTheLineBeyondIt) {
-    const int height = Ember::DrawTextWrapped(&font, g, Rect{0, 0, 50, 768}, u"ab cd ef gh", 28, -1, nullptr, 5);
+    const int height =
+        Ember::DrawTextWrapped(&font, g, Rect{0, 0, 50, 768}, u"ab cd ef gh", 28, -1, nullptr, 5);
     EXPECT_EQ(font.Texts(), Texts{u"ab cd"});
     EXPECT_EQ(height, 20) << "the line beyond the limit adds no spacing";
 }
@@ -145,8 +147,8 @@ TEST_F(TextLayoutTest, ACharacterLimitStopsAtTheLineBeyondIt) {
 TEST_F(TextLayoutTest, WidestLineAndLineWidthCarryOver) {
     int widest = -1;
     int lineWidth = 30;
-    const int height =
-        Ember::DrawTextWrapped(&font, g, Rect{0, 0, 50, 768}, u"ab c^FF0000^d", 28, -1, &widest, -1, &lineWidth);
+    const int height = Ember::DrawTextWrapped(&font, g, Rect{0, 0, 50, 768}, u"ab c^FF0000^d", 28, -1,
+                                              &widest, -1, &lineWidth);
     ASSERT_EQ(font.Texts(), (Texts{u"ab", u"c", u"d"}));
     // The first line continues one that already holds 30 pixels.
     EXPECT_FLOAT_EQ(font.drawn[0].x, 30.0f);
@@ -211,7 +213,8 @@ protected:
         Ember::SetWorldHost(nullptr);
         Ember::Graphics::SetScreenSize(1024, 768);
     }
-    static constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
+    static constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu,
+                              kBlack = 0xFF000000u;
     TextBackHost host;
     KWindow window;
     testsupport::ReadBack frame{window, kBlack};
@@ -224,7 +227,10 @@ TEST_F(TextBackTest, TheMiddleRunStartsOnePixelInsideTheLeftEnd) {
     frame.Refresh();
     std::string row;
     for (int x = 8; x < 32; ++x)
-        row += frame.At(x, 3) == kRed ? 'L' : frame.At(x, 3) == kGreen ? 'M' : frame.At(x, 3) == kBlue ? 'R' : '.';
+        row += frame.At(x, 3) == kRed     ? 'L'
+               : frame.At(x, 3) == kGreen ? 'M'
+               : frame.At(x, 3) == kBlue  ? 'R'
+                                          : '.';
     EXPECT_EQ(row, "..LLLMMMMMMMMMMRRRRRR...");
     EXPECT_EQ(frame.Lit(0, 0, 64, 2), 0) << "positions are cut to whole pixels";
     EXPECT_EQ(frame.Lit(0, 2, 64, 6), 4 * 19) << "the one-pixel overlap";

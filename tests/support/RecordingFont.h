@@ -27,7 +27,9 @@ public:
         mHeight = height;
         mAscentPadding = ascentPadding;
     }
-    int StringWidth(const std::u16string& text) override { return kUnitWidth * static_cast<int>(text.size()); }
+    int StringWidth(const std::u16string& text) override {
+        return kUnitWidth * static_cast<int>(text.size());
+    }
     void DrawStringFloat(Ember::Graphics& g, float x, float y, const std::u16string& text,
                          const Ember::Color& color, const Ember::Rect& clip) override {
         drawn.push_back(DrawnText{x, y, text, color});
