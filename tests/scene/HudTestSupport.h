@@ -116,6 +116,8 @@ protected:
         Ember::ResetStartupData();
         Ember::gItemCatalogue["amphora"] = Item("amphora");
         Ember::gItemCatalogue["necklace"] = Item("necklace", {"bead_1", "bead_2", "bead_3"});
+        for (auto& [name, item] : Ember::gItemCatalogue)
+            item.haveParts.clear();
     }
     ~HudTest() override {
         Ember::SetSceneDialogs(nullptr);
