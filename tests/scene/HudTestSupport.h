@@ -53,7 +53,13 @@ class HudHost : public scenetest::RecordingHost {
 public:
     explicit HudHost(Log& log) : RecordingHost(log) {}
     Ember::WorldCloseUp* GetCloseUp() override { return &closeUp; }
+    // The texts set here, else "text N".
+    std::u16string GetText(int id) override {
+        auto it = texts.find(id);
+        return it != texts.end() ? it->second : RecordingHost::GetText(id);
+    }
     ClosingCloseUp closeUp;
+    std::map<int, std::u16string> texts;
 };
 
 class DialogMaker : public Ember::SceneDialogs {
