@@ -40,6 +40,14 @@ public:
     virtual void FadeInScreen() {}
     virtual void UpdateScreenFader() {}
     virtual void DrawScreenFader(Graphics& g) {}
+    // Whether no fade is running.
+    virtual bool IsScreenFaderIdle() { return true; }
+    // The fader's black overlay over the whole screen at that alpha (0..255), whatever the fader
+    // is doing; nothing at 0.
+    virtual void DrawScreenFaderWithAlpha(Graphics& g, float alpha) {}
+
+    // Opens the options dialog (dialog 8); over a board it offers the way back to the main menu.
+    virtual void ShowOptionsDialog(bool overBoard) {}
 };
 
 BoardShell& GetBoardShell();

@@ -9,6 +9,7 @@
 // shell creates one per level, sizes it to the screen and adds it to the widget manager.
 #include "framework/ButtonListener.h"
 #include "framework/Widget.h"
+#include "game/Vector2.h"
 #include "game/WorldBoard.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ class CWaypointWalker;
 class Dialog;
 class EmberImage;
 class Graphics;
+class ItemFlight;
 
 // One of the 25 places of the inventory toolbar.
 struct ToolbarSlot {
@@ -72,6 +74,33 @@ struct DelayedSound {
     float delay = 0.0f;
     // It becomes an extra looped level sound; otherwise it plays once.
     bool levelSound = false;
+};
+
+// The strip that slides down from the top of the screen with a hint or a remark.
+struct HelpLine {
+    std::u16string text;
+    // Seconds the text has been shown.
+    float shownTime = 0.0f;
+    // Seconds before the shown time starts to count.
+    float delay = 0.0f;
+    // How far the strip has slid down; 0 is above the screen.
+    float slide = 0.0f;
+    // The strip's height, 0 until it is first drawn.
+    int slideTarget = 0;
+    // The text it replaced, fading out.
+    std::u16string previousText;
+    float previousAlpha = 0.0f;
+    bool big = false;
+    bool superBig = false;
+    // The texts' heights have been measured since the last change.
+    bool measured = false;
+};
+
+// A toolbar item whose icon an animation moves and scales in its slot (the walking scene's
+// level-pass effect).
+struct AnimatedToolbarItem {
+    std::string itemName;
+    const CMeshAnimation* animation = nullptr; // not owned
 };
 
 class CBaseBoard : public Widget, public ButtonListener, public WorldBoard {
@@ -194,6 +223,47 @@ public:
     void DrawImageFlights(Graphics& g);
     void LoadSounds(const std::string& soundsPath);
 
+    // The inventory toolbar. Slot k shows inventory item k at its own, gliding place.
+    // The whole toolbar at the y offset; `animated` moves its item's icon, `extra` draws over the
+    // slot backs and under the icons.
+    void DrawToolbar(Graphics& g, float yOffset, const AnimatedToolbarItem* animated, CDrawableObject* extra,
+                     float alpha);
+    // The captions of the items whose caption alpha is above 0.
+    void DrawToolbarCaptions(Graphics& g, float yOffset);
+    // The current place of slot k; (0, 0) for an index outside the slots.
+    CVector2 GetToolbarSlotPosition(int index) const;
+    // One place toward the later items, and toward the earlier ones.
+    void ScrollToolbarRight();
+    void ScrollToolbarLeft();
+
+    // The help line, queued texts and dialogs.
+    // Shows the text on the help line, after `delay` seconds when above 0.
+    void ShowHelpText(const std::u16string& text, float delay);
+    void ShowHelpTextById(int textId, float delay);
+    // One of the four remarks for a click that does nothing.
+    void ShowRandomRemark();
+    void DrawHelpLine(Graphics& g);
+    Dialog* ShowFoundItemDialog(const std::string& itemName, int textId, bool flyToToolbar);
+
+    // The task list over the darkened screen and the task button's blink.
+    void DrawTaskList(Graphics& g);
+    void BlinkTaskButton();
+
+    // The wrong-click penalty of the advanced difficulty.
+    void WrongClickPenalty();
+
+    // Item and image flights.
+    void FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem);
+    void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
+                           bool takeItem);
+    // Finishes the first flight of that name at once.
+    void CompleteItemFlight(const std::string& name);
+    // Distinct items whose flights open a new toolbar place.
+    int CountNewItemsInFlight() const;
+    // Flies the object's current picture to the point in `seconds`; the object stays as it is.
+    void FlyObjectImage(CDrawableObject* object, float targetX, float targetY, float seconds,
+                        float startX = -1.0f, float startY = -1.0f);
+
 protected:
     // Whether a dialog of that id is registered with the board's widget manager.
     bool IsDialogOpen(int id) const;
@@ -262,6 +332,15 @@ protected:
     std::vector<DelayedSound> mDelayedSounds;
     float mSlotMoveSpeed = 0.0f;
     bool mButtonHoverSound = true;
+
+    std::vector<std::unique_ptr<ItemFlight>> mItemFlights;
+    std::unique_ptr<HelpLine> mHelpLine;
+
+private:
+    // Puts the flight's item into the inventory and its object out of the level, as the flight
+    // asked, and deletes it.
+    void CompleteFlight(size_t index);
+    int CountToolbarItems() const;
 };
 
 } // namespace Ember
