@@ -23,6 +23,7 @@
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
+#include "scene/ObjectZone.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
 #include "scene/WaypointWalker.h"
@@ -403,6 +404,18 @@ void CBaseBoard::LoadBackground(const std::string& path) {
             mWalkers.push_back(std::make_unique<CWaypointWalker>(
                 FindObject(crab), "data/levels/ep_4/palm_glove/" + crab + ".xml"));
         }
+    }
+}
+
+void CBaseBoard::LoadZones(const std::string& path) {
+    std::unique_ptr<CXmlNode> file = LoadDataXml(path);
+    if (!file) return;
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+        if (element.GetName() == "rect_zone")
+            mZones.push_back(std::make_unique<CTransfertZone>(element, this));
+        else if (element.GetName() == "object_zone")
+            mZones.push_back(std::make_unique<CObjectZone>(element, this));
     }
 }
 
