@@ -2,6 +2,7 @@
 // enable delays, highlight pulses, blinking, linked zones, the emitter and the transfer animation.
 #include "scene/TransfertZone.h"
 
+#include "game/GameUtil.h"
 #include "game/UserProfile.h"
 #include "scene/MeshAnimation.h"
 #include "tests/scene/ZoneTestSupport.h"
@@ -201,6 +202,11 @@ TEST_F(TransfertZoneTest, RectangleHitsIncludeTheTopLeftEdgesOnly) {
     zone->Disable();
     EXPECT_FALSE(zone->HitTest(20, 22, nullptr));
     EXPECT_FALSE(ZoneFrom("<rect_zone/>")->HitTest(0, 0, nullptr)) << "no rectangle never hits";
+    // Corners past any screen are held so that the rectangle's sums cannot overflow.
+    auto huge = ZoneFrom(R"(<rect_zone rect="-2147483648 0 2147483647 10"/>)");
+    EXPECT_EQ(huge->GetRect(), (Rect{-Ember::kMaxPixelCoordinate, 0, 2 * Ember::kMaxPixelCoordinate, 10}));
+    EXPECT_TRUE(huge->HitTest(0, 5, nullptr));
+    EXPECT_FALSE(huge->HitTest(Ember::kMaxPixelCoordinate, 5, nullptr));
 }
 
 TEST_F(TransfertZoneTest, HelpTextChoice) {
