@@ -23,6 +23,16 @@ protected:
         // Far from every walker.
         Ember::gLastMouseX = Ember::gLastMouseY = -1000;
     }
+    // A waypoint file of exact points (no random area), each with one speed and one stay time.
+    void WritePath(const std::string& name, float speed, float stay, std::initializer_list<CVector2> points) {
+        std::string xml = "<path>";
+        for (const CVector2& p : points)
+            xml += "<p pos=\"" + scenetest::Num(p.x) + " " + scenetest::Num(p.y) + "\" move_speed_max=\"" +
+                   scenetest::Num(speed) + "\" move_speed_min=\"" + scenetest::Num(speed) +
+                   "\" stay_time_max=\"" + scenetest::Num(stay) + "\" stay_time_min=\"" +
+                   scenetest::Num(stay) + "\"/>";
+        WriteData(name, xml + "</path>");
+    }
     std::unique_ptr<FakeObject> Crab(const std::string& name) {
         return std::make_unique<FakeObject>(log, name, 2, Rect{0, 0, 10, 10});
     }
@@ -77,11 +87,7 @@ TEST_F(WaypointWalkerTest, TheFileGivesTheWaypointsInOrderWithTheirDefaults) {
 
 TEST_F(WaypointWalkerTest, ItWalksStaysAndGoesOnAroundTheLoop) {
     // Exact points, 100 pixels per second, 1 s stays.
-    WriteData("walk/loop.xml", R"(<path>
-        <p pos="100 100" move_speed_max="100" move_speed_min="100" stay_time_max="1" stay_time_min="1"/>
-        <p pos="300 100" move_speed_max="100" move_speed_min="100" stay_time_max="1" stay_time_min="1"/>
-        <p pos="300 200" move_speed_max="100" move_speed_min="100" stay_time_max="1" stay_time_min="1"/>
-      </path>)");
+    WritePath("walk/loop.xml", 100.0f, 1.0f, {{100, 100}, {300, 100}, {300, 200}});
     auto object = Crab("rock");
     CWaypointWalker walker(object.get(), "walk/loop.xml");
     EXPECT_TRUE(object->boundsHitTest);
@@ -118,11 +124,7 @@ TEST_F(WaypointWalkerTest, ItWalksStaysAndGoesOnAroundTheLoop) {
 }
 
 TEST_F(WaypointWalkerTest, TheCursorSpeedsItUpAndSendsItToTheSecondWaypoint) {
-    WriteData("walk/run.xml", R"(<path>
-        <p pos="100 100" move_speed_max="10" move_speed_min="10" stay_time_max="2" stay_time_min="2"/>
-        <p pos="100 400" move_speed_max="10" move_speed_min="10" stay_time_max="2" stay_time_min="2"/>
-        <p pos="400 400" move_speed_max="10" move_speed_min="10" stay_time_max="2" stay_time_min="2"/>
-      </path>)");
+    WritePath("walk/run.xml", 10.0f, 2.0f, {{100, 100}, {100, 400}, {400, 400}});
     auto object = Crab("rock");
     CWaypointWalker walker(object.get(), "walk/run.xml");
     // Walking towards waypoint 2, the cursor comes close.
@@ -155,11 +157,7 @@ TEST_F(WaypointWalkerTest, TheCursorSpeedsItUpAndSendsItToTheSecondWaypoint) {
 }
 
 TEST_F(WaypointWalkerTest, AStayingWalkerKeepsStayingButFasterNearTheCursor) {
-    WriteData("walk/stay.xml", R"(<path>
-        <p pos="100 100" move_speed_max="50" move_speed_min="50" stay_time_max="2" stay_time_min="2"/>
-        <p pos="200 100" move_speed_max="50" move_speed_min="50" stay_time_max="2" stay_time_min="2"/>
-        <p pos="300 100" move_speed_max="50" move_speed_min="50" stay_time_max="2" stay_time_min="2"/>
-      </path>)");
+    WritePath("walk/stay.xml", 50.0f, 2.0f, {{100, 100}, {200, 100}, {300, 100}});
     auto object = Crab("rock");
     CWaypointWalker walker(object.get(), "walk/stay.xml");
     const auto& points = walker.GetWaypoints();
@@ -210,9 +208,7 @@ TEST_F(WaypointWalkerTest, ASingleWaypointIsWalkedToAgainAndAgain) {
 }
 
 TEST_F(WaypointWalkerTest, CrabsRestWithTheirStayPicture) {
-    WriteData("walk/crab.xml", R"(<path>
-        <p pos="50 50" move_speed_max="100" move_speed_min="100" stay_time_max="0.2" stay_time_min="0.2"/>
-      </path>)");
+    WritePath("walk/crab.xml", 100.0f, 0.2f, {{50, 50}});
     const struct {
         const char* name;
         std::string resting;
