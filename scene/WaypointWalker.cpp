@@ -111,9 +111,11 @@ void CWaypointWalker::Update() {
         CVector2(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY)) - position;
     if (toCursor.GetLength() < kNearCursor) {
         MoveTowards(&mSpeedFactor, kFastFactor, 3.0f * gFrameTime);
-        // A walker that sees the cursor runs for the second waypoint.
-        if (!mWaypoints[mCurrentWaypoint].staying && mCurrentWaypoint != 1) {
-            mCurrentWaypoint = mWaypoints.size() > 1 ? 1 : 0;
+        // A walker that sees the cursor runs for the second waypoint. One with a single waypoint
+        // has nowhere else to run: it only speeds up, rather than drawing a new target every step.
+        const int flee = mWaypoints.size() > 1 ? 1 : 0;
+        if (!mWaypoints[mCurrentWaypoint].staying && mCurrentWaypoint != flee) {
+            mCurrentWaypoint = flee;
             RandomizeWaypoint(mCurrentWaypoint);
         }
     } else {

@@ -205,6 +205,23 @@ TEST_F(WaypointWalkerTest, ASingleWaypointIsWalkedToAgainAndAgain) {
         EXPECT_EQ(walker.GetCurrentWaypoint(), 0);
     }
     EXPECT_GT(targets.size(), 1u) << "a new point of the area each time";
+
+    // The cursor's approach only speeds it up: the point it walks to stays.
+    ASSERT_GT(StepsUntil(
+                  walker, [&] { return point.staying; }, 10000),
+              0);
+    ASSERT_GT(StepsUntil(
+                  walker, [&] { return !point.staying; }, 10000),
+              0);
+    const std::pair<float, float> target{point.targetX, point.targetY};
+    for (int i = 0; i < 20; ++i) {
+        Ember::gLastMouseX = static_cast<int>(object->centreX);
+        Ember::gLastMouseY = static_cast<int>(object->centreY);
+        walker.Update();
+        if (point.staying) break;
+        EXPECT_EQ(std::make_pair(point.targetX, point.targetY), target);
+    }
+    EXPECT_GT(walker.GetSpeedFactor(), 1.0f);
 }
 
 TEST_F(WaypointWalkerTest, CrabsRestWithTheirStayPicture) {
