@@ -21,6 +21,11 @@ bool CObjectZone::HitTest(int x, int y, CDrawableObject* hoveredObject) {
     return enabled && hoveredObject != nullptr && objects.count(hoveredObject) != 0;
 }
 
+void CObjectZone::ForgetObject(CDrawableObject* object) {
+    CTransfertZone::ForgetObject(object);
+    objects.erase(object);
+}
+
 void CObjectZone::DrawDebugBounds(Graphics& g) {
     DrawDebugRect(g);
 }

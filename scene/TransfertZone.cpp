@@ -255,6 +255,11 @@ CDrawableObject* CTransfertZone::GetFirstObject() {
     return nullptr;
 }
 
+void CTransfertZone::ForgetObject(CDrawableObject* object) {
+    if (hiliteObject == object) hiliteObject = nullptr;
+    overObjects.erase(object);
+}
+
 std::string CTransfertZone::GetFirstUsableItem() const {
     return usableItems.empty() ? std::string() : *usableItems.begin();
 }

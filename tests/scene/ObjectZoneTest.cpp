@@ -108,4 +108,32 @@ TEST_F(ObjectZoneTest, CloseUpsHandTheirObjectsOver) {
     EXPECT_EQ(placed->GetHelpPoint(), CVector2(3, 4)) << "a help point already set stays";
 }
 
+TEST_F(ObjectZoneTest, ZonesForgetTheObjectsTheBoardDeletes) {
+    auto board = MakeZoneBoard();
+    FakeObject* glow = board->Add(std::make_unique<FakeObject>(log, "glow", 2, Rect{0, 0, 10, 10}));
+    FakeObject* door = board->Add(std::make_unique<FakeObject>(log, "door", 2, Rect{20, 0, 10, 10}));
+    FakeObject* keep = board->Add(std::make_unique<FakeObject>(log, "door", 2, Rect{40, 0, 10, 10}));
+    WriteData("data/levels/test/zones.xml", R"(<zones>
+        <rect_zone name="a" hilite_name="glow" mark_object_as_over="door"/>
+        <object_zone name="b" object="door"/></zones>)");
+    board->LoadZones("data/levels/test/zones.xml");
+    for (const auto& zone : board->mZones)
+        zone->Update(true);
+    Ember::CTransfertZone* a = board->FindZone("a");
+    auto* b = static_cast<CObjectZone*>(board->FindZone("b"));
+    ASSERT_EQ(a->GetOverObjects().size(), 1u);
+    ASSERT_EQ(b->GetObjects().size(), 2u);
+    CDrawableObject* marked = *a->GetOverObjects().begin();
+
+    board->RemoveObject(glow);
+    board->RemoveObject(marked);
+    EXPECT_EQ(a->hiliteObject, nullptr);
+    EXPECT_TRUE(a->GetOverObjects().empty());
+    EXPECT_EQ(b->GetObjects().size(), 1u);
+    EXPECT_EQ(b->GetFirstObject(), marked == door ? keep : door);
+    for (const auto& zone : board->mZones)
+        for (int i = 0; i < 5; ++i)
+            zone->Update(i % 2 == 0);
+}
+
 } // namespace
