@@ -23,6 +23,7 @@
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
+#include "scene/ObjectZone.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
 #include "scene/WaypointWalker.h"
@@ -406,6 +407,18 @@ void CBaseBoard::LoadBackground(const std::string& path) {
     }
 }
 
+void CBaseBoard::LoadZones(const std::string& path) {
+    std::unique_ptr<CXmlNode> file = LoadDataXml(path);
+    if (!file) return;
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+        if (element.GetName() == "rect_zone")
+            mZones.push_back(std::make_unique<CTransfertZone>(element, this));
+        else if (element.GetName() == "object_zone")
+            mZones.push_back(std::make_unique<CObjectZone>(element, this));
+    }
+}
+
 void CBaseBoard::AddObject(CDrawableObject* object) {
     mObjects.emplace_back(object);
     mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
@@ -418,6 +431,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     // Nothing may keep pointing at the deleted object.
     if (mHoveredObject == object) mHoveredObject = nullptr;
     mBusyObjects.erase(object);
+    for (const auto& zone : mZones)
+        zone->ForgetObject(object);
     mObjects.erase(it);
 }
 
