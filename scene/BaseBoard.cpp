@@ -27,6 +27,7 @@
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
+#include "scene/ObjectZone.h"
 #include "scene/SceneDialogs.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
@@ -408,6 +409,18 @@ void CBaseBoard::LoadBackground(const std::string& path) {
             mWalkers.push_back(std::make_unique<CWaypointWalker>(
                 FindObject(crab), "data/levels/ep_4/palm_glove/" + crab + ".xml"));
         }
+    }
+}
+
+void CBaseBoard::LoadZones(const std::string& path) {
+    std::unique_ptr<CXmlNode> file = LoadDataXml(path);
+    if (!file) return;
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+        if (element.GetName() == "rect_zone")
+            mZones.push_back(std::make_unique<CTransfertZone>(element, this));
+        else if (element.GetName() == "object_zone")
+            mZones.push_back(std::make_unique<CObjectZone>(element, this));
     }
 }
 
@@ -802,12 +815,15 @@ void CBaseBoard::OpenCircTableDialog(const std::string& levelPath) {
 
 void CBaseBoard::EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) {
     if (!PathsEqual(zone.level, mLevelPath)) return;
-    if (CTransfertZone* found = FindZone(zone.name)) found->enabled = true;
+    CTransfertZone* found = FindZone(zone.name);
+    if (found == nullptr) return;
+    found->Enable();
+    if (delaySeconds > 0) found->SetEnableDelay(delaySeconds);
 }
 
 void CBaseBoard::DisableZoneInLevel(const ObjectRef& zone) {
     if (!PathsEqual(zone.level, mLevelPath)) return;
-    if (CTransfertZone* found = FindZone(zone.name)) found->enabled = false;
+    if (CTransfertZone* found = FindZone(zone.name)) found->Disable();
 }
 
 void CBaseBoard::RestoreAddedObjects() {

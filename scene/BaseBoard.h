@@ -163,6 +163,9 @@ public:
     void BlockInput(float seconds) { mInputBlock = seconds; }
     // Builds the level's scene objects from an object list file, read once per run and cached.
     void LoadBackground(const std::string& path);
+    // Appends the zones of a zone file in file order: "rect_zone" and "object_zone" elements,
+    // owned by this board. A file that does not load adds none.
+    void LoadZones(const std::string& path);
     // The board owns the object from now on; it draws after the older objects of its layer and
     // wins picking ties against them. The hovered object is picked again.
     void AddObject(CDrawableObject* object);
