@@ -68,6 +68,12 @@ std::unique_ptr<CXmlNode> LoadDataXml(const std::string& path) {
     return disk.empty() ? nullptr : CXmlNode::Load(disk);
 }
 
+// A sound or music path that the game's data names, or empty when it would leave the data
+// (the resolver logs the refusal).
+std::string DataSoundPath(const std::string& path) {
+    return ResolveDataPath(path).empty() ? std::string() : path;
+}
+
 // Takes a HUD button out of the manager's tree, when it is there.
 void RemoveFromManager(WidgetManager* manager, CMyButton* button) {
     if (manager != nullptr && button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
@@ -110,7 +116,9 @@ CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mT
 
     if (std::unique_ptr<CXmlNode> level = LoadDataXml(mLevelPath)) {
         if (const CXmlAttribute* sounds = level->FindAttribute("sounds")) LoadSounds(sounds->value);
-        if (const CXmlAttribute* music = level->FindAttribute("music")) shell.PlayMusic(music->value, true);
+        if (const CXmlAttribute* music = level->FindAttribute("music"))
+            if (const std::string track = DataSoundPath(music->value); !track.empty())
+                shell.PlayMusic(track, true);
         if (const CXmlAttribute* speed = level->FindAttribute("fade_speed_mult"))
             gFadeSpeedMultiplier = static_cast<float>(TextToDouble(speed->value));
     }
@@ -555,12 +563,6 @@ namespace {
 
 // Sounds that the board plays by itself, outside the level's sounds file, play at full volume.
 constexpr int kFullVolume = 100;
-
-// A sound or music path that the game's data names, or empty when it would leave the data
-// (the resolver logs the refusal).
-std::string DataSoundPath(const std::string& path) {
-    return ResolveDataPath(path).empty() ? std::string() : path;
-}
 
 float DrawWait(float minimum, float maximum) {
     return RandomFloat(maximum - minimum) + minimum;

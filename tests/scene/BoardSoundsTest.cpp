@@ -177,6 +177,14 @@ TEST_F(BoardSoundsTest, RandomMusicReadsTracksAndWaitsFromItsElements) {
         lines.contains("ERROR : data path refused (absolute or outside the data folder): ../../music/e"));
 }
 
+TEST_F(BoardSoundsTest, ALevelTrackOutsideTheDataIsRefused) {
+    testsupport::LogCapture lines;
+    MakeBoard("music='/usr/share/music/x'");
+    EXPECT_THAT(log, ElementsAre("fade in"));
+    EXPECT_TRUE(lines.contains(
+        "ERROR : data path refused (absolute or outside the data folder): /usr/share/music/x"));
+}
+
 TEST_F(BoardSoundsTest, WithoutTracksTheRandomMusicStaysIdle) {
     auto board = MakeBoard();
     LoadMusic(*board, "<RandomMusic min_wait_time='0' max_wait_time='0'/>");
