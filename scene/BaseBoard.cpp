@@ -647,7 +647,8 @@ void CBaseBoard::UpdateRandomMusic() {
 void CBaseBoard::PlayNextRandomTrack() {
     if (mMusicTracks.empty()) return;
     std::string track = mMusicTracks.front();
-    if (mMusicTracks.size() > 1) track = mMusicTracks[static_cast<size_t>(RandomInt(mMusicTracks.size()))];
+    if (mMusicTracks.size() > 1)
+        track = mMusicTracks[static_cast<size_t>(RandomInt(static_cast<int32_t>(mMusicTracks.size())))];
     mCurrentTrack = track;
     mMusicStream = GetBoardShell().PlayMusic(track, false);
     mMusicNextWait = DrawWait(mMusicMinimumWait, mMusicMaximumWait);
