@@ -444,6 +444,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     // Nothing may keep pointing at the deleted object.
     if (mHoveredObject == object) mHoveredObject = nullptr;
     mBusyObjects.erase(object);
+    for (const auto& zone : mZones)
+        zone->ForgetObject(object);
     mObjects.erase(it);
 }
 

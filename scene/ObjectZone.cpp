@@ -1,5 +1,6 @@
 #include "scene/ObjectZone.h"
 
+#include "game/GameUtil.h"
 #include "game/TextLines.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
@@ -18,6 +19,11 @@ CObjectZone::~CObjectZone() = default;
 
 bool CObjectZone::HitTest(int x, int y, CDrawableObject* hoveredObject) {
     return enabled && hoveredObject != nullptr && objects.count(hoveredObject) != 0;
+}
+
+void CObjectZone::ForgetObject(CDrawableObject* object) {
+    CTransfertZone::ForgetObject(object);
+    objects.erase(object);
 }
 
 void CObjectZone::DrawDebugBounds(Graphics& g) {
@@ -60,8 +66,8 @@ void CObjectZone::FollowFirstObject() {
     const CVector2 centre = first->GetDrawPosition(true);
     rect.width = first->GetCellWidth();
     rect.height = first->GetCellHeight();
-    rect.x = static_cast<int>(centre.x - static_cast<float>(rect.width / 2));
-    rect.y = static_cast<int>(centre.y - static_cast<float>(rect.height / 2));
+    rect.x = TruncateToPixel(centre.x - static_cast<float>(rect.width / 2));
+    rect.y = TruncateToPixel(centre.y - static_cast<float>(rect.height / 2));
 }
 
 } // namespace Ember

@@ -18,6 +18,7 @@ public:
     void Update(bool hovered) override;
     CDrawableObject* GetFirstObject() override;
     bool IsObjectZone() const override { return true; }
+    void ForgetObject(CDrawableObject* object) override;
     // Draws as the rectangle zone's debug rectangle.
     void DrawDebugBounds(Graphics& g);
 

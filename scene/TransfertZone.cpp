@@ -112,7 +112,7 @@ int DrawZoneTextBack(Graphics& g, int x, int y, int width, bool measureOnly) {
 }
 
 Color White(float alpha) {
-    return Color{255, 255, 255, static_cast<int>(alpha)};
+    return Color{255, 255, 255, static_cast<int>(Clamp(alpha, 0.0f, 255.0f))};
 }
 
 } // namespace
@@ -136,9 +136,10 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
     if (const CXmlAttribute* area = element.FindAttribute("rect")) {
         const std::vector<std::string> words = Words(area->value);
         if (words.size() == 4) {
-            const int x = TextToInt(words[0]);
-            const int y = TextToInt(words[1]);
-            rect = Rect{x, y, TextToInt(words[2]) - x, TextToInt(words[3]) - y};
+            int corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i] = std::clamp(TextToInt(words[i]), -kMaxPixelCoordinate, kMaxPixelCoordinate);
+            rect = Rect{corners[0], corners[1], corners[2] - corners[0], corners[3] - corners[1]};
             emitterPosition = RectCentre();
             helpPoint = RectCentre();
         }
@@ -254,6 +255,11 @@ CDrawableObject* CTransfertZone::GetFirstObject() {
     return nullptr;
 }
 
+void CTransfertZone::ForgetObject(CDrawableObject* object) {
+    if (hiliteObject == object) hiliteObject = nullptr;
+    overObjects.erase(object);
+}
+
 std::string CTransfertZone::GetFirstUsableItem() const {
     return usableItems.empty() ? std::string() : *usableItems.begin();
 }
@@ -315,8 +321,7 @@ void CTransfertZone::DrawMouseText(Graphics& g, float alpha) {
 }
 
 int CTransfertZone::GetBlinkAlpha(float alpha) const {
-    const int value = static_cast<int>(alpha * 255.0f * blinkLevel * std::sin(4.0f * blinkElapsed));
-    return std::clamp(value, 0, 255);
+    return static_cast<int>(Clamp(alpha * 255.0f * blinkLevel * std::sin(4.0f * blinkElapsed), 0.0f, 255.0f));
 }
 
 void CTransfertZone::DrawBlinkHighlight(Graphics& g, float alpha) {

@@ -82,6 +82,8 @@ public:
     // The first scene object of an object zone's area; null for a rectangle zone.
     virtual CDrawableObject* GetFirstObject();
     virtual bool IsObjectZone() const { return false; }
+    // The board is deleting the scene object: the zone keeps no pointer to it.
+    virtual void ForgetObject(CDrawableObject* object);
 
     // Queries.
     const std::string& GetName() const { return name; }

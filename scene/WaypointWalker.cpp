@@ -111,9 +111,11 @@ void CWaypointWalker::Update() {
         CVector2(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY)) - position;
     if (toCursor.GetLength() < kNearCursor) {
         MoveTowards(&mSpeedFactor, kFastFactor, 3.0f * gFrameTime);
-        // A walker that sees the cursor runs for the second waypoint.
-        if (!mWaypoints[mCurrentWaypoint].staying && mCurrentWaypoint != 1) {
-            mCurrentWaypoint = mWaypoints.size() > 1 ? 1 : 0;
+        // A walker that sees the cursor runs for the second waypoint. One with a single waypoint
+        // has nowhere else to run: it only speeds up, rather than drawing a new target every step.
+        const int flee = mWaypoints.size() > 1 ? 1 : 0;
+        if (!mWaypoints[mCurrentWaypoint].staying && mCurrentWaypoint != flee) {
+            mCurrentWaypoint = flee;
             RandomizeWaypoint(mCurrentWaypoint);
         }
     } else {
@@ -144,12 +146,12 @@ void CWaypointWalker::Draw(Graphics& g) {
     if (!gCheatMode || !kit::IsKeyHeld(K_VK_F1 + 3)) return;
     g.SetColor(Color{125, 0, 0, 125});
     for (const Waypoint& w : mWaypoints)
-        g.FillRect(static_cast<int>(w.baseX - w.deltaX), static_cast<int>(w.baseY - w.deltaY),
-                   static_cast<int>(2.0f * w.deltaX), static_cast<int>(2.0f * w.deltaY));
+        g.FillRect(TruncateToPixel(w.baseX - w.deltaX), TruncateToPixel(w.baseY - w.deltaY),
+                   TruncateToPixel(2.0f * w.deltaX), TruncateToPixel(2.0f * w.deltaY));
     g.SetColor(Color{255, 0, 0, 255});
     for (size_t i = 1; i < mWaypoints.size(); ++i)
-        g.DrawLine(static_cast<int>(mWaypoints[i - 1].baseX), static_cast<int>(mWaypoints[i - 1].baseY),
-                   static_cast<int>(mWaypoints[i].baseX), static_cast<int>(mWaypoints[i].baseY));
+        g.DrawLine(TruncateToPixel(mWaypoints[i - 1].baseX), TruncateToPixel(mWaypoints[i - 1].baseY),
+                   TruncateToPixel(mWaypoints[i].baseX), TruncateToPixel(mWaypoints[i].baseY));
 }
 
 } // namespace Ember
