@@ -31,6 +31,10 @@ public:
     virtual void AddOnGroundItem(const ObjectRef& item) {}
     // Drops the item from the hand and from the hover when it names it.
     virtual void ForgetItem(const std::string& name) {}
+    // Flies an item's picture from (x, y) into the inventory toolbar after `delay` seconds; on
+    // arrival the item is taken and the object of its name disabled in the level when asked.
+    virtual void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
+                                   bool takeItem) {}
 };
 
 } // namespace Ember

@@ -255,7 +255,7 @@ public:
     // Item and image flights.
     void FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem);
     void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
-                           bool takeItem);
+                           bool takeItem) override;
     // Finishes the first flight of that name at once.
     void CompleteItemFlight(const std::string& name);
     // Distinct items whose flights open a new toolbar place.
