@@ -341,6 +341,8 @@ private:
     // asked, and deletes it.
     void CompleteFlight(size_t index);
     int CountToolbarItems() const;
+    // New places come after the inventory and the flights that bring an item.
+    int CountFlightsTakingItems() const;
 };
 
 } // namespace Ember
