@@ -1124,6 +1124,19 @@ void CBaseBoard::WrongClickPenalty() {
 
 // ---- Item and image flights
 
+namespace {
+
+bool NeedsPart(const InventoryItem& item, const std::string& part) {
+    return std::find(item.needParts.begin(), item.needParts.end(), part) != item.needParts.end();
+}
+
+} // namespace
+
+int CBaseBoard::CountFlightsTakingItems() const {
+    return static_cast<int>(std::count_if(mItemFlights.begin(), mItemFlights.end(),
+                                          [](const auto& flight) { return flight->takeItem; }));
+}
+
 void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem) {
     if (object == nullptr) return;
     object->FreezeAnimationPose();
@@ -1134,8 +1147,7 @@ void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool d
     if (profile != nullptr) {
         const std::vector<InventoryItem>& items = profile->GetItems();
         for (size_t i = 0; i < items.size(); ++i) {
-            const std::vector<std::string>& parts = items[i].needParts;
-            if (std::find(parts.begin(), parts.end(), name) != parts.end()) {
+            if (NeedsPart(items[i], name)) {
                 slot = static_cast<int>(i);
                 joins = true;
             }
@@ -1143,15 +1155,13 @@ void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool d
     }
     // A part of an item that is already on its way goes to that flight's place.
     const std::string itemName = FindItemNameByPart(name);
-    int taking = 0;
     for (const auto& flight : mItemFlights) {
         if (flight->itemName == itemName) {
             slot = flight->slotIndex;
             joins = true;
         }
-        taking += flight->takeItem ? 1 : 0;
     }
-    if (slot == -1) slot = CountToolbarItems() + taking;
+    if (slot == -1) slot = CountToolbarItems() + CountFlightsTakingItems();
     const CVector2 target = Ember::GetToolbarSlotPosition(std::clamp(slot, 0, kVisiblePlaces - 1), 0.0f);
     auto flight = std::make_unique<ItemFlight>(object, target.x, target.y, delay, disableObject, takeItem);
     flight->slotIndex = slot;
@@ -1168,17 +1178,11 @@ void CBaseBoard::FlyImageToToolbar(EmberImage* image, float x, float y, float de
     if (profile != nullptr) {
         const std::vector<InventoryItem>& items = profile->GetItems();
         for (size_t i = 0; i < items.size(); ++i) {
-            const std::vector<std::string>& parts = items[i].needParts;
-            if (std::find(parts.begin(), parts.end(), name) != parts.end() || items[i].name == name)
+            if (NeedsPart(items[i], name) || items[i].name == name)
                 slot = static_cast<int>(i) + mToolbarScroll;
         }
     }
-    if (slot == -1) {
-        slot = CountToolbarItems();
-        for (const auto& flight : mItemFlights)
-            slot += flight->takeItem ? 1 : 0;
-        slot = std::min(slot, kVisiblePlaces - 1);
-    }
+    if (slot == -1) slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisiblePlaces - 1);
     // The target is a place of the window; it does not follow later scrolling.
     const CVector2 target = Ember::GetToolbarSlotPosition(slot, 0.0f);
     mItemFlights.push_back(

@@ -260,7 +260,7 @@ public:
     // Item and image flights.
     void FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem);
     void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
-                           bool takeItem);
+                           bool takeItem) override;
     // Finishes the first flight of that name at once.
     void CompleteItemFlight(const std::string& name);
     // Distinct items whose flights open a new toolbar place.
@@ -392,6 +392,8 @@ private:
     // asked, and deletes it.
     void CompleteFlight(size_t index);
     int CountToolbarItems() const;
+    // New places come after the inventory and the flights that bring an item.
+    int CountFlightsTakingItems() const;
 };
 
 } // namespace Ember

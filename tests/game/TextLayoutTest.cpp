@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 
 using Ember::Color;
 using Ember::Rect;
@@ -174,6 +175,27 @@ TEST_F(TextLayoutTest, LinesEndedAtABlankOutsideTheClipAreMeasuredButNotDrawn) {
     const int height = Ember::DrawTextWrapped(&font, g, Rect{0, -300, 50, 768}, u"ab cd ef gh ij", -1, 0);
     EXPECT_EQ(font.Texts(), Texts{u"ij"});
     EXPECT_EQ(height, 15 + 40 + 20 + 5 - 20);
+}
+
+TEST_F(TextLayoutTest, TextsOfCodesBlanksAndBreaksInAnyOrderStayInsideTheirBounds) {
+    // Game texts come from a data file: carets, line feeds and blanks may stand anywhere.
+    std::mt19937 random(1234);
+    const std::u16string alphabet = u"ab ^^\nF0o";
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text(random() % 40, u'a');
+        for (char16_t& c : text)
+            c = alphabet[random() % alphabet.size()];
+        const int width = static_cast<int>(random() % 60);
+        const int limit = static_cast<int>(random() % 50) - 5;
+        int lineWidth = static_cast<int>(random() % 30);
+        font.drawn.clear();
+        Ember::DrawTextWrapped(&font, g, Rect{0, 0, width, 768}, text, -1, static_cast<int>(random() % 3) - 1,
+                               nullptr, limit, &lineWidth);
+        size_t units = 0;
+        for (const testsupport::DrawnText& d : font.drawn)
+            units += d.text.size();
+        ASSERT_LE(units, text.size()) << round;
+    }
 }
 
 // ---- DrawTextBack

@@ -126,6 +126,9 @@ protected:
             item.haveParts.clear();
     }
     ~HudTest() override {
+        // Dialogs left open are deleted with the widgets the test frees.
+        for (int id = 0; id <= 10; ++id)
+            manager.KillDialog(id);
         Ember::SetSceneDialogs(nullptr);
         Ember::CAnimationCache::DestroyInstance();
         Ember::ResetStartupData();

@@ -179,7 +179,9 @@ TEST_F(FlightTest, AnImageSentBackShakesFirstAndIsNotTakenAgain) {
 
 TEST_F(FlightTest, AFoundItemsIconFliesAtOnceAndIsTakenOnArrival) {
     GiveItems(7);
-    board->FlyImageToToolbar(Icon("amphora"), 500.0f, 384.0f, 0.0f, true, true);
+    // As the found-item dialog of the game layer sends it, through the world's board.
+    Ember::WorldBoard& world = *board;
+    world.FlyImageToToolbar(Icon("amphora"), 500.0f, 384.0f, 0.0f, true, true);
     EXPECT_EQ(Flight().phase, 1);
     EXPECT_EQ(Flight().targetX, 767.5f) << "a new item aims at the window's last place";
     EXPECT_FLOAT_EQ(Flight().alphaFactor, 1.0f);
