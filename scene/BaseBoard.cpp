@@ -467,12 +467,11 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
         else
             ++i;
     }
+    for (const auto& zone : mZones)
+        zone->ForgetObject(object);
     it = std::find_if(mObjects.begin(), mObjects.end(),
                       [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
     if (it != mObjects.end()) mObjects.erase(it);
-    for (const auto& zone : mZones)
-        zone->ForgetObject(object);
-    mObjects.erase(it);
 }
 
 void CBaseBoard::HideObjects(const std::string& name, bool fade, float seconds) {
