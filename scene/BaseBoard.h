@@ -277,7 +277,7 @@ public:
     void StopLevelSound(const std::string& path);
     // Stops every level sound as the level is left. The shell names the loops of the level it
     // enters; they stop too, and that level's own entries start them again.
-    void StopLevelSounds(const std::vector<std::string>& nextLevelLoops);
+    void StopLevelSounds(const std::vector<std::string>& nextLevelLoops) override;
     // Reads a "RandomMusic" element: its tracks and the bounds of the pause between them.
     void LoadRandomMusic(const CXmlNode& element);
     // Starts a track of the random music, played once.
