@@ -166,15 +166,19 @@ TEST_F(ContentTree, PicturesWithTransparencyArePng) {
 }
 
 TEST_F(ContentTree, EveryXmlFileLoadsWithoutAByteOrderMark) {
-    int count = 0;
+    std::set<std::string> xml;
     for (const std::string& path : *files) {
         if (Extension(path) != ".xml") continue;
-        ++count;
+        xml.insert(path);
         std::string bytes = Read(Full(path));
         EXPECT_EQ(bytes.rfind("<?xml", 0), 0u) << path << " starts with something else than its declaration";
         EXPECT_NE(Ember::CXmlNode::Load(Full(path)), nullptr) << path;
     }
-    EXPECT_EQ(count, 9); // settings, items and the seven image lists
+    for (const char* path : {"data/game_settings.xml", "data/items_descs.xml", "images/ep_1/images_list.xml",
+                             "images/ep_7/images_list.xml", "data/hints_ep1.xml", "data/hints_ep7.xml"})
+        EXPECT_TRUE(xml.count(path)) << path;
+    for (const std::string& path : contentgen::ShellLevelPaths())
+        EXPECT_TRUE(xml.count(path)) << path;
 }
 
 TEST_F(ContentTree, GameTextsHoldEveryTextTheShellShows) {
