@@ -75,6 +75,17 @@ const TextLine kTexts[] = {
     {308, "A rope will not open a lock."},
     {309, "Brazier"},
     {310, "The coals are still warm. Someone passed here not long ago."},
+    {0, "# The first walking scene's tutorial"},
+    {4500, "Click on whatever catches your eye."},
+    {4501, "Some places open into a closer view."},
+    {4502, "Items you pick up wait in the toolbar."},
+    {4503, "Paths lead on: look for the arrow cursor."},
+    {4504, "Rest the mouse on a place to read its name."},
+    {4505, "The scroll keeps your tasks."},
+    {4506, "The hint button shows the way once it has filled again."},
+    {4507, "Take an item from the toolbar and use it where it fits."},
+    {4508, "The menu button pauses the game."},
+    {4510, "Click anywhere to begin"},
     {0, "# The voyage begins"},
     {320, "The sea was calm the morning the little ship set out."},
     {321, "Nobody aboard knew how long the way home would be."},
@@ -140,7 +151,8 @@ std::string ImageListXml(int episode) {
     if (episode != 1) return XmlDeclaration() + "<images_list />\n";
     return XmlDeclaration() + "<images_list\n"
                               "    image_1=\"images\\ep_1\\start_cut_scene\\sea\"\n"
-                              "    image_2=\"images\\ep_1\\start_cut_scene\\ship\" />\n";
+                              "    image_2=\"images\\ep_1\\start_cut_scene\\ship\"\n"
+                              "    image_3=\"images\\ep_1\\troy_day\\tutorial\" />\n";
 }
 
 } // namespace

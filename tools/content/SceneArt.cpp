@@ -442,6 +442,44 @@ Canvas CaptionBack() {
     return c;
 }
 
+// The first walking scene's tutorial overlay: dark panels where the scene writes its nine texts
+// (the boxes are fixed by the scene) and arrows to the HUD parts they explain.
+Canvas Tutorial() {
+    Canvas c(1024, 768, kClear);
+    c.FillRect(0, 0, 1024, 768, Argb(90, 0, 0, 0));
+    const int boxes[][4] = {{495, 245, 130, 130}, {525, 395, 130, 130}, {730, 430, 120, 130},
+                            {625, 138, 130, 130}, {775, 180, 230, 100}, {48, 267, 285, 130},
+                            {730, 555, 270, 130}, {320, 580, 320, 130}, {67, 595, 170, 130}};
+    for (const auto& b : boxes) {
+        c.FillRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, Argb(170, 10, 12, 24));
+        c.StrokeRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, 1.5,
+                          WithAlpha(kGold, 0.8));
+    }
+    // Arrows to the task scroll, the menu button, the toolbar and the hint button.
+    const Point arrows[][2] = {{{150, 700}, {60, 740}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
+    for (const auto& a : arrows) {
+        c.DrawLine(a[0], a[1], 4, kGoldLight);
+        double ang = std::atan2(a[1].y - a[0].y, a[1].x - a[0].x);
+        c.FillPolygon({a[1],
+                       {a[1].x - 16 * std::cos(ang - 0.5), a[1].y - 16 * std::sin(ang - 0.5)},
+                       {a[1].x - 16 * std::cos(ang + 0.5), a[1].y - 16 * std::sin(ang + 0.5)}},
+                      kGoldLight);
+    }
+    return c;
+}
+
+Canvas ShardIcon(bool flipped) {
+    Canvas c(80, 80, kClear);
+    std::vector<Point> p = {{8, 26}, {50, 10}, {74, 32}, {62, 70}, {20, 64}};
+    if (flipped)
+        for (Point& q : p)
+            q.x = 80 - q.x;
+    c.FillPolygon(p, Rgb(190, 104, 60));
+    c.DrawLine({16, 38}, {64, 36}, 5, Rgb(40, 24, 14));
+    c.DrawLine({20, 50}, {60, 48}, 2, Rgb(230, 170, 110));
+    return c;
+}
+
 // --- more-games thumbnails.
 
 Canvas Thumbnail(const char* title, uint32_t top, uint32_t bottom, bool over) {
@@ -498,6 +536,11 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(gate + "brazier_over.png", Brazier(true));
     out.WritePng(gate + "amphora_shard_1.png", Shard(true, false));
     out.WritePng(gate + "amphora_shard_1_over.png", Shard(true, true));
+
+    // The path is the walking scene's own, whatever the level.
+    out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());
+    out.WritePng("images/interface/items_icons/amphora_shard_1.png", ShardIcon(true));
+    out.WritePng("images/interface/items_icons/amphora_shard_2.png", ShardIcon(false));
 
     const std::string hud = "images/interface/hud/";
     out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
