@@ -2,6 +2,7 @@
 // game's own readers: level files, object lists, zone files, sounds files, mesh animations, the
 // particle file and the start-up data that names levels. Every path a file names must lead to a
 // file of the tree through the game's data-path resolver.
+#include "tests/tools/GeneratedTree.h"
 #include "tools/content/ContentTree.h"
 
 #include "game/DataPath.h"
@@ -31,11 +32,8 @@ namespace {
 
 using contentgen::Canvas;
 
-std::string Read(const std::string& path) {
-    std::string bytes;
-    kit::ReadWholeFile(path, bytes);
-    return bytes;
-}
+using contenttest::Read;
+using contenttest::TreeHost;
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -66,27 +64,14 @@ std::string FileOf(const std::string& dataPath) {
 
 class ContentLevels : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tree = new testsupport::TempDir;
-        files = new std::vector<std::string>;
-        std::string error;
-        generated = contentgen::GenerateContentTree(tree->path(), files, &error);
-        EXPECT_TRUE(generated) << error;
-    }
-    static void TearDownTestSuite() {
-        delete files;
-        delete tree;
-        files = nullptr;
-        tree = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(generated);
-        kit::SetDataRoot(tree->path());
+        ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+        kit::SetDataRoot(treeRoot);
         texts.LoadFromFile(Full("data/gametexts.txt"));
     }
     void TearDown() override { kit::SetDataRoot(""); }
 
-    static std::string Full(const std::string& path) { return tree->path() + "/" + path; }
+    static std::string Full(const std::string& path) { return contenttest::Tree().Full(path); }
 
     static std::unique_ptr<Ember::CXmlNode> Load(const std::string& dataPath) {
         std::string file = Ember::ResolveDataPath(dataPath);
@@ -140,14 +125,9 @@ protected:
 
     Ember::CGameTexts texts;
 
-    static testsupport::TempDir* tree;
-    static std::vector<std::string>* files;
-    static bool generated;
+    const std::vector<std::string>& files = contenttest::Tree().files;
+    const std::string& treeRoot = contenttest::Tree().root;
 };
-
-testsupport::TempDir* ContentLevels::tree = nullptr;
-std::vector<std::string>* ContentLevels::files = nullptr;
-bool ContentLevels::generated = false;
 
 TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
     const std::map<std::string, std::string> types = {
@@ -161,12 +141,15 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
     for (const std::string& level : AllLevels()) {
         auto root = Load(level);
         ASSERT_NE(root, nullptr) << level;
-        if (types.count(level)) EXPECT_EQ(root->GetAttribute("level_type"), types.at(level)) << level;
+        if (types.count(level)) {
+            EXPECT_EQ(root->GetAttribute("level_type"), types.at(level)) << level;
+        }
         // Every path the level's root names leads to a file of the tree.
         for (const char* attribute :
              {"background", "transfert_zones", "on_ground_items", "sounds", "music", "next_level"}) {
-            if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute))
+            if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute)) {
                 EXPECT_FALSE(FileOf(a->value).empty()) << level << ": " << attribute << " " << a->value;
+            }
         }
     }
     // The splash board counts logos from 1 up to the first gap.
@@ -234,7 +217,7 @@ TEST_F(ContentLevels, ObjectListsReadByTheListReaderNameExistingImagesAnimations
 
 TEST_F(ContentLevels, EveryAnimationParsesAndTheBoardsFixedOnesExist) {
     std::set<std::string> anims;
-    for (const std::string& path : *files)
+    for (const std::string& path : files)
         if (EndsWith(path, ".anm")) anims.insert(path);
     for (const std::string& path : contentgen::BoardAnimationPaths())
         EXPECT_TRUE(anims.count(path)) << path;
@@ -297,8 +280,9 @@ TEST_F(ContentLevels, ZoneFilesHaveTheShapeTheZoneReaderTakes) {
             EXPECT_TRUE(names.insert(z.GetAttribute("name")).second) << where << " named twice";
             EXPECT_TRUE(cursors.count(z.GetAttribute("cursor_type"))) << where;
             EXPECT_FALSE(texts.Get(std::stoi(z.GetAttribute("on_mouse_text", "0"))).empty()) << where;
-            if (z.FindAttribute("help_text"))
+            if (z.FindAttribute("help_text")) {
                 EXPECT_FALSE(texts.Get(std::stoi(Words(z.GetAttribute("help_text"))[0])).empty()) << where;
+            }
             if (z.GetName() == "rect_zone") {
                 std::vector<std::string> rect = Words(z.GetAttribute("rect"));
                 ASSERT_EQ(rect.size(), 4u) << where;
@@ -314,8 +298,9 @@ TEST_F(ContentLevels, ZoneFilesHaveTheShapeTheZoneReaderTakes) {
             for (const char* attribute : {"mark_object_as_over", "hilite_name"})
                 for (const std::string& name : Words(z.GetAttribute(attribute)))
                     EXPECT_TRUE(objects.count(name)) << where << ": no object " << name;
-            if (z.FindAttribute("particle_system"))
+            if (z.FindAttribute("particle_system")) {
                 EXPECT_TRUE(emitters.count(z.GetAttribute("particle_system"))) << where;
+            }
             if (z.FindAttribute("transfert_to")) {
                 ++transfers;
                 auto target = Load(z.GetAttribute("transfert_to"));
@@ -323,19 +308,21 @@ TEST_F(ContentLevels, ZoneFilesHaveTheShapeTheZoneReaderTakes) {
                 EXPECT_EQ(target->GetAttribute("level_type"), "walking") << where;
                 reachable.insert(z.GetAttribute("transfert_to"));
             }
-            if (z.FindAttribute("transfert_anim"))
+            if (z.FindAttribute("transfert_anim")) {
                 EXPECT_FALSE(FileOf(z.GetAttribute("transfert_anim")).empty());
+            }
             if (z.FindAttribute("use_sound")) {
                 std::vector<std::string> use = Words(z.GetAttribute("use_sound"));
                 ASSERT_EQ(use.size(), 3u) << where << ": item, sound and delay";
                 EXPECT_FALSE(FileOf(use[1]).empty()) << where;
             }
-            if (const Ember::CXmlNode* help = z.FindChild("help_texts"))
+            if (const Ember::CXmlNode* help = z.FindChild("help_texts")) {
                 for (unsigned h = 0; h < help->GetChildCount(); ++h)
                     EXPECT_FALSE(texts
                                      .Get(std::stoi(Words(
                                          help->ChildAt(static_cast<int>(h))->GetAttribute("help_text"))[0]))
                                      .empty());
+            }
         }
         EXPECT_GE(transfers, 1) << level;
         EXPECT_GE(objectZones, 1) << level;
@@ -380,25 +367,11 @@ TEST_F(ContentLevels, SoundsFilesAndRandomMusicNameDecodableSounds) {
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"looped", "on start", "random"}));
     // Every sound of the tree decodes.
-    for (const std::string& path : *files)
-        if (EndsWith(path, ".ogg") || EndsWith(path, ".wav")) EXPECT_TRUE(decodes(path)) << path;
+    for (const std::string& path : files)
+        if (EndsWith(path, ".ogg") || EndsWith(path, ".wav")) {
+            EXPECT_TRUE(decodes(path)) << path;
+        }
 }
-
-// Serves images and texts from the generated tree, as the game application does.
-class TreeHost : public Ember::WorldHost {
-public:
-    explicit TreeHost(const std::string& textsPath) { texts.LoadFromFile(textsPath); }
-    Ember::EmberImage* GetImage(const std::string& path, bool, bool) override {
-        images.emplace_back(Ember::LoadEmberImage(path, true));
-        if (!images.back()) ++missing;
-        return images.back().get();
-    }
-    std::u16string GetText(int id) override { return texts.Get(id); }
-
-    Ember::CGameTexts texts;
-    std::vector<std::unique_ptr<Ember::EmberImage>> images;
-    int missing = 0;
-};
 
 TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
     TreeHost host(Full("data/gametexts.txt"));
@@ -448,8 +421,9 @@ TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
         if (auto file = Load(root->GetAttribute("transfert_zones")))
             for (unsigned z = 0; z < file->GetChildCount(); ++z)
                 zones.insert(file->ChildAt(static_cast<int>(z))->GetAttribute("name"));
-        if (h.FindAttribute("transfert_zone_name"))
+        if (h.FindAttribute("transfert_zone_name")) {
             EXPECT_TRUE(zones.count(h.GetAttribute("transfert_zone_name"))) << h.GetAttribute("name");
+        }
         for (const std::string& name : Words(h.GetAttribute("object_name")))
             EXPECT_TRUE(ObjectNamesOf(level).count(name)) << h.GetAttribute("name");
         for (const std::string& item : Words(h.GetAttribute("item_name")))

@@ -185,21 +185,28 @@ void WriteShellLevels(ContentWriter& out) {
 const char kCourtyard[] = "data/levels/demo/courtyard/";
 const char kGatehouse[] = "data/levels/demo/gatehouse/";
 
+// A walking level's file beside its object list, zones, on-ground items and sounds, named after it.
+std::string WalkingLevel(const std::string& folder, const std::string& name, int drawName,
+                         const std::vector<Attr>& randomMusic) {
+    return Root("level",
+                {{"level_type", "walking"},
+                 {"background", folder + name + "_background.xml"},
+                 {"transfert_zones", folder + name + "_zones.xml"},
+                 {"on_ground_items", folder + name + "_on_ground_items.xml"},
+                 {"sounds", folder + name + "_sounds.xml"},
+                 {"level_draw_name", std::to_string(drawName)}},
+                Element("RandomMusic", randomMusic));
+}
+
 void WriteDemoLevels(ContentWriter& out) {
     const std::string court = kCourtyard, gate = kGatehouse;
     const std::string courtImages = "images/demo/courtyard/", gateImages = "images/demo/gatehouse/";
 
-    out.Write(court + "courtyard.xml", Root("level",
-                                            {{"level_type", "walking"},
-                                             {"background", court + "courtyard_background.xml"},
-                                             {"transfert_zones", court + "courtyard_zones.xml"},
-                                             {"on_ground_items", court + "courtyard_on_ground_items.xml"},
-                                             {"sounds", court + "courtyard_sounds.xml"},
-                                             {"level_draw_name", "300"}},
-                                            Element("RandomMusic", {{"track_1", "music/main_theme.ogg"},
-                                                                    {"track_2", "music/demo_stroll.ogg"},
-                                                                    {"min_wait_time", "2"},
-                                                                    {"max_wait_time", "6"}})));
+    out.Write(court + "courtyard.xml", WalkingLevel(court, "courtyard", 300,
+                                                    {{"track_1", "music/main_theme.ogg"},
+                                                     {"track_2", "music/demo_stroll.ogg"},
+                                                     {"min_wait_time", "2"},
+                                                     {"max_wait_time", "6"}}));
     out.Write(court + "courtyard_background.xml",
               ObjectList({{courtImages + "background.jpg", 0, 0, 0, {kStill}},
                           {courtImages + "gate.png", 432, 226, 1},
@@ -260,16 +267,10 @@ void WriteDemoLevels(ContentWriter& out) {
                                   {"play_on_start", "1"},
                                   {"delay_before_play_on_start", "1.5"}})));
 
-    out.Write(gate + "gatehouse.xml", Root("level",
-                                           {{"level_type", "walking"},
-                                            {"background", gate + "gatehouse_background.xml"},
-                                            {"transfert_zones", gate + "gatehouse_zones.xml"},
-                                            {"on_ground_items", gate + "gatehouse_on_ground_items.xml"},
-                                            {"sounds", gate + "gatehouse_sounds.xml"},
-                                            {"level_draw_name", "301"}},
-                                           Element("RandomMusic", {{"track_1", "music/demo_stroll.ogg"},
-                                                                   {"min_wait_time", "3"},
-                                                                   {"max_wait_time", "8"}})));
+    out.Write(
+        gate + "gatehouse.xml",
+        WalkingLevel(gate, "gatehouse", 301,
+                     {{"track_1", "music/demo_stroll.ogg"}, {"min_wait_time", "3"}, {"max_wait_time", "8"}}));
     out.Write(gate + "gatehouse_background.xml",
               ObjectList({{gateImages + "background.jpg", 0, 0, 0, {kStill}},
                           {gateImages + "brazier.png", 620, 380, 2},

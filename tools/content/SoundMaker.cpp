@@ -76,6 +76,39 @@ void Normalize(std::vector<float>& samples, float peak) {
             s = s / top * peak;
 }
 
+// How a tune is played: a pad under every bar, plucked bass notes, a plucked melody.
+struct TuneStyle {
+    double padVolume;
+    double padTail; // seconds a bar's pad rings into the next
+    int bassPerBar; // 1, 2 or 4
+    double bassSeconds;
+    double bassVolume;
+    bool bassWalksChord; // else every bass note is the chord's root
+    double melodySeconds;
+    double melodyVolume;
+    float peak;
+};
+
+// Four beats a bar, one chord a bar, one melody note a beat; a tail past the end wraps to the
+// start, so the tune loops without a seam.
+SoundBuffer Tune(double beat, const std::vector<std::vector<int>>& chords, const std::vector<int>& melody,
+                 const TuneStyle& style) {
+    SoundBuffer s;
+    const int bars = static_cast<int>(chords.size());
+    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
+    for (int bar = 0; bar < bars; ++bar) {
+        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + style.padTail, chords[bar], style.padVolume);
+        for (int k = 0; k < style.bassPerBar; ++k)
+            AddPluck(s.samples, s.rate, (bar * 4 + k * (4 / style.bassPerBar)) * beat, style.bassSeconds,
+                     chords[bar][style.bassWalksChord ? k % 3 : 0] - 12, style.bassVolume);
+    }
+    for (int i = 0; i < static_cast<int>(melody.size()); ++i)
+        if (melody[i])
+            AddPluck(s.samples, s.rate, i * beat, style.melodySeconds, melody[i], style.melodyVolume);
+    Normalize(s.samples, style.peak);
+    return s;
+}
+
 } // namespace
 
 std::string EncodeWav(const SoundBuffer& sound) {
@@ -202,26 +235,22 @@ SoundBuffer MakeHoverSound() {
 }
 
 SoundBuffer MakeMenuMusic() {
-    SoundBuffer s;
-    const double beat = 0.5; // 120 beats a minute
-    const int bars = 10;     // four beats each: 20 seconds
-    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
-    // Am, F, C, G, Am, Dm, E, Am, F, E (root notes two octaves down)
-    const std::vector<std::vector<int>> chords = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
-                                                  {57, 60, 64}, {50, 53, 57}, {52, 56, 59}, {57, 60, 64},
-                                                  {53, 57, 60}, {52, 56, 59}};
-    // Melody, one note a beat (0 for a rest), in A minor with a raised seventh over E.
-    const int melody[] = {76, 72, 69, 72, 77, 76, 72, 69, 72, 76, 79, 76, 74, 71, 67, 71, 76, 72, 69, 72,
-                          74, 77, 81, 77, 80, 76, 71, 68, 69, 0,  72, 76, 77, 72, 69, 72, 76, 71, 68, 0};
-    for (int bar = 0; bar < bars; ++bar) {
-        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + 0.6, chords[bar], 0.18);
-        for (int k = 0; k < 2; ++k)
-            AddPluck(s.samples, s.rate, (bar * 4 + k * 2) * beat, 2.5, chords[bar][0] - 12, 0.35);
-    }
-    for (int i = 0; i < bars * 4; ++i)
-        if (melody[i]) AddPluck(s.samples, s.rate, i * beat, 1.8, melody[i], 0.5);
-    Normalize(s.samples, 0.8f);
-    return s;
+    // Am, F, C, G, Am, Dm, E, Am, F, E (root notes two octaves down); 120 beats a minute, 20 seconds.
+    // The melody is one note a beat (0 for a rest), in A minor with a raised seventh over E.
+    return Tune(0.5,
+                {{57, 60, 64},
+                 {53, 57, 60},
+                 {48, 52, 55},
+                 {55, 59, 62},
+                 {57, 60, 64},
+                 {50, 53, 57},
+                 {52, 56, 59},
+                 {57, 60, 64},
+                 {53, 57, 60},
+                 {52, 56, 59}},
+                {76, 72, 69, 72, 77, 76, 72, 69, 72, 76, 79, 76, 74, 71, 67, 71, 76, 72, 69, 72,
+                 74, 77, 81, 77, 80, 76, 71, 68, 69, 0,  72, 76, 77, 72, 69, 72, 76, 71, 68, 0},
+                {0.18, 0.6, 2, 2.5, 0.35, false, 1.8, 0.5, 0.8f});
 }
 
 namespace {
@@ -257,25 +286,21 @@ std::vector<float> SoftNoise(size_t count, uint32_t seed, const std::function<do
 } // namespace
 
 SoundBuffer MakeStrollMusic() {
-    SoundBuffer s;
-    const double beat = 0.4; // 150 beats a minute
-    const int bars = 10;     // four beats each: 16 seconds
-    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
-    // D, G, A, D, Bm, G, Em, A, G, A
-    const std::vector<std::vector<int>> chords = {{50, 54, 57}, {55, 59, 62}, {57, 61, 64}, {50, 54, 57},
-                                                  {59, 62, 66}, {55, 59, 62}, {52, 55, 59}, {57, 61, 64},
-                                                  {55, 59, 62}, {57, 61, 64}};
-    const int melody[] = {74, 78, 81, 78, 79, 83, 79, 74, 76, 81, 85, 81, 78, 74, 78, 81, 83, 78, 74, 78,
-                          79, 74, 79, 83, 76, 79, 83, 79, 76, 0,  73, 76, 79, 83, 79, 74, 76, 73, 69, 0};
-    for (int bar = 0; bar < bars; ++bar) {
-        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + 0.5, chords[bar], 0.12);
-        for (int k = 0; k < 4; ++k)
-            AddPluck(s.samples, s.rate, (bar * 4 + k) * beat, 1.2, chords[bar][k % 3] - 12, 0.22);
-    }
-    for (int i = 0; i < bars * 4; ++i)
-        if (melody[i]) AddPluck(s.samples, s.rate, i * beat, 1.4, melody[i], 0.45);
-    Normalize(s.samples, 0.75f);
-    return s;
+    // D, G, A, D, Bm, G, Em, A, G, A; 150 beats a minute, 16 seconds, the bass walking the chord.
+    return Tune(0.4,
+                {{50, 54, 57},
+                 {55, 59, 62},
+                 {57, 61, 64},
+                 {50, 54, 57},
+                 {59, 62, 66},
+                 {55, 59, 62},
+                 {52, 55, 59},
+                 {57, 61, 64},
+                 {55, 59, 62},
+                 {57, 61, 64}},
+                {74, 78, 81, 78, 79, 83, 79, 74, 76, 81, 85, 81, 78, 74, 78, 81, 83, 78, 74, 78,
+                 79, 74, 79, 83, 76, 79, 83, 79, 76, 0,  73, 76, 79, 83, 79, 74, 76, 73, 69, 0},
+                {0.12, 0.5, 4, 1.2, 0.22, true, 1.4, 0.45, 0.75f});
 }
 
 SoundBuffer MakeNotes(const std::vector<int>& notes, double noteSeconds, bool buzz) {
