@@ -406,16 +406,30 @@ Canvas Scroll(bool over) {
     return c;
 }
 
+// A crested bronze helmet seen from the side, framing the corner where the hint button sits.
 Canvas Helmet() {
     Canvas c(150, 150, kClear);
-    c.FillShape(
-        0, 0, 150, 150, [](double x, double y) { return std::hypot(x - 75, y - 95) <= 68 && y < 150; },
-        [](double x, double y) {
-            return MixColor(Rgb(200, 150, 70), Rgb(90, 56, 20), std::hypot(x - 50, y - 50) / 140);
-        });
-    c.FillRect(20, 100, 110, 14, Rgb(120, 80, 30));
-    c.FillCircle(75, 95, 38, Argb(0, 0, 0, 0));
-    c.FillPolygon({{60, 28}, {75, 0}, {90, 28}}, Rgb(170, 40, 40));
+    const uint32_t bronze = Rgb(196, 146, 66), shadow = Rgb(96, 60, 22);
+    // Crest: a fan of red bristles over the dome.
+    for (int i = 0; i <= 16; ++i) {
+        double a = kPi * (1.05 + 0.9 * i / 16.0);
+        c.DrawLine({82, 74}, {82 + 64 * std::cos(a), 74 + 64 * std::sin(a)}, 7,
+                   MixColor(Rgb(190, 40, 36), Rgb(120, 20, 20), (i % 3) / 2.0));
+    }
+    // Dome, neck guard and cheek piece.
+    std::vector<Point> shell = {{24, 92},  {30, 56},  {52, 34},   {82, 28},   {112, 36},
+                                {132, 58}, {140, 96}, {146, 140}, {118, 146}, {112, 108},
+                                {92, 104}, {84, 140}, {52, 146},  {40, 118}};
+    c.FillPolygon(shell, shadow);
+    std::vector<Point> inner;
+    for (Point p : shell)
+        inner.push_back({84 + (p.x - 84) * 0.94, 88 + (p.y - 88) * 0.94});
+    c.FillPolygon(inner, bronze);
+    c.FillEllipse(70, 50, 28, 11, WithAlpha(Rgb(255, 236, 180), 0.45));
+    // Eye opening and a rim along the brow.
+    c.FillPolygon({{60, 78}, {112, 76}, {110, 90}, {94, 92}, {90, 126}, {76, 128}, {74, 92}, {58, 90}},
+                  Rgb(24, 16, 10));
+    c.DrawLine({28, 72}, {136, 70}, 4, shadow);
     return c;
 }
 
