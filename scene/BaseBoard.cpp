@@ -1,10 +1,12 @@
 #include "scene/BaseBoard.h"
 
+#include "framework/Dialog.h"
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
@@ -13,8 +15,10 @@
 #include "game/GameUtil.h"
 #include "game/MyButton.h"
 #include "game/UserProfile.h"
+#include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "kit/KFile.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
@@ -23,6 +27,8 @@
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
+#include "scene/ObjectZone.h"
+#include "scene/SceneDialogs.h"
 #include "scene/SceneGlobals.h"
 #include "scene/TransfertZone.h"
 #include "scene/WaypointWalker.h"
@@ -60,6 +66,12 @@ std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener, const
 std::unique_ptr<CXmlNode> LoadDataXml(const std::string& path) {
     const std::string disk = ResolveDataPath(path);
     return disk.empty() ? nullptr : CXmlNode::Load(disk);
+}
+
+// A sound or music path that the game's data names, or empty when it would leave the data
+// (the resolver logs the refusal).
+std::string DataSoundPath(const std::string& path) {
+    return ResolveDataPath(path).empty() ? std::string() : path;
 }
 
 // Takes a HUD button out of the manager's tree, when it is there.
@@ -104,7 +116,9 @@ CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mT
 
     if (std::unique_ptr<CXmlNode> level = LoadDataXml(mLevelPath)) {
         if (const CXmlAttribute* sounds = level->FindAttribute("sounds")) LoadSounds(sounds->value);
-        if (const CXmlAttribute* music = level->FindAttribute("music")) shell.PlayMusic(music->value, true);
+        if (const CXmlAttribute* music = level->FindAttribute("music"))
+            if (const std::string track = DataSoundPath(music->value); !track.empty())
+                shell.PlayMusic(track, true);
         if (const CXmlAttribute* speed = level->FindAttribute("fade_speed_mult"))
             gFadeSpeedMultiplier = static_cast<float>(TextToDouble(speed->value));
     }
@@ -406,6 +420,18 @@ void CBaseBoard::LoadBackground(const std::string& path) {
     }
 }
 
+void CBaseBoard::LoadZones(const std::string& path) {
+    std::unique_ptr<CXmlNode> file = LoadDataXml(path);
+    if (!file) return;
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+        if (element.GetName() == "rect_zone")
+            mZones.push_back(std::make_unique<CTransfertZone>(element, this));
+        else if (element.GetName() == "object_zone")
+            mZones.push_back(std::make_unique<CObjectZone>(element, this));
+    }
+}
+
 void CBaseBoard::AddObject(CDrawableObject* object) {
     mObjects.emplace_back(object);
     mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
@@ -418,6 +444,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     // Nothing may keep pointing at the deleted object.
     if (mHoveredObject == object) mHoveredObject = nullptr;
     mBusyObjects.erase(object);
+    for (const auto& zone : mZones)
+        zone->ForgetObject(object);
     mObjects.erase(it);
 }
 
@@ -515,26 +543,390 @@ void CBaseBoard::ButtonDepress(int id) {}
 void CBaseBoard::ButtonMouseEnter(int id) {}
 void CBaseBoard::ButtonMouseLeave(int id) {}
 void CBaseBoard::DrawDimmer(Graphics& g) {}
-void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {}
 void CBaseBoard::ShowTaskChange() {}
-void CBaseBoard::UpdateRandomMusic() {}
-void CBaseBoard::UpdateDelayedSounds() {}
 void CBaseBoard::UpdateDimmer() {}
 void CBaseBoard::UpdateTaskListFade() {}
 void CBaseBoard::UpdateWrongClicks() {}
-void CBaseBoard::UpdateBoardParticles() {}
 void CBaseBoard::UpdateParticles() {}
 void CBaseBoard::UpdateDelayedHelpTexts() {}
 void CBaseBoard::UpdateToolbarSlots() {}
 void CBaseBoard::UpdateHelpLine() {}
 void CBaseBoard::UpdateItemFlights() {}
 void CBaseBoard::UpdateImageFlights() {}
-void CBaseBoard::PerformPendingLevelChange() {}
 Dialog* CBaseBoard::ShowHelpDialog(int textId, float delay, float xShift, float yShift, bool big) {
     return nullptr;
 }
-void CBaseBoard::DrawParticles(Graphics& g) {}
 void CBaseBoard::DrawItemFlights(Graphics& g) {}
 void CBaseBoard::DrawImageFlights(Graphics& g) {}
+
+// ---- Level sounds and music
+
+namespace {
+
+// Sounds that the board plays by itself, outside the level's sounds file, play at full volume.
+constexpr int kFullVolume = 100;
+
+float DrawWait(float minimum, float maximum) {
+    return RandomFloat(maximum - minimum) + minimum;
+}
+
+} // namespace
+
+void CBaseBoard::StartLevelSound(const std::string& path, float delay) {
+    if (delay > 0) {
+        mDelayedSounds.push_back(DelayedSound{path, delay, true});
+        return;
+    }
+    auto sound = std::make_unique<CLevelSound>();
+    sound->looped = true;
+    sound->path = path;
+    sound->Play();
+    mLevelSounds.push_back(std::move(sound));
+}
+
+void CBaseBoard::PlaySoundDelayed(const std::string& path, float delay) {
+    if (delay > 0) {
+        mDelayedSounds.push_back(DelayedSound{path, delay, false});
+        return;
+    }
+    GetWorldHost().PlaySound(path, false, kFullVolume, false);
+}
+
+void CBaseBoard::UpdateDelayedSounds() {
+    for (size_t i = 0; i < mDelayedSounds.size();) {
+        DelayedSound& entry = mDelayedSounds[i];
+        entry.delay -= gFrameTime;
+        if (entry.delay > 0) {
+            ++i;
+            continue;
+        }
+        const DelayedSound due = std::move(entry);
+        mDelayedSounds.erase(mDelayedSounds.begin() + static_cast<std::ptrdiff_t>(i));
+        if (due.levelSound)
+            StartLevelSound(due.path, 0.0f);
+        else
+            GetWorldHost().PlaySound(due.path, false, kFullVolume, false);
+    }
+}
+
+void CBaseBoard::StopLevelSound(const std::string& path) {
+    for (const auto& sound : mLevelSounds) {
+        if (PathsEqual(sound->path, path)) {
+            sound->Stop();
+            return;
+        }
+    }
+}
+
+void CBaseBoard::StopLevelSounds(const std::vector<std::string>& nextLevelLoops) {
+    for (const auto& sound : mLevelSounds)
+        sound->Stop();
+}
+
+void CBaseBoard::LoadRandomMusic(const CXmlNode& element) {
+    for (unsigned i = 0; i < element.GetAttributeCount(); ++i) {
+        const CXmlAttribute* attribute = element.AttributeAt(i);
+        if (attribute->name.find("track") != std::string::npos) {
+            const std::string track = DataSoundPath(attribute->value);
+            if (!track.empty()) mMusicTracks.push_back(track);
+        } else if (attribute->name == "min_wait_time") {
+            mMusicMinimumWait = static_cast<float>(TextToDouble(attribute->value));
+        } else if (attribute->name == "max_wait_time") {
+            mMusicMaximumWait = static_cast<float>(TextToDouble(attribute->value));
+        }
+    }
+    mMusicNextWait = DrawWait(mMusicMinimumWait, mMusicMaximumWait);
+}
+
+void CBaseBoard::UpdateRandomMusic() {
+    if (mMusicTracks.empty()) return;
+    if (mMusicStream != -1 && GetBoardShell().IsMusicStreamPlaying(mMusicStream)) return;
+    // The count goes on across tracks: a pause is the new wait less the time counted before.
+    mMusicWait += gFrameTime;
+    if (mMusicNextWait <= mMusicWait) PlayNextRandomTrack();
+}
+
+void CBaseBoard::PlayNextRandomTrack() {
+    if (mMusicTracks.empty()) return;
+    std::string track = mMusicTracks.front();
+    if (mMusicTracks.size() > 1)
+        track = mMusicTracks[static_cast<size_t>(RandomInt(static_cast<int32_t>(mMusicTracks.size())))];
+    mCurrentTrack = track;
+    mMusicStream = GetBoardShell().PlayMusic(track, false);
+    mMusicNextWait = DrawWait(mMusicMinimumWait, mMusicMaximumWait);
+}
+
+// ---- Operations on objects and zones by name
+
+std::vector<CDrawableObject*> CBaseBoard::FindObjectsByNames(const std::vector<std::string>& names) const {
+    std::vector<CDrawableObject*> found;
+    for (const auto& object : mObjects) {
+        for (const std::string& name : names)
+            if (object->GetName() == name) found.push_back(object.get());
+    }
+    return found;
+}
+
+void CBaseBoard::ShowObjects(const std::string& name, bool once, bool fullAlpha, float appearDelay) {
+    for (CDrawableObject* object : FindObjectsByName(name)) {
+        object->Show();
+        if (once) {
+            object->SetLooped(false);
+            object->HideWhenAnimationEnds();
+        }
+        if (fullAlpha) object->SetAlpha(255.0f);
+        object->SetAppearDelay(appearDelay);
+    }
+}
+
+void CBaseBoard::PlayObjectCellsOnce(const std::string& name, bool cellLoop) {
+    CDrawableObject* object = FindObject(name);
+    if (object == nullptr) return;
+    object->Show();
+    object->SetLooped(false);
+    object->SetCellLoop(cellLoop);
+    mBusyObjects.insert(object);
+}
+
+void CBaseBoard::PlaceObjectInLevel(const std::string& level, const std::string& name, float x, float y,
+                                    bool animate, float speed, float delay) {
+    if (!PathsEqual(level, mLevelPath)) return;
+    CDrawableObject* object = FindObject(name);
+    if (object == nullptr) return;
+    if (!animate) {
+        object->SetPosition(x, y);
+        return;
+    }
+    object->MoveTo(x, y, speed, 0.0f);
+    if (delay > 0) object->SetUpdateDelay(delay);
+}
+
+void CBaseBoard::AddObjectFromRecord(const AddedObject& record, bool fade, float time) {
+    if (!PathsEqual(record.level, mLevelPath)) return;
+    auto object = std::make_unique<CDrawableObject>(record.imageFile);
+    object->SetTopLeftPoint(CVector2(record.x, record.y));
+    object->SetRenderQueue(record.renderQueue);
+    if (fade)
+        object->FadeIn(5.0f, time, true);
+    else
+        object->SetAppearDelay(time);
+    mObjects.push_back(std::move(object));
+}
+
+void CBaseBoard::HideObjectsOfRecord(const DisabledObject& record, bool fade, float time) {
+    if (PathsEqual(record.level, mLevelPath)) {
+        for (CDrawableObject* object : FindObjectsByName(record.image)) {
+            if (fade)
+                object->FadeOut(5.0f, time, true);
+            else if (record.skipFromDraw)
+                object->SetDrawnByOwner(true);
+            else
+                object->Hide(time);
+        }
+    }
+    mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+}
+
+void CBaseBoard::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
+    for (CDrawableObject* object : FindObjectsByName(name)) {
+        object->Show();
+        object->SetDrawnByOwner(false);
+        object->FadeIn(fadeStep, delay, true);
+    }
+}
+
+void CBaseBoard::SetObjectFadeOutStep(const std::string& name, float step) {
+    if (CDrawableObject* object = FindObject(name)) object->SetFadeOutStep(step);
+}
+
+MP_Emitter* CBaseBoard::StartParticles(float x, float y, const std::string& emitterName, bool drawnByOwner) {
+    MP_Emitter* emitter = GetBoardShell().AcquireEmitter(emitterName);
+    if (emitter == nullptr) return nullptr;
+    emitter->SetPosition(MP_POSITION{x, y, 0.0f});
+    emitter->SetState(1);
+    emitter->SetLoopMode(0);
+    mBoardParticles.push_back(BoardParticle{emitter, 0.0f, drawnByOwner});
+    return emitter;
+}
+
+void CBaseBoard::SetParticlesDrawnByOwner(MP_Emitter* emitter, bool drawnByOwner) {
+    for (BoardParticle& particle : mBoardParticles) {
+        if (particle.emitter == emitter) {
+            particle.drawnByOwner = drawnByOwner;
+            return;
+        }
+    }
+}
+
+void CBaseBoard::UpdateBoardParticles() {
+    BoardShell& shell = GetBoardShell();
+    // An emitter is looked at once a second; a stopped one goes back to the pool.
+    for (size_t i = 0; i < mBoardParticles.size();) {
+        BoardParticle& particle = mBoardParticles[i];
+        particle.checkTimer += gFrameTime;
+        if (particle.checkTimer > 1.0f) {
+            if (particle.emitter->GetState() == 0) {
+                MP_Emitter* emitter = particle.emitter;
+                mBoardParticles.erase(mBoardParticles.begin() + static_cast<std::ptrdiff_t>(i));
+                shell.ReleaseEmitter(emitter);
+                continue;
+            }
+            particle.checkTimer = 0.0f;
+        }
+        ++i;
+    }
+}
+
+void CBaseBoard::DrawParticles(Graphics& g) {
+    for (const BoardParticle& particle : mBoardParticles)
+        if (!particle.drawnByOwner) particle.emitter->Render(1.0f);
+}
+
+namespace {
+
+// Sizes a close-up view to its frame image, centres it, registers it under its id and gives it
+// the keyboard focus; the widget manager owns it from then on.
+void ShowCloseUp(WidgetManager* manager, EmberImage* frame, Dialog* made, int id) {
+    std::unique_ptr<Dialog> dialog(made);
+    if (!dialog || manager == nullptr) return;
+    const int width = frame != nullptr ? frame->GetWidth() : 0;
+    const int height = frame != nullptr ? frame->GetHeight() : 0;
+    dialog->Resize(512 - width / 2, 378 - height / 2, width, height);
+    Dialog* shown = dialog.release();
+    manager->AddDialog(id, shown);
+    manager->SetFocus(shown);
+}
+
+EmberImage* CloseUpFrame() {
+    return GetWorldHost().GetImage("images/interface/dialogs/increase/over", true, false);
+}
+
+} // namespace
+
+void CBaseBoard::OpenCloseUpDialog(const std::string& levelPath, bool flag) {
+    EmberImage* frame = CloseUpFrame();
+    ShowCloseUp(mManager, frame, GetSceneDialogs().MakeCloseUpDialog(levelPath, flag), kCloseUpDialog);
+}
+
+void CBaseBoard::OpenChestDialog(const std::string& levelPath) {
+    EmberImage* frame = CloseUpFrame();
+    ShowCloseUp(mManager, frame, GetSceneDialogs().MakeChestDialog(levelPath), kChestDialog);
+}
+
+void CBaseBoard::OpenCircTableDialog(const std::string& levelPath) {
+    EmberImage* frame = CloseUpFrame();
+    ShowCloseUp(mManager, frame, GetSceneDialogs().MakeCircTableDialog(levelPath), kRoundTableDialog);
+}
+
+void CBaseBoard::EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) {
+    if (!PathsEqual(zone.level, mLevelPath)) return;
+    CTransfertZone* found = FindZone(zone.name);
+    if (found == nullptr) return;
+    found->Enable();
+    if (delaySeconds > 0) found->SetEnableDelay(delaySeconds);
+}
+
+void CBaseBoard::DisableZoneInLevel(const ObjectRef& zone) {
+    if (!PathsEqual(zone.level, mLevelPath)) return;
+    if (CTransfertZone* found = FindZone(zone.name)) found->Disable();
+}
+
+void CBaseBoard::RestoreAddedObjects() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const AddedObject& record : profile->GetAddedObjects())
+            AddObjectFromRecord(record, false, 0.0f);
+}
+
+void CBaseBoard::RestoreDisabledObjects() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const DisabledObject& record : profile->GetDisabledObjects())
+            HideObjectsOfRecord(record, false, 0.0f);
+}
+
+void CBaseBoard::RestoreMovedObjects() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const MovedObject& record : profile->GetMovedObjects())
+            PlaceObjectInLevel(record.level, record.name, record.x, record.y, false, 1.0f, 0.0f);
+}
+
+void CBaseBoard::RestoreDisabledZones() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const ObjectRef& zone : profile->GetDisabledZones())
+            DisableZoneInLevel(zone);
+}
+
+void CBaseBoard::RestoreEnabledZones() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const ObjectRef& zone : profile->GetEnabledZones())
+            EnableZoneInLevel(zone, 0.0f);
+}
+
+// ---- Level-change requests
+
+namespace {
+
+// The shell's own screens: going there is no progress in the story.
+bool IsShellScreen(const std::string& path) {
+    return PathsEqual(path, "data/levels/main_menu/mainmenu.xml") ||
+           PathsEqual(path, "data/levels/load_screen/loadScreen.xml") ||
+           PathsEqual(path, "data/levels/episode_load_screen/episode_load_screen.xml");
+}
+
+bool LevelFileExists(const std::string& path) {
+    const std::string file = ResolveDataPath(path);
+    return !file.empty() && kit::FileExists(file) && !kit::IsDirectory(file);
+}
+
+} // namespace
+
+void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {
+    // The first accepted request wins until the board is replaced.
+    if (!mPendingLevelPath.empty() || !mDelayedLevelPath.empty()) return;
+    // Either would darken the screen for good, or open a board with nothing to do.
+    if (path.empty()) {
+        LogLine("ERROR : level change without a level path ignored (level " + mLevelPath + ")");
+        return;
+    }
+    if (!LevelFileExists(path)) {
+        LogLine("ERROR : level change refused, no level file: " + path);
+        return;
+    }
+
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    if (profile != nullptr && !IsShellScreen(path)) profile->SetActiveLevel(path);
+    if (seconds > 0) {
+        mDelayedLevelTime = seconds;
+        mDelayedLevelPath = path;
+        return;
+    }
+
+    WorldHost& host = GetWorldHost();
+    if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(0.0f);
+    if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(0.0f);
+    mPendingLevelPath = path;
+    GetBoardShell().FadeOutScreen(0.0f);
+
+    // After the ship is repaired, the coast is left once through the talk about it, whatever the
+    // player asked for; the active level stays the one asked for.
+    static const char* const kCoast = "data/levels/ep_4/coast/coast.xml";
+    static const char* const kPalmGlove = "data/levels/ep_4/palm_glove/palm_glove.xml";
+    if (profile != nullptr && PathsEqual(mLevelPath, kCoast) &&
+        profile->GetFlag("need_dialog_after_repair_ship") == "yes") {
+        mPendingLevelPath = "data/levels/ep_4/dialog_after_repair_ship/dialog_after_repair_ship.xml";
+        profile->SetFlag("need_dialog_after_repair_ship", "no");
+        profile->DisableZone(kCoast, "to_repaired_ship");
+        profile->EnableZone(kPalmGlove, "to_canyon", 0.0f);
+        profile->DisableZone(kPalmGlove, "to_canyon_dummy");
+        GetBoardStory().EraseHint("move_to_palm_glove_ep4", true);
+    }
+}
+
+void CBaseBoard::PerformPendingLevelChange() {
+    BoardShell& shell = GetBoardShell();
+    if (!shell.IsScreenFaderIdle()) return;
+    LeavingLevel();
+    // The shell replaces this board; the request stays until then.
+    shell.ChangeLevel(mPendingLevelPath);
+}
 
 } // namespace Ember

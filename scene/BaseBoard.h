@@ -22,6 +22,7 @@ namespace Ember {
 
 class CDrawableObject;
 class CLevelSound;
+class CXmlNode;
 class CMeshAnimation;
 class CMyButton;
 class CTransfertZone;
@@ -84,6 +85,7 @@ public:
     static constexpr int kFoundItemDialog = 0;
     static constexpr int kHelpDialog = 1;
     static constexpr int kCloseUpDialog = 2;
+    static constexpr int kRoundTableDialog = 6;
     static constexpr int kChestDialog = 7;
     static constexpr int kOptionsDialog = 8;
     // Render layers, drawn from the lowest up; an object in the lowest is never picked.
@@ -161,6 +163,9 @@ public:
     void BlockInput(float seconds) { mInputBlock = seconds; }
     // Builds the level's scene objects from an object list file, read once per run and cached.
     void LoadBackground(const std::string& path);
+    // Appends the zones of a zone file in file order: "rect_zone" and "object_zone" elements,
+    // owned by this board. A file that does not load adds none.
+    void LoadZones(const std::string& path);
     // The board owns the object from now on; it draws after the older objects of its layer and
     // wins picking ties against them. The hovered object is picked again.
     void AddObject(CDrawableObject* object);
@@ -193,6 +198,53 @@ public:
     void DrawItemFlights(Graphics& g);
     void DrawImageFlights(Graphics& g);
     void LoadSounds(const std::string& soundsPath);
+
+    // Level sounds and music.
+    // Starts an extra looped level sound now, or after `delay` seconds; it stops with the others.
+    void StartLevelSound(const std::string& path, float delay);
+    // Plays a one-shot sound at volume 100 now, or after `delay` seconds.
+    void PlaySoundDelayed(const std::string& path, float delay);
+    // Stops the first level sound of that path.
+    void StopLevelSound(const std::string& path);
+    // Stops every level sound as the level is left. The shell names the loops of the level it
+    // enters; they stop too, and that level's own entries start them again.
+    void StopLevelSounds(const std::vector<std::string>& nextLevelLoops);
+    // Reads a "RandomMusic" element: its tracks and the bounds of the pause between them.
+    void LoadRandomMusic(const CXmlNode& element);
+    // Starts a track of the random music, played once.
+    void PlayNextRandomTrack();
+
+    // Operations on objects and zones by name, for the scenes, the story and the profile.
+    // For each object in list order, the object once for every entry that names it.
+    std::vector<CDrawableObject*> FindObjectsByNames(const std::vector<std::string>& names) const;
+    // As ShowObject for every object of that name, each appearing after `appearDelay` seconds.
+    void ShowObjects(const std::string& name, bool once, bool fullAlpha, float appearDelay);
+    // The first object of that name plays its image cells once and then hides; input waits
+    // until it has finished.
+    void PlayObjectCellsOnce(const std::string& name, bool cellLoop);
+    // An emitter of that name from the shell's pool, started once at the point; null when the
+    // pool has none. The board hands it back about a second after it has stopped.
+    MP_Emitter* StartParticles(float x, float y, const std::string& emitterName, bool drawnByOwner);
+    void SetParticlesDrawnByOwner(MP_Emitter* emitter, bool drawnByOwner);
+    // Open a close-up view over the board, centred on the close-up frame's size.
+    void OpenCloseUpDialog(const std::string& levelPath, bool flag);
+    void OpenChestDialog(const std::string& levelPath);
+    void OpenCircTableDialog(const std::string& levelPath);
+    // Apply the profile's lasting changes to the level being built; entries of other levels are
+    // passed over.
+    void RestoreAddedObjects();
+    void RestoreDisabledObjects();
+    void RestoreMovedObjects();
+    void RestoreDisabledZones();
+    void RestoreEnabledZones();
+    void ShowObjectsByName(const std::string& name, float fadeStep, float delay) override;
+    void SetObjectFadeOutStep(const std::string& name, float step) override;
+    void HideObjectsOfRecord(const DisabledObject& record, bool fade, float time) override;
+    void AddObjectFromRecord(const AddedObject& record, bool fade, float time) override;
+    void EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) override;
+    void DisableZoneInLevel(const ObjectRef& zone) override;
+    void PlaceObjectInLevel(const std::string& level, const std::string& name, float x, float y, bool animate,
+                            float speed, float delay) override;
 
 protected:
     // Whether a dialog of that id is registered with the board's widget manager.
