@@ -1,5 +1,5 @@
 // The level data of the demo tree, generated into a temporary folder and read back with the
-// game's own readers: level files, object lists, zone files, sounds files, mesh animations, the
+// game's own readers: level files, object lists, zones, level sounds, mesh animations, the
 // particle file and the start-up data that names levels. Every path a file names must lead to a
 // file of the tree through the game's data-path resolver.
 #include "tests/tools/GeneratedTree.h"
@@ -18,7 +18,10 @@
 #include "particles/ParticleLog.h"
 #include "particles/Particles.h"
 #include "scene/AnimationText.h"
+#include "scene/LevelSound.h"
 #include "scene/ObjectList.h"
+#include "scene/ObjectZone.h"
+#include "scene/TransfertZone.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -259,100 +262,114 @@ TEST_F(ContentLevels, TheParticleFileLoadsEveryEmitterTheScenesAskFor) {
         EXPECT_FALSE(FileOf(std::string("particles/textures/") + texture).empty()) << texture;
 }
 
-TEST_F(ContentLevels, ZoneFilesHaveTheShapeTheZoneReaderTakes) {
+TEST_F(ContentLevels, ZoneFilesReadByTheZoneReaderLeadBetweenTheDemoLevels) {
+    TreeHost host(Full("data/gametexts.txt"));
+    Ember::SetWorldHost(&host);
     const std::set<std::string> emitters = LoadableEmitters();
-    const std::set<std::string> cursors = {
-        "pointer", "move_up", "move_down", "move_left", "move_left_down", "move_right", "move_right_down",
-        "hand",    "use",     "magnifier", "eye",       "query"};
     std::set<std::string> reachable;
     for (const std::string& level : contentgen::DemoLevelPaths()) {
         auto root = Load(level);
         ASSERT_NE(root, nullptr);
-        auto zones = Load(root->GetAttribute("transfert_zones"));
-        ASSERT_NE(zones, nullptr) << level;
+        auto file = Load(root->GetAttribute("transfert_zones"));
+        ASSERT_NE(file, nullptr) << level;
         const std::set<std::string> objects = ObjectNamesOf(level);
         std::set<std::string> names;
         int transfers = 0, objectZones = 0;
-        for (unsigned i = 0; i < zones->GetChildCount(); ++i) {
-            const Ember::CXmlNode& z = *zones->ChildAt(static_cast<int>(i));
-            const std::string where = level + ": " + z.GetAttribute("name");
-            ASSERT_TRUE(z.GetName() == "rect_zone" || z.GetName() == "object_zone") << z.GetName();
-            EXPECT_TRUE(names.insert(z.GetAttribute("name")).second) << where << " named twice";
-            EXPECT_TRUE(cursors.count(z.GetAttribute("cursor_type"))) << where;
-            EXPECT_FALSE(texts.Get(std::stoi(z.GetAttribute("on_mouse_text", "0"))).empty()) << where;
-            if (z.FindAttribute("help_text")) {
-                EXPECT_FALSE(texts.Get(std::stoi(Words(z.GetAttribute("help_text"))[0])).empty()) << where;
+        for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+            const Ember::CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+            std::unique_ptr<Ember::CTransfertZone> zone;
+            if (element.GetName() == "rect_zone")
+                zone = std::make_unique<Ember::CTransfertZone>(element, nullptr);
+            if (element.GetName() == "object_zone")
+                zone = std::make_unique<Ember::CObjectZone>(element, nullptr);
+            ASSERT_NE(zone, nullptr) << level << ": " << element.GetName() << " is no zone";
+            const std::string where = level + ": " + zone->GetName();
+            EXPECT_TRUE(names.insert(zone->GetName()).second) << where << " named twice";
+            EXPECT_NE(element.GetAttribute("cursor_type"), "pointer") << where;
+            EXPECT_NE(zone->GetCursorKind(), Ember::CTransfertZone::kCursorPointer)
+                << where << ": unknown cursor";
+            EXPECT_FALSE(zone->GetMouseText().empty()) << where;
+            if (element.FindAttribute("help_text")) {
+                EXPECT_FALSE(zone->GetHelpTextForItem("", nullptr, nullptr).empty()) << where;
             }
-            if (z.GetName() == "rect_zone") {
-                std::vector<std::string> rect = Words(z.GetAttribute("rect"));
-                ASSERT_EQ(rect.size(), 4u) << where;
-                int x = std::stoi(rect[0]), y = std::stoi(rect[1]), x2 = std::stoi(rect[2]),
-                    y2 = std::stoi(rect[3]);
-                EXPECT_TRUE(0 <= x && x < x2 && x2 <= 1024 && 0 <= y && y < y2 && y2 <= 665)
-                    << where << ": the rectangle lies on the scene, above the HUD";
-            } else {
+            if (const Ember::CXmlNode* help = element.FindChild("help_texts")) {
+                for (unsigned h = 0; h < help->GetChildCount(); ++h) {
+                    const std::string item = help->ChildAt(static_cast<int>(h))->GetAttribute("item");
+                    bool specific = false;
+                    EXPECT_FALSE(zone->GetHelpTextForItem(item, nullptr, &specific).empty()) << where << item;
+                    EXPECT_TRUE(specific) << where << ": " << item;
+                }
+            }
+            if (zone->IsObjectZone()) {
                 ++objectZones;
-                for (const std::string& name : Words(z.GetAttribute("object")))
+                for (const std::string& name :
+                     Words(static_cast<Ember::CObjectZone&>(*zone).GetObjectNames()))
+                    EXPECT_TRUE(objects.count(name)) << where << ": no object " << name;
+            } else {
+                const Ember::Rect& r = zone->GetRect();
+                EXPECT_TRUE(r.x >= 0 && r.width > 0 && r.x + r.width <= 1024 && r.y >= 0 && r.height > 0 &&
+                            r.y + r.height <= 665)
+                    << where << ": the rectangle lies on the scene, above the HUD";
+            }
+            // The scene objects that the board looks the highlight and the marked objects up by.
+            for (const char* attribute : {"mark_object_as_over", "hilite_name"}) {
+                for (const std::string& name : Words(element.GetAttribute(attribute)))
                     EXPECT_TRUE(objects.count(name)) << where << ": no object " << name;
             }
-            for (const char* attribute : {"mark_object_as_over", "hilite_name"})
-                for (const std::string& name : Words(z.GetAttribute(attribute)))
-                    EXPECT_TRUE(objects.count(name)) << where << ": no object " << name;
-            if (z.FindAttribute("particle_system")) {
-                EXPECT_TRUE(emitters.count(z.GetAttribute("particle_system"))) << where;
+            if (element.FindAttribute("particle_system")) {
+                EXPECT_TRUE(emitters.count(element.GetAttribute("particle_system"))) << where;
             }
-            if (z.FindAttribute("transfert_to")) {
+            if (!zone->GetTargetLevel().empty()) {
                 ++transfers;
-                auto target = Load(z.GetAttribute("transfert_to"));
+                EXPECT_FALSE(zone->OpensCloseUp() || zone->OpensChest() || zone->OpensCircTable()) << where;
+                auto target = Load(zone->GetTargetLevel());
                 ASSERT_NE(target, nullptr) << where;
                 EXPECT_EQ(target->GetAttribute("level_type"), "walking") << where;
-                reachable.insert(z.GetAttribute("transfert_to"));
+                reachable.insert(zone->GetTargetLevel());
             }
-            if (z.FindAttribute("transfert_anim")) {
-                EXPECT_FALSE(FileOf(z.GetAttribute("transfert_anim")).empty());
+            if (element.FindAttribute("transfert_anim")) {
+                EXPECT_FALSE(FileOf(element.GetAttribute("transfert_anim")).empty()) << where;
             }
-            if (z.FindAttribute("use_sound")) {
-                std::vector<std::string> use = Words(z.GetAttribute("use_sound"));
-                ASSERT_EQ(use.size(), 3u) << where << ": item, sound and delay";
-                EXPECT_FALSE(FileOf(use[1]).empty()) << where;
-            }
-            if (const Ember::CXmlNode* help = z.FindChild("help_texts")) {
-                for (unsigned h = 0; h < help->GetChildCount(); ++h)
-                    EXPECT_FALSE(texts
-                                     .Get(std::stoi(Words(
-                                         help->ChildAt(static_cast<int>(h))->GetAttribute("help_text"))[0]))
-                                     .empty());
+            for (const auto& [item, sound] : zone->useSounds) {
+                EXPECT_TRUE(zone->AcceptsItem(item)) << where << ": a use sound for an item it refuses";
+                EXPECT_FALSE(FileOf(kit::NormalizeSeparators(sound.path)).empty())
+                    << where << ": " << sound.path;
             }
         }
         EXPECT_GE(transfers, 1) << level;
         EXPECT_GE(objectZones, 1) << level;
     }
+    Ember::SetWorldHost(nullptr);
     // Each demo level leads to the other.
     EXPECT_EQ(reachable, std::set<std::string>(contentgen::DemoLevelPaths().begin(),
                                                contentgen::DemoLevelPaths().end()));
 }
 
-TEST_F(ContentLevels, SoundsFilesAndRandomMusicNameDecodableSounds) {
+TEST_F(ContentLevels, SoundsFilesReadByTheLevelSoundReaderNameDecodableSounds) {
     auto decodes = [](const std::string& dataPath) {
         std::string file = FileOf(dataPath);
         KPcmData pcm;
         std::string error;
         return !file.empty() && kit::DecodeSound(Read(file), pcm, error) && pcm.frames() > 0;
     };
+    TreeHost host(Full("data/gametexts.txt"));
+    Ember::SetWorldHost(&host);
     std::set<std::string> kinds;
     for (const std::string& level : contentgen::DemoLevelPaths()) {
         auto root = Load(level);
         auto sounds = Load(root->GetAttribute("sounds"));
         ASSERT_NE(sounds, nullptr) << level;
         for (unsigned i = 0; i < sounds->GetChildCount(); ++i) {
-            const Ember::CXmlNode& s = *sounds->ChildAt(static_cast<int>(i));
-            EXPECT_TRUE(decodes(s.GetAttribute("path"))) << level << ": " << s.GetAttribute("path");
-            if (s.GetAttribute("looped", "0") != "0")
-                kinds.insert("looped");
-            else if (s.GetAttribute("play_on_start", "0") != "0")
-                kinds.insert("on start");
-            else
-                kinds.insert("random");
+            Ember::CLevelSound sound;
+            sound.LoadFromXml(*sounds->ChildAt(static_cast<int>(i)));
+            EXPECT_TRUE(decodes(kit::NormalizeSeparators(sound.path))) << level << ": " << sound.path;
+            kinds.insert(sound.looped ? "looped" : sound.playOnStart ? "on start" : "random");
+            if (sound.playOnStart) {
+                EXPECT_GT(sound.startDelay, 0.0f) << level;
+            }
+            if (!sound.looped && !sound.playOnStart) {
+                EXPECT_LT(sound.minimumWait, sound.maximumWait) << level;
+            }
         }
         const Ember::CXmlNode* music = root->FindChild("RandomMusic");
         ASSERT_NE(music, nullptr) << level;
@@ -361,16 +378,20 @@ TEST_F(ContentLevels, SoundsFilesAndRandomMusicNameDecodableSounds) {
             const Ember::CXmlAttribute* a = music->AttributeAt(i);
             if (a->name.find("track") == std::string::npos) continue;
             ++tracks;
+            // Music streams are opened by the name as given, so a track names its extension.
+            EXPECT_TRUE(EndsWith(a->value, ".ogg")) << a->value;
             EXPECT_TRUE(decodes(a->value)) << level << ": " << a->value;
         }
         EXPECT_GE(tracks, 1) << level;
     }
+    Ember::SetWorldHost(nullptr);
     EXPECT_EQ(kinds, (std::set<std::string>{"looped", "on start", "random"}));
     // Every sound of the tree decodes.
-    for (const std::string& path : files)
+    for (const std::string& path : files) {
         if (EndsWith(path, ".ogg") || EndsWith(path, ".wav")) {
             EXPECT_TRUE(decodes(path)) << path;
         }
+    }
 }
 
 TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
