@@ -231,6 +231,8 @@ TEST_F(GameAppTest, ALevelChangeClosesTheDialogsOfTheGameOnly) {
     for (int id = 0; id <= 10; ++id)
         EXPECT_EQ(wm.GetDialog(id), nullptr) << id;
     EXPECT_NE(wm.GetDialog(11), nullptr);
+    wm.KillDialog(11);
+    app->DeleteQueuedWidgets();
 }
 
 TEST_F(GameAppTest, TheLevelsSoundsFileTellsTheLeavingBoardTheLoopsOfTheNext) {
