@@ -454,4 +454,40 @@ TEST_F(GameAppTest, MusicGoesOnForTheSamePathAndStartsAgainOnceItHasStopped) {
     EXPECT_EQ(app->GetCurrentMusicId(), -1);
 }
 
+class SurveyShell : public Ember::SystemShell {
+public:
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(GameAppTest,
+       ReleasingTheGameOpensTheSurveyDeletesTheBoardAndWritesThePlayersEvenOverAHiddenObjectScene) {
+    SurveyShell shell;
+    Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
+    WriteFile(root.path() + "/end_survey.url", "[InternetShortcut]\nURL=https://example.org/survey\n");
+    Start();
+    app->ChangeLevel("data/levels/kinds/ho.xml");
+    KindBoard* board = Board();
+    app->GetProfileManager()->CreateUser(u"ann");
+    MarkProfiles();
+
+    app->ReleaseGameResources();
+
+    EXPECT_TRUE(Ember::gShuttingDown);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"https://example.org/survey"});
+    EXPECT_EQ(KindBoard::live().count(board), 0u);
+    EXPECT_EQ(app->GetCurrentBoard(), nullptr);
+    EXPECT_EQ(app->GetCursorWidget(), nullptr);
+    EXPECT_TRUE(app->GetWidgetManager()->GetChildren().empty());
+    EXPECT_TRUE(WrittenOnce());
+    EXPECT_NE(ReadFile(ProfilesPath()).find("<user"), std::string::npos) << "the new player is in it";
+    EXPECT_EQ(app->GetCachedImageCount(), 0u);
+    EXPECT_EQ(app->GetGameFont(Ember::CGameApp::kSimpleFont), nullptr);
+    Ember::gShuttingDown = false;
+    Ember::SetSystemShell(previous);
+}
+
 } // namespace
