@@ -17,6 +17,7 @@
 #include "game/UserProfile.h"
 #include "kit/KFile.h"
 #include "kit/KInputEvent.h"
+#include "kit/KSound.h"
 #include "media/AppMediaServices.h"
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
@@ -452,6 +453,26 @@ TEST_F(GameAppTest, MusicGoesOnForTheSamePathAndStartsAgainOnceItHasStopped) {
     EXPECT_TRUE(music.IsStreamPlaying(1));
     app->FadeOutMusic();
     EXPECT_EQ(app->GetCurrentMusicId(), -1);
+}
+
+TEST_F(GameAppTest, WithTheMusicVolumeAtZeroAOneShotTrackStillEndsAndALoopedOneGoesOn) {
+    WriteFile(root.path() + "/music/short.ogg", testsupport::MakeOggTone({}));
+    testsupport::ManualMixing mixing;
+    Start();
+    app->SetMusicVolume(0);
+    for (bool looped : {false, true}) {
+        SCOPED_TRACE(looped);
+        const int id = app->PlayMusic("music/short.ogg", looped);
+        ASSERT_NE(id, -1);
+        // A quarter of a second of tone, mixed four times over.
+        for (int pass = 0; pass < 40; ++pass) {
+            KSound::runStreamingForTesting();
+            testsupport::MixKit(1024);
+        }
+        EXPECT_EQ(app->GetMusicManager()->IsStreamPlaying(id), looped);
+        app->FadeOutMusic();
+        app->GetMusicManager()->StopStream(id);
+    }
 }
 
 class SurveyShell : public Ember::SystemShell {
