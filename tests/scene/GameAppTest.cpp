@@ -475,18 +475,9 @@ TEST_F(GameAppTest, WithTheMusicVolumeAtZeroAOneShotTrackStillEndsAndALoopedOneG
     }
 }
 
-class SurveyShell : public Ember::SystemShell {
-public:
-    bool OpenUrl(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 TEST_F(GameAppTest,
        ReleasingTheGameOpensTheSurveyDeletesTheBoardAndWritesThePlayersEvenOverAHiddenObjectScene) {
-    SurveyShell shell;
+    gametest::RecordingSystemShell shell;
     Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
     WriteFile(root.path() + "/end_survey.url", "[InternetShortcut]\nURL=https://example.org/survey\n");
     Start();
