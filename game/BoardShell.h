@@ -1,9 +1,10 @@
 #pragma once
 // What a board asks of the game application besides the images, texts and sounds of the world
-// host: the current player, music, the cursor kind, the window focus, the pool of particle emitters,
-// the screen fader, the application's bitmap fonts and the statistics overlay. The game application installs
-// itself with SetBoardShell; until then a shell answers that has no music, fonts or emitters, whose fader
-// does nothing, and whose focus is the application object's (on without one).
+// host: the current player, music, the cursor kind, the window focus, the pool of particle
+// emitters, the screen fader, the level switch, the application's bitmap fonts and the statistics
+// overlay. The game application installs itself with SetBoardShell; until then a shell answers
+// that has no music, fonts or emitters, whose fader does nothing, whose level switch does
+// nothing, and whose focus is the application object's (on without one).
 #include <string>
 
 class MP_Emitter;
@@ -22,6 +23,8 @@ public:
     virtual CUserProfile* GetCurrentUser() { return nullptr; }
     // The music id of the track, -1 when music cannot play.
     virtual int PlayMusic(const std::string& path, bool looped) { return -1; }
+    // Whether the music of that id still plays.
+    virtual bool IsMusicStreamPlaying(int id) { return false; }
     virtual void SetCursorKind(int kind) {}
     virtual bool HasFocus();
     virtual bool IsStatsOverlayShown() { return false; }
@@ -40,6 +43,17 @@ public:
     virtual void FadeInScreen() {}
     virtual void UpdateScreenFader() {}
     virtual void DrawScreenFader(Graphics& g) {}
+    // Whether no fade is running.
+    virtual bool IsScreenFaderIdle() { return true; }
+    // The fader's black overlay over the whole screen at that alpha (0..255), whatever the fader
+    // is doing; nothing at 0.
+    virtual void DrawScreenFaderWithAlpha(Graphics& g, float alpha) {}
+
+    // The screen starts to darken after `delaySeconds`.
+    virtual void FadeOutScreen(float delaySeconds) {}
+
+    // Opens the options dialog (dialog 8); over a board it offers the way back to the main menu.
+    virtual void ShowOptionsDialog(bool overBoard) {}
 };
 
 BoardShell& GetBoardShell();

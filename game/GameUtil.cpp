@@ -83,6 +83,12 @@ float Clamp(float value, float min, float max) {
     return value;
 }
 
+int TruncateToPixel(float value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(
+        Clamp(value, -static_cast<float>(kMaxPixelCoordinate), static_cast<float>(kMaxPixelCoordinate)));
+}
+
 float Min(float a, float b) {
     return a < b ? a : b;
 }

@@ -20,6 +20,11 @@ double TextToDouble(std::string_view text);
 bool PathsEqual(std::string_view a, std::string_view b);
 
 float Clamp(float value, float min, float max);
+// Screen coordinates that data gives are held within this far from the origin, so that sums of a
+// position and a size stay within int.
+constexpr int kMaxPixelCoordinate = 1 << 29;
+// The float truncated towards zero and held within kMaxPixelCoordinate; NaN gives 0.
+int TruncateToPixel(float value);
 float Min(float a, float b);
 float Max(float a, float b);
 

@@ -117,6 +117,13 @@ void ApplyDifficulty(const CUserProfile* user) {
     }
 }
 
+std::string FindItemNameByPart(const std::string& part) {
+    for (const auto& [name, item] : gItemCatalogue)
+        if (std::find(item.needParts.begin(), item.needParts.end(), part) != item.needParts.end())
+            return name;
+    return {};
+}
+
 void LoadItemDescriptions() {
     auto root = CXmlNode::Load("data/items_descs.xml");
     if (!root) return;

@@ -48,6 +48,9 @@ extern GameSettings gGameSettings;
 extern std::vector<DisabledObject> gDefaultDisabledObjects;
 // Item name -> catalogue entry.
 extern std::map<std::string, InventoryItem> gItemCatalogue;
+// The name of the first catalogue item, in name order, whose needed parts include the part;
+// empty when none does.
+std::string FindItemNameByPart(const std::string& part);
 // "ep_1" .. "ep_7" -> image names of that episode.
 extern std::map<std::string, std::set<std::string>> gEpisodeImageLists;
 // The animation files that the episode load screen will load.

@@ -38,6 +38,10 @@ public:
     virtual void StopLevelSounds(const std::vector<std::string>& nextLoopedSounds) {}
     // The episode load screen's level to go on to once it has preloaded the episode.
     virtual void SetTargetLevel(const std::string& path) {}
+    // Flies an item's picture from (x, y) into the inventory toolbar after `delay` seconds; on
+    // arrival the item is taken and the object of its name disabled in the level when asked.
+    virtual void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
+                                   bool takeItem) {}
 };
 
 } // namespace Ember

@@ -13,6 +13,10 @@ public:
     virtual ~WorldCloseUp() = default;
 
     virtual std::string GetLevelXml() const = 0;
+    // While the close-up view fades out after it was asked to close.
+    virtual bool IsClosing() const { return false; }
+    // Starts closing after `delaySeconds` (0: now).
+    virtual void Close(float delaySeconds) {}
 
     // As WorldBoard::ShowObjectsByName, for the close-up's own scene objects.
     virtual void ShowObjectsByName(const std::string& name, float fadeStep, float delay) {}

@@ -36,6 +36,8 @@ public:
     // when there is no sound.
     virtual int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) { return -1; }
     virtual void StopSound(int channel) {}
+    // The sound loaded in a channel; empty when none.
+    virtual std::string GetSoundName(int channel) { return {}; }
     // Whether the named sound plays; gives its channel when `channel` is not null.
     virtual bool IsSoundPlaying(const std::string& name, int* channel) { return false; }
     virtual void SetSoundVolumeByName(const std::string& name, int volume) {}

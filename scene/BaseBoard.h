@@ -9,6 +9,7 @@
 // shell creates one per level, sizes it to the screen and adds it to the widget manager.
 #include "framework/ButtonListener.h"
 #include "framework/Widget.h"
+#include "game/Vector2.h"
 #include "game/WorldBoard.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ namespace Ember {
 
 class CDrawableObject;
 class CLevelSound;
+class CXmlNode;
 class CMeshAnimation;
 class CMyButton;
 class CTransfertZone;
@@ -29,6 +31,7 @@ class CWaypointWalker;
 class Dialog;
 class EmberImage;
 class Graphics;
+class ItemFlight;
 
 // One of the 25 places of the inventory toolbar.
 struct ToolbarSlot {
@@ -74,6 +77,33 @@ struct DelayedSound {
     bool levelSound = false;
 };
 
+// The strip that slides down from the top of the screen with a hint or a remark.
+struct HelpLine {
+    std::u16string text;
+    // Seconds the text has been shown.
+    float shownTime = 0.0f;
+    // Seconds before the shown time starts to count.
+    float delay = 0.0f;
+    // How far the strip has slid down; 0 is above the screen.
+    float slide = 0.0f;
+    // The strip's height, 0 until it is first drawn.
+    int slideTarget = 0;
+    // The text it replaced, fading out.
+    std::u16string previousText;
+    float previousAlpha = 0.0f;
+    bool big = false;
+    bool superBig = false;
+    // The texts' heights have been measured since the last change.
+    bool measured = false;
+};
+
+// A toolbar item whose icon an animation moves and scales in its slot (the walking scene's
+// level-pass effect).
+struct AnimatedToolbarItem {
+    std::string itemName;
+    const CMeshAnimation* animation = nullptr; // not owned
+};
+
 class CBaseBoard : public Widget, public ButtonListener, public WorldBoard {
 public:
     // HUD button ids.
@@ -84,6 +114,7 @@ public:
     static constexpr int kFoundItemDialog = 0;
     static constexpr int kHelpDialog = 1;
     static constexpr int kCloseUpDialog = 2;
+    static constexpr int kRoundTableDialog = 6;
     static constexpr int kChestDialog = 7;
     static constexpr int kOptionsDialog = 8;
     // Render layers, drawn from the lowest up; an object in the lowest is never picked.
@@ -161,6 +192,9 @@ public:
     void BlockInput(float seconds) { mInputBlock = seconds; }
     // Builds the level's scene objects from an object list file, read once per run and cached.
     void LoadBackground(const std::string& path);
+    // Appends the zones of a zone file in file order: "rect_zone" and "object_zone" elements,
+    // owned by this board. A file that does not load adds none.
+    void LoadZones(const std::string& path);
     // The board owns the object from now on; it draws after the older objects of its layer and
     // wins picking ties against them. The hovered object is picked again.
     void AddObject(CDrawableObject* object);
@@ -193,6 +227,93 @@ public:
     void DrawItemFlights(Graphics& g);
     void DrawImageFlights(Graphics& g);
     void LoadSounds(const std::string& soundsPath);
+
+    // The inventory toolbar. Slot k shows inventory item k at its own, gliding place.
+    // The whole toolbar at the y offset; `animated` moves its item's icon, `extra` draws over the
+    // slot backs and under the icons.
+    void DrawToolbar(Graphics& g, float yOffset, const AnimatedToolbarItem* animated, CDrawableObject* extra,
+                     float alpha);
+    // The captions of the items whose caption alpha is above 0.
+    void DrawToolbarCaptions(Graphics& g, float yOffset);
+    // The current place of slot k; (0, 0) for an index outside the slots.
+    CVector2 GetToolbarSlotPosition(int index) const;
+    // One place toward the later items, and toward the earlier ones.
+    void ScrollToolbarRight();
+    void ScrollToolbarLeft();
+
+    // The help line, queued texts and dialogs.
+    // Shows the text on the help line, after `delay` seconds when above 0.
+    void ShowHelpText(const std::u16string& text, float delay);
+    void ShowHelpTextById(int textId, float delay);
+    // One of the four remarks for a click that does nothing.
+    void ShowRandomRemark();
+    void DrawHelpLine(Graphics& g);
+    Dialog* ShowFoundItemDialog(const std::string& itemName, int textId, bool flyToToolbar);
+
+    // The task list over the darkened screen and the task button's blink.
+    void DrawTaskList(Graphics& g);
+    void BlinkTaskButton();
+
+    // The wrong-click penalty of the advanced difficulty.
+    void WrongClickPenalty();
+
+    // Item and image flights.
+    void FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem);
+    void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
+                           bool takeItem) override;
+    // Finishes the first flight of that name at once.
+    void CompleteItemFlight(const std::string& name);
+    // Distinct items whose flights open a new toolbar place.
+    int CountNewItemsInFlight() const;
+    // Flies the object's current picture to the point in `seconds`; the object stays as it is.
+    void FlyObjectImage(CDrawableObject* object, float targetX, float targetY, float seconds,
+                        float startX = -1.0f, float startY = -1.0f);
+    // Level sounds and music.
+    // Starts an extra looped level sound now, or after `delay` seconds; it stops with the others.
+    void StartLevelSound(const std::string& path, float delay);
+    // Plays a one-shot sound at volume 100 now, or after `delay` seconds.
+    void PlaySoundDelayed(const std::string& path, float delay);
+    // Stops the first level sound of that path.
+    void StopLevelSound(const std::string& path);
+    // Stops every level sound as the level is left. The shell names the loops of the level it
+    // enters; they stop too, and that level's own entries start them again.
+    void StopLevelSounds(const std::vector<std::string>& nextLevelLoops) override;
+    // Reads a "RandomMusic" element: its tracks and the bounds of the pause between them.
+    void LoadRandomMusic(const CXmlNode& element);
+    // Starts a track of the random music, played once.
+    void PlayNextRandomTrack();
+
+    // Operations on objects and zones by name, for the scenes, the story and the profile.
+    // For each object in list order, the object once for every entry that names it.
+    std::vector<CDrawableObject*> FindObjectsByNames(const std::vector<std::string>& names) const;
+    // As ShowObject for every object of that name, each appearing after `appearDelay` seconds.
+    void ShowObjects(const std::string& name, bool once, bool fullAlpha, float appearDelay);
+    // The first object of that name plays its image cells once and then hides; input waits
+    // until it has finished.
+    void PlayObjectCellsOnce(const std::string& name, bool cellLoop);
+    // An emitter of that name from the shell's pool, started once at the point; null when the
+    // pool has none. The board hands it back about a second after it has stopped.
+    MP_Emitter* StartParticles(float x, float y, const std::string& emitterName, bool drawnByOwner);
+    void SetParticlesDrawnByOwner(MP_Emitter* emitter, bool drawnByOwner);
+    // Open a close-up view over the board, centred on the close-up frame's size.
+    void OpenCloseUpDialog(const std::string& levelPath, bool flag);
+    void OpenChestDialog(const std::string& levelPath);
+    void OpenCircTableDialog(const std::string& levelPath);
+    // Apply the profile's lasting changes to the level being built; entries of other levels are
+    // passed over.
+    void RestoreAddedObjects();
+    void RestoreDisabledObjects();
+    void RestoreMovedObjects();
+    void RestoreDisabledZones();
+    void RestoreEnabledZones();
+    void ShowObjectsByName(const std::string& name, float fadeStep, float delay) override;
+    void SetObjectFadeOutStep(const std::string& name, float step) override;
+    void HideObjectsOfRecord(const DisabledObject& record, bool fade, float time) override;
+    void AddObjectFromRecord(const AddedObject& record, bool fade, float time) override;
+    void EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) override;
+    void DisableZoneInLevel(const ObjectRef& zone) override;
+    void PlaceObjectInLevel(const std::string& level, const std::string& name, float x, float y, bool animate,
+                            float speed, float delay) override;
 
 protected:
     // Whether a dialog of that id is registered with the board's widget manager.
@@ -262,6 +383,17 @@ protected:
     std::vector<DelayedSound> mDelayedSounds;
     float mSlotMoveSpeed = 0.0f;
     bool mButtonHoverSound = true;
+
+    std::vector<std::unique_ptr<ItemFlight>> mItemFlights;
+    std::unique_ptr<HelpLine> mHelpLine;
+
+private:
+    // Puts the flight's item into the inventory and its object out of the level, as the flight
+    // asked, and deletes it.
+    void CompleteFlight(size_t index);
+    int CountToolbarItems() const;
+    // New places come after the inventory and the flights that bring an item.
+    int CountFlightsTakingItems() const;
 };
 
 } // namespace Ember

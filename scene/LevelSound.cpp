@@ -1,7 +1,9 @@
 #include "scene/LevelSound.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/StringUtil.h"
 #include "framework/TwisterRandom.h"
+#include "game/DataPath.h"
 #include "game/GameUtil.h"
 #include "game/StartupData.h"
 #include "game/WorldHost.h"
@@ -19,10 +21,21 @@ int CLevelSound::GetPlayVolume() const {
     return static_cast<int>(volume * gGameSettings.ambient_sounds_volume);
 }
 
+int CLevelSound::StartSound(bool loop) const {
+    if (path.empty()) return -1;
+    return GetWorldHost().PlaySound(path, loop, GetPlayVolume(), false);
+}
+
+void CLevelSound::DrawNextWait() {
+    nextWait = RandomFloat(maximumWait - minimumWait) + minimumWait;
+}
+
 void CLevelSound::LoadFromXml(const CXmlNode& element) {
     if (const CXmlAttribute* a = element.FindAttribute("path")) {
         path = ToLowerNarrowCopy(a->value);
         std::replace(path.begin(), path.end(), '/', '\\');
+        // A path that would leave the game's data (logged by the resolver) plays nothing.
+        if (!path.empty() && ResolveDataPath(path).empty()) path.clear();
     }
     if (const CXmlAttribute* a = element.FindAttribute("looped")) looped = TextToInt(a->value) != 0;
     if (const CXmlAttribute* a = element.FindAttribute("play_on_start")) {
@@ -39,7 +52,7 @@ void CLevelSound::LoadFromXml(const CXmlNode& element) {
             minimumWait = static_cast<float>(TextToDouble(a->value));
         if (const CXmlAttribute* a = element.FindAttribute("max_wait"))
             maximumWait = static_cast<float>(TextToDouble(a->value));
-        nextWait = RandomFloat(maximumWait - minimumWait) + minimumWait;
+        DrawNextWait();
         return;
     }
     if (startDelay > 0) return;
@@ -48,13 +61,39 @@ void CLevelSound::LoadFromXml(const CXmlNode& element) {
         host.SetSoundVolumeByName(path, GetPlayVolume());
         return;
     }
-    channel = host.PlaySound(path, looped, GetPlayVolume(), false);
+    channel = StartSound(looped);
 }
 
-void CLevelSound::Update() {}
+void CLevelSound::Update() {
+    if (playOnStart) {
+        // Plays once per board: only in the step where the delay runs out.
+        if (startDelay <= 0) return;
+        startDelay -= gFrameTime;
+        if (startDelay > 0) return;
+        if (looped && GetWorldHost().IsSoundPlaying(path, nullptr)) return;
+        channel = StartSound(looped);
+        return;
+    }
+    // A loop runs by itself.
+    if (looped) return;
+    // The pause counts from the start of the previous play.
+    waited += gFrameTime;
+    if (nextWait < waited) {
+        channel = StartSound(false);
+        waited = 0.0f;
+        DrawNextWait();
+    }
+}
 
 void CLevelSound::Play() {
-    if (!path.empty()) channel = GetWorldHost().PlaySound(path, looped, GetPlayVolume(), false);
+    if (!path.empty()) channel = StartSound(looped);
+}
+
+void CLevelSound::Stop() {
+    if (channel == -1) return;
+    WorldHost& host = GetWorldHost();
+    // The channel may hold another sound by now; that one is not ours to stop.
+    if (PathsEqual(host.GetSoundName(channel), path)) host.StopSound(channel);
 }
 
 } // namespace Ember

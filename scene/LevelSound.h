@@ -21,6 +21,8 @@ public:
     // One update step of 0.01 s.
     virtual void Update();
     void Play();
+    // Stops the entry's channel while that channel still holds the entry's sound.
+    void Stop();
     // The playing volume, 0 to 100: the entry's share of the ambient volume.
     int GetPlayVolume() const;
 
@@ -35,6 +37,12 @@ public:
     float startDelay = 0.0f;
     // The channel last given by the shell for this entry; -1 when none.
     int channel = -1;
+
+private:
+    // Plays the entry's sound now; the channel the shell gives, -1 when the entry has no sound.
+    int StartSound(bool loop) const;
+    // The pause before the next play of a random one-shot entry.
+    void DrawNextWait();
 };
 
 } // namespace Ember

@@ -27,7 +27,9 @@ void MP_Device::DestroyAtlases() {
 }
 
 void MP_Device::RestoreDevice() {
-    if (IsDeviceLost()) ResetDevice();
+    if (!IsDeviceLost()) return;
+    ResetDevice();
+    if (MP_Manager* manager = MP_Manager::Current()) manager->RecreateAtlases();
 }
 
 MP_Atlas* MP_Device::NewAtlas(int width, int height, const char* file) {

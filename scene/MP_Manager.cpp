@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -148,30 +149,64 @@ void MP_Manager::BuildAtlases() {
             Particles_CreateAtlasesForEmitters(atlasWidth, atlasHeight, static_cast<int>(ids.size()),
                                                ids.data(), atlasStep, scaleStep);
     }
-    MP_Device* device = MP_Device::Current();
     ParticlesAtlasChange change{};
-    while (Particles_GetNextAtlasChange(&change) == -1) {
-        switch (change.type) {
-        case kParticlesNewAtlas:
-            // Without a device the atlas numbering must still follow the library's.
-            atlases.emplace_back(device ? device->NewAtlas(change.width, change.height, change.file)
-                                        : nullptr);
-            break;
-        case kParticlesDeleteAtlas:
-            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->DestroyTexture();
-            if (change.atlas >= 0 && change.atlas < GetAtlasCount())
-                atlases.erase(atlases.begin() + change.atlas);
-            break;
-        case kParticlesLoadTexture:
-            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->LoadTexture(change);
-            break;
-        case kParticlesCleanRectangle:
-            if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->CleanRectangle(change);
-            break;
-        default:
-            break;
-        }
+    while (Particles_GetNextAtlasChange(&change) == -1)
+        ApplyAtlasChange(change);
+}
+
+void MP_Manager::ApplyAtlasChange(const ParticlesAtlasChange& change) {
+    switch (change.type) {
+    case kParticlesNewAtlas: {
+        // Without a device the atlas numbering must still follow the library's.
+        MP_Device* device = MP_Device::Current();
+        atlases.emplace_back(device ? device->NewAtlas(change.width, change.height, change.file) : nullptr);
+        break;
     }
+    case kParticlesDeleteAtlas:
+        if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->DestroyTexture();
+        if (change.atlas >= 0 && change.atlas < GetAtlasCount())
+            atlases.erase(atlases.begin() + change.atlas);
+        break;
+    case kParticlesLoadTexture:
+        if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->LoadTexture(change);
+        break;
+    case kParticlesCleanRectangle:
+        if (MP_Atlas* atlas = GetAtlas(change.atlas)) atlas->CleanRectangle(change);
+        break;
+    default:
+        break;
+    }
+}
+
+void MP_Manager::RecreateAtlases() {
+    if (order.empty()) return;
+    MP_Device* device = MP_Device::Current();
+    for (auto& atlas : atlases) {
+        if (!atlas) continue;
+        const MP_String file = atlas->GetFileName();
+        if (file.IsEmpty()) continue;
+        const int width = atlas->GetWidth();
+        const int height = atlas->GetHeight();
+        atlas->DestroyTexture();
+        atlas.reset(device ? device->NewAtlas(width, height, file.GetData()) : nullptr);
+    }
+    // Files that carry their own textures are read again for them.
+    std::vector<std::string> names;
+    for (int id : order) {
+        const MP_String& name = GetEmitter(id)->GetFileName();
+        if (!name.IsEmpty() && std::find(names.begin(), names.end(), name.GetData()) == names.end())
+            names.emplace_back(name.GetData());
+    }
+    std::vector<int> files;
+    for (const std::string& name : names) {
+        const std::string path =
+            name.front() == '/' || !platform ? name : platform->GetParticlesFolder() + name;
+        if (const int file = Particles_OpenFile(path.c_str())) files.push_back(file);
+    }
+    Particles_CreateAtlases(atlasWidth, atlasHeight, atlasStep, scaleStep);
+    BuildAtlases();
+    for (int file : files)
+        Particles_CloseFile(file);
 }
 
 MP_Atlas* MP_Manager::GetAtlas(int index) const {

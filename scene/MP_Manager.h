@@ -10,6 +10,7 @@ class MP_Atlas;
 class MP_Copy;
 class MP_Emitter;
 class MP_Platform;
+struct ParticlesAtlasChange;
 
 class MP_Manager {
 public:
@@ -31,6 +32,11 @@ public:
     // Lets the library place the textures of emitters loaded since the last build and applies
     // its atlas changes through the current device.
     void BuildAtlases();
+    // One atlas change of the library; changes naming no atlas are ignored.
+    void ApplyAtlasChange(const ParticlesAtlasChange& change);
+    // After the drawing device was reset: atlases made from texture files are made again, and
+    // the library places whatever it has not placed yet.
+    void RecreateAtlases();
 
     void StopAllEmitters();
     int FirstEmitterId();

@@ -1,6 +1,7 @@
 #pragma once
-// Makes the close-up dialogs that a board opens over itself (the close-up view, the chest and the
-// round table), which the scenes layer defines. The scenes layer installs its maker with
+// Makes the dialogs that a board opens over itself: the close-up dialogs (the close-up view, the
+// chest and the round table), which the scenes layer defines, and the help and found-item
+// dialogs of the game shell. The layer that defines them installs the maker with
 // SetSceneDialogs; until then no dialog is made. The board sizes, places, registers and
 // focuses what it gets.
 #include <string>
@@ -8,6 +9,7 @@
 namespace Ember {
 
 class Dialog;
+class EmberImage;
 
 class SceneDialogs {
 public:
@@ -17,6 +19,14 @@ public:
     virtual Dialog* MakeCloseUpDialog(const std::string& levelPath, bool flag) { return nullptr; }
     virtual Dialog* MakeChestDialog(const std::string& levelPath) { return nullptr; }
     virtual Dialog* MakeCircTableDialog(const std::string& levelPath) { return nullptr; }
+    // The help dialog showing game text `textId` on the frame image (the big layout when asked).
+    virtual Dialog* MakeHelpDialog(int textId, float delay, EmberImage* frame, bool big) { return nullptr; }
+    // The found-item dialog of an item with game text `textId` (-1 for none); with `flyToToolbar`
+    // its OK button sends the item's icon to the toolbar.
+    virtual Dialog* MakeFoundItemDialog(EmberImage* frame, const std::string& itemName, int textId,
+                                        bool flyToToolbar) {
+        return nullptr;
+    }
 };
 
 SceneDialogs& GetSceneDialogs();

@@ -319,6 +319,38 @@ Seeds PropertyRoundTripSeeds() {
         {"damaged-cut-short.bin", std::string("\x04\x05\x41", 3)}};
 }
 
+// Zone files (the same bytes are also read as a waypoint file).
+Seeds ZoneFileSeeds() {
+    const std::string zones =
+        "<zones>\n"
+        "  <rect_zone name=\"gate\" rect=\"100 200 300 260\" on_mouse_text=\"42\" cursor_type=\"move_up\"\n"
+        "      use_sound=\"sounds/creak 0.5\" use_sound_1=\"key sounds/unlock 0\" help_pos=\"210 230\"\n"
+        "      particle_system=\"fire\" particle_system_pos=\"1 2\" render_queue=\"7\" "
+        "item_name_to_use=\"key rope\"\n"
+        "      help_text=\"12 1.5\" transfert_anim=\"data/animations/cam.anm\" "
+        "transfert_anim_scale_point=\"3 4\"\n"
+        "      mark_object_as_over=\"door\" transfert_to=\"data/levels/x.xml\" enabled=\"1\">\n"
+        "    <zones_to_enable><z level_xml=\"data/levels/a.xml\" name=\"north\"/></zones_to_enable>\n"
+        "    <help_texts><t item=\"key\" help_text=\"13 2\"/><t help_text=\"14\"/></help_texts>\n"
+        "  </rect_zone>\n"
+        "  <object_zone name=\"statue\" object=\"crab_1 statue\" cursor_type=\"QUERY\" "
+        "skip_from_help_blink=\"0\"/>\n"
+        "</zones>\n";
+    const std::string waypoints =
+        "<path>\n"
+        "  <p pos=\"100 100\" delta_pos=\"20 10\" move_speed_max=\"200\" move_speed_min=\"100\"\n"
+        "     stay_time_max=\"0.2\" stay_time_min=\"0.1\"/>\n"
+        "  <p pos=\"300 120\"/>\n"
+        "</path>\n";
+    return {{"valid-zones.xml", zones},
+            {"valid-waypoints.xml", waypoints},
+            {"damaged-truncated.xml", Truncated(zones)},
+            {"damaged-flipped.xml", Flipped(zones)},
+            {"damaged-numbers.xml",
+             "<z><rect_zone rect=\"-2147483648 nan 2147483647 1e40\" help_pos=\"1\" "
+             "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"}};
+}
+
 struct Target {
     const char* name;
     std::function<Seeds()> seeds;
@@ -340,6 +372,7 @@ int main(int argc, char** argv) {
         {"resource_xml_fuzz", ResourceSeeds},
         {"xml_parser_fuzz", XmlSeeds},
         {"xml_properties_roundtrip_fuzz", PropertyRoundTripSeeds},
+        {"zone_file_fuzz", ZoneFileSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

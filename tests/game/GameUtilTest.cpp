@@ -72,6 +72,20 @@ TEST(GameUtil, ClampAndAngles) {
     EXPECT_FLOAT_EQ(angle, 370) << "the target as passed, not normalised";
 }
 
+TEST(GameUtil, TruncateToPixelHoldsWildCoordinates) {
+    const struct {
+        float value;
+        int pixel;
+    } cases[] = {{12.9f, 12},
+                 {-12.9f, -12},
+                 {0.0f, 0},
+                 {1e20f, kMaxPixelCoordinate},
+                 {-INFINITY, -kMaxPixelCoordinate},
+                 {NAN, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TruncateToPixel(c.value), c.pixel) << c.value;
+}
+
 TEST(GameUtil, MotionSteps) {
     float v = 0;
     EXPECT_FALSE(MoveTowards(&v, 10, 4));

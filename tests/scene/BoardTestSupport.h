@@ -10,6 +10,7 @@
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
 #include "game/UserProfile.h"
+#include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,13 +50,28 @@ inline std::unique_ptr<Ember::EmberImage> SolidImage(int width, int height, uint
     return image;
 }
 
+// The log lines starting with `prefix` that `step` adds while it runs `count` times, each with
+// the number (from 1) of the run that added it.
+template <class Step>
+std::vector<std::pair<int, std::string>> Timeline(Log& log, int count, const std::string& prefix, Step step) {
+    std::vector<std::pair<int, std::string>> seen;
+    for (int i = 1; i <= count; ++i) {
+        const size_t before = log.size();
+        step();
+        for (size_t j = before; j < log.size(); ++j)
+            if (log[j].rfind(prefix, 0) == 0) seen.emplace_back(i, log[j]);
+    }
+    return seen;
+}
+
 class RecordingShell : public Ember::BoardShell {
 public:
     explicit RecordingShell(Log& log) : log(log) {}
     int PlayMusic(const std::string& path, bool looped) override {
         log.push_back("music " + path + (looped ? " looped" : " once"));
-        return 3;
+        return musicId;
     }
+    bool IsMusicStreamPlaying(int id) override { return playingMusic.count(id) != 0; }
     void SetCursorKind(int kind) override {
         log.push_back("cursor " + std::to_string(kind));
         cursorKind = kind;
@@ -69,6 +86,14 @@ public:
     void FadeInScreen() override { log.push_back("fade in"); }
     void UpdateScreenFader() override { log.push_back("fader update"); }
     void DrawScreenFader(Ember::Graphics& g) override { log.push_back("fader draw"); }
+    void FadeOutScreen(float delay) override { log.push_back("fade out " + Num(delay)); }
+    bool IsScreenFaderIdle() override { return faderIdle; }
+    void ChangeLevel(const std::string& path) override { log.push_back("shell change level " + path); }
+    MP_Emitter* AcquireEmitter(const std::string& name) override {
+        log.push_back("acquire emitter " + name);
+        auto it = pool.find(name);
+        return it == pool.end() ? nullptr : it->second;
+    }
 
     Log& log;
     int cursorKind = -1;
@@ -76,6 +101,12 @@ public:
     bool statsShown = false;
     Ember::CUserProfile* user = nullptr;
     std::vector<MP_Emitter*> released;
+    // The id PlayMusic gives, and the music ids that still play.
+    int musicId = 3;
+    std::set<int> playingMusic;
+    bool faderIdle = true;
+    // Emitters by name, handed out by AcquireEmitter.
+    std::map<std::string, MP_Emitter*> pool;
 };
 
 // Images by path (a path it does not know gives the placeholder when a fallback is asked for),
@@ -85,6 +116,7 @@ public:
     explicit RecordingHost(Log& log) : log(log) {}
     int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) override {
         log.push_back("sound " + path + (looped ? " looped " : " once ") + std::to_string(volume));
+        channelSounds[nextChannel] = path;
         return nextChannel++;
     }
     bool IsSoundPlaying(const std::string& name, int* channel) override {
@@ -96,7 +128,14 @@ public:
     void SetSoundVolumeByName(const std::string& name, int volume) override {
         log.push_back("volume " + name + " " + std::to_string(volume));
     }
+    void StopSound(int channel) override { log.push_back("stop channel " + std::to_string(channel)); }
+    std::string GetSoundName(int channel) override {
+        auto it = channelSounds.find(channel);
+        return it == channelSounds.end() ? std::string() : it->second;
+    }
     Ember::WorldBoard* GetCurrentBoard() override { return board; }
+    Ember::WorldCloseUp* GetCloseUp() override { return closeUp; }
+    Ember::WorldCloseUp* GetChestCloseUp() override { return chest; }
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         requested.push_back(path);
         // The cache takes either separator.
@@ -109,6 +148,10 @@ public:
     std::u16string GetText(int id) override { return u"text " + Ember::NarrowToWide(std::to_string(id)); }
 
     Ember::WorldBoard* board = nullptr;
+    Ember::WorldCloseUp* closeUp = nullptr;
+    Ember::WorldCloseUp* chest = nullptr;
+    // The sound loaded in each channel.
+    std::map<int, std::string> channelSounds;
     std::map<std::string, std::unique_ptr<Ember::EmberImage>> images;
     std::unique_ptr<Ember::EmberImage> placeholder = SolidImage(8, 8);
     std::vector<std::string> requested;
@@ -122,6 +165,9 @@ class RecordingStory : public Ember::BoardStory {
 public:
     explicit RecordingStory(Log& log) : log(log) {}
     void QuestUpdateLevel(Ember::CBaseBoard& board) override { log.push_back("quest update"); }
+    void EraseHint(const std::string& hintName, bool persist) override {
+        log.push_back("erase hint " + hintName + (persist ? " for good" : ""));
+    }
     Log& log;
 };
 
@@ -192,9 +238,15 @@ class TestBoard : public Ember::CBaseBoard {
 public:
     TestBoard(Log& log, const std::string& levelPath) : CBaseBoard(levelPath), log(log) {}
     int GetBoardType() const override { return 1; }
+    // Records the request; with realLevelChange the board's own handling runs instead.
     void ChangeLevel(const std::string& path, float seconds) override {
+        if (realLevelChange) {
+            CBaseBoard::ChangeLevel(path, seconds);
+            return;
+        }
         log.push_back("change level " + path + " " + Num(seconds));
     }
+    void LeavingLevel() override { log.push_back("leaving level"); }
     void DrawLayerHook(Ember::Graphics& g, int layer) override { layers.push_back(layer); }
 
     template <class T> T* Add(std::unique_ptr<T> object) {
@@ -207,16 +259,26 @@ public:
     using CBaseBoard::mBoardParticles;
     using CBaseBoard::mBusyObjects;
     using CBaseBoard::mCameraAnimation;
+    using CBaseBoard::mCurrentTrack;
     using CBaseBoard::mDelayedLevelPath;
     using CBaseBoard::mDelayedLevelTime;
+    using CBaseBoard::mDelayedSounds;
     using CBaseBoard::mFeather;
     using CBaseBoard::mHoveredObject;
     using CBaseBoard::mHoveredZone;
     using CBaseBoard::mLeftArrowButton;
     using CBaseBoard::mLevelSounds;
     using CBaseBoard::mMenuButton;
+    using CBaseBoard::mMusicMaximumWait;
+    using CBaseBoard::mMusicMinimumWait;
+    using CBaseBoard::mMusicNextWait;
+    using CBaseBoard::mMusicStream;
+    using CBaseBoard::mMusicTracks;
+    using CBaseBoard::mMusicWait;
+    using CBaseBoard::mNextLevelPath;
     using CBaseBoard::mObjects;
     using CBaseBoard::mPenaltyCursor;
+    using CBaseBoard::mPendingLevelPath;
     using CBaseBoard::mPlayTime;
     using CBaseBoard::mRemoveCameraWhenDone;
     using CBaseBoard::mRightArrowButton;
@@ -228,6 +290,7 @@ public:
 
     Log& log;
     std::vector<int> layers;
+    bool realLevelChange = false;
 };
 
 // A data root under a temporary folder, the recording shell, host and story installed, a widget

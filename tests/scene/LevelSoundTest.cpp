@@ -126,4 +126,99 @@ TEST_F(LevelSoundTest, TheBoardClampsTheFileVolume) {
     }
 }
 
+TEST_F(LevelSoundTest, PlayOnStartEntriesPlayOnceWhenTheirDelayRunsOut) {
+    struct Case {
+        const char* element;
+        int earliest, latest; // the update of the one play, 0 for none
+        const char* play;
+    } cases[] = {
+        {"<s path='a' play_on_start='1'/>", 1, 1, "sound a once 100"},
+        {"<s path='a' play_on_start='1' delay_before_play_on_start='2'/>", 199, 201, "sound a once 100"},
+        {"<s path='a' looped='1' play_on_start='1' delay_before_play_on_start='0.5'/>", 49, 51,
+         "sound a looped 100"},
+        // Present but 0: neither due at load nor play on start, so never.
+        {"<s path='a' looped='1' play_on_start='0'/>", 0, 0, ""},
+        // A loop without play on start started at load and runs by itself.
+        {"<s path='a' looped='1'/>", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        auto sound = Read(c.element);
+        log.clear();
+        const auto plays = Timeline(log, 600, "sound", [&] { sound->Update(); });
+        if (c.earliest == 0) {
+            EXPECT_THAT(plays, IsEmpty()) << c.element;
+            continue;
+        }
+        ASSERT_EQ(plays.size(), 1u) << c.element;
+        EXPECT_GE(plays[0].first, c.earliest) << c.element;
+        EXPECT_LE(plays[0].first, c.latest) << c.element;
+        EXPECT_EQ(plays[0].second, c.play) << c.element;
+    }
+}
+
+TEST_F(LevelSoundTest, ADelayedLoopAlreadyPlayingIsLeftAlone) {
+    auto sound = Read("<s path='creek' looped='1' play_on_start='1'/>");
+    host.playing["creek"] = 4;
+    sound->Update();
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(sound->channel, -1);
+}
+
+TEST_F(LevelSoundTest, RandomOneShotsComeBackAfterPausesCountedFromTheirStart) {
+    struct Case {
+        const char* element;
+        int steps;
+        int shortest, longest; // updates between two plays, and before the first
+    } cases[] = {
+        {"<s path='a' min_wait='1' max_wait='1'/>", 1000, 100, 102},
+        {"<s path='a'/>", 8000, 1200, 1502},
+    };
+    for (const Case& c : cases) {
+        auto sound = Read(c.element);
+        const auto plays = Timeline(log, c.steps, "sound", [&] { sound->Update(); });
+        ASSERT_GE(plays.size(), 4u) << c.element;
+        int previous = 0;
+        for (const auto& [step, line] : plays) {
+            EXPECT_EQ(line, "sound a once 100");
+            EXPECT_GE(step - previous, c.shortest) << c.element;
+            EXPECT_LE(step - previous, c.longest) << c.element;
+            previous = step;
+        }
+        EXPECT_EQ(sound->channel, host.nextChannel - 1);
+    }
+}
+
+TEST_F(LevelSoundTest, StopLeavesAChannelThatNowHoldsAnotherSound) {
+    struct Case {
+        int channel;
+        const char* loaded; // what the channel holds, null for nothing
+        bool stopped;
+    } cases[] = {
+        {5, "sounds\\wind", true}, {5, "Sounds/Wind", true},    {5, "sounds\\rain", false},
+        {5, nullptr, false},       {-1, "sounds\\wind", false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        host.channelSounds.clear();
+        if (c.loaded != nullptr) host.channelSounds[c.channel] = c.loaded;
+        Ember::CLevelSound sound;
+        sound.path = "sounds\\wind";
+        sound.channel = c.channel;
+        sound.Stop();
+        EXPECT_EQ(log, c.stopped ? Log{"stop channel 5"} : Log{})
+            << c.channel << " " << (c.loaded ? c.loaded : "");
+        EXPECT_EQ(sound.channel, c.channel);
+    }
+}
+
+TEST_F(LevelSoundTest, ASoundPathOutsideTheDataPlaysNothing) {
+    testsupport::LogCapture lines;
+    auto sound = Read("<s path='../../elsewhere/wind' looped='1'/>");
+    EXPECT_EQ(sound->path, "");
+    EXPECT_EQ(sound->channel, -1);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(lines.contains(
+        "ERROR : data path refused (absolute or outside the data folder): ..\\..\\elsewhere\\wind"));
+}
+
 } // namespace

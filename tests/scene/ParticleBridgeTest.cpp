@@ -662,6 +662,149 @@ TEST_F(ParticleDrawTest, NothingIsDrawnWhenStoppedOrOutsideADraw) {
     EXPECT_EQ(frame.Lit(0, 0, 128, 96), 0);
 }
 
+// A device that can be told it lost its textures, and that keeps the atlases it is asked for.
+class LosingDevice : public MP_Device_WRAP {
+public:
+    LosingDevice(int width, int height) : MP_Device_WRAP(width, height, nullptr) {}
+    bool ResetDevice() override {
+        ++resets;
+        return true;
+    }
+    bool IsDeviceLost() override { return lost; }
+    MP_Atlas* NewAtlas(int width, int height, const char* file) override {
+        made.push_back(std::to_string(width) + "x" + std::to_string(height) + " " + (file ? file : ""));
+        return MP_Device_WRAP::NewAtlas(width, height, file);
+    }
+    bool lost = false;
+    int resets = 0;
+    std::vector<std::string> made;
+};
+
+std::vector<uint32_t> Pixels(MP_Atlas* atlas) {
+    auto* wrap = dynamic_cast<MP_Atlas_WRAP*>(atlas);
+    if (!wrap || !wrap->GetImage() || !wrap->GetImage()->GetPixels()) return {};
+    Ember::EmberImage* image = wrap->GetImage();
+    return std::vector<uint32_t>(image->GetPixels(),
+                                 image->GetPixels() + image->GetWidth() * image->GetHeight());
+}
+
+class ParticleRestoreTest : public ParticleDrawTest {
+protected:
+    LosingDevice losing{128, 96};
+};
+
+TEST_F(ParticleRestoreTest, RestoringALostDeviceRemakesAtlasesOfTextureFilesAndPlacesNewTextures) {
+    const auto quarters = testsupport::MakePicture(4, 4, [](int32_t x, int32_t y) {
+        return x < 2 ? (y < 2 ? kRed : kGreen) : (y < 2 ? kBlue : kWhite);
+    });
+    WriteTexture("sheet.png", quarters);
+    WriteTexture("ring.png", testsupport::SolidPicture(6, 6, kGreen));
+    MP_Manager& m = MP_Manager::Instance();
+    ASSERT_EQ(m.GetAtlasCount(), 1);
+    m.ApplyAtlasChange(ParticlesAtlasChange{kParticlesNewAtlas, 1, 0, 0, 4, 4, "sheet.png", 0, nullptr});
+    ASSERT_EQ(m.GetAtlasCount(), 2);
+    const std::vector<uint32_t> library = Pixels(m.GetAtlas(0));
+    const std::vector<uint32_t> sheet = Pixels(m.GetAtlas(1));
+    ASSERT_EQ(sheet, (std::vector<uint32_t>{kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue, kBlue, kGreen,
+                                            kGreen, kWhite, kWhite, kGreen, kGreen, kWhite, kWhite}));
+    // The sheet's pixels are spoilt, as a lost device's textures are.
+    auto* sheetAtlas = dynamic_cast<MP_Atlas_WRAP*>(m.GetAtlas(1));
+    std::fill(sheetAtlas->GetImage()->GetPixels(), sheetAtlas->GetImage()->GetPixels() + 16, 0u);
+    // An emitter loaded after the atlases were built has its texture placed by the restore.
+    WriteParticleFile("b.ptc",
+                      "kaldoran-particles 1\ntexture ring.png 6 6\nemitter ring\ntexture ring.png\nend\n");
+    ASSERT_NE(m.LoadParticleFile((ParticlesFolder() + "b.ptc").c_str()), 0);
+    solid->SetFileName((ParticlesFolder() + "a.ptc").c_str());
+    glow->SetFileName("missing.ptc");
+    losing.made.clear();
+
+    Ember::Graphics g;
+    {
+        // A device that lost nothing keeps its atlases; the screen is cleared to black either way.
+        MP_Device_WRAP::GraphicsScope scope(g);
+        losing.RestoreDevice();
+    }
+    EXPECT_EQ(losing.resets, 0);
+    EXPECT_EQ(Pixels(m.GetAtlas(1)), std::vector<uint32_t>(16, 0u));
+    EXPECT_EQ(frame.At(0, 0), 0xFF000000u);
+    EXPECT_EQ(frame.At(127, 95), 0xFF000000u);
+
+    frame.Clear();
+    losing.lost = true;
+    {
+        MP_Device_WRAP::GraphicsScope scope(g);
+        losing.RestoreDevice();
+    }
+    EXPECT_EQ(losing.resets, 1);
+    EXPECT_EQ(losing.made, (std::vector<std::string>{"4x4 sheet.png"}));
+    ASSERT_EQ(m.GetAtlasCount(), 2);
+    EXPECT_EQ(Pixels(m.GetAtlas(1)), sheet);
+    EXPECT_FALSE(m.AtlasesNeeded());
+    // The library's atlas keeps its pixels but for the new texture.
+    const std::vector<uint32_t> after = Pixels(m.GetAtlas(0));
+    ASSERT_EQ(after.size(), library.size());
+    int changed = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != library[i]) {
+            ++changed;
+            EXPECT_EQ(after[i], kGreen);
+        }
+    EXPECT_EQ(changed, 36);
+    EXPECT_EQ(frame.Lit(0, 0, 128, 96), 128 * 96);
+    EXPECT_EQ(frame.At(64, 48), 0xFF000000u);
+
+    // Particles are drawn from the atlas as before.
+    frame.Clear();
+    {
+        MP_Device_WRAP::GraphicsScope scope(g);
+        EXPECT_EQ(solid->Render(1.0f), 1);
+    }
+    EXPECT_EQ(frame.At(32, 48), kRed);
+    EXPECT_EQ(frame.Lit(0, 0, 128, 96), 16 * 16);
+}
+
+TEST_F(ParticleAtlasTest, AtlasChangesDeleteCleanAndLoadByTheLibrarysNumbering) {
+    WriteTexture("solid.png", testsupport::SolidPicture(2, 2, kGreen));
+    MP_Manager& m = MP_Manager::Instance();
+    m.Configure(new MP_Platform_LINUX(ParticlesFolder()), 1, 0, 2, 32, 32, 1, 1.0f, 0.1f, true);
+    auto change = [](int type, int atlas, int x, int y, int w, int h, const char* file = nullptr) {
+        return ParticlesAtlasChange{type, atlas, x, y, w, h, file, 0, nullptr};
+    };
+    for (int side : {4, 5, 6})
+        m.ApplyAtlasChange(change(kParticlesNewAtlas, 0, 0, 0, side, side));
+    ASSERT_EQ(m.GetAtlasCount(), 3);
+    MP_Atlas* first = m.GetAtlas(0);
+    MP_Atlas* third = m.GetAtlas(2);
+
+    m.ApplyAtlasChange(change(kParticlesDeleteAtlas, 1, 0, 0, 0, 0));
+    ASSERT_EQ(m.GetAtlasCount(), 2);
+    EXPECT_EQ(m.GetAtlas(0), first);
+    EXPECT_EQ(m.GetAtlas(1), third);
+    EXPECT_EQ(m.GetAtlas(1)->GetWidth(), 6);
+    for (int index : {-1, 2, 99})
+        m.ApplyAtlasChange(change(kParticlesDeleteAtlas, index, 0, 0, 0, 0));
+    EXPECT_EQ(m.GetAtlasCount(), 2);
+
+    // Loads and cleans go to the atlas the library names, now the former third.
+    m.ApplyAtlasChange(change(kParticlesLoadTexture, 1, 0, 0, 6, 6, "solid.png"));
+    m.ApplyAtlasChange(change(kParticlesCleanRectangle, 1, 1, 2, 3, 1));
+    std::vector<uint32_t> expected(36, kGreen);
+    std::fill(expected.begin() + 2 * 6 + 1, expected.begin() + 2 * 6 + 4, 0u);
+    EXPECT_EQ(Pixels(m.GetAtlas(1)), expected);
+    EXPECT_EQ(Pixels(m.GetAtlas(0)), std::vector<uint32_t>(16, 0u));
+    for (int index : {-1, 2})
+        m.ApplyAtlasChange(change(kParticlesLoadTexture, index, 0, 0, 4, 4, "solid.png"));
+    m.ApplyAtlasChange(change(7, 0, 0, 0, 4, 4, "solid.png"));
+    EXPECT_EQ(Pixels(m.GetAtlas(0)), std::vector<uint32_t>(16, 0u));
+
+    // With no emitters a restore has nothing to remake.
+    m.ApplyAtlasChange(change(kParticlesNewAtlas, 0, 0, 0, 2, 2, "solid.png"));
+    MP_Atlas* fromFile = m.GetAtlas(2);
+    ASSERT_EQ(Pixels(fromFile), std::vector<uint32_t>(4, kGreen));
+    m.RecreateAtlases();
+    EXPECT_EQ(m.GetAtlas(2), fromFile);
+}
+
 TEST(MP_StringTest, CharAtPullsIndexesIntoTheString) {
     const MP_String s("abc");
     const struct {

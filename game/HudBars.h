@@ -1,0 +1,18 @@
+#pragma once
+// The pieced HUD backs drawn behind captions and mouse-over texts: a left end, a middle piece
+// repeated to fill the width and a right end. The pieces come from the game's image cache on
+// first use and are kept for the rest of the run.
+
+namespace Ember {
+
+class Graphics;
+
+// Draws the text back at (x, y) for the width (positions cut to whole pixels), or only measures
+// it; returns the width of the pieces.
+int DrawTextBack(Graphics& g, float x, float y, float width, bool measureOnly);
+
+// Drops the pieces fetched so far; the next use fetches them again. For when the image cache that
+// holds them is emptied.
+void ForgetHudBarImages();
+
+} // namespace Ember
