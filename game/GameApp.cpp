@@ -328,6 +328,18 @@ void CGameApp::DrawScreenFader(Graphics& g) {
     CScreenFader::Instance().Draw(g);
 }
 
+bool CGameApp::IsScreenFaderIdle() {
+    return CScreenFader::Instance().IsIdle();
+}
+
+void CGameApp::DrawScreenFaderWithAlpha(Graphics& g, float alpha) {
+    CScreenFader::Instance().DrawWithAlpha(g, alpha);
+}
+
+void CGameApp::FadeOutScreen(float delaySeconds) {
+    CScreenFader::Instance().FadeOut(delaySeconds);
+}
+
 EmberImage* CGameApp::GetImage(const std::string& path, bool fallback, bool hitMask) {
     return mImages.GetImage(path, fallback, hitMask);
 }
@@ -520,6 +532,11 @@ int CGameApp::PlayMusic(const std::string& path, bool looped) {
         music->StartStream(id, looped, 0.0f);
     mCurrentMusicId = id;
     return id;
+}
+
+bool CGameApp::IsMusicStreamPlaying(int id) {
+    MusicManager* music = GetMusicManager();
+    return music != nullptr && id != -1 && music->IsStreamPlaying(id);
 }
 
 void CGameApp::FadeOutMusic() {
