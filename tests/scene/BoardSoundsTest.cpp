@@ -215,7 +215,9 @@ TEST_F(BoardSoundsTest, RandomMusicWaitsBetweenTracksWhileNoneIsPlaying) {
     int lastStart = 0;
     for (int step = 1; step <= 6000; ++step) {
         if (!Run(*board, 1, "music").empty()) {
-            if (lastStart != 0) EXPECT_LE(step - ends, 401) << step;
+            if (lastStart != 0) {
+                EXPECT_LE(step - ends, 401) << step;
+            }
             lastStart = step;
             shell.playingMusic.insert(3);
         } else if (lastStart != 0 && step - lastStart == 250) {

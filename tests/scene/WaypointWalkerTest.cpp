@@ -171,7 +171,9 @@ TEST_F(WaypointWalkerTest, AStayingWalkerKeepsStayingButFasterNearTheCursor) {
         walker.Update();
         ++steps;
         ASSERT_LT(steps, 1000);
-        if (walker.GetCurrentWaypoint() == 2) EXPECT_EQ(At(*object), restingAt) << "it stays put";
+        if (walker.GetCurrentWaypoint() == 2) {
+            EXPECT_EQ(At(*object), restingAt) << "it stays put";
+        }
     }
     // Without the cursor 200 steps; with it the factor climbs to 5, so far fewer.
     EXPECT_LT(steps, 110);
