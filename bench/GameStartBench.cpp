@@ -64,8 +64,8 @@ const DemoObject kDemoObjects[] = {{"logos/logo_2.jpg", 0, 0},
                                    {"images/interface/items_icons/key.png", 500, 420},
                                    {"images/interface/items_icons/rope.png", 700, 380},
                                    {"images/interface/hud/hud_back_walk_board_items_panel.png", 0, 660}};
-const char* const kMenuLevel = "data/levels/main_menu/mainmenu.xml";
-const char* const kDemoLevel = "data/levels/demo/demo.xml";
+const char* const kMenuLevel = "data/levels/bench_menu/mainmenu.xml";
+const char* const kDemoLevel = "data/levels/bench_demo/demo.xml";
 
 std::string ObjectList(const DemoObject* objects, size_t count) {
     std::string xml = "<objects>";
@@ -80,6 +80,14 @@ void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Links every entry of `from` into `to` except `keepReal`, which becomes a real folder.
+void LinkEntries(const fs::path& from, const fs::path& to, const std::string& keepReal) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != keepReal)
+            fs::create_symlink(entry.path(), to / entry.path().filename());
+}
+
 // The demo content as the program finds it, with a main menu and one demo level of background
 // objects added, and per-user folders of its own.
 struct DemoTree {
@@ -87,19 +95,19 @@ struct DemoTree {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         const fs::path content = Ember::FindDataRoot(kit::GetProgramFolder(), "kaldoran");
-        for (const auto& entry : fs::directory_iterator(content))
-            if (entry.path().filename() != "data")
-                fs::create_directory_symlink(entry.path(), root.path / entry.path().filename());
-        fs::create_directories(root.path / "data");
-        for (const auto& entry : fs::directory_iterator(content / "data"))
-            fs::create_symlink(entry.path(), root.path / "data" / entry.path().filename());
+        // Real folders down to the levels folder, links below, so that the bench's own level files
+        // never land in the checked-in content through a link.
+        LinkEntries(content, root.path, "data");
+        LinkEntries(content / "data", root.path / "data", "levels");
+        LinkEntries(content / "data/levels", root.path / "data/levels", "");
         Write(root.path / kMenuLevel,
-              "<level level_type=\"main_menu\" background=\"data/levels/main_menu/objects.xml\"/>");
-        Write(root.path / "data/levels/main_menu/objects.xml",
+              "<level level_type=\"main_menu\" background=\"data/levels/bench_menu/objects.xml\"/>");
+        Write(root.path / "data/levels/bench_menu/objects.xml",
               ObjectList(kMenuObjects, std::size(kMenuObjects)));
         Write(root.path / kDemoLevel,
-              "<level level_type=\"walking\" background=\"data/levels/demo/objects.xml\"/>");
-        Write(root.path / "data/levels/demo/objects.xml", ObjectList(kDemoObjects, std::size(kDemoObjects)));
+              "<level level_type=\"walking\" background=\"data/levels/bench_demo/objects.xml\"/>");
+        Write(root.path / "data/levels/bench_demo/objects.xml",
+              ObjectList(kDemoObjects, std::size(kDemoObjects)));
         setenv("XDG_DATA_HOME", (user.path / "data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (user.path / "cache").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", user.path.c_str(), 1);
