@@ -71,8 +71,8 @@ MP_Atlas_WRAP::MP_Atlas_WRAP(int width, int height, const char* file) : MP_Atlas
         return;
     }
     image = std::make_unique<Ember::EmberImage>();
-    const std::vector<uint32_t> blank(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
-    image->SetPixels(blank.data(), width, height);
+    image->SetSize(width, height);
+    image->ClearPixels();
 }
 
 MP_Atlas_WRAP::~MP_Atlas_WRAP() = default;
