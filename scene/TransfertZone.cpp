@@ -9,6 +9,7 @@
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
+#include "game/HudBars.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
@@ -87,28 +88,6 @@ std::string LevelTypeOf(const std::string& levelPath) {
 
 CBaseBoard* CurrentBoard() {
     return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
-
-// The HUD plate behind a text: a left piece, middle pieces that overlap it by one pixel, a right
-// piece. Measuring draws nothing. The width returned does not count the overlap.
-int DrawZoneTextBack(Graphics& g, int x, int y, int width, bool measureOnly) {
-    WorldHost& host = GetWorldHost();
-    EmberImage* left = host.GetImage("images/interface/hud/text_back_left", false, false);
-    EmberImage* middle = host.GetImage("images/interface/hud/text_back_middle", false, false);
-    EmberImage* right = host.GetImage("images/interface/hud/text_back_right", false, false);
-    const int leftWidth = left != nullptr ? left->GetWidth() : 0;
-    const int middleWidth = middle != nullptr ? middle->GetWidth() : 0;
-    const int rightWidth = right != nullptr ? right->GetWidth() : 0;
-    const int pieces = middleWidth > 0 ? (width - leftWidth - rightWidth) / middleWidth : 0;
-    if (!measureOnly) {
-        g.SetImageFiltering(false);
-        if (left != nullptr) g.DrawImage(left, x, y);
-        int at = x + leftWidth - 1;
-        for (int i = 0; i < pieces; ++i, at += middleWidth)
-            g.DrawImage(middle, at, y);
-        if (right != nullptr) g.DrawImage(right, at, y);
-    }
-    return leftWidth + pieces * middleWidth + rightWidth;
 }
 
 Color White(float alpha) {
@@ -309,8 +288,8 @@ void CTransfertZone::DrawMouseText(Graphics& g, float alpha) {
     g.SetColor(White(alpha * 255.0f * backAlpha));
     const int plateWidth = std::max(static_cast<int>((w + 50) * backWidthFactor), 30);
     // The plate's right end stays near the cursor while it grows.
-    if (textOnLeft) x += w - DrawZoneTextBack(g, x, y, plateWidth, true) + 40;
-    const int drawn = DrawZoneTextBack(g, x, y, plateWidth, false);
+    if (textOnLeft) x += w - DrawTextBack(g, x, y, plateWidth, true) + 40;
+    const int drawn = DrawTextBack(g, x, y, plateWidth, false);
     if (textAlpha > 0.0f) {
         g.SetColor(White(textAlpha * alpha * 255.0f));
         DrawFontString(g, font, x + drawn / 2 - w / 2, y + 22, mouseText);

@@ -1,5 +1,6 @@
 // What zones draw: the mouse-over text on its plate beside the cursor, the blinking cursor image
 // at the help point, and the debug rectangle; read back from the software target.
+#include "game/HudBars.h"
 #include "kit/KWindow.h"
 #include "scene/TransfertZone.h"
 #include "tests/scene/ZoneTestSupport.h"
@@ -23,12 +24,17 @@ protected:
         Ember::Graphics::SetScreenSize(kWidth, kHeight);
         ASSERT_TRUE(window.createOffscreen(kWidth, kHeight)) << window.getLastError();
         frame.Clear();
+        // The plate images are fetched once and kept; these tests bring their own.
+        Ember::ForgetHudBarImages();
         // The plate: a red left end of 10, green middle pieces of 4, a blue right end of 10.
         host.images["images/interface/hud/text_back_left"] = SolidImage(10, 30, kRed);
         host.images["images/interface/hud/text_back_middle"] = SolidImage(4, 30, kGreen);
         host.images["images/interface/hud/text_back_right"] = SolidImage(10, 30, kBlue);
     }
-    void TearDown() override { Ember::Graphics::SetScreenSize(1024, 768); }
+    void TearDown() override {
+        Ember::ForgetHudBarImages();
+        Ember::Graphics::SetScreenSize(1024, 768);
+    }
 
     // A zone showing "text 42" (7 characters of 8 pixels) fully faded in.
     std::unique_ptr<CTransfertZone> ShownZone(const std::string& attributes) {
