@@ -9,7 +9,9 @@
 // once; against TinyXML reading each level file as often as the switch does (its type, its
 // sounds, the board's own read), a look on disk for each of the companion images that the game
 // looks for beside an object's image, and SDL drawing the same frame: the objects' images where
-// they lie, the menu button and the cursor, and the black overlay the level fades in from.
+// they lie, the menu button and the cursor, and the black overlay the level fades in from; and,
+// as every level change saves the players, the same durable save of a players file printed by
+// TinyXML (the old file kept as a backup, the new one written beside it, synced and renamed over).
 #include "BenchDecode.h"
 #include "BenchImages.h"
 
@@ -32,7 +34,9 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -226,6 +230,34 @@ std::vector<std::string> CompanionFiles(const fs::path& root, const DemoObject* 
     return files;
 }
 
+// Written to a temporary file, synced, renamed over the file, and the folder synced.
+void DurableWrite(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void SavePlayersRaw(const std::string& path) {
+    TiXmlDocument document;
+    auto* root = new TiXmlElement("root");
+    root->SetAttribute("custom_cursor_enabled", 1);
+    document.LinkEndChild(root);
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    std::string old;
+    if (kit::ReadWholeFile(path, old)) DurableWrite(path + ".bak", old);
+    DurableWrite(path, printer.CStr());
+}
+
 void LevelSwitch_Raw(benchmark::State& state) {
     TheTree().Use();
     // The same window and the same textures as the engine's; made before timing starts.
@@ -252,6 +284,7 @@ void LevelSwitch_Raw(benchmark::State& state) {
     };
     const RawLevel levels[] = {level(kDemoLevel, kDemoObjects, std::size(kDemoObjects)),
                                level(kMenuLevel, kMenuObjects, std::size(kMenuObjects))};
+    const std::string players = (TheTree().user.path / "raw-players.xml").string();
     for (auto _ : state) {
         for (const RawLevel& raw : levels) {
             for (int read = 0; read < 3; ++read) {
@@ -272,6 +305,7 @@ void LevelSwitch_Raw(benchmark::State& state) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 253);
             SDL_RenderFillRect(renderer, nullptr);
             SDL_RenderFlush(renderer);
+            SavePlayersRaw(players);
         }
     }
 }

@@ -316,20 +316,11 @@ TEST(SystemShellTest, OnlyHttpAddressesOfTheShortcutAreOpened) {
     }
 }
 
-class RecordingSystemShell : public Ember::SystemShell {
-public:
-    bool OpenUrl(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
 TEST(SystemShellTest, TheSurveyLinkOpensThroughTheShellOnlyWhenTheFileNamesAPage) {
     testsupport::TempDir root;
     const std::string savedRoot = kit::GetDataRoot();
     kit::SetDataRoot(root.path());
-    RecordingSystemShell shell;
+    gametest::RecordingSystemShell shell;
     Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
 
     Ember::OpenSurveyLink();

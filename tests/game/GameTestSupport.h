@@ -12,6 +12,7 @@
 #include "game/GameGlobals.h"
 #include "game/StartupData.h"
 #include "game/StoryEvents.h"
+#include "game/SystemShell.h"
 #include "game/WorldBoard.h"
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
@@ -164,6 +165,16 @@ protected:
     testsupport::ScopedEnv dataHome;
     RecordingHost host;
     RecordingStory story;
+};
+
+// Records the pages the game asks to open instead of starting a browser.
+class RecordingSystemShell : public Ember::SystemShell {
+public:
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
 };
 
 } // namespace gametest

@@ -17,6 +17,7 @@
 #include "game/UserProfile.h"
 #include "kit/KFile.h"
 #include "kit/KInputEvent.h"
+#include "kit/KSound.h"
 #include "media/AppMediaServices.h"
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
@@ -231,6 +232,8 @@ TEST_F(GameAppTest, ALevelChangeClosesTheDialogsOfTheGameOnly) {
     for (int id = 0; id <= 10; ++id)
         EXPECT_EQ(wm.GetDialog(id), nullptr) << id;
     EXPECT_NE(wm.GetDialog(11), nullptr);
+    wm.KillDialog(11);
+    app->DeleteQueuedWidgets();
 }
 
 TEST_F(GameAppTest, TheLevelsSoundsFileTellsTheLeavingBoardTheLoopsOfTheNext) {
@@ -450,6 +453,53 @@ TEST_F(GameAppTest, MusicGoesOnForTheSamePathAndStartsAgainOnceItHasStopped) {
     EXPECT_TRUE(music.IsStreamPlaying(1));
     app->FadeOutMusic();
     EXPECT_EQ(app->GetCurrentMusicId(), -1);
+}
+
+TEST_F(GameAppTest, WithTheMusicVolumeAtZeroAOneShotTrackStillEndsAndALoopedOneGoesOn) {
+    WriteFile(root.path() + "/music/short.ogg", testsupport::MakeOggTone({}));
+    testsupport::ManualMixing mixing;
+    Start();
+    app->SetMusicVolume(0);
+    for (bool looped : {false, true}) {
+        SCOPED_TRACE(looped);
+        const int id = app->PlayMusic("music/short.ogg", looped);
+        ASSERT_NE(id, -1);
+        // A quarter of a second of tone, mixed four times over.
+        for (int pass = 0; pass < 40; ++pass) {
+            KSound::runStreamingForTesting();
+            testsupport::MixKit(1024);
+        }
+        EXPECT_EQ(app->GetMusicManager()->IsStreamPlaying(id), looped);
+        app->FadeOutMusic();
+        app->GetMusicManager()->StopStream(id);
+    }
+}
+
+TEST_F(GameAppTest,
+       ReleasingTheGameOpensTheSurveyDeletesTheBoardAndWritesThePlayersEvenOverAHiddenObjectScene) {
+    gametest::RecordingSystemShell shell;
+    Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
+    WriteFile(root.path() + "/end_survey.url", "[InternetShortcut]\nURL=https://example.org/survey\n");
+    Start();
+    app->ChangeLevel("data/levels/kinds/ho.xml");
+    KindBoard* board = Board();
+    app->GetProfileManager()->CreateUser(u"ann");
+    MarkProfiles();
+
+    app->ReleaseGameResources();
+
+    EXPECT_TRUE(Ember::gShuttingDown);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"https://example.org/survey"});
+    EXPECT_EQ(KindBoard::live().count(board), 0u);
+    EXPECT_EQ(app->GetCurrentBoard(), nullptr);
+    EXPECT_EQ(app->GetCursorWidget(), nullptr);
+    EXPECT_TRUE(app->GetWidgetManager()->GetChildren().empty());
+    EXPECT_TRUE(WrittenOnce());
+    EXPECT_NE(ReadFile(ProfilesPath()).find("<user"), std::string::npos) << "the new player is in it";
+    EXPECT_EQ(app->GetCachedImageCount(), 0u);
+    EXPECT_EQ(app->GetGameFont(Ember::CGameApp::kSimpleFont), nullptr);
+    Ember::gShuttingDown = false;
+    Ember::SetSystemShell(previous);
 }
 
 } // namespace
