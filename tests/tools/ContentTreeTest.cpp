@@ -1,6 +1,7 @@
 // The demo content tree, generated into a temporary folder and read back with the game's own
 // readers: images, XML files, game texts, start-up data, sounds and the image fonts.
 #include "tools/content/ContentTree.h"
+#include "tests/tools/GeneratedTree.h"
 #include "tools/content/ImageFontMaker.h"
 
 #include "game/GameTexts.h"
@@ -38,48 +39,26 @@ bool IsImage(const std::string& path) {
     return Extension(path) == ".png" || Extension(path) == ".jpg";
 }
 
-std::string Read(const std::string& path) {
-    std::string bytes;
-    kit::ReadWholeFile(path, bytes);
-    return bytes;
-}
+using contenttest::Read;
+using contenttest::TreeHost;
 
-// One tree for the whole suite: generating it takes a few seconds.
 class ContentTree : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tree = new testsupport::TempDir;
-        files = new std::vector<std::string>;
-        std::string error;
-        generated = contentgen::GenerateContentTree(tree->path(), files, &error);
-        EXPECT_TRUE(generated) << error;
-    }
-    static void TearDownTestSuite() {
-        delete files;
-        delete tree;
-        files = nullptr;
-        tree = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(generated); }
+    void SetUp() override { ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error; }
     void TearDown() override { kit::SetDataRoot(""); }
 
-    static std::string Full(const std::string& path) { return tree->path() + "/" + path; }
+    static std::string Full(const std::string& path) { return contenttest::Tree().Full(path); }
 
-    static testsupport::TempDir* tree;
-    static std::vector<std::string>* files;
-    static bool generated;
+    const std::vector<std::string>& files = contenttest::Tree().files;
+    const std::string& root = contenttest::Tree().root;
 };
-
-testsupport::TempDir* ContentTree::tree = nullptr;
-std::vector<std::string>* ContentTree::files = nullptr;
-bool ContentTree::generated = false;
 
 TEST_F(ContentTree, TwoRunsWriteTheSameBytes) {
     testsupport::TempDir again;
     std::vector<std::string> second;
     ASSERT_TRUE(contentgen::GenerateContentTree(again.path(), &second));
-    ASSERT_EQ(second, *files);
-    for (const std::string& path : *files)
+    ASSERT_EQ(second, files);
+    for (const std::string& path : files)
         EXPECT_TRUE(Read(Full(path)) == Read(again.path() + "/" + path))
             << path << " differs between two runs";
 }
@@ -87,7 +66,7 @@ TEST_F(ContentTree, TwoRunsWriteTheSameBytes) {
 TEST_F(ContentTree, PathsFollowTheReadersRules) {
     size_t total = 0;
     std::map<std::string, int> imageTitles;
-    for (const std::string& path : *files) {
+    for (const std::string& path : files) {
         total += Read(Full(path)).size();
         std::string name = path.substr(path.rfind('/') + 1);
         bool descriptor = path.rfind("fonts/", 0) == 0 && Extension(path) == ".txt";
@@ -109,7 +88,7 @@ TEST_F(ContentTree, PathsFollowTheReadersRules) {
     EXPECT_LT(total, 5u * 1024 * 1024) << "the tree is checked in: keep it small";
 
     std::set<std::string> descriptors;
-    for (const std::string& path : *files)
+    for (const std::string& path : files)
         if (path.rfind("fonts/", 0) == 0 && Extension(path) == ".txt") descriptors.insert(path);
     EXPECT_EQ(descriptors, (std::set<std::string>{"fonts/userListFont.txt", "fonts/selectdifficultyfont.txt",
                                                   "fonts/itemsTextFont.txt", "fonts/foundItemsFont.txt",
@@ -120,7 +99,7 @@ TEST_F(ContentTree, PathsFollowTheReadersRules) {
 }
 
 TEST_F(ContentTree, EveryImageDecodesAndEveryAskedImageLoadsByName) {
-    for (const std::string& path : *files) {
+    for (const std::string& path : files) {
         if (!IsImage(path)) continue;
         std::string bytes = Read(Full(path));
         KPicture picture;
@@ -130,7 +109,7 @@ TEST_F(ContentTree, EveryImageDecodesAndEveryAskedImageLoadsByName) {
             << path << ": " << error;
         EXPECT_GT(picture.width, 0) << path;
     }
-    kit::SetDataRoot(tree->path());
+    kit::SetDataRoot(root);
     for (const std::string& path : contentgen::ShellImagePaths()) {
         std::unique_ptr<Ember::EmberImage> image(Ember::LoadEmberImage(path, true));
         ASSERT_NE(image, nullptr) << path << " is asked for by the game and missing";
@@ -140,7 +119,7 @@ TEST_F(ContentTree, EveryImageDecodesAndEveryAskedImageLoadsByName) {
 }
 
 TEST_F(ContentTree, PicturesWithTransparencyArePng) {
-    for (const std::string& path : *files) {
+    for (const std::string& path : files) {
         if (Extension(path) != ".jpg") continue;
         std::string bytes = Read(Full(path));
         KPicture picture;
@@ -150,7 +129,7 @@ TEST_F(ContentTree, PicturesWithTransparencyArePng) {
             ASSERT_EQ(p >> 24, 255u) << path;
     }
     // The hidden cursor is wholly transparent; the pointer is not.
-    kit::SetDataRoot(tree->path());
+    kit::SetDataRoot(root);
     std::unique_ptr<Ember::EmberImage> hide(
         Ember::LoadEmberImage("images/interface/cursors/pointer_hide", true));
     std::unique_ptr<Ember::EmberImage> pointer(
@@ -166,15 +145,19 @@ TEST_F(ContentTree, PicturesWithTransparencyArePng) {
 }
 
 TEST_F(ContentTree, EveryXmlFileLoadsWithoutAByteOrderMark) {
-    int count = 0;
-    for (const std::string& path : *files) {
+    std::set<std::string> xml;
+    for (const std::string& path : files) {
         if (Extension(path) != ".xml") continue;
-        ++count;
+        xml.insert(path);
         std::string bytes = Read(Full(path));
         EXPECT_EQ(bytes.rfind("<?xml", 0), 0u) << path << " starts with something else than its declaration";
         EXPECT_NE(Ember::CXmlNode::Load(Full(path)), nullptr) << path;
     }
-    EXPECT_EQ(count, 9); // settings, items and the seven image lists
+    for (const char* path : {"data/game_settings.xml", "data/items_descs.xml", "images/ep_1/images_list.xml",
+                             "images/ep_7/images_list.xml", "data/hints_ep1.xml", "data/hints_ep7.xml"})
+        EXPECT_TRUE(xml.count(path)) << path;
+    for (const std::string& path : contentgen::ShellLevelPaths())
+        EXPECT_TRUE(xml.count(path)) << path;
 }
 
 TEST_F(ContentTree, GameTextsHoldEveryTextTheShellShows) {
@@ -196,24 +179,8 @@ TEST_F(ContentTree, GameTextsHoldEveryTextTheShellShows) {
         EXPECT_NE(allowed.find(c), std::u16string::npos);
 }
 
-// Serves images and texts from the generated tree, as the game application does.
-class TreeHost : public Ember::WorldHost {
-public:
-    explicit TreeHost(const std::string& textsPath) { texts.LoadFromFile(textsPath); }
-    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool) override {
-        images.emplace_back(Ember::LoadEmberImage(path, true));
-        if (!images.back()) ++missing;
-        return images.back().get();
-    }
-    std::u16string GetText(int id) override { return texts.Get(id); }
-
-    Ember::CGameTexts texts;
-    std::vector<std::unique_ptr<Ember::EmberImage>> images;
-    int missing = 0;
-};
-
 TEST_F(ContentTree, StartUpReadersTakeTheDemoSettings) {
-    kit::SetDataRoot(tree->path());
+    kit::SetDataRoot(root);
     TreeHost host(Full("data/gametexts.txt"));
     Ember::SetWorldHost(&host);
     Ember::ResetStartupData();
@@ -257,7 +224,7 @@ TEST_F(ContentTree, SoundsDecode) {
 TEST_F(ContentTree, ContactSheetForReview) {
     const int width = 1400;
     std::vector<std::pair<std::string, KPicture>> pictures;
-    for (const std::string& path : *files) {
+    for (const std::string& path : files) {
         if (!IsImage(path) || path.rfind("fonts/", 0) == 0) continue;
         std::string bytes = Read(Full(path));
         KPicture picture;

@@ -21,6 +21,25 @@ void WriteSounds(ContentWriter& out) {
     out.Write("sounds/game_sounds/button_click.wav", EncodeWav(MakeClickSound()));
     out.Write("sounds/game_sounds/button_enter.wav", EncodeWav(MakeHoverSound()));
     out.Write("music/main_theme.ogg", EncodeOggVorbis(MakeMenuMusic(), 0.1f, "Kaldoran main theme"));
+    out.Write("music/demo_stroll.ogg", EncodeOggVorbis(MakeStrollMusic(), 0.0f, "Kaldoran stroll"));
+
+    // The sounds that boards, flights, hints and the toolbar play.
+    const std::string game = "sounds/game_sounds/";
+    out.Write(game + "game_click.wav", EncodeWav(MakeNotes({74}, 0.05)));
+    out.Write(game + "ho_click_right.wav", EncodeWav(MakeNotes({79, 84}, 0.07)));
+    out.Write(game + "ho_click_wrong.wav", EncodeWav(MakeNotes({45, 44}, 0.09, true)));
+    out.Write(game + "penalty_click.wav", EncodeWav(MakeNotes({40, 39, 38}, 0.08, true)));
+    out.Write(game + "xo_end_fly.wav", EncodeWav(MakeNotes({72, 76, 79, 84}, 0.07)));
+    out.Write(game + "hint_recharged.wav", EncodeWav(MakeNotes({84, 88, 91, 96}, 0.05)));
+    out.Write(game + "take_tool_from_toolbar.wav", EncodeWav(MakeNotes({67}, 0.05)));
+    out.Write(game + "scroll.wav", EncodeWav(MakeSwish()));
+
+    // The demo levels' own sounds.
+    out.Write("sounds/demo/courtyard/wind.ogg", EncodeOggVorbis(MakeWindLoop(), 0.0f));
+    out.Write("sounds/demo/courtyard/bird.ogg", EncodeOggVorbis(MakeBirdCall(), 0.0f));
+    out.Write("sounds/demo/courtyard/bell.ogg", EncodeOggVorbis(MakeBell(), 0.0f));
+    out.Write("sounds/demo/courtyard/unlock.ogg", EncodeOggVorbis(MakeLockClick(), 0.0f));
+    out.Write("sounds/demo/gatehouse/fire.ogg", EncodeOggVorbis(MakeFireLoop(), 0.0f));
 }
 
 const std::vector<std::string>& ShellSoundPaths() {
@@ -35,6 +54,8 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteImageFonts(out);
     WriteInterfaceImages(out);
     WriteSounds(out);
+    WriteSceneImages(out);
+    WriteLevels(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

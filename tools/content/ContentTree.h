@@ -1,8 +1,10 @@
 #pragma once
-// The demo content tree: everything the game reads from start-up through the main menu and the
-// shell's dialogs (texts, tuning values, item catalogue, image lists, the twelve image fonts,
-// the fallback image, cursors, dialog frames and buttons, HUD images, button sounds and one music
-// track), generated from our own drawings and synthesised sounds.
+// The demo content tree: everything the game reads from start-up through the main menu, the
+// shell's dialogs and two demo levels (texts, tuning values, item catalogue, image lists, hint
+// files, the twelve image fonts, the fallback image, cursors, dialog frames and buttons, HUD
+// images, level files with their object lists, zones and sounds, mesh animations, particle
+// effects, game and ambient sounds and two music tracks), generated from our own drawings and
+// synthesised sounds.
 #include "tools/content/ContentWriter.h"
 
 #include <string>
@@ -19,6 +21,14 @@ void WriteGameData(ContentWriter& out);
 void WriteInterfaceImages(ContentWriter& out);
 void WriteImageFonts(ContentWriter& out);
 void WriteSounds(ContentWriter& out);
+void WriteSceneImages(ContentWriter& out);
+void WriteLevels(ContentWriter& out);
+
+// The first line of every XML file of the tree.
+std::string XmlDeclaration();
+// "data/game_settings.xml" as shipped; the more-games entry of the main menu is off there, and a
+// test that wants it switches it on with the same file.
+std::string GameSettingsXml(bool haveMoreGames = false);
 
 // The game-text ids that the shell, its dialogs and the board base show.
 const std::vector<int>& ShellTextIds();
@@ -27,5 +37,13 @@ const std::vector<int>& ShellTextIds();
 const std::vector<std::string>& ShellImagePaths();
 // The sound and music paths the shell plays (without extension).
 const std::vector<std::string>& ShellSoundPaths();
+// The level files of the shell's boards at their fixed paths, the new-game cut scene included.
+const std::vector<std::string>& ShellLevelPaths();
+// The two walking levels of the demo, the first one first.
+const std::vector<std::string>& DemoLevelPaths();
+// The animations that boards and flights open by fixed names.
+const std::vector<std::string>& BoardAnimationPaths();
+// The particle emitters that the scenes look up by name.
+const std::vector<std::string>& ParticleEmitterNames();
 
 } // namespace contentgen

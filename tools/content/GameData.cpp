@@ -63,6 +63,32 @@ const TextLine kTexts[] = {
     {200, "Bronze key"},
     {201, "Rope"},
     {202, "Amphora"},
+    {0, "# Demo levels"},
+    {300, "Courtyard"},
+    {301, "Gatehouse"},
+    {302, "To the gatehouse"},
+    {303, "Back to the courtyard"},
+    {304, "Old well"},
+    {305, "The water far below smells of moss and rain."},
+    {306, "Iron chest"},
+    {307, "The chest is locked. Its keyhole is shaped like a leaf."},
+    {308, "A rope will not open a lock."},
+    {309, "Brazier"},
+    {310, "The coals are still warm. Someone passed here not long ago."},
+    {0, "# The first walking scene's tutorial"},
+    {4500, "Click on whatever catches your eye."},
+    {4501, "Some places open into a closer view."},
+    {4502, "Items you pick up wait in the toolbar."},
+    {4503, "Paths lead on: look for the arrow cursor."},
+    {4504, "Rest the mouse on a place to read its name."},
+    {4505, "The scroll keeps your tasks."},
+    {4506, "The hint button shows the way once it has filled again."},
+    {4507, "Take an item from the toolbar and use it where it fits."},
+    {4508, "The menu button pauses the game."},
+    {4510, "Click anywhere to begin"},
+    {0, "# The voyage begins"},
+    {320, "The sea was calm the morning the little ship set out."},
+    {321, "Nobody aboard knew how long the way home would be."},
 };
 
 // UTF-16 little-endian with its byte-order mark and CR LF line ends.
@@ -79,10 +105,10 @@ std::string EncodeTexts() {
     return out;
 }
 
-const char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n";
+} // namespace
 
-std::string GameSettingsXml() {
-    std::string x = kXmlDeclaration;
+std::string GameSettingsXml(bool haveMoreGames) {
+    std::string x = XmlDeclaration();
     x += "<game_settings\n"
          "    ambient_sounds_volume=\"100\"\n"
          "    cheats_can_be_enabled=\"0\"\n"
@@ -93,7 +119,9 @@ std::string GameSettingsXml() {
          "    hint_time_advanced=\"30.0\"\n"
          "    load_all_resources=\"0\"\n"
          "    show_splashes=\"1\"\n"
-         "    have_more_games=\"0\"\n"
+         "    have_more_games=\"" +
+         std::string(haveMoreGames ? "1" : "0") +
+         "\"\n"
          "    can_enable_f5=\"0\"\n"
          "    time_from_active_zones_blink=\"15.0\"\n"
          "    fly_hint_speed=\"6.5\"\n"
@@ -104,19 +132,27 @@ std::string GameSettingsXml() {
     return x;
 }
 
+namespace {
+
 std::string ItemDescriptionsXml() {
-    std::string x = kXmlDeclaration;
+    std::string x = XmlDeclaration();
     x += "<items>\n"
          "    <key icon_file=\"images/interface/items_icons/key\" on_mouse_text=\"200\" />\n"
          "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\" />\n"
-         "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\" />\n"
+         "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\"\n"
+         "        collect_part_1=\"amphora_shard_1\" collect_part_2=\"amphora_shard_2\" />\n"
          "</items>\n";
     return x;
 }
 
-// The demo has no episode art yet, so every episode's list is empty.
-std::string ImageListXml() {
-    return std::string(kXmlDeclaration) + "<images_list />\n";
+// The images an episode's load screen preloads, named like the image cache's keys (backslashes,
+// no extension). Only the first episode has pictures of its own in the demo.
+std::string ImageListXml(int episode) {
+    if (episode != 1) return XmlDeclaration() + "<images_list />\n";
+    return XmlDeclaration() + "<images_list\n"
+                              "    image_1=\"images\\ep_1\\start_cut_scene\\sea\"\n"
+                              "    image_2=\"images\\ep_1\\start_cut_scene\\ship\"\n"
+                              "    image_3=\"images\\ep_1\\troy_day\\tutorial\" />\n";
 }
 
 } // namespace
@@ -126,7 +162,7 @@ void WriteGameData(ContentWriter& out) {
     out.Write("data/game_settings.xml", GameSettingsXml());
     out.Write("data/items_descs.xml", ItemDescriptionsXml());
     for (int episode = 1; episode <= 7; ++episode)
-        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml());
+        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode));
 }
 
 const std::vector<int>& ShellTextIds() {

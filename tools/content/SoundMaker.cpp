@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace contentgen {
 
@@ -73,6 +74,39 @@ void Normalize(std::vector<float>& samples, float peak) {
     if (top > 0)
         for (float& s : samples)
             s = s / top * peak;
+}
+
+// How a tune is played: a pad under every bar, plucked bass notes, a plucked melody.
+struct TuneStyle {
+    double padVolume;
+    double padTail; // seconds a bar's pad rings into the next
+    int bassPerBar; // 1, 2 or 4
+    double bassSeconds;
+    double bassVolume;
+    bool bassWalksChord; // else every bass note is the chord's root
+    double melodySeconds;
+    double melodyVolume;
+    float peak;
+};
+
+// Four beats a bar, one chord a bar, one melody note a beat; a tail past the end wraps to the
+// start, so the tune loops without a seam.
+SoundBuffer Tune(double beat, const std::vector<std::vector<int>>& chords, const std::vector<int>& melody,
+                 const TuneStyle& style) {
+    SoundBuffer s;
+    const int bars = static_cast<int>(chords.size());
+    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
+    for (int bar = 0; bar < bars; ++bar) {
+        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + style.padTail, chords[bar], style.padVolume);
+        for (int k = 0; k < style.bassPerBar; ++k)
+            AddPluck(s.samples, s.rate, (bar * 4 + k * (4 / style.bassPerBar)) * beat, style.bassSeconds,
+                     chords[bar][style.bassWalksChord ? k % 3 : 0] - 12, style.bassVolume);
+    }
+    for (int i = 0; i < static_cast<int>(melody.size()); ++i)
+        if (melody[i])
+            AddPluck(s.samples, s.rate, i * beat, style.melodySeconds, melody[i], style.melodyVolume);
+    Normalize(s.samples, style.peak);
+    return s;
 }
 
 } // namespace
@@ -201,25 +235,187 @@ SoundBuffer MakeHoverSound() {
 }
 
 SoundBuffer MakeMenuMusic() {
-    SoundBuffer s;
-    const double beat = 0.5; // 120 beats a minute
-    const int bars = 10;     // four beats each: 20 seconds
-    s.samples.assign(static_cast<size_t>(bars * 4 * beat * s.rate), 0.0f);
-    // Am, F, C, G, Am, Dm, E, Am, F, E (root notes two octaves down)
-    const std::vector<std::vector<int>> chords = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
-                                                  {57, 60, 64}, {50, 53, 57}, {52, 56, 59}, {57, 60, 64},
-                                                  {53, 57, 60}, {52, 56, 59}};
-    // Melody, one note a beat (0 for a rest), in A minor with a raised seventh over E.
-    const int melody[] = {76, 72, 69, 72, 77, 76, 72, 69, 72, 76, 79, 76, 74, 71, 67, 71, 76, 72, 69, 72,
-                          74, 77, 81, 77, 80, 76, 71, 68, 69, 0,  72, 76, 77, 72, 69, 72, 76, 71, 68, 0};
-    for (int bar = 0; bar < bars; ++bar) {
-        AddPad(s.samples, s.rate, bar * 4 * beat, 4 * beat + 0.6, chords[bar], 0.18);
-        for (int k = 0; k < 2; ++k)
-            AddPluck(s.samples, s.rate, (bar * 4 + k * 2) * beat, 2.5, chords[bar][0] - 12, 0.35);
+    // Am, F, C, G, Am, Dm, E, Am, F, E (root notes two octaves down); 120 beats a minute, 20 seconds.
+    // The melody is one note a beat (0 for a rest), in A minor with a raised seventh over E.
+    return Tune(0.5,
+                {{57, 60, 64},
+                 {53, 57, 60},
+                 {48, 52, 55},
+                 {55, 59, 62},
+                 {57, 60, 64},
+                 {50, 53, 57},
+                 {52, 56, 59},
+                 {57, 60, 64},
+                 {53, 57, 60},
+                 {52, 56, 59}},
+                {76, 72, 69, 72, 77, 76, 72, 69, 72, 76, 79, 76, 74, 71, 67, 71, 76, 72, 69, 72,
+                 74, 77, 81, 77, 80, 76, 71, 68, 69, 0,  72, 76, 77, 72, 69, 72, 76, 71, 68, 0},
+                {0.18, 0.6, 2, 2.5, 0.35, false, 1.8, 0.5, 0.8f});
+}
+
+namespace {
+
+// Lays the last `fade` seconds over the first ones and cuts them off, so the end runs into the
+// start when the sound loops.
+void MakeSeamless(SoundBuffer& s, double fade) {
+    size_t n = static_cast<size_t>(fade * s.rate);
+    if (n == 0 || s.samples.size() <= 2 * n) return;
+    size_t keep = s.samples.size() - n;
+    for (size_t i = 0; i < n; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(n);
+        s.samples[i] = s.samples[i] * t + s.samples[keep + i] * (1 - t);
     }
-    for (int i = 0; i < bars * 4; ++i)
-        if (melody[i]) AddPluck(s.samples, s.rate, i * beat, 1.8, melody[i], 0.5);
-    Normalize(s.samples, 0.8f);
+    s.samples.resize(keep);
+}
+
+// Noise through a one-pole low pass whose strength follows `cutoff` (0..1, higher is brighter).
+std::vector<float> SoftNoise(size_t count, uint32_t seed, const std::function<double(double)>& cutoff,
+                             int rate) {
+    Noise noise;
+    noise.state = seed;
+    std::vector<float> out(count);
+    double y = 0;
+    for (size_t i = 0; i < count; ++i) {
+        double a = cutoff(static_cast<double>(i) / rate);
+        y += a * (noise.next() - y);
+        out[i] = static_cast<float>(y);
+    }
+    return out;
+}
+
+} // namespace
+
+SoundBuffer MakeStrollMusic() {
+    // D, G, A, D, Bm, G, Em, A, G, A; 150 beats a minute, 16 seconds, the bass walking the chord.
+    return Tune(0.4,
+                {{50, 54, 57},
+                 {55, 59, 62},
+                 {57, 61, 64},
+                 {50, 54, 57},
+                 {59, 62, 66},
+                 {55, 59, 62},
+                 {52, 55, 59},
+                 {57, 61, 64},
+                 {55, 59, 62},
+                 {57, 61, 64}},
+                {74, 78, 81, 78, 79, 83, 79, 74, 76, 81, 85, 81, 78, 74, 78, 81, 83, 78, 74, 78,
+                 79, 74, 79, 83, 76, 79, 83, 79, 76, 0,  73, 76, 79, 83, 79, 74, 76, 73, 69, 0},
+                {0.12, 0.5, 4, 1.2, 0.22, true, 1.4, 0.45, 0.75f});
+}
+
+SoundBuffer MakeNotes(const std::vector<int>& notes, double noteSeconds, bool buzz) {
+    SoundBuffer s;
+    const double tail = buzz ? 0.12 : 0.25;
+    s.samples.assign(static_cast<size_t>((notes.size() * noteSeconds + tail) * s.rate), 0.0f);
+    for (size_t n = 0; n < notes.size(); ++n) {
+        size_t first = static_cast<size_t>(n * noteSeconds * s.rate);
+        double f = NoteFrequency(notes[n]);
+        for (size_t i = first; i < s.samples.size(); ++i) {
+            double t = static_cast<double>(i - first) / s.rate;
+            double env = std::min(1.0, t / 0.003) * std::exp(-t * (buzz ? 14 : 18));
+            double v =
+                buzz ? (std::sin(2 * kPi * f * t) > 0 ? 0.6 : -0.6) + 0.4 * std::sin(2 * kPi * 2 * f * t)
+                     : std::sin(2 * kPi * f * t) + 0.3 * std::sin(2 * kPi * 3 * f * t);
+            s.samples[i] += static_cast<float>(env * v);
+        }
+    }
+    Normalize(s.samples, buzz ? 0.45f : 0.55f);
+    return s;
+}
+
+SoundBuffer MakeSwish() {
+    SoundBuffer s;
+    const double seconds = 0.25;
+    s.samples = SoftNoise(
+        static_cast<size_t>(seconds * s.rate), 0x1234567u, [](double t) { return 0.1 + 0.5 * t / 0.25; },
+        s.rate);
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        s.samples[i] *= static_cast<float>(std::sin(kPi * t / seconds));
+    }
+    Normalize(s.samples, 0.4f);
+    return s;
+}
+
+SoundBuffer MakeWindLoop() {
+    SoundBuffer s;
+    const double seconds = 5.0;
+    s.samples = SoftNoise(
+        static_cast<size_t>(seconds * s.rate), 0xC0FFEEu,
+        [](double t) { return 0.015 + 0.01 * std::sin(2 * kPi * t / 2.0); }, s.rate);
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        s.samples[i] *= static_cast<float>(0.7 + 0.3 * std::sin(2 * kPi * t / 4.0));
+    }
+    MakeSeamless(s, 1.0);
+    Normalize(s.samples, 0.5f);
+    return s;
+}
+
+SoundBuffer MakeFireLoop() {
+    SoundBuffer s;
+    const double seconds = 5.0;
+    s.samples = SoftNoise(
+        static_cast<size_t>(seconds * s.rate), 0xF1E2u, [](double) { return 0.05; }, s.rate);
+    Noise pops;
+    pops.state = 0xBADC0DEu;
+    for (size_t i = 0; i < s.samples.size();
+         i += static_cast<size_t>(s.rate * (0.05 + 0.1 * (pops.next() + 1)))) {
+        for (size_t k = 0; k < 200 && i + k < s.samples.size(); ++k)
+            s.samples[i + k] +=
+                static_cast<float>(0.8 * pops.next() * std::exp(-static_cast<double>(k) / 30));
+    }
+    MakeSeamless(s, 0.8);
+    Normalize(s.samples, 0.45f);
+    return s;
+}
+
+SoundBuffer MakeBirdCall() {
+    SoundBuffer s;
+    s.samples.assign(static_cast<size_t>(0.6 * s.rate), 0.0f);
+    for (int chirp = 0; chirp < 3; ++chirp) {
+        size_t first = static_cast<size_t>((0.05 + chirp * 0.17) * s.rate);
+        double phase = 0;
+        for (size_t i = 0; i < static_cast<size_t>(0.11 * s.rate) && first + i < s.samples.size(); ++i) {
+            double t = static_cast<double>(i) / s.rate;
+            double f = 2600 + 1400 * std::sin(kPi * t / 0.11);
+            phase += 2 * kPi * f / s.rate;
+            s.samples[first + i] += static_cast<float>(std::sin(kPi * t / 0.11) * std::sin(phase));
+        }
+    }
+    Normalize(s.samples, 0.35f);
+    return s;
+}
+
+SoundBuffer MakeBell() {
+    SoundBuffer s;
+    const double seconds = 2.5;
+    static const double partials[][3] = {
+        {1.0, 1.0, 1.2}, {2.01, 0.6, 1.8}, {2.76, 0.4, 2.4}, {5.4, 0.2, 3.5}};
+    for (size_t i = 0; i < static_cast<size_t>(seconds * s.rate); ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        double v = 0;
+        for (const auto& p : partials)
+            v += p[1] * std::sin(2 * kPi * 520 * p[0] * t) * std::exp(-t * p[2]);
+        s.samples.push_back(static_cast<float>(std::min(1.0, t / 0.002) * v));
+    }
+    Normalize(s.samples, 0.5f);
+    return s;
+}
+
+SoundBuffer MakeLockClick() {
+    SoundBuffer s;
+    Noise noise;
+    s.samples.assign(static_cast<size_t>(0.3 * s.rate), 0.0f);
+    for (double at : {0.0, 0.16}) {
+        size_t first = static_cast<size_t>(at * s.rate);
+        for (size_t i = 0; first + i < s.samples.size() && i < static_cast<size_t>(0.1 * s.rate); ++i) {
+            double t = static_cast<double>(i) / s.rate;
+            double v = std::sin(2 * kPi * 3100 * t) * std::exp(-t * 120) + noise.next() * std::exp(-t * 300);
+            s.samples[first + i] += static_cast<float>(v);
+        }
+    }
+    Normalize(s.samples, 0.6f);
     return s;
 }
 

@@ -28,5 +28,19 @@ SoundBuffer MakeClickSound();
 SoundBuffer MakeHoverSound();
 // A calm lyre-like tune in A minor, about twenty seconds, that loops without a seam.
 SoundBuffer MakeMenuMusic();
+// A lighter walking tune in D, about sixteen seconds, for a level's random music.
+SoundBuffer MakeStrollMusic();
+
+// A short run of plucked notes (MIDI numbers), one after the other; `buzz` makes them harsh.
+SoundBuffer MakeNotes(const std::vector<int>& notes, double noteSeconds, bool buzz = false);
+// A soft paper swish.
+SoundBuffer MakeSwish();
+// Ambient loops of a few seconds whose end runs into their start.
+SoundBuffer MakeWindLoop();
+SoundBuffer MakeFireLoop();
+// Ambient one-shot sounds.
+SoundBuffer MakeBirdCall();
+SoundBuffer MakeBell();
+SoundBuffer MakeLockClick();
 
 } // namespace contentgen

@@ -1,0 +1,438 @@
+// The level data of the demo tree: the shell's boards (splash screens, load screens, main menu,
+// more-games dialog), the new-game cut scene, the two demo levels with their object lists, zone
+// files and sounds files, the mesh animations, the particle file and the hint files.
+#include "tools/content/ContentTree.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace contentgen {
+
+namespace {
+
+// One keyframe of an ".anm" file: offset in screen fractions, angle in degrees, scales, alpha.
+struct Key {
+    double x, y, angle, scaleX, scaleY, alpha;
+};
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v);
+    return text;
+}
+
+// The text form of a mesh animation without a mesh: last keyframe index, keyframes per second,
+// one keyframe a line.
+std::string Animation(double fps, const std::vector<Key>& keys) {
+    std::string out = std::to_string(static_cast<int>(keys.size()) - 1) + "\n" + Number(fps) + "\n";
+    for (const Key& k : keys)
+        out += Number(k.x) + " " + Number(k.y) + " " + Number(k.angle) + " " + Number(k.scaleX) + " " +
+               Number(k.scaleY) + " " + Number(k.alpha) + "\n";
+    return out;
+}
+
+Key Still(double scale = 1, double alpha = 1) {
+    return {0, 0, 0, scale, scale, alpha};
+}
+
+// A swing of the angle between -a and a, `steps` keyframes a half swing, ending where it began.
+std::vector<Key> Swing(double a, int steps) {
+    std::vector<Key> keys;
+    for (int i = 0; i <= 4 * steps; ++i) {
+        double phase = static_cast<double>(i) / (4 * steps);
+        double s = phase < 0.25 ? phase * 4 : phase < 0.75 ? 2 - phase * 4 : phase * 4 - 4;
+        keys.push_back({0, 0, a * s, 1, 1, 1});
+    }
+    return keys;
+}
+
+void WriteAnimations(ContentWriter& out) {
+    const std::string base = "data/animations/";
+    // A found object swells and settles before it flies to the toolbar.
+    out.Write(base + "collect.anm", Animation(15, {Still(), Still(1.15), Still(1.3), Still(1.35), Still(1.25),
+                                                   Still(1.1), Still()}));
+    // Two beats of a pulse on the hinted object.
+    out.Write(base + "hint.anm", Animation(12, {Still(), Still(1.12), Still(1.22), Still(1.12), Still(),
+                                                Still(1.12), Still(1.22), Still(1.12), Still()}));
+    out.Write(base + "level_pass_hint.anm",
+              Animation(12, {Still(), Still(1.1, 0.8), Still(1.2, 0.6), Still(1.1, 0.8), Still()}));
+    // A refused item shakes its head.
+    std::vector<Key> shake;
+    for (double x : {0.0, 0.006, -0.006, 0.005, -0.005, 0.003, -0.003, 0.0})
+        shake.push_back({x, 0, 0, 1, 1, 1});
+    out.Write(base + "wrong_use.anm", Animation(20, shake));
+    // The penalty cursor shivers and fades away.
+    std::vector<Key> penalty;
+    for (int i = 0; i <= 12; ++i)
+        penalty.push_back({0, 0, (i % 2 ? 12.0 : -12.0) * (1 - i / 12.0), 1, 1, 1 - i / 12.0});
+    out.Write(base + "bad_clicks.anm", Animation(12, penalty));
+    // The task feather rises with a new task and turns once for a finished one.
+    out.Write(base + "task_added.anm", Animation(12, {{0, 0, 0, 1, 1, 1},
+                                                      {0, -0.01, -8, 1.15, 1.15, 1},
+                                                      {0, -0.02, 8, 1.3, 1.3, 1},
+                                                      {0, -0.02, -8, 1.3, 1.3, 1},
+                                                      {0, -0.01, 4, 1.15, 1.15, 1},
+                                                      {0, 0, 0, 1, 1, 1}}));
+    std::vector<Key> turn;
+    for (int i = 0; i <= 12; ++i) {
+        double s = 1 + 0.3 * std::min(i, 12 - i) / 6.0;
+        turn.push_back({0, 0, 30.0 * i, s, s, 1});
+    }
+    out.Write(base + "task_complited.anm", Animation(12, turn));
+    // The item that opens the way grows, rises and fades.
+    std::vector<Key> pass;
+    for (int i = 0; i <= 10; ++i)
+        pass.push_back({0, -0.006 * i, 0, 1 + 0.05 * i, 1 + 0.05 * i, i < 6 ? 1.0 : 1 - (i - 5) / 5.0});
+    out.Write(base + "level_pass_item.anm", Animation(10, pass));
+
+    // Scene animations.
+    std::vector<Key> drift;
+    for (int i = 0; i <= 8; ++i) {
+        double s = (i % 4 == 0) ? 0 : (i % 4 == 2 ? 0 : (i % 4 == 1 ? 1 : -1));
+        drift.push_back({0, 0.004 * s, 0, 1, 1, 1});
+    }
+    out.Write(base + "main_menu/title_float.anm", Animation(2, drift));
+    out.Write(base + "demo/courtyard/lantern_swing.anm", Animation(8, Swing(9, 4)));
+    std::vector<Key> approach;
+    for (int i = 0; i <= 6; ++i)
+        approach.push_back({0, 0, 0, 1 + 0.035 * i, 1 + 0.035 * i, 1});
+    out.Write(base + "demo/courtyard/walk_to_gate.anm", Animation(10, approach));
+    std::vector<Key> sail;
+    for (int i = 0; i <= 10; ++i)
+        sail.push_back({0.03 * i, 0.002 * (i % 2), 0, 1, 1, 1});
+    out.Write(base + "ep_1/start_cut_scene/ship_sail.anm", Animation(1, sail));
+}
+
+// --- XML files.
+
+struct Attr {
+    std::string name;
+    std::string value;
+};
+
+std::string Element(const std::string& name, const std::vector<Attr>& attrs, const std::string& children = {},
+                    int indent = 1) {
+    std::string pad(static_cast<size_t>(indent) * 4, ' ');
+    std::string x = pad + "<" + name;
+    for (const Attr& a : attrs)
+        x += " " + a.name + "=\"" + a.value + "\"";
+    if (children.empty()) return x + " />\n";
+    return x + ">\n" + children + pad + "</" + name + ">\n";
+}
+
+std::string Root(const std::string& name, const std::vector<Attr>& attrs, const std::string& children = {}) {
+    return XmlDeclaration() + Element(name, attrs, children, 0);
+}
+
+struct Object {
+    std::string image;
+    int x, y;
+    int renderQueue;
+    std::vector<Attr> extra = {};
+};
+
+std::string ObjectList(const std::vector<Object>& objects) {
+    std::string children;
+    for (const Object& o : objects) {
+        std::vector<Attr> attrs = {{"image", o.image},
+                                   {"pos", std::to_string(o.x) + " " + std::to_string(o.y)},
+                                   {"render_queue", std::to_string(o.renderQueue)}};
+        attrs.insert(attrs.end(), o.extra.begin(), o.extra.end());
+        children += Element("Object", attrs);
+    }
+    return Root("objects", {}, children);
+}
+
+const Attr kStill = {"colladable", "0"};
+
+void WriteShellLevels(ContentWriter& out) {
+    const std::string levels = "data/levels/";
+    out.Write(levels + "splash_screens/splash_screens.xml",
+              Root("level", {{"level_type", "splash_screens_board"}}));
+
+    out.Write(levels + "main_menu/mainmenu.xml",
+              Root("level", {{"level_type", "main_menu"},
+                             {"background", "data/levels/main_menu/mainmenu_background.xml"},
+                             {"music", "music/main_theme.ogg"}}));
+    out.Write(levels + "main_menu/mainmenu_background.xml",
+              ObjectList({{"images/main_menu/background.jpg", 0, 0, 0, {kStill}},
+                          {"images/main_menu/title.png",
+                           400,
+                           70,
+                           2,
+                           {{"animation", "data/animations/main_menu/title_float.anm"}, kStill}},
+                          {"images/main_menu/menu_embers.emt", 640, 600, 3}}));
+
+    // Both load screens show the same picture.
+    for (const char* screen : {"load_screen", "episode_load_screen"}) {
+        const std::string folder = levels + screen + "/";
+        out.Write(folder + screen + ".xml",
+                  Root("level", {{"level_type", screen},
+                                 {"background",
+                                  "data/levels/" + std::string(screen) + "/" + screen + "_background.xml"}}));
+        out.Write(folder + screen + "_background.xml",
+                  ObjectList({{"images/load_screen/background.jpg", 0, 0, 0, {kStill}}}));
+    }
+
+    // The more-games dialog's objects, in the dialog's own coordinates.
+    out.Write(levels + "more_games/more_games.xml",
+              Root("level", {{"background", "data/levels/more_games/more_games_objects.xml"}}));
+    out.Write(levels + "more_games/more_games_objects.xml",
+              ObjectList({{"images/interface/more_games/game_1.png", 60, 110, 1},
+                          {"images/interface/more_games/game_2.png", 380, 110, 1}}));
+}
+
+const char kCourtyard[] = "data/levels/demo/courtyard/";
+const char kGatehouse[] = "data/levels/demo/gatehouse/";
+
+// A walking level's file beside its object list, zones, on-ground items and sounds, named after it.
+std::string WalkingLevel(const std::string& folder, const std::string& name, int drawName,
+                         const std::vector<Attr>& randomMusic) {
+    return Root("level",
+                {{"level_type", "walking"},
+                 {"background", folder + name + "_background.xml"},
+                 {"transfert_zones", folder + name + "_zones.xml"},
+                 {"on_ground_items", folder + name + "_on_ground_items.xml"},
+                 {"sounds", folder + name + "_sounds.xml"},
+                 {"level_draw_name", std::to_string(drawName)}},
+                Element("RandomMusic", randomMusic));
+}
+
+void WriteDemoLevels(ContentWriter& out) {
+    const std::string court = kCourtyard, gate = kGatehouse;
+    const std::string courtImages = "images/demo/courtyard/", gateImages = "images/demo/gatehouse/";
+
+    out.Write(court + "courtyard.xml", WalkingLevel(court, "courtyard", 300,
+                                                    {{"track_1", "music/main_theme.ogg"},
+                                                     {"track_2", "music/demo_stroll.ogg"},
+                                                     {"min_wait_time", "2"},
+                                                     {"max_wait_time", "6"}}));
+    out.Write(court + "courtyard_background.xml",
+              ObjectList({{courtImages + "background.jpg", 0, 0, 0, {kStill}},
+                          {courtImages + "gate.png", 432, 226, 1},
+                          {courtImages + "gate_glow.png", 422, 216, 2, {kStill}},
+                          {courtImages + "well.png", 130, 420, 3},
+                          {courtImages + "chest.png", 700, 520, 3},
+                          {courtImages + "flag.png", 300, 120, 2, {kStill}},
+                          {courtImages + "lantern.png",
+                           640,
+                           250,
+                           4,
+                           {{"animation", "data/animations/demo/courtyard/lantern_swing.anm"}, kStill}},
+                          {courtImages + "key.png", 300, 585, 5},
+                          {courtImages + "amphora_shard_2.png", 880, 470, 5},
+                          {courtImages + "demo_fireflies.emt", 250, 330, 6}}));
+    out.Write(
+        court + "courtyard_zones.xml",
+        Root("zones", {},
+             Element("rect_zone", {{"name", "to_gatehouse"},
+                                   {"rect", "440 240 600 470"},
+                                   {"cursor_type", "move_up"},
+                                   {"on_mouse_text", "302"},
+                                   {"transfert_to", gate + "gatehouse.xml"},
+                                   {"transfert_anim", "data/animations/demo/courtyard/walk_to_gate.anm"},
+                                   {"transfert_anim_scale_point", "520 360"},
+                                   {"mark_object_as_over", "gate"},
+                                   {"hilite_name", "gate_glow"},
+                                   {"help_pos", "520 380"}}) +
+                 Element("object_zone", {{"name", "old_well"},
+                                         {"object", "well"},
+                                         {"cursor_type", "eye"},
+                                         {"on_mouse_text", "304"},
+                                         {"help_text", "305"}}) +
+                 Element("rect_zone",
+                         {{"name", "iron_chest"},
+                          {"rect", "700 520 830 615"},
+                          {"cursor_type", "use"},
+                          {"on_mouse_text", "306"},
+                          {"on_mouse_text_dir", "left"},
+                          {"item_name_to_use", "key"},
+                          {"use_sound", "key sounds/demo/courtyard/unlock 0"},
+                          {"help_text", "307"},
+                          {"particle_system", "demo_glint"},
+                          {"particle_system_pos", "765 560"},
+                          {"render_queue", "20"}},
+                         Element("help_texts", {},
+                                 Element("entry", {{"item", "rope"}, {"help_text", "308 0.5"}}, {}, 3), 2))));
+    out.Write(court + "courtyard_on_ground_items.xml",
+              Root("items", {},
+                   Element("item", {{"name", "key"}}) + Element("item", {{"name", "amphora_shard_2"}})));
+    out.Write(
+        court + "courtyard_sounds.xml",
+        Root("sounds", {{"volume", "80"}},
+             Element("wind", {{"path", "sounds/demo/courtyard/wind"}, {"looped", "1"}}) +
+                 Element("bird",
+                         {{"path", "sounds/demo/courtyard/bird"}, {"min_wait", "5"}, {"max_wait", "10"}}) +
+                 Element("bell", {{"path", "sounds/demo/courtyard/bell"},
+                                  {"play_on_start", "1"},
+                                  {"delay_before_play_on_start", "1.5"}})));
+
+    out.Write(
+        gate + "gatehouse.xml",
+        WalkingLevel(gate, "gatehouse", 301,
+                     {{"track_1", "music/demo_stroll.ogg"}, {"min_wait_time", "3"}, {"max_wait_time", "8"}}));
+    out.Write(gate + "gatehouse_background.xml",
+              ObjectList({{gateImages + "background.jpg", 0, 0, 0, {kStill}},
+                          {gateImages + "brazier.png", 620, 380, 2},
+                          {gateImages + "amphora_shard_1.png", 300, 560, 3},
+                          {gateImages + "brazier_sparks.emt", 672, 360, 4}}));
+    out.Write(gate + "gatehouse_zones.xml",
+              Root("zones", {},
+                   Element("rect_zone", {{"name", "to_courtyard"},
+                                         {"rect", "380 560 660 660"},
+                                         {"cursor_type", "move_down"},
+                                         {"on_mouse_text", "303"},
+                                         {"transfert_to", court + "courtyard.xml"}}) +
+                       Element("object_zone", {{"name", "warm_brazier"},
+                                               {"object", "brazier"},
+                                               {"cursor_type", "magnifier"},
+                                               {"on_mouse_text", "309"},
+                                               {"help_text", "310 0.3"}})));
+    out.Write(gate + "gatehouse_on_ground_items.xml",
+              Root("items", {}, Element("item", {{"name", "amphora_shard_1"}})));
+    out.Write(gate + "gatehouse_sounds.xml",
+              Root("sounds", {{"volume", "60"}},
+                   Element("wind", {{"path", "sounds/demo/courtyard/wind"}, {"looped", "1"}}) +
+                       Element("fire", {{"path", "sounds/demo/gatehouse/fire"}, {"looped", "1"}})));
+
+    // New game starts here; its board comes with the cut scenes.
+    const std::string cut = "data/levels/ep_1/start_cut_scene/";
+    out.Write(cut + "start_cut_scene.xml",
+              Root("level",
+                   {{"level_type", "cut_scene"},
+                    {"background", cut + "start_cut_scene_background.xml"},
+                    {"next_level", court + "courtyard.xml"},
+                    {"music", "music/main_theme.ogg"},
+                    {"show_skip_button", "1"},
+                    {"wait_before_black_lines", "0.5"},
+                    {"wait_before_phrases", "0.5"}},
+                   Element("phrases", {},
+                           Element("phrase", {{"text", "320"}, {"show_time", "4"}}, {}, 2) +
+                               Element("phrase", {{"text", "321"}, {"show_time", "4"}}, {}, 2))));
+    out.Write(cut + "start_cut_scene_background.xml",
+              ObjectList({{"images/ep_1/start_cut_scene/sea.jpg", 0, 0, 0, {kStill}},
+                          {"images/ep_1/start_cut_scene/ship.png",
+                           120,
+                           330,
+                           1,
+                           {{"animation", "data/animations/ep_1/start_cut_scene/ship_sail.anm"},
+                            {"animation_looped", "0"},
+                            kStill}}}));
+}
+
+// --- particles.
+
+void WriteParticles(ContentWriter& out) {
+    std::string p = "kaldoran-particles 1\n"
+                    "# The demo's particle effects: hint trails, found-object bursts and scene effects.\n"
+                    "texture spark.png 32 32\n"
+                    "texture glow.png 64 64\n"
+                    "texture ring.png 64 64\n"
+                    "\n";
+    auto emitter = [&](const std::string& name, const std::vector<std::string>& lines) {
+        p += "emitter " + name + "\n";
+        for (const std::string& line : lines)
+            p += "  " + line + "\n";
+        p += "end\n\n";
+    };
+    emitter("help_particles",
+            {"texture spark.png", "blend additive", "duration 1", "rate 70", "max_particles 200",
+             "life 0.3 0.8", "speed 10 40", "spawn_radius 4", "size 12 2", "spin -90 90",
+             "start_color 255 236 170 255", "end_color 255 150 40 0", "seed 11"});
+    emitter("help_particles_ring",
+            {"texture ring.png", "blend additive", "duration 0.2", "rate 0", "burst 2", "life 0.7", "speed 0",
+             "size 12 90", "start_color 255 240 190 230", "end_color 255 180 60 0", "seed 12"});
+    emitter("hint_recharged", {"texture spark.png", "blend additive", "duration 0.3", "rate 20", "burst 30",
+                               "life 0.5 1", "speed 40 120", "gravity 40", "size 10 3",
+                               "start_color 255 250 210 255", "end_color 255 170 40 0", "seed 13"});
+    emitter("ho_particles", {"texture spark.png", "blend additive", "duration 0.2", "rate 0", "burst 24",
+                             "life 0.4 0.9", "speed 60 160", "drag 2", "size 14 4", "spin -180 180",
+                             "start_color 255 244 200 255", "end_color 255 200 80 0", "seed 14"});
+    emitter("casual_mode_helper",
+            {"texture glow.png", "blend additive", "duration 1", "rate 8", "life 1 1.5", "speed 0 6",
+             "spawn_radius 10", "size 24 64", "start_color 170 220 255 200", "end_color 120 180 255 0",
+             "prewarm 1", "seed 15"});
+    emitter("demo_fireflies",
+            {"texture glow.png", "blend additive", "duration 2", "rate 5", "life 3 5", "speed 5 20",
+             "spawn_radius 70", "gravity -2", "size 10 6", "start_color 210 255 120 230",
+             "end_color 160 255 90 0", "prewarm 4", "seed 16"});
+    emitter("demo_glint", {"texture spark.png", "blend additive", "duration 1.5", "rate 3", "life 0.5 0.9",
+                           "spawn_radius 40", "size 4 16", "spin -120 120", "start_color 255 255 230 255",
+                           "end_color 255 230 160 0", "seed 17"});
+    emitter("brazier_sparks",
+            {"texture spark.png", "blend additive", "duration 1", "rate 25", "life 0.6 1.4", "speed 30 70",
+             "angle 70 110", "spawn_radius 18", "gravity -30", "size 7 2", "start_color 255 210 120 255",
+             "end_color 255 80 20 0", "prewarm 2", "seed 18"});
+    emitter("menu_embers", {"texture spark.png", "blend additive", "duration 2", "rate 10", "life 2 4",
+                            "speed 15 45", "angle 60 120", "spawn_radius 120", "size 6 2",
+                            "start_color 255 200 110 220", "end_color 255 100 30 0", "prewarm 4", "seed 19"});
+    out.Write("particles/demo.ptc", p);
+}
+
+// --- hints: the demo's hints stand in the first episode's file, which "new game" leads into.
+
+void WriteHints(ContentWriter& out) {
+    const std::string level = std::string(kCourtyard) + "courtyard.xml";
+    const std::string gate = std::string(kGatehouse) + "gatehouse.xml";
+    out.Write(
+        "data/hints_ep1.xml",
+        Root("hints", {},
+             Element("take", {{"level_xml", level}, {"name", "demo_take_key"}, {"object_name", "key"}}) +
+                 Element("use", {{"level_xml", level},
+                                 {"name", "demo_open_chest"},
+                                 {"item_name", "key"},
+                                 {"transfert_zone_name", "iron_chest"}}) +
+                 Element("move", {{"level_xml", level},
+                                  {"name", "demo_go_to_gatehouse"},
+                                  {"transfert_zone_name", "to_gatehouse"}}) +
+                 Element("take", {{"level_xml", gate},
+                                  {"name", "demo_take_shard"},
+                                  {"object_name", "amphora_shard_1"}})));
+    for (int episode = 2; episode <= 7; ++episode)
+        out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
+}
+
+} // namespace
+
+std::string XmlDeclaration() {
+    return "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n";
+}
+
+void WriteLevels(ContentWriter& out) {
+    WriteShellLevels(out);
+    WriteDemoLevels(out);
+    WriteAnimations(out);
+    WriteParticles(out);
+    WriteHints(out);
+}
+
+const std::vector<std::string>& ShellLevelPaths() {
+    static const std::vector<std::string> paths = {
+        "data/levels/splash_screens/splash_screens.xml", "data/levels/main_menu/mainmenu.xml",
+        "data/levels/load_screen/load_screen.xml", "data/levels/episode_load_screen/episode_load_screen.xml",
+        "data/levels/ep_1/start_cut_scene/start_cut_scene.xml"};
+    return paths;
+}
+
+const std::vector<std::string>& DemoLevelPaths() {
+    static const std::vector<std::string> paths = {std::string(kCourtyard) + "courtyard.xml",
+                                                   std::string(kGatehouse) + "gatehouse.xml"};
+    return paths;
+}
+
+const std::vector<std::string>& BoardAnimationPaths() {
+    static const std::vector<std::string> paths = {
+        "data/animations/collect.anm",         "data/animations/hint.anm",
+        "data/animations/wrong_use.anm",       "data/animations/bad_clicks.anm",
+        "data/animations/task_added.anm",      "data/animations/task_complited.anm",
+        "data/animations/level_pass_item.anm", "data/animations/level_pass_hint.anm"};
+    return paths;
+}
+
+const std::vector<std::string>& ParticleEmitterNames() {
+    static const std::vector<std::string> names = {"help_particles", "help_particles_ring", "hint_recharged",
+                                                   "ho_particles", "casual_mode_helper"};
+    return names;
+}
+
+} // namespace contentgen

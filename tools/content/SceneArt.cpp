@@ -1,0 +1,587 @@
+// The scene pictures of the demo tree: the backgrounds and objects of the main menu, the load
+// screens, the new-game cut scene and the two demo levels; the walking and hidden-object HUD
+// pieces; the more-games thumbnails; the particle textures and the particle-object placeholder.
+#include "tools/content/ContentTree.h"
+
+#include "tools/content/GlyphRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contentgen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+const uint32_t kClear = Argb(0, 255, 255, 255);
+const uint32_t kGold = Rgb(214, 174, 88);
+const uint32_t kGoldLight = Rgb(248, 224, 156);
+const uint32_t kInk = Rgb(30, 18, 8);
+const uint32_t kStone = Rgb(128, 118, 104);
+const uint32_t kStoneDark = Rgb(74, 66, 58);
+
+double Hash(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 0xFFFF) / 65535.0;
+}
+
+// Smooth value noise in 0..1, for stone, water and cloud textures.
+double ValueNoise(double x, double y) {
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    double fx = x - ix, fy = y - iy;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    double a = Hash(ix, iy), b = Hash(ix + 1, iy), c = Hash(ix, iy + 1), d = Hash(ix + 1, iy + 1);
+    return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
+}
+
+// A sky from `top` to `horizon` with soft clouds, over the whole picture.
+void Sky(Canvas& c, uint32_t top, uint32_t horizon, double horizonY, double clouds) {
+    c.Shade([=](double x, double y) {
+        uint32_t base = MixColor(top, horizon, std::min(1.0, y / horizonY));
+        double n = ValueNoise(x / 90, y / 30) * 0.6 + ValueNoise(x / 35, y / 14) * 0.4;
+        double cloud = std::max(0.0, n - 0.55) * clouds * 2.2;
+        return MixColor(base, Rgb(236, 226, 214), std::min(1.0, cloud));
+    });
+}
+
+// A row of hills along y = base with bumps of the given height.
+void Hills(Canvas& c, double base, double height, double period, double phase, uint32_t color) {
+    std::vector<Point> p = {{0, static_cast<double>(c.height())}};
+    for (int x = 0; x <= c.width(); x += 8)
+        p.push_back({static_cast<double>(x), base - height * (0.5 + 0.5 * std::sin(x / period + phase)) -
+                                                 height * 0.3 * std::sin(x / (period * 0.37) + phase * 2)});
+    p.push_back({static_cast<double>(c.width()), static_cast<double>(c.height())});
+    c.FillPolygon(p, color);
+}
+
+// A stone surface inside the box: blocks of shaded stone with dark joints.
+void StoneWall(Canvas& c, int x0, int y0, int x1, int y1, int blockW, int blockH, uint32_t light,
+               uint32_t dark) {
+    c.FillShape(
+        x0, y0, x1, y1, [](double, double) { return true; },
+        [=](double x, double y) {
+            int row = static_cast<int>((y - y0) / blockH);
+            double shift = (row % 2) * blockW / 2.0;
+            double bx = std::fmod(x - x0 + shift, blockW), by = std::fmod(y - y0, blockH);
+            int col = static_cast<int>((x - x0 + shift) / blockW);
+            double tone = 0.35 + 0.4 * Hash(col, row) + 0.25 * ValueNoise(x / 7, y / 7);
+            uint32_t stone = MixColor(dark, light, tone);
+            if (bx < 2 || by < 2) return MixColor(stone, Rgb(20, 16, 12), 0.7);
+            return stone;
+        });
+}
+
+void Diamond(Canvas& c, double cx, double cy, double r, uint32_t color) {
+    c.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, color);
+}
+
+// A glow that fades from the centre outwards.
+Canvas SoftDot(int size, uint32_t color, double power) {
+    Canvas c(size, size, kClear);
+    double m = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double d = std::hypot(x + 0.5 - m, y + 0.5 - m) / m;
+            if (d < 1) c.set(x, y, WithAlpha(color, std::pow(1 - d, power)));
+        }
+    return c;
+}
+
+// --- the main menu, load screens and cut scene.
+
+Canvas MenuBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    Sky(c, Rgb(10, 16, 40), Rgb(70, 60, 96), 520, 0.4);
+    for (int i = 0; i < 140; ++i) {
+        double x = Hash(i, 1) * 1024, y = Hash(i, 2) * 380;
+        c.FillCircle(x, y, 0.6 + Hash(i, 3) * 1.2, WithAlpha(Rgb(255, 250, 230), 0.4 + 0.6 * Hash(i, 4)));
+    }
+    c.FillCircle(450, 300, 40, Rgb(246, 238, 210));
+    c.FillCircle(466, 290, 36, WithAlpha(Rgb(40, 40, 70), 0.25));
+    Hills(c, 520, 60, 90, 0.3, Rgb(40, 38, 66));
+    // A walled town on the far hill.
+    for (int i = 0; i < 9; ++i) {
+        double x = 560 + i * 46, h = 40 + 50 * Hash(i, 9);
+        c.FillRect(x, 470 - h, 36, h + 40, Rgb(28, 26, 48));
+        c.FillPolygon({{x - 4, 470 - h}, {x + 18, 446 - h}, {x + 40, 470 - h}}, Rgb(28, 26, 48));
+        if (Hash(i, 10) > 0.4) c.FillRect(x + 14, 490 - h, 7, 10, Rgb(250, 200, 110));
+    }
+    Hills(c, 600, 50, 140, 1.7, Rgb(22, 24, 40));
+    Hills(c, 700, 40, 60, 2.9, Rgb(12, 12, 22));
+    // A panel behind the menu buttons.
+    c.FillRoundRect(10, 150, 300, 560, 18, Argb(120, 6, 8, 18));
+    c.StrokeRoundRect(10, 150, 300, 560, 18, 2, WithAlpha(kGold, 0.6));
+    return c;
+}
+
+Canvas Title() {
+    Canvas c(560, 160, kClear);
+    c.FillRoundRect(0, 20, 560, 120, 26, Argb(150, 8, 6, 4));
+    c.StrokeRoundRect(3, 23, 554, 114, 24, 2.5, kGold);
+    GlyphRenderer face(SerifBoldFont(), 72);
+    face.DrawTextCentered(c, 284, 110, "KALDORAN", Argb(220, 0, 0, 0));
+    face.DrawTextCentered(c, 280, 106, "KALDORAN", kGoldLight);
+    for (int x = 40; x <= 520; x += 24)
+        Diamond(c, x, 128, 3, kGold);
+    return c;
+}
+
+Canvas LoadBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    c.Shade([](double x, double y) {
+        double d = std::hypot((x - 512) / 600, (y - 360) / 450);
+        return MixColor(Rgb(44, 36, 26), Rgb(8, 6, 4), std::min(1.0, d));
+    });
+    // A compass rose.
+    for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4, r = i % 2 ? 90 : 170;
+        Point tip = {512 + r * std::cos(a), 340 + r * std::sin(a)};
+        Point l = {512 + 22 * std::cos(a - kPi / 2), 340 + 22 * std::sin(a - kPi / 2)};
+        Point rr = {512 + 22 * std::cos(a + kPi / 2), 340 + 22 * std::sin(a + kPi / 2)};
+        c.FillPolygon({tip, l, {512, 340}}, i % 2 ? Rgb(120, 92, 50) : kGold);
+        c.FillPolygon({tip, rr, {512, 340}}, i % 2 ? Rgb(80, 60, 32) : Rgb(150, 112, 52));
+    }
+    c.StrokeCircle(512, 340, 120, 2, WithAlpha(kGold, 0.7));
+    c.StrokeCircle(512, 340, 190, 1.5, WithAlpha(kGold, 0.4));
+    GlyphRenderer face(SerifFont(), 30);
+    face.DrawTextCentered(c, 512, 670, "Loading", kGoldLight);
+    return c;
+}
+
+Canvas SeaBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    Sky(c, Rgb(90, 140, 200), Rgb(240, 206, 160), 420, 0.8);
+    c.FillCircle(700, 400, 60, WithAlpha(Rgb(255, 240, 200), 0.9));
+    // A far coast on the horizon; the sea covers its foot.
+    Hills(c, 425, 12, 40, 0.5, Rgb(92, 100, 120));
+    c.FillShape(
+        0, 420, 1024, 768, [](double, double) { return true; },
+        [](double x, double y) {
+            double depth = (y - 420) / 348;
+            double wave = ValueNoise(x / (40 + 80 * depth), y / (4 + 10 * depth));
+            uint32_t water = MixColor(Rgb(70, 120, 150), Rgb(16, 40, 70), depth);
+            return MixColor(water, Rgb(230, 220, 200), std::max(0.0, wave - 0.7) * 1.6 * (1 - depth));
+        });
+    return c;
+}
+
+Canvas Ship() {
+    Canvas c(200, 160, kClear);
+    c.FillPolygon({{10, 110}, {190, 110}, {165, 145}, {35, 145}}, Rgb(98, 60, 30));
+    c.DrawLine({10, 110}, {190, 110}, 3, Rgb(60, 34, 16));
+    c.DrawLine({100, 110}, {100, 14}, 4, Rgb(70, 44, 22));
+    c.FillPolygon({{104, 20}, {170, 40}, {168, 96}, {104, 100}}, Rgb(236, 226, 200));
+    c.FillPolygon({{96, 30}, {40, 96}, {96, 100}}, Rgb(214, 200, 170));
+    c.FillRect(104, 56, 64, 8, Rgb(170, 60, 40));
+    for (int i = 0; i < 6; ++i)
+        c.FillCircle(40 + i * 24, 124, 4, Rgb(60, 34, 16));
+    return c;
+}
+
+// --- the courtyard.
+
+Canvas CourtyardBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    Sky(c, Rgb(96, 150, 210), Rgb(210, 226, 236), 260, 1.0);
+    StoneWall(c, 0, 170, 1024, 480, 64, 32, kStone, kStoneDark);
+    // Battlements along the wall's top.
+    for (int x = 0; x < 1024; x += 64)
+        StoneWall(c, x + 8, 138, x + 40, 172, 32, 34, kStone, kStoneDark);
+    // The arch behind the gate.
+    c.FillRoundRect(420, 210, 200, 280, 90, Rgb(24, 20, 18));
+    // Paving.
+    c.FillShape(
+        0, 470, 1024, 768, [](double, double) { return true; },
+        [](double x, double y) {
+            double depth = (y - 470) / 298;
+            double u = (x - 512) / (0.6 + depth) / 70, v = std::log(1 + depth * 6) * 6;
+            double bu = u - std::floor(u), bv = v - std::floor(v);
+            double tone = 0.4 +
+                          0.35 * Hash(static_cast<int>(std::floor(u)), static_cast<int>(std::floor(v))) +
+                          0.2 * ValueNoise(x / 9, y / 9);
+            uint32_t stone = MixColor(Rgb(96, 86, 72), Rgb(176, 160, 136), tone);
+            if (bu < 0.05 || bv < 0.06) stone = MixColor(stone, Rgb(40, 34, 28), 0.6);
+            return MixColor(stone, Rgb(30, 26, 22), 0.35 * (1 - depth));
+        });
+    // Ivy on the left wall.
+    for (int i = 0; i < 160; ++i) {
+        double x = 20 + Hash(i, 20) * 200, y = 200 + Hash(i, 21) * 260;
+        c.FillEllipse(x, y, 7, 5, MixColor(Rgb(40, 90, 40), Rgb(90, 150, 60), Hash(i, 22)));
+    }
+    return c;
+}
+
+Canvas Gate(bool over) {
+    Canvas c(176, 250, kClear);
+    c.FillRoundRect(0, 0, 176, 250, 80, Rgb(40, 24, 12));
+    c.FillShape(
+        6, 6, 170, 250,
+        [](double x, double y) {
+            return std::hypot(x - 88, std::max(0.0, 86 - y)) <= 82 && x >= 6 && x < 170;
+        },
+        [over](double x, double y) {
+            double plank = std::fmod(x - 6, 27);
+            uint32_t wood = MixColor(Rgb(110, 68, 34), Rgb(150, 100, 52), ValueNoise(x / 4, y / 40));
+            if (plank < 2) wood = Rgb(50, 30, 14);
+            return over ? MixColor(wood, Rgb(255, 230, 170), 0.25) : wood;
+        });
+    for (double y : {70.0, 190.0})
+        c.FillRect(10, y, 156, 12, Rgb(60, 58, 56));
+    c.FillCircle(140, 140, 7, kGold);
+    return c;
+}
+
+Canvas GateGlow() {
+    Canvas c(196, 270, kClear);
+    for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 196; ++x) {
+            double d = std::hypot((x - 98) / 98.0, (y - 135) / 135.0);
+            if (d < 1) c.set(x, y, WithAlpha(Rgb(255, 220, 140), 0.45 * (1 - d) * (1 - d)));
+        }
+    return c;
+}
+
+Canvas Well(bool over) {
+    Canvas c(180, 170, kClear);
+    c.DrawLine({30, 70}, {30, 10}, 8, Rgb(90, 58, 30));
+    c.DrawLine({150, 70}, {150, 10}, 8, Rgb(90, 58, 30));
+    c.FillPolygon({{10, 20}, {90, 0}, {170, 20}, {165, 30}, {15, 30}}, Rgb(120, 50, 36));
+    c.DrawLine({30, 40}, {150, 40}, 5, Rgb(70, 44, 22));
+    c.DrawLine({90, 40}, {90, 80}, 2, Rgb(180, 160, 120));
+    StoneWall(c, 10, 80, 170, 165, 32, 20, over ? Rgb(176, 166, 150) : kStone, kStoneDark);
+    c.FillEllipse(90, 82, 80, 12, Rgb(20, 26, 30));
+    return c;
+}
+
+Canvas Chest(bool over) {
+    Canvas c(130, 95, kClear);
+    uint32_t wood = over ? Rgb(150, 96, 50) : Rgb(116, 72, 36);
+    c.FillRoundRect(0, 0, 130, 40, 16, wood);
+    c.FillRect(0, 30, 130, 65, MixColor(wood, Rgb(0, 0, 0), 0.15));
+    for (double x : {14.0, 106.0})
+        c.FillRect(x, 0, 10, 95, Rgb(70, 70, 76));
+    c.FillRect(0, 30, 130, 7, Rgb(70, 70, 76));
+    c.FillRoundRect(52, 38, 26, 30, 5, kGold);
+    c.FillEllipse(65, 50, 4, 6, kInk);
+    return c;
+}
+
+// Four cells across of a banner in the wind, for the cell animation.
+Canvas Flag() {
+    Canvas c(240, 90, kClear);
+    for (int cell = 0; cell < 4; ++cell) {
+        double x0 = cell * 60;
+        c.FillRect(x0 + 4, 0, 4, 90, Rgb(70, 50, 30));
+        std::vector<Point> cloth;
+        for (int i = 0; i <= 10; ++i) {
+            double t = i / 10.0;
+            cloth.push_back({x0 + 8 + 48 * t, 6 + 5 * std::sin(t * 2 * kPi + cell * kPi / 2) * t});
+        }
+        for (int i = 10; i >= 0; --i) {
+            double t = i / 10.0;
+            cloth.push_back({x0 + 8 + 48 * t, 46 + 5 * std::sin(t * 2 * kPi + cell * kPi / 2 + 0.6) * t});
+        }
+        c.FillPolygon(cloth, Rgb(150, 30, 40));
+        Diamond(c, x0 + 30, 26 + 3 * std::sin(kPi + cell * kPi / 2), 7, kGold);
+    }
+    return c;
+}
+
+Canvas Lantern() {
+    Canvas c(40, 70, kClear);
+    c.DrawLine({20, 0}, {20, 14}, 2, Rgb(50, 50, 50));
+    c.FillPolygon({{8, 14}, {32, 14}, {36, 22}, {4, 22}}, Rgb(60, 56, 50));
+    c.FillRoundRect(8, 22, 24, 36, 4, Rgb(255, 210, 120));
+    c.FillCircle(20, 40, 8, Rgb(255, 246, 210));
+    c.DrawLine({8, 22}, {8, 58}, 2, Rgb(60, 56, 50));
+    c.DrawLine({32, 22}, {32, 58}, 2, Rgb(60, 56, 50));
+    c.FillRect(6, 58, 28, 8, Rgb(60, 56, 50));
+    return c;
+}
+
+Canvas Key(bool over) {
+    Canvas c(60, 30, kClear);
+    uint32_t metal = over ? kGoldLight : kGold;
+    c.StrokeCircle(12, 15, 9, 4, metal);
+    c.DrawLine({21, 15}, {56, 15}, 5, metal);
+    c.FillRect(44, 15, 5, 11, metal);
+    c.FillRect(51, 15, 5, 8, metal);
+    return c;
+}
+
+Canvas Shard(bool flipped, bool over) {
+    Canvas c(50, 40, kClear);
+    std::vector<Point> p = {{4, 10}, {30, 2}, {46, 14}, {38, 36}, {12, 32}};
+    if (flipped)
+        for (Point& q : p)
+            q.x = 50 - q.x;
+    c.FillPolygon(p, over ? Rgb(214, 130, 80) : Rgb(180, 96, 56));
+    c.DrawLine({10, 18}, {40, 16}, 3, Rgb(40, 24, 14));
+    return c;
+}
+
+// --- the gatehouse.
+
+Canvas GatehouseBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    StoneWall(c, 0, 0, 1024, 560, 72, 36, Rgb(110, 96, 84), Rgb(52, 44, 38));
+    c.FillShape(
+        0, 540, 1024, 768, [](double, double) { return true; },
+        [](double x, double y) {
+            double plank = std::fmod(x + (y - 540) * 0.2, 64);
+            uint32_t wood = MixColor(Rgb(70, 46, 26), Rgb(112, 76, 42), ValueNoise(x / 50, y / 5));
+            return plank < 2 ? Rgb(30, 20, 12) : wood;
+        });
+    // A window with daylight and the stair down to the courtyard.
+    c.FillRoundRect(160, 120, 120, 180, 58, Rgb(180, 210, 236));
+    c.FillRect(216, 120, 8, 180, Rgb(40, 30, 24));
+    c.FillRect(380, 560, 280, 100, Rgb(30, 24, 20));
+    for (int i = 0; i < 4; ++i)
+        c.FillRect(390 + i * 10, 575 + i * 22, 260 - i * 20, 10, Rgb(90, 80, 70));
+    // Warm light around the brazier.
+    c.Shade([](double x, double y) {
+        double d = std::hypot(x - 672, y - 420) / 420;
+        return WithAlpha(Rgb(255, 160, 60), d < 1 ? 0.35 * (1 - d) * (1 - d) : 0.0);
+    });
+    return c;
+}
+
+Canvas Brazier(bool over) {
+    Canvas c(104, 120, kClear);
+    c.DrawLine({30, 60}, {14, 118}, 6, Rgb(50, 46, 44));
+    c.DrawLine({74, 60}, {90, 118}, 6, Rgb(50, 46, 44));
+    c.FillPolygon({{4, 40}, {100, 40}, {84, 70}, {20, 70}}, over ? Rgb(120, 110, 104) : Rgb(84, 76, 70));
+    c.FillEllipse(52, 40, 48, 9, Rgb(60, 30, 20));
+    for (int i = 0; i < 5; ++i) {
+        double x = 22 + i * 15, h = 22 + 14 * Hash(i, 30);
+        c.FillPolygon({{x - 9, 40}, {x, 40 - h}, {x + 9, 40}}, Rgb(255, 150 + i * 15, 40));
+        c.FillPolygon({{x - 4, 40}, {x, 40 - h * 0.6}, {x + 4, 40}}, Rgb(255, 236, 160));
+    }
+    return c;
+}
+
+// --- HUD pieces of the walking and hidden-object scenes.
+
+Canvas HudBack(uint32_t tint) {
+    Canvas c(1024, 110, kClear);
+    c.FillShape(
+        0, 0, 1024, 110,
+        [](double x, double y) {
+            double top = 30 + 20 * std::pow((x - 512) / 512, 2);
+            return y >= top;
+        },
+        [tint](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / 110); });
+    for (int x = 0; x < 1024; ++x) {
+        double top = 30 + 20 * std::pow((x - 512) / 512.0, 2);
+        c.FillRect(x, top, 1, 2.5, kGold);
+    }
+    return c;
+}
+
+Canvas RoundButton(int size, uint32_t inner, bool over) {
+    Canvas c(size, size, kClear);
+    double m = size / 2.0;
+    c.FillCircle(m, m, m - 2, kInk);
+    c.FillShape(
+        0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= m - 5; },
+        [=](double x, double y) {
+            return MixColor(over ? MixColor(inner, Rgb(255, 255, 255), 0.25) : inner, Rgb(10, 10, 20),
+                            std::hypot(x - m * 0.8, y - m * 0.8) / (m * 1.4));
+        });
+    c.StrokeCircle(m, m, m - 4, 3, kGold);
+    return c;
+}
+
+Canvas Scroll(bool over) {
+    Canvas c(120, 100, kClear);
+    uint32_t paper = over ? Rgb(252, 238, 200) : Rgb(232, 214, 170);
+    c.FillRoundRect(20, 30, 80, 60, 6, paper);
+    c.FillRoundRect(12, 24, 96, 14, 7, Rgb(170, 130, 80));
+    c.FillRoundRect(12, 84, 96, 14, 7, Rgb(170, 130, 80));
+    for (int i = 0; i < 4; ++i)
+        c.DrawLine({32, 46.0 + i * 9}, {88, 46.0 + i * 9}, 2, Argb(160, 90, 70, 50));
+    return c;
+}
+
+// A crested bronze helmet seen from the side, framing the corner where the hint button sits.
+Canvas Helmet() {
+    Canvas c(150, 150, kClear);
+    const uint32_t bronze = Rgb(196, 146, 66), shadow = Rgb(96, 60, 22);
+    // Crest: a fan of red bristles over the dome.
+    for (int i = 0; i <= 16; ++i) {
+        double a = kPi * (1.05 + 0.9 * i / 16.0);
+        c.DrawLine({82, 74}, {82 + 64 * std::cos(a), 74 + 64 * std::sin(a)}, 7,
+                   MixColor(Rgb(190, 40, 36), Rgb(120, 20, 20), (i % 3) / 2.0));
+    }
+    // Dome, neck guard and cheek piece.
+    std::vector<Point> shell = {{24, 92},  {30, 56},  {52, 34},   {82, 28},   {112, 36},
+                                {132, 58}, {140, 96}, {146, 140}, {118, 146}, {112, 108},
+                                {92, 104}, {84, 140}, {52, 146},  {40, 118}};
+    c.FillPolygon(shell, shadow);
+    std::vector<Point> inner;
+    for (Point p : shell)
+        inner.push_back({84 + (p.x - 84) * 0.94, 88 + (p.y - 88) * 0.94});
+    c.FillPolygon(inner, bronze);
+    c.FillEllipse(70, 50, 28, 11, WithAlpha(Rgb(255, 236, 180), 0.45));
+    // Eye opening and a rim along the brow.
+    c.FillPolygon({{60, 78}, {112, 76}, {110, 90}, {94, 92}, {90, 126}, {76, 128}, {74, 92}, {58, 90}},
+                  Rgb(24, 16, 10));
+    c.DrawLine({28, 72}, {136, 70}, 4, shadow);
+    return c;
+}
+
+Canvas GorgonEyes() {
+    Canvas c(60, 24, kClear);
+    for (double x : {15.0, 45.0}) {
+        c.FillEllipse(x, 12, 12, 8, Rgb(230, 250, 200));
+        c.FillEllipse(x, 12, 3, 7, Rgb(20, 60, 20));
+    }
+    return c;
+}
+
+Canvas SkipButton() {
+    Canvas c(140, 40, kClear);
+    c.FillRoundRect(0, 0, 140, 40, 12, kInk);
+    c.FillRoundRectGradient(2, 2, 136, 36, 10, Rgb(156, 104, 48), Rgb(94, 56, 22));
+    c.StrokeRoundRect(2, 2, 136, 36, 10, 1.5, kGold);
+    return c;
+}
+
+Canvas CaptionBack() {
+    Canvas c(1024, 100, kClear);
+    c.Shade([](double, double y) { return Argb(static_cast<int>(170 + 60 * y / 100), 6, 6, 10); });
+    return c;
+}
+
+// The first walking scene's tutorial overlay: dark panels where the scene writes its nine texts
+// (the boxes are fixed by the scene) and arrows to the HUD parts they explain.
+Canvas Tutorial() {
+    Canvas c(1024, 768, kClear);
+    c.FillRect(0, 0, 1024, 768, Argb(90, 0, 0, 0));
+    const int boxes[][4] = {{495, 245, 130, 130}, {525, 395, 130, 130}, {730, 430, 120, 130},
+                            {625, 138, 130, 130}, {775, 180, 230, 100}, {48, 267, 285, 130},
+                            {730, 555, 270, 130}, {320, 580, 320, 130}, {67, 595, 170, 130}};
+    for (const auto& b : boxes) {
+        c.FillRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, Argb(170, 10, 12, 24));
+        c.StrokeRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, 1.5,
+                          WithAlpha(kGold, 0.8));
+    }
+    // Arrows to the task scroll, the menu button, the toolbar and the hint button.
+    const Point arrows[][2] = {{{150, 700}, {60, 740}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
+    for (const auto& a : arrows) {
+        c.DrawLine(a[0], a[1], 4, kGoldLight);
+        double ang = std::atan2(a[1].y - a[0].y, a[1].x - a[0].x);
+        c.FillPolygon({a[1],
+                       {a[1].x - 16 * std::cos(ang - 0.5), a[1].y - 16 * std::sin(ang - 0.5)},
+                       {a[1].x - 16 * std::cos(ang + 0.5), a[1].y - 16 * std::sin(ang + 0.5)}},
+                      kGoldLight);
+    }
+    return c;
+}
+
+Canvas ShardIcon(bool flipped) {
+    Canvas c(80, 80, kClear);
+    std::vector<Point> p = {{8, 26}, {50, 10}, {74, 32}, {62, 70}, {20, 64}};
+    if (flipped)
+        for (Point& q : p)
+            q.x = 80 - q.x;
+    c.FillPolygon(p, Rgb(190, 104, 60));
+    c.DrawLine({16, 38}, {64, 36}, 5, Rgb(40, 24, 14));
+    c.DrawLine({20, 50}, {60, 48}, 2, Rgb(230, 170, 110));
+    return c;
+}
+
+// --- more-games thumbnails.
+
+Canvas Thumbnail(const char* title, uint32_t top, uint32_t bottom, bool over) {
+    Canvas c(260, 200, kClear);
+    c.FillRoundRect(0, 0, 260, 200, 12, kInk);
+    c.FillRoundRectGradient(3, 3, 254, 194, 10, top, bottom);
+    Hills(c, 150, 30, 30, 0.7, MixColor(bottom, Rgb(0, 0, 0), 0.4));
+    // The hills run to the picture's edge; cut the rounded corners out again.
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 260; ++x) {
+            double dx = std::max({0.0, 12.0 - x, x - 247.0}), dy = std::max({0.0, 12.0 - y, y - 187.0});
+            if (std::hypot(dx, dy) > 12) c.set(x, y, kClear);
+        }
+    c.StrokeRoundRect(3, 3, 254, 194, 10, over ? 4 : 2, over ? kGoldLight : kGold);
+    GlyphRenderer face(SerifBoldFont(), 26);
+    face.DrawTextCentered(c, 130, 60, title, kGoldLight);
+    return c;
+}
+
+} // namespace
+
+void WriteSceneImages(ContentWriter& out) {
+    // What a particle object shows when its emitter is missing: nothing.
+    out.WritePng("images/ps.png", Canvas(16, 16, kClear));
+
+    out.WriteJpeg("images/main_menu/background.jpg", MenuBackground(), 85);
+    out.WritePng("images/main_menu/title.png", Title());
+    out.WriteJpeg("images/load_screen/background.jpg", LoadBackground(), 85);
+    out.WriteJpeg("images/ep_1/start_cut_scene/sea.jpg", SeaBackground(), 85);
+    out.WritePng("images/ep_1/start_cut_scene/ship.png", Ship());
+
+    const std::string court = "images/demo/courtyard/";
+    out.WriteJpeg(court + "background.jpg", CourtyardBackground(), 85);
+    out.WritePng(court + "gate.png", Gate(false));
+    out.WritePng(court + "gate_over.png", Gate(true));
+    out.WritePng(court + "gate_glow.png", GateGlow());
+    out.WritePng(court + "well.png", Well(false));
+    out.WritePng(court + "well_over.png", Well(true));
+    out.WritePng(court + "chest.png", Chest(false));
+    out.WritePng(court + "chest_over.png", Chest(true));
+    out.WritePng(court + "flag.png", Flag());
+    // Scene objects take the image's rows as the cells across.
+    out.Write(court + "flag.xml",
+              XmlDeclaration() + "<image rows=\"4\" cols=\"1\" frame_delay=\"0.15\" />\n");
+    out.WritePng(court + "lantern.png", Lantern());
+    out.WritePng(court + "key.png", Key(false));
+    out.WritePng(court + "key_over.png", Key(true));
+    out.WritePng(court + "amphora_shard_2.png", Shard(false, false));
+    out.WritePng(court + "amphora_shard_2_over.png", Shard(false, true));
+
+    const std::string gate = "images/demo/gatehouse/";
+    out.WriteJpeg(gate + "background.jpg", GatehouseBackground(), 85);
+    out.WritePng(gate + "brazier.png", Brazier(false));
+    out.WritePng(gate + "brazier_over.png", Brazier(true));
+    out.WritePng(gate + "amphora_shard_1.png", Shard(true, false));
+    out.WritePng(gate + "amphora_shard_1_over.png", Shard(true, true));
+
+    // The path is the walking scene's own, whatever the level.
+    out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());
+    out.WritePng("images/interface/items_icons/amphora_shard_1.png", ShardIcon(true));
+    out.WritePng("images/interface/items_icons/amphora_shard_2.png", ShardIcon(false));
+
+    const std::string hud = "images/interface/hud/";
+    out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
+    out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30)));
+    out.WritePng(hud + "button_hint.png", RoundButton(110, Rgb(60, 110, 160), false));
+    out.WritePng(hud + "button_hint_over.png", RoundButton(110, Rgb(60, 110, 160), true));
+    out.WritePng(hud + "scroll.png", Scroll(false));
+    out.WritePng(hud + "scroll_over.png", Scroll(true));
+    out.WritePng(hud + "helmet.png", Helmet());
+    out.WritePng(hud + "gorgone_ayes.png", GorgonEyes());
+    out.WritePng("images/interface/cut_scenes/button_skip.png", SkipButton());
+    out.WritePng("images/interface/cut_scenes/item_back.png", CaptionBack());
+
+    const std::string more = "images/interface/more_games/";
+    out.WritePng(more + "game_1.png", Thumbnail("Lantern Isles", Rgb(60, 100, 150), Rgb(20, 40, 70), false));
+    out.WritePng(more + "game_1_over.png",
+                 Thumbnail("Lantern Isles", Rgb(60, 100, 150), Rgb(20, 40, 70), true));
+    out.WritePng(more + "game_2.png", Thumbnail("Copper Valley", Rgb(150, 100, 50), Rgb(70, 40, 20), false));
+    out.WritePng(more + "game_2_over.png",
+                 Thumbnail("Copper Valley", Rgb(150, 100, 50), Rgb(70, 40, 20), true));
+
+    const std::string textures = "particles/textures/";
+    out.WritePng(textures + "spark.png", SoftDot(32, Rgb(255, 255, 255), 2.2));
+    out.WritePng(textures + "glow.png", SoftDot(64, Rgb(255, 255, 255), 1.4));
+    Canvas ring(64, 64, kClear);
+    ring.StrokeCircle(32, 32, 28, 4, WithAlpha(Rgb(255, 255, 255), 0.9));
+    out.WritePng(textures + "ring.png", ring);
+}
+
+} // namespace contentgen
