@@ -328,6 +328,22 @@ void CGameApp::DrawScreenFader(Graphics& g) {
     CScreenFader::Instance().Draw(g);
 }
 
+bool CGameApp::IsScreenFaderIdle() {
+    return CScreenFader::Instance().IsIdle();
+}
+
+void CGameApp::DrawScreenFaderWithAlpha(Graphics& g, float alpha) {
+    CScreenFader::Instance().DrawWithAlpha(g, alpha);
+}
+
+void CGameApp::FadeOutScreen(float delaySeconds) {
+    CScreenFader::Instance().FadeOut(delaySeconds);
+}
+
+int CGameApp::GetPlayerCount() {
+    return mProfileManager->GetUserCount();
+}
+
 EmberImage* CGameApp::GetImage(const std::string& path, bool fallback, bool hitMask) {
     return mImages.GetImage(path, fallback, hitMask);
 }

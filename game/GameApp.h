@@ -123,6 +123,11 @@ public:
     void FadeInScreen() override;
     void UpdateScreenFader() override;
     void DrawScreenFader(Graphics& g) override;
+    bool IsScreenFaderIdle() override;
+    void DrawScreenFaderWithAlpha(Graphics& g, float alpha) override;
+    void FadeOutScreen(float delaySeconds) override;
+    int GetPlayerCount() override;
+    int CountCachedImages() override { return static_cast<int>(mImages.GetCount()); }
 
 private:
     void ChangeLevelInChain(const std::string& path, int starterDepth);

@@ -5,6 +5,7 @@
 #include "scene/MP_Manager.h"
 #include "scene/MeshAnimation.h"
 #include "scene/PlainBoard.h"
+#include "scene/ShellBoards.h"
 
 namespace Ember {
 
@@ -38,6 +39,7 @@ void InstallGameSceneServices() {
     static GameSceneServices services;
     SetSceneServices(&services);
     RegisterPlainBoardStandIn();
+    RegisterShellBoards();
 }
 
 } // namespace Ember
