@@ -1,6 +1,7 @@
 #include "scene/GameSceneServices.h"
 
 #include "scene/AnimationCache.h"
+#include "scene/BoardCursorShell.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MP_Manager.h"
 #include "scene/MeshAnimation.h"
@@ -40,6 +41,7 @@ void InstallGameSceneServices() {
     SetSceneServices(&services);
     RegisterPlainBoardStandIn();
     RegisterShellBoards();
+    InstallBoardCursorShell();
 }
 
 } // namespace Ember

@@ -10,6 +10,7 @@
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
 #include "scene/AnimationCache.h"
+#include "scene/BoardCursorShell.h"
 #include "scene/EpisodeLoadScreen.h"
 #include "scene/LoadScreen.h"
 #include "scene/MainMenu.h"
@@ -314,6 +315,19 @@ TEST_F(MainMenuTest, ButtonsFadeOutAfterTenIdleSecondsAndComeBackOnMouseMovement
     Update(m, 1200);
     EXPECT_FLOAT_EQ(play->alphaMultiplier, 1.0f);
     CloseDialog(Ember::ShellDialogs::kUserManagerDialog);
+}
+
+TEST_F(MainMenuTest, TheCursorFadesWithTheIdleMenu) {
+    Ember::BoardCursorShell cursor;
+    EXPECT_TRUE(cursor.IsMainMenuUserActive()) << "no board";
+    TestMenu& m = Menu();
+    host.board = &m;
+    EXPECT_TRUE(cursor.IsMainMenuUserActive());
+    Update(m, 1010);
+    EXPECT_FALSE(cursor.IsMainMenuUserActive());
+    m.MouseDrag(3, 3);
+    EXPECT_TRUE(cursor.IsMainMenuUserActive());
+    host.board = nullptr;
 }
 
 TEST_F(MainMenuTest, AClickAnywhereClosesTheMoreGamesDialog) {
