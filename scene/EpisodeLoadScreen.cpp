@@ -94,10 +94,7 @@ const std::vector<std::string>& CEpisodeLoadScreen::GetEpisodeObjectLists(const 
 CEpisodeLoadScreen::CEpisodeLoadScreen(const std::string& levelPath) : CBaseBoard(levelPath) {
     // The level change has made the new episode current already.
     if (gEpisodeAnimationFiles.empty()) ScanAnimations("data/animations/" + gCurrentEpisode, true);
-    WorldHost& host = GetWorldHost();
-    mBarLeft = host.GetImage("images/interface/load_screen/progress_left", true, true);
-    mBarRight = host.GetImage("images/interface/load_screen/progress_right", true, true);
-    mBarMiddle = host.GetImage("images/interface/load_screen/progress_center", true, true);
+    mBar = ProgressBarImages::Load();
     mAnimationTotal = static_cast<int>(gEpisodeAnimationFiles.size());
     LoadLevelBackground();
 
@@ -165,7 +162,7 @@ float CEpisodeLoadScreen::Progress() const {
 void CEpisodeLoadScreen::Draw(Graphics& g) {
     mLoadsSinceDraw = 0;
     CBaseBoard::Draw(g);
-    DrawThreePartBar(g, kBarX, kBarY, Progress() * kBarWidth, mBarLeft, mBarMiddle, mBarRight);
+    DrawThreePartBar(g, kBarX, kBarY, Progress() * kBarWidth, mBar.left, mBar.middle, mBar.right);
 }
 
 } // namespace Ember

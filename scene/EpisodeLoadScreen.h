@@ -4,6 +4,7 @@
 // animation folder, at most ten files between two frames so that the bar keeps moving, fills the
 // object-list cache for the episode's levels, and then asks for the level the player is going to.
 #include "scene/BaseBoard.h"
+#include "scene/LoadScreen.h"
 
 #include <cstdint>
 #include <set>
@@ -41,9 +42,7 @@ private:
     std::set<std::string>::const_iterator mImagePosition;
     bool mImagesDone = false;
     bool mNothingToLoad = false;
-    EmberImage* mBarLeft = nullptr;
-    EmberImage* mBarRight = nullptr;
-    EmberImage* mBarMiddle = nullptr;
+    ProgressBarImages mBar;
     int mImageTotal = 0;
     // Counts from 1, so the bar never shows quite empty.
     int mImagesLoaded = 1;

@@ -15,12 +15,18 @@ constexpr double kFullLoad = 10011.0;
 constexpr int kAnimationWeight = 6;
 } // namespace
 
-CLoadScreen::CLoadScreen(const std::string& levelPath) : CBaseBoard(levelPath) {
-    LoadLevelBackground();
+ProgressBarImages ProgressBarImages::Load() {
     WorldHost& host = GetWorldHost();
-    mBarLeft = host.GetImage("images/interface/load_screen/progress_left", true, true);
-    mBarRight = host.GetImage("images/interface/load_screen/progress_right", true, true);
-    mBarMiddle = host.GetImage("images/interface/load_screen/progress_center", true, true);
+    ProgressBarImages bar;
+    bar.left = host.GetImage("images/interface/load_screen/progress_left", true, true);
+    bar.right = host.GetImage("images/interface/load_screen/progress_right", true, true);
+    bar.middle = host.GetImage("images/interface/load_screen/progress_center", true, true);
+    return bar;
+}
+
+CLoadScreen::CLoadScreen(const std::string& levelPath)
+    : CBaseBoard(levelPath), mBar(ProgressBarImages::Load()) {
+    LoadLevelBackground();
 }
 
 void CLoadScreen::AddedToManager(WidgetManager* manager) {
@@ -42,7 +48,7 @@ float CLoadScreen::Progress() {
 
 void CLoadScreen::Draw(Graphics& g) {
     CBaseBoard::Draw(g);
-    DrawThreePartBar(g, 320.0f, 692.0f, Progress() * 382.0f, mBarLeft, mBarMiddle, mBarRight);
+    DrawThreePartBar(g, 320.0f, 692.0f, Progress() * 382.0f, mBar.left, mBar.middle, mBar.right);
 }
 
 } // namespace Ember

@@ -8,6 +8,15 @@ namespace Ember {
 
 class EmberImage;
 
+// The load screens' progress bar pieces.
+struct ProgressBarImages {
+    EmberImage* left = nullptr;
+    EmberImage* middle = nullptr;
+    EmberImage* right = nullptr;
+
+    static ProgressBarImages Load();
+};
+
 class CLoadScreen : public CBaseBoard {
 public:
     static constexpr int kBoardType = 2;
@@ -23,9 +32,7 @@ public:
     static float Progress();
 
 private:
-    EmberImage* mBarLeft = nullptr;
-    EmberImage* mBarRight = nullptr;
-    EmberImage* mBarMiddle = nullptr;
+    ProgressBarImages mBar;
 };
 
 } // namespace Ember

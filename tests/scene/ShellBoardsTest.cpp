@@ -9,6 +9,7 @@
 #include "game/ShellDialogs.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
+#include "kit/KWindow.h"
 #include "scene/AnimationCache.h"
 #include "scene/BoardCursorShell.h"
 #include "scene/EpisodeLoadScreen.h"
@@ -17,6 +18,7 @@
 #include "scene/ObjectList.h"
 #include "scene/SplashSceensBoard.h"
 #include "tests/scene/BoardTestSupport.h"
+#include "tests/support/ReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +425,32 @@ TEST_F(EpisodeLoadTest, NothingLoadsWhileTheFaderRunsAndAnEpisodeWithoutAnImageL
     EXPECT_TRUE(Ember::gEpisodeAnimationFiles.empty()) << "nothing of an episode without images is loaded";
     Update(screen);
     EXPECT_EQ(screen.mPendingLevelPath, "data/levels/ep_3/camp/camp.xml");
+}
+
+TEST_F(EpisodeLoadTest, TheBarIsDrawnAtItsPlaceForTheProgress) {
+    KWindow window;
+    ASSERT_TRUE(window.createOffscreen(1024, 768));
+    testsupport::ReadBack frame{window, 0xFF000000u};
+    frame.Clear();
+    host.images["images/interface/load_screen/progress_left"] = SolidImage(4, 2, 0xFFFF0000u);
+    host.images["images/interface/load_screen/progress_center"] = SolidImage(4, 2, 0xFF00FF00u);
+    host.images["images/interface/load_screen/progress_right"] = SolidImage(4, 2, 0xFF0000FFu);
+    Ember::gEpisodeAnimationFiles.clear();
+    Ember::gEpisodeImageLists["ep_3"].erase(Ember::gEpisodeImageLists["ep_3"].begin(),
+                                            std::next(Ember::gEpisodeImageLists["ep_3"].begin(), 15));
+    TestEpisodeScreen screen("data/levels/episode_load_screen/episode_load_screen.xml");
+    // 1 of 10: 38.4 pixels, so 7 middle pieces between the ends.
+    screen.Draw(g);
+    frame.Refresh();
+    std::string row;
+    for (int x = 318; x < 362; ++x)
+        row += frame.At(x, 696) == 0xFFFF0000u   ? 'L'
+               : frame.At(x, 696) == 0xFF00FF00u ? 'M'
+               : frame.At(x, 696) == 0xFF0000FFu ? 'R'
+                                                 : '.';
+    EXPECT_EQ(row, "...LLLLMMMMMMMMMMMMMMMMMMMMMMMMMMMMRRRR.....");
+    EXPECT_EQ(frame.Lit(0, 695, 1024, 697), 36 * 2);
+    testsupport::SaveScreenshot(window, "kaldoran_episode_load_bar.png");
 }
 
 TEST_F(ShellBoardsTest, TheShellBoardsAreInTheLevelTypeTable) {
