@@ -538,6 +538,11 @@ int CGameApp::PlayMusic(const std::string& path, bool looped) {
     return id;
 }
 
+bool CGameApp::IsMusicStreamPlaying(int id) {
+    MusicManager* music = GetMusicManager();
+    return music != nullptr && id != -1 && music->IsStreamPlaying(id);
+}
+
 void CGameApp::FadeOutMusic() {
     MusicManager* music = GetMusicManager();
     if (music == nullptr || !HasSoundDevice()) return;

@@ -98,11 +98,12 @@ public:
     void SetSoundVolumeByName(const std::string& name, int volume) override;
     void SetSoundVolume(int channel, int volume);
     void StopSound(int channel) override;
-    std::string GetSoundName(int channel);
+    std::string GetSoundName(int channel) override;
     void ReleaseIdleSounds();
 
     // Music: stream ids handed out in the order paths are first played.
     int PlayMusic(const std::string& path, bool looped) override;
+    bool IsMusicStreamPlaying(int id) override;
     void FadeOutMusic();
     int GetCurrentMusicId() const { return mCurrentMusicId; }
 

@@ -451,6 +451,8 @@ TEST_F(GameAppTest, MusicGoesOnForTheSamePathAndStartsAgainOnceItHasStopped) {
     music.StopStream(1);
     EXPECT_EQ(app->PlayMusic("music/b.ogg", true), 1);
     EXPECT_TRUE(music.IsStreamPlaying(1));
+    EXPECT_TRUE(app->IsMusicStreamPlaying(1));
+    EXPECT_FALSE(app->IsMusicStreamPlaying(-1));
     app->FadeOutMusic();
     EXPECT_EQ(app->GetCurrentMusicId(), -1);
 }
