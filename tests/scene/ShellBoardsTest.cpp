@@ -3,12 +3,14 @@
 // recording shell and host of the board tests, with the frame time as the clock.
 #include "scene/ShellBoards.h"
 #include "framework/EmberAppBase.h"
+#include "framework/PathUtil.h"
 #include "game/GameGlobals.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/ShellDialogs.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
+#include "kit/KInputEvent.h"
 #include "kit/KWindow.h"
 #include "scene/AnimationCache.h"
 #include "scene/BoardCursorShell.h"
@@ -19,6 +21,7 @@
 #include "scene/SplashSceensBoard.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/RecordingFont.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,10 @@ public:
         log.push_back(std::string("options") + (overBoard ? " over a board" : ""));
     }
     int CountCachedImages() override { return cachedImages; }
+    Ember::Font* GetFont(const std::string& descriptorPath) override {
+        return descriptorPath == "fonts/simplefont.txt" ? &simpleFont : nullptr;
+    }
+    testsupport::RecordingFont simpleFont;
     int players = 1;
     int cachedImages = 0;
 };
@@ -330,6 +337,30 @@ TEST_F(MainMenuTest, TheCursorFadesWithTheIdleMenu) {
     m.MouseDrag(3, 3);
     EXPECT_TRUE(cursor.IsMainMenuUserActive());
     host.board = nullptr;
+}
+
+TEST_F(MainMenuTest, TheDataFolderShowsForTheCheatPlayerWhileF1IsHeld) {
+    Ember::CUserProfile wizard(nullptr, u"wizards");
+    struct Case {
+        bool f1;
+        Ember::CUserProfile* player;
+        bool shown;
+    };
+    TestMenu& m = Menu();
+    for (const Case& c : {Case{true, &wizard, true}, Case{false, &wizard, false}, Case{true, &profile, false},
+                          Case{true, nullptr, false}}) {
+        menuShell.user = c.player;
+        c.f1 ? manager.OnKeyDown(K_VK_F1) : manager.OnKeyUp(K_VK_F1);
+        menuShell.simpleFont.drawn.clear();
+        m.Draw(g);
+        ASSERT_EQ(menuShell.simpleFont.drawn.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(menuShell.simpleFont.drawn[0].text, Ember::GetAppDataFolder());
+            EXPECT_EQ(menuShell.simpleFont.drawn[0].x, 15.0f);
+            EXPECT_EQ(menuShell.simpleFont.drawn[0].y, 25.0f);
+        }
+    }
+    manager.OnKeyUp(K_VK_F1);
 }
 
 TEST_F(MainMenuTest, AClickAnywhereClosesTheMoreGamesDialog) {
