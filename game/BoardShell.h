@@ -54,6 +54,13 @@ public:
 
     // Opens the options dialog (dialog 8); over a board it offers the way back to the main menu.
     virtual void ShowOptionsDialog(bool overBoard) {}
+
+    // How many players the profiles hold.
+    virtual int GetPlayerCount() { return 0; }
+    // Ends the main loop.
+    virtual void Shutdown() {}
+    // How many images the game's image cache holds.
+    virtual int CountCachedImages() { return 0; }
 };
 
 BoardShell& GetBoardShell();

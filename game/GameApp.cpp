@@ -340,6 +340,10 @@ void CGameApp::FadeOutScreen(float delaySeconds) {
     CScreenFader::Instance().FadeOut(delaySeconds);
 }
 
+int CGameApp::GetPlayerCount() {
+    return mProfileManager->GetUserCount();
+}
+
 EmberImage* CGameApp::GetImage(const std::string& path, bool fallback, bool hitMask) {
     return mImages.GetImage(path, fallback, hitMask);
 }

@@ -127,6 +127,8 @@ public:
     bool IsScreenFaderIdle() override;
     void DrawScreenFaderWithAlpha(Graphics& g, float alpha) override;
     void FadeOutScreen(float delaySeconds) override;
+    int GetPlayerCount() override;
+    int CountCachedImages() override { return static_cast<int>(mImages.GetCount()); }
 
 private:
     void ChangeLevelInChain(const std::string& path, int starterDepth);

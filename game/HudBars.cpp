@@ -4,6 +4,8 @@
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
 
+#include <string>
+
 namespace Ember {
 
 namespace {
@@ -14,22 +16,49 @@ struct BarImages {
     EmberImage* right = nullptr;
 };
 
-BarImages gTextBack;
-bool gTextBackLoaded = false;
+struct LoadedBar {
+    BarImages images;
+    bool loaded = false;
+};
+
+LoadedBar gTextBack;
+LoadedBar gLine;
+
+const BarImages& BarOf(LoadedBar& bar, const char* prefix) {
+    if (!bar.loaded) {
+        WorldHost& host = GetWorldHost();
+        const std::string base = prefix;
+        bar.images.left = host.GetImage(base + "_left", true, false);
+        bar.images.middle = host.GetImage(base + "_middle", true, false);
+        bar.images.right = host.GetImage(base + "_right", true, false);
+        bar.loaded = true;
+    }
+    return bar.images;
+}
 
 const BarImages& TextBackImages() {
-    if (!gTextBackLoaded) {
-        WorldHost& host = GetWorldHost();
-        gTextBack.left = host.GetImage("images/interface/hud/text_back_left", true, false);
-        gTextBack.middle = host.GetImage("images/interface/hud/text_back_middle", true, false);
-        gTextBack.right = host.GetImage("images/interface/hud/text_back_right", true, false);
-        gTextBackLoaded = true;
-    }
-    return gTextBack;
+    return BarOf(gTextBack, "images/interface/hud/text_back");
 }
 
 int WidthOf(const EmberImage* image) {
     return image != nullptr ? image->GetWidth() : 0;
+}
+
+void DrawPieces(Graphics& g, float x, float y, float width, const BarImages& images) {
+    const int left = WidthOf(images.left);
+    const int middle = WidthOf(images.middle);
+    const int right = WidthOf(images.right);
+    const int pieces = middle > 0
+                           ? static_cast<int>((width - static_cast<float>(left) - static_cast<float>(right)) /
+                                              static_cast<float>(middle))
+                           : 0;
+    const int top = static_cast<int>(y);
+    int at = static_cast<int>(x);
+    if (images.left != nullptr) g.DrawImage(images.left, at, top);
+    at += left;
+    for (int k = 0; k < pieces; ++k, at += middle)
+        if (images.middle != nullptr) g.DrawImage(images.middle, at, top);
+    if (images.right != nullptr) g.DrawImage(images.right, at, top);
 }
 
 } // namespace
@@ -56,9 +85,21 @@ int DrawTextBack(Graphics& g, float x, float y, float width, bool measureOnly) {
     return left + pieces * middle + right;
 }
 
+void DrawThreePartBar(Graphics& g, float x, float y, float width, EmberImage* left, EmberImage* middle,
+                      EmberImage* right) {
+    g.SetImageFiltering(false);
+    g.SetDrawMode(0);
+    g.SetColorizeImages(false);
+    DrawPieces(g, x, y, width, BarImages{left, middle, right});
+}
+
+void DrawHudLine(Graphics& g, float x, float y, float width) {
+    DrawPieces(g, x, y, width, BarOf(gLine, "images/interface/hud/line"));
+}
+
 void ForgetHudBarImages() {
-    gTextBack = BarImages{};
-    gTextBackLoaded = false;
+    gTextBack = LoadedBar{};
+    gLine = LoadedBar{};
 }
 
 } // namespace Ember

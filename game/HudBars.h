@@ -5,7 +5,16 @@
 
 namespace Ember {
 
+class EmberImage;
 class Graphics;
+
+// Draws a bar of three pieces at (x, y) for the width: the left end, as many whole middle pieces
+// as fit between the ends, then the right end. Image filtering, colourising and the draw mode are
+// set to plain first.
+void DrawThreePartBar(Graphics& g, float x, float y, float width, EmberImage* left, EmberImage* middle,
+                      EmberImage* right);
+// The HUD line of the game's pieces the same way, with the Graphics settings left as they are.
+void DrawHudLine(Graphics& g, float x, float y, float width);
 
 // Draws the text back at (x, y) for the width (positions cut to whole pixels), or only measures
 // it; returns the width of the pieces.

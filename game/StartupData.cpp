@@ -210,6 +210,12 @@ bool IsHintInCurrentEpisode(const std::string& hintName) {
     return it->second.count(hintName) != 0;
 }
 
+CPassLevelBaseHint* FindFirstEnabledHint() {
+    for (const std::unique_ptr<CPassLevelBaseHint>& hint : gPassLevelHints)
+        if (IsHintInCurrentEpisode(hint->GetName()) && hint->IsEnabled()) return hint.get();
+    return nullptr;
+}
+
 std::string GetEpisodeOfPath(std::string_view path) {
     for (char n = '1'; n <= '7'; ++n) {
         std::string episode = std::string("ep_") + n;

@@ -57,6 +57,9 @@ extern std::map<std::string, std::set<std::string>> gEpisodeImageLists;
 extern std::vector<std::string> gEpisodeAnimationFiles;
 // Every pass-level hint, in file order, episode 1 first.
 extern std::vector<std::unique_ptr<CPassLevelBaseHint>> gPassLevelHints;
+// The first pass-level hint, in list order, that is enabled and belongs to the current episode;
+// null when none does.
+CPassLevelBaseHint* FindFirstEnabledHint();
 // "ep_1" .. "ep_7" -> names of the hints of that episode's file.
 extern std::map<std::string, std::set<std::string>> gEpisodeHintNames;
 // The hint recharge time and minigame skip time of the current player's difficulty.

@@ -189,3 +189,59 @@ int DrawTextWrapped(Font* font, Graphics& g, const Rect& box, const std::u16stri
 }
 
 } // namespace Ember
+
+namespace Ember {
+
+std::u16string NextWrapChunk(const std::u16string& text, size_t start) {
+    std::u16string chunk;
+    bool seenWord = false;
+    for (size_t i = start; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\n') {
+            chunk += c;
+            break;
+        }
+        if (c != u' ') {
+            seenWord = true;
+            chunk += c;
+            continue;
+        }
+        if (seenWord) break;
+        // One blank between words is the separator the line puts back; only a run is kept.
+        const bool last = i + 1 == text.size();
+        if (!last && (text[i + 1] == u' ' || (i > 0 && text[i - 1] == u' '))) chunk += c;
+    }
+    return chunk;
+}
+
+std::u16string NextWrappedLine(const std::u16string& text, size_t start, Font* font, int width) {
+    if (font == nullptr || text == u" ") return {};
+    std::u16string line;
+    while (start + line.size() < text.size()) {
+        const std::u16string before = line;
+        line += NextWrapChunk(text, start + line.size());
+        // Only dropped blanks were left: nothing more to lay out.
+        if (line.empty()) return line;
+        if (line.back() == u'\n') return line;
+        const int lineWidth = font->StringWidth(line);
+        if (lineWidth > width) return before;
+        if (start + line.size() >= text.size()) break;
+        line += u' ';
+        if (lineWidth == width) return line;
+    }
+    return line;
+}
+
+std::vector<std::u16string> SplitIntoLines(const std::u16string& text, Font* font, int width) {
+    std::vector<std::u16string> lines;
+    size_t pos = 0;
+    for (;;) {
+        std::u16string line = NextWrappedLine(text, pos, font, width);
+        if (line.empty()) break;
+        pos += line.size();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace Ember

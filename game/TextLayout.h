@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Ember {
 
@@ -40,5 +41,14 @@ int WriteColoredStringLimited(Font* font, Graphics& g, const std::u16string& tex
 int DrawTextWrapped(Font* font, Graphics& g, const Rect& box, const std::u16string& text, int lineSpacing,
                     int justification, int* widestLine = nullptr, int charLimit = -1,
                     int* lineWidth = nullptr);
+
+// The next word for wrapping from `start`: it ends before a blank once a non-blank was seen, or
+// after a line feed. A single blank in front of it is dropped; a run of two or more stays.
+std::u16string NextWrapChunk(const std::u16string& text, size_t start);
+// The next line from `start` that fits the width: whole words, each followed by one blank but the
+// text's last; a line ended by a line feed keeps it. Empty when the first word alone is too wide.
+std::u16string NextWrappedLine(const std::u16string& text, size_t start, Font* font, int width);
+// Every line of the text by NextWrappedLine; a word wider than the width ends the list there.
+std::vector<std::u16string> SplitIntoLines(const std::u16string& text, Font* font, int width);
 
 } // namespace Ember

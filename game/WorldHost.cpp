@@ -1,6 +1,7 @@
 #include "game/WorldHost.h"
 
 #include "game/HookSlot.h"
+#include "game/WorldCloseUp.h"
 
 namespace Ember {
 
@@ -14,6 +15,12 @@ WorldHost& GetWorldHost() {
 
 WorldHost* SetWorldHost(WorldHost* hook) {
     return gSlot.Set(hook);
+}
+
+void CloseCloseUpDialogs(float delaySeconds) {
+    WorldHost& host = GetWorldHost();
+    if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(delaySeconds);
+    if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(delaySeconds);
 }
 
 } // namespace Ember

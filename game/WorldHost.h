@@ -48,4 +48,7 @@ WorldHost& GetWorldHost();
 // Installs a host (null for none); returns the one it replaces.
 WorldHost* SetWorldHost(WorldHost* host);
 
+// Asks the open close-up view and the open chest, when there are, to close after the delay.
+void CloseCloseUpDialogs(float delaySeconds);
+
 } // namespace Ember

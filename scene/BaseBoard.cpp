@@ -16,6 +16,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
+#include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/StartupData.h"
 #include "game/TextLayout.h"
@@ -419,6 +420,13 @@ void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) 
         object->HideWhenAnimationEnds();
     }
     if (fullAlpha) object->SetAlpha(255.0f);
+}
+
+void CBaseBoard::LoadLevelBackground() {
+    if (std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath)) {
+        if (const CXmlAttribute* background = level->FindAttribute("background"))
+            LoadBackground(background->value);
+    }
 }
 
 void CBaseBoard::LoadBackground(const std::string& path) {

@@ -188,10 +188,14 @@ public:
     // As ObjectAt, by the objects' bounding rectangles.
     CDrawableObject* ObjectAtByBounds(int x, int y) const;
     bool IsInputBlocked() const { return mInputBlock > 0; }
+    // Whether a level change was asked for and has not happened yet.
+    bool IsLevelChangePending() const { return !mPendingLevelPath.empty() || !mDelayedLevelPath.empty(); }
     // Hover and clicks are ignored for that long; replaces an earlier block.
     void BlockInput(float seconds) { mInputBlock = seconds; }
     // Builds the level's scene objects from an object list file, read once per run and cached.
     void LoadBackground(const std::string& path);
+    // Builds the scene of the "background" object list that the board's own level file names.
+    void LoadLevelBackground();
     // Appends the zones of a zone file in file order: "rect_zone" and "object_zone" elements,
     // owned by this board. A file that does not load adds none.
     void LoadZones(const std::string& path);

@@ -1,10 +1,12 @@
 #include "scene/GameSceneServices.h"
 
 #include "scene/AnimationCache.h"
+#include "scene/BoardCursorShell.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MP_Manager.h"
 #include "scene/MeshAnimation.h"
 #include "scene/PlainBoard.h"
+#include "scene/ShellBoards.h"
 
 namespace Ember {
 
@@ -38,6 +40,8 @@ void InstallGameSceneServices() {
     static GameSceneServices services;
     SetSceneServices(&services);
     RegisterPlainBoardStandIn();
+    RegisterShellBoards();
+    InstallBoardCursorShell();
 }
 
 } // namespace Ember

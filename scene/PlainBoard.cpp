@@ -3,7 +3,6 @@
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
 #include "game/LevelTypes.h"
-#include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
 
 namespace Ember {
@@ -14,10 +13,7 @@ const char* const kMainMenuLevel = "data/levels/main_menu/mainmenu.xml";
 
 CPlainBoard::CPlainBoard(const std::string& levelPath, int boardType)
     : CBaseBoard(levelPath), mBoardType(boardType) {
-    if (std::unique_ptr<CXmlNode> level = LoadLevelFile(levelPath)) {
-        if (const CXmlAttribute* background = level->FindAttribute("background"))
-            LoadBackground(background->value);
-    }
+    LoadLevelBackground();
 }
 
 void CPlainBoard::KeyDown(int keyCode) {

@@ -189,3 +189,32 @@ TEST_F(StartupData, DeveloperSwitchesAreOffUnlessTheDataTurnsThemOn) {
         EXPECT_EQ(gCheatMode, c.cheats);
     }
 }
+
+TEST_F(StartupData, FirstEnabledHintOfTheCurrentEpisode) {
+    auto hint = [](const char* xml) { return std::make_unique<CPassLevelBaseHint>(*CXmlNode::Parse(xml)); };
+    gEpisodeHintNames["ep_1"] = {"a1", "b1"};
+    gEpisodeHintNames["ep_2"] = {"a2"};
+    gEpisodeHintNames["ep_3"] = {};
+    gPassLevelHints.push_back(hint("<take name='a1' enabled='0'/>"));
+    gPassLevelHints.push_back(hint("<take name='a2'/>"));
+    gPassLevelHints.push_back(hint("<take name='b1'/>"));
+    struct Case {
+        const char* episode;
+        const char* expected; // null for none
+    };
+    for (const Case& c : {Case{"ep_1", "b1"}, Case{"ep_2", "a2"}, Case{"ep_3", nullptr}, Case{"", "a2"},
+                          Case{"ep_4", "a2"}}) {
+        gCurrentEpisode = c.episode;
+        CPassLevelBaseHint* found = FindFirstEnabledHint();
+        if (c.expected == nullptr)
+            EXPECT_EQ(found, nullptr) << c.episode;
+        else
+            EXPECT_EQ(found != nullptr ? found->GetName() : "", c.expected) << c.episode;
+    }
+    gPassLevelHints[1]->SetEnabled(false);
+    gCurrentEpisode = "";
+    EXPECT_EQ(FindFirstEnabledHint(), gPassLevelHints[2].get());
+    gEpisodeHintNames.clear();
+    gPassLevelHints.clear();
+    gCurrentEpisode.clear();
+}

@@ -2,6 +2,9 @@
 // unit, ascent 15, height 20), and the pieced text back read back from the software target.
 #include "game/TextLayout.h"
 
+#include "game/Typewriter.h"
+#include "game/WorldCloseUp.h"
+
 #include "framework/Graphics.h"
 #include "game/HudBars.h"
 #include "game/WorldHost.h"
@@ -266,6 +269,218 @@ TEST_F(TextBackTest, MeasuringDrawsNothingAndFetchesThePiecesOnce) {
     frame.Refresh();
     EXPECT_EQ(frame.Lit(0, 0, 64, 32), 0);
     EXPECT_EQ(host.requested.size(), 3u);
+}
+
+} // namespace
+
+// ---- Wrap helpers and the typewriter (the recording font is 10 pixels a unit)
+
+namespace {
+
+TEST(WrapHelpers, Chunks) {
+    struct Case {
+        std::u16string text;
+        size_t start;
+        std::u16string chunk;
+    };
+    const Case cases[] = {
+        {u"one two", 0, u"one"}, {u"one two", 3, u"two"}, {u"a  b", 1, u"  b"},
+        {u"a\nb", 0, u"a\n"},    {u"\nb", 0, u"\n"},      {u"a ", 1, u""},
+        {u"  x", 0, u"  x"},     {u"ab", 5, u""},         {u"a b  ", 3, u" "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ember::NextWrapChunk(c.text, c.start), c.chunk)
+            << std::string(c.text.begin(), c.text.end()) << " from " << c.start;
+}
+
+TEST(WrapHelpers, LinesTable) {
+    RecordingFont font;
+    struct Case {
+        std::u16string text;
+        int width;
+        Texts lines;
+    };
+    const Case cases[] = {
+        {u"one two three", 70, {u"one two ", u"three"}},
+        {u"one two three", 130, {u"one two three"}},
+        // Exactly the width: the line ends there with its blank.
+        {u"one two three", 30, {u"one ", u"two "}},
+        {u"ab cd\nef gh", 200, {u"ab cd\n", u"ef gh"}},
+        {u"a  b", 100, {u"a  b"}},
+        {u" ", 100, {}},
+        // A word wider than the width ends the layout there.
+        {u"ok toolongword more", 50, {u"ok "}},
+        {u"toolongword", 50, {}},
+        {u"", 50, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ember::SplitIntoLines(c.text, &font, c.width), c.lines)
+            << std::string(c.text.begin(), c.text.end()) << " in " << c.width;
+}
+
+TEST(Typewriter, WordsTable) {
+    struct Case {
+        std::u16string line;
+        Texts words;
+    };
+    const Case cases[] = {
+        {u"I am here ", {u"I am", u"here"}},
+        {u"we are here", {u"we", u"are", u"here"}},
+        {u"we  are", {u"we", u" are"}},
+        {u" a b", {u" a", u"b"}},
+        {u"", {}},
+    };
+    for (const Case& c : cases) {
+        Texts words;
+        Ember::SplitTypewriterWords(c.line, words);
+        EXPECT_EQ(words, c.words) << std::string(c.line.begin(), c.line.end());
+    }
+}
+
+TEST(Typewriter, LinesAreSpreadOverTheWidthButAParagraphEndIsNot) {
+    RecordingFont font;
+    Ember::TypewriterLine line = Ember::BuildTypewriterLine(u"ab cd ef ", &font, 100.0f);
+    EXPECT_EQ(line.words, (Texts{u"ab ", u"cd ", u"ef"}));
+    EXPECT_FLOAT_EQ(line.wordsWidth, 80.0f);
+    EXPECT_FLOAT_EQ(line.spacing, 10.0f);
+    EXPECT_FALSE(line.paragraphEnd);
+
+    Ember::TypewriterLine last = Ember::BuildTypewriterLine(u"ab cd\n", &font, 100.0f);
+    EXPECT_EQ(last.text, u"ab cd ");
+    EXPECT_TRUE(last.paragraphEnd);
+    EXPECT_EQ(Ember::BuildTypewriterLine(u"abc", &font, 100.0f).spacing, 0.0f);
+
+    Ember::Graphics g;
+    g.SetColor(Color(1, 2, 3, 255));
+    EXPECT_EQ(Ember::DrawTypewriterLine(g, line, 5.0f, 7.9f, &font, 100), 9);
+    std::vector<float> xs;
+    for (const testsupport::DrawnText& d : font.drawn)
+        xs.push_back(d.x);
+    // Each word starts after the previous one and the spacing; a word's blank is drawn too.
+    EXPECT_EQ(xs, (std::vector<float>{5, 15, 25, 45, 55, 65, 85, 95}));
+    EXPECT_EQ(font.drawn[0].y, 7.0f);
+}
+
+TEST(Typewriter, TheTenCharactersAfterTheRevealFadeOut) {
+    RecordingFont font;
+    Ember::Graphics g;
+    g.SetColor(Color(10, 20, 30, 255));
+    Ember::ForgetTypewriterLayout();
+    const std::u16string text = u"abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz";
+    EXPECT_EQ(Ember::DrawTypewriterText(&g, text, 0, 0, 20, 300, &font, 0.0f), 2);
+    std::vector<int> alphas;
+    for (const testsupport::DrawnText& d : font.drawn)
+        alphas.push_back(d.color.alpha);
+    EXPECT_EQ(alphas, (std::vector<int>{255, 230, 204, 179, 153, 128, 102, 77, 51, 26, 0}));
+    EXPECT_EQ(font.drawn[0].color.red, 10);
+
+    font.drawn.clear();
+    g.SetColor(Color(10, 20, 30, 255));
+    Ember::DrawTypewriterText(&g, text, 0, 0, 20, 300, &font, 100.0f);
+    ASSERT_EQ(font.drawn.size(), 52u) << "every letter; the blank that ends the first line is dropped";
+    for (const testsupport::DrawnText& d : font.drawn)
+        EXPECT_EQ(d.color.alpha, 255);
+    EXPECT_EQ(font.drawn.back().y, 20.0f) << "the second line one spacing lower";
+
+    // Half way: 27 + 26 = 53 units, 26 revealed; the fade runs on into the second line.
+    font.drawn.clear();
+    g.SetColor(Color(10, 20, 30, 255));
+    Ember::DrawTypewriterText(&g, text, 0, 0, 20, 300, &font, 50.0f);
+    ASSERT_EQ(font.drawn.size(), 26u + 10u);
+    EXPECT_EQ(font.drawn[25].color.alpha, 255);
+    EXPECT_EQ(font.drawn[26].color.alpha, 230);
+    EXPECT_EQ(font.drawn[26].y, 20.0f);
+    EXPECT_EQ(font.drawn.back().color.alpha, 0);
+    Ember::ForgetTypewriterLayout();
+}
+
+TEST(Typewriter, TheLayoutIsKeyedByTheTextAlone) {
+    RecordingFont font;
+    Ember::ForgetTypewriterLayout();
+    EXPECT_EQ(Ember::DrawTypewriterText(nullptr, u"aa bb cc", 0, 0, 20, 30, &font, 0), 3);
+    EXPECT_EQ(Ember::DrawTypewriterText(nullptr, u"aa bb cc", 0, 0, 20, 300, &font, 0), 3);
+    EXPECT_EQ(Ember::DrawTypewriterText(nullptr, u"aa bb cc ", 0, 0, 20, 300, &font, 0), 1);
+    EXPECT_TRUE(font.drawn.empty());
+    Ember::ForgetTypewriterLayout();
+}
+
+} // namespace
+
+// ---- The three-piece bars, read back
+
+namespace {
+
+std::string RowOf(testsupport::ReadBack& frame, int y, int from, int to) {
+    std::string row;
+    for (int x = from; x < to; ++x) {
+        const uint32_t p = frame.At(x, y);
+        row += p == 0xFFFF0000u ? 'L' : p == 0xFF00FF00u ? 'M' : p == 0xFF0000FFu ? 'R' : '.';
+    }
+    return row;
+}
+
+TEST_F(TextBackTest, ThreePartBarsTable) {
+    // Even widths: the framework centres an image on half its width in whole pixels.
+    auto left = Solid(2, 2, kRed), middle = Solid(4, 2, kGreen), right = Solid(2, 2, kBlue);
+    struct Case {
+        float x, width;
+        std::string row;
+    };
+    const Case cases[] = {
+        {2.6f, 15.0f, "..LLMMMMMMMMRR.........."}, // (15 - 4) / 4 = 2.75 middle pieces, cut to 2
+        {2.0f, 20.0f, "..LLMMMMMMMMMMMMMMMMRR.."}, // 4 pieces
+        {2.0f, 4.0f, "..LLRR.................."},  // no piece fits: the right end follows the left
+    };
+    for (const Case& c : cases) {
+        frame.Clear();
+        Ember::Graphics g;
+        g.SetImageFiltering(true);
+        Ember::DrawThreePartBar(g, c.x, 1.0f, c.width, left.get(), middle.get(), right.get());
+        frame.Refresh();
+        EXPECT_EQ(RowOf(frame, 1, 0, 24), c.row) << c.width;
+        EXPECT_EQ(frame.Lit(0, 3, 64, 32), 0);
+    }
+    EXPECT_TRUE(host.requested.empty()) << "the bar draws the images it is given";
+}
+
+TEST_F(TextBackTest, TheHudLineUsesTheLinePiecesOnce) {
+    host.images["images/interface/hud/line_left"] = Solid(2, 3, kRed);
+    host.images["images/interface/hud/line_middle"] = Solid(4, 3, kGreen);
+    host.images["images/interface/hud/line_right"] = Solid(2, 3, kBlue);
+    Ember::Graphics g;
+    Ember::DrawHudLine(g, 4.0f, 5.0f, 13.0f);
+    Ember::DrawHudLine(g, 4.0f, 10.0f, 9.0f);
+    frame.Refresh();
+    EXPECT_EQ(RowOf(frame, 6, 0, 20), "....LLMMMMMMMMRR....");
+    EXPECT_EQ(RowOf(frame, 11, 0, 20), "....LLMMMMRR........");
+    EXPECT_EQ(host.requested.size(), 3u);
+}
+
+struct ClosingCloseUp : Ember::WorldCloseUp {
+    std::string GetLevelXml() const override { return {}; }
+    void Close(float delay) override { delays.push_back(delay); }
+    std::vector<float> delays;
+};
+
+struct CloseUpHost : Ember::WorldHost {
+    Ember::WorldCloseUp* GetCloseUp() override { return closeUp; }
+    Ember::WorldCloseUp* GetChestCloseUp() override { return chest; }
+    Ember::WorldCloseUp* closeUp = nullptr;
+    Ember::WorldCloseUp* chest = nullptr;
+};
+
+TEST(CloseUps, BothOpenCloseUpsAreAskedToClose) {
+    CloseUpHost host;
+    Ember::SetWorldHost(&host);
+    Ember::CloseCloseUpDialogs(0.5f); // nothing open: nothing to do
+    ClosingCloseUp view, chest;
+    host.chest = &chest;
+    Ember::CloseCloseUpDialogs(1.5f);
+    host.closeUp = &view;
+    Ember::CloseCloseUpDialogs(2.0f);
+    Ember::SetWorldHost(nullptr);
+    EXPECT_EQ(view.delays, (std::vector<float>{2.0f}));
+    EXPECT_EQ(chest.delays, (std::vector<float>{1.5f, 2.0f}));
 }
 
 } // namespace

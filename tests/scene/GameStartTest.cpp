@@ -31,6 +31,9 @@ struct RunRecord {
     bool cursorImage = false;
     size_t particleTemplates = 0;
     int framesWithBoard = 0;
+    int framesOfMenu = 0;
+    uint32_t splashPixel = 0;
+    std::vector<int> boardTypes;
     uint32_t menuButtonPixel = 0;
     uint32_t cornerPixel = 0;
 };
@@ -50,20 +53,33 @@ protected:
                 if (MP_Manager* manager = MP_Manager::Current())
                     record.particleTemplates = manager->GetEmitterCount();
             }
-            // Long enough for the screen to come up out of black.
-            if (record.framesWithBoard == kShotFrame) {
+            const int type = GetCurrentBoard()->GetBoardType();
+            if (record.boardTypes.empty() || record.boardTypes.back() != type)
+                record.boardTypes.push_back(type);
+            // The first logo is up out of black and held.
+            if (record.framesWithBoard == kSplashShotFrame && type == kSplashType) {
+                testsupport::SaveScreenshot(*GetWindow(), "kaldoran_splash.png");
+                record.splashPixel = testsupport::ReadBack(*GetWindow()).At(512, 384);
+            }
+            // Long enough for the menu's buttons to come up.
+            if (type == kMenuType && ++record.framesOfMenu == kMenuShotFrame) {
                 testsupport::SaveScreenshot(*GetWindow(), "kaldoran_start.png");
                 testsupport::ReadBack frame(*GetWindow());
-                record.menuButtonPixel = frame.At(40, 620);
+                record.menuButtonPixel = frame.At(40, 640);
                 record.cornerPixel = frame.At(1000, 10);
                 KWindow::postQuitRequest();
             }
+            if (record.framesWithBoard == kLastFrame) KWindow::postQuitRequest();
         }
         Ember::CGameApp::FlipScreen();
     }
 
 private:
-    static constexpr int kShotFrame = 240;
+    static constexpr int kSplashShotFrame = 240;
+    static constexpr int kMenuShotFrame = 120;
+    static constexpr int kLastFrame = 5000;
+    static constexpr int kSplashType = 28;
+    static constexpr int kMenuType = 5;
     RunRecord& record;
 };
 
@@ -93,10 +109,12 @@ TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQ
     EXPECT_FALSE(record.title.empty()) << "the game texts were loaded";
     EXPECT_TRUE(record.fontsLoaded);
     EXPECT_TRUE(record.cursorImage);
-    EXPECT_GE(record.framesWithBoard, 240);
-    // The board's menu button shows once the fader has gone; the empty level stays black.
+    EXPECT_NE(record.splashPixel & 0x00FFFFFFu, 0u) << "the first logo shows";
+    EXPECT_EQ(record.boardTypes, (std::vector<int>{28, 5})) << "the splash screens, then the main menu";
+    EXPECT_EQ(record.framesOfMenu, 120);
+    // The menu's scene and its Quit button.
     EXPECT_NE(record.menuButtonPixel & 0x00FFFFFFu, 0u);
-    EXPECT_EQ(record.cornerPixel & 0x00FFFFFFu, 0u);
+    EXPECT_NE(record.cornerPixel & 0x00FFFFFFu, 0u);
     EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/settings.xml"));
     EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/profiles.xml"));
     EXPECT_EQ(MP_Manager::Current(), nullptr) << "the particle manager is emptied at exit";
