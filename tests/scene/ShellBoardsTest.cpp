@@ -228,8 +228,11 @@ TEST_F(MainMenuTest, ButtonsTable) {
             EXPECT_TRUE(manager.HasWidget(button));
         }
         manager.RemoveWidget(menu.get());
-        for (const Row& row : rows)
-            if (m.GetButton(row.id) != nullptr) EXPECT_FALSE(manager.HasWidget(m.GetButton(row.id)));
+        for (const Row& row : rows) {
+            if (m.GetButton(row.id) != nullptr) {
+                EXPECT_FALSE(manager.HasWidget(m.GetButton(row.id)));
+            }
+        }
         menu.reset();
     }
 }
