@@ -17,6 +17,8 @@ using scenetest::Log;
 class TestHOBoard : public Ember::CHOBoard {
 public:
     using CBaseBoard::mAdvanced;
+    using CBaseBoard::mHelpLine;
+    using CBaseBoard::mHoveredObject;
     using CBaseBoard::mHoveredZone;
     using CBaseBoard::mObjects;
     using CBaseBoard::mPendingLevelPath;
