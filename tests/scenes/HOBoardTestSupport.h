@@ -84,10 +84,15 @@ protected:
 
     // A left click with the mouse moved there first, as the widget manager does it.
     void Click(TestHOBoard& board, int x, int y, int count = 1) {
+        MoveMouse(board, x, y);
+        board.MouseDown(x, y, count);
+    }
+    // The manager keeps the mouse position that the board's update reads.
+    void MoveMouse(TestHOBoard& board, int x, int y) {
+        manager.OnMouseMove(x, y);
         Ember::gLastMouseX = x;
         Ember::gLastMouseY = y;
         board.MouseMove(x, y);
-        board.MouseDown(x, y, count);
     }
     // Updates until no found object is in the air (at most `limit` updates); the number used.
     int Land(TestHOBoard& board, int limit = 2000) {
