@@ -4,11 +4,14 @@
 #include "framework/Graphics.h"
 #include "framework/Log.h"
 #include "framework/StrFormat.h"
+#include "framework/Transform.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
+#include "game/GameImageCache.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
@@ -25,6 +28,7 @@
 #include "scenes/FoundObjectFlight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace Ember {
@@ -287,6 +291,7 @@ void CHOBoard::ButtonDepress(int id) {
     CBaseBoard::ButtonDepress(id);
     if (id == kHintButtonId) {
         PlayOnce("sounds/game_sounds/button_click");
+        UseHint();
     } else if (id == kTaskButtonId && !IsInputBlocked() && mBusyObjects.empty()) {
         ShowTaskList();
     }
@@ -419,7 +424,10 @@ void CHOBoard::Update() {
 
     UpdateZones();
     UpdateFoundFlights();
+    UpdateHintRecharge();
     ShowTaskChange();
+    UpdateHintFlight(1);
+    UpdateHintFlight(2);
     AdvanceStrikeTimers();
     UpdateReturningObjects();
 
@@ -446,6 +454,14 @@ void CHOBoard::Update() {
     if (mDraggedObject != nullptr)
         mDraggedObject->SetPosition(static_cast<float>(gLastMouseX) + mGrabOffsetX,
                                     static_cast<float>(gLastMouseY) + mGrabOffsetY);
+
+    if (mCasual) {
+        mCasualHelperTimer -= gFrameTime;
+        if (mCasualHelperTimer <= 0) {
+            mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
+            ShowCasualHelper();
+        }
+    }
 }
 
 void CHOBoard::UpdateZones() {
@@ -718,6 +734,7 @@ void CHOBoard::DrawFoundFlights(Graphics& g) {
 
 void CHOBoard::DrawOverlay(Graphics& g) {
     g.Translate(-g.GetTranslateX(), -g.GetTranslateY());
+    DrawHintIndicator(g);
     if (mFeather && mFeather->HasAnimation()) mFeather->DrawNow(g);
     if (mTaskButtonHighlight > 0 && mTaskButton && mTaskButton->mButtonImage != nullptr) {
         g.SetDrawMode(DRAWMODE_ADDITIVE);
@@ -732,6 +749,11 @@ void CHOBoard::DrawOverlay(Graphics& g) {
         g.DrawImage(mHelmetImage, 1024 - ImageWidth(mHelmetImage), 768 - ImageHeight(mHelmetImage));
     const bool closeUpOpen = IsDialogOpen(kCloseUpDialog);
     if (!closeUpOpen) DrawFoundFlights(g);
+    // A hint aiming into the close-up is drawn by the close-up, above itself.
+    const bool hintInCloseUp =
+        closeUpOpen && !mHintFlights.empty() &&
+        (mHintFlights.front().hint.pointX != 0.0f || mHintFlights.front().hint.pointY != 0.0f);
+    if (!hintInCloseUp) DrawHintFlights(g);
     CBaseBoard::DrawOverlay(g);
     if (!closeUpOpen) {
         DrawDimmer(g);
@@ -744,6 +766,230 @@ void CHOBoard::DrawOverlay(Graphics& g) {
         mPenaltyCursor->DrawNow(g);
     }
     DrawDebugCounters(g);
+}
+
+// ---- Hints
+
+namespace {
+const char* const kHintAnimation = "data/animations/hint.anm";
+constexpr float kHintStartX[2] = {916.0f, 936.0f};
+constexpr float kHintStartY[2] = {680.0f, 684.0f};
+// Particles are laid down every pixel of the trail, each advanced this many milliseconds.
+constexpr double kTrailStepMs = 15.0;
+constexpr float kGlowStep = 0.02f;
+
+void PlayHintAnimation(CDrawableObject* object) {
+    object->PlayAnimation(kHintAnimation, false, true, false);
+}
+} // namespace
+
+bool CHOBoard::IsFlyingFoundObject(const CDrawableObject* object) const {
+    return std::any_of(mFoundFlights.begin(), mFoundFlights.end(),
+                       [&](const auto& flight) { return flight->GetObject() == object; });
+}
+
+HintTarget CHOBoard::ChooseHintTarget() const {
+    HintTarget none;
+    if (IsDialogOpen(kCloseUpDialog)) {
+        // Items lying in the close-up are the close-up's to point at; until it can say where
+        // they are, the hint points nowhere.
+        return none;
+    }
+    std::vector<HintTarget> candidates;
+    for (const WantedObject& line : mWantedObjects) {
+        if (line.completed) continue;
+        for (const std::string& part : line.neededParts) {
+            if (line.foundParts.count(part) != 0) continue;
+            HintTarget candidate;
+            if (auto container = mContainerMap.find(part); container != mContainerMap.end()) {
+                candidate.zone = FindZone(container->second);
+                candidates.push_back(candidate);
+                continue;
+            }
+            CDrawableObject* object = FindObject(part);
+            if (object == nullptr || IsFlyingFoundObject(object)) continue;
+            if (!line.useObjects.empty()) {
+                if (object->IsVisible()) {
+                    candidate.firstObject = object;
+                } else if (line.useObjects.size() == 2) {
+                    candidate.firstObject = FindObject(line.useObjects[0]);
+                    candidate.secondObject = FindObject(line.useObjects[1]);
+                } else if (line.useObjects.size() == 1) {
+                    candidate.firstObject = FindObject(line.useObjects[0]);
+                } else {
+                    continue;
+                }
+            } else if (!line.overObjectName.empty()) {
+                CDrawableObject* cover = FindObject(line.overObjectName);
+                if (cover == nullptr || cover->IsOpened()) {
+                    candidate.firstObject = object;
+                } else {
+                    candidate.firstObject = cover;
+                    candidate.blink = true;
+                }
+            } else {
+                candidate.firstObject = object;
+            }
+            candidates.push_back(candidate);
+        }
+    }
+    if (candidates.empty()) return none;
+    if (candidates.size() == 1) return candidates.front();
+    return candidates[static_cast<size_t>(RandomInt(static_cast<int32_t>(candidates.size() - 1)))];
+}
+
+void CHOBoard::UseHint() {
+    const HintTarget target = ChooseHintTarget();
+    if (target.IsEmpty()) return;
+    mHintFlights.clear();
+    if (mHintButton) mHintButton->SetDisabled(true);
+    mHintRechargeTime = 0.0f;
+    for (int i = 0; i < 2; ++i)
+        mHintFlights.emplace_back(target, kHintStartX[i], kHintStartY[i], i + 1);
+    for (MP_Emitter* emitter : mHintEmitters)
+        if (emitter != nullptr) emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
+}
+
+void CHOBoard::UpdateHintFlight(int index) {
+    MP_Emitter* emitter = mHintEmitters[index - 1];
+    auto flight = std::find_if(mHintFlights.begin(), mHintFlights.end(),
+                               [&](const HintFlight& f) { return f.index == index; });
+    if (flight == mHintFlights.end()) {
+        // The last particles of a finished trail play out.
+        if (emitter != nullptr && emitter->GetState() == 2)
+            emitter->Update(static_cast<double>(gGameSettings.fly_hint_speed) * 15.0);
+        return;
+    }
+    if (emitter != nullptr && emitter->GetState() != 1) emitter->SetState(1);
+    flight->elapsed += gFrameTime;
+    MovePointTowards(&flight->base, flight->target.x, flight->target.y, flight->speed);
+    if (flight->AdvanceToSecondObject() && index == 1) PlayHintAnimation(flight->hint.firstObject);
+    flight->previous = flight->drawn;
+    flight->drawn = flight->base;
+
+    if (flight->elapsed < flight->duration) {
+        const float s = std::sin(flight->elapsed * 3.14f / flight->duration);
+        const float amplitude = Min(flight->duration * 25.0f * s, 100.0f) * s;
+        const CVector2 d = (flight->target - flight->base).GetNormalized();
+        Transform turn;
+        turn.RotateRad(std::acos(Clamp(d.y, -1.0f, 1.0f)));
+        const Matrix3& matrix = turn.GetMatrix();
+        float ax = 0.0f, ay = 0.0f;
+        matrix.TransformPoint(amplitude, 0.0f, ax, ay);
+        const float w = std::sin(flight->elapsed * (index == 1 ? 25.0f : 30.0f)) * 12.0f;
+        float wx = 0.0f, wy = 0.0f;
+        matrix.TransformPoint(w, 0.0f, wx, wy);
+        const float sign = index == 1 ? 1.0f : -1.0f;
+        flight->drawn.x += sign * (wx - ax);
+        flight->drawn.y += sign * (wy - ay);
+        if (emitter != nullptr) {
+            const CVector2 step = flight->drawn - flight->previous;
+            const int n = TruncateToPixel(step.GetLength());
+            const CVector2 u = step.GetNormalized();
+            for (int i = 1; i < n; ++i) {
+                emitter->SetPosition(
+                    MP_POSITION{flight->previous.x + u.x * i, flight->previous.y + u.y * i, 0.0f});
+                emitter->Update(kTrailStepMs);
+            }
+            emitter->SetPosition(MP_POSITION{flight->drawn.x, flight->drawn.y, 0.0f});
+        }
+        return;
+    }
+
+    if (emitter != nullptr) emitter->SetState(2);
+    const HintTarget& hint = flight->hint;
+    if (index == 1 && !IsFlyingFoundObject(hint.firstObject)) {
+        if (hint.secondObject != nullptr) {
+            PlayHintAnimation(hint.secondObject);
+        } else if (hint.firstObject != nullptr) {
+            if (hint.blink)
+                hint.firstObject->Blink(nullptr, 2);
+            else
+                PlayHintAnimation(hint.firstObject);
+        } else if (hint.zone != nullptr) {
+            hint.zone->ShowHint();
+        }
+    }
+    mHintFlights.erase(flight);
+}
+
+void CHOBoard::UpdateHintRecharge() {
+    mHintRechargeTime = Clamp(mHintRechargeTime + gFrameTime, 0.0f, gCurrentHintTime);
+    if (mHintRechargeTime >= gCurrentHintTime) {
+        if (mHintButton && mHintButton->IsDisabled()) {
+            if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
+                LogLine("ERROR : no emitter \"hint_recharged\" for the recharged hint");
+            PlayOnce("sounds/game_sounds/hint_recharged");
+        }
+        if (mHintButton) mHintButton->SetDisabled(false);
+        mGlow += kGlowStep;
+        mPulse += mHintButton && mHintButton->IsOver() ? kGlowStep : -kGlowStep;
+    } else {
+        if (mHintButton) mHintButton->SetDisabled(true);
+        mGlow -= kGlowStep;
+        mPulse -= kGlowStep;
+    }
+    mGlow = Clamp(mGlow, 0.0f, 1.0f);
+    mPulse = Clamp(mPulse, 0.0f, 1.0f);
+}
+
+void CHOBoard::DrawHintIndicator(Graphics& g) {
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetImageFiltering(false);
+    g.SetColorizeImages(false);
+    if (mHintButton && mHintButton->IsDisabled()) {
+        const int n = static_cast<int>(gHintReloadFrames.size());
+        const int k = gCurrentHintTime > 0 ? static_cast<int>(mHintRechargeTime * n / gCurrentHintTime) : 0;
+        if (k > 0 && k < n) g.DrawImage(gHintReloadFrames[static_cast<size_t>(k)].get(), 875, 619);
+    } else if (mHintReloadingImage != nullptr) {
+        g.DrawImage(mHintReloadingImage, 875, 619);
+    }
+    if (mGlow <= 0 || mEyesImage == nullptr) return;
+    g.SetColorizeImages(true);
+    g.SetDrawMode(DRAWMODE_ADDITIVE);
+    const float m = mPulse != 0 ? 1.0f - std::sin(mPlayTime * 2.5f) * mPulse * 0.6f : 1.0f;
+    g.SetColor(Color{255, 255, 255, static_cast<int>(Clamp(mGlow * 255.0f * m, 0.0f, 255.0f))});
+    g.DrawImage(mEyesImage, 897, 665);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(false);
+}
+
+void CHOBoard::DrawHintFlights(Graphics& g) {
+    if (mHintFlights.empty()) return;
+    for (MP_Emitter* emitter : mHintEmitters)
+        if (emitter != nullptr) emitter->Render(1.0f);
+}
+
+void CHOBoard::ShowCasualHelper() {
+    ++mCasualHelperCounter;
+    int k = 0;
+    auto point = [&](float x, float y) {
+        if (StartParticles(x, y, "casual_mode_helper", false) == nullptr)
+            LogLine("ERROR : no emitter \"casual_mode_helper\" for the casual helper");
+    };
+    for (auto zone = mZones.rbegin(); zone != mZones.rend(); ++zone) {
+        if ((*zone)->IsSkippedFromHelpBlink() || !(*zone)->IsEnabled()) continue;
+        if (k == mCasualHelperCounter) {
+            const CVector2 help = (*zone)->GetHelpPoint();
+            point(help.x, help.y);
+            return;
+        }
+        ++k;
+    }
+    for (const std::string& name : mUsableObjects) {
+        CDrawableObject* object = FindObject(name);
+        if (object == nullptr || !object->IsVisible()) continue;
+        if (k == mCasualHelperCounter) {
+            CVector2 at = object->GetPosition();
+            if (PathsEqual(mLevelPath, "data/levels/ep_1/canopy_hidden/canopy_hidden.xml") &&
+                name == "arrows")
+                at = CVector2(245.0f, 370.0f);
+            point(at.x, at.y);
+            return;
+        }
+        ++k;
+    }
+    mCasualHelperCounter = -1;
 }
 
 void RegisterHOBoard() {

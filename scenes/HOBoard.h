@@ -5,6 +5,7 @@
 // dialog or leads to the next level. Usable objects can be dragged onto zones to combine them,
 // and the progress of the scene is kept in the player's profile between visits.
 #include "scene/BaseBoard.h"
+#include "scenes/HintFlight.h"
 
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     int GetBoardType() const override { return 0; }
     int CountFlyingItems() override { return static_cast<int>(mFoundFlights.size()); }
     void ButtonDepress(int id) override;
+    void DrawHintFlights(Graphics& g) override;
 
     void LoadLevel();
     // Appends the lines of a wanted-object file; a file that does not load adds none.
@@ -76,6 +78,13 @@ public:
     // The topmost object hit at the point, the lowest layer included.
     CDrawableObject* ObjectAtAnyLayer(int x, int y) const;
 
+    // The hints: a charged hint button sends two trails to one missing part, or to what stands
+    // between the player and it.
+    HintTarget ChooseHintTarget() const;
+    void UseHint();
+    const std::vector<HintFlight>& GetHintFlights() const { return mHintFlights; }
+    float GetHintRechargeTime() const { return mHintRechargeTime; }
+
 protected:
     void CountFoundPart(const std::string& name, bool live);
     bool IsUsableObject(const CDrawableObject* object) const;
@@ -92,8 +101,14 @@ protected:
     void DrawNameList(Graphics& g);
     void DrawReturningObjects(Graphics& g);
     void RestoreSavedState();
+    bool IsFlyingFoundObject(const CDrawableObject* object) const;
+    void UpdateHintFlight(int index);
+    void UpdateHintRecharge();
+    void ShowCasualHelper();
+    void DrawHintIndicator(Graphics& g);
     void SaveState();
 
+    std::vector<HintFlight> mHintFlights;
     MP_Emitter* mHintEmitters[2] = {nullptr, nullptr};
     std::vector<WantedObject> mWantedObjects;
     float mPanelAlpha = 1.0f;
