@@ -69,11 +69,11 @@ protected:
             WriteData("data/levels/ho_test/zones.xml", "<zones>" + zones + "</zones>");
             root += " transfert_zones=\"data/levels/ho_test/zones.xml\"";
         }
-        WriteData(kLevel, root + "/>");
+        WriteData(levelPath, root + "/>");
     }
 
     std::unique_ptr<TestHOBoard> Enter() {
-        auto board = std::make_unique<TestHOBoard>(kLevel);
+        auto board = std::make_unique<TestHOBoard>(levelPath);
         board->Resize(0, 0, 1024, 768);
         manager.AddWidget(board.get());
         hudHost.board = board.get();
@@ -104,6 +104,8 @@ protected:
         return steps;
     }
     static inline int listCount = 0;
+    // Where WriteLevel writes the level and Enter builds it from.
+    std::string levelPath = kLevel;
 
     int CountLogged(const std::string& line) const {
         return static_cast<int>(std::count(log.begin(), log.end(), line));
