@@ -1,0 +1,1002 @@
+#include "scenes/HOBoard.h"
+
+#include "framework/EmberAppBase.h"
+#include "framework/Graphics.h"
+#include "framework/Log.h"
+#include "framework/StrFormat.h"
+#include "framework/Transform.h"
+#include "framework/TwisterRandom.h"
+#include "framework/WidgetManager.h"
+#include "game/BoardShell.h"
+#include "game/DataPath.h"
+#include "game/FontDrawing.h"
+#include "game/GameGlobals.h"
+#include "game/GameImageCache.h"
+#include "game/GameUtil.h"
+#include "game/LevelTypes.h"
+#include "game/MyButton.h"
+#include "game/StartupData.h"
+#include "game/UserProfile.h"
+#include "game/WorldCloseUp.h"
+#include "game/WorldHost.h"
+#include "game/XmlNode.h"
+#include "media/EmberImage.h"
+#include "scene/BoardStory.h"
+#include "scene/DrawableObject.h"
+#include "scene/MP_Emitter.h"
+#include "scene/TransfertZone.h"
+#include "scenes/FoundObjectFlight.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Ember {
+
+namespace {
+
+const char* const kNamesFont = "fonts/honamesFont.txt";
+const char* const kHiddenNamesFont = "fonts/honamesFontHide.txt";
+const char* const kHintEmitter = "help_particles";
+const char* const kHelpWasFoundFlag = "ho_help_was_found";
+constexpr int kFirstVisitHelpText = 4509;
+constexpr int kCursorHand = 9;
+// A completed line stays visible this long before the scene reacts to a full list.
+constexpr float kStrikeShownTime = 0.25f;
+constexpr float kStrikeTimeMax = 60.0f;
+constexpr float kPanelFadeStep = 0.01f;
+constexpr float kReturnSpeed = 10.0f;
+constexpr int kCheatKey = 10;
+
+std::vector<std::string> SplitNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::istringstream in(text);
+    std::string name;
+    while (in >> name)
+        names.push_back(name);
+    return names;
+}
+
+EmberImage* HudImage(const std::string& path) {
+    return GetWorldHost().GetImage(path, true, false);
+}
+
+void PlayOnce(const std::string& path) {
+    GetWorldHost().PlaySound(path, false, 100, false);
+}
+
+int ImageWidth(const GraphicsImage* image) {
+    return image != nullptr ? image->GetWidth() : 0;
+}
+
+int ImageHeight(const GraphicsImage* image) {
+    return image != nullptr ? image->GetHeight() : 0;
+}
+
+std::unique_ptr<CMyButton> MakeButton(int id, ButtonListener* listener, const std::string& normal,
+                                      const std::string& over, const std::string& down) {
+    auto button = std::make_unique<CMyButton>(id, listener);
+    button->mButtonImage = HudImage(normal);
+    button->mOverImage = HudImage(over);
+    button->mDownImage = HudImage(down);
+    const int width = ImageWidth(button->mButtonImage);
+    const int height = ImageHeight(button->mButtonImage);
+    button->Resize(1024 - width, 768 - height, width, height);
+    return button;
+}
+
+// The bar that strikes out a list line: a left cap, as many middle pieces as fit whole, a right
+// cap.
+void DrawHudLine(Graphics& g, float x, float y, float width) {
+    EmberImage* left = HudImage("images/interface/hud/line_left");
+    EmberImage* middle = HudImage("images/interface/hud/line_middle");
+    EmberImage* right = HudImage("images/interface/hud/line_right");
+    int px = TruncateToPixel(x);
+    const int py = TruncateToPixel(y);
+    if (left != nullptr) g.DrawImage(left, px, py);
+    px += ImageWidth(left);
+    const int middleWidth = ImageWidth(middle);
+    if (middle != nullptr && middleWidth > 0) {
+        const int count =
+            std::max(0, TruncateToPixel(width) - ImageWidth(left) - ImageWidth(right)) / middleWidth;
+        for (int i = 0; i < count; ++i, px += middleWidth)
+            g.DrawImage(middle, px, py);
+    }
+    if (right != nullptr) g.DrawImage(right, px, py);
+}
+
+// Enabling and disabling after an opened object was clicked go through the profile, so that
+// the change is saved and shown at once.
+void EnableThroughProfile(const std::string& level, const std::string& name, float fadeInStep) {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        profile->EnableObject(level, name, true, true, 0.0f, fadeInStep);
+}
+
+void DisableThroughProfile(const std::string& level, const std::string& name, float fadeOutStep) {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        profile->DisableObject(level, name, true, false, 0.0f, true, fadeOutStep);
+}
+
+} // namespace
+
+CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
+    mHintRechargeTime = gCurrentHintTime;
+    mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
+    LoadLevel();
+    RestoreDisabledObjects();
+    RestoreDisabledZones();
+    RestoreEnabledZones();
+    RestoreAddedObjects();
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    if (profile != nullptr) profile->SetActiveLevel(mLevelPath);
+
+    for (MP_Emitter*& emitter : mHintEmitters) {
+        emitter = GetBoardShell().AcquireEmitter(kHintEmitter);
+        if (emitter == nullptr) {
+            LogLine("ERROR : no emitter \"help_particles\" for the hint flights");
+            continue;
+        }
+        emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
+        emitter->SetLoopMode(1);
+    }
+
+    mHudBackImage = HudImage("images/interface/hud/hud_back");
+    mPanelImage = HudImage("images/interface/hud/hud_back_hiddenobjscenes_panel");
+    mHintReloadingImage = HudImage("images/interface/hud/hint_reloading");
+    mHelmetImage = HudImage("images/interface/hud/helmet");
+    mEyesImage = HudImage("images/interface/hud/gorgone_ayes");
+    mScrollImage = HudImage("images/interface/hud/scroll");
+
+    RestoreSavedState();
+
+    if (profile != nullptr && profile->GetFlag(kHelpWasFoundFlag) != "yes") {
+        profile->SetFlag(kHelpWasFoundFlag, "yes");
+        ShowHelpDialog(kFirstVisitHelpText, 1.0f, 0.0f, 0.0f, false);
+    }
+
+    for (const auto& zone : mZones) {
+        if (!zone->IsEnabled()) continue;
+        const std::string item = zone->GetFirstUsableItem();
+        if (!item.empty()) mUsableObjects.insert(item);
+    }
+    mCasual = profile != nullptr && profile->GetDifficulty() == "casual";
+
+    if (PathsEqual(mLevelPath, "data/levels/ep_4/circ_table/circ_table.xml")) {
+        mPendingHelpText = 4030;
+        if (profile != nullptr) {
+            if (profile->IsTaskActive(3745)) profile->CompleteTask(3745);
+            if (!profile->HasErasedHint("move_to_circ_table_ep4"))
+                GetBoardStory().EraseHint("move_to_circ_table_ep4", true);
+        }
+    } else if (PathsEqual(mLevelPath, "data/levels/ep_5/tiresius_room/tiresius_room.xml")) {
+        mTaskChangeDisplayOn = true;
+    }
+}
+
+CHOBoard::~CHOBoard() {
+    for (const auto& flight : mFoundFlights)
+        if (flight->GetObject() != nullptr) CountFoundPart(flight->GetObject()->GetName(), false);
+    mFoundFlights.clear();
+    for (MP_Emitter*& emitter : mHintEmitters) {
+        if (emitter != nullptr) GetBoardShell().ReleaseEmitter(emitter);
+        emitter = nullptr;
+    }
+    SaveState();
+}
+
+void CHOBoard::LoadLevel() {
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(mLevelPath);
+    if (!root) return;
+    if (const CXmlAttribute* a = root->FindAttribute("background")) LoadBackground(a->value);
+    if (const CXmlAttribute* a = root->FindAttribute("transfert_zones")) LoadZones(a->value);
+    if (const CXmlAttribute* a = root->FindAttribute("ho_objects")) LoadHiddenObjects(a->value);
+    if (const CXmlNode* music = root->FindChild("RandomMusic")) LoadRandomMusic(*music);
+    if (const CXmlAttribute* a = root->FindAttribute("next_level")) mNextLevelPath = a->value;
+    if (const CXmlAttribute* a = root->FindAttribute("found_item_name")) mFoundItemName = a->value;
+    if (const CXmlAttribute* a = root->FindAttribute("found_item_text_id"))
+        mFoundItemTextId = TextToInt(a->value);
+    if (const CXmlAttribute* a = root->FindAttribute("add_found_item"))
+        mAddFoundItem = TextToInt(a->value) != 0;
+    if (const CXmlAttribute* a = root->FindAttribute("ho_text"))
+        mListText = GetWorldHost().GetText(TextToInt(a->value));
+    if (const CXmlAttribute* a = root->FindAttribute("objects_to_disable")) {
+        for (const std::string& name : SplitNames(a->value))
+            if (CDrawableObject* object = FindObject(name)) object->Hide(0);
+    }
+    if (const CXmlAttribute* a = root->FindAttribute("objects_to_disable_opened_anim")) {
+        for (const std::string& name : SplitNames(a->value))
+            if (CDrawableObject* object = FindObject(name)) object->RemoveOpenedState();
+    }
+}
+
+void CHOBoard::LoadHiddenObjects(const std::string& path) {
+    const std::string disk = ResolveDataPath(path);
+    const std::unique_ptr<CXmlNode> root = disk.empty() ? nullptr : CXmlNode::Load(disk);
+    if (!root) return;
+    for (unsigned i = 0; i < root->GetChildCount(); ++i) {
+        const CXmlNode* element = root->ChildAt(static_cast<int>(i));
+        WantedObject line;
+        const int textId = TextToInt(element->GetAttribute("draw_name", "-1"));
+        if (textId != -1) line.text = GetWorldHost().GetText(textId);
+        for (const std::string& name : SplitNames(element->GetAttribute("need_parts")))
+            line.neededParts.insert(name);
+        line.overObjectName = element->GetAttribute("over_object_name");
+        line.useObjects = SplitNames(element->GetAttribute("use_objects"));
+        const bool inContainer = element->GetName() == "object_in_container";
+        if (inContainer) line.zoneName = element->GetAttribute("zone_name");
+        if (inContainer && !line.neededParts.empty() && element->FindAttribute("zone_name") != nullptr)
+            mContainerMap[*line.neededParts.begin()] = line.zoneName;
+        mWantedObjects.push_back(std::move(line));
+    }
+}
+
+void CHOBoard::RestoreSavedState() {
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    if (profile == nullptr) return;
+    const HOBoardState* state = profile->GetHOBoardState(mLevelPath);
+    if (state == nullptr) return;
+    for (const std::string& name : state->collectedObjects) {
+        CountFoundPart(name, false);
+        if (mContainerMap.count(name) != 0) continue;
+        if (CDrawableObject* object = FindObject(name)) object->Hide(0);
+    }
+    for (const std::string& name : state->openedObjects)
+        if (CDrawableObject* object = FindObject(name)) object->ToggleOpenedInstantly();
+}
+
+void CHOBoard::SaveState() {
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    if (profile == nullptr) return;
+    if (profile->HasItem(mFoundItemName)) {
+        profile->EraseHOBoardState(mLevelPath);
+        return;
+    }
+    HOBoardState state;
+    state.level = mLevelPath;
+    for (const WantedObject& line : mWantedObjects)
+        state.collectedObjects.insert(state.collectedObjects.end(), line.foundParts.begin(),
+                                      line.foundParts.end());
+    for (const auto& object : mObjects)
+        if ((object->HasOpenedImage() || object->HasOpenedAnimation()) && object->IsOpened())
+            state.openedObjects.push_back(object->GetName());
+    profile->StoreHOBoardState(state);
+}
+
+void CHOBoard::AddedToManager(WidgetManager* manager) {
+    CBaseBoard::AddedToManager(manager);
+    mHintButton = MakeButton(kHintButtonId, this, "images/interface/hud/button_hint",
+                             "images/interface/hud/button_hint_over", "images/interface/hud/button_hint");
+    manager->AddWidget(mHintButton.get());
+    if (mMenuButton) {
+        const GraphicsImage* menu = mMenuButton->mButtonImage;
+        mMenuButton->Resize(10, 635, ImageWidth(menu), ImageHeight(menu));
+        mMenuButton->mLabel.clear();
+    }
+    mTaskButton = MakeButton(kTaskButtonId, this, "images/interface/hud/scroll",
+                             "images/interface/hud/scroll_over", "images/interface/hud/scroll");
+    mTaskButton->Resize(0, 768 - ImageHeight(mTaskButton->mButtonImage),
+                        ImageWidth(mTaskButton->mButtonImage), ImageHeight(mTaskButton->mButtonImage));
+    // The scroll's top and right edges are decoration and take no clicks.
+    mTaskButton->SetInsets(0, 25, 25, 0);
+    manager->AddWidget(mTaskButton.get());
+}
+
+void CHOBoard::RemovedFromManager(WidgetManager* manager) {
+    CBaseBoard::RemovedFromManager(manager);
+    if (mHintButton) manager->RemoveWidget(mHintButton.get());
+    if (mTaskButton) manager->RemoveWidget(mTaskButton.get());
+}
+
+void CHOBoard::ButtonDepress(int id) {
+    CBaseBoard::ButtonDepress(id);
+    if (id == kHintButtonId) {
+        PlayOnce("sounds/game_sounds/button_click");
+        UseHint();
+    } else if (id == kTaskButtonId && !IsInputBlocked() && mBusyObjects.empty()) {
+        ShowTaskList();
+    }
+}
+
+void CHOBoard::ShowTaskList() {
+    mTaskListOpen = true;
+    WorldHost& host = GetWorldHost();
+    if (IsDialogOpen(kCloseUpDialog))
+        if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(0.0f);
+    if (IsDialogOpen(kChestDialog))
+        if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(0.0f);
+    for (CMyButton* button : {mHintButton.get(), mTaskButton.get(), mMenuButton.get()})
+        if (button != nullptr) button->SetMouseVisible(false);
+}
+
+void CHOBoard::HideTaskList() {
+    mTaskListOpen = false;
+    for (CMyButton* button : {mHintButton.get(), mTaskButton.get(), mMenuButton.get()})
+        if (button != nullptr) button->SetMouseVisible(true);
+}
+
+// ---- The list and found objects
+
+void CHOBoard::CountFoundPart(const std::string& name, bool live) {
+    for (WantedObject& line : mWantedObjects) {
+        if (line.completed || line.neededParts.count(name) == 0) continue;
+        line.foundParts.insert(name);
+        if (line.foundParts == line.neededParts) {
+            line.completed = true;
+            line.strikeTime = 0.0f;
+        }
+        return;
+    }
+}
+
+bool CHOBoard::IsWantedPart(const CDrawableObject* object) const {
+    for (const WantedObject& line : mWantedObjects)
+        if (!line.completed && line.neededParts.count(object->GetName()) != 0) return true;
+    return false;
+}
+
+bool CHOBoard::IsUsableObject(const CDrawableObject* object) const {
+    return mUsableObjects.count(object->GetName()) != 0;
+}
+
+bool CHOBoard::IsListDone() const {
+    return std::all_of(mWantedObjects.begin(), mWantedObjects.end(), [](const WantedObject& line) {
+        return line.completed && line.strikeTime >= kStrikeShownTime;
+    });
+}
+
+int CHOBoard::CountOpenLines() const {
+    return static_cast<int>(std::count_if(mWantedObjects.begin(), mWantedObjects.end(),
+                                          [](const WantedObject& line) { return !line.completed; }));
+}
+
+CVector2 CHOBoard::GetLinePosition(int line) const {
+    if (!mListText.empty()) return CVector2(512.0f, 710.0f);
+    return CVector2(static_cast<float>((line % 3) * 212 + 304),
+                    static_cast<float>((line / 3) * gGameSettings.ho_names_draw_y_step +
+                                       gGameSettings.ho_names_start_draw_y));
+}
+
+CVector2 CHOBoard::GetFlightTarget(const std::string& name) const {
+    for (size_t i = 0; i < mWantedObjects.size(); ++i)
+        if (!mWantedObjects[i].completed && mWantedObjects[i].neededParts.count(name) != 0)
+            return GetLinePosition(static_cast<int>(i));
+    return GetLinePosition(0);
+}
+
+void CHOBoard::ObjectFound(CDrawableObject* object) {
+    if (object == nullptr) return;
+    const CVector2 target = GetFlightTarget(object->GetName());
+    mFoundFlights.push_back(std::make_unique<FoundObjectFlight>(*this, object, target.x, target.y));
+    const std::string shadow = object->GetName() + "_shadow";
+    if (FindObject(shadow) != nullptr) DisableThroughProfile(mLevelPath, shadow, 0.0f);
+}
+
+void CHOBoard::FlyFoundObjectFromCloseUp(CDrawableObject* object, float offsetX, float offsetY) {
+    if (object == nullptr) return;
+    EmberImage* image = object->GetCurrentImage();
+    const CVector2 position = object->GetPosition();
+    const CVector2 target = GetFlightTarget(object->GetName());
+    auto flight = std::make_unique<FoundObjectFlight>(*this, object->imagePath, image, position.x + offsetX,
+                                                      position.y + offsetY, target.x, target.y);
+    // The copy counts for the part it stands for.
+    flight->GetObject()->name = object->GetName();
+    mFoundFlights.push_back(std::move(flight));
+}
+
+void CHOBoard::UpdateFoundFlights() {
+    for (size_t i = 0; i < mFoundFlights.size();) {
+        if (!mFoundFlights[i]->Update()) {
+            ++i;
+            continue;
+        }
+        PlayOnce("sounds/game_sounds/xo_end_fly");
+        const std::string name =
+            mFoundFlights[i]->GetObject() != nullptr ? mFoundFlights[i]->GetObject()->GetName() : "";
+        mFoundFlights.erase(mFoundFlights.begin() + static_cast<std::ptrdiff_t>(i));
+        CountFoundPart(name, true);
+    }
+}
+
+void CHOBoard::AdvanceStrikeTimers() {
+    for (WantedObject& line : mWantedObjects)
+        if (line.completed && line.strikeTime < kStrikeTimeMax) line.strikeTime += gFrameTime;
+}
+
+void CHOBoard::UpdateReturningObjects() {
+    for (auto it = mReturningObjects.begin(); it != mReturningObjects.end();) {
+        if ((*it)->IsMoving()) {
+            ++it;
+            continue;
+        }
+        (*it)->SetDrawnByOwner(false);
+        it = mReturningObjects.erase(it);
+    }
+}
+
+// ---- Update
+
+void CHOBoard::Update() {
+    CBaseBoard::Update();
+    BoardShell& shell = GetBoardShell();
+    if (!shell.HasFocus() || !mPendingLevelPath.empty()) return;
+    if (IsListDone()) mPanelAlpha = Clamp(mPanelAlpha - kPanelFadeStep, 0.0f, 1.0f);
+    if (IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog)) return;
+
+    UpdateZones();
+    UpdateFoundFlights();
+    UpdateHintRecharge();
+    ShowTaskChange();
+    UpdateHintFlight(1);
+    UpdateHintFlight(2);
+    AdvanceStrikeTimers();
+    UpdateReturningObjects();
+
+    if (!mCompletionHandled && IsListDone()) {
+        if (mAddFoundItem) {
+            ShowFoundItemDialog(mFoundItemName, mFoundItemTextId, true);
+            mCompletionHandled = true;
+        } else if (mPendingLevelPath.empty()) {
+            // Repeated until the change is pending; the level change ignores the repeats.
+            ChangeLevel(mNextLevelPath, 0.0f);
+        }
+    }
+
+    if (mPendingHelpText != -1 && shell.IsScreenFaderIdle()) {
+        ShowHelpDialog(mPendingHelpText, 0.0f, 0.0f, 0.0f, false);
+        mPendingHelpText = -1;
+    }
+
+    if (mPenaltyRunning) mHoveredObject = nullptr;
+    if (mHoveredObject != nullptr && (mHoveredObject->HasOpenedImage() ||
+                                      mHoveredObject->HasOpenedAnimation() || IsUsableObject(mHoveredObject)))
+        shell.SetCursorKind(kCursorHand);
+
+    if (mDraggedObject != nullptr)
+        mDraggedObject->SetPosition(static_cast<float>(gLastMouseX) + mGrabOffsetX,
+                                    static_cast<float>(gLastMouseY) + mGrabOffsetY);
+
+    if (mCasual) {
+        mCasualHelperTimer -= gFrameTime;
+        if (mCasualHelperTimer <= 0) {
+            mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
+            ShowCasualHelper();
+        }
+    }
+}
+
+void CHOBoard::UpdateZones() {
+    for (const auto& zone : mZones) {
+        const bool hovered = zone.get() == mHoveredZone;
+        zone->Update(hovered);
+        if (hovered) GetBoardShell().SetCursorKind(zone->GetCursorKind());
+    }
+}
+
+// ---- Hover and clicks
+
+void CHOBoard::MouseMove(int x, int y) {
+    CBaseBoard::MouseMove(x, y);
+    mHoveredZone = ZoneUnderCursor();
+}
+
+CTransfertZone* CHOBoard::ZoneUnderCursor() const {
+    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kOptionsDialog) || mPenaltyRunning || mTaskListOpen)
+        return nullptr;
+    for (const auto& zone : mZones)
+        if (zone->HitTest(gLastMouseX, gLastMouseY, mHoveredObject)) return zone.get();
+    if (mDraggedObject != nullptr) {
+        const Rect bounds = mDraggedObject->GetBounds();
+        for (const auto& zone : mZones)
+            if (zone->IsEnabled() && zone->GetRect().Intersects(bounds)) return zone.get();
+    }
+    return nullptr;
+}
+
+CDrawableObject* CHOBoard::ObjectAtAnyLayer(int x, int y) const {
+    for (int layer = kHighestLayer + 1; layer >= kLowestLayer; --layer) {
+        for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
+            if ((*it)->GetRenderQueue() == layer && (*it)->HitTest(x, y, false)) return it->get();
+        }
+    }
+    return nullptr;
+}
+
+void CHOBoard::MouseDown(int x, int y, int clickCount) {
+    if (mTaskListOpen) {
+        HideTaskList();
+        return;
+    }
+    if (IsDialogOpen(kCloseUpDialog)) {
+        if (WorldCloseUp* closeUp = GetWorldHost().GetCloseUp()) closeUp->Close(0.0f);
+        return;
+    }
+    if (clickCount == -1) {
+        DropDraggedObject();
+        return;
+    }
+    if (clickCount != 1 && clickCount != 2) return;
+    if (mPenaltyRunning || !mPendingLevelPath.empty()) return;
+
+    if (mHoveredZone != nullptr) {
+        CTransfertZone* zone = mHoveredZone;
+        const std::string& target = zone->GetTargetLevel();
+        if (target.empty()) {
+            CombineOnZone();
+        } else if (CTransfertZone::TargetIsCloseUp(target)) {
+            OpenCloseUpDialog(target, true);
+            mHoveredZone = nullptr;
+        } else if (CTransfertZone::TargetIsCircTable(target)) {
+            OpenCircTableDialog(target);
+            mHoveredZone = nullptr;
+        } else if (CTransfertZone::TargetIsChest(target)) {
+            OpenChestDialog(target);
+            mHoveredZone = nullptr;
+        } else {
+            ChangeLevel(target, 0.0f);
+        }
+        return;
+    }
+
+    CDrawableObject* object = ObjectAtAnyLayer(x, y);
+    if (object == nullptr) return;
+    if (mDraggedObject != nullptr) {
+        DropDraggedObject();
+        return;
+    }
+    if (IsWantedPart(object)) {
+        ObjectFound(object);
+        PlayOnce("sounds/game_sounds/ho_click_right");
+    } else if (IsUsableObject(object)) {
+        mDraggedObject = object;
+        const CVector2 home = object->GetPosition();
+        mHomeX = home.x;
+        mHomeY = home.y;
+        object->SetDrawnByOwner(true);
+        mGrabOffsetX = home.x - static_cast<float>(gLastMouseX);
+        mGrabOffsetY = home.y - static_cast<float>(gLastMouseY);
+    } else if (object->HasOpenedImage()) {
+        object->ToggleOpened();
+        mHoveredObject = nullptr;
+        OpenedObjectReaction(object);
+    } else if (object->HasOpenedAnimation()) {
+        object->ToggleOpenAnimation(true);
+        OpenedObjectReaction(object);
+    } else {
+        if (clickCount == 1 && mAdvanced) mWrongClickAges.push_back(0.0f);
+        PlayOnce("sounds/game_sounds/ho_click_wrong");
+    }
+}
+
+void CHOBoard::DropDraggedObject() {
+    if (mDraggedObject == nullptr) return;
+    mDraggedObject->MoveTo(mHomeX, mHomeY, kReturnSpeed, 0.0f);
+    mReturningObjects.insert(mDraggedObject);
+    mDraggedObject = nullptr;
+}
+
+void CHOBoard::CombineOnZone() {
+    CTransfertZone* zone = mHoveredZone;
+    if (zone == nullptr) return;
+    const std::string item = zone->GetFirstUsableItem();
+    const std::string dragged = mDraggedObject != nullptr ? mDraggedObject->GetName() : std::string();
+    if (!item.empty() && dragged != item) {
+        float delay = 0.0f;
+        const std::u16string text = zone->GetHelpTextForItem(dragged, &delay, nullptr);
+        if (!text.empty()) ShowHelpText(text, delay);
+        return;
+    }
+    if (!item.empty()) {
+        mDraggedObject->Hide(0);
+        zone->PlayUseSound(item);
+    } else {
+        DropDraggedObject();
+        zone->PlayUseSound("any");
+    }
+    const std::string zoneName = zone->GetName();
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser()) profile->DisableZone(mLevelPath, zoneName);
+    GetBoardStory().QuestCombineInScene(zoneName, *this);
+    mDraggedObject = nullptr;
+    mHoveredZone = nullptr;
+}
+
+void CHOBoard::OpenedObjectReaction(CDrawableObject* object) {
+    struct Partner {
+        const char* level;
+        const char* clicked;
+        const char* other;
+    };
+    static const Partner kPartners[] = {
+        {"data/levels/ep_6/distillery_hiden/distillery_hiden_refrigerant.xml", "bunch1", "bunch2"},
+        {"data/levels/ep_6/distillery_hiden/distillery_hiden_refrigerant.xml", "bunch2", "bunch1"},
+        {"data/levels/ep_6/vineyard_hidden/vineyard_hidden_sickle.xml", "grape_left", "grape_right"},
+        {"data/levels/ep_6/vineyard_hidden/vineyard_hidden_sickle.xml", "grape_right", "grape_left"},
+    };
+    struct Reveal {
+        const char* level;
+        const char* clicked; // null: any object
+        const char* revealed;
+        float fadeInStep;
+        float fadeOutStep;
+    };
+    static const Reveal kReveals[] = {
+        {"data/levels/ep_1/kaldoras_tent/kaldoras_tent.xml", "chest_lid", "bracelet", 3.0f, 0.0f},
+        {"data/levels/ep_2/cyclops_table/cyclops_table_key.xml", nullptr, "pearl", 3.0f, 0.0f},
+        {"data/levels/ep_5/aid_temple_hidden/aids_temple_hidden_coin.xml", "basket", "apple", 3.0f, 0.0f},
+        {"data/levels/ep_5/aid_temple_hidden/aids_temple_hidden_ruby.xml", "box", "ruby", 6.0f, 6.0f},
+        {"data/levels/ep_7/kitchen_hidden/kitchen_hidden_feathers.xml", "goblet", "ear_ring", 3.0f, 0.0f},
+    };
+    const std::string& name = object->GetName();
+    for (const Partner& row : kPartners) {
+        if (!PathsEqual(mLevelPath, row.level) || name != row.clicked) continue;
+        if (CDrawableObject* other = FindObject(row.other)) other->ToggleOpenAnimation(true);
+        return;
+    }
+    for (const Reveal& row : kReveals) {
+        if (!PathsEqual(mLevelPath, row.level) || (row.clicked != nullptr && name != row.clicked)) continue;
+        if (object->IsOpened())
+            EnableThroughProfile(mLevelPath, row.revealed, row.fadeInStep);
+        else
+            DisableThroughProfile(mLevelPath, row.revealed, row.fadeOutStep);
+        return;
+    }
+}
+
+void CHOBoard::KeyDown(int keyCode) {
+    if (!gCheatMode || keyCode != kCheatKey) return;
+    // Copied first: finding adds the flights' close-up copies to nothing, but keeps the loop safe.
+    std::vector<CDrawableObject*> wanted;
+    for (const auto& object : mObjects)
+        if (IsWantedPart(object.get())) wanted.push_back(object.get());
+    for (CDrawableObject* object : wanted)
+        ObjectFound(object);
+    for (WantedObject& line : mWantedObjects)
+        line.completed = true;
+}
+
+// ---- Drawing
+
+void CHOBoard::Draw(Graphics& g) {
+    CBaseBoard::Draw(g);
+    DrawHelpLine(g);
+    GetBoardShell().DrawScreenFaderWithAlpha(g, mCloseUpDimmerLevel);
+    DrawHud(g);
+    DrawReturningObjects(g);
+}
+
+void CHOBoard::DrawHud(Graphics& g) {
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetImageFiltering(false);
+    g.SetColorizeImages(false);
+    if (mPanelAlpha != 1.0f) {
+        DrawToolbar(g, 0.0f, nullptr, nullptr, 1.0f - mPanelAlpha);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(mPanelAlpha * 255.0f)});
+    }
+    if (mPanelImage != nullptr)
+        g.DrawImageStretched(mPanelImage, 0, mHeight - ImageHeight(mPanelImage) + 1, ImageWidth(mPanelImage),
+                             ImageHeight(mPanelImage));
+    g.SetColorizeImages(false);
+    if (mHudBackImage != nullptr)
+        g.DrawImageStretched(mHudBackImage, 0, mHeight - ImageHeight(mHudBackImage) + 1,
+                             ImageWidth(mHudBackImage), ImageHeight(mHudBackImage));
+    if (mScrollImage != nullptr) g.DrawImage(mScrollImage, 0, 768 - ImageHeight(mScrollImage));
+    DrawNameList(g);
+}
+
+void CHOBoard::DrawNameList(Graphics& g) {
+    BoardShell& shell = GetBoardShell();
+    const int panelAlpha = static_cast<int>(mPanelAlpha * 255.0f);
+    if (!mListText.empty()) {
+        Font* font = shell.GetFont(kNamesFont);
+        const std::u16string text = mListText + StrFormatW(u"( %i )", CountOpenLines());
+        const int width = font != nullptr ? font->StringWidth(text) : 0;
+        g.SetColor(Color{255, 255, 255, panelAlpha});
+        DrawFontString(g, font, 512 - width / 2, 710, text);
+        return;
+    }
+    for (size_t i = 0; i < mWantedObjects.size(); ++i) {
+        const WantedObject& line = mWantedObjects[i];
+        const bool hidden =
+            !line.zoneName.empty() || !line.overObjectName.empty() || !line.useObjects.empty();
+        Font* font = shell.GetFont(hidden ? kHiddenNamesFont : kNamesFont);
+        const CVector2 at = GetLinePosition(static_cast<int>(i));
+        if (line.completed) {
+            const int grey = std::max(150, static_cast<int>(255.0f - line.strikeTime * 100.0f));
+            g.SetColor(Color{grey, grey, grey, panelAlpha});
+        } else {
+            g.SetColor(Color{255, 255, 255, panelAlpha});
+        }
+        std::u16string text = line.text;
+        const size_t missing =
+            line.neededParts.size() - std::min(line.neededParts.size(), line.foundParts.size());
+        if (missing > 1) text += StrFormatW(u" ( %i )", static_cast<int>(missing));
+        const int width = font != nullptr ? font->StringWidth(text) : 0;
+        DrawFontString(g, font, TruncateToPixel(at.x - width / 2.0f), TruncateToPixel(at.y), text);
+        if (!line.completed) continue;
+        const float a = Clamp(line.strikeTime * 2.0f, 0.0f, 1.0f);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(a * 255.0f * mPanelAlpha)});
+        DrawHudLine(g, at.x - width / 2.0f - 10.0f, at.y - 8.0f, (static_cast<float>(width) + 30.0f) * a);
+        g.SetColorizeImages(false);
+    }
+}
+
+void CHOBoard::DrawReturningObjects(Graphics& g) {
+    for (CDrawableObject* object : mReturningObjects)
+        object->DrawNow(g);
+    if (mDraggedObject != nullptr) mDraggedObject->DrawNow(g);
+}
+
+void CHOBoard::DrawFoundFlights(Graphics& g) {
+    for (const auto& flight : mFoundFlights)
+        flight->Draw(g);
+}
+
+void CHOBoard::DrawOverlay(Graphics& g) {
+    g.Translate(-g.GetTranslateX(), -g.GetTranslateY());
+    DrawHintIndicator(g);
+    if (mFeather && mFeather->HasAnimation()) mFeather->DrawNow(g);
+    if (mTaskButtonHighlight > 0 && mTaskButton && mTaskButton->mButtonImage != nullptr) {
+        g.SetDrawMode(DRAWMODE_ADDITIVE);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(mTaskButtonHighlight * 255.0f)});
+        g.DrawImage(mTaskButton->mButtonImage, mTaskButton->X(), mTaskButton->Y());
+        g.SetDrawMode(DRAWMODE_NORMAL);
+    }
+    g.SetColorizeImages(false);
+    g.SetImageFiltering(false);
+    if (mHelmetImage != nullptr)
+        g.DrawImage(mHelmetImage, 1024 - ImageWidth(mHelmetImage), 768 - ImageHeight(mHelmetImage));
+    const bool closeUpOpen = IsDialogOpen(kCloseUpDialog);
+    if (!closeUpOpen) DrawFoundFlights(g);
+    // A hint aiming into the close-up is drawn by the close-up, above itself.
+    const bool hintInCloseUp =
+        closeUpOpen && !mHintFlights.empty() &&
+        (mHintFlights.front().hint.pointX != 0.0f || mHintFlights.front().hint.pointY != 0.0f);
+    if (!hintInCloseUp) DrawHintFlights(g);
+    CBaseBoard::DrawOverlay(g);
+    if (!closeUpOpen) {
+        DrawDimmer(g);
+        DrawTaskList(g);
+    }
+    const bool dialogOpen = IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) ||
+                            IsDialogOpen(kHelpDialog) || IsDialogOpen(kCloseUpDialog);
+    if (!dialogOpen && mPenaltyRunning && mPenaltyCursor) {
+        mPenaltyCursor->SetPosition(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY));
+        mPenaltyCursor->DrawNow(g);
+    }
+    DrawDebugCounters(g);
+}
+
+// ---- Hints
+
+namespace {
+const char* const kHintAnimation = "data/animations/hint.anm";
+constexpr float kHintStartX[2] = {916.0f, 936.0f};
+constexpr float kHintStartY[2] = {680.0f, 684.0f};
+// Particles are laid down every pixel of the trail, each advanced this many milliseconds.
+constexpr double kTrailStepMs = 15.0;
+constexpr float kGlowStep = 0.02f;
+
+void PlayHintAnimation(CDrawableObject* object) {
+    object->PlayAnimation(kHintAnimation, false, true, false);
+}
+} // namespace
+
+bool CHOBoard::IsFlyingFoundObject(const CDrawableObject* object) const {
+    return std::any_of(mFoundFlights.begin(), mFoundFlights.end(),
+                       [&](const auto& flight) { return flight->GetObject() == object; });
+}
+
+HintTarget CHOBoard::ChooseHintTarget() const {
+    HintTarget none;
+    if (IsDialogOpen(kCloseUpDialog)) {
+        // Items lying in the close-up are the close-up's to point at; until it can say where
+        // they are, the hint points nowhere.
+        return none;
+    }
+    std::vector<HintTarget> candidates;
+    for (const WantedObject& line : mWantedObjects) {
+        if (line.completed) continue;
+        for (const std::string& part : line.neededParts) {
+            if (line.foundParts.count(part) != 0) continue;
+            HintTarget candidate;
+            if (auto container = mContainerMap.find(part); container != mContainerMap.end()) {
+                candidate.zone = FindZone(container->second);
+                candidates.push_back(candidate);
+                continue;
+            }
+            CDrawableObject* object = FindObject(part);
+            if (object == nullptr || IsFlyingFoundObject(object)) continue;
+            if (!line.useObjects.empty()) {
+                if (object->IsVisible()) {
+                    candidate.firstObject = object;
+                } else if (line.useObjects.size() == 2) {
+                    candidate.firstObject = FindObject(line.useObjects[0]);
+                    candidate.secondObject = FindObject(line.useObjects[1]);
+                } else if (line.useObjects.size() == 1) {
+                    candidate.firstObject = FindObject(line.useObjects[0]);
+                } else {
+                    continue;
+                }
+            } else if (!line.overObjectName.empty()) {
+                CDrawableObject* cover = FindObject(line.overObjectName);
+                if (cover == nullptr || cover->IsOpened()) {
+                    candidate.firstObject = object;
+                } else {
+                    candidate.firstObject = cover;
+                    candidate.blink = true;
+                }
+            } else {
+                candidate.firstObject = object;
+            }
+            candidates.push_back(candidate);
+        }
+    }
+    if (candidates.empty()) return none;
+    if (candidates.size() == 1) return candidates.front();
+    return candidates[static_cast<size_t>(RandomInt(static_cast<int32_t>(candidates.size() - 1)))];
+}
+
+void CHOBoard::UseHint() {
+    const HintTarget target = ChooseHintTarget();
+    if (target.IsEmpty()) return;
+    mHintFlights.clear();
+    if (mHintButton) mHintButton->SetDisabled(true);
+    mHintRechargeTime = 0.0f;
+    for (int i = 0; i < 2; ++i)
+        mHintFlights.emplace_back(target, kHintStartX[i], kHintStartY[i], i + 1);
+    for (MP_Emitter* emitter : mHintEmitters)
+        if (emitter != nullptr) emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
+}
+
+void CHOBoard::UpdateHintFlight(int index) {
+    MP_Emitter* emitter = mHintEmitters[index - 1];
+    auto flight = std::find_if(mHintFlights.begin(), mHintFlights.end(),
+                               [&](const HintFlight& f) { return f.index == index; });
+    if (flight == mHintFlights.end()) {
+        // The last particles of a finished trail play out.
+        if (emitter != nullptr && emitter->GetState() == 2)
+            emitter->Update(static_cast<double>(gGameSettings.fly_hint_speed) * 15.0);
+        return;
+    }
+    if (emitter != nullptr && emitter->GetState() != 1) emitter->SetState(1);
+    flight->elapsed += gFrameTime;
+    MovePointTowards(&flight->base, flight->target.x, flight->target.y, flight->speed);
+    if (flight->AdvanceToSecondObject() && index == 1) PlayHintAnimation(flight->hint.firstObject);
+    flight->previous = flight->drawn;
+    flight->drawn = flight->base;
+
+    if (flight->elapsed < flight->duration) {
+        const float s = std::sin(flight->elapsed * 3.14f / flight->duration);
+        const float amplitude = Min(flight->duration * 25.0f * s, 100.0f) * s;
+        const CVector2 d = (flight->target - flight->base).GetNormalized();
+        Transform turn;
+        turn.RotateRad(std::acos(Clamp(d.y, -1.0f, 1.0f)));
+        const Matrix3& matrix = turn.GetMatrix();
+        float ax = 0.0f, ay = 0.0f;
+        matrix.TransformPoint(amplitude, 0.0f, ax, ay);
+        const float w = std::sin(flight->elapsed * (index == 1 ? 25.0f : 30.0f)) * 12.0f;
+        float wx = 0.0f, wy = 0.0f;
+        matrix.TransformPoint(w, 0.0f, wx, wy);
+        const float sign = index == 1 ? 1.0f : -1.0f;
+        flight->drawn.x += sign * (wx - ax);
+        flight->drawn.y += sign * (wy - ay);
+        if (emitter != nullptr) {
+            const CVector2 step = flight->drawn - flight->previous;
+            const int n = TruncateToPixel(step.GetLength());
+            const CVector2 u = step.GetNormalized();
+            for (int i = 1; i < n; ++i) {
+                emitter->SetPosition(
+                    MP_POSITION{flight->previous.x + u.x * i, flight->previous.y + u.y * i, 0.0f});
+                emitter->Update(kTrailStepMs);
+            }
+            emitter->SetPosition(MP_POSITION{flight->drawn.x, flight->drawn.y, 0.0f});
+        }
+        return;
+    }
+
+    if (emitter != nullptr) emitter->SetState(2);
+    const HintTarget& hint = flight->hint;
+    if (index == 1 && !IsFlyingFoundObject(hint.firstObject)) {
+        if (hint.secondObject != nullptr) {
+            PlayHintAnimation(hint.secondObject);
+        } else if (hint.firstObject != nullptr) {
+            if (hint.blink)
+                hint.firstObject->Blink(nullptr, 2);
+            else
+                PlayHintAnimation(hint.firstObject);
+        } else if (hint.zone != nullptr) {
+            hint.zone->ShowHint();
+        }
+    }
+    mHintFlights.erase(flight);
+}
+
+void CHOBoard::UpdateHintRecharge() {
+    mHintRechargeTime = Clamp(mHintRechargeTime + gFrameTime, 0.0f, gCurrentHintTime);
+    if (mHintRechargeTime >= gCurrentHintTime) {
+        if (mHintButton && mHintButton->IsDisabled()) {
+            if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
+                LogLine("ERROR : no emitter \"hint_recharged\" for the recharged hint");
+            PlayOnce("sounds/game_sounds/hint_recharged");
+        }
+        if (mHintButton) mHintButton->SetDisabled(false);
+        mGlow += kGlowStep;
+        mPulse += mHintButton && mHintButton->IsOver() ? kGlowStep : -kGlowStep;
+    } else {
+        if (mHintButton) mHintButton->SetDisabled(true);
+        mGlow -= kGlowStep;
+        mPulse -= kGlowStep;
+    }
+    mGlow = Clamp(mGlow, 0.0f, 1.0f);
+    mPulse = Clamp(mPulse, 0.0f, 1.0f);
+}
+
+void CHOBoard::DrawHintIndicator(Graphics& g) {
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetImageFiltering(false);
+    g.SetColorizeImages(false);
+    if (mHintButton && mHintButton->IsDisabled()) {
+        const int n = static_cast<int>(gHintReloadFrames.size());
+        const int k = gCurrentHintTime > 0 ? static_cast<int>(mHintRechargeTime * n / gCurrentHintTime) : 0;
+        if (k > 0 && k < n) g.DrawImage(gHintReloadFrames[static_cast<size_t>(k)].get(), 875, 619);
+    } else if (mHintReloadingImage != nullptr) {
+        g.DrawImage(mHintReloadingImage, 875, 619);
+    }
+    if (mGlow <= 0 || mEyesImage == nullptr) return;
+    g.SetColorizeImages(true);
+    g.SetDrawMode(DRAWMODE_ADDITIVE);
+    const float m = mPulse != 0 ? 1.0f - std::sin(mPlayTime * 2.5f) * mPulse * 0.6f : 1.0f;
+    g.SetColor(Color{255, 255, 255, static_cast<int>(Clamp(mGlow * 255.0f * m, 0.0f, 255.0f))});
+    g.DrawImage(mEyesImage, 897, 665);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(false);
+}
+
+void CHOBoard::DrawHintFlights(Graphics& g) {
+    if (mHintFlights.empty()) return;
+    for (MP_Emitter* emitter : mHintEmitters)
+        if (emitter != nullptr) emitter->Render(1.0f);
+}
+
+void CHOBoard::ShowCasualHelper() {
+    ++mCasualHelperCounter;
+    int k = 0;
+    auto point = [&](float x, float y) {
+        if (StartParticles(x, y, "casual_mode_helper", false) == nullptr)
+            LogLine("ERROR : no emitter \"casual_mode_helper\" for the casual helper");
+    };
+    for (auto zone = mZones.rbegin(); zone != mZones.rend(); ++zone) {
+        if ((*zone)->IsSkippedFromHelpBlink() || !(*zone)->IsEnabled()) continue;
+        if (k == mCasualHelperCounter) {
+            const CVector2 help = (*zone)->GetHelpPoint();
+            point(help.x, help.y);
+            return;
+        }
+        ++k;
+    }
+    for (const std::string& name : mUsableObjects) {
+        CDrawableObject* object = FindObject(name);
+        if (object == nullptr || !object->IsVisible()) continue;
+        if (k == mCasualHelperCounter) {
+            CVector2 at = object->GetPosition();
+            if (PathsEqual(mLevelPath, "data/levels/ep_1/canopy_hidden/canopy_hidden.xml") &&
+                name == "arrows")
+                at = CVector2(245.0f, 370.0f);
+            point(at.x, at.y);
+            return;
+        }
+        ++k;
+    }
+    mCasualHelperCounter = -1;
+}
+
+void RegisterHOBoard() {
+    RegisterBoardKind(kBoardTypeHiddenObject, [](const std::string& levelPath) {
+        auto* board = new CHOBoard(levelPath);
+        return MadeBoard{board, board};
+    });
+}
+
+} // namespace Ember

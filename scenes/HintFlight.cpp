@@ -1,0 +1,39 @@
+#include "scenes/HintFlight.h"
+
+#include "game/StartupData.h"
+#include "scene/DrawableObject.h"
+#include "scene/TransfertZone.h"
+
+namespace Ember {
+
+HintFlight::HintFlight(const HintTarget& target, float startX, float startY, int index)
+    : index(index), base(startX, startY), drawn(startX, startY), previous(startX, startY), hint(target) {
+    this->target = ResolveTarget();
+    speed = gGameSettings.fly_hint_speed;
+    // Pixels per second: the speed is per update, a hundred updates a second.
+    const float perSecond = speed * 100.0f;
+    if (perSecond <= 0) return;
+    if (hint.firstObject != nullptr && hint.secondObject != nullptr) {
+        const CVector2 first = hint.firstObject->GetPosition();
+        duration = (first - base).GetLength() / perSecond +
+                   (hint.secondObject->GetPosition() - first).GetLength() / perSecond;
+    } else {
+        duration = (this->target - base).GetLength() / perSecond;
+    }
+}
+
+CVector2 HintFlight::ResolveTarget() const {
+    if (hint.firstObject != nullptr) return hint.firstObject->GetPosition();
+    if (hint.zone != nullptr) return hint.zone->GetHelpPoint();
+    return CVector2(hint.pointX, hint.pointY);
+}
+
+bool HintFlight::AdvanceToSecondObject() {
+    if (hint.firstObject == nullptr || hint.secondObject == nullptr) return false;
+    const CVector2 first = hint.firstObject->GetPosition();
+    if (!(base == first) || !(target == first)) return false;
+    target = hint.secondObject->GetPosition();
+    return true;
+}
+
+} // namespace Ember

@@ -1,0 +1,50 @@
+#pragma once
+// One of the two particle trails of a hidden-object hint, flying in a weaving line from the hint
+// button to what the hint points at: a wanted object, the cover that hides it, the objects to
+// use (first one, then the other), a zone, or a point inside an open close-up.
+#include "game/Vector2.h"
+
+namespace Ember {
+
+class CDrawableObject;
+class CTransfertZone;
+
+// What a hint points at.
+struct HintTarget {
+    CDrawableObject* firstObject = nullptr;
+    CDrawableObject* secondObject = nullptr;
+    CTransfertZone* zone = nullptr;
+    // The first object is a cover to open: it blinks instead of playing the hint animation.
+    bool blink = false;
+    // A point inside an open close-up.
+    float pointX = 0.0f;
+    float pointY = 0.0f;
+
+    bool IsEmpty() const {
+        return firstObject == nullptr && secondObject == nullptr && zone == nullptr && pointX == 0.0f &&
+               pointY == 0.0f;
+    }
+};
+
+class HintFlight {
+public:
+    HintFlight(const HintTarget& target, float startX, float startY, int index);
+
+    // Where the trail heads: the first object, else the zone's help point, else the point.
+    CVector2 ResolveTarget() const;
+    // With two objects, once the trail is at the first one it heads on to the second; true when
+    // that turn happens now.
+    bool AdvanceToSecondObject();
+
+    int index;
+    CVector2 base;
+    CVector2 drawn;
+    CVector2 previous;
+    CVector2 target;
+    float elapsed = 0.0f;
+    float duration = 0.0f;
+    float speed = 0.0f;
+    HintTarget hint;
+};
+
+} // namespace Ember

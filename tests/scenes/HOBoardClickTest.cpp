@@ -1,0 +1,162 @@
+#include "tests/scenes/HOBoardTestSupport.h"
+
+#include "game/GameGlobals.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using hotest::HOBoardTest;
+using hotest::TestHOBoard;
+using scenetest::Log;
+
+class CombineStory : public scenetest::RecordingStory {
+public:
+    using RecordingStory::RecordingStory;
+    void QuestCombineInScene(const std::string& zoneName, Ember::CBaseBoard& board) override {
+        log.push_back("combine " + zoneName);
+    }
+};
+
+// The altar takes the key; the well takes anything. The key and the rope lie about; the cup is
+// wanted.
+class HOBoardClickTest : public HOBoardTest {
+protected:
+    void SetUp() override {
+        Ember::SetBoardStory(&combineStory);
+        hudHost.images["images/ho/box_opened"] = scenetest::SolidImage(20, 20);
+        WriteLevel(
+            {{"key", 100, 100}, {"rope", 200, 100}, {"cup", 300, 100}, {"box", 400, 100}, {"rock", 500, 100}},
+            R"(<o need_parts="cup"/><o need_parts="gem"/>)", "",
+            R"(<rect_zone name="altar" rect="600 100 700 200" item_name_to_use="key" help_text="12"/>
+                      <rect_zone name="well" rect="600 300 700 400"/>)");
+    }
+    void TearDown() override { Ember::SetBoardStory(&story); }
+    bool ZoneDisabled(const std::string& name) const {
+        for (const Ember::ObjectRef& zone : profile.GetDisabledZones())
+            if (zone.level == kLevel && zone.name == name) return true;
+        return false;
+    }
+    CombineStory combineStory{log};
+};
+
+TEST_F(HOBoardClickTest, UsableObjectsComeFromTheEnabledZones) {
+    auto board = Enter();
+    EXPECT_EQ(board->GetUsableObjects(), std::set<std::string>{"key"});
+}
+
+TEST_F(HOBoardClickTest, ADraggedObjectFollowsTheMouseAndARightClickSendsItBack) {
+    auto board = Enter();
+    Ember::CDrawableObject* key = board->FindObject("key");
+    Click(*board, 105, 108);
+    ASSERT_EQ(board->GetDraggedObject(), key);
+    EXPECT_TRUE(key->IsDrawnByOwner());
+    MoveMouse(*board, 305, 408);
+    Update(*board);
+    // The grab point stays under the mouse.
+    EXPECT_EQ(key->GetPosition(), Ember::CVector2(310, 410));
+
+    board->MouseDown(305, 408, -2);
+    EXPECT_EQ(board->GetDraggedObject(), key) << "only a single right click drops";
+    board->MouseDown(305, 408, -1);
+    EXPECT_EQ(board->GetDraggedObject(), nullptr);
+    EXPECT_TRUE(board->mReturningObjects.count(key));
+    Update(*board, 200);
+    EXPECT_EQ(key->GetPosition(), Ember::CVector2(110, 110));
+    EXPECT_FALSE(key->IsDrawnByOwner());
+    EXPECT_TRUE(board->mReturningObjects.empty());
+}
+
+TEST_F(HOBoardClickTest, ALeftClickOnAnotherObjectWhileDraggingOnlyDrops) {
+    auto board = Enter();
+    Click(*board, 105, 108);
+    Click(*board, 310, 110); // the wanted cup
+    EXPECT_EQ(board->GetDraggedObject(), nullptr);
+    EXPECT_EQ(board->CountFlyingItems(), 0);
+    Update(*board, 200);
+    Click(*board, 310, 110);
+    EXPECT_EQ(board->CountFlyingItems(), 1);
+}
+
+TEST_F(HOBoardClickTest, DroppingTheMatchingObjectOnItsZoneCombines) {
+    auto board = Enter();
+    Ember::CDrawableObject* key = board->FindObject("key");
+    Click(*board, 110, 110);
+    // Over the altar's rectangle with the key in hand: the zone is hovered by the key's bounds.
+    MoveMouse(*board, 595, 150);
+    Update(*board);
+    board->MouseMove(595, 150);
+    ASSERT_NE(board->mHoveredZone, nullptr);
+    EXPECT_EQ(board->mHoveredZone->GetName(), "altar");
+    board->MouseDown(595, 150, 1);
+    EXPECT_FALSE(key->IsVisible());
+    EXPECT_TRUE(ZoneDisabled("altar"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "combine altar"), 1);
+    EXPECT_EQ(board->GetDraggedObject(), nullptr);
+    EXPECT_EQ(board->mHoveredZone, nullptr);
+}
+
+TEST_F(HOBoardClickTest, AWrongObjectOrAnEmptyHandOnAZoneOnlyShowsItsHelp) {
+    auto board = Enter();
+    Click(*board, 650, 150); // nothing in hand
+    EXPECT_FALSE(ZoneDisabled("altar"));
+    ASSERT_TRUE(board->mHelpLine);
+    EXPECT_EQ(board->mHelpLine->text, u"text 12");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "combine altar"), 0);
+}
+
+TEST_F(HOBoardClickTest, AZoneThatNeedsNothingTakesAnyClick) {
+    auto board = Enter();
+    Click(*board, 110, 110); // the key in hand goes back
+    Click(*board, 650, 350);
+    EXPECT_TRUE(ZoneDisabled("well"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "combine well"), 1);
+    EXPECT_EQ(board->GetDraggedObject(), nullptr);
+    EXPECT_TRUE(board->mReturningObjects.count(board->FindObject("key")));
+}
+
+TEST_F(HOBoardClickTest, OpenedObjectsToggleAndOtherClicksAreWrong) {
+    const struct {
+        bool advanced;
+        int clickCount;
+        size_t wrongClicks;
+    } cases[] = {{true, 1, 1}, {true, 2, 0}, {false, 1, 0}};
+    for (const auto& c : cases) {
+        log.clear();
+        profile.EraseHOBoardState(kLevel);
+        auto board = Enter();
+        board->mAdvanced = c.advanced;
+        Click(*board, 410, 110, c.clickCount);
+        EXPECT_TRUE(board->FindObject("box")->IsOpened());
+        EXPECT_EQ(board->mHoveredObject, nullptr);
+        Click(*board, 510, 110, c.clickCount);
+        EXPECT_EQ(board->mWrongClickAges.size(), c.wrongClicks) << c.advanced << c.clickCount;
+        EXPECT_EQ(CountLogged("sound sounds/game_sounds/ho_click_wrong once 100"), 1);
+        // A click on nothing is not a wrong click.
+        Click(*board, 900, 50, c.clickCount);
+        EXPECT_EQ(CountLogged("sound sounds/game_sounds/ho_click_wrong once 100"), 1);
+    }
+}
+
+TEST_F(HOBoardClickTest, AClickWhileTheTaskListIsShownOnlyHidesIt) {
+    auto board = Enter();
+    board->mTaskListOpen = true;
+    Click(*board, 310, 110);
+    EXPECT_FALSE(board->mTaskListOpen);
+    EXPECT_EQ(board->CountFlyingItems(), 0);
+}
+
+TEST_F(HOBoardClickTest, TheCheatKeyCompletesEveryLineAtOnce) {
+    auto board = Enter();
+    board->KeyDown(10);
+    EXPECT_EQ(board->CountFlyingItems(), 0) << "only in cheat mode";
+    Ember::gCheatMode = true;
+    board->KeyDown(10);
+    EXPECT_EQ(board->CountFlyingItems(), 1);
+    EXPECT_TRUE(board->IsListDone());
+    Update(*board);
+    EXPECT_EQ(CountLogged("make found item dialog  -1 fly"), 1);
+    Ember::gCheatMode = false;
+}
+
+} // namespace
