@@ -13,6 +13,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameImageCache.h"
 #include "game/GameUtil.h"
+#include "game/HudBars.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/StartupData.h"
@@ -83,26 +84,6 @@ std::unique_ptr<CMyButton> MakeButton(int id, ButtonListener* listener, const st
     const int height = ImageHeight(button->mButtonImage);
     button->Resize(1024 - width, 768 - height, width, height);
     return button;
-}
-
-// The bar that strikes out a list line: a left cap, as many middle pieces as fit whole, a right
-// cap.
-void DrawHudLine(Graphics& g, float x, float y, float width) {
-    EmberImage* left = HudImage("images/interface/hud/line_left");
-    EmberImage* middle = HudImage("images/interface/hud/line_middle");
-    EmberImage* right = HudImage("images/interface/hud/line_right");
-    int px = TruncateToPixel(x);
-    const int py = TruncateToPixel(y);
-    if (left != nullptr) g.DrawImage(left, px, py);
-    px += ImageWidth(left);
-    const int middleWidth = ImageWidth(middle);
-    if (middle != nullptr && middleWidth > 0) {
-        const int count =
-            std::max(0, TruncateToPixel(width) - ImageWidth(left) - ImageWidth(right)) / middleWidth;
-        for (int i = 0; i < count; ++i, px += middleWidth)
-            g.DrawImage(middle, px, py);
-    }
-    if (right != nullptr) g.DrawImage(right, px, py);
 }
 
 // Enabling and disabling after an opened object was clicked go through the profile, so that
