@@ -4,6 +4,7 @@
 #include "media/AppMediaServices.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
+#include "scenes/WalkBoard.h"
 
 #include <memory>
 
@@ -12,5 +13,6 @@ int main() {
     Ember::gProductName = u"Kaldoran";
     Ember::InstallAppMedia();
     Ember::InstallGameSceneServices();
+    Ember::RegisterWalkBoard();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }
