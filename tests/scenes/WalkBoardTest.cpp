@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace scenetest;
 using Ember::CWalkBoard;
 using ::testing::Contains;
@@ -478,6 +480,63 @@ TEST_F(WalkBoardTest, LeavingStoresOpenedObjects) {
     Leave(board);
     for (const Ember::ObjectRef& opened : profile.GetOpenedObjects())
         EXPECT_NE(opened.name, "stale") << "the level's list is written anew";
+}
+
+} // namespace
+
+namespace {
+
+// The demo courtyard of the game's own content, played with scripted clicks: the player looks
+// at the well, picks up the key, takes it from the toolbar, unlocks the chest with it and walks
+// through the gate to the gatehouse.
+TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
+    const char* const courtyard = "data/levels/demo/courtyard/courtyard.xml";
+    const char* const gatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
+    // The game's content tree sits beside the tests' folder.
+    kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
+                         .lexically_normal()
+                         .string());
+    TutorialSeen();
+    for (const char* name : {"key", "amphora_shard_2", "well"})
+        host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    auto board = Enter(courtyard);
+    ASSERT_EQ(board->mZones.size(), 3u);
+    EXPECT_EQ(board->GetOnGroundItems(), (std::set<std::string>{"amphora_shard_2", "key"}));
+    board->Update();
+
+    log.clear();
+    ClickAt(*board, 150, 440);
+    EXPECT_THAT(log, Contains("quest click old_well []"));
+    ASSERT_TRUE(board->mHelpLine);
+    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 305");
+
+    ClickAt(*board, 320, 605);
+    ASSERT_EQ(board->mItemFlights.size(), 1u);
+    for (int i = 0; i < 2000 && !board->mItemFlights.empty(); ++i)
+        board->Update();
+    ASSERT_TRUE(profile.IsItemComplete("key"));
+    EXPECT_FALSE(board->FindObject("key")->IsVisible());
+
+    MoveTo(*board, 300, 760);
+    Update(*board, 60);
+    const Ember::CVector2 slot = board->GetToolbarSlotPosition(0);
+    ClickAt(*board, static_cast<int>(slot.x), static_cast<int>(slot.y));
+    ASSERT_EQ(board->GetHeldItemName(), "key");
+
+    MoveTo(*board, 760, 560);
+    Update(*board, 31);
+    log.clear();
+    ClickAt(*board, 760, 560);
+    EXPECT_THAT(log, Contains("quest use key on iron_chest"));
+    EXPECT_THAT(log, Contains("sound sounds/demo/courtyard/unlock once 100"));
+
+    MoveTo(*board, 520, 300);
+    Update(*board, 31);
+    log.clear();
+    ClickAt(*board, 520, 300);
+    EXPECT_EQ(board->mPendingLevelPath, gatehouse);
+    EXPECT_THAT(log, Contains("fade out 1.5")) << "the walk through the gate plays first";
+    EXPECT_EQ(profile.GetActiveLevel(), gatehouse);
 }
 
 } // namespace
