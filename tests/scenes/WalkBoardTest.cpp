@@ -7,9 +7,11 @@
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/StartupData.h"
+#include "kit/KWindow.h"
 #include "scene/ItemFlight.h"
 #include "scene/ObjectList.h"
 #include "tests/scene/BoardTestSupport.h"
+#include "tests/support/ReadBack.h"
 
 #include <gmock/gmock.h>
 
@@ -537,6 +539,71 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     EXPECT_EQ(board->mPendingLevelPath, gatehouse);
     EXPECT_THAT(log, Contains("fade out 1.5")) << "the walk through the gate plays first";
     EXPECT_EQ(profile.GetActiveLevel(), gatehouse);
+}
+
+} // namespace
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kHudBack = 0xFF3050A0u;
+constexpr uint32_t kHelmet = 0xFFC08020u;
+constexpr uint32_t kHintReady = 0xFF20C040u;
+constexpr uint32_t kRope = 0xFFE0E0E0u;
+constexpr uint32_t kTutorial = 0xFF804080u;
+
+class WalkBoardDrawTest : public WalkBoardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
+        host.images["images/interface/hud/hud_back"] = SolidImage(1024, 100, kHudBack);
+        host.images["images/interface/hud/helmet"] = SolidImage(60, 60, kHelmet);
+        host.images["images/interface/hud/hint_reloading"] = SolidImage(40, 40, kHintReady);
+        host.images["images/interface/items_icons/rope"] = SolidImage(40, 40, kRope);
+        host.images["images/ep_1/troy_day/tutorial"] = SolidImage(300, 200, kTutorial);
+    }
+    void DrawBoard(WalkBoard& board) {
+        frame.Clear();
+        Ember::Graphics g;
+        board.Draw(g);
+        board.DrawOverlay(g);
+        frame.Refresh();
+    }
+
+    KWindow window;
+    testsupport::ReadBack frame{window, kBlack};
+};
+
+TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
+    TutorialSeen();
+    profile.ToggleToolbarLock();
+    Ember::gGameSettings.hint_time_casual = 0.5f;
+    auto board = Enter();
+    Hold(*board, "rope");
+    MoveTo(*board, 600, 300);
+    Update(*board, 60);
+    ASSERT_FLOAT_EQ(board->GetHudOffset(), 0.0f) << "a locked toolbar keeps the HUD up";
+    DrawBoard(*board);
+    testsupport::SaveScreenshot(window, "kaldoran-walk-board.png");
+    frame.Expect({
+        {10, 660, kBlack},      // above the HUD back, whose top is at 768 - 100 + 1
+        {10, 700, kHudBack},    // the HUD back along the bottom
+        {1000, 740, kHelmet},   // the helmet in the bottom-right corner
+        {880, 630, kHintReady}, // the charged hint at (875, 619)
+        {555, 255, kRope},      // the held icon's top-left at the cursor less 50
+        {545, 245, kBlack},
+    });
+}
+
+TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
+    auto board = Enter();
+    board->Update();
+    DrawBoard(*board);
+    frame.Expect({{150, 100, kTutorial}, {350, 100, kBlack}});
+    ClickAt(*board, 600, 300);
+    Update(*board, 101);
+    DrawBoard(*board);
+    frame.Expect({{150, 100, kBlack}});
 }
 
 } // namespace
