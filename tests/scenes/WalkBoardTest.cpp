@@ -607,3 +607,59 @@ TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
 }
 
 } // namespace
+
+namespace {
+
+// A close-up over the board that records being asked to close.
+class RecordingCloseUp : public Ember::WorldCloseUp {
+public:
+    explicit RecordingCloseUp(Log& log) : log(log) {}
+    std::string GetLevelXml() const override { return "data/levels/walk/well_close_up.xml"; }
+    void Close(float delay) override { log.push_back("close-up close " + Num(delay)); }
+    Log& log;
+};
+
+TEST_F(WalkBoardTest, AClickOutsideAnOpenCloseUpTakesAToolbarItemOrClosesIt) {
+    TutorialSeen();
+    profile.TakeItem("rope", nullptr);
+    profile.ToggleToolbarLock();
+    RecordingCloseUp closeUp(log);
+    host.closeUp = &closeUp;
+    auto board = Enter();
+    Update(*board, 2);
+    Ember::Dialog* dialog = OpenDialog(Ember::CBaseBoard::kCloseUpDialog);
+    dialog->Resize(212, 84, 600, 500);
+
+    log.clear();
+    ClickAt(*board, 812, 584);
+    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "the corner is inside";
+    const Ember::CVector2 slot = board->GetToolbarSlotPosition(0);
+    ClickAt(*board, static_cast<int>(slot.x), static_cast<int>(slot.y));
+    EXPECT_EQ(board->GetHeldItemName(), "rope");
+    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "taking an item leaves it open";
+    ClickAt(*board, 100, 300);
+    EXPECT_THAT(log, Contains("close-up close 0"));
+    EXPECT_EQ(board->GetHeldItemName(), "rope") << "nothing else happens to the click";
+    EXPECT_EQ(Ember::gWrongClickCount, 0);
+    CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
+    host.closeUp = nullptr;
+}
+
+TEST_F(WalkBoardTest, TheTaskListTakesTheNextClick) {
+    TutorialSeen();
+    auto board = Enter();
+    board->Update();
+    board->ButtonDepress(CWalkBoard::kTaskListButtonId);
+    EXPECT_TRUE(board->IsTaskListOpen());
+    EXPECT_FALSE(board->GetHintButton()->IsMouseVisible());
+    Hold(*board, "rope");
+    ClickAt(*board, 150, 50, -1);
+    EXPECT_EQ(board->GetHeldItemName(), "rope") << "no right click while the list is open";
+    log.clear();
+    ClickAt(*board, 150, 50);
+    EXPECT_FALSE(board->IsTaskListOpen());
+    EXPECT_TRUE(board->GetHintButton()->IsMouseVisible());
+    EXPECT_THAT(log, Not(Contains("quest click well [rope]"))) << "the closing click does nothing else";
+}
+
+} // namespace
