@@ -452,34 +452,18 @@ void CWalkBoard::UpdateHudSlide() {
 }
 
 void CWalkBoard::ShowTaskChange() {
-    mFeather->Update(false);
-    BoardShell& shell = GetBoardShell();
-    if (mProfile == nullptr || !shell.IsScreenFaderIdle() || mTutorialShowing || mTutorialAlpha > 0 ||
-        mFeather->HasAnimation())
-        return;
-    if (mTaskAddedPending) BlinkTaskButton();
-    if (mFeatherDelay > 0) {
-        mFeatherDelay -= gFrameTime;
+    // The tutorial has the screen to itself: task news waits until it has faded.
+    if (mTutorialShowing || mTutorialAlpha > 0) {
+        mFeather->Update(false);
         return;
     }
-    if (mProfile->IsTaskCompletedPending()) {
-        mProfile->SetTaskCompletedPending(false);
-        mFeather->PlayAnimation("data/animations/task_complited.anm", false, true, false);
-        PlayOnce("sounds/game_sounds/xo_end_fly");
-    } else if (mProfile->IsTaskAddedPending()) {
-        mTaskAddedPending = true;
-        const int task = mProfile->GetCasualFirstNewTask();
-        if (task != -1) {
-            float delay = 3.0f;
-            if (mHelpLine && !mHelpLine->text.empty())
-                delay = gHelpLineShowTime - mHelpLine->shownTime + 1.0f;
-            ShowHelpTextById(task, delay);
-        }
-        mProfile->SetTaskAddedPending(false);
-        mProfile->SetCasualFirstNewTask(-1);
-        mFeather->PlayAnimation("data/animations/task_added.anm", false, true, false);
-        PlayOnce("sounds/game_sounds/scroll");
-    }
+    CBaseBoard::ShowTaskChange();
+}
+
+float CWalkBoard::GetNewTaskTextDelay() const {
+    // A message on the help line is left to finish first.
+    if (mHelpLine && !mHelpLine->text.empty()) return gHelpLineShowTime - mHelpLine->shownTime + 1.0f;
+    return 3.0f;
 }
 
 // ---- Cursor tests

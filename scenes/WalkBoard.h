@@ -57,6 +57,7 @@ public:
     int GetBoardType() const override { return kBoardType; }
     int CountFlyingItems() override;
     void ShowTaskChange() override;
+    float GetNewTaskTextDelay() const override;
     // A level change that keeps the hint recharge for the next walking board.
     void ChangeLevelKeepHintTimer(const std::string& path);
 

@@ -663,3 +663,26 @@ TEST_F(WalkBoardTest, TheTaskListTakesTheNextClick) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WalkBoardTest, ANewTaskWaitsForTheTutorialThenShowsAfterThreeSeconds) {
+    auto board = Enter();
+    profile.SetTaskAddedPending(true);
+    profile.SetCasualFirstNewTask(41);
+    Update(*board, 5);
+    EXPECT_TRUE(profile.IsTaskAddedPending()) << "not while the tutorial shows";
+    ClickAt(*board, 600, 300);
+    int announced = -1, shown = -1;
+    for (int step = 1; step <= 800 && shown == -1; ++step) {
+        log.clear();
+        board->Update();
+        if (announced == -1 && Logged("sound sounds/game_sounds/scroll once 100")) announced = step;
+        if (board->mHelpLine && board->mHelpLine->text == u"text 41") shown = step;
+    }
+    EXPECT_GE(announced, 100) << "after the tutorial has faded";
+    EXPECT_FALSE(profile.IsTaskAddedPending());
+    EXPECT_NEAR(shown - announced, 300, 2) << "3 s after the announcement";
+}
+
+} // namespace
