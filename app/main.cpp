@@ -5,6 +5,7 @@
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
 #include "scenes/HOBoard.h"
+#include "scenes/WalkBoard.h"
 
 #include <memory>
 
@@ -14,5 +15,6 @@ int main() {
     Ember::InstallAppMedia();
     Ember::InstallGameSceneServices();
     Ember::RegisterHOBoard();
+    Ember::RegisterWalkBoard();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

@@ -1017,6 +1017,10 @@ void CBaseBoard::DrawTaskList(Graphics& g) {
     }
 }
 
+float CBaseBoard::GetNewTaskTextDelay() const {
+    return 1.0f;
+}
+
 void CBaseBoard::BlinkTaskButton() {
     mTaskAddedPending = false;
     mTaskButtonRising = true;
@@ -1043,7 +1047,7 @@ void CBaseBoard::ShowTaskChange() {
     } else if (profile->IsTaskAddedPending()) {
         mTaskAddedPending = true;
         const int textId = profile->GetCasualFirstNewTask();
-        if (textId != -1) ShowHelpTextById(textId, 1.0f);
+        if (textId != -1) ShowHelpTextById(textId, GetNewTaskTextDelay());
         profile->SetTaskAddedPending(false);
         profile->SetCasualFirstNewTask(-1);
         mFeather->PlayAnimation("data/animations/task_added.anm", false, true, false);

@@ -168,6 +168,8 @@ public:
     int GetBoardType() const override = 0;
     virtual int CountFlyingItems();
     virtual void ShowTaskChange();
+    // Seconds before a newly added task's text shows on the help line.
+    virtual float GetNewTaskTextDelay() const;
 
     // Lookups and accessors.
     std::string GetLevelPath() const override { return mLevelPath; }

@@ -1,0 +1,915 @@
+#include "scenes/WalkBoard.h"
+
+#include "framework/Dialog.h"
+#include "framework/EmberAppBase.h"
+#include "framework/Graphics.h"
+#include "framework/Log.h"
+#include "framework/WidgetManager.h"
+#include "game/BoardShell.h"
+#include "game/DataPath.h"
+#include "game/FontDrawing.h"
+#include "game/GameApp.h"
+#include "game/GameGlobals.h"
+#include "game/GameImageCache.h"
+#include "game/GameUtil.h"
+#include "game/LevelTypes.h"
+#include "game/MyButton.h"
+#include "game/StartupData.h"
+#include "game/TextLayout.h"
+#include "game/UserProfile.h"
+#include "game/WorldCloseUp.h"
+#include "game/WorldHost.h"
+#include "game/XmlNode.h"
+#include "media/EmberImage.h"
+#include "scene/BoardStory.h"
+#include "scene/DrawableObject.h"
+#include "scene/ItemFlight.h"
+#include "scene/MP_Emitter.h"
+#include "scene/MeshAnimation.h"
+#include "scene/TransfertZone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace Ember {
+
+namespace {
+
+constexpr int kCursorHand = 9;
+constexpr float kHudSlideSpeed = 200.0f;
+constexpr float kHudSlideSpeedFlights = 240.0f;
+constexpr float kHudSlideSpeedHint = 400.0f;
+constexpr float kHudIdleBeforeHide = 1.5f;
+constexpr float kRepickInterval = 0.3f;
+constexpr int kWrongClicksBeforeMessage = 6;
+constexpr int kWrongClickTextId = 3700;
+const char* const kTutorialFlag = "tutorial_was_shown";
+const char* const kItemIconFolder = "images/interface/items_icons/";
+const char* const kTrailEmitterName = "help_particles";
+
+EmberImage* Image(const std::string& path) {
+    return GetWorldHost().GetImage(path, false, false);
+}
+
+void PlayOnce(const std::string& path) {
+    GetWorldHost().PlaySound(path, false, 100, false);
+}
+
+std::unique_ptr<CMyButton> MakeButton(int id, ButtonListener* listener, const std::string& image,
+                                      const std::string& over) {
+    auto button = std::make_unique<CMyButton>(id, listener);
+    button->mButtonImage = Image(image);
+    button->mOverImage = Image(over);
+    button->mDownImage = button->mButtonImage;
+    const int width = button->mButtonImage != nullptr ? button->mButtonImage->GetWidth() : 0;
+    const int height = button->mButtonImage != nullptr ? button->mButtonImage->GetHeight() : 0;
+    button->Resize(0, 0, width, height);
+    return button;
+}
+
+void Park(MP_Emitter* emitter) {
+    if (emitter != nullptr) emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
+}
+
+// The tutorial's texts and the boxes they are wrapped into.
+struct TutorialText {
+    int textId;
+    Rect box;
+};
+const TutorialText kTutorialTexts[] = {
+    {4500, {495, 245, 130, 130}}, {4501, {525, 395, 130, 130}}, {4502, {730, 430, 120, 130}},
+    {4503, {625, 138, 130, 130}}, {4504, {775, 180, 230, 100}}, {4505, {48, 267, 285, 130}},
+    {4506, {730, 555, 270, 130}}, {4507, {320, 580, 320, 130}}, {4508, {67, 595, 170, 130}},
+};
+
+} // namespace
+
+bool IsItemTakenIntoHand(const std::string& itemName) {
+    return itemName == "kitchen_key_ep7" || itemName == "jug_wine_ep4" || itemName == "glass_wine_ep4";
+}
+
+CWalkBoard::CWalkBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
+    BoardShell& shell = GetBoardShell();
+    CUserProfile* profile = shell.GetCurrentUser();
+    mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
+    if (profile != nullptr) mHintRechargeTime = profile->GetHintRechargeTime();
+    mTaskChangeDisplayOn = true;
+
+    mHudBack = std::make_unique<CDrawableObject>("images/interface/hud/hud_back");
+    mHudBack->cameraZoomApplies = false;
+    mHudBack->cameraOffsetApplies = false;
+    const float hudWidth = static_cast<float>(mHudBack->GetCellWidth());
+    const float hudHeight = static_cast<float>(mHudBack->GetCellHeight());
+    mHudBack->SetPosition(hudWidth / 2.0f, 768.0f - hudHeight + 1.0f + hudHeight / 2.0f);
+    mHelmetImage = Image("images/interface/hud/helmet");
+    mHintReadyImage = Image("images/interface/hud/hint_reloading");
+    mGorgonEyesImage = Image("images/interface/hud/gorgone_ayes");
+    mTutorialImage = Image("images/ep_1/troy_day/tutorial");
+    mTrailEmitter1 = AcquireTrailEmitter();
+    mTrailEmitter2 = AcquireTrailEmitter();
+
+    ReadLevelRoot();
+
+    RestoreDisabledObjects();
+    RestoreDisabledZones();
+    RestoreEnabledZones();
+    RestoreAddedObjects();
+    RestoreGroundItems();
+    RestoreMovedObjects();
+    RestoreOpenedObjects();
+
+    if (gGameApp != nullptr) gGameApp->PrepareHintReloadFrames();
+
+    mProfile = profile;
+    if (mProfile != nullptr) {
+        mProfile->SetActiveLevel(levelPath);
+        mCasualMode = mProfile->GetDifficulty() == "casual";
+        if (mProfile->GetFlag(kTutorialFlag) != "yes") {
+            mProfile->SetFlag(kTutorialFlag, "yes");
+            mTutorialShowing = true;
+        }
+        if (mProfile->IsToolbarLocked()) mHudOffset = 0.0f;
+    }
+    gWrongClickCount = 0;
+}
+
+CWalkBoard::~CWalkBoard() {
+    if (mProfile != nullptr && GetBoardShell().GetCurrentUser() == mProfile) {
+        StoreOpenedObjects();
+        mProfile->SetHintRechargeTime(mHintRechargeTime);
+    }
+    mLevelPassEffect.reset();
+    for (MP_Emitter* emitter : {mTrailEmitter1, mTrailEmitter2}) {
+        if (emitter == nullptr) continue;
+        emitter->SetState(0);
+        GetBoardShell().ReleaseEmitter(emitter);
+    }
+    mHudBack.reset();
+}
+
+MP_Emitter* CWalkBoard::AcquireTrailEmitter() {
+    MP_Emitter* emitter = GetBoardShell().AcquireEmitter(kTrailEmitterName);
+    if (emitter == nullptr) {
+        LogLine(std::string("Walking board: no emitter \"") + kTrailEmitterName +
+                "\", hint trails stay dark");
+        return nullptr;
+    }
+    Park(emitter);
+    emitter->SetState(0);
+    emitter->SetLoopMode(1);
+    return emitter;
+}
+
+void CWalkBoard::ReadLevelRoot() {
+    std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
+    if (!level) return;
+    if (const CXmlAttribute* background = level->FindAttribute("background"))
+        LoadBackground(background->value);
+    if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
+    if (const CXmlAttribute* items = level->FindAttribute("on_ground_items")) {
+        if (std::unique_ptr<CXmlNode> list = LoadLevelFile(items->value)) {
+            for (unsigned i = 0; i < list->GetChildCount(); ++i)
+                if (const CXmlAttribute* name = list->ChildAt(static_cast<int>(i))->FindAttribute("name"))
+                    mOnGroundItems.insert(name->value);
+        }
+    }
+    if (const CXmlAttribute* drawName = level->FindAttribute("level_draw_name"))
+        mLevelDisplayName = GetWorldHost().GetText(TextToInt(drawName->value));
+    if (const CXmlNode* music = level->FindChild("RandomMusic")) LoadRandomMusic(*music);
+    if (const CXmlAttribute* hidden = level->FindAttribute("objects_to_disable")) {
+        std::istringstream names(hidden->value);
+        for (std::string name; names >> name;)
+            for (CDrawableObject* object : FindObjectsByName(name))
+                object->Hide(0.0f);
+    }
+    if (const CXmlAttribute* ended = level->FindAttribute("objects_to_set_anim_to_end")) {
+        std::istringstream names(ended->value);
+        for (std::string name; names >> name;)
+            if (CDrawableObject* object = FindObject(name))
+                if (CMeshAnimation* animation = object->GetAnimation()) animation->JumpToEnd();
+    }
+}
+
+void CWalkBoard::RestoreGroundItems() {
+    if (CUserProfile* profile = GetBoardShell().GetCurrentUser())
+        for (const ObjectRef& item : profile->GetOnGroundItems())
+            AddOnGroundItem(item);
+}
+
+void CWalkBoard::RestoreOpenedObjects() {
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    if (profile == nullptr) return;
+    for (const ObjectRef& opened : profile->GetOpenedObjects()) {
+        if (!PathsEqual(opened.level, mLevelPath)) continue;
+        if (CDrawableObject* object = FindObject(opened.name)) object->ToggleOpenedInstantly();
+    }
+}
+
+void CWalkBoard::StoreOpenedObjects() {
+    mProfile->ClearOpenedObjects(mLevelPath);
+    for (const auto& object : mObjects) {
+        const bool opened = object->IsOpenedByAnimation() || (object->HasOpenedImage() && object->IsOpened());
+        if (opened) mProfile->AddOpenedObject(mLevelPath, object->GetName());
+    }
+}
+
+// ---- Widget manager and buttons
+
+void CWalkBoard::AddedToManager(WidgetManager* manager) {
+    CBaseBoard::AddedToManager(manager);
+    mHintButton = MakeButton(kHintButtonId, this, "images/interface/hud/button_hint",
+                             "images/interface/hud/button_hint_over");
+    mHintButton->Resize(1024 - mHintButton->Width(), 768 - mHintButton->Height(), mHintButton->Width(),
+                        mHintButton->Height());
+    mTaskListButton = MakeButton(kTaskListButtonId, this, "images/interface/hud/scroll",
+                                 "images/interface/hud/scroll_over");
+    mTaskListButton->Resize(0, 768 - mTaskListButton->Height(), mTaskListButton->Width(),
+                            mTaskListButton->Height());
+    mTaskListButton->SetInsets(0, 25, 25, 0);
+    manager->AddWidget(mHintButton.get());
+    manager->AddWidget(mTaskListButton.get());
+    if (mMenuButton) {
+        mMenuButton->Resize(10, 635, mMenuButton->Width(), mMenuButton->Height());
+        mMenuButton->mLabel.clear();
+    }
+    for (CMyButton* arrow : {mLeftArrowButton.get(), mRightArrowButton.get()})
+        if (arrow != nullptr) arrow->SetMouseVisible(true);
+}
+
+void CWalkBoard::RemovedFromManager(WidgetManager* manager) {
+    CBaseBoard::RemovedFromManager(manager);
+    for (CMyButton* button : {mHintButton.get(), mTaskListButton.get()})
+        if (button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
+}
+
+void CWalkBoard::ButtonPress(int id) {
+    CBaseBoard::ButtonPress(id);
+}
+
+void CWalkBoard::ButtonDepress(int id) {
+    mTutorialShowing = false;
+    if (mTutorialAlpha > 0) return;
+    CBaseBoard::ButtonDepress(id);
+    if (IsInputBlocked() || !mBusyObjects.empty()) return;
+    if (id == kHintButtonId) {
+        PlayOnce("sounds/game_sounds/button_click");
+        UseHint();
+    } else if (id == kTaskListButtonId) {
+        OpenTaskList();
+    }
+}
+
+void CWalkBoard::ButtonMouseMove(int id, int x, int y) {
+    mHoveredObject = nullptr;
+    mHoveredZone = nullptr;
+    mHoveredToolbarItem = GetToolbarItemUnderCursor();
+}
+
+void CWalkBoard::SetHudButtonsReact(bool react) {
+    for (CMyButton* button : {mHintButton.get(), mTaskListButton.get(), mMenuButton.get()})
+        if (button != nullptr) button->SetMouseVisible(react);
+}
+
+void CWalkBoard::OpenTaskList() {
+    mTaskListOpen = true;
+    WorldHost& host = GetWorldHost();
+    if (IsDialogOpen(kCloseUpDialog))
+        if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(0.0f);
+    if (IsDialogOpen(kChestDialog))
+        if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(0.0f);
+    SetHudButtonsReact(false);
+}
+
+void CWalkBoard::CloseTaskList() {
+    mTaskListOpen = false;
+    SetHudButtonsReact(true);
+}
+
+// ---- Update
+
+void CWalkBoard::Update() {
+    CBaseBoard::Update();
+    MarkDirty();
+    BoardShell& shell = GetBoardShell();
+    if (!shell.HasFocus()) return;
+
+    if (mTutorialShowing) {
+        mTutorialAlpha = 1.0f;
+        mTutorialTime += gFrameTime;
+    } else {
+        mTutorialAlpha = std::max(0.0f, mTutorialAlpha - gFrameTime);
+    }
+
+    if (!mHeldItem.empty()) {
+        mHeldIconAlpha = std::min(255.0f, mHeldIconAlpha + 10.0f);
+    } else {
+        mHeldIconAlpha -= 10.0f;
+        if (mHeldIconAlpha <= 0) {
+            mHeldIconAlpha = 0.0f;
+            mHeldIcon = nullptr;
+        }
+    }
+
+    mWalkRepickTimer += gFrameTime;
+    if (mWalkRepickTimer > kRepickInterval) {
+        mWalkRepickTimer = 0.0f;
+        mHoveredZone = PickZone();
+        mHoveredToolbarItem = GetToolbarItemUnderCursor();
+    }
+
+    if (IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog)) return;
+
+    UpdateHintPath(1);
+    UpdateHintPath(2);
+    UpdateTaskButtonFlash();
+    ShowCutSceneSummary();
+
+    CDrawableObject* hovered = mHoveredObject;
+    if ((hovered != nullptr &&
+         (IsOnGroundItem(hovered) || hovered->HasOpenedAnimation() || hovered->HasOpenedImage())) ||
+        IsCursorOverLockButton())
+        shell.SetCursorKind(kCursorHand);
+
+    if (!mPendingLevelPath.empty()) return;
+
+    UpdateHintRecharge();
+    UpdateZones();
+    UpdateToolbarItemFades();
+    UpdateHudSlide();
+    ShowTaskChange();
+
+    if (mCasualMode) {
+        if (mTutorialAlpha == 0) mCasualHelperTimer -= gFrameTime;
+        if (mCasualHelperTimer <= 0) {
+            mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
+            ShowCasualHelper();
+        }
+    }
+    UpdateWrongClickMessage();
+}
+
+void CWalkBoard::UpdateWrongClickMessage() {
+    if (gWrongClickCount <= kWrongClicksBeforeMessage || mProfile == nullptr) return;
+    if (mProfile->GetDifficulty() != "casual") return;
+    if (mHelpLine && !mHelpLine->text.empty()) return;
+    gWrongClickCount = 0;
+    const int task = mProfile->GetRandomTask();
+    if (task == -1) return;
+    WorldHost& host = GetWorldHost();
+    ShowHelpText(host.GetText(kWrongClickTextId) + host.GetText(task), 0.0f);
+}
+
+void CWalkBoard::UpdateTaskButtonFlash() {
+    if (!mTaskButtonRising && !mTaskButtonFalling) return;
+    if (mTaskButtonRising) {
+        mTaskButtonHighlight += 0.03f;
+        if (mTaskButtonHighlight >= 1.0f) {
+            mTaskButtonHoldTime += gFrameTime;
+            if (mTaskButtonHoldTime > 0.15f) {
+                mTaskButtonRising = false;
+                mTaskButtonFalling = true;
+            }
+        }
+    } else {
+        mTaskButtonHighlight -= 0.03f;
+        if (mTaskButtonHighlight <= 0.0f) {
+            mTaskButtonPauseTime += gFrameTime;
+            if (mTaskButtonPauseTime >= 0.25f) {
+                --mTaskButtonBlinksLeft;
+                mTaskButtonFalling = false;
+                if (mTaskButtonBlinksLeft > 0) {
+                    mTaskButtonPauseTime = 0.0f;
+                    mTaskButtonHoldTime = 0.0f;
+                    mTaskButtonRising = true;
+                }
+            }
+        }
+    }
+    mTaskButtonHighlight = std::clamp(mTaskButtonHighlight, 0.0f, 1.0f);
+}
+
+void CWalkBoard::ShowCutSceneSummary() {
+    if (mProfile == nullptr || !mPendingLevelPath.empty() || !mDelayedLevelPath.empty()) return;
+    if (mManager != nullptr && mManager->GetDialogCount() > 0) return;
+    if (mTutorialShowing || mTutorialAlpha > 0) return;
+    const int summary = mProfile->GetCutSceneSummary();
+    if (summary == -1) return;
+    ShowHelpDialog(summary, 0.0f, 0.0f, 0.0f, true);
+    mProfile->SetCutSceneSummary(-1);
+}
+
+void CWalkBoard::UpdateZones() {
+    for (const auto& zone : mZones)
+        zone->Update(zone.get() == mHoveredZone);
+    if (mHoveredZone == nullptr) return;
+    GetBoardShell().SetCursorKind(mHoveredZone->GetCursorKind());
+    if (!mHoveredZone->IsEnabled()) {
+        mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+        mHoveredZone = PickZone();
+    }
+}
+
+void CWalkBoard::UpdateToolbarItemFades() {
+    if (mProfile == nullptr) return;
+    for (InventoryItem& item : mProfile->GetItems()) {
+        if (item.name == mHeldItem)
+            item.iconAlpha = std::max(100.0f, item.iconAlpha - 255.0f * gFrameTime);
+        else
+            item.iconAlpha = std::min(255.0f, item.iconAlpha + 255.0f * gFrameTime);
+        const float step = (item.name == mHoveredToolbarItem ? 655.0f : -655.0f) * gFrameTime;
+        item.captionFade = std::clamp(item.captionFade + step, 0.0f, 255.0f);
+    }
+}
+
+void CWalkBoard::UpdateHudSlide() {
+    float speed = kHudSlideSpeed;
+    if (!mItemFlights.empty()) {
+        speed = kHudSlideSpeedFlights;
+        mHudForcedShow = true;
+    } else if (mLevelPassEffect) {
+        speed = kHudSlideSpeedHint;
+        mHudForcedShow = true;
+    }
+    if (mHudForcedShow) {
+        mHudIdleTime = 0.0f;
+        mHudOffset -= speed * gFrameTime;
+        if (mHudOffset <= 0) mHudForcedShow = false;
+    } else if (IsCursorInHudStrip() || IsCursorOverLockButton() ||
+               (mProfile != nullptr && mProfile->IsToolbarLocked())) {
+        mHudForcedShow = true;
+        mHudOffset -= speed * gFrameTime;
+    } else {
+        mHudIdleTime += gFrameTime;
+        if (mHudIdleTime > kHudIdleBeforeHide) mHudOffset += speed * gFrameTime;
+    }
+    mHudOffset = std::clamp(mHudOffset, 0.0f, gToolbarHideOffset);
+    const int y = 690 + static_cast<int>(mHudOffset);
+    if (mLeftArrowButton)
+        mLeftArrowButton->Resize(181, y, mLeftArrowButton->Width(), mLeftArrowButton->Height());
+    if (mRightArrowButton)
+        mRightArrowButton->Resize(816, y, mRightArrowButton->Width(), mRightArrowButton->Height());
+}
+
+void CWalkBoard::ShowTaskChange() {
+    // The tutorial has the screen to itself: task news waits until it has faded.
+    if (mTutorialShowing || mTutorialAlpha > 0) {
+        mFeather->Update(false);
+        return;
+    }
+    CBaseBoard::ShowTaskChange();
+}
+
+float CWalkBoard::GetNewTaskTextDelay() const {
+    // A message on the help line is left to finish first.
+    if (mHelpLine && !mHelpLine->text.empty()) return gHelpLineShowTime - mHelpLine->shownTime + 1.0f;
+    return 3.0f;
+}
+
+// ---- Cursor tests
+
+bool CWalkBoard::IsOnGroundItem(const CDrawableObject* object) const {
+    return object != nullptr && mOnGroundItems.count(object->GetName()) != 0;
+}
+
+bool CWalkBoard::IsCursorOverLockButton() const {
+    const float top = 653.0f + mHudOffset;
+    const float bottom = 694.0f + mHudOffset;
+    return gLastMouseX >= 493 && gLastMouseX <= 530 && gLastMouseY > top && gLastMouseY < bottom;
+}
+
+bool CWalkBoard::IsCursorInHudStrip() const {
+    if (mTaskListOpen) return false;
+    if (mHudBack && mHudBack->HitTest(gLastMouseX, gLastMouseY, true)) return false;
+    return static_cast<float>(gLastMouseY) >= 665.0f + mHudOffset;
+}
+
+bool CWalkBoard::IsCursorOverHud() const {
+    return IsCursorInHudStrip() || IsCursorOverLockButton() ||
+           (mHudBack && mHudBack->HitTest(gLastMouseX, gLastMouseY, true));
+}
+
+CDrawableObject* CWalkBoard::GetHoveredObject() {
+    if (IsCursorOverLockButton() || IsCursorInHudStrip()) return nullptr;
+    return mHoveredObject;
+}
+
+CTransfertZone* CWalkBoard::PickZone() {
+    if (IsCursorOverHud() || mTutorialAlpha > 0 || !mBusyObjects.empty() || IsInputBlocked() ||
+        mTaskListOpen || IsOnGroundItem(mHoveredObject))
+        return nullptr;
+    for (int id : {kHelpDialog, kFoundItemDialog, kCloseUpDialog, kRoundTableDialog, kChestDialog})
+        if (IsDialogOpen(id)) return nullptr;
+    for (const auto& zone : mZones)
+        if (zone->HitTest(gLastMouseX, gLastMouseY, mHoveredObject)) return zone.get();
+    return nullptr;
+}
+
+std::string CWalkBoard::GetToolbarItemUnderCursor() {
+    if (!IsCursorOverHud() || mTaskListOpen || mProfile == nullptr) return {};
+    const std::vector<InventoryItem>& items = mProfile->GetItems();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const CVector2 slot = GetToolbarSlotPosition(static_cast<int>(i));
+        const int x = static_cast<int>(slot.x - 40.0f);
+        const int y = static_cast<int>(mHudOffset + slot.y - 32.0f);
+        if (x < 210 || x + 80 > 817) continue;
+        if (gLastMouseX >= x && gLastMouseX < x + 80 && gLastMouseY >= y && gLastMouseY < y + 64)
+            return items[i].name;
+    }
+    return {};
+}
+
+// ---- Mouse
+
+void CWalkBoard::MouseMove(int x, int y) {
+    CBaseBoard::MouseMove(x, y);
+    mHoveredZone = PickZone();
+    mHoveredToolbarItem = GetToolbarItemUnderCursor();
+}
+
+bool CWalkBoard::ClickOutsideDialog(int id, int x, int y) {
+    Dialog* dialog = mManager != nullptr ? mManager->GetDialog(id) : nullptr;
+    if (dialog == nullptr) return false;
+    const Rect r = dialog->GetRect();
+    if (x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height) return false;
+    const std::string item = GetToolbarItemUnderCursor();
+    if (!item.empty()) {
+        TakeToolbarItem(item);
+        return true;
+    }
+    WorldHost& host = GetWorldHost();
+    WorldCloseUp* view = id == kCloseUpDialog ? host.GetCloseUp()
+                         : id == kChestDialog ? host.GetChestCloseUp()
+                                              : nullptr;
+    if (view != nullptr && !view->IsClosing()) view->Close(0.0f);
+    return true;
+}
+
+bool CWalkBoard::TakeToolbarItem(const std::string& itemName) {
+    if (mProfile == nullptr || !mProfile->IsItemComplete(itemName)) return false;
+    PlayOnce("sounds/game_sounds/take_tool_from_toolbar");
+    PutItemInHand(itemName);
+    return true;
+}
+
+void CWalkBoard::MouseDown(int x, int y, int clickCount) {
+    if (clickCount == -1) {
+        if (!mTaskListOpen && !IsInputBlocked() && mPendingLevelPath.empty()) ReturnHeldItem();
+        return;
+    }
+    if (clickCount != 1 && clickCount != 2) return;
+
+    mTutorialShowing = false;
+    if (mTutorialAlpha > 0) return;
+    if (mTaskListOpen) {
+        CloseTaskList();
+        return;
+    }
+    if (!mPendingLevelPath.empty() || IsInputBlocked()) return;
+
+    if (IsDialogOpen(kCloseUpDialog)) {
+        Dialog* closeUp = mManager->GetDialog(kCloseUpDialog);
+        const Rect r = closeUp->GetRect();
+        if (x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height) return;
+        ClickOutsideDialog(kCloseUpDialog, x, y);
+        return;
+    }
+    ClickOutsideDialog(kRoundTableDialog, x, y);
+    ClickOutsideDialog(kChestDialog, x, y);
+    if (!mBusyObjects.empty()) return;
+
+    CDrawableObject* clicked = ObjectAt(x, y, false);
+    if (clicked != nullptr && clicked->HasClickAnimation()) clicked->PlayClickAnimation();
+
+    if (clickCount == 1 && IsCursorOverLockButton()) {
+        PlayOnce("sounds/game_sounds/game_click");
+        if (mProfile != nullptr) mProfile->ToggleToolbarLock();
+        return;
+    }
+    if (mHoveredZone != nullptr) {
+        ClickZone();
+        return;
+    }
+    mHoveredObject = clicked;
+    if (clicked != nullptr) {
+        if (IsOnGroundItem(clicked)) {
+            TakeGroundItem(clicked);
+            return;
+        }
+        if (clicked->HasOpenedAnimation()) {
+            clicked->ToggleOpenAnimation(true);
+            return;
+        }
+        if (clicked->HasOpenedImage()) {
+            clicked->ToggleOpened();
+            return;
+        }
+    }
+    const std::string toolbarItem = GetToolbarItemUnderCursor();
+    if (!toolbarItem.empty() && TakeToolbarItem(toolbarItem)) return;
+
+    if (!mHeldItem.empty()) {
+        ReturnHeldItem();
+        PlayOnce("sounds/game_sounds/ho_click_wrong");
+    }
+    ++gWrongClickCount;
+}
+
+void CWalkBoard::TakeGroundItem(CDrawableObject* object) {
+    const std::string name = object->GetName();
+    if (FindObject(name + "_shadow") != nullptr && mProfile != nullptr)
+        mProfile->DisableObject(mLevelPath, name + "_shadow", false, false, 0.0f, true, 0.0f);
+    FlyObjectToToolbar(object, 0.0f, true, true);
+    PlayOnce("sounds/game_sounds/ho_click_right");
+    if (IsItemTakenIntoHand(name)) {
+        CompleteItemFlight(name);
+        PutItemInHand(name);
+    }
+}
+
+void CWalkBoard::ClickZone() {
+    CTransfertZone* zone = mHoveredZone;
+    if (zone == nullptr) return;
+    std::string held = mHeldItem;
+    float delay = 0.0f;
+    bool itemSpecific = false;
+    std::u16string text = zone->GetHelpTextForItem(held, &delay, &itemSpecific);
+    BoardStory& story = GetBoardStory();
+    // The story may change level, so the text goes to whichever board is on screen then.
+    auto showText = [&]() {
+        if (text.empty()) return;
+        WorldBoard* current = GetWorldHost().GetCurrentBoard();
+        auto* board = dynamic_cast<CBaseBoard*>(current != nullptr ? current : this);
+        if (board != nullptr) board->ShowHelpText(text, delay);
+    };
+
+    if (!zone->HasUsableItems()) {
+        story.QuestClickZone(*zone, held);
+        zone->PlayUseSound(CTransfertZone::kAnyItem);
+        zone->EnableLinkedZones();
+        showText();
+        const bool closeUpKind = zone->OpensCloseUp() || zone->OpensChest() || zone->OpensCircTable();
+        const std::string target = zone->GetTargetLevel();
+        if (!closeUpKind) {
+            if (target.empty()) ReturnHeldItem();
+            mHeldItem.clear();
+        }
+        if (target.empty()) return;
+        if (!closeUpKind) {
+            ChangeLevelKeepHintTimer(target);
+            if (zone->PlayTransferAnimation()) GetBoardShell().FadeOutScreen(1.5f);
+            return;
+        }
+        if (zone->OpensCloseUp())
+            OpenCloseUpDialog(target, false);
+        else if (zone->OpensCircTable())
+            OpenCircTableDialog(target);
+        else
+            OpenChestDialog(target);
+        mHoveredZone = nullptr;
+        return;
+    }
+    if (zone->AcceptsItem(held)) {
+        zone->EnableLinkedZones();
+        zone->PlayUseSound(held);
+        story.QuestUseItemOnZone(*zone, held);
+        showText();
+        return;
+    }
+    story.QuestClickZone(*zone, held);
+    if (!held.empty() && !itemSpecific) {
+        ShowRandomRemark();
+        text.clear();
+    }
+    ReturnHeldItem();
+    showText();
+}
+
+// ---- Held item
+
+void CWalkBoard::ReturnHeldItem() {
+    if (mHeldIcon == nullptr) return;
+    const int x = mHeldIconX + mHeldIcon->GetWidth() / 2;
+    const int y = mHeldIconY + mHeldIcon->GetHeight() / 2;
+    FlyImageToToolbar(mHeldIcon, static_cast<float>(x), static_cast<float>(y), 0.0f, false, false);
+    if (!mItemFlights.empty()) mItemFlights.back()->speed = 20.0f;
+    mHeldItem.clear();
+}
+
+void CWalkBoard::PutItemInHand(const std::string& itemName) {
+    mHeldItem = itemName;
+    mHeldIcon = Image(kItemIconFolder + itemName);
+}
+
+void CWalkBoard::TakeItemInHand(const std::string& itemName) {
+    if (mProfile != nullptr && mProfile->IsItemComplete(itemName)) PutItemInHand(itemName);
+}
+
+void CWalkBoard::ForgetItem(const std::string& itemName) {
+    if (mHeldItem == itemName) mHeldItem.clear();
+    if (mHoveredToolbarItem == itemName) mHoveredToolbarItem.clear();
+}
+
+void CWalkBoard::DropHeldItem(bool returnToToolbar) {
+    if (returnToToolbar) ReturnHeldItem();
+    mHeldItem.clear();
+}
+
+void CWalkBoard::AddOnGroundItem(const ObjectRef& item) {
+    if (PathsEqual(item.level, mLevelPath)) mOnGroundItems.insert(item.name);
+}
+
+int CWalkBoard::CountFlyingItems() {
+    return static_cast<int>(mItemFlights.size());
+}
+
+void CWalkBoard::ChangeLevelKeepHintTimer(const std::string& path) {
+    ChangeLevel(path, 0.0f);
+    if (mProfile != nullptr) mProfile->SetHintRechargeTime(mHintRechargeTime);
+}
+
+// ---- Hints
+
+float CWalkBoard::GetHintTime() const {
+    const bool casual = mProfile == nullptr || mProfile->GetDifficulty() == "casual";
+    return casual ? gGameSettings.hint_time_casual : gGameSettings.hint_time_advanced;
+}
+
+void CWalkBoard::UseHint() {
+    // The pass-level hint records are not part of this board yet: with no hint enabled for the
+    // episode, the button does nothing.
+}
+
+void CWalkBoard::UpdateHintPath(int controller) {
+    if (controller == 1 && mLevelPassEffect) {
+        mLevelPassEffect->animation->Advance();
+        if (mLevelPassEffect->animation->IsFinished()) mLevelPassEffect.reset();
+    }
+}
+
+void CWalkBoard::UpdateHintRecharge() {
+    const float hintTime = GetHintTime();
+    mHintRechargeTime = std::clamp(mHintRechargeTime + gFrameTime, 0.0f, hintTime);
+    const float step = 2.0f * gFrameTime;
+    if (mHintRechargeTime >= hintTime) {
+        if (mHintButton && mHintButton->IsDisabled()) {
+            if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
+                LogLine("Walking board: no emitter \"hint_recharged\"");
+            PlayOnce("sounds/game_sounds/hint_recharged");
+        }
+        if (mHintButton) mHintButton->SetDisabled(false);
+        mHintGlow += step;
+        const bool over = mHintButton && mHintButton->IsOver();
+        mHintPulse += over ? step : -step;
+    } else {
+        if (mHintButton) mHintButton->SetDisabled(true);
+        mHintGlow -= step;
+        mHintPulse -= step;
+    }
+    mHintGlow = std::clamp(mHintGlow, 0.0f, 1.0f);
+    mHintPulse = std::clamp(mHintPulse, 0.0f, 1.0f);
+}
+
+void CWalkBoard::ShowCasualHelper() {
+    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) return;
+    ++mCasualHelperIndex;
+    CVector2 point;
+    if (!GetCasualHelperPoint(mCasualHelperIndex, point)) {
+        mCasualHelperIndex = -1;
+        return;
+    }
+    if (StartParticles(point.x, point.y, "casual_mode_helper", false) == nullptr)
+        LogLine("Walking board: no emitter \"casual_mode_helper\"");
+}
+
+bool CWalkBoard::GetCasualHelperPoint(int index, CVector2& point) const {
+    int count = 0;
+    for (auto it = mZones.rbegin(); it != mZones.rend(); ++it) {
+        const CTransfertZone& zone = **it;
+        if (!zone.IsEnabled() || zone.IsSkippedFromHelpBlink()) continue;
+        if (count++ == index) {
+            point = zone.GetHelpPoint();
+            return true;
+        }
+    }
+    for (const std::string& name : mOnGroundItems) {
+        const CDrawableObject* object = FindObject(name);
+        if (object == nullptr || !object->IsVisible()) continue;
+        if (count++ == index) {
+            point = object->GetPosition();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Drawing
+
+void CWalkBoard::Draw(Graphics& g) {
+    CBaseBoard::Draw(g);
+    GetBoardShell().DrawScreenFaderWithAlpha(g, mCloseUpDimmerLevel);
+    DrawHelpLine(g);
+    AnimatedToolbarItem animated;
+    const AnimatedToolbarItem* pass = nullptr;
+    if (mLevelPassEffect) {
+        animated.itemName = mLevelPassEffect->itemName;
+        animated.animation = mLevelPassEffect->animation.get();
+        pass = &animated;
+    }
+    DrawToolbar(g, mHudOffset, pass, mHudBack.get(), 1.0f);
+}
+
+void CWalkBoard::DrawHintButtonPicture(Graphics& g) {
+    if (mHintButton && mHintButton->IsDisabled()) {
+        const int frames = static_cast<int>(gHintReloadFrames.size());
+        const float hintTime = GetHintTime();
+        const int index = hintTime > 0 ? static_cast<int>(mHintRechargeTime * frames / hintTime) : 0;
+        if (index > 0 && index < frames)
+            g.DrawImage(gHintReloadFrames[static_cast<size_t>(index)].get(), 875, 619);
+    } else if (mHintReadyImage != nullptr) {
+        g.DrawImage(mHintReadyImage, 875, 619);
+    }
+    if (mHintGlow > 0 && mGorgonEyesImage != nullptr) {
+        float a = 1.0f;
+        if (mHintPulse != 0) a = 1.0f - std::sin(2.5f * mPlayTime) * mHintPulse * 0.6f;
+        g.SetDrawMode(DRAWMODE_ADDITIVE);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, std::clamp(static_cast<int>(mHintGlow * 255.0f * a), 0, 255)});
+        g.DrawImage(mGorgonEyesImage, 897, 665);
+        g.SetColorizeImages(false);
+        g.SetDrawMode(DRAWMODE_NORMAL);
+    }
+}
+
+void CWalkBoard::DrawOverlay(Graphics& g) {
+    const bool viewOpen = IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog);
+    DrawHintButtonPicture(g);
+    if (mHelmetImage != nullptr)
+        g.DrawImage(mHelmetImage, 1024 - mHelmetImage->GetWidth(), 768 - mHelmetImage->GetHeight());
+    if (mFeather->HasAnimation()) mFeather->Draw(g, mFeather->GetRenderQueue(), 1.0f);
+    if (mTaskButtonHighlight > 0 && mTaskListButton && mTaskListButton->mButtonImage != nullptr) {
+        g.SetDrawMode(DRAWMODE_ADDITIVE);
+        g.SetColorizeImages(true);
+        g.SetColor(Color{255, 255, 255, static_cast<int>(mTaskButtonHighlight * 255.0f)});
+        g.DrawImage(mTaskListButton->mButtonImage, mTaskListButton->X(), mTaskListButton->Y());
+        g.SetColorizeImages(false);
+        g.SetDrawMode(DRAWMODE_NORMAL);
+    }
+    DrawToolbarCaptions(g, mHudOffset);
+    DrawZoneTexts(g);
+    if (!viewOpen) DrawHintPath(g);
+    DrawTutorial(g);
+    CBaseBoard::DrawOverlay(g);
+    if (!viewOpen) {
+        DrawHeldItem(g);
+        DrawDimmer(g);
+        DrawTaskList(g);
+    }
+    DrawDebugCounters(g);
+}
+
+void CWalkBoard::DrawHintPath(Graphics& g) {
+    for (MP_Emitter* emitter : {mTrailEmitter1, mTrailEmitter2})
+        if (emitter != nullptr) emitter->Render(1.0f);
+}
+
+void CWalkBoard::DrawHeldItem(Graphics& g) {
+    if (mHeldIcon == nullptr) return;
+    mHeldIconX = gLastMouseX - 5 > 1024 ? 979 : gLastMouseX - 50;
+    mHeldIconY = gLastMouseY - 5 > 768 ? 723 : gLastMouseY - 50;
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(true);
+    g.SetColor(Color{255, 255, 255, static_cast<int>(mHeldIconAlpha)});
+    g.DrawImage(mHeldIcon, mHeldIconX, mHeldIconY);
+    g.SetColorizeImages(false);
+}
+
+void CWalkBoard::DrawTutorial(Graphics& g) {
+    if (mTutorialAlpha == 0) return;
+    const int alpha = static_cast<int>(mTutorialAlpha * 255.0f);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(true);
+    g.SetColor(Color{255, 255, 255, alpha});
+    if (mTutorialImage != nullptr) g.DrawImage(mTutorialImage, 0, 0);
+    WorldHost& host = GetWorldHost();
+    BoardShell& shell = GetBoardShell();
+    if (Font* font = shell.GetFont("fonts/tutorialFont.txt"))
+        for (const TutorialText& text : kTutorialTexts)
+            DrawTextWrapped(font, g, text.box, host.GetText(text.textId), -1, 0);
+    if (Font* font = shell.GetFont("fonts/upHelpFont.txt")) {
+        const float pulse = std::sin(3.0f * mTutorialTime);
+        g.SetColor(Color{255, 255, 255, std::clamp(static_cast<int>(alpha * pulse), 0, 255)});
+        const std::u16string text = host.GetText(4510);
+        DrawFontString(g, font, 512 - font->StringWidth(text) / 2, 25, text);
+    }
+    g.SetColorizeImages(false);
+}
+
+void RegisterWalkBoard() {
+    RegisterBoardKind(CWalkBoard::kBoardType, [](const std::string& levelPath) {
+        auto* board = new CWalkBoard(levelPath);
+        return MadeBoard{board, board};
+    });
+}
+
+} // namespace Ember
