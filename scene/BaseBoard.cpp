@@ -568,6 +568,16 @@ void CBaseBoard::ObjectFound(CDrawableObject* object) {}
 void CBaseBoard::DropHeldItem(bool returnToToolbar) {}
 void CBaseBoard::PutItemInHand(const std::string& itemName) {}
 
+void CBaseBoard::DrawTaskButtonHighlight(Graphics& g, CMyButton* button) const {
+    if (mTaskButtonHighlight <= 0 || button == nullptr || button->mButtonImage == nullptr) return;
+    g.SetDrawMode(DRAWMODE_ADDITIVE);
+    g.SetColorizeImages(true);
+    g.SetColor(Color{255, 255, 255, static_cast<int>(mTaskButtonHighlight * 255.0f)});
+    g.DrawImage(button->mButtonImage, button->X(), button->Y());
+    g.SetColorizeImages(false);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+}
+
 void CBaseBoard::UpdateParticles() {
     if (MP_Manager* manager = MP_Manager::Current()) manager->UpdateByClock();
 }

@@ -324,6 +324,8 @@ public:
 protected:
     // Whether a dialog of that id is registered with the board's widget manager.
     bool IsDialogOpen(int id) const;
+    // The task button's blink: its picture added over itself at the blink's strength (0..1).
+    void DrawTaskButtonHighlight(Graphics& g, CMyButton* button) const;
     // One step of the camera animation moves the process-wide camera.
     void UpdateCamera();
 

@@ -717,13 +717,7 @@ void CHOBoard::DrawOverlay(Graphics& g) {
     g.Translate(-g.GetTranslateX(), -g.GetTranslateY());
     DrawHintIndicator(g);
     if (mFeather && mFeather->HasAnimation()) mFeather->DrawNow(g);
-    if (mTaskButtonHighlight > 0 && mTaskButton && mTaskButton->mButtonImage != nullptr) {
-        g.SetDrawMode(DRAWMODE_ADDITIVE);
-        g.SetColorizeImages(true);
-        g.SetColor(Color{255, 255, 255, static_cast<int>(mTaskButtonHighlight * 255.0f)});
-        g.DrawImage(mTaskButton->mButtonImage, mTaskButton->X(), mTaskButton->Y());
-        g.SetDrawMode(DRAWMODE_NORMAL);
-    }
+    DrawTaskButtonHighlight(g, mTaskButton.get());
     g.SetColorizeImages(false);
     g.SetImageFiltering(false);
     if (mHelmetImage != nullptr)

@@ -847,14 +847,7 @@ void CWalkBoard::DrawOverlay(Graphics& g) {
     if (mHelmetImage != nullptr)
         g.DrawImage(mHelmetImage, 1024 - mHelmetImage->GetWidth(), 768 - mHelmetImage->GetHeight());
     if (mFeather->HasAnimation()) mFeather->Draw(g, mFeather->GetRenderQueue(), 1.0f);
-    if (mTaskButtonHighlight > 0 && mTaskListButton && mTaskListButton->mButtonImage != nullptr) {
-        g.SetDrawMode(DRAWMODE_ADDITIVE);
-        g.SetColorizeImages(true);
-        g.SetColor(Color{255, 255, 255, static_cast<int>(mTaskButtonHighlight * 255.0f)});
-        g.DrawImage(mTaskListButton->mButtonImage, mTaskListButton->X(), mTaskListButton->Y());
-        g.SetColorizeImages(false);
-        g.SetDrawMode(DRAWMODE_NORMAL);
-    }
+    DrawTaskButtonHighlight(g, mTaskListButton.get());
     DrawToolbarCaptions(g, mHudOffset);
     DrawZoneTexts(g);
     if (!viewOpen) DrawHintPath(g);
