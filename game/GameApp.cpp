@@ -9,6 +9,7 @@
 #include "game/DataPath.h"
 #include "game/GameGlobals.h"
 #include "game/GameTexts.h"
+#include "game/HudBars.h"
 #include "game/LevelTypes.h"
 #include "game/MouseWidget.h"
 #include "game/ProfileManager.h"
@@ -126,6 +127,8 @@ CGameApp::~CGameApp() {
     DeleteQueuedWidgets();
     for (int kind = 0; kind < kCursorKindCount; ++kind)
         SetCursorImage(kind, nullptr);
+    // So are the HUD bar pieces that the drawing helpers keep for the run.
+    ForgetHudBarImages();
     mImages.Clear();
     SetWorldHost(mPreviousWorldHost);
     SetBoardShell(mPreviousBoardShell);
@@ -275,6 +278,8 @@ void CGameApp::ReleaseGameResources() {
     // The cursor images are the cache's.
     for (int kind = 0; kind < kCursorKindCount; ++kind)
         SetCursorImage(kind, nullptr);
+    // So are the HUD bar pieces that the drawing helpers keep for the run.
+    ForgetHudBarImages();
     mImages.Clear();
     CScreenFader::DestroyInstance();
     mEmitters.Clear();
