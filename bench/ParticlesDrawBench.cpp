@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,19 @@ struct ParticleScene {
         for (int i = 0; i < kEmitters; ++i)
             file += EmitterBlock(i);
         dir.write("particles/bench.ptc", file);
+        Load();
+    }
 
+    // The manager is process-wide, and the start-up benchmarks load the game's particles into it
+    // and empty it at their exit, so the scene loads its own again whenever it finds them gone.
+    void Load() {
+        emitters.clear();
+        ids.clear();
+        texture = nullptr;
+        // The start-up benchmarks' device replaced this one as the current device, then went.
+        device = std::make_unique<MP_Device_WRAP>(1024, 768, nullptr);
         MP_Manager& m = MP_Manager::Instance();
+        m.Destroy();
         m.Configure(new MP_Platform_LINUX((dir.path / "particles").string() + "/"), 1, 0, 2, 1024, 1024, 1,
                     1.0f, 0.1f, true);
         m.LoadAllParticleFiles(1024, 768);
@@ -63,6 +75,7 @@ struct ParticleScene {
             e->SetState(1);
             e->Update(200);
             emitters.push_back(e);
+            ids.push_back(id);
         }
         if (auto* atlas = dynamic_cast<MP_Atlas_WRAP*>(m.GetAtlas(0)))
             texture = atlas->GetImage()->GetTexture()->texture();
@@ -71,11 +84,21 @@ struct ParticleScene {
     // The manager is never destructed; what it holds goes before the window its textures are of.
     ~ParticleScene() { MP_Manager::Instance().Destroy(); }
 
+    bool Intact() const {
+        if (emitters.size() != kEmitters || texture == nullptr ||
+            MP_Manager::Current() != &MP_Manager::Instance() || MP_Device::Current() != device.get())
+            return false;
+        // Ids only: after another benchmark emptied the manager the emitters are gone.
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (MP_Manager::Instance().GetEmitter(ids[i]) != emitters[i]) return false;
+        return LiveParticles() == kEmitters * kPerEmitter;
+    }
+
     int LiveParticles() const {
         int n = 0;
-        for (const MP_Emitter* e : emitters) {
+        for (int id : ids) {
             ParticlesRenderedList list;
-            Particles_CreateFirstRenderedParticlesList(e->GetId(), &list);
+            Particles_CreateFirstRenderedParticlesList(id, &list);
             n += list.count;
         }
         return n;
@@ -83,8 +106,9 @@ struct ParticleScene {
 
     KWindow window;
     bench::BenchDir dir;
-    MP_Device_WRAP device{1024, 768, nullptr};
+    std::unique_ptr<MP_Device_WRAP> device;
     std::vector<MP_Emitter*> emitters;
+    std::vector<int> ids;
     SDL_Texture* texture = nullptr;
 };
 
@@ -92,8 +116,8 @@ struct ParticleScene {
 ParticleScene* TheScene(benchmark::State& state) {
     static ParticleScene scene;
     scene.window.makeCurrent();
-    if (scene.emitters.size() != kEmitters || !scene.texture ||
-        scene.LiveParticles() != kEmitters * kPerEmitter) {
+    if (!scene.Intact()) scene.Load();
+    if (!scene.Intact()) {
         state.SkipWithError("the benchmark's particles did not load");
         return nullptr;
     }
