@@ -160,7 +160,10 @@ void StartUp_Engine(benchmark::State& state) {
     TheTree().Use();
     for (auto _ : state) {
         auto game = std::make_unique<StartedGame>(Ember::GetFirstLevel());
-        if (!game->ok) state.SkipWithError("start-up failed");
+        if (!game->ok) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
@@ -210,7 +213,10 @@ void StartUp_Raw(benchmark::State& state) {
 void LevelSwitch_Engine(benchmark::State& state) {
     TheTree().Use();
     StartedGame game(kMenuLevel);
-    if (!game.ok) state.SkipWithError("start-up failed");
+    if (!game.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
     for (auto _ : state) {
         game.app->ChangeLevel(kDemoLevel);
         game.Frame();
@@ -270,7 +276,10 @@ void LevelSwitch_Raw(benchmark::State& state) {
     TheTree().Use();
     // The same window and the same textures as the engine's; made before timing starts.
     StartedGame game(kMenuLevel);
-    if (!game.ok) state.SkipWithError("start-up failed");
+    if (!game.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
     SDL_Renderer* renderer = game.app->GetWindow()->renderer();
     auto level = [&](const char* file, const DemoObject* objects, size_t count) {
         RawLevel raw{TheTree().root.path / file, {}, CompanionFiles(TheTree().root.path, objects, count)};
