@@ -578,6 +578,16 @@ void CBaseBoard::DrawTaskButtonHighlight(Graphics& g, CMyButton* button) const {
     g.SetDrawMode(DRAWMODE_NORMAL);
 }
 
+void CBaseBoard::EnableHintButton(CMyButton* button) {
+    if (button == nullptr) return;
+    if (button->IsDisabled()) {
+        if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
+            LogLine("ERROR : no emitter \"hint_recharged\" for the recharged hint");
+        GetWorldHost().PlaySound("sounds/game_sounds/hint_recharged", false, 100, false);
+    }
+    button->SetDisabled(false);
+}
+
 void CBaseBoard::UpdateParticles() {
     if (MP_Manager* manager = MP_Manager::Current()) manager->UpdateByClock();
 }

@@ -326,6 +326,8 @@ protected:
     bool IsDialogOpen(int id) const;
     // The task button's blink: its picture added over itself at the blink's strength (0..1).
     void DrawTaskButtonHighlight(Graphics& g, CMyButton* button) const;
+    // The hint button is usable again; when it was not, the recharged effect and sound announce it.
+    void EnableHintButton(CMyButton* button);
     // One step of the camera animation moves the process-wide camera.
     void UpdateCamera();
 

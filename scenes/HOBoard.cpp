@@ -891,12 +891,7 @@ void CHOBoard::UpdateHintFlight(int index) {
 void CHOBoard::UpdateHintRecharge() {
     mHintRechargeTime = Clamp(mHintRechargeTime + gFrameTime, 0.0f, gCurrentHintTime);
     if (mHintRechargeTime >= gCurrentHintTime) {
-        if (mHintButton && mHintButton->IsDisabled()) {
-            if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
-                LogLine("ERROR : no emitter \"hint_recharged\" for the recharged hint");
-            PlayOnce("sounds/game_sounds/hint_recharged");
-        }
-        if (mHintButton) mHintButton->SetDisabled(false);
+        EnableHintButton(mHintButton.get());
         mGlow += kGlowStep;
         mPulse += mHintButton && mHintButton->IsOver() ? kGlowStep : -kGlowStep;
     } else {

@@ -752,12 +752,7 @@ void CWalkBoard::UpdateHintRecharge() {
     mHintRechargeTime = std::clamp(mHintRechargeTime + gFrameTime, 0.0f, hintTime);
     const float step = 2.0f * gFrameTime;
     if (mHintRechargeTime >= hintTime) {
-        if (mHintButton && mHintButton->IsDisabled()) {
-            if (StartParticles(935.0f, 695.0f, "hint_recharged", false) == nullptr)
-                LogLine("Walking board: no emitter \"hint_recharged\"");
-            PlayOnce("sounds/game_sounds/hint_recharged");
-        }
-        if (mHintButton) mHintButton->SetDisabled(false);
+        EnableHintButton(mHintButton.get());
         mHintGlow += step;
         const bool over = mHintButton && mHintButton->IsOver();
         mHintPulse += over ? step : -step;
