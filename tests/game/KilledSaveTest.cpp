@@ -14,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <random>
 
@@ -155,14 +157,24 @@ TEST_F(KilledSaves, EveryKillLeavesOneWholeStateAndAtMostOneTemporaryFile) {
         }
         ::close(fds[1]);
 
-        // Let the child complete one or two saves, then kill it at a random moment of the next.
-        // Waiting for a completed save keeps the kill inside the save loop however slowly the
-        // child starts (a sanitizer build on a loaded machine takes longer than the delay).
+        // Let the child complete two saves, then kill it at a random moment of the next. Waiting
+        // for completed saves keeps the kill inside the save loop however slowly the child starts,
+        // and the time between the two gives the length of one save on this build and machine
+        // (a sanitizer build on a loaded machine saves many times slower), so the kill can land
+        // anywhere in a save, its file writing included.
         int completed = lastCompleted;
-        int savesToWait = 1 + static_cast<int>(rng() % 2);
-        for (int i = 0; i < savesToWait; ++i)
-            ASSERT_TRUE(ReadProgress(fds[0], completed)) << "the child stopped saving";
-        timespec delay{0, static_cast<long>(rng() % 3000) * 1000};
+        ASSERT_TRUE(ReadProgress(fds[0], completed)) << "the child stopped saving";
+        const auto firstSaved = std::chrono::steady_clock::now();
+        ASSERT_TRUE(ReadProgress(fds[0], completed)) << "the child stopped saving";
+        const auto saveLength = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - firstSaved)
+                                    .count();
+        const long window = std::max<long>(1, static_cast<long>(saveLength));
+        timespec delay{0, static_cast<long>(rng() % static_cast<unsigned long>(window)) * 1000};
+        while (delay.tv_nsec >= 1000000000L) {
+            delay.tv_nsec -= 1000000000L;
+            ++delay.tv_sec;
+        }
         ::nanosleep(&delay, nullptr);
         ::kill(child, SIGKILL);
         int status = 0;
