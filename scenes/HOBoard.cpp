@@ -10,6 +10,7 @@
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
 #include "game/FontDrawing.h"
+#include "game/GameApp.h"
 #include "game/GameGlobals.h"
 #include "game/GameImageCache.h"
 #include "game/GameUtil.h"
@@ -24,6 +25,7 @@
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
+#include "scene/MP_Device_WRAP.h"
 #include "scene/MP_Emitter.h"
 #include "scene/TransfertZone.h"
 #include "scenes/FoundObjectFlight.h"
@@ -129,6 +131,7 @@ CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
     mScrollImage = HudImage("images/interface/hud/scroll");
 
     RestoreSavedState();
+    if (gGameApp != nullptr) gGameApp->PrepareHintReloadFrames();
 
     if (profile != nullptr && profile->GetFlag(kHelpWasFoundFlag) != "yes") {
         profile->SetFlag(kHelpWasFoundFlag, "yes");
@@ -708,7 +711,9 @@ void CHOBoard::DrawReturningObjects(Graphics& g) {
     if (mDraggedObject != nullptr) mDraggedObject->DrawNow(g);
 }
 
+// The flights' particles draw into `g` whoever calls: the board's overlay or a close-up above it.
 void CHOBoard::DrawFoundFlights(Graphics& g) {
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     for (const auto& flight : mFoundFlights)
         flight->Draw(g);
 }
@@ -926,6 +931,7 @@ void CHOBoard::DrawHintIndicator(Graphics& g) {
 
 void CHOBoard::DrawHintFlights(Graphics& g) {
     if (mHintFlights.empty()) return;
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     for (MP_Emitter* emitter : mHintEmitters)
         if (emitter != nullptr) emitter->Render(1.0f);
 }

@@ -2,11 +2,19 @@
 // real pictures (hit by their solid pixels): in through the gatehouse door, every object of the
 // list found, the found item given through the found-item dialog, and back in the gatehouse with
 // the item in the toolbar.
+#include "framework/PathUtil.h"
+#include "game/GameApp.h"
 #include "game/GameImageCache.h"
+#include "game/StartupData.h"
 #include "game/UserProfile.h"
+#include "kit/KWindow.h"
+#include "media/AppMediaServices.h"
 #include "media/EmberImage.h"
+#include "scene/GameEntry.h"
+#include "scene/GameSceneServices.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scenes/HOBoardTestSupport.h"
+#include "tests/support/ReadBack.h"
 
 #include <gmock/gmock.h>
 
@@ -179,6 +187,100 @@ TEST_F(HOBoardDemoTest, TheStoreroomIsPlayedToItsEndAndTheRopeComesBackToTheGate
     gatehouse->MouseDown(static_cast<int>(slot.x), static_cast<int>(slot.y), 1);
     EXPECT_EQ(gatehouse->GetHeldItemName(), "rope");
     Detach(gatehouse);
+}
+
+// What the game saw in the storeroom, kept past the application's deletion.
+struct StoreroomRun {
+    size_t reloadFramesBefore = 0;
+    size_t reloadFramesWithBoard = 0;
+    int framesOfScene = 0;
+    uint32_t shelfJugPixel = 0;
+    uint32_t emptyWallPixel = 0;
+    uint32_t panelPixel = 0;
+    bool jugLineStruck = false;
+    bool hintInFlight = false;
+};
+
+// The game as the program runs it, sent into the storeroom from its first board. The jug is found
+// and a hint is sent off, and a frame of the scene is kept as a picture.
+class StoreroomGame : public Ember::CGameApp {
+public:
+    StoreroomGame(StoreroomRun& run, testsupport::FakeClock& clock) : run(run), clock(clock) {}
+
+protected:
+    void FlipScreen() override {
+        // The particle effects follow the clock: a frame of the game takes its 10 ms.
+        clock.advance(10);
+        Ember::WorldBoard* current = GetCurrentBoard();
+        if (current != nullptr && !entered) {
+            entered = true;
+            run.reloadFramesBefore = Ember::gHintReloadFrames.size();
+            ChangeLevel(kStoreroom);
+        }
+        auto* board = dynamic_cast<Ember::CHOBoard*>(current);
+        if (board != nullptr) {
+            ++run.framesOfScene;
+            if (run.framesOfScene == 1) run.reloadFramesWithBoard = Ember::gHintReloadFrames.size();
+            if (run.framesOfScene == 2) board->ObjectFound(board->FindObject("jug"));
+            if (run.framesOfScene == kHintFrame) board->UseHint();
+            if (run.framesOfScene == kShotFrame) {
+                testsupport::SaveScreenshot(*GetWindow(), "kaldoran-ho-demo.png");
+                testsupport::ReadBack frame(*GetWindow());
+                run.shelfJugPixel = frame.At(590, 175);
+                run.emptyWallPixel = frame.At(300, 100);
+                run.panelPixel = frame.At(512, 745);
+                run.jugLineStruck = board->GetWantedObjects().front().completed;
+                run.hintInFlight = !board->GetHintFlights().empty();
+                KWindow::postQuitRequest();
+            }
+        }
+        Ember::CGameApp::FlipScreen();
+    }
+
+private:
+    static constexpr int kHintFrame = 285;
+    static constexpr int kShotFrame = 300;
+    StoreroomRun& run;
+    testsupport::FakeClock& clock;
+    bool entered = false;
+};
+
+TEST(HOBoardGameTest, TheGameShowsTheStoreroomWithItsListAndPreparesTheHintFrames) {
+    testsupport::TempDir home;
+    testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    testsupport::ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
+    testsupport::ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
+    testsupport::FakeClock clock;
+    Ember::ResetFolderCachesForTesting();
+    Ember::ResetStartupData();
+    const std::string savedRoot = kit::GetDataRoot();
+    kit::SetDataRoot(
+        (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
+    Ember::AppMediaFactory previousMedia =
+        Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
+    Ember::InstallGameSceneServices();
+    Ember::RegisterHOBoard();
+
+    StoreroomRun run;
+    EXPECT_EQ(Ember::RunGame(std::make_unique<StoreroomGame>(run, clock)), 0);
+
+    EXPECT_EQ(run.reloadFramesBefore, 0u);
+    EXPECT_EQ(run.reloadFramesWithBoard, static_cast<size_t>(Ember::CGameImageCache::kHintReloadFrameCount))
+        << "the scene prepares the hint recharge frames";
+    ASSERT_EQ(run.framesOfScene, 300);
+    EXPECT_TRUE(run.jugLineStruck);
+    EXPECT_TRUE(run.hintInFlight);
+    // The jug has flown off its shelf; the wall and the list's panel show.
+    EXPECT_NE(run.shelfJugPixel & 0x00FFFFFFu, 0x00AA542Cu);
+    EXPECT_NE(run.emptyWallPixel & 0x00FFFFFFu, 0u);
+    EXPECT_NE(run.panelPixel & 0x00FFFFFFu, 0u);
+
+    Ember::SetAppMediaFactory(std::move(previousMedia));
+    kit::SetDataRoot(savedRoot);
+    Ember::ResetStartupData();
+    Ember::ResetFolderCachesForTesting();
 }
 
 } // namespace

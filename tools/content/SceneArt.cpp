@@ -503,15 +503,16 @@ Canvas Coin() {
 
 // --- HUD pieces of the walking and hidden-object scenes.
 
-Canvas HudBack(uint32_t tint) {
-    Canvas c(1024, 110, kClear);
+// `height` tall; the hidden-object panel stands higher than the HUD so that the list has a back.
+Canvas HudBack(uint32_t tint, int height = 110) {
+    Canvas c(1024, height, kClear);
     c.FillShape(
-        0, 0, 1024, 110,
+        0, 0, 1024, height,
         [](double x, double y) {
             double top = 30 + 20 * std::pow((x - 512) / 512, 2);
             return y >= top;
         },
-        [tint](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / 110); });
+        [tint, height](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / height); });
     for (int x = 0; x < 1024; ++x) {
         double top = 30 + 20 * std::pow((x - 512) / 512.0, 2);
         c.FillRect(x, top, 1, 2.5, kGold);
@@ -712,7 +713,7 @@ void WriteSceneImages(ContentWriter& out) {
 
     const std::string hud = "images/interface/hud/";
     out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
-    out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30)));
+    out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30), 170));
     out.WritePng(hud + "button_hint.png", RoundButton(110, Rgb(60, 110, 160), false));
     out.WritePng(hud + "button_hint_over.png", RoundButton(110, Rgb(60, 110, 160), true));
     out.WritePng(hud + "scroll.png", Scroll(false));
