@@ -13,6 +13,7 @@
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
 #include "scenes/WalkBoard.h"
+#include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/HOBoardTestSupport.h"
 #include "tests/support/ReadBack.h"
 
@@ -246,25 +247,11 @@ private:
 };
 
 TEST(HOBoardGameTest, TheGameShowsTheStoreroomWithItsListAndPreparesTheHintFrames) {
-    testsupport::TempDir home;
-    testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    testsupport::ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
-    testsupport::ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
-    testsupport::FakeClock clock;
-    Ember::ResetFolderCachesForTesting();
-    Ember::ResetStartupData();
-    const std::string savedRoot = kit::GetDataRoot();
-    kit::SetDataRoot(
-        (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
-    Ember::AppMediaFactory previousMedia =
-        Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
-    Ember::InstallGameSceneServices();
+    scenetest::DemoGameRun game;
     Ember::RegisterHOBoard();
 
     StoreroomRun run;
-    EXPECT_EQ(Ember::RunGame(std::make_unique<StoreroomGame>(run, clock)), 0);
+    EXPECT_EQ(Ember::RunGame(std::make_unique<StoreroomGame>(run, game.clock)), 0);
 
     EXPECT_EQ(run.reloadFramesBefore, 0u);
     EXPECT_EQ(run.reloadFramesWithBoard, static_cast<size_t>(Ember::CGameImageCache::kHintReloadFrameCount))
@@ -276,11 +263,6 @@ TEST(HOBoardGameTest, TheGameShowsTheStoreroomWithItsListAndPreparesTheHintFrame
     EXPECT_NE(run.shelfJugPixel & 0x00FFFFFFu, 0x00AA542Cu);
     EXPECT_NE(run.emptyWallPixel & 0x00FFFFFFu, 0u);
     EXPECT_NE(run.panelPixel & 0x00FFFFFFu, 0u);
-
-    Ember::SetAppMediaFactory(std::move(previousMedia));
-    kit::SetDataRoot(savedRoot);
-    Ember::ResetStartupData();
-    Ember::ResetFolderCachesForTesting();
 }
 
 } // namespace
