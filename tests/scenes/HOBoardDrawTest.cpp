@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "game/GameImageCache.h"
+#include "game/HudBars.h"
 #include "game/StartupData.h"
 #include "kit/KWindow.h"
 #include "scene/MP_Device_WRAP.h"
@@ -29,6 +30,8 @@ class HOBoardDrawTest : public HOBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
+        // The HUD line keeps its pieces: those of an earlier test are gone with its host.
+        Ember::ForgetHudBarImages();
         for (const char* piece : {"line_left", "line_middle", "line_right"})
             hudHost.images[std::string("images/interface/hud/") + piece] = scenetest::SolidImage(4, 6, kRed);
         // The panel pictures are out of the way: only the list and its strikes show.
