@@ -320,7 +320,7 @@ void WriteDemoLevels(ContentWriter& out) {
     out.Write(gate + "gatehouse_background.xml",
               ObjectList({{gateImages + "background.jpg", 0, 0, 0, {kStill}},
                           {gateImages + "brazier.png", 620, 380, 2},
-                          {gateImages + "storeroom_door.png", 840, 230, 1},
+                          {gateImages + "storeroom_door.png", 836, 290, 1},
                           {gateImages + "amphora_shard_1.png", 300, 560, 3},
                           {gateImages + "brazier_sparks.emt", 672, 360, 4}}));
     out.Write(gate + "gatehouse_zones.xml",
@@ -331,12 +331,12 @@ void WriteDemoLevels(ContentWriter& out) {
                                          {"on_mouse_text", "303"},
                                          {"transfert_to", court + "courtyard.xml"}}) +
                        Element("rect_zone", {{"name", "to_storeroom"},
-                                             {"rect", "840 230 960 540"},
+                                             {"rect", "842 296 1006 540"},
                                              {"cursor_type", "move_right"},
                                              {"on_mouse_text", "312"},
                                              {"transfert_to", store + "storeroom.xml"},
                                              {"mark_object_as_over", "storeroom_door"},
-                                             {"help_pos", "900 400"}}) +
+                                             {"help_pos", "924 420"}}) +
                        Element("object_zone", {{"name", "warm_brazier"},
                                                {"object", "brazier"},
                                                {"cursor_type", "magnifier"},

@@ -364,24 +364,6 @@ Canvas Brazier(bool over) {
     return c;
 }
 
-// The door from the gatehouse into the storeroom.
-Canvas StoreroomDoor(bool over) {
-    Canvas c(120, 310, kClear);
-    c.FillRoundRect(0, 0, 120, 310, 50, Rgb(34, 24, 16));
-    c.FillShape(
-        8, 8, 112, 310, [](double x, double y) { return std::hypot(x - 60, std::max(0.0, 52 - y)) <= 52; },
-        [over](double x, double y) {
-            double plank = std::fmod(x - 8, 26);
-            uint32_t wood = MixColor(Rgb(96, 60, 30), Rgb(136, 90, 48), ValueNoise(x / 4, y / 36));
-            if (plank < 2) wood = Rgb(46, 28, 12);
-            return over ? MixColor(wood, Rgb(255, 230, 170), 0.25) : wood;
-        });
-    for (double y : {80.0, 230.0})
-        c.FillRect(12, y, 96, 10, Rgb(58, 56, 54));
-    c.FillCircle(94, 160, 6, kGold);
-    return c;
-}
-
 // --- the storeroom behind the gatehouse, a hidden-object scene.
 
 Canvas StoreroomBackground() {
@@ -690,8 +672,9 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(gate + "amphora_shard_1.png", Shard(true, false));
     out.WritePng(gate + "amphora_shard_1_over.png", Shard(true, true));
 
-    out.WritePng(gate + "storeroom_door.png", StoreroomDoor(false));
-    out.WritePng(gate + "storeroom_door_over.png", StoreroomDoor(true));
+    // The storeroom's door is made like the courtyard's gate.
+    out.WritePng(gate + "storeroom_door.png", Gate(false));
+    out.WritePng(gate + "storeroom_door_over.png", Gate(true));
 
     const std::string store = "images/demo/storeroom/";
     out.WriteJpeg(store + "background.jpg", StoreroomBackground(), 85);
