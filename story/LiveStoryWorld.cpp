@@ -77,6 +77,11 @@ bool LiveStoryWorld::HasErasedHint(const std::string& hint) {
     return p && p->HasErasedHint(hint);
 }
 
+bool LiveStoryWorld::IsObjectVisible(WorldBoard* board, const std::string& object) {
+    CDrawableObject* found = FindOn(board, object);
+    return found && found->IsVisible();
+}
+
 void LiveStoryWorld::DisableObject(const std::string& level, const std::string& name, bool fade, float delay,
                                    bool applyOnScreen) {
     if (CUserProfile* p = Profile()) p->DisableObject(level, name, fade, false, delay, applyOnScreen, 0.0f);

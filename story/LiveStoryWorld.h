@@ -21,6 +21,7 @@ public:
     bool WasZoneEnabled(const std::string& level, const std::string& zone) override;
     bool WasZoneDisabled(const std::string& level, const std::string& zone) override;
     bool HasErasedHint(const std::string& hint) override;
+    bool IsObjectVisible(WorldBoard* board, const std::string& object) override;
 
     void DisableObject(const std::string& level, const std::string& name, bool fade, float delay,
                        bool applyOnScreen) override;

@@ -87,6 +87,8 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return mWorld.HasErasedHint(name);
     case Kind::SubjectIs:
         return MatchesAny(c.names, event);
+    case Kind::ObjectVisible:
+        return mWorld.IsObjectVisible(event.rowBoard, name);
     }
     return false;
 }

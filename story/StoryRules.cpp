@@ -90,6 +90,9 @@ StoryCondition HintErased(const std::string& hint) {
 StoryCondition SubjectIs(std::vector<std::string> names) {
     return Named(StoryCondition::Kind::SubjectIs, std::move(names));
 }
+StoryCondition ObjectVisible(const std::string& object) {
+    return Named(StoryCondition::Kind::ObjectVisible, {object});
+}
 
 StoryAction Hide(const std::string& object, const std::string& level, float after) {
     StoryAction a = Step(StoryAction::Kind::Hide, object, level);

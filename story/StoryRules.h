@@ -26,6 +26,7 @@ struct StoryCondition {
         ZoneWasDisabled, // the zone `names[0]` was ever disabled in `level`
         HintErased,      // the hint `names[0]` is erased
         SubjectIs,       // the reaction runs for one of `names` (compared as the table's triggers)
+        ObjectVisible,   // the row's board has an object `names[0]` and it is visible
     };
     Kind kind;
     std::vector<std::string> names;
@@ -135,6 +136,7 @@ StoryCondition ZoneWasEnabled(const std::string& zone, const std::string& level)
 StoryCondition ZoneWasDisabled(const std::string& zone, const std::string& level);
 StoryCondition HintErased(const std::string& hint);
 StoryCondition SubjectIs(std::vector<std::string> names);
+StoryCondition ObjectVisible(const std::string& object);
 
 // Actions; `level` empty means the row's board's level.
 StoryAction Hide(const std::string& object, const std::string& level = {}, float after = 0.0f);

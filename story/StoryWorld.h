@@ -24,6 +24,8 @@ public:
     virtual bool WasZoneEnabled(const std::string& level, const std::string& zone) = 0;
     virtual bool WasZoneDisabled(const std::string& level, const std::string& zone) = 0;
     virtual bool HasErasedHint(const std::string& hint) = 0;
+    // Whether the board has an object of that name and the first of them is visible.
+    virtual bool IsObjectVisible(WorldBoard* board, const std::string& object) = 0;
 
     // Changes of the player's world, shown at once where the level is on screen.
     virtual void DisableObject(const std::string& level, const std::string& name, bool fade, float delay,

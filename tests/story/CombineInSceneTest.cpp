@@ -16,11 +16,7 @@ class CombineInSceneTest : public storytest::StoryTest {
 protected:
     Log Combine(const std::string& episode, const std::string& zone) {
         Ember::gCurrentEpisode = episode;
-        Ember::StoryEngine engine(world);
-        return Steps([&] {
-            engine.Run(Ember::CombineInSceneTable(),
-                       Ember::StoryEvent{zone, Ember::StoryMatch::Zone, &scene, &scene, &screen});
-        });
+        return Run(Ember::CombineInSceneTable(), zone, Ember::StoryMatch::Zone, &scene);
     }
     // The hidden-object scene; the board on screen is another one, to show that it is not the one
     // acted on.

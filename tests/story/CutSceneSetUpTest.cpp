@@ -17,11 +17,7 @@ protected:
     // The set-up of the cut scene of that level, with `scene` as its board.
     Log Enter(const std::string& path) {
         scene.level = path;
-        Ember::StoryEngine engine(world);
-        return Steps([&] {
-            engine.Run(Ember::CutSceneSetUpTable(),
-                       Ember::StoryEvent{path, Ember::StoryMatch::Path, &scene, &scene, &scene});
-        });
+        return Run(Ember::CutSceneSetUpTable(), path, Ember::StoryMatch::Path, &scene);
     }
     storytest::Board scene{""};
 };

@@ -1,6 +1,8 @@
 // The story on a real board: the player's profile behind the board shell, the board's own
 // objects for the object steps, and the board's level change, found objects and sounds.
+#include "story/LiveStoryWorld.h"
 #include "game/StartupData.h"
+#include "story/StoryEngine.h"
 #include "story/StoryReactions.h"
 #include "tests/scene/BoardTestSupport.h"
 
@@ -145,6 +147,20 @@ TEST_F(LiveStoryWorldTest, TheRoundTablePlaysItsSoundAndErasesItsHintForGood) {
     EXPECT_THAT(log, Contains("sound sounds/ep_3/before_fontain/open_hiding_place once 100"));
     EXPECT_TRUE(profile.HasErasedHint("start_table_minigame_ep4"));
     EXPECT_THAT(log, Not(Contains("erase hint start_table_minigame_ep4 for good")));
+}
+
+TEST_F(LiveStoryWorldTest, TheVisibleConditionLooksAtTheFirstObjectOfThatNameOnTheRowsBoard) {
+    SceneBoard& scene = Board("data/levels/ep_7/kaldoras_house/kaldoras_house.xml");
+    Object("dog_head", {0, 0, 10, 10}, false);
+    Object("dog_head", {20, 0, 10, 10});
+    Object("bowl", {40, 0, 10, 10});
+    Ember::LiveStoryWorld live;
+    Ember::StoryEngine engine(live);
+    const Ember::StoryEvent onScene{"", Ember::StoryMatch::Zone, &scene, nullptr, &scene};
+    EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("dog_head"), onScene));
+    EXPECT_TRUE(engine.Holds(Ember::story::ObjectVisible("bowl"), onScene));
+    EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("cat"), onScene));
+    EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("bowl"), Ember::StoryEvent{}));
 }
 
 } // namespace

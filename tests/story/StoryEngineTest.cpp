@@ -16,10 +16,7 @@ using ::testing::IsEmpty;
 class StoryEngineTest : public storytest::StoryTest {
 protected:
     Log Run(const Ember::StoryTable& table, const std::string& subject, Ember::StoryMatch match) {
-        Ember::StoryEngine engine(world);
-        return Steps([&] {
-            engine.Run(table, Ember::StoryEvent{subject, match, &screen, &screen, &screen});
-        });
+        return StoryTest::Run(table, subject, match, &screen);
     }
 };
 

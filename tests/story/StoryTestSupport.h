@@ -13,6 +13,7 @@
 #include "game/WorldHost.h"
 #include "scene/BoardStory.h"
 #include "story/LiveStoryWorld.h"
+#include "story/StoryEngine.h"
 #include "story/StoryReactions.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,13 @@ protected:
         log.clear();
         what();
         return log;
+    }
+    // The steps a table takes for the name, with `board` as the row's board and the one going
+    // on to its next level.
+    Log Run(const Ember::StoryTable& table, const std::string& subject, Ember::StoryMatch match,
+            Ember::WorldBoard* board) {
+        Ember::StoryEngine engine(world);
+        return Steps([&] { engine.Run(table, Ember::StoryEvent{subject, match, board, board, &screen}); });
     }
     // The steps of taking the item in the episode, without the prologue's hint erasure.
     Log Take(const std::string& episode, const std::string& item, Ember::WorldBoard* on) {
