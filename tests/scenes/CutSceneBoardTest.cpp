@@ -512,4 +512,21 @@ TEST_F(CutSceneDrawTest, AFrameShowsTheBarsTheHeadTheIconAndTheTypedText) {
     EXPECT_LT(captionFont.drawn.back().color.alpha, 255);
 }
 
+TEST_F(CutSceneTest, MissingObjectsAndAnimationsAreSkipped) {
+    auto board = Enter(
+        R"(wait_before_black_lines="0" camera_anim="data/animations/cut/none.anm" objects_to_disable="nobody"
+           command_a="start_shift_anim nobody data/animations/cut/talk.anm" command_b="start_shift_anim head"
+           command_c="start_shift_anim head data/animations/cut/none.anm" command_d="fly away now")",
+        R"(<p text="500" talking_head="nobody" camera_anim="data/animations/cut/none.anm">
+             <objects_to_enable><o name="nobody"/></objects_to_enable>
+             <objects_to_disable><o name="nobody"/></objects_to_disable></p>
+           <p text="500" talking_head="head" talking_head_anim="data/animations/cut/none.anm"/>
+           <p text="500" talking_head="head"/>)");
+    const int ended = FirstUpdate(
+        *board, [&] { return board->IsLevelChangePending(); }, 3000);
+    EXPECT_NEAR(ended, 100 + 3 * 450, 3) << "three phrases, each played out";
+    Ember::Graphics g;
+    board->Draw(g);
+}
+
 } // namespace

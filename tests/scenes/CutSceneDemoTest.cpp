@@ -5,6 +5,8 @@
 
 #include "framework/PathUtil.h"
 #include "framework/WidgetManager.h"
+#include "game/CursorShell.h"
+#include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/ProfileManager.h"
 #include "game/StartupData.h"
@@ -155,6 +157,9 @@ TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTh
     Ember::AppMediaFactory previousMedia =
         Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
     Ember::InstallGameSceneServices();
+    Ember::BoardFactory walk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
+    Ember::BoardFactory cut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
+    Ember::CursorShell* cursor = Ember::SetCursorShell(nullptr);
     Ember::RegisterWalkBoard();
     Ember::RegisterCutSceneBoard();
     Ember::gCutSceneChain = true;
@@ -185,6 +190,9 @@ TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTh
     EXPECT_NE(run.captain, run.picture);
     EXPECT_NE(run.skipButton & 0x00FFFFFFu, 0u) << "the skip button shows";
 
+    Ember::SetCursorShell(cursor);
+    Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(cut));
+    Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(walk));
     Ember::SetAppMediaFactory(std::move(previousMedia));
     kit::SetDataRoot(savedRoot);
     Ember::ResetStartupData();
