@@ -41,6 +41,31 @@ constexpr int kCreditLineStep = 20;
 constexpr int kSkipLabelText = 28;
 const char* const kCutSceneFont = "fonts/cutScenesFont.txt";
 const char* const kLabelFont = "fonts/simplefont.txt";
+const char* const kIconFolder = "images/interface/cut_scenes/";
+constexpr float kCharactersPerSecond = 20.0f;
+
+std::vector<PhraseObjectChange> ReadObjectChanges(const CXmlNode* list) {
+    std::vector<PhraseObjectChange> changes;
+    if (list == nullptr) return changes;
+    for (unsigned i = 0; i < list->GetChildCount(); ++i) {
+        const CXmlNode& element = *list->ChildAt(static_cast<int>(i));
+        PhraseObjectChange change;
+        change.name = element.GetAttribute("name");
+        if (const CXmlAttribute* a = element.FindAttribute("smooth"))
+            change.smooth = TextToInt(a->value) != 0;
+        if (const CXmlAttribute* a = element.FindAttribute("delay"))
+            change.delay = static_cast<float>(TextToDouble(a->value));
+        if (const CXmlAttribute* a = element.FindAttribute("speed"))
+            change.speed = static_cast<float>(TextToDouble(a->value));
+        changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+float ReadFloat(const CXmlNode& element, const char* name, float fallback) {
+    const CXmlAttribute* a = element.FindAttribute(name);
+    return a != nullptr ? static_cast<float>(TextToDouble(a->value)) : fallback;
+}
 
 std::vector<std::string> SplitWords(const std::string& text) {
     std::vector<std::string> words;
@@ -122,7 +147,7 @@ void CCutSceneBoard::LoadScene() {
     if (const CXmlAttribute* a = root->FindAttribute("watch_mode")) mWatchMode = TextToInt(a->value) != 0;
     if (const CXmlNode* phrases = root->FindChild("phrases"))
         for (unsigned i = 0; i < phrases->GetChildCount(); ++i)
-            mPhrases.push_back(CutScenePhrase::Load(*phrases->ChildAt(static_cast<int>(i)), this));
+            mPhrases.push_back(LoadPhrase(*phrases->ChildAt(static_cast<int>(i)), this));
     if (const CXmlAttribute* a = root->FindAttribute("objects_to_disable"))
         for (const std::string& name : SplitWords(a->value))
             if (CDrawableObject* object = FindObject(name)) object->Hide(0.0f);
@@ -150,6 +175,38 @@ void CCutSceneBoard::RunCommand(const std::string& command) {
     const std::vector<std::string> words = SplitWords(command);
     if (words.size() < 3 || words[0] != "start_shift_anim") return;
     if (CDrawableObject* object = FindObject(words[1])) object->PlayOverlayAnimation(words[2], false);
+}
+
+CutScenePhrase CCutSceneBoard::LoadPhrase(const CXmlNode& element, CCutSceneBoard* board) {
+    CutScenePhrase phrase;
+    phrase.board = board;
+    phrase.showTime = ReadFloat(element, "show_time", 0.0f);
+    if (const CXmlAttribute* a = element.FindAttribute("skip_by_mouse"))
+        phrase.skipByMouse = TextToInt(a->value) != 0;
+    phrase.cameraAnimation = element.GetAttribute("camera_anim");
+    phrase.talkingHeadAnimation = element.GetAttribute("talking_head_anim");
+    phrase.talkingHead = element.GetAttribute("talking_head");
+    // A head that does not talk in this phrase holds still until a phrase makes it talk.
+    if (!phrase.talkingHead.empty() && phrase.talkingHeadAnimation.empty() && board != nullptr) {
+        CDrawableObject* head = board->FindObject(phrase.talkingHead);
+        if (CMeshAnimation* animation = head != nullptr ? head->GetAnimation() : nullptr) {
+            animation->SetLooped(false);
+            animation->SetRemoveWhenDone(false);
+            animation->JumpToEnd();
+        }
+    }
+    if (const CXmlAttribute* a = element.FindAttribute("text")) {
+        phrase.text = GetWorldHost().GetText(TextToInt(a->value));
+        const float seconds = static_cast<float>(phrase.text.size()) / kCharactersPerSecond;
+        phrase.textDuration = seconds;
+        phrase.holdTime = Clamp(seconds / 3.5f + 1.0f, 2.5f, 7.0f);
+    }
+    if (phrase.showTime == 0.0f) phrase.showTime = phrase.textDuration;
+    if (const CXmlAttribute* a = element.FindAttribute("icon"))
+        phrase.icon = GetWorldHost().GetImage(kIconFolder + a->value, true, false);
+    phrase.objectsToEnable = ReadObjectChanges(element.FindChild("objects_to_enable"));
+    phrase.objectsToDisable = ReadObjectChanges(element.FindChild("objects_to_disable"));
+    return phrase;
 }
 
 bool CCutSceneBoard::HasObject(const CDrawableObject* object) const {

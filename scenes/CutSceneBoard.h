@@ -46,6 +46,9 @@ public:
     std::string FindSkipTarget() const;
     // The "next_level" of a level file; empty when it cannot be read or has none.
     static std::string ReadNextLevelOf(const std::string& levelPath);
+    // The phrase of a "phrases" child; the board's objects are there already, so that a head that
+    // only listens can be stilled.
+    static CutScenePhrase LoadPhrase(const CXmlNode& element, CCutSceneBoard* board);
     // Whether the object is still one of the board's.
     bool HasObject(const CDrawableObject* object) const;
 

@@ -6,7 +6,6 @@
 #include "game/GameUtil.h"
 #include "game/Typewriter.h"
 #include "game/WorldHost.h"
-#include "game/XmlNode.h"
 #include "media/EmberImage.h"
 #include "scene/DrawableObject.h"
 #include "scene/MeshAnimation.h"
@@ -20,66 +19,9 @@ namespace {
 constexpr float kAlphaStep = 3.5f;
 // The caption starts to type this long after its phrase comes up.
 constexpr float kTextStartDelay = 1.0f;
-constexpr float kCharactersPerSecond = 20.0f;
 const char* const kCutSceneFont = "fonts/cutScenesFont.txt";
-const char* const kIconFolder = "images/interface/cut_scenes/";
-
-std::vector<PhraseObjectChange> ReadObjectChanges(const CXmlNode* list) {
-    std::vector<PhraseObjectChange> changes;
-    if (list == nullptr) return changes;
-    for (unsigned i = 0; i < list->GetChildCount(); ++i) {
-        const CXmlNode& element = *list->ChildAt(static_cast<int>(i));
-        PhraseObjectChange change;
-        change.name = element.GetAttribute("name");
-        if (const CXmlAttribute* a = element.FindAttribute("smooth"))
-            change.smooth = TextToInt(a->value) != 0;
-        if (const CXmlAttribute* a = element.FindAttribute("delay"))
-            change.delay = static_cast<float>(TextToDouble(a->value));
-        if (const CXmlAttribute* a = element.FindAttribute("speed"))
-            change.speed = static_cast<float>(TextToDouble(a->value));
-        changes.push_back(std::move(change));
-    }
-    return changes;
-}
-
-float ReadFloat(const CXmlNode& element, const char* name, float fallback) {
-    const CXmlAttribute* a = element.FindAttribute(name);
-    return a != nullptr ? static_cast<float>(TextToDouble(a->value)) : fallback;
-}
 
 } // namespace
-
-CutScenePhrase CutScenePhrase::Load(const CXmlNode& element, CCutSceneBoard* board) {
-    CutScenePhrase phrase;
-    phrase.board = board;
-    phrase.showTime = ReadFloat(element, "show_time", 0.0f);
-    if (const CXmlAttribute* a = element.FindAttribute("skip_by_mouse"))
-        phrase.skipByMouse = TextToInt(a->value) != 0;
-    phrase.cameraAnimation = element.GetAttribute("camera_anim");
-    phrase.talkingHeadAnimation = element.GetAttribute("talking_head_anim");
-    phrase.talkingHead = element.GetAttribute("talking_head");
-    // A head that does not talk in this phrase holds still until a phrase makes it talk.
-    if (!phrase.talkingHead.empty() && phrase.talkingHeadAnimation.empty() && board != nullptr) {
-        CDrawableObject* head = board->FindObject(phrase.talkingHead);
-        if (CMeshAnimation* animation = head != nullptr ? head->GetAnimation() : nullptr) {
-            animation->SetLooped(false);
-            animation->SetRemoveWhenDone(false);
-            animation->JumpToEnd();
-        }
-    }
-    if (const CXmlAttribute* a = element.FindAttribute("text")) {
-        phrase.text = GetWorldHost().GetText(TextToInt(a->value));
-        const float seconds = static_cast<float>(phrase.text.size()) / kCharactersPerSecond;
-        phrase.textDuration = seconds;
-        phrase.holdTime = Clamp(seconds / 3.5f + 1.0f, 2.5f, 7.0f);
-    }
-    if (phrase.showTime == 0.0f) phrase.showTime = phrase.textDuration;
-    if (const CXmlAttribute* a = element.FindAttribute("icon"))
-        phrase.icon = GetWorldHost().GetImage(kIconFolder + a->value, true, false);
-    phrase.objectsToEnable = ReadObjectChanges(element.FindChild("objects_to_enable"));
-    phrase.objectsToDisable = ReadObjectChanges(element.FindChild("objects_to_disable"));
-    return phrase;
-}
 
 bool CutScenePhrase::Update(bool isCurrent) {
     if (isCurrent) {

@@ -10,7 +10,6 @@ namespace Ember {
 
 class CCutSceneBoard;
 class CDrawableObject;
-class CXmlNode;
 class EmberImage;
 class Graphics;
 
@@ -25,10 +24,6 @@ struct PhraseObjectChange {
 
 class CutScenePhrase {
 public:
-    // The phrase of a "phrases" child; the board's objects are there already, so that a head that
-    // only listens can be stilled.
-    static CutScenePhrase Load(const CXmlNode& element, CCutSceneBoard* board);
-
     // One step; true once the phrase has been up for its show and hold times.
     bool Update(bool isCurrent);
     // A click: the first one while the text is typing shows it whole, the next ends the phrase.

@@ -1,6 +1,7 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 
 #include "framework/Graphics.h"
+#include "game/HudBars.h"
 #include "kit/KWindow.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/RecordingFont.h"
@@ -25,6 +26,8 @@ bool IsRed(uint32_t argb) {
 class HOBoardDrawTest : public HOBoardTest {
 protected:
     void SetUp() override {
+        // The HUD line's pieces are kept across draws: an earlier test's pictures are gone.
+        Ember::ForgetHudBarImages();
         ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
         for (const char* piece : {"line_left", "line_middle", "line_right"})
             hudHost.images[std::string("images/interface/hud/") + piece] = scenetest::SolidImage(4, 6, kRed);
@@ -34,6 +37,7 @@ protected:
         hudShell.fonts["fonts/honamesFont.txt"] = &namesFont;
         hudShell.fonts["fonts/honamesFontHide.txt"] = &hiddenFont;
     }
+    void TearDown() override { Ember::ForgetHudBarImages(); }
     void DrawFrame(TestHOBoard& board) {
         namesFont.drawn.clear();
         hiddenFont.drawn.clear();
