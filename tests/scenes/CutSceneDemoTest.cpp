@@ -3,31 +3,25 @@
 // clicked) and the game arrives at the level the cut scene names.
 #include "game/GameApp.h"
 
-#include "framework/PathUtil.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorShell.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/ProfileManager.h"
-#include "game/StartupData.h"
 #include "game/UserProfile.h"
 #include "game/WorldBoard.h"
-#include "kit/KFile.h"
 #include "kit/KWindow.h"
-#include "media/AppMediaServices.h"
 #include "scene/DrawableObject.h"
 #include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
 #include "scene/MainMenu.h"
 #include "scene/MeshAnimation.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/WalkBoard.h"
+#include "tests/scene/DemoGameEnvironment.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -142,21 +136,7 @@ private:
 class CutSceneDemoTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTheLevelItNames) {
-    testsupport::TempDir home;
-    testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    testsupport::ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
-    testsupport::ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
-    testsupport::FakeClock clock;
-    Ember::ResetFolderCachesForTesting();
-    Ember::ResetStartupData();
-    const std::string savedRoot = kit::GetDataRoot();
-    kit::SetDataRoot(
-        (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
-    Ember::AppMediaFactory previousMedia =
-        Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
-    Ember::InstallGameSceneServices();
+    scenetest::DemoGameEnvironment demo;
     Ember::BoardFactory walk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
     Ember::BoardFactory cut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
     Ember::CursorShell* cursor = Ember::SetCursorShell(nullptr);
@@ -193,10 +173,6 @@ TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTh
     Ember::SetCursorShell(cursor);
     Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(cut));
     Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(walk));
-    Ember::SetAppMediaFactory(std::move(previousMedia));
-    kit::SetDataRoot(savedRoot);
-    Ember::ResetStartupData();
-    Ember::ResetFolderCachesForTesting();
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayedOrSkipped, CutSceneDemoTest, ::testing::Values(false, true),
