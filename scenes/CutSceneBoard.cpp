@@ -11,6 +11,7 @@
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/StartupData.h"
+#include "game/TextLines.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
@@ -23,7 +24,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace Ember {
 
@@ -69,10 +69,7 @@ float ReadFloat(const CXmlNode& element, const char* name, float fallback) {
 
 std::vector<std::string> SplitWords(const std::string& text) {
     std::vector<std::string> words;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        words.push_back(word);
+    SplitBySpaces(text, words);
     return words;
 }
 
