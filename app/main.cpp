@@ -4,6 +4,7 @@
 #include "media/AppMediaServices.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
+#include "scenes/CutSceneBoard.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 #include "story/StoryReactions.h"
@@ -18,5 +19,6 @@ int main() {
     Ember::RegisterHOBoard();
     Ember::RegisterWalkBoard();
     Ember::InstallStory();
+    Ember::RegisterCutSceneBoard();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

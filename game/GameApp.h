@@ -76,7 +76,7 @@ public:
     Widget* GetCurrentBoardWidget() const { return mBoardWidget; }
     CMouseWidget* GetCursorWidget() const { return mCursorWidget.get(); }
     std::u16string GetText(int id) override;
-    bool HasText(int id) const;
+    bool HasText(int id) const override;
     CGameTexts* GetTexts() const { return mTexts.get(); }
     ImageFont* GetGameFont(GameFont font) const { return mFonts[static_cast<size_t>(font)].get(); }
     EmberImage* GetFallbackImage() const { return mImages.GetFallbackImage(); }

@@ -30,6 +30,8 @@ public:
     // Frees the cached image and hit mask of that exact cache key, when held.
     virtual void UnloadImage(const std::string& key) {}
     virtual std::u16string GetText(int id) { return {}; }
+    // Whether the game-text table holds the id (a held text may be empty).
+    virtual bool HasText(int id) const { return false; }
     // Loads an animation file into the animation cache (writing its cached form when needed).
     virtual void PreloadAnimation(const std::string& path) {}
     // Plays a sound by path without extension (volume 0..100); the channel that holds it, -1

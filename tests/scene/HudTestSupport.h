@@ -58,6 +58,7 @@ public:
         auto it = texts.find(id);
         return it != texts.end() ? it->second : RecordingHost::GetText(id);
     }
+    bool HasText(int id) const override { return texts.count(id) != 0; }
     ClosingCloseUp closeUp;
     std::map<int, std::u16string> texts;
 };

@@ -40,6 +40,7 @@ protected:
         hudShell.fonts["fonts/honamesFont.txt"] = &namesFont;
         hudShell.fonts["fonts/honamesFontHide.txt"] = &hiddenFont;
     }
+    void TearDown() override { Ember::ForgetHudBarImages(); }
     void DrawFrame(TestHOBoard& board) {
         namesFont.drawn.clear();
         hiddenFont.drawn.clear();

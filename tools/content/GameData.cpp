@@ -51,6 +51,7 @@ const TextLine kTexts[] = {
     {0, "# Board buttons"},
     {30, "Menu"},
     {31, "How to play"},
+    {28, "Skip"},
     {32, "Skip"},
     {35, "Restart"},
     {0, "# Help, found item and difficulty"},
@@ -99,6 +100,7 @@ const TextLine kTexts[] = {
     {0, "# The voyage begins"},
     {320, "The sea was calm the morning the little ship set out."},
     {321, "Nobody aboard knew how long the way home would be."},
+    {322, "Hold the course, lads! Past that island the old harbour waits for us."},
 };
 
 // UTF-16 little-endian with its byte-order mark and CR LF line ends.
@@ -162,6 +164,9 @@ std::string ImageListXml(int episode) {
     return XmlDeclaration() + "<images_list\n"
                               "    image_1=\"images\\ep_1\\start_cut_scene\\sea\"\n"
                               "    image_2=\"images\\ep_1\\start_cut_scene\\ship\"\n"
+                              "    image_4=\"images\\ep_1\\start_cut_scene\\island\"\n"
+                              "    image_5=\"images\\ep_1\\start_cut_scene\\captain\"\n"
+                              "    image_6=\"images\\ep_1\\start_cut_scene\\captain_jaw\"\n"
                               "    image_3=\"images\\ep_1\\troy_day\\tutorial\" />\n";
 }
 

@@ -102,6 +102,15 @@ void WriteAnimations(ContentWriter& out) {
     for (int i = 0; i <= 10; ++i)
         sail.push_back({0.03 * i, 0.002 * (i % 2), 0, 1, 1, 1});
     out.Write(base + "ep_1/start_cut_scene/ship_sail.anm", Animation(1, sail));
+    // The captain's jaw rests, and drops and closes while he talks.
+    out.Write(base + "ep_1/start_cut_scene/captain_jaw_rest.anm", Animation(2, {Still(), Still()}));
+    out.Write(base + "ep_1/start_cut_scene/captain_jaw_talk.anm", Animation(12, {{0, 0, 0, 1, 1, 1},
+                                                                                 {0, 0.005, 0, 1, 1, 1},
+                                                                                 {0, 0.009, 0, 1, 1, 1},
+                                                                                 {0, 0.004, 0, 1, 1, 1},
+                                                                                 {0, 0, 0, 1, 1, 1},
+                                                                                 {0, 0.007, 0, 1, 1, 1},
+                                                                                 {0, 0, 0, 1, 1, 1}}));
 }
 
 // --- XML files.
@@ -351,29 +360,46 @@ void WriteDemoLevels(ContentWriter& out) {
 
     WriteStoreroom(out);
 
-    // New game starts here; its board comes with the cut scenes.
+    // New game starts here: the narrator, then the captain talks, then the island comes up.
     const std::string cut = "data/levels/ep_1/start_cut_scene/";
-    out.Write(cut + "start_cut_scene.xml",
-              Root("level",
-                   {{"level_type", "cut_scene"},
-                    {"background", cut + "start_cut_scene_background.xml"},
-                    {"next_level", court + "courtyard.xml"},
-                    {"music", "music/main_theme.ogg"},
-                    {"show_skip_button", "1"},
-                    {"wait_before_black_lines", "0.5"},
-                    {"wait_before_phrases", "0.5"}},
-                   Element("phrases", {},
-                           Element("phrase", {{"text", "320"}, {"show_time", "4"}}, {}, 2) +
-                               Element("phrase", {{"text", "321"}, {"show_time", "4"}}, {}, 2))));
+    const std::string cutAnims = "data/animations/ep_1/start_cut_scene/";
+    out.Write(
+        cut + "start_cut_scene.xml",
+        Root("level",
+             {{"level_type", "cut_scene"},
+              {"background", cut + "start_cut_scene_background.xml"},
+              {"next_level", court + "courtyard.xml"},
+              {"music", "music/main_theme.ogg"},
+              {"show_skip_button", "1"},
+              {"wait_before_black_lines", "0.5"},
+              {"wait_before_phrases", "0.5"},
+              {"objects_to_disable", "island"}},
+             Element("phrases", {},
+                     Element("phrase",
+                             {{"text", "320"}, {"icon", "compass"}, {"talking_head", "captain_jaw"}}, {}, 2) +
+                         Element("phrase",
+                                 {{"text", "322"},
+                                  {"talking_head", "captain_jaw"},
+                                  {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
+                                 {}, 2) +
+                         Element("phrase", {{"text", "321"}},
+                                 Element("objects_to_enable", {},
+                                         Element("island", {{"name", "island"}, {"speed", "2"}}, {}, 4), 3),
+                                 2))));
     out.Write(cut + "start_cut_scene_background.xml",
               ObjectList({{"images/ep_1/start_cut_scene/sea.jpg", 0, 0, 0, {kStill}},
+                          {"images/ep_1/start_cut_scene/island.png", 560, 372, 1, {kStill}},
                           {"images/ep_1/start_cut_scene/ship.png",
                            120,
                            330,
-                           1,
-                           {{"animation", "data/animations/ep_1/start_cut_scene/ship_sail.anm"},
-                            {"animation_looped", "0"},
-                            kStill}}}));
+                           2,
+                           {{"animation", cutAnims + "ship_sail.anm"}, {"animation_looped", "0"}, kStill}},
+                          {"images/ep_1/start_cut_scene/captain.png", 830, 440, 3, {kStill}},
+                          {"images/ep_1/start_cut_scene/captain_jaw.png",
+                           882,
+                           568,
+                           4,
+                           {{"animation", cutAnims + "captain_jaw_rest.anm"}, kStill}}}));
 }
 
 // --- particles.

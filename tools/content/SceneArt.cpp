@@ -182,6 +182,59 @@ Canvas Ship() {
     return c;
 }
 
+// The captain who talks in the start cut scene: a portrait with the mouth open behind a jaw
+// piece of its own, which the scene moves while he speaks.
+Canvas Captain() {
+    Canvas c(180, 220, kClear);
+    const uint32_t skin = Rgb(222, 176, 140);
+    c.FillRoundRect(28, 150, 124, 70, 20, Rgb(40, 58, 96));
+    c.FillEllipse(90, 110, 52, 62, skin);
+    c.FillCircle(38, 112, 10, skin);
+    c.FillCircle(142, 112, 10, skin);
+    // The hat and its band.
+    c.FillPolygon({{26, 72}, {154, 72}, {136, 18}, {44, 18}}, Rgb(34, 30, 40));
+    c.FillRect(26, 60, 128, 12, kGold);
+    c.FillCircle(70, 100, 6, Rgb(250, 250, 250));
+    c.FillCircle(110, 100, 6, Rgb(250, 250, 250));
+    c.FillCircle(71, 101, 3, Rgb(30, 40, 70));
+    c.FillCircle(111, 101, 3, Rgb(30, 40, 70));
+    c.DrawLine({60, 86}, {80, 84}, 3, Rgb(110, 70, 40));
+    c.DrawLine({100, 84}, {120, 86}, 3, Rgb(110, 70, 40));
+    c.FillPolygon({{90, 104}, {82, 124}, {98, 124}}, Rgb(200, 150, 116));
+    // The open mouth the jaw covers while he is silent.
+    c.FillEllipse(90, 138, 20, 8, Rgb(70, 20, 24));
+    c.DrawLine({70, 131}, {110, 131}, 3, Rgb(150, 80, 70));
+    return c;
+}
+
+Canvas CaptainJaw() {
+    Canvas c(76, 40, kClear);
+    c.FillRoundRect(6, 0, 64, 18, 6, Rgb(222, 176, 140));
+    c.DrawLine({20, 4}, {56, 4}, 3, Rgb(150, 80, 70));
+    c.FillRoundRect(0, 12, 76, 28, 12, Rgb(120, 84, 52));
+    return c;
+}
+
+Canvas Island() {
+    Canvas c(360, 70, kClear);
+    c.FillEllipse(180, 62, 176, 14, Rgb(206, 186, 130));
+    c.FillPolygon({{30, 60}, {110, 18}, {160, 30}, {230, 4}, {330, 60}}, Rgb(70, 112, 64));
+    c.FillPolygon({{200, 22}, {230, 4}, {262, 24}}, Rgb(96, 140, 84));
+    return c;
+}
+
+// The icon beside the narrator's first words.
+Canvas Compass() {
+    Canvas c(90, 90, kClear);
+    c.FillCircle(45, 45, 40, kInk);
+    c.FillCircle(45, 45, 36, Rgb(236, 222, 186));
+    c.StrokeCircle(45, 45, 30, 2, kGold);
+    c.FillPolygon({{45, 12}, {52, 45}, {38, 45}}, Rgb(180, 40, 30));
+    c.FillPolygon({{45, 78}, {52, 45}, {38, 45}}, Rgb(60, 60, 70));
+    c.FillCircle(45, 45, 4, kGold);
+    return c;
+}
+
 // --- the courtyard.
 
 Canvas CourtyardBackground() {
@@ -645,6 +698,9 @@ void WriteSceneImages(ContentWriter& out) {
     out.WriteJpeg("images/load_screen/background.jpg", LoadBackground(), 85);
     out.WriteJpeg("images/ep_1/start_cut_scene/sea.jpg", SeaBackground(), 85);
     out.WritePng("images/ep_1/start_cut_scene/ship.png", Ship());
+    out.WritePng("images/ep_1/start_cut_scene/island.png", Island());
+    out.WritePng("images/ep_1/start_cut_scene/captain.png", Captain());
+    out.WritePng("images/ep_1/start_cut_scene/captain_jaw.png", CaptainJaw());
 
     const std::string court = "images/demo/courtyard/";
     out.WriteJpeg(court + "background.jpg", CourtyardBackground(), 85);
@@ -705,6 +761,7 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(hud + "gorgone_ayes.png", GorgonEyes());
     out.WritePng("images/interface/cut_scenes/button_skip.png", SkipButton());
     out.WritePng("images/interface/cut_scenes/item_back.png", CaptionBack());
+    out.WritePng("images/interface/cut_scenes/compass.png", Compass());
 
     const std::string more = "images/interface/more_games/";
     out.WritePng(more + "game_1.png", Thumbnail("Lantern Isles", Rgb(60, 100, 150), Rgb(20, 40, 70), false));
