@@ -100,9 +100,12 @@ protected:
     Ember::CProfileManager& Profiles() { return *app->GetProfileManager(); }
     template <class D> D* Open(int id) { return dynamic_cast<D*>(Manager().GetDialog(id)); }
 
+    // Updates, each followed by a drawing as in the main loop (some dialogs settle their
+    // children's mouse visibility while drawing).
     void Steps(int updates) {
         for (int i = 0; i < updates; ++i) {
             app->UpdateApp();
+            app->DrawApp(*app->GetGraphics());
             app->DeleteQueuedWidgets();
         }
     }
