@@ -130,14 +130,17 @@ protected:
         for (char16_t c : text)
             Manager().OnKeyChar(c);
     }
-    // Draws one whole frame onto the window and reads it back.
+    // Draws one whole frame onto the window and reads it back at once.
     testsupport::ReadBack Frame() {
         Manager().MarkAllDirty();
         app->DrawApp(*app->GetGraphics());
         int lastTime = 0;
         double accumulator = 0;
         app->PresentFrame(lastTime, accumulator);
-        return testsupport::ReadBack(*app->GetWindow());
+        testsupport::ReadBack frame(*app->GetWindow());
+        // Read now: later frames go to the same window.
+        frame.At(0, 0);
+        return frame;
     }
     void Screenshot(const std::string& name) {
         Frame();

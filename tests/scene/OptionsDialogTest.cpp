@@ -1,9 +1,9 @@
 // The options dialog on the running game: volumes, full screen and image cursors change at once
 // and survive a restart; over a board it has a way back to the main menu; the fade and F1.
+#include "game/OptionsDialog.h"
 #include "framework/Checkbox.h"
 #include "framework/Slider.h"
 #include "game/MyButton.h"
-#include "game/OptionsDialog.h"
 #include "kit/KInputEvent.h"
 #include "scene/BaseBoard.h"
 #include "scene/MainMenu.h"
