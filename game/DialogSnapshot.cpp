@@ -55,4 +55,14 @@ void DialogSnapshot::DrawScaled(Graphics& g, float scale, int alpha) {
     g.SetColorizeImages(false);
 }
 
+void DialogSnapshot::DrawFading(Graphics& g, float fadeTime, float fadeLength, bool closing) {
+    float scale = fadeTime / fadeLength;
+    float alpha = fadeTime * 255.0f / fadeLength;
+    if (closing) {
+        scale = 1.0f - scale;
+        alpha = 255.0f - alpha;
+    }
+    DrawScaled(g, scale, static_cast<int>(alpha));
+}
+
 } // namespace Ember

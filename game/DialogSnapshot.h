@@ -23,6 +23,9 @@ public:
     // Draws the picture scaled by `scale` about the centre of a dialog of the picture's size, in
     // white at `alpha` (0..255).
     void DrawScaled(Graphics& g, float scale, int alpha);
+    // Draws the picture as far grown and faded in as `fadeTime` of `fadeLength` says, or as far
+    // shrunk and faded out while closing.
+    void DrawFading(Graphics& g, float fadeTime, float fadeLength, bool closing);
 
     EmberImage* GetImage() const { return mImage.get(); }
 

@@ -83,13 +83,7 @@ void CHelpDialog::Update() {
 void CHelpDialog::Draw(Graphics& g) {
     if (mFadeTime < gDialogFadeTime) {
         RenderSnapshot();
-        float scale = mFadeTime / gDialogFadeTime;
-        float alpha = mFadeTime * 255.0f / gDialogFadeTime;
-        if (mClosing) {
-            scale = 1.0f - scale;
-            alpha = 255.0f - alpha;
-        }
-        mSnapshot.DrawScaled(g, scale, static_cast<int>(alpha));
+        mSnapshot.DrawFading(g, mFadeTime, gDialogFadeTime, mClosing);
         return;
     }
     Dialog::Draw(g);

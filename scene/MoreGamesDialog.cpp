@@ -171,14 +171,8 @@ void CMoreGamesDialog::Draw(Graphics& g) {
     MP_Device_WRAP::GraphicsScope scope(g);
     if (mFadeTime < gDialogFadeTime) {
         RenderSnapshot();
-        float scale = mFadeTime / gDialogFadeTime;
-        float alpha = mFadeTime * 255.0f / gDialogFadeTime;
-        if (mClosing) {
-            scale = 1.0f - scale;
-            alpha = 255.0f - alpha;
-        }
         g.SetDrawMode(DRAWMODE_NORMAL);
-        mSnapshot.DrawScaled(g, scale, static_cast<int>(alpha));
+        mSnapshot.DrawFading(g, mFadeTime, gDialogFadeTime, mClosing);
         mBackButton->SetVisible(false);
         return;
     }
