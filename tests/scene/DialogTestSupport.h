@@ -84,10 +84,11 @@ protected:
     // Starts the game on the level with the per-user files as the last run left them.
     void Restart(const std::string& level = Ember::CGameApp::kMainMenuLevel) {
         Stop();
-        app = std::make_unique<Ember::CGameApp>();
+        app = MakeApp();
         ASSERT_TRUE(app->Init());
         app->ChangeLevel(level);
     }
+    virtual std::unique_ptr<Ember::CGameApp> MakeApp() { return std::make_unique<Ember::CGameApp>(); }
     // Ends the game as the main loop does (the profile is saved), keeping the per-user folder.
     void Stop() {
         if (!app) return;

@@ -9,12 +9,29 @@
 #include "scene/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 
+// Counts the sounds it is asked to play.
+class CountingApp : public Ember::CGameApp {
+public:
+    int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override {
+        played.push_back(name);
+        return Ember::CGameApp::PlaySound(name, looped, volume, secondCopy);
+    }
+    std::vector<std::string> played;
+};
+
 class OptionsDialogTest : public dialogtest::DialogTest {
 protected:
+    std::unique_ptr<Ember::CGameApp> MakeApp() override { return std::make_unique<CountingApp>(); }
+    int Plays(const std::string& name) {
+        const auto& played = static_cast<CountingApp&>(*app).played;
+        return static_cast<int>(std::count(played.begin(), played.end(), name));
+    }
     COptionsDialog* Options() { return Open<COptionsDialog>(COptionsDialog::kDialogId); }
     // A press on the track at that share of its length, and the release.
     void SetSlider(Ember::Slider* slider, double share) {
@@ -105,6 +122,33 @@ TEST_F(OptionsDialogTest, OverABoardItLeadsBackToTheMainMenu) {
     Steps(200);
     EXPECT_EQ(app->GetCurrentBoard()->GetLevelPath(), Ember::CGameApp::kMainMenuLevel);
     EXPECT_EQ(Options(), nullptr);
+}
+
+TEST_F(OptionsDialogTest, DraggingTheSoundSliderSoundsAClickAtMostOncePerSecond) {
+    Start();
+    app->ShowOptionsDialog(false);
+    COptionsDialog* options = Options();
+    ASSERT_NE(options, nullptr);
+    Settle();
+    const std::string click = "sounds/game_sounds/button_click";
+    const int before = Plays(click);
+    Ember::Slider* slider = options->GetSoundSlider();
+    const int y = slider->Y() + slider->Height() / 2;
+    // On the thumb.
+    const int thumb = slider->mThumbImage->GetWidth();
+    int x = slider->X() + thumb / 2 + static_cast<int>(slider->GetValue() * (slider->Width() - thumb));
+    MoveTo(x, y);
+    Manager().OnMouseDown(x, y, 1);
+    // Three seconds of dragging, one pixel every update, back and forth.
+    for (int i = 0; i < 300; ++i) {
+        x += (i / 100) % 2 == 0 ? 1 : -1;
+        Manager().OnMouseDrag(x, y);
+        Steps(1);
+    }
+    Manager().OnMouseUp(x, y, 1);
+    EXPECT_NE(app->GetSfxVolume(), 40);
+    EXPECT_GE(Plays(click) - before, 2);
+    EXPECT_LE(Plays(click) - before, 3);
 }
 
 TEST_F(OptionsDialogTest, F1ClosesTheDialogOnceItIsFullyShown) {
