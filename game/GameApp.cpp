@@ -268,6 +268,12 @@ void CGameApp::ReleaseGameResources() {
     LogLine(StrFormat("Exit. Play time - %i:%.2i", seconds / 60, seconds % 60));
 
     if (WidgetManager* wm = GetWidgetManager()) {
+        // Dialogs still open go first, while the images and objects they use are still there.
+        if (wm->GetDialogCount() > 0) {
+            for (int id = 0; id <= kLastDialogId; ++id)
+                wm->KillDialog(id);
+            DeleteQueuedWidgets();
+        }
         if (mBoardWidget != nullptr) {
             wm->RemoveWidget(mBoardWidget);
             delete mBoardWidget;
