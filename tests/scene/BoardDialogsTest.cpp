@@ -108,6 +108,13 @@ TEST_F(BoardDialogsTest, TheFoundItemDialogSendsItsIconToTheToolbarOnceOnOk) {
     EXPECT_EQ(Open<CFoundItemDialog>(CFoundItemDialog::kDialogId), nullptr);
 }
 
+TEST_F(BoardDialogsTest, AFoundItemWithoutAnIconShowsTheFallbackImage) {
+    board->ShowFoundItemDialog("no_such_item", -1, true);
+    auto* found = Open<CFoundItemDialog>(CFoundItemDialog::kDialogId);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetIcon(), app->GetFallbackImage());
+}
+
 TEST_F(BoardDialogsTest, AFoundItemWithoutTextOrFlightClosesOnAPressOnTheFrame) {
     board->ShowFoundItemDialog("rope", -1, false);
     auto* found = Open<CFoundItemDialog>(CFoundItemDialog::kDialogId);
