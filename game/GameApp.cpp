@@ -6,19 +6,25 @@
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
+#include "game/CreateUserDialog.h"
 #include "game/DataPath.h"
+#include "game/DeleteUserDialog.h"
+#include "game/DialogFade.h"
 #include "game/GameGlobals.h"
 #include "game/GameTexts.h"
 #include "game/HudBars.h"
 #include "game/LevelTypes.h"
 #include "game/MouseWidget.h"
+#include "game/OptionsDialog.h"
 #include "game/ProfileManager.h"
 #include "game/SceneServices.h"
 #include "game/ScreenFader.h"
+#include "game/SelectDifficultyDialog.h"
 #include "game/SettingsFile.h"
 #include "game/StartupData.h"
 #include "game/StoryEvents.h"
 #include "game/SystemShell.h"
+#include "game/UserManagerDialog.h"
 #include "game/UserProfile.h"
 #include "game/WorldBoard.h"
 #include "game/WorldCloseUp.h"
@@ -262,6 +268,12 @@ void CGameApp::ReleaseGameResources() {
     LogLine(StrFormat("Exit. Play time - %i:%.2i", seconds / 60, seconds % 60));
 
     if (WidgetManager* wm = GetWidgetManager()) {
+        // Dialogs still open go first, while the images and objects they use are still there.
+        if (wm->GetDialogCount() > 0) {
+            for (int id = 0; id <= kLastDialogId; ++id)
+                wm->KillDialog(id);
+            DeleteQueuedWidgets();
+        }
         if (mBoardWidget != nullptr) {
             wm->RemoveWidget(mBoardWidget);
             delete mBoardWidget;
@@ -553,6 +565,68 @@ void CGameApp::FadeOutMusic() {
     if (music == nullptr || !HasSoundDevice()) return;
     if (mCurrentMusicId != -1) music->FadeOutStream(mCurrentMusicId, kMusicFadeSpeed);
     mCurrentMusicId = -1;
+}
+
+// ---- the shell's dialogs ----
+
+namespace {
+
+// Positions of a dialog of that frame: centred on the screen, or centred and lower by `drop`.
+struct DialogPlace {
+    int x, y;
+};
+
+DialogPlace CentredPlace(const CGameApp& app, EmberImage* frame, int drop) {
+    const int width = frame != nullptr ? frame->GetWidth() : 0;
+    const int height = frame != nullptr ? frame->GetHeight() : 0;
+    return DialogPlace{app.GetWidth() / 2 - width / 2, app.GetHeight() / 2 - height / 2 + drop};
+}
+
+} // namespace
+
+void CGameApp::ShowOptionsDialog(bool overBoard) {
+    WidgetManager* wm = GetWidgetManager();
+    if (wm == nullptr) return;
+    EmberImage* frame = GetImage(overBoard ? "images/interface/options_dialog/options_menu_2"
+                                           : "images/interface/options_dialog/options_menu",
+                                 true, false);
+    const DialogPlace place = CentredPlace(*this, frame, 0);
+    OpenGameDialog(wm, COptionsDialog::kDialogId, new COptionsDialog(frame, overBoard), frame, place.x,
+                   place.y);
+}
+
+void CGameApp::ShowUserManagerDialog() {
+    WidgetManager* wm = GetWidgetManager();
+    if (wm == nullptr) return;
+    EmberImage* frame = GetImage("images/interface/user_manager/change_player", true, false);
+    const DialogPlace place = CentredPlace(*this, frame, 0);
+    OpenGameDialog(wm, CUserManagerDialog::kDialogId, new CUserManagerDialog(frame), frame, place.x, place.y);
+}
+
+void CGameApp::ShowCreateUserDialog() {
+    WidgetManager* wm = GetWidgetManager();
+    if (wm == nullptr) return;
+    EmberImage* frame = GetImage("images/interface/user_manager/new_player", true, false);
+    const DialogPlace place = CentredPlace(*this, frame, 125);
+    OpenGameDialog(wm, CCreateUserDialog::kDialogId, new CCreateUserDialog(frame), frame, place.x, place.y);
+}
+
+void CGameApp::ShowDeleteUserDialog(const std::u16string& playerName) {
+    WidgetManager* wm = GetWidgetManager();
+    if (wm == nullptr) return;
+    EmberImage* frame = GetImage("images/interface/user_manager/delete_player", true, false);
+    const DialogPlace place = CentredPlace(*this, frame, 125);
+    OpenGameDialog(wm, CDeleteUserDialog::kDialogId, new CDeleteUserDialog(frame, playerName), frame, place.x,
+                   place.y);
+}
+
+void CGameApp::ShowSelectDifficultyDialog() {
+    WidgetManager* wm = GetWidgetManager();
+    if (wm == nullptr) return;
+    EmberImage* frame = GetImage("images/interface/dialogs/select_difficulty/select_difficulty", true, false);
+    const DialogPlace place = CentredPlace(*this, frame, 0);
+    OpenGameDialog(wm, CSelectDifficultyDialog::kDialogId, new CSelectDifficultyDialog(frame), frame, place.x,
+                   place.y);
 }
 
 } // namespace Ember

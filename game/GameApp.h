@@ -130,6 +130,13 @@ public:
     int GetPlayerCount() override;
     int CountCachedImages() override { return static_cast<int>(mImages.GetCount()); }
 
+    // The shell's dialogs, each sized to its frame image, registered under its id and focused.
+    void ShowOptionsDialog(bool overBoard) override;
+    void ShowUserManagerDialog();
+    void ShowCreateUserDialog();
+    void ShowDeleteUserDialog(const std::u16string& playerName);
+    void ShowSelectDifficultyDialog();
+
 private:
     void ChangeLevelInChain(const std::string& path, int starterDepth);
     // Works out the episode of the level and, when whole episodes are preloaded and the episode

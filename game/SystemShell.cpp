@@ -71,17 +71,46 @@ std::string ReadShortcutUrl(const std::string& text) {
     return {};
 }
 
+namespace {
+
+// Opens the page that the shortcut file at `path` names; false when it names none.
+bool OpenShortcutAt(const std::string& path, const std::string& shownName) {
+    std::string text;
+    if (!kit::ReadWholeFile(path, text, kMaxShortcutBytes)) return false;
+    const std::string url = ReadShortcutUrl(text);
+    if (url.empty()) {
+        LogLine(shownName + " names no http or https address; nothing opened");
+        return false;
+    }
+    return GetSystemShell().OpenUrl(url);
+}
+
+bool IsLinkName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+} // namespace
+
 void OpenSurveyLink() {
     const std::string path = ResolveDataPath("end_survey.url");
     if (path.empty() || !kit::FileExists(path)) return;
-    std::string text;
-    if (!kit::ReadWholeFile(path, text, kMaxShortcutBytes)) return;
-    const std::string url = ReadShortcutUrl(text);
-    if (url.empty()) {
-        LogLine("end_survey.url names no http or https address; nothing opened");
-        return;
+    OpenShortcutAt(path, "end_survey.url");
+}
+
+bool OpenNamedLink(const std::string& name) {
+    if (!IsLinkName(name)) {
+        LogLine("A link named \"" + name + "\" is refused: only a-z, 0-9 and _ may name one");
+        return false;
     }
-    GetSystemShell().OpenUrl(url);
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(kit::GetDataRoot()) / (name + ".url");
+    std::error_code error;
+    // Only a plain file of the game's own folder: no link to somewhere else.
+    if (!fs::is_regular_file(fs::symlink_status(path, error))) return false;
+    return OpenShortcutAt(path.string(), name + ".url");
 }
 
 std::string PathInsideFolder(const std::string& folder, const std::string& file) {

@@ -26,6 +26,9 @@ SystemShell* SetSystemShell(SystemShell* shell);
 std::string ReadShortcutUrl(const std::string& text);
 // Opens the page of "end_survey.url" in the data root, when that file exists and names one.
 void OpenSurveyLink();
+// Opens the page of the shortcut "<name>.url" that lies directly in the data root, as a plain
+// file; the name may hold only a-z, 0-9 and "_". False when nothing was opened.
+bool OpenNamedLink(const std::string& name);
 // The chosen file's path relative to the folder, with "/" separators; empty when the file lies
 // outside the folder.
 std::string PathInsideFolder(const std::string& folder, const std::string& file);

@@ -42,6 +42,8 @@ public:
     // arrival the item is taken and the object of its name disabled in the level when asked.
     virtual void FlyImageToToolbar(EmberImage* image, float x, float y, float delay, bool disableObject,
                                    bool takeItem) {}
+    // Asks the board to leave for the level of that file after `seconds` (0: now).
+    virtual void ChangeLevel(const std::string& path, float seconds) {}
 };
 
 } // namespace Ember

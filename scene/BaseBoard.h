@@ -163,7 +163,7 @@ public:
     virtual void DropHeldItem(bool returnToToolbar);
     virtual void PutItemInHand(const std::string& itemName);
     // Asks for a level change, after `seconds` when they are above 0.
-    virtual void ChangeLevel(const std::string& path, float seconds);
+    void ChangeLevel(const std::string& path, float seconds) override;
     // The level type number of the board's class (0 to 28).
     int GetBoardType() const override = 0;
     virtual int CountFlyingItems();

@@ -2,6 +2,7 @@
 
 #include "scene/AnimationCache.h"
 #include "scene/BoardCursorShell.h"
+#include "scene/GameShellDialogs.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MP_Manager.h"
 #include "scene/MeshAnimation.h"
@@ -42,6 +43,7 @@ void InstallGameSceneServices() {
     RegisterPlainBoardStandIn();
     RegisterShellBoards();
     InstallBoardCursorShell();
+    InstallGameShellDialogs();
 }
 
 } // namespace Ember

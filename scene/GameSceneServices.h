@@ -16,7 +16,7 @@ public:
     void ReleaseSceneResources() override;
 };
 
-// Installs the services and the stand-in board.
+// Installs the services, the stand-in board and the shell's dialogs.
 void InstallGameSceneServices();
 
 } // namespace Ember

@@ -334,6 +334,33 @@ TEST(SystemShellTest, TheSurveyLinkOpensThroughTheShellOnlyWhenTheFileNamesAPage
     kit::SetDataRoot(savedRoot);
 }
 
+TEST(SystemShellTest, ANamedLinkOpensOnlyForANameOfLowerCaseLettersDigitsAndUnderscores) {
+    testsupport::TempDir root;
+    const std::string savedRoot = kit::GetDataRoot();
+    kit::SetDataRoot(root.path());
+    gametest::RecordingSystemShell shell;
+    Ember::SystemShell* previous = Ember::SetSystemShell(&shell);
+    WriteFile(root.path() + "/sub/x.url", "URL=https://example.org/sub\n");
+    struct Case {
+        std::string name;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"ok_1", true}, Case{"", false}, Case{"Ok_1", false}, Case{"sub/x", false},
+          Case{"../ok_1", false}, Case{"ok.1", false}, Case{"ok 1", false}, Case{"ok-1", false}}) {
+        SCOPED_TRACE(c.name);
+        // Every name has its file, so that only the name decides.
+        if (!c.name.empty() && c.name.find('/') == std::string::npos)
+            WriteFile(root.path() + "/" + c.name + ".url",
+                      "URL=https://example.org/" + std::to_string(c.opens) + "\n");
+        shell.opened.clear();
+        EXPECT_EQ(Ember::OpenNamedLink(c.name), c.opens);
+        EXPECT_EQ(shell.opened.size(), c.opens ? 1u : 0u);
+    }
+    Ember::SetSystemShell(previous);
+    kit::SetDataRoot(savedRoot);
+}
+
 TEST(SystemShellTest, PickedFilesCountOnlyInsideTheGamesFolder) {
     testsupport::TempDir root;
     WriteFile(root.path() + "/data/levels/a.xml", "<level/>");

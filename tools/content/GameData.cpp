@@ -176,6 +176,9 @@ void WriteGameData(ContentWriter& out) {
     out.Write("data/gametexts.txt", EncodeTexts());
     out.Write("data/game_settings.xml", GameSettingsXml());
     out.Write("data/items_descs.xml", ItemDescriptionsXml());
+    // The more-games screen's links, one beside the data per object there, named after it.
+    for (const std::string game : {"game_1", "game_2"})
+        out.Write(game + ".url", "[InternetShortcut]\r\nURL=https://www.example.com/" + game + "\r\n");
     for (int episode = 1; episode <= 7; ++episode)
         out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode));
 }

@@ -188,7 +188,8 @@ void WriteShellLevels(ContentWriter& out) {
     out.Write(levels + "more_games/more_games.xml",
               Root("level", {{"background", "data/levels/more_games/more_games_objects.xml"}}));
     out.Write(levels + "more_games/more_games_objects.xml",
-              ObjectList({{"images/interface/more_games/game_1.png", 60, 110, 1},
+              ObjectList({{"images/interface/more_games/background.png", 0, 0, 0, {kStill}},
+                          {"images/interface/more_games/game_1.png", 60, 110, 1},
                           {"images/interface/more_games/game_2.png", 380, 110, 1}}));
 }
 
