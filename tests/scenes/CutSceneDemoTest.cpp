@@ -136,7 +136,7 @@ private:
 class CutSceneDemoTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTheLevelItNames) {
-    scenetest::DemoGameRun run;
+    scenetest::DemoGameRun demo;
     Ember::BoardFactory walk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
     Ember::BoardFactory cut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
     Ember::CursorShell* cursor = Ember::SetCursorShell(nullptr);
