@@ -4,6 +4,7 @@
 #include "media/AppMediaServices.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
+#include "scenes/CloseUpDialogMaker.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 
@@ -16,5 +17,6 @@ int main() {
     Ember::InstallGameSceneServices();
     Ember::RegisterHOBoard();
     Ember::RegisterWalkBoard();
+    Ember::RegisterCloseUpDialogs();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

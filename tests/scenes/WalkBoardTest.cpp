@@ -502,7 +502,7 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     for (const char* name : {"key", "amphora_shard_2", "well"})
         host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
     auto board = Enter(courtyard);
-    ASSERT_EQ(board->mZones.size(), 3u);
+    ASSERT_EQ(board->mZones.size(), 4u);
     EXPECT_EQ(board->GetOnGroundItems(), (std::set<std::string>{"amphora_shard_2", "key"}));
     board->Update();
 
