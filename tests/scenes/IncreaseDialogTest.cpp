@@ -81,8 +81,8 @@ protected:
         host.images["images/interface/dialogs/increase/over"] = SolidImage(kWidth, kHeight, 0x00000000u);
         host.images["images/interface/dialogs/increase/button_close"] = SolidImage(30, 30);
         host.images["images/interface/dialogs/increase/button_skip"] = SolidImage(120, 26);
-        for (const char* name : {"ring", "coin", "stone_move", "pebble_move", "lid", "lid_opened", "ghost",
-                                 "twin_a", "twin_b", "high"})
+        for (const char* name : {"ring", "coin", "stone_move", "pebble_move", "rock_move", "lid",
+                                 "lid_opened", "ghost", "twin_a", "twin_b", "high"})
             host.images[std::string("images/cu/") + name] = SolidImage(40, 40);
         host.images["images/cu/back"] = SolidImage(kWidth, kHeight);
         host.images["images/cu/sand"] = SolidImage(60, 60);
@@ -114,6 +114,7 @@ protected:
             <Object image="images/cu/coin.png" pos="200 100" render_queue="2"/>
             <Object image="images/cu/stone_move.png" pos="400 300" render_queue="2"/>
             <Object image="images/cu/pebble_move.png" pos="290 110" render_queue="2"/>
+            <Object image="images/cu/rock_move.png" pos="319 132" render_queue="2"/>
             <Object image="images/cu/lid.png" pos="200 300" render_queue="2"/>
             <Object image="images/cu/lever.png" pos="460 380" render_queue="2"/>
             <Object image="images/cu/ghost.png" pos="10 300" render_queue="2"/>
@@ -457,7 +458,9 @@ TEST_F(IncreaseDialogTest, APushMovesSixtyPixelsAtMostTowardTheDrawnPoint) {
         const char* name;
         int x, y;
         float distance;
-    } cases[] = {{"stone_move", 420, 320, 60.0f}, {"pebble_move", 310, 130, std::sqrt(1000.0f)}};
+    } cases[] = {{"stone_move", 420, 320, 60.0f},
+                 {"rock_move", 350, 165, 60.0f},
+                 {"pebble_move", 300, 130, std::sqrt(1000.0f)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CIncreaseDialog* dialog = OpenFully();
@@ -564,7 +567,9 @@ TEST_F(IncreaseDialogTest, CasualHelperTakesZonesFromTheLastThenItemsInTurn) {
     EXPECT_EQ(emitter.GetState(), 1);
     // A finished helper goes back to the pool a second after it started.
     emitter.state = 0;
-    Step(*dialog, 101);
+    Step(*dialog, 95);
+    EXPECT_FALSE(dialog->GetHelpers().empty());
+    Step(*dialog, 10);
     EXPECT_TRUE(dialog->GetHelpers().empty());
     EXPECT_THAT(shell.released, Contains(&emitter));
 }
