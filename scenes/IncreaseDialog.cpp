@@ -113,7 +113,8 @@ void CIncreaseDialog::LoadScene() {
     if (const CXmlAttribute* items = root->FindAttribute("on_ground_items")) LoadOnGroundItems(items->value);
     if (const CXmlAttribute* covers = root->FindAttribute("over_ground_items"))
         LoadOverGroundItems(covers->value);
-    if (const CXmlAttribute* zones = root->FindAttribute("transfert_zones")) LoadZones(zones->value);
+    if (const CXmlAttribute* zones = root->FindAttribute("transfert_zones"))
+        ReadZoneFile(zones->value, nullptr, mZones);
     if (const CXmlNode* toDisable = root->FindChild("zones_to_disable")) {
         for (unsigned i = 0; i < toDisable->GetChildCount(); ++i) {
             const CXmlNode& entry = *toDisable->ChildAt(static_cast<int>(i));
@@ -146,18 +147,6 @@ void CIncreaseDialog::LoadOverGroundItems(const std::string& path) {
         std::set<std::string>& covers = mCoveringObjects[element.GetName()];
         for (unsigned a = 0; a < element.GetAttributeCount(); ++a)
             covers.insert(element.AttributeAt(a)->value);
-    }
-}
-
-void CIncreaseDialog::LoadZones(const std::string& path) {
-    const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
-    if (!root) return;
-    for (unsigned i = 0; i < root->GetChildCount(); ++i) {
-        const CXmlNode& element = *root->ChildAt(static_cast<int>(i));
-        if (element.GetName() == "rect_zone")
-            mZones.push_back(std::make_unique<CTransfertZone>(element, nullptr));
-        else if (element.GetName() == "object_zone")
-            mZones.push_back(std::make_unique<CObjectZone>(element, nullptr));
     }
 }
 
@@ -506,22 +495,12 @@ void CIncreaseDialog::DisableObject(const ObjectRef& ref, bool fade, float delay
 void CIncreaseDialog::MoveObject(const std::string& level, const std::string& name, float x, float y,
                                  bool animate, float speed, float delay) {
     if (!PathsEqual(level, mLevelXml)) return;
-    CDrawableObject* object = FindObject(name);
-    if (object == nullptr) return;
-    if (!animate) {
-        object->SetPosition(x, y);
-        return;
-    }
-    object->MoveTo(x, y, speed, 0.0f);
-    if (delay > 0.0f) object->SetUpdateDelay(delay);
+    if (CDrawableObject* object = FindObject(name)) object->Place(x, y, animate, speed, delay);
 }
 
 void CIncreaseDialog::EnableZone(const ObjectRef& ref, float delay) {
     if (!PathsEqual(ref.level, mLevelXml)) return;
-    CTransfertZone* zone = FindZone(ref.name);
-    if (zone == nullptr) return;
-    zone->Enable();
-    if (delay != 0.0f) zone->SetEnableDelay(delay);
+    if (CTransfertZone* zone = FindZone(ref.name)) zone->EnableAfter(delay);
 }
 
 void CIncreaseDialog::DisableZone(const ObjectRef& ref) {
@@ -534,11 +513,8 @@ void CIncreaseDialog::AddOnGroundItem(const ObjectRef& item) {
 }
 
 void CIncreaseDialog::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
-    for (CDrawableObject* object : FindObjectsByName(name)) {
-        object->Show();
-        object->SetDrawnByOwner(false);
-        object->FadeIn(fadeStep, delay, true);
-    }
+    for (CDrawableObject* object : FindObjectsByName(name))
+        object->ShowFadingIn(fadeStep, delay);
 }
 
 // ---- What the story asks

@@ -132,7 +132,6 @@ private:
     void LoadScene();
     void LoadOnGroundItems(const std::string& path);
     void LoadOverGroundItems(const std::string& path);
-    void LoadZones(const std::string& path);
     void RestoreFromProfile();
     void GiveObjectZonesTheirObjects();
     void RunLevelSetUp();
