@@ -7,6 +7,7 @@
 #include "scenes/CloseUpDialogMaker.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
+#include "story/StoryReactions.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ int main() {
     Ember::InstallGameSceneServices();
     Ember::RegisterHOBoard();
     Ember::RegisterWalkBoard();
+    Ember::InstallStory();
     Ember::RegisterCloseUpDialogs();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

@@ -27,6 +27,9 @@ public:
     virtual void QuestMinigameSolved(const std::string& levelPath) {}
     // Erases a pass-level hint; with `persist` the player's profile remembers it for good.
     virtual void EraseHint(const std::string& hintName, bool persist) {}
+    // The story's set-up of a cut scene, once per construction of its board, after the profile's
+    // changes have been applied and before it shows.
+    virtual void SetUpCutScene(CBaseBoard& board) {}
 };
 
 BoardStory& GetBoardStory();
