@@ -4,6 +4,7 @@
 #include "media/AppMediaServices.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
+#include "scenes/CloseUpDialogMaker.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
@@ -20,5 +21,6 @@ int main() {
     Ember::RegisterWalkBoard();
     Ember::InstallStory();
     Ember::RegisterCutSceneBoard();
+    Ember::RegisterCloseUpDialogs();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

@@ -4,6 +4,7 @@
 // change's level is its own, unless the caller has checked that already.
 #include <string>
 
+#include "game/Vector2.h"
 #include "game/WorldRecords.h"
 
 namespace Ember {
@@ -26,6 +27,16 @@ public:
     virtual void AddOnGroundItem(const ObjectRef& item) {}
     virtual void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
                             float speed, float delay) {}
+
+    // The opening fade has ended; a board closes the view on a click outside it only then.
+    virtual bool IsFullyOpen() const { return true; }
+    // The walking board's casual helper points into the open close-up instead of the board.
+    virtual void ShowCasualHelper() {}
+    // Screen point of the first visible item lying in the close-up, for the hidden-object hint:
+    // (0, 0) when no item lies in it, the close-up's own corner when none of them is visible.
+    virtual CVector2 GetOnGroundItemPosition() const { return {}; }
+    // That item plays the hint animation; nothing when none is visible.
+    virtual void PlayOnGroundItemHint() {}
 };
 
 } // namespace Ember

@@ -450,15 +450,7 @@ void CBaseBoard::LoadBackground(const std::string& path) {
 }
 
 void CBaseBoard::LoadZones(const std::string& path) {
-    std::unique_ptr<CXmlNode> file = LoadDataXml(path);
-    if (!file) return;
-    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
-        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
-        if (element.GetName() == "rect_zone")
-            mZones.push_back(std::make_unique<CTransfertZone>(element, this));
-        else if (element.GetName() == "object_zone")
-            mZones.push_back(std::make_unique<CObjectZone>(element, this));
-    }
+    ReadZoneFile(path, this, mZones);
 }
 
 void CBaseBoard::AddObject(CDrawableObject* object) {
@@ -1438,14 +1430,7 @@ void CBaseBoard::PlayObjectCellsOnce(const std::string& name, bool cellLoop) {
 void CBaseBoard::PlaceObjectInLevel(const std::string& level, const std::string& name, float x, float y,
                                     bool animate, float speed, float delay) {
     if (!PathsEqual(level, mLevelPath)) return;
-    CDrawableObject* object = FindObject(name);
-    if (object == nullptr) return;
-    if (!animate) {
-        object->SetPosition(x, y);
-        return;
-    }
-    object->MoveTo(x, y, speed, 0.0f);
-    if (delay > 0) object->SetUpdateDelay(delay);
+    if (CDrawableObject* object = FindObject(name)) object->Place(x, y, animate, speed, delay);
 }
 
 void CBaseBoard::AddObjectFromRecord(const AddedObject& record, bool fade, float time) {
@@ -1475,11 +1460,8 @@ void CBaseBoard::HideObjectsOfRecord(const DisabledObject& record, bool fade, fl
 }
 
 void CBaseBoard::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
-    for (CDrawableObject* object : FindObjectsByName(name)) {
-        object->Show();
-        object->SetDrawnByOwner(false);
-        object->FadeIn(fadeStep, delay, true);
-    }
+    for (CDrawableObject* object : FindObjectsByName(name))
+        object->ShowFadingIn(fadeStep, delay);
 }
 
 void CBaseBoard::SetObjectFadeOutStep(const std::string& name, float step) {
@@ -1567,10 +1549,7 @@ void CBaseBoard::OpenCircTableDialog(const std::string& levelPath) {
 
 void CBaseBoard::EnableZoneInLevel(const ObjectRef& zone, float delaySeconds) {
     if (!PathsEqual(zone.level, mLevelPath)) return;
-    CTransfertZone* found = FindZone(zone.name);
-    if (found == nullptr) return;
-    found->Enable();
-    if (delaySeconds > 0) found->SetEnableDelay(delaySeconds);
+    if (CTransfertZone* found = FindZone(zone.name)) found->EnableAfter(delaySeconds);
 }
 
 void CBaseBoard::DisableZoneInLevel(const ObjectRef& zone) {

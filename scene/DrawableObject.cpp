@@ -319,6 +319,21 @@ void CDrawableObject::RemoveOpenedState() {
     openedImage = nullptr;
 }
 
+void CDrawableObject::Place(float x, float y, bool animate, float speed, float delay) {
+    if (!animate) {
+        SetPosition(x, y);
+        return;
+    }
+    MoveTo(x, y, speed, 0.0f);
+    if (delay > 0) SetUpdateDelay(delay);
+}
+
+void CDrawableObject::ShowFadingIn(float step, float delay) {
+    Show();
+    SetDrawnByOwner(false);
+    FadeIn(step, delay, true);
+}
+
 void CDrawableObject::Hide(float delay) {
     hideDelay = delay;
     if (delay > 0) return;

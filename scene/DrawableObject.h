@@ -82,6 +82,8 @@ public:
     void SetDrawnByOwner(bool on) { drawnByOwner = on; }
     bool IsDrawnByOwner() const { return drawnByOwner; }
     void FadeIn(float step, float delay, bool cancelFadeOut);
+    // Shown again, drawn by its board, fading in by `step` per update after `delay` seconds.
+    void ShowFadingIn(float step, float delay);
     void FadeOut(float step, float delay, bool cancelFadeIn);
     void SetFadeOutStep(float step) { fadeOutStep = step; }
     void SetFadeInStep(float step) { fadeInStep = step; }
@@ -123,6 +125,9 @@ public:
     void SetTopLeft(float x, float y);
     void SetTopLeftPoint(const CVector2& point) { SetTopLeft(point.x, point.y); }
     void MoveTo(float x, float y, float speed, float delay);
+    // Puts the object at the point at once, or glides it there at the speed after `delay`
+    // seconds when they are above 0.
+    void Place(float x, float y, bool animate, float speed, float delay);
     bool IsMoving() const { return moveTargetX != 0.0f || moveTargetY != 0.0f; }
     CVector2 GetMoveTarget() const { return {moveTargetX, moveTargetY}; }
     void SetScale(float s) { scaleX = scaleY = s; }

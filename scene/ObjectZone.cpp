@@ -1,5 +1,6 @@
 #include "scene/ObjectZone.h"
 
+#include "game/DataPath.h"
 #include "game/GameUtil.h"
 #include "game/TextLines.h"
 #include "game/WorldHost.h"
@@ -68,6 +69,20 @@ void CObjectZone::FollowFirstObject() {
     rect.height = first->GetCellHeight();
     rect.x = TruncateToPixel(centre.x - static_cast<float>(rect.width / 2));
     rect.y = TruncateToPixel(centre.y - static_cast<float>(rect.height / 2));
+}
+
+void ReadZoneFile(const std::string& path, CBaseBoard* owner,
+                  std::vector<std::unique_ptr<CTransfertZone>>& zones) {
+    const std::string disk = ResolveDataPath(path);
+    const std::unique_ptr<CXmlNode> file = disk.empty() ? nullptr : CXmlNode::Load(disk);
+    if (!file) return;
+    for (unsigned i = 0; i < file->GetChildCount(); ++i) {
+        const CXmlNode& element = *file->ChildAt(static_cast<int>(i));
+        if (element.GetName() == "rect_zone")
+            zones.push_back(std::make_unique<CTransfertZone>(element, owner));
+        else if (element.GetName() == "object_zone")
+            zones.push_back(std::make_unique<CObjectZone>(element, owner));
+    }
 }
 
 } // namespace Ember

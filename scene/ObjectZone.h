@@ -5,6 +5,10 @@
 // every update until at least one exists; close-ups hand them over with SetObjects.
 #include "scene/TransfertZone.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Ember {
 
 class CObjectZone : public CTransfertZone {
@@ -37,5 +41,11 @@ private:
     // The rectangle becomes the first object's cell, centred where it is drawn.
     void FollowFirstObject();
 };
+
+// Appends the zones of a zone file (a data path) in file order: a "rect_zone" element makes a
+// rectangle zone, an "object_zone" element an object zone, other elements nothing. `owner` is the
+// board the zones belong to, null for a close-up. A file that does not load adds none.
+void ReadZoneFile(const std::string& path, CBaseBoard* owner,
+                  std::vector<std::unique_ptr<CTransfertZone>>& zones);
 
 } // namespace Ember

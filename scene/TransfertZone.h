@@ -117,6 +117,11 @@ public:
     void Disable() { enabled = false; }
     // The zone stays disabled for that long, then enables itself; the caller enables it first.
     void SetEnableDelay(float seconds) { enableDelay = seconds; }
+    // Enabled, and unusable for `delaySeconds` when they are above 0.
+    void EnableAfter(float delaySeconds) {
+        Enable();
+        if (delaySeconds > 0) SetEnableDelay(delaySeconds);
+    }
     // Blinks the cursor image at the help point for that long.
     void StartBlink(float seconds);
     // A hint's pulse: the highlight object rises, holds and falls; without one the marked

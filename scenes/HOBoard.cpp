@@ -758,9 +758,14 @@ bool CHOBoard::IsFlyingFoundObject(const CDrawableObject* object) const {
 HintTarget CHOBoard::ChooseHintTarget() const {
     HintTarget none;
     if (IsDialogOpen(kCloseUpDialog)) {
-        // Items lying in the close-up are the close-up's to point at; until it can say where
-        // they are, the hint points nowhere.
-        return none;
+        // Inside an open close-up the hint points at the first item lying in it.
+        HintTarget inCloseUp;
+        if (const WorldCloseUp* closeUp = GetWorldHost().GetCloseUp()) {
+            const CVector2 point = closeUp->GetOnGroundItemPosition();
+            inCloseUp.pointX = point.x;
+            inCloseUp.pointY = point.y;
+        }
+        return inCloseUp;
     }
     std::vector<HintTarget> candidates;
     for (const WantedObject& line : mWantedObjects) {
@@ -875,6 +880,8 @@ void CHOBoard::UpdateHintFlight(int index) {
                 PlayHintAnimation(hint.firstObject);
         } else if (hint.zone != nullptr) {
             hint.zone->ShowHint();
+        } else if ((hint.pointX != 0.0f || hint.pointY != 0.0f) && IsDialogOpen(kCloseUpDialog)) {
+            if (WorldCloseUp* closeUp = GetWorldHost().GetCloseUp()) closeUp->PlayOnGroundItemHint();
         }
     }
     mHintFlights.erase(flight);

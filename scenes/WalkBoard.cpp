@@ -541,7 +541,7 @@ bool CWalkBoard::ClickOutsideDialog(int id, int x, int y) {
     WorldCloseUp* view = id == kCloseUpDialog ? host.GetCloseUp()
                          : id == kChestDialog ? host.GetChestCloseUp()
                                               : nullptr;
-    if (view != nullptr && !view->IsClosing()) view->Close(0.0f);
+    if (view != nullptr && !view->IsClosing() && view->IsFullyOpen()) view->Close(0.0f);
     return true;
 }
 
@@ -766,7 +766,12 @@ void CWalkBoard::UpdateHintRecharge() {
 }
 
 void CWalkBoard::ShowCasualHelper() {
-    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) return;
+    WorldHost& host = GetWorldHost();
+    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) {
+        WorldCloseUp* view = IsDialogOpen(kCloseUpDialog) ? host.GetCloseUp() : host.GetChestCloseUp();
+        if (view != nullptr) view->ShowCasualHelper();
+        return;
+    }
     ++mCasualHelperIndex;
     CVector2 point;
     if (!GetCasualHelperPoint(mCasualHelperIndex, point)) {

@@ -46,7 +46,12 @@ class ClosingCloseUp : public Ember::WorldCloseUp {
 public:
     std::string GetLevelXml() const override { return "data/levels/test/close_up.xml"; }
     bool IsClosing() const override { return closing; }
+    Ember::CVector2 GetOnGroundItemPosition() const override { return itemPosition; }
+    void PlayOnGroundItemHint() override { ++itemHintsPlayed; }
     bool closing = false;
+    // Where the first item lying in it is, and how often it was asked to play its hint.
+    Ember::CVector2 itemPosition;
+    int itemHintsPlayed = 0;
 };
 
 class HudHost : public scenetest::RecordingHost {

@@ -118,6 +118,32 @@ TEST_F(HOBoardHintTest, AHintFliesToItsTargetAndTheButtonRecharges) {
     EXPECT_FLOAT_EQ(board->GetHintRechargeTime(), 10.0f);
 }
 
+TEST_F(HOBoardHintTest, InAnOpenCloseUpTheHintFliesToItsFirstItemAndPlaysItsHint) {
+    WriteLevel(objects, R"(<o need_parts="cup"/>)");
+    auto board = Enter();
+    OpenDialog(Ember::CBaseBoard::kCloseUpDialog);
+    hudHost.closeUp.itemPosition = Ember::CVector2(400.0f, 300.0f);
+    const Ember::HintTarget target = board->ChooseHintTarget();
+    EXPECT_EQ(target.firstObject, nullptr) << "the board's own objects are not pointed at";
+    EXPECT_EQ(target.zone, nullptr);
+    EXPECT_EQ(Ember::CVector2(target.pointX, target.pointY), Ember::CVector2(400.0f, 300.0f));
+
+    board->UseHint();
+    ASSERT_EQ(board->GetHintFlights().size(), 2u);
+    EXPECT_EQ(board->GetHintFlights()[0].target, Ember::CVector2(400.0f, 300.0f));
+    for (int i = 0; i < 1000 && !board->GetHintFlights().empty(); ++i)
+        Update(*board);
+    EXPECT_EQ(hudHost.closeUp.itemHintsPlayed, 1) << "the first trail only";
+    EXPECT_EQ(board->FindObject("cup")->GetAnimation(), nullptr);
+
+    // Nothing lies in the close-up: no hint.
+    hudHost.closeUp.itemPosition = Ember::CVector2();
+    Update(*board, 1100);
+    board->UseHint();
+    EXPECT_TRUE(board->GetHintFlights().empty());
+    CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
+}
+
 TEST_F(HOBoardHintTest, APressWithoutACandidateChangesNothing) {
     WriteLevel(objects, R"(<o need_parts="nothing"/>)");
     auto board = Enter();

@@ -502,7 +502,7 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     for (const char* name : {"key", "amphora_shard_2", "well"})
         host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
     auto board = Enter(courtyard);
-    ASSERT_EQ(board->mZones.size(), 3u);
+    ASSERT_EQ(board->mZones.size(), 4u);
     EXPECT_EQ(board->GetOnGroundItems(), (std::set<std::string>{"amphora_shard_2", "key"}));
     board->Update();
 
@@ -616,7 +616,10 @@ public:
     explicit RecordingCloseUp(Log& log) : log(log) {}
     std::string GetLevelXml() const override { return "data/levels/walk/well_close_up.xml"; }
     void Close(float delay) override { log.push_back("close-up close " + Num(delay)); }
+    bool IsFullyOpen() const override { return fullyOpen; }
+    void ShowCasualHelper() override { log.push_back("close-up casual helper"); }
     Log& log;
+    bool fullyOpen = true;
 };
 
 TEST_F(WalkBoardTest, AClickOutsideAnOpenCloseUpTakesAToolbarItemOrClosesIt) {
@@ -637,10 +640,31 @@ TEST_F(WalkBoardTest, AClickOutsideAnOpenCloseUpTakesAToolbarItemOrClosesIt) {
     ClickAt(*board, static_cast<int>(slot.x), static_cast<int>(slot.y));
     EXPECT_EQ(board->GetHeldItemName(), "rope");
     EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "taking an item leaves it open";
+    closeUp.fullyOpen = false;
+    ClickAt(*board, 100, 300);
+    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "not while it is still opening";
+    closeUp.fullyOpen = true;
     ClickAt(*board, 100, 300);
     EXPECT_THAT(log, Contains("close-up close 0"));
     EXPECT_EQ(board->GetHeldItemName(), "rope") << "nothing else happens to the click";
     EXPECT_EQ(Ember::gWrongClickCount, 0);
+    CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
+    host.closeUp = nullptr;
+}
+
+TEST_F(WalkBoardTest, TheCasualHelperPointsIntoAnOpenCloseUp) {
+    TutorialSeen();
+    PoolEmitter helper;
+    shell.pool["casual_mode_helper"] = &helper;
+    RecordingCloseUp closeUp(log);
+    host.closeUp = &closeUp;
+    auto board = Enter();
+    OpenDialog(Ember::CBaseBoard::kCloseUpDialog);
+    log.clear();
+    board->ShowCasualHelper();
+    EXPECT_THAT(log, Contains("close-up casual helper"));
+    EXPECT_THAT(log, Not(Contains("acquire emitter casual_mode_helper")));
+    EXPECT_EQ(board->GetCasualHelperIndex(), 0) << "the board's own turn waits";
     CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
     host.closeUp = nullptr;
 }

@@ -321,9 +321,13 @@ TEST_F(ContentLevels, ZoneFilesReadByTheZoneReaderLeadBetweenTheDemoLevels) {
             if (element.FindAttribute("particle_system")) {
                 EXPECT_TRUE(emitters.count(element.GetAttribute("particle_system"))) << where;
             }
-            if (!zone->GetTargetLevel().empty()) {
+            if (zone->OpensCloseUp()) {
+                auto target = Load(zone->GetTargetLevel());
+                ASSERT_NE(target, nullptr) << where;
+                EXPECT_FALSE(ObjectsOf(zone->GetTargetLevel()).empty()) << where;
+            } else if (!zone->GetTargetLevel().empty()) {
                 ++transfers;
-                EXPECT_FALSE(zone->OpensCloseUp() || zone->OpensChest() || zone->OpensCircTable()) << where;
+                EXPECT_FALSE(zone->OpensChest() || zone->OpensCircTable()) << where;
                 auto target = Load(zone->GetTargetLevel());
                 ASSERT_NE(target, nullptr) << where;
                 const std::string type = target->GetAttribute("level_type");

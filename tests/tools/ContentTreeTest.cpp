@@ -192,7 +192,7 @@ TEST_F(ContentTree, StartUpReadersTakeTheDemoSettings) {
     EXPECT_FALSE(Ember::gGameSettings.cheats_can_be_enabled) << "the demo ships without cheats";
     EXPECT_FALSE(Ember::gGameSettings.can_enable_f5) << "the demo ships without the level picker";
     EXPECT_TRUE(Ember::gGameSettings.show_splashes);
-    EXPECT_EQ(Ember::gItemCatalogue.size(), 3u);
+    EXPECT_EQ(Ember::gItemCatalogue.size(), 4u);
     for (const auto& [name, item] : Ember::gItemCatalogue) {
         EXPECT_FALSE(item.caption.empty()) << name;
         EXPECT_NE(item.icon, nullptr) << name;

@@ -64,6 +64,7 @@ const TextLine kTexts[] = {
     {200, "Bronze key"},
     {201, "Rope"},
     {202, "Amphora"},
+    {203, "Silver coin"},
     {0, "# Demo levels"},
     {300, "Courtyard"},
     {301, "Gatehouse"},
@@ -85,6 +86,9 @@ const TextLine kTexts[] = {
     {343, "Dagger"},
     {344, "Coin"},
     {345, "Under all the clutter lay a coil of strong rope."},
+    {330, "Basket"},
+    {0, "# Close-ups"},
+    {2510, "Something lies on top of it."},
     {0, "# The first walking scene's tutorial"},
     {4500, "Click on whatever catches your eye."},
     {4501, "Some places open into a closer view."},
@@ -153,6 +157,8 @@ std::string ItemDescriptionsXml() {
          "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\" />\n"
          "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\"\n"
          "        collect_part_1=\"amphora_shard_1\" collect_part_2=\"amphora_shard_2\" />\n"
+         "    <silver_coin icon_file=\"images/interface/items_icons/silver_coin\" on_mouse_text=\"203\"\n"
+         "        collect_part_1=\"silver_coin\" />\n"
          "</items>\n";
     return x;
 }

@@ -4,6 +4,7 @@
 
 #include "tools/content/GlyphRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen {
@@ -118,6 +119,37 @@ Shade Lighter(const Shade& s, double t) {
 }
 Shade Darker(const Shade& s, double t) {
     return {MixColor(s.bottom, Rgb(0, 0, 0), t), MixColor(s.top, Rgb(0, 0, 0), t)};
+}
+
+// The close-up frame: a wide gold-rimmed border around a clear window where the scene shows.
+Canvas CloseUpFrame(int w, int h) {
+    Canvas c(w, h, kTransparent);
+    const int border = 18;
+    c.FillShape(
+        0, 0, w, h,
+        [=](double x, double y) { return x < border || y < border || x >= w - border || y >= h - border; },
+        [=](double x, double y) {
+            const double depth = std::min({x, y, w - x, h - y}) / border;
+            return MixColor(kPanelTop, kPanelBottom, depth);
+        });
+    c.StrokeRoundRect(3, 3, w - 6, h - 6, 10, 3, kGold);
+    c.StrokeRoundRect(border - 2, border - 2, w - 2 * border + 4, h - 2 * border + 4, 4, 2, kGoldLight);
+    for (auto [x, y] : {std::pair{9, 9}, {w - 9, 9}, {9, h - 9}, {w - 9, h - 9}})
+        Diamond(c, x, y, 5, kGoldLight);
+    return c;
+}
+
+// The round close button with a cross.
+Canvas CloseButton(const Shade& shade, bool pressed) {
+    Canvas c(30, 30, kTransparent);
+    c.FillCircle(15, 15, 14.5, kInk);
+    c.FillShape(
+        1, 1, 29, 29, [](double x, double y) { return std::hypot(x - 15, y - 15) <= 13; },
+        [shade](double, double y) { return MixColor(shade.top, shade.bottom, y / 30); });
+    c.StrokeCircle(15, 15, 12.5, 1.5, pressed ? kGoldDark : kGold);
+    c.DrawLine({10, 10}, {20, 20}, 3, kGoldLight);
+    c.DrawLine({20, 10}, {10, 20}, 3, kGoldLight);
+    return c;
 }
 
 // --- cursors: 64 × 64, drawn centred on the mouse position, so the hot spot is the centre.
@@ -431,6 +463,19 @@ void WriteInterfaceImages(ContentWriter& out) {
     const std::string help = "images/interface/dialogs/help/";
     out.WritePng(help + "help.png", DialogFrame(420, 220));
     out.WritePng(help + "help_big.png", DialogFrame(520, 320));
+
+    const std::string closeUp = "images/interface/dialogs/increase/";
+    out.WritePng(closeUp + "over.png", CloseUpFrame(600, 460));
+    out.WritePng(closeUp + "button_close.png", CloseButton(kBronze, false));
+    out.WritePng(closeUp + "button_close_over.png", CloseButton(kBronzeOver, false));
+    out.WritePng(closeUp + "button_close_down.png", CloseButton(kBronzeDown, true));
+    out.WritePng(closeUp + "button_skip.png", Button(120, 26, kBronze));
+    out.WritePng(closeUp + "button_skip_over.png", Button(120, 26, kBronzeOver));
+    out.WritePng(closeUp + "button_skip_down.png", Button(120, 26, kBronzeDown, true));
+    out.WritePng(closeUp + "button_skip_disabled.png", Button(120, 26, {Rgb(90, 84, 78), Rgb(54, 50, 46)}));
+    Canvas skipBack(140, 40, kTransparent);
+    skipBack.FillRoundRect(0, 0, 140, 40, 14, Argb(170, 8, 10, 20));
+    out.WritePng(closeUp + "button_skip_back.png", skipBack);
 
     const std::string difficulty = "images/interface/dialogs/select_difficulty/";
     out.WritePng(difficulty + "select_difficulty.png", DialogFrame(400, 470));

@@ -196,6 +196,35 @@ void WriteShellLevels(ContentWriter& out) {
 const char kCourtyard[] = "data/levels/demo/courtyard/";
 const char kGatehouse[] = "data/levels/demo/gatehouse/";
 const char kStoreroom[] = "data/levels/demo/storeroom/";
+const char kBasketFolder[] = "data/levels/demo/courtyard/basket_increase_dialog/";
+const char kBasketCloseUp[] = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
+
+// The close-up of the basket by the courtyard wall: a silver coin lies under the straw, and an
+// apple can be pushed about. Positions are the close-up's own. Once the coin is taken the basket
+// has nothing more to show.
+void WriteBasketCloseUp(ContentWriter& out) {
+    const std::string folder = kBasketFolder, images = "images/demo/courtyard/basket_close_up/";
+    out.Write(
+        kBasketCloseUp,
+        Root("level",
+             {{"level_type", "increase_dialog"},
+              {"background", folder + "basket_objects.xml"},
+              {"on_ground_items", folder + "basket_on_ground_items.xml"},
+              {"over_ground_items", folder + "basket_over_ground_items.xml"},
+              {"move_in_rect", "80 80 520 380"}},
+             Element("zones_to_disable", {},
+                     Element("zone",
+                             {{"level_xml", std::string(kCourtyard) + "courtyard.xml"}, {"name", "basket"}},
+                             {}, 2))));
+    out.Write(folder + "basket_objects.xml", ObjectList({{images + "background.jpg", 0, 0, 0, {kStill}},
+                                                         {images + "apple_move.png", 130, 170, 2},
+                                                         {images + "silver_coin.png", 290, 250, 2},
+                                                         {images + "straw.png", 230, 210, 3}}));
+    out.Write(folder + "basket_on_ground_items.xml",
+              Root("items", {}, Element("item", {{"name", "silver_coin"}})));
+    out.Write(folder + "basket_over_ground_items.xml",
+              Root("items", {}, Element("silver_coin", {{"cover_1", "straw"}})));
+}
 
 // A walking level's file beside its object list, zones, on-ground items and sounds, named after it.
 std::string WalkingLevel(const std::string& folder, const std::string& name, int drawName,
@@ -277,6 +306,7 @@ void WriteDemoLevels(ContentWriter& out) {
                            {{"animation", "data/animations/demo/courtyard/lantern_swing.anm"}, kStill}},
                           {courtImages + "key.png", 300, 585, 5},
                           {courtImages + "amphora_shard_2.png", 880, 470, 5},
+                          {courtImages + "basket.png", 20, 540, 3},
                           {courtImages + "demo_fireflies.emt", 250, 330, 6}}));
     out.Write(
         court + "courtyard_zones.xml",
@@ -309,7 +339,13 @@ void WriteDemoLevels(ContentWriter& out) {
                           {"particle_system_pos", "765 560"},
                           {"render_queue", "20"}},
                          Element("help_texts", {},
-                                 Element("entry", {{"item", "rope"}, {"help_text", "308 0.5"}}, {}, 3), 2))));
+                                 Element("entry", {{"item", "rope"}, {"help_text", "308 0.5"}}, {}, 3), 2)) +
+                 Element("rect_zone", {{"name", "basket"},
+                                       {"rect", "20 540 150 640"},
+                                       {"cursor_type", "magnifier"},
+                                       {"on_mouse_text", "330"},
+                                       {"transfert_to", kBasketCloseUp},
+                                       {"help_pos", "85 590"}})));
     out.Write(court + "courtyard_on_ground_items.xml",
               Root("items", {},
                    Element("item", {{"name", "key"}}) + Element("item", {{"name", "amphora_shard_2"}})));
@@ -322,6 +358,8 @@ void WriteDemoLevels(ContentWriter& out) {
                  Element("bell", {{"path", "sounds/demo/courtyard/bell"},
                                   {"play_on_start", "1"},
                                   {"delay_before_play_on_start", "1.5"}})));
+
+    WriteBasketCloseUp(out);
 
     out.Write(
         gate + "gatehouse.xml",

@@ -377,6 +377,80 @@ Canvas Shard(bool flipped, bool over) {
     return c;
 }
 
+// --- the basket by the courtyard wall and its close-up.
+
+uint32_t Wicker(double x, double y, uint32_t light, uint32_t dark) {
+    // Strands woven over and under: the weave alternates every few pixels each way.
+    const int column = static_cast<int>(std::floor(x / 14)), row = static_cast<int>(std::floor(y / 8));
+    const bool over = (column + row) % 2 == 0;
+    const double across = over ? std::sin(std::fmod(y, 8) / 8 * kPi) : std::sin(std::fmod(x, 14) / 14 * kPi);
+    return MixColor(dark, light, 0.35 + 0.6 * across * (0.8 + 0.2 * ValueNoise(x / 5, y / 5)));
+}
+
+Canvas Basket(bool over) {
+    Canvas c(130, 100, kClear);
+    const uint32_t light = over ? Rgb(236, 196, 126) : Rgb(206, 164, 98);
+    // The handle first: the body hides its lower half.
+    c.StrokeCircle(65, 44, 40, 5, Rgb(120, 80, 38));
+    c.FillShape(
+        4, 26, 126, 100, [](double x, double y) { return std::abs(x - 65) <= 61 - (y - 26) * 0.14; },
+        [light](double x, double y) { return Wicker(x, y, light, Rgb(96, 64, 30)); });
+    c.FillEllipse(65, 27, 61, 11, Rgb(90, 60, 28));
+    c.FillEllipse(65, 28, 55, 7, Rgb(214, 186, 96));
+    return c;
+}
+
+Canvas BasketCloseUp() {
+    Canvas c(600, 460, Rgb(0, 0, 0));
+    c.Shade([](double x, double y) { return Wicker(x, y, Rgb(196, 150, 86), Rgb(82, 54, 24)); });
+    // The straw lining in the middle, darker toward the rim.
+    c.FillShape(
+        40, 40, 560, 420, [](double x, double y) { return std::hypot((x - 300) / 250, (y - 230) / 180) < 1; },
+        [](double x, double y) {
+            const double d = std::hypot((x - 300) / 250, (y - 230) / 180);
+            const double strand = ValueNoise(x / 3, y / 22) * 0.6 + ValueNoise(x / 11, y / 4) * 0.4;
+            return MixColor(MixColor(Rgb(226, 196, 110), Rgb(150, 116, 50), strand), Rgb(60, 40, 18),
+                            d * d * 0.7);
+        });
+    return c;
+}
+
+Canvas Straw(bool over) {
+    Canvas c(170, 120, kClear);
+    // A heap with loose strands over it.
+    c.FillEllipse(85, 62, 70, 44, over ? Rgb(214, 178, 92) : Rgb(184, 146, 66));
+    for (int i = 0; i < 340; ++i) {
+        const double x = 12 + Hash(i, 1) * 146, y = 14 + Hash(i, 2) * 92;
+        if (std::hypot((x - 85) / 74, (y - 60) / 48) > 1) continue;
+        const double a = (Hash(i, 3) - 0.5) * 1.4, length = 14 + Hash(i, 4) * 22;
+        const uint32_t tone = MixColor(Rgb(150, 112, 44), Rgb(246, 220, 130), Hash(i, 5));
+        c.DrawLine({x - std::cos(a) * length / 2, y - std::sin(a) * length / 2},
+                   {x + std::cos(a) * length / 2, y + std::sin(a) * length / 2}, 2.2,
+                   over ? MixColor(tone, Rgb(255, 255, 255), 0.2) : tone);
+    }
+    return c;
+}
+
+Canvas Coin(bool over, int size) {
+    Canvas c(size, size, kClear);
+    const double r = size / 2.0;
+    c.FillCircle(r, r, r - 1, Rgb(90, 90, 100));
+    c.FillCircle(r, r, r - 3, over ? Rgb(236, 236, 244) : Rgb(196, 198, 210));
+    c.StrokeCircle(r, r, r * 0.66, std::max(1.5, size / 24.0), Rgb(130, 132, 146));
+    c.FillPolygon({{r, r * 0.55}, {r * 1.3, r * 1.35}, {r * 0.7, r * 1.35}}, Rgb(130, 132, 146));
+    return c;
+}
+
+Canvas Apple(bool over) {
+    Canvas c(70, 70, kClear);
+    c.FillCircle(35, 40, 27, Rgb(90, 20, 14));
+    c.FillCircle(35, 40, 25, over ? Rgb(222, 70, 50) : Rgb(190, 46, 34));
+    c.FillEllipse(26, 30, 7, 5, Rgb(236, 140, 120));
+    c.DrawLine({35, 16}, {39, 4}, 3, Rgb(80, 52, 22));
+    c.FillEllipse(46, 9, 8, 4, Rgb(70, 130, 50));
+    return c;
+}
+
 // --- the gatehouse.
 
 Canvas GatehouseBackground() {
@@ -720,6 +794,16 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(court + "key_over.png", Key(true));
     out.WritePng(court + "amphora_shard_2.png", Shard(false, false));
     out.WritePng(court + "amphora_shard_2_over.png", Shard(false, true));
+    out.WritePng(court + "basket.png", Basket(false));
+    out.WritePng(court + "basket_over.png", Basket(true));
+    const std::string basket = "images/demo/courtyard/basket_close_up/";
+    out.WriteJpeg(basket + "background.jpg", BasketCloseUp(), 85);
+    out.WritePng(basket + "straw.png", Straw(false));
+    out.WritePng(basket + "straw_over.png", Straw(true));
+    out.WritePng(basket + "silver_coin.png", Coin(false, 48));
+    out.WritePng(basket + "silver_coin_over.png", Coin(true, 48));
+    out.WritePng(basket + "apple_move.png", Apple(false));
+    out.WritePng(basket + "apple_move_over.png", Apple(true));
 
     const std::string gate = "images/demo/gatehouse/";
     out.WriteJpeg(gate + "background.jpg", GatehouseBackground(), 85);
@@ -749,6 +833,7 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());
     out.WritePng("images/interface/items_icons/amphora_shard_1.png", ShardIcon(true));
     out.WritePng("images/interface/items_icons/amphora_shard_2.png", ShardIcon(false));
+    out.WritePng("images/interface/items_icons/silver_coin.png", Coin(false, 80));
 
     const std::string hud = "images/interface/hud/";
     out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
