@@ -4,6 +4,7 @@
 #include "scenes/WalkBoard.h"
 
 #include "game/GameGlobals.h"
+#include "game/HintErasure.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/PassLevelMoveHint.h"
@@ -599,6 +600,34 @@ TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
         {555, 255, kRope},      // the held icon's top-left at the cursor less 50
         {545, 245, kBlack},
     });
+}
+
+TEST_F(WalkBoardDrawTest, AUseHintRaisesTheHudAndPlaysItsItemInTheToolbar) {
+    kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
+                         .lexically_normal()
+                         .string());
+    TutorialSeen();
+    for (const char* name : {"key", "amphora_shard_2", "well"})
+        host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    // The demo's hints, the key already taken: the next one is to use it on the iron chest.
+    Ember::LoadHints(nullptr);
+    Ember::EraseHint("demo_take_key", false);
+    host.images["images/interface/items_icons/key"] = SolidImage(40, 40, kRope);
+    Ember::gItemCatalogue["key"].icon = host.images["images/interface/items_icons/key"].get();
+    profile.TakeItem("key", nullptr);
+    auto board = Enter("data/levels/demo/courtyard/courtyard.xml");
+    board->Update();
+    ASSERT_GT(board->GetHudOffset(), 0.0f) << "the HUD starts hidden";
+    board->UseHint();
+    for (int i = 0; i < 400 && board->GetLevelPassEffect() == nullptr; ++i)
+        board->Update();
+    ASSERT_NE(board->GetLevelPassEffect(), nullptr);
+    EXPECT_EQ(board->GetLevelPassEffect()->itemName, "key");
+    Update(*board, 4);
+    DrawBoard(*board);
+    testsupport::SaveScreenshot(window, "kaldoran-walk-use-hint.png");
+    frame.Expect({{10, 700, kHudBack}, {255, 726, kRope}}); // the HUD up, the key in its slot
+    Ember::ResetStartupData();
 }
 
 TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
