@@ -121,19 +121,16 @@ bool CPassLevelHintController::PrepareHint() {
     }
     bool walkHint = false;
     if (onScreen) {
-        switch (hint->kind) {
-        case kUseHint:
-            useSlot = static_cast<const CPassLevelUseHint&>(*hint);
+        // The slot of the record's class; a bare base record fills none.
+        if (const auto* use = dynamic_cast<const CPassLevelUseHint*>(hint)) {
+            useSlot = *use;
             currentHint = &useSlot;
-            break;
-        case kTakeHint:
-            takeSlot = static_cast<const CPassLevelTakeHint&>(*hint);
+        } else if (const auto* take = dynamic_cast<const CPassLevelTakeHint*>(hint)) {
+            takeSlot = *take;
             currentHint = &takeSlot;
-            break;
-        case kMoveHint:
-            moveSlot = static_cast<const CPassLevelMoveHint&>(*hint);
+        } else if (const auto* move = dynamic_cast<const CPassLevelMoveHint*>(hint)) {
+            moveSlot = *move;
             currentHint = &moveSlot;
-            break;
         }
     } else {
         MakeWalkHint(hint->level_xml);
