@@ -79,6 +79,8 @@ protected:
         shell.user = &player;
     }
     ~PassLevelHintControllerTest() override {
+        manager.KillDialog(CBaseBoard::kCloseUpDialog);
+        manager.KillDialog(CBaseBoard::kChestDialog);
         if (board) manager.RemoveWidget(board.get());
         ResetStartupData();
         gCurrentEpisode.clear();
