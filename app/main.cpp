@@ -6,6 +6,7 @@
 #include "scene/GameSceneServices.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
+#include "story/StoryReactions.h"
 
 #include <memory>
 
@@ -16,5 +17,6 @@ int main() {
     Ember::InstallGameSceneServices();
     Ember::RegisterHOBoard();
     Ember::RegisterWalkBoard();
+    Ember::InstallStory();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

@@ -2,8 +2,9 @@
 //
 // StartUp: the application's construction and start-up (start-up data, fonts, cursor images,
 // profiles), the particle library and the first level up to its first drawn frame; against the
-// bare libraries reading the same files: TinyXML for the XML files and libpng for the images
-// (every image of the fonts, cursors, HUD and item icons, so a few more than the game reads).
+// bare libraries reading the same files: TinyXML for the XML files, libpng for the PNG images
+// (every image of the fonts, cursors, HUD, item icons and particle textures, so a few more than
+// the game reads) and libjpeg for the splash screens' logos.
 //
 // LevelSwitch: from the main menu to a demo level and back, each built, updated once and drawn
 // once; against TinyXML reading each level file as often as the switch does (its type, its
@@ -190,6 +191,11 @@ void StartUp_Raw(benchmark::State& state) {
         for (const fs::path& png : FilesIn(root / folder, ".png"))
             images.push_back(png);
     images.push_back(root / "images/no_image.png");
+    // The splash screens board, the first board, reads its logos; the particle library its
+    // textures.
+    for (const fs::path& png : FilesIn(root / "particles/textures", ".png"))
+        images.push_back(png);
+    std::vector<fs::path> jpegs = FilesIn(root / "logos", ".jpg");
 
     for (auto _ : state) {
         for (const fs::path& path : xml) {
@@ -205,6 +211,12 @@ void StartUp_Raw(benchmark::State& state) {
             std::string bytes;
             kit::ReadWholeFile(path.string(), bytes);
             std::vector<uint32_t> pixels = bench::DecodePngRaw(bytes);
+            benchmark::DoNotOptimize(pixels.data());
+        }
+        for (const fs::path& path : jpegs) {
+            std::string bytes;
+            kit::ReadWholeFile(path.string(), bytes);
+            std::vector<uint32_t> pixels = bench::DecodeJpegRaw(bytes);
             benchmark::DoNotOptimize(pixels.data());
         }
     }

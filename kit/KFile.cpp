@@ -129,6 +129,17 @@ std::string ResolvePath(std::string_view path) {
     std::string p = Rooted(path);
     if (p.empty() || Exists(p)) return p;
 
+    // Most misses are a file looked for beside another (an image's alpha or companion files) in a
+    // folder spelled right: one look at the folder's listing answers them without a walk that
+    // looks at every folder above.
+    const std::string leaf = BaseNameOf(p);
+    const std::string parent = DirOf(p);
+    if (p.find('/') != std::string::npos && !leaf.empty() && leaf != "." && leaf != ".." && Exists(parent)) {
+        const std::string actual = FindInDir(parent, leaf);
+        if (actual.empty()) return p;
+        return parent == "/" ? parent + actual : parent + "/" + actual;
+    }
+
     // Walk the components, fixing the case of each one that is missing.
     std::string out;
     size_t pos = 0;
@@ -158,7 +169,9 @@ std::string ResolvePath(std::string_view path) {
     return found ? out : p;
 }
 
-bool FileExists(std::string_view path) { return Exists(ResolvePath(path)); }
+bool FileExists(std::string_view path) {
+    return Exists(ResolvePath(path));
+}
 
 bool IsDirectory(std::string_view path) {
     struct stat st;
@@ -223,7 +236,8 @@ bool ReadWholeFile(std::string_view path, std::string& out, size_t maxBytes) {
 
 bool MakeDirectory(std::string_view path, unsigned mode) {
     std::string p = ResolvePath(path);
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
     if (p.empty()) return false;
     if (::mkdir(p.c_str(), mode) == 0) {
         ForgetDir(DirOf(p));

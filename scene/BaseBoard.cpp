@@ -54,13 +54,15 @@ constexpr int kCursorPointerDisabled = 1;
 constexpr int kMenuLabelTextId = 30;
 const char* const kHudFont = "fonts/simplefont.txt";
 
-EmberImage* HudImage(const std::string& path) {
+} // namespace
+
+EmberImage* CBaseBoard::HudImage(const std::string& path) {
     return GetWorldHost().GetImage(path, true, false);
 }
 
-// A HUD button with its normal, over and pressed images, sized to the normal image at (x, y).
-std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener, const std::string& image,
-                                         const std::string& over, const std::string& down, int x, int y) {
+std::unique_ptr<CMyButton> CBaseBoard::MakeHudButton(int id, ButtonListener* listener,
+                                                     const std::string& image, const std::string& over,
+                                                     const std::string& down, int x, int y) {
     auto button = std::make_unique<CMyButton>(id, listener);
     button->mButtonImage = HudImage(image);
     button->mOverImage = HudImage(over);
@@ -70,6 +72,8 @@ std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener, const
     button->Resize(x, y, width, height);
     return button;
 }
+
+namespace {
 
 // An XML file that the game's data names; null when it is refused, missing or unreadable.
 std::unique_ptr<CXmlNode> LoadDataXml(const std::string& path) {

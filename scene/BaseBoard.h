@@ -330,6 +330,12 @@ protected:
     void EnableHintButton(CMyButton* button);
     // One step of the camera animation moves the process-wide camera.
     void UpdateCamera();
+    // A HUD picture of the game's image cache; the fallback picture when it cannot be loaded.
+    static EmberImage* HudImage(const std::string& path);
+    // A HUD button with its normal, over and pressed images, sized to the normal image at (x, y).
+    static std::unique_ptr<CMyButton> MakeHudButton(int id, ButtonListener* listener,
+                                                    const std::string& image, const std::string& over,
+                                                    const std::string& down, int x, int y);
 
     float mFeatherDelay = 0.0f;
     std::string mLevelPath;

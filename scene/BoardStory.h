@@ -28,6 +28,9 @@ public:
     // Erases a pass-level hint; with `persist` the player's profile remembers it for good; by
     // default the game layer's erasure.
     virtual void EraseHint(const std::string& hintName, bool persist);
+    // The story's set-up of a cut scene, once per construction of its board, after the profile's
+    // changes have been applied and before it shows.
+    virtual void SetUpCutScene(CBaseBoard& board) {}
 };
 
 BoardStory& GetBoardStory();

@@ -10,6 +10,7 @@
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
 #include "game/FontDrawing.h"
+#include "game/GameApp.h"
 #include "game/GameGlobals.h"
 #include "game/GameImageCache.h"
 #include "game/GameUtil.h"
@@ -24,6 +25,7 @@
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
+#include "scene/MP_Device_WRAP.h"
 #include "scene/MP_Emitter.h"
 #include "scene/TransfertZone.h"
 #include "scenes/FoundObjectFlight.h"
@@ -58,10 +60,6 @@ std::vector<std::string> SplitNames(const std::string& text) {
     return names;
 }
 
-EmberImage* HudImage(const std::string& path) {
-    return GetWorldHost().GetImage(path, true, false);
-}
-
 void PlayOnce(const std::string& path) {
     GetWorldHost().PlaySound(path, false, 100, false);
 }
@@ -72,18 +70,6 @@ int ImageWidth(const GraphicsImage* image) {
 
 int ImageHeight(const GraphicsImage* image) {
     return image != nullptr ? image->GetHeight() : 0;
-}
-
-std::unique_ptr<CMyButton> MakeButton(int id, ButtonListener* listener, const std::string& normal,
-                                      const std::string& over, const std::string& down) {
-    auto button = std::make_unique<CMyButton>(id, listener);
-    button->mButtonImage = HudImage(normal);
-    button->mOverImage = HudImage(over);
-    button->mDownImage = HudImage(down);
-    const int width = ImageWidth(button->mButtonImage);
-    const int height = ImageHeight(button->mButtonImage);
-    button->Resize(1024 - width, 768 - height, width, height);
-    return button;
 }
 
 // Enabling and disabling after an opened object was clicked go through the profile, so that
@@ -129,6 +115,7 @@ CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
     mScrollImage = HudImage("images/interface/hud/scroll");
 
     RestoreSavedState();
+    if (gGameApp != nullptr) gGameApp->PrepareHintReloadFrames();
 
     if (profile != nullptr && profile->GetFlag(kHelpWasFoundFlag) != "yes") {
         profile->SetFlag(kHelpWasFoundFlag, "yes");
@@ -245,18 +232,21 @@ void CHOBoard::SaveState() {
 
 void CHOBoard::AddedToManager(WidgetManager* manager) {
     CBaseBoard::AddedToManager(manager);
-    mHintButton = MakeButton(kHintButtonId, this, "images/interface/hud/button_hint",
-                             "images/interface/hud/button_hint_over", "images/interface/hud/button_hint");
+    // In the corner under the helmet.
+    const EmberImage* hint = HudImage("images/interface/hud/button_hint");
+    mHintButton = MakeHudButton(kHintButtonId, this, "images/interface/hud/button_hint",
+                                "images/interface/hud/button_hint_over", "images/interface/hud/button_hint",
+                                1024 - ImageWidth(hint), 768 - ImageHeight(hint));
     manager->AddWidget(mHintButton.get());
     if (mMenuButton) {
         const GraphicsImage* menu = mMenuButton->mButtonImage;
         mMenuButton->Resize(10, 635, ImageWidth(menu), ImageHeight(menu));
         mMenuButton->mLabel.clear();
     }
-    mTaskButton = MakeButton(kTaskButtonId, this, "images/interface/hud/scroll",
-                             "images/interface/hud/scroll_over", "images/interface/hud/scroll");
-    mTaskButton->Resize(0, 768 - ImageHeight(mTaskButton->mButtonImage),
-                        ImageWidth(mTaskButton->mButtonImage), ImageHeight(mTaskButton->mButtonImage));
+    const int scrollHeight = ImageHeight(HudImage("images/interface/hud/scroll"));
+    mTaskButton =
+        MakeHudButton(kTaskButtonId, this, "images/interface/hud/scroll", "images/interface/hud/scroll_over",
+                      "images/interface/hud/scroll", 0, 768 - scrollHeight);
     // The scroll's top and right edges are decoration and take no clicks.
     mTaskButton->SetInsets(0, 25, 25, 0);
     manager->AddWidget(mTaskButton.get());
@@ -708,7 +698,9 @@ void CHOBoard::DrawReturningObjects(Graphics& g) {
     if (mDraggedObject != nullptr) mDraggedObject->DrawNow(g);
 }
 
+// The flights' particles draw into `g` whoever calls: the board's overlay or a close-up above it.
 void CHOBoard::DrawFoundFlights(Graphics& g) {
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     for (const auto& flight : mFoundFlights)
         flight->Draw(g);
 }
@@ -926,6 +918,7 @@ void CHOBoard::DrawHintIndicator(Graphics& g) {
 
 void CHOBoard::DrawHintFlights(Graphics& g) {
     if (mHintFlights.empty()) return;
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     for (MP_Emitter* emitter : mHintEmitters)
         if (emitter != nullptr) emitter->Render(1.0f);
 }

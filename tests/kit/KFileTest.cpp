@@ -37,6 +37,8 @@ TEST_F(KitFiles, CaseInsensitiveLookupWithEitherSeparator) {
     EXPECT_EQ(out, "hello");
     EXPECT_TRUE(kit::FileExists("a/B.txt"));
     EXPECT_FALSE(kit::FileExists("a/c.txt"));
+    EXPECT_EQ(kit::ResolvePath("a/C.txt"), tmp.path() + "/a/C.txt") << "a missing name stays as asked";
+    EXPECT_EQ(kit::ResolvePath("a/B.TXT"), tmp.path() + "/a/b.txt");
     EXPECT_EQ(kit::ResolvePath("A/b.TXT"), tmp.path() + "/a/b.txt");
     // A file that appears after the folder was scanned is still found.
     tmp.write("a/New.txt", "n");

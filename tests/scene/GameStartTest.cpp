@@ -14,6 +14,7 @@
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
 #include "scene/MP_Manager.h"
+#include "tests/scene/DemoGameSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -84,22 +85,7 @@ private:
 };
 
 TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQuitEvent) {
-    testsupport::TempDir home;
-    testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
-    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    testsupport::ScopedEnv data("XDG_DATA_HOME", home.path() + "/data");
-    testsupport::ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
-    testsupport::FakeClock clock;
-    Ember::ResetFolderCachesForTesting();
-    Ember::ResetStartupData();
-    const std::string savedRoot = kit::GetDataRoot();
-    // The source tree's demo content: the test data folder's parent is the tests folder.
-    kit::SetDataRoot(
-        (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
-    Ember::AppMediaFactory previousMedia =
-        Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
-    Ember::InstallGameSceneServices();
+    scenetest::DemoGameRun run;
 
     RunRecord record;
     EXPECT_EQ(Ember::RunGame(std::make_unique<WatchedGame>(record)), 0);
@@ -115,14 +101,9 @@ TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQ
     // The menu's scene and its Quit button.
     EXPECT_NE(record.menuButtonPixel & 0x00FFFFFFu, 0u);
     EXPECT_NE(record.cornerPixel & 0x00FFFFFFu, 0u);
-    EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/settings.xml"));
-    EXPECT_TRUE(std::filesystem::exists(home.path() + "/data/Morvale/Kaldoran/profiles.xml"));
+    EXPECT_TRUE(std::filesystem::exists(run.home.path() + "/data/Morvale/Kaldoran/settings.xml"));
+    EXPECT_TRUE(std::filesystem::exists(run.home.path() + "/data/Morvale/Kaldoran/profiles.xml"));
     EXPECT_EQ(MP_Manager::Current(), nullptr) << "the particle manager is emptied at exit";
-
-    Ember::SetAppMediaFactory(std::move(previousMedia));
-    kit::SetDataRoot(savedRoot);
-    Ember::ResetStartupData();
-    Ember::ResetFolderCachesForTesting();
 }
 
 } // namespace

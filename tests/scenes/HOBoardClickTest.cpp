@@ -1,6 +1,7 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 
 #include "game/GameGlobals.h"
+#include "game/MyButton.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +158,53 @@ TEST_F(HOBoardClickTest, TheCheatKeyCompletesEveryLineAtOnce) {
     Update(*board);
     EXPECT_EQ(CountLogged("make found item dialog  -1 fly"), 1);
     Ember::gCheatMode = false;
+}
+
+// The hint button sits in the bottom-right corner, the task scroll in the bottom-left with its
+// decorated edges taking no clicks, and the menu button above the scroll without its label.
+TEST_F(HOBoardClickTest, TheHudButtonsTakeTheirCorners) {
+    hudHost.images["images/interface/hud/button_hint"] = scenetest::SolidImage(110, 100);
+    hudHost.images["images/interface/hud/scroll"] = scenetest::SolidImage(120, 90);
+    hudHost.images["images/interface/hud/button_to_menu"] = scenetest::SolidImage(150, 56);
+    WriteLevel({}, R"(<o need_parts="x"/>)");
+    auto board = Enter();
+    ASSERT_TRUE(board->mHintButton && board->mTaskButton && board->mMenuButton);
+    const struct {
+        Ember::CMyButton* button;
+        Ember::Rect rect;
+    } cases[] = {
+        {board->mHintButton.get(), {1024 - 110, 768 - 100, 110, 100}},
+        {board->mTaskButton.get(), {0, 768 - 90, 120, 90}},
+        {board->mMenuButton.get(), {10, 635, 150, 56}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.button->GetRect(), c.rect) << c.rect.x << "," << c.rect.y;
+        EXPECT_TRUE(manager.HasWidget(c.button));
+    }
+    EXPECT_TRUE(board->mMenuButton->mLabel.empty());
+    // The scroll's top 25 and right 25 pixels are no part of the button.
+    EXPECT_EQ(board->mTaskButton->GetInsetRect(), (Ember::Rect{0, 768 - 90 + 25, 120 - 25, 90 - 25}));
+}
+
+// While the task list is shown the HUD buttons take no mouse; the click that hides the list gives
+// it back to them.
+TEST_F(HOBoardClickTest, TheTaskListTakesTheMouseFromTheHudButtons) {
+    WriteLevel({}, R"(<o need_parts="x"/>)");
+    auto board = Enter();
+    auto mouseTaken = [&] {
+        std::vector<bool> visible;
+        for (Ember::CMyButton* button :
+             {board->mHintButton.get(), board->mTaskButton.get(), board->mMenuButton.get()})
+            visible.push_back(button->IsMouseVisible());
+        return visible;
+    };
+    EXPECT_EQ(mouseTaken(), (std::vector<bool>{true, true, true}));
+    board->ButtonDepress(Ember::CHOBoard::kTaskButtonId);
+    ASSERT_TRUE(board->mTaskListOpen);
+    EXPECT_EQ(mouseTaken(), (std::vector<bool>{false, false, false}));
+    Click(*board, 500, 300);
+    EXPECT_FALSE(board->mTaskListOpen);
+    EXPECT_EQ(mouseTaken(), (std::vector<bool>{true, true, true}));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 
 #include "framework/Graphics.h"
+#include "game/GameImageCache.h"
+#include "game/HudBars.h"
+#include "game/StartupData.h"
 #include "kit/KWindow.h"
+#include "scene/MP_Device_WRAP.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/RecordingFont.h"
 
@@ -26,6 +30,8 @@ class HOBoardDrawTest : public HOBoardTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
+        // The HUD line keeps its pieces: those of an earlier test are gone with its host.
+        Ember::ForgetHudBarImages();
         for (const char* piece : {"line_left", "line_middle", "line_right"})
             hudHost.images[std::string("images/interface/hud/") + piece] = scenetest::SolidImage(4, 6, kRed);
         // The panel pictures are out of the way: only the list and its strikes show.
@@ -128,6 +134,138 @@ TEST_F(HOBoardDrawTest, WithAListTextOneCentredLineCountsTheOpenLines) {
     EXPECT_EQ(namesFont.drawn[0].x, 512 - 50);
     EXPECT_EQ(namesFont.drawn[0].y, 710);
     EXPECT_EQ(frame.Lit(0, 600, 1024, 768), 0);
+}
+
+// An emitter of the pool that tells whether it was drawn into a drawing context.
+class DrawnEmitter : public MP_Emitter {
+public:
+    DrawnEmitter() : MP_Emitter(0, nullptr) {}
+    void SetState(int newState) override { state = newState; }
+    void SetLoopMode(int mode) override {}
+    int Render(float alpha) override {
+        auto* device = dynamic_cast<MP_Device_WRAP*>(MP_Device::Current());
+        (device != nullptr && device->GetGraphics() != nullptr ? intoContext : outside)++;
+        return 0;
+    }
+    int intoContext = 0;
+    int outside = 0;
+};
+
+constexpr uint32_t kReady = 0xFF20C040u, kEyes = 0xFF40A0F0u;
+
+// Equal but for the rounding of a colorized draw.
+bool Near(uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16, 24})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2)
+            return false;
+    return true;
+}
+
+// The corner under the helmet: the recharge picture while the hint is charged, the recharge
+// frame of the time charged so far while it is not, and the eyes glowing up once charged.
+class HOBoardHintDrawTest : public HOBoardDrawTest {
+protected:
+    void SetUp() override {
+        HOBoardDrawTest::SetUp();
+        hudHost.images["images/interface/hud/hint_reloading"] = scenetest::SolidImage(10, 10, kReady);
+        hudHost.images["images/interface/hud/gorgone_ayes"] = scenetest::SolidImage(10, 10, kEyes);
+        // Frame k is coloured by its index, so that the frame drawn can be read back.
+        for (int k = 0; k < Ember::CGameImageCache::kHintReloadFrameCount; ++k)
+            Ember::gHintReloadFrames.push_back(scenetest::SolidImage(10, 10, 0xFF800000u | (k * 4u)));
+        savedHintTime = Ember::gCurrentHintTime;
+        Ember::gCurrentHintTime = 1.0f;
+        hudShell.pool["help_particles"] = &trail;
+        hudShell.pool["ho_particles"] = &burst;
+    }
+    void TearDown() override {
+        Ember::gHintReloadFrames.clear();
+        Ember::gCurrentHintTime = savedHintTime;
+    }
+    void DrawOverlayFrame(TestHOBoard& board) {
+        frame.Clear();
+        Ember::Graphics g;
+        board.DrawOverlay(g);
+        frame.Refresh();
+    }
+    // The index of the recharge frame at the indicator's corner, -1 when none is drawn there.
+    int FrameIndexShown() {
+        const uint32_t p = frame.At(876, 620);
+        return (p & 0xFFFFFF00u) == 0xFF800000u ? static_cast<int>((p & 0xFFu) / 4) : -1;
+    }
+
+    MP_Device_WRAP device{1024, 768, nullptr};
+    DrawnEmitter trail, burst;
+    float savedHintTime = 0.0f;
+};
+
+TEST_F(HOBoardHintDrawTest, TheIndicatorShowsTheChargeAndTheEyesGlowOnceCharged) {
+    WriteLevel({{"cup", 100, 100}}, R"(<o draw_name="1" need_parts="cup"/>)");
+    auto board = Enter();
+
+    // Charged from the start; the glow comes up by a fiftieth an update.
+    DrawOverlayFrame(*board);
+    EXPECT_EQ(frame.At(876, 620), kReady);
+    EXPECT_EQ(frame.At(898, 666), kBlack) << "no glow yet";
+    Update(*board, 25);
+    DrawOverlayFrame(*board);
+    const uint32_t half = frame.At(898, 666);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 0xF0 / 2, 8) << std::hex << half;
+    EXPECT_NEAR(static_cast<int>((half >> 8) & 0xFF), 0xA0 / 2, 8) << std::hex << half;
+    Update(*board, 25);
+    DrawOverlayFrame(*board);
+    EXPECT_TRUE(Near(frame.At(898, 666), kEyes)) << std::hex << frame.At(898, 666);
+    EXPECT_EQ(frame.At(876, 620), kReady);
+
+    // A hint spent: the frames count the charge up again, the glow dies away.
+    board->UseHint();
+    const struct {
+        int updates; // since the hint was used
+        int frameIndex;
+    } cases[] = {{0, -1}, {10, 5}, {50, 25}, {98, 49}};
+    int done = 0;
+    for (const auto& c : cases) {
+        Update(*board, c.updates - done);
+        done = c.updates;
+        DrawOverlayFrame(*board);
+        const int shown = FrameIndexShown();
+        if (c.frameIndex < 0) {
+            EXPECT_EQ(shown, -1) << c.updates;
+            EXPECT_NE(frame.At(876, 620), kReady) << c.updates;
+        } else {
+            // The time step adds up in floats: the frame may be the one before.
+            EXPECT_TRUE(shown == c.frameIndex || shown == c.frameIndex - 1) << c.updates << ": " << shown;
+        }
+        if (c.updates >= 50) {
+            EXPECT_EQ(frame.At(898, 666), kBlack) << c.updates << ": the glow has died away";
+        }
+    }
+    Update(*board, 5);
+    DrawOverlayFrame(*board);
+    EXPECT_EQ(frame.At(876, 620), kReady) << "charged again";
+}
+
+TEST_F(HOBoardHintDrawTest, TrailAndFlightParticlesDrawIntoTheBoardsDrawing) {
+    WriteLevel({{"cup", 100, 100}, {"coin", 300, 100}},
+               R"(<o draw_name="1" need_parts="cup"/><o draw_name="2" need_parts="coin"/>)");
+    auto board = Enter();
+    board->UseHint();
+    Click(*board, 310, 110);
+    ASSERT_EQ(board->CountFlyingItems(), 1);
+    Update(*board, 3);
+    ASSERT_FALSE(board->GetHintFlights().empty());
+    DrawOverlayFrame(*board);
+    EXPECT_GT(trail.intoContext, 0);
+    EXPECT_GT(burst.intoContext, 0);
+    EXPECT_EQ(trail.outside + burst.outside, 0) << "particles drawn outside a drawing are lost";
+
+    // A close-up above the board draws the flights itself.
+    trail.intoContext = burst.intoContext = 0;
+    Ember::Graphics g;
+    board->DrawFoundFlights(g);
+    board->DrawHintFlights(g);
+    EXPECT_GT(trail.intoContext, 0);
+    EXPECT_GT(burst.intoContext, 0);
+    EXPECT_EQ(trail.outside + burst.outside, 0);
 }
 
 } // namespace

@@ -62,4 +62,24 @@ TEST_F(HOBoardLevelTest, AnObjectTakenInACloseUpFliesFromThereToItsLine) {
     EXPECT_TRUE(board->GetWantedObjects()[1].completed);
 }
 
+// Only the Tiresius room shows task news with the feather.
+TEST_F(HOBoardLevelTest, OnlyTheTiresiusRoomShowsTaskChanges) {
+    const struct {
+        const char* level;
+        bool shown;
+    } cases[] = {
+        {"data/levels/ep_5/tiresius_room/tiresius_room.xml", true},
+        {"data/levels/EP_5/Tiresius_Room/tiresius_room.xml", true},
+        {"data/levels/ep_5/tiresius_room/tiresius_room_2.xml", false},
+        {"data/levels/ho_test/ho_test.xml", false},
+    };
+    for (const auto& c : cases) {
+        levelPath = c.level;
+        WriteLevel({}, R"(<o need_parts="x"/>)");
+        auto board = Enter();
+        EXPECT_EQ(board->mTaskChangeDisplayOn, c.shown) << c.level;
+        manager.RemoveWidget(board.get());
+    }
+}
+
 } // namespace

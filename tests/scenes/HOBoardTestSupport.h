@@ -20,14 +20,18 @@ public:
     using CBaseBoard::mHelpLine;
     using CBaseBoard::mHoveredObject;
     using CBaseBoard::mHoveredZone;
+    using CBaseBoard::mMenuButton;
     using CBaseBoard::mObjects;
     using CBaseBoard::mPendingLevelPath;
+    using CBaseBoard::mTaskChangeDisplayOn;
     using CBaseBoard::mTaskListOpen;
     using CBaseBoard::mWrongClickAges;
     using CBaseBoard::mZones;
     using CHOBoard::CHOBoard;
     using CHOBoard::mFoundFlights;
+    using CHOBoard::mHintButton;
     using CHOBoard::mReturningObjects;
+    using CHOBoard::mTaskButton;
 };
 
 // An object of the level: its image's file title (the object's name) and its top-left corner.

@@ -87,6 +87,7 @@ protected:
         for (const std::string& path : contentgen::DemoLevelPaths())
             levels.push_back(path);
         levels.push_back("data/levels/more_games/more_games.xml");
+        levels.push_back(contentgen::DemoHOLevelPath());
         return levels;
     }
 
@@ -140,7 +141,8 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
         {"data/levels/episode_load_screen/episode_load_screen.xml", "episode_load_screen"},
         {"data/levels/ep_1/start_cut_scene/start_cut_scene.xml", "cut_scene"},
         {"data/levels/demo/courtyard/courtyard.xml", "walking"},
-        {"data/levels/demo/gatehouse/gatehouse.xml", "walking"}};
+        {"data/levels/demo/gatehouse/gatehouse.xml", "walking"},
+        {"data/levels/demo/storeroom/storeroom.xml", "ho"}};
     for (const std::string& level : AllLevels()) {
         auto root = Load(level);
         ASSERT_NE(root, nullptr) << level;
@@ -148,8 +150,8 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
             EXPECT_EQ(root->GetAttribute("level_type"), types.at(level)) << level;
         }
         // Every path the level's root names leads to a file of the tree.
-        for (const char* attribute :
-             {"background", "transfert_zones", "on_ground_items", "sounds", "music", "next_level"}) {
+        for (const char* attribute : {"background", "transfert_zones", "on_ground_items", "sounds", "music",
+                                      "next_level", "ho_objects"}) {
             if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute)) {
                 EXPECT_FALSE(FileOf(a->value).empty()) << level << ": " << attribute << " " << a->value;
             }
@@ -324,7 +326,8 @@ TEST_F(ContentLevels, ZoneFilesReadByTheZoneReaderLeadBetweenTheDemoLevels) {
                 EXPECT_FALSE(zone->OpensCloseUp() || zone->OpensChest() || zone->OpensCircTable()) << where;
                 auto target = Load(zone->GetTargetLevel());
                 ASSERT_NE(target, nullptr) << where;
-                EXPECT_EQ(target->GetAttribute("level_type"), "walking") << where;
+                const std::string type = target->GetAttribute("level_type");
+                EXPECT_TRUE(type == "walking" || type == "ho") << where << ": " << type;
                 reachable.insert(zone->GetTargetLevel());
             }
             if (element.FindAttribute("transfert_anim")) {
@@ -340,9 +343,43 @@ TEST_F(ContentLevels, ZoneFilesReadByTheZoneReaderLeadBetweenTheDemoLevels) {
         EXPECT_GE(objectZones, 1) << level;
     }
     Ember::SetWorldHost(nullptr);
-    // Each demo level leads to the other.
-    EXPECT_EQ(reachable, std::set<std::string>(contentgen::DemoLevelPaths().begin(),
-                                               contentgen::DemoLevelPaths().end()));
+    // Each demo level leads to the other, and the gatehouse into the storeroom.
+    std::set<std::string> expected(contentgen::DemoLevelPaths().begin(), contentgen::DemoLevelPaths().end());
+    expected.insert(contentgen::DemoHOLevelPath());
+    EXPECT_EQ(reachable, expected);
+}
+
+// The storeroom's list names objects of its own picture and texts of the tree; its found item is
+// an item of the catalogue with an icon, and its only zone leads back to where it is entered.
+TEST_F(ContentLevels, TheHiddenObjectSceneListsItsOwnObjectsAndGivesACatalogueItem) {
+    auto root = Load(contentgen::DemoHOLevelPath());
+    ASSERT_NE(root, nullptr);
+    const std::set<std::string> objects = ObjectNamesOf(contentgen::DemoHOLevelPath());
+    auto list = Load(root->GetAttribute("ho_objects"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->GetChildCount(), 5u);
+    std::set<std::string> wanted;
+    for (unsigned i = 0; i < list->GetChildCount(); ++i) {
+        const Ember::CXmlNode& line = *list->ChildAt(static_cast<int>(i));
+        EXPECT_FALSE(texts.Get(std::stoi(line.GetAttribute("draw_name", "-1"))).empty()) << i;
+        const std::vector<std::string> parts = Words(line.GetAttribute("need_parts"));
+        EXPECT_FALSE(parts.empty()) << i;
+        for (const std::string& part : parts) {
+            EXPECT_TRUE(objects.count(part)) << part;
+            EXPECT_TRUE(wanted.insert(part).second) << part << " wanted twice";
+        }
+    }
+    EXPECT_LT(wanted.size(), objects.size()) << "clutter stands among the wanted objects";
+    EXPECT_FALSE(texts.Get(std::stoi(root->GetAttribute("found_item_text_id", "-1"))).empty());
+    EXPECT_FALSE(texts.Get(4509).empty()) << "the first-visit help";
+    const std::string item = root->GetAttribute("found_item_name");
+    EXPECT_NE(Read(Full("data/items_descs.xml")).find("<" + item + " "), std::string::npos) << item;
+    EXPECT_FALSE(FileOf("images/interface/items_icons/" + item).empty()) << item;
+    EXPECT_EQ(root->GetAttribute("next_level"), contentgen::DemoLevelPaths().back());
+    auto zones = Load(root->GetAttribute("transfert_zones"));
+    ASSERT_NE(zones, nullptr);
+    ASSERT_EQ(zones->GetChildCount(), 1u);
+    EXPECT_EQ(zones->ChildAt(0)->GetAttribute("transfert_to"), contentgen::DemoLevelPaths().back());
 }
 
 TEST_F(ContentLevels, SoundsFilesReadByTheLevelSoundReaderNameDecodableSounds) {

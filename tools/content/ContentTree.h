@@ -41,6 +41,8 @@ const std::vector<std::string>& ShellSoundPaths();
 const std::vector<std::string>& ShellLevelPaths();
 // The two walking levels of the demo, the first one first.
 const std::vector<std::string>& DemoLevelPaths();
+// The demo's hidden-object scene, behind the gatehouse.
+const std::string& DemoHOLevelPath();
 // The animations that boards and flights open by fixed names.
 const std::vector<std::string>& BoardAnimationPaths();
 // The particle emitters that the scenes look up by name.

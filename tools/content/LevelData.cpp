@@ -1,6 +1,7 @@
 // The level data of the demo tree: the shell's boards (splash screens, load screens, main menu,
-// more-games dialog), the new-game cut scene, the two demo levels with their object lists, zone
-// files and sounds files, the mesh animations, the particle file and the hint files.
+// more-games dialog), the new-game cut scene, the two demo walking levels with their object lists,
+// zone files and sounds files, the storeroom's hidden-object scene, the mesh animations, the
+// particle file and the hint files.
 #include "tools/content/ContentTree.h"
 
 #include <algorithm>
@@ -184,6 +185,7 @@ void WriteShellLevels(ContentWriter& out) {
 
 const char kCourtyard[] = "data/levels/demo/courtyard/";
 const char kGatehouse[] = "data/levels/demo/gatehouse/";
+const char kStoreroom[] = "data/levels/demo/storeroom/";
 
 // A walking level's file beside its object list, zones, on-ground items and sounds, named after it.
 std::string WalkingLevel(const std::string& folder, const std::string& name, int drawName,
@@ -198,8 +200,52 @@ std::string WalkingLevel(const std::string& folder, const std::string& name, int
                 Element("RandomMusic", randomMusic));
 }
 
+// The hidden-object scene behind the gatehouse door: six things to find (two candles on one line)
+// among the clutter; the rope it gives leads back to the gatehouse.
+void WriteStoreroom(ContentWriter& out) {
+    const std::string store = kStoreroom, images = "images/demo/storeroom/";
+    out.Write(store + "storeroom.xml", Root("level",
+                                            {{"level_type", "ho"},
+                                             {"background", store + "storeroom_background.xml"},
+                                             {"transfert_zones", store + "storeroom_zones.xml"},
+                                             {"ho_objects", store + "storeroom_objects.xml"},
+                                             {"next_level", std::string(kGatehouse) + "gatehouse.xml"},
+                                             {"found_item_name", "rope"},
+                                             {"found_item_text_id", "345"},
+                                             {"add_found_item", "1"},
+                                             {"level_draw_name", "311"}},
+                                            Element("RandomMusic", {{"track_1", "music/demo_stroll.ogg"},
+                                                                    {"min_wait_time", "3"},
+                                                                    {"max_wait_time", "8"}})));
+    out.Write(store + "storeroom_background.xml", ObjectList({{images + "background.jpg", 0, 0, 0, {kStill}},
+                                                              {images + "barrel.png", 240, 400, 1},
+                                                              {images + "sacks.png", 400, 470, 1},
+                                                              {images + "crate.png", 700, 460, 1},
+                                                              {images + "jug.png", 560, 120, 2},
+                                                              {images + "horseshoe.png", 330, 300, 2},
+                                                              {images + "candle_1.png", 760, 290, 2},
+                                                              {images + "candle_2.png", 880, 130, 2},
+                                                              {images + "dagger.png", 600, 590, 2},
+                                                              {images + "coin.png", 300, 600, 2}}));
+    out.Write(store + "storeroom_objects.xml",
+              Root("objects", {},
+                   Element("object", {{"draw_name", "340"}, {"need_parts", "jug"}}) +
+                       Element("object", {{"draw_name", "341"}, {"need_parts", "horseshoe"}}) +
+                       Element("object", {{"draw_name", "342"}, {"need_parts", "candle_1 candle_2"}}) +
+                       Element("object", {{"draw_name", "343"}, {"need_parts", "dagger"}}) +
+                       Element("object", {{"draw_name", "344"}, {"need_parts", "coin"}})));
+    out.Write(store + "storeroom_zones.xml",
+              Root("zones", {},
+                   Element("rect_zone", {{"name", "to_gatehouse"},
+                                         {"rect", "44 166 156 520"},
+                                         {"cursor_type", "move_left"},
+                                         {"on_mouse_text", "313"},
+                                         {"transfert_to", std::string(kGatehouse) + "gatehouse.xml"},
+                                         {"help_pos", "100 340"}})));
+}
+
 void WriteDemoLevels(ContentWriter& out) {
-    const std::string court = kCourtyard, gate = kGatehouse;
+    const std::string court = kCourtyard, gate = kGatehouse, store = kStoreroom;
     const std::string courtImages = "images/demo/courtyard/", gateImages = "images/demo/gatehouse/";
 
     out.Write(court + "courtyard.xml", WalkingLevel(court, "courtyard", 300,
@@ -274,6 +320,7 @@ void WriteDemoLevels(ContentWriter& out) {
     out.Write(gate + "gatehouse_background.xml",
               ObjectList({{gateImages + "background.jpg", 0, 0, 0, {kStill}},
                           {gateImages + "brazier.png", 620, 380, 2},
+                          {gateImages + "storeroom_door.png", 836, 290, 1},
                           {gateImages + "amphora_shard_1.png", 300, 560, 3},
                           {gateImages + "brazier_sparks.emt", 672, 360, 4}}));
     out.Write(gate + "gatehouse_zones.xml",
@@ -283,6 +330,13 @@ void WriteDemoLevels(ContentWriter& out) {
                                          {"cursor_type", "move_down"},
                                          {"on_mouse_text", "303"},
                                          {"transfert_to", court + "courtyard.xml"}}) +
+                       Element("rect_zone", {{"name", "to_storeroom"},
+                                             {"rect", "842 296 1006 540"},
+                                             {"cursor_type", "move_right"},
+                                             {"on_mouse_text", "312"},
+                                             {"transfert_to", store + "storeroom.xml"},
+                                             {"mark_object_as_over", "storeroom_door"},
+                                             {"help_pos", "924 420"}}) +
                        Element("object_zone", {{"name", "warm_brazier"},
                                                {"object", "brazier"},
                                                {"cursor_type", "magnifier"},
@@ -294,6 +348,8 @@ void WriteDemoLevels(ContentWriter& out) {
               Root("sounds", {{"volume", "60"}},
                    Element("wind", {{"path", "sounds/demo/courtyard/wind"}, {"looped", "1"}}) +
                        Element("fire", {{"path", "sounds/demo/gatehouse/fire"}, {"looped", "1"}})));
+
+    WriteStoreroom(out);
 
     // New game starts here; its board comes with the cut scenes.
     const std::string cut = "data/levels/ep_1/start_cut_scene/";
@@ -418,6 +474,11 @@ const std::vector<std::string>& DemoLevelPaths() {
     static const std::vector<std::string> paths = {std::string(kCourtyard) + "courtyard.xml",
                                                    std::string(kGatehouse) + "gatehouse.xml"};
     return paths;
+}
+
+const std::string& DemoHOLevelPath() {
+    static const std::string path = std::string(kStoreroom) + "storeroom.xml";
+    return path;
 }
 
 const std::vector<std::string>& BoardAnimationPaths() {

@@ -1,6 +1,7 @@
 // The scene pictures of the demo tree: the backgrounds and objects of the main menu, the load
-// screens, the new-game cut scene and the two demo levels; the walking and hidden-object HUD
-// pieces; the more-games thumbnails; the particle textures and the particle-object placeholder.
+// screens, the new-game cut scene, the two demo walking levels and the storeroom's hidden-object
+// scene; the walking and hidden-object HUD pieces; the more-games thumbnails; the particle textures and the
+// particle-object placeholder.
 #include "tools/content/ContentTree.h"
 
 #include "tools/content/GlyphRenderer.h"
@@ -363,17 +364,137 @@ Canvas Brazier(bool over) {
     return c;
 }
 
+// --- the storeroom behind the gatehouse, a hidden-object scene.
+
+Canvas StoreroomBackground() {
+    Canvas c(1024, 768, Rgb(0, 0, 0));
+    StoneWall(c, 0, 0, 1024, 520, 80, 40, Rgb(104, 92, 80), Rgb(46, 40, 34));
+    c.FillShape(
+        0, 500, 1024, 768, [](double, double) { return true; },
+        [](double x, double y) {
+            double plank = std::fmod(x - (y - 500) * 0.35, 72);
+            uint32_t wood = MixColor(Rgb(66, 44, 26), Rgb(104, 72, 40), ValueNoise(x / 60, y / 6));
+            return plank < 2 ? Rgb(28, 18, 10) : wood;
+        });
+    // The doorway back to the gatehouse.
+    c.FillRoundRect(30, 150, 140, 370, 60, Rgb(18, 14, 12));
+    c.FillRoundRect(44, 166, 112, 354, 50, Rgb(70, 62, 56));
+    // Two shelves on brackets.
+    for (double y : {200.0, 360.0}) {
+        c.FillRect(520, y, 470, 14, Rgb(120, 82, 44));
+        c.FillRect(520, y + 14, 470, 4, Rgb(50, 32, 16));
+        for (double x : {540.0, 960.0})
+            c.FillPolygon({{x, y + 18}, {x + 16, y + 18}, {x, y + 50}}, Rgb(80, 54, 28));
+    }
+    // Lamp light from the upper right, dark corners.
+    c.Shade([](double x, double y) {
+        double d = std::hypot(x - 700, y - 260) / 700;
+        return WithAlpha(Rgb(255, 190, 110), d < 1 ? 0.3 * (1 - d) * (1 - d) : 0.0);
+    });
+    c.Shade([](double x, double y) {
+        double d = std::hypot((x - 512) / 512, (y - 384) / 384);
+        return WithAlpha(Rgb(0, 0, 0), std::clamp((d - 0.8) * 0.8, 0.0, 0.6));
+    });
+    return c;
+}
+
+Canvas Barrel() {
+    Canvas c(110, 140, kClear);
+    c.FillShape(
+        0, 0, 110, 140,
+        [](double x, double y) { return std::abs(x - 55) <= 44 + 10 * std::sin(y / 140 * kPi); },
+        [](double x, double y) {
+            double stave = std::fmod(x, 18);
+            uint32_t wood = MixColor(Rgb(100, 64, 32), Rgb(140, 96, 52), ValueNoise(x / 5, y / 30));
+            return stave < 2 ? Rgb(50, 30, 14) : wood;
+        });
+    for (double y : {18.0, 112.0})
+        c.FillRect(4, y, 102, 8, Rgb(70, 70, 74));
+    return c;
+}
+
+Canvas Crate() {
+    Canvas c(150, 110, kClear);
+    c.FillRect(0, 0, 150, 110, Rgb(124, 92, 56));
+    for (double y : {0.0, 36.0, 72.0})
+        c.FillRect(0, y, 150, 3, Rgb(62, 42, 22));
+    c.DrawLine({6, 6}, {144, 104}, 8, Rgb(96, 68, 38));
+    c.StrokeRoundRect(0, 0, 150, 110, 2, 6, Rgb(80, 56, 30));
+    return c;
+}
+
+Canvas Sacks() {
+    Canvas c(130, 110, kClear);
+    c.FillEllipse(44, 66, 42, 42, Rgb(176, 150, 104));
+    c.FillEllipse(90, 72, 38, 36, Rgb(158, 132, 90));
+    c.DrawLine({40, 26}, {50, 20}, 6, Rgb(110, 84, 50));
+    c.DrawLine({86, 38}, {96, 32}, 6, Rgb(110, 84, 50));
+    return c;
+}
+
+Canvas Jug() {
+    Canvas c(60, 80, kClear);
+    c.FillEllipse(30, 52, 26, 26, Rgb(170, 84, 44));
+    c.FillRect(20, 8, 20, 30, Rgb(170, 84, 44));
+    c.FillEllipse(30, 8, 13, 5, Rgb(120, 56, 28));
+    c.StrokeCircle(48, 30, 10, 4, Rgb(150, 72, 36));
+    c.DrawLine({12, 54}, {48, 54}, 3, Rgb(230, 190, 120));
+    return c;
+}
+
+Canvas Horseshoe() {
+    Canvas c(60, 60, kClear);
+    c.FillShape(
+        0, 0, 60, 60,
+        [](double x, double y) {
+            double d = std::hypot(x - 30, y - 30);
+            return d >= 15 && d <= 27 && !(y > 30 && std::abs(x - 30) < 14);
+        },
+        Rgb(150, 150, 160));
+    for (int i = 0; i < 6; ++i) {
+        double a = kPi * (0.1 + 0.16 * i) + kPi;
+        c.FillCircle(30 + 21 * std::cos(a), 30 + 21 * std::sin(a) + 2, 2, Rgb(50, 50, 56));
+    }
+    return c;
+}
+
+Canvas Candle() {
+    Canvas c(24, 70, kClear);
+    c.FillRoundRect(4, 22, 16, 48, 3, Rgb(240, 230, 200));
+    c.DrawLine({12, 22}, {12, 16}, 2, kInk);
+    c.FillEllipse(12, 10, 5, 9, Rgb(255, 200, 80));
+    c.FillEllipse(12, 12, 2.5, 5, Rgb(255, 250, 220));
+    return c;
+}
+
+Canvas Dagger() {
+    Canvas c(90, 30, kClear);
+    c.FillPolygon({{30, 10}, {86, 15}, {30, 20}}, Rgb(210, 214, 224));
+    c.FillRect(24, 4, 6, 22, kGold);
+    c.FillRoundRect(2, 10, 24, 10, 4, Rgb(90, 50, 30));
+    return c;
+}
+
+Canvas Coin() {
+    Canvas c(30, 30, kClear);
+    c.FillCircle(15, 15, 14, kGold);
+    c.StrokeCircle(15, 15, 11, 2, Rgb(150, 110, 40));
+    c.FillCircle(15, 15, 4, kGoldLight);
+    return c;
+}
+
 // --- HUD pieces of the walking and hidden-object scenes.
 
-Canvas HudBack(uint32_t tint) {
-    Canvas c(1024, 110, kClear);
+// `height` tall; the hidden-object panel stands higher than the HUD so that the list has a back.
+Canvas HudBack(uint32_t tint, int height = 110) {
+    Canvas c(1024, height, kClear);
     c.FillShape(
-        0, 0, 1024, 110,
+        0, 0, 1024, height,
         [](double x, double y) {
             double top = 30 + 20 * std::pow((x - 512) / 512, 2);
             return y >= top;
         },
-        [tint](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / 110); });
+        [tint, height](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / height); });
     for (int x = 0; x < 1024; ++x) {
         double top = 30 + 20 * std::pow((x - 512) / 512.0, 2);
         c.FillRect(x, top, 1, 2.5, kGold);
@@ -551,6 +672,23 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(gate + "amphora_shard_1.png", Shard(true, false));
     out.WritePng(gate + "amphora_shard_1_over.png", Shard(true, true));
 
+    // The storeroom's door is made like the courtyard's gate.
+    out.WritePng(gate + "storeroom_door.png", Gate(false));
+    out.WritePng(gate + "storeroom_door_over.png", Gate(true));
+
+    const std::string store = "images/demo/storeroom/";
+    out.WriteJpeg(store + "background.jpg", StoreroomBackground(), 85);
+    out.WritePng(store + "barrel.png", Barrel());
+    out.WritePng(store + "crate.png", Crate());
+    out.WritePng(store + "sacks.png", Sacks());
+    out.WritePng(store + "jug.png", Jug());
+    out.WritePng(store + "horseshoe.png", Horseshoe());
+    // Two candles of one line: each object is named after its own file.
+    out.WritePng(store + "candle_1.png", Candle());
+    out.WritePng(store + "candle_2.png", Candle());
+    out.WritePng(store + "dagger.png", Dagger());
+    out.WritePng(store + "coin.png", Coin());
+
     // The path is the walking scene's own, whatever the level.
     out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());
     out.WritePng("images/interface/items_icons/amphora_shard_1.png", ShardIcon(true));
@@ -558,7 +696,7 @@ void WriteSceneImages(ContentWriter& out) {
 
     const std::string hud = "images/interface/hud/";
     out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
-    out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30)));
+    out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30), 170));
     out.WritePng(hud + "button_hint.png", RoundButton(110, Rgb(60, 110, 160), false));
     out.WritePng(hud + "button_hint_over.png", RoundButton(110, Rgb(60, 110, 160), true));
     out.WritePng(hud + "scroll.png", Scroll(false));

@@ -1,0 +1,325 @@
+// One frame of the demo's hidden-object scene (the storeroom of the game's content) drawn into a
+// 1024 × 768 software target: its background and 80 scene objects, the list panel with its lines
+// (one struck through) in the game's bitmap font, the helmet, the hint indicator and a hint trail
+// in mid-flight; through the board's Draw and DrawOverlay, against the same textures and glyphs
+// copied with SDL directly at places worked out once beforehand and the trail's particle quads
+// handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
+#include "framework/DataRoot.h"
+#include "framework/Graphics.h"
+#include "framework/StringUtil.h"
+#include "game/BoardShell.h"
+#include "game/GameImageCache.h"
+#include "game/GameUtil.h"
+#include "game/WorldHost.h"
+#include "kit/KFile.h"
+#include "kit/KGraphic.h"
+#include "kit/KProgramFolder.h"
+#include "kit/KWindow.h"
+#include "media/ActiveFontLayer.h"
+#include "media/EmberImage.h"
+#include "media/FontLayer.h"
+#include "media/ImageFont.h"
+#include "particles/Particles.h"
+#include "scene/DrawableObject.h"
+#include "scene/GameSceneServices.h"
+#include "scene/MP_Atlas_WRAP.h"
+#include "scene/MP_Device_WRAP.h"
+#include "scene/MP_Emitter.h"
+#include "scene/MP_Manager.h"
+#include "scene/MP_Platform_LINUX.h"
+#include "scenes/HOBoard.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kLevel = "data/levels/demo/storeroom/storeroom.xml";
+constexpr int kObjects = 80;
+const char* const kPictures[] = {"barrel",    "crate",    "sacks",  "jug",
+                                 "horseshoe", "candle_1", "dagger", "coin"};
+
+class BenchHost : public Ember::WorldHost {
+public:
+    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
+        return cache.GetImage(path, false, hitMask);
+    }
+    const Ember::HitMask* GetHitMask(const std::string& key) override { return cache.GetHitMask(key); }
+    std::u16string GetText(int id) override {
+        static const std::map<int, std::u16string> names = {
+            {340, u"Jug"}, {341, u"Horseshoe"}, {342, u"Candle"}, {343, u"Dagger"}, {344, u"Coin"}};
+        auto it = names.find(id);
+        return it != names.end() ? it->second : std::u16string();
+    }
+    Ember::CGameImageCache cache;
+};
+
+class BenchShell : public Ember::BoardShell {
+public:
+    Ember::Font* GetFont(const std::string& path) override {
+        auto& font = fonts[path];
+        if (!font) font = std::make_unique<Ember::ImageFont>(nullptr, kit::GetDataRoot() + "/" + path);
+        return font.get();
+    }
+    MP_Emitter* AcquireEmitter(const std::string& name) override {
+        MP_Emitter* emitter = Ember::GetSceneServices().DuplicateEmitter(name);
+        if (emitter != nullptr && name == "help_particles") trail.push_back(emitter);
+        return emitter;
+    }
+    bool HasFocus() override { return true; }
+    std::map<std::string, std::unique_ptr<Ember::ImageFont>> fonts;
+    std::vector<MP_Emitter*> trail;
+};
+
+class BenchHOBoard : public Ember::CHOBoard {
+public:
+    using CBaseBoard::mObjects;
+    using CHOBoard::CHOBoard;
+};
+
+// One texture copy of the raw side.
+struct Copy {
+    SDL_Texture* texture;
+    SDL_Rect src;
+    SDL_Rect dst;
+    SDL_Color mod;
+    SDL_BlendMode blend;
+};
+
+struct HOScene {
+    HOScene() {
+        window.createOffscreen(1024, 768);
+        Ember::Graphics::SetScreenSize(1024, 768);
+        kit::SetDataRoot(Ember::FindDataRoot(kit::GetProgramFolder(), "kaldoran"));
+        Ember::SetWorldHost(&host);
+        Ember::SetBoardShell(&shell);
+        Ember::InstallGameSceneServices();
+        device = std::make_unique<MP_Device_WRAP>(1024, 768, nullptr);
+        MP_Manager& m = MP_Manager::Instance();
+        m.Destroy();
+        m.Configure(new MP_Platform_LINUX(kit::GetDataRoot() + "/particles/"), 1, 0, 2, 1024, 1024, 1, 1.0f,
+                    0.1f, true);
+        m.LoadAllParticleFiles(1024, 768);
+
+        board = std::make_unique<BenchHOBoard>(kLevel);
+        board->Resize(0, 0, 1024, 768);
+        while (board->mObjects.size() < kObjects + 1) {
+            const int i = static_cast<int>(board->mObjects.size());
+            auto object = std::make_unique<Ember::CDrawableObject>(std::string("images/demo/storeroom/") +
+                                                                   kPictures[i % 8] + ".png");
+            object->SetTopLeft(static_cast<float>((i * 97) % 900), static_cast<float>((i * 61) % 520));
+            object->SetRenderQueue(1 + i % 2);
+            board->AddObject(object.release());
+        }
+        // The jug is found and its line struck; the trail is sent off and caught half way.
+        board->ObjectFound(board->FindObject("jug"));
+        for (int i = 0; i < 3000 && board->CountFlyingItems() > 0; ++i)
+            board->Update();
+        for (int i = 0; i < 200; ++i)
+            board->Update();
+        board->UseHint();
+        for (int i = 0; i < 20; ++i)
+            board->Update();
+
+        Ember::Graphics g;
+        board->Draw(g);
+        board->DrawOverlay(g);
+        SDL_RenderFlush(window.renderer());
+        ok = !board->GetHintFlights().empty() && shell.trail.size() == 2 && PlanRawFrame();
+    }
+    ~HOScene() {
+        board.reset();
+        Ember::SetWorldHost(nullptr);
+        Ember::SetBoardShell(nullptr);
+    }
+
+    void Add(Ember::EmberImage* image, SDL_Rect src, SDL_Rect dst, SDL_Color mod = {255, 255, 255, 255},
+             SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+        if (image != nullptr && image->GetTexture() != nullptr)
+            copies.push_back(Copy{image->GetTexture()->texture(), src, dst, mod, blend});
+    }
+    void AddWhole(Ember::EmberImage* image, int x, int y) {
+        if (image == nullptr) return;
+        Add(image, {0, 0, image->GetWidth(), image->GetHeight()},
+            {x, y, image->GetWidth(), image->GetHeight()});
+    }
+    Ember::EmberImage* Image(const std::string& path) { return host.GetImage(path, false, false); }
+
+    // What the board draws this frame, in its order.
+    bool PlanRawFrame() {
+        std::vector<Ember::CDrawableObject*> objects;
+        for (const auto& o : board->mObjects)
+            if (o->IsVisible() && o->image != nullptr) objects.push_back(o.get());
+        std::stable_sort(objects.begin(), objects.end(),
+                         [](auto* a, auto* b) { return a->GetRenderQueue() < b->GetRenderQueue(); });
+        for (Ember::CDrawableObject* o : objects) {
+            const Ember::Rect b = o->GetBounds();
+            Add(o->image, {0, 0, b.width, b.height}, {b.x, b.y, b.width, b.height});
+        }
+        Ember::EmberImage* panel = Image("images/interface/hud/hud_back_hiddenobjscenes_panel");
+        Ember::EmberImage* hud = Image("images/interface/hud/hud_back");
+        Ember::EmberImage* scroll = Image("images/interface/hud/scroll");
+        if (panel == nullptr || hud == nullptr || scroll == nullptr) return false;
+        AddWhole(panel, 0, 768 - panel->GetHeight() + 1);
+        AddWhole(hud, 0, 768 - hud->GetHeight() + 1);
+        AddWhole(scroll, 0, 768 - scroll->GetHeight());
+        if (!PlanList()) return false;
+        Ember::EmberImage* reloading = Image("images/interface/hud/hint_reloading");
+        Ember::EmberImage* helmet = Image("images/interface/hud/helmet");
+        if (reloading == nullptr || helmet == nullptr) return false;
+        AddWhole(reloading, 875, 619);
+        AddWhole(helmet, 1024 - helmet->GetWidth(), 768 - helmet->GetHeight());
+        auto* atlas = dynamic_cast<MP_Atlas_WRAP*>(MP_Manager::Instance().GetAtlas(0));
+        particleTexture = atlas != nullptr ? atlas->GetImage()->GetTexture()->texture() : nullptr;
+        return particleTexture != nullptr;
+    }
+
+    // The lines in three columns in the list font, its shadow layer under each glyph, and the
+    // struck line's three pieces.
+    bool PlanList() {
+        auto* font = dynamic_cast<Ember::ImageFont*>(shell.GetFont("fonts/honamesFont.txt"));
+        if (font == nullptr) return false;
+        const auto& layers = font->GetActiveLayers();
+        Ember::Graphics g;
+        for (size_t line = 0; line < board->GetWantedObjects().size(); ++line) {
+            const Ember::WantedObject& wanted = board->GetWantedObjects()[line];
+            std::u16string text = wanted.text;
+            if (wanted.neededParts.size() - wanted.foundParts.size() > 1)
+                text += u" ( " + Ember::NarrowToWide(std::to_string(wanted.neededParts.size())) + u" )";
+            const Ember::CVector2 at = board->GetLinePosition(static_cast<int>(line));
+            const int width = font->StringWidth(text);
+            std::vector<Ember::Rect> rects;
+            font->RenderString(g, Ember::TruncateToPixel(at.x - width / 2.0f), Ember::TruncateToPixel(at.y),
+                               text, Ember::Color{255, 255, 255, 255}, Ember::Rect{}, &rects);
+            const int grey = wanted.completed ? 150 : 255;
+            for (size_t l = layers.size(); l-- > 0;) {
+                const Ember::Color mult = layers[l]->GetBaseLayer()->mColorMult;
+                const SDL_Color mod{
+                    static_cast<Uint8>(mult.red * grey / 255), static_cast<Uint8>(mult.green * grey / 255),
+                    static_cast<Uint8>(mult.blue * grey / 255), static_cast<Uint8>(mult.alpha)};
+                for (size_t c = 0; c < text.size(); ++c) {
+                    const size_t r = c * layers.size() + l;
+                    const Ember::Rect* source = layers[l]->GetGlyphRect(text[c]);
+                    if (r >= rects.size() || source == nullptr) continue;
+                    Add(layers[l]->GetImage(), {source->x, source->y, source->width, source->height},
+                        {rects[r].x, rects[r].y, rects[r].width, rects[r].height}, mod);
+                }
+            }
+            if (!wanted.completed) continue;
+            Ember::EmberImage* left = Image("images/interface/hud/line_left");
+            Ember::EmberImage* middle = Image("images/interface/hud/line_middle");
+            Ember::EmberImage* right = Image("images/interface/hud/line_right");
+            if (left == nullptr || middle == nullptr || right == nullptr) return false;
+            int x = Ember::TruncateToPixel(at.x - width / 2.0f - 10.0f);
+            const int y = Ember::TruncateToPixel(at.y - 8.0f);
+            const int end = x + width + 30;
+            AddWhole(left, x, y);
+            for (x += left->GetWidth(); x + middle->GetWidth() <= end - right->GetWidth();
+                 x += middle->GetWidth())
+                AddWhole(middle, x, y);
+            AddWhole(right, x, y);
+        }
+        return true;
+    }
+
+    KWindow window;
+    BenchHost host;
+    BenchShell shell;
+    std::unique_ptr<MP_Device_WRAP> device;
+    std::unique_ptr<BenchHOBoard> board;
+    std::vector<Copy> copies;
+    SDL_Texture* particleTexture = nullptr;
+    bool ok = false;
+};
+
+// Made on first use, with its window the current one: other benchmarks of the run open their own.
+HOScene& TheScene() {
+    static HOScene scene;
+    scene.window.makeCurrent();
+    Ember::Graphics::SetScreenSize(1024, 768);
+    return scene;
+}
+
+void HOFrame_Engine(benchmark::State& state) {
+    HOScene& s = TheScene();
+    if (!s.ok) {
+        state.SkipWithError("the storeroom did not load");
+        return;
+    }
+    Ember::Graphics g;
+    for (auto _ : state) {
+        s.board->Draw(g);
+        s.board->DrawOverlay(g);
+        SDL_RenderFlush(s.window.renderer());
+    }
+    state.counters["copies"] = static_cast<double>(s.copies.size());
+}
+
+void HOFrame_Raw(benchmark::State& state) {
+    HOScene& s = TheScene();
+    if (!s.ok) {
+        state.SkipWithError("the storeroom did not load");
+        return;
+    }
+    SDL_Renderer* renderer = s.window.renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::map<SDL_Texture*, SDL_Color> textureState;
+    for (const Copy& c : s.copies) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        textureState[c.texture] = SDL_Color{255, 255, 255, 255};
+    }
+    for (auto _ : state) {
+        for (const Copy& c : s.copies) {
+            // A texture's state is set only where it changes, as a hand-written loop would.
+            SDL_Color& set = textureState[c.texture];
+            if (set.r != c.mod.r || set.g != c.mod.g || set.b != c.mod.b) {
+                SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+                set.r = c.mod.r, set.g = c.mod.g, set.b = c.mod.b;
+            }
+            if (set.a != c.mod.a) {
+                SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+                set.a = c.mod.a;
+            }
+            SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
+        }
+        SDL_SetTextureColorMod(s.particleTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s.particleTexture, 255);
+        for (MP_Emitter* e : s.shell.trail) {
+            ParticlesRenderedList list;
+            Particles_CreateFirstRenderedParticlesList(e->GetId(), &list);
+            vertices.clear();
+            indices.clear();
+            ParticlesQuad quad;
+            for (int i = 0; i < list.count && Particles_GetNextParticleVertexes(&quad); ++i) {
+                const SDL_Color c{static_cast<Uint8>(quad.color >> 16), static_cast<Uint8>(quad.color >> 8),
+                                  static_cast<Uint8>(quad.color), static_cast<Uint8>(quad.color >> 24)};
+                for (int corner : {0, 1, 3, 1, 2, 3})
+                    indices.push_back(static_cast<int>(vertices.size()) + corner);
+                for (const ParticlesCorner& k : quad.corners)
+                    vertices.push_back(SDL_Vertex{{k.x, k.y}, c, {k.u, k.v}});
+            }
+            SDL_SetTextureBlendMode(s.particleTexture,
+                                    list.intense ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, s.particleTexture, vertices.data(),
+                               static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+        SDL_RenderFlush(renderer);
+    }
+    state.counters["copies"] = static_cast<double>(s.copies.size());
+}
+
+} // namespace
+
+BENCHMARK(HOFrame_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HOFrame_Raw)->Unit(benchmark::kMicrosecond);

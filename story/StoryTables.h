@@ -1,0 +1,16 @@
+#pragma once
+// The story's reaction tables, in the order their blocks and rows are tested.
+#include "story/StoryRules.h"
+
+namespace Ember {
+
+// By the taken item's name, per episode.
+const StoryTable& ItemTakenTable();
+// By the combine zone's name, per episode; the steps act on the hidden-object scene's level.
+const StoryTable& CombineInSceneTable();
+// By the solved puzzle's level path, in every episode.
+const StoryTable& MinigameSolvedTable();
+// By the cut scene's level path, in every episode; the steps act on the cut scene's board.
+const StoryTable& CutSceneSetUpTable();
+
+} // namespace Ember

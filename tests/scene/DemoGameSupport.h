@@ -1,0 +1,52 @@
+#pragma once
+// The game run as the program runs it on the source tree's demo content, headless: per-user
+// folders in a temporary home, silent drivers, an injected clock, the start-up data and folder
+// caches fresh, the application's media and the scene services installed. Everything it changes
+// is put back when it goes.
+#include "framework/PathUtil.h"
+#include "game/StartupData.h"
+#include "kit/KFile.h"
+#include "media/AppMediaServices.h"
+#include "scene/GameSceneServices.h"
+#include "tests/support/TestSupport.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace scenetest {
+
+class DemoGameRun {
+public:
+    DemoGameRun() {
+        Ember::ResetFolderCachesForTesting();
+        Ember::ResetStartupData();
+        // The source tree's demo content: the test data folder's parent is the tests folder.
+        kit::SetDataRoot(
+            (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
+        previousMedia = Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
+        Ember::InstallGameSceneServices();
+    }
+    ~DemoGameRun() {
+        Ember::SetAppMediaFactory(std::move(previousMedia));
+        kit::SetDataRoot(savedRoot);
+        Ember::ResetStartupData();
+        Ember::ResetFolderCachesForTesting();
+    }
+    DemoGameRun(const DemoGameRun&) = delete;
+    DemoGameRun& operator=(const DemoGameRun&) = delete;
+
+    testsupport::TempDir home;
+    testsupport::ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    testsupport::ScopedEnv data{"XDG_DATA_HOME", home.path() + "/data"};
+    testsupport::ScopedEnv cache{"XDG_CACHE_HOME", home.path() + "/cache"};
+    testsupport::ScopedEnv runtime{"XDG_RUNTIME_DIR", home.path()};
+    testsupport::FakeClock clock;
+
+private:
+    std::string savedRoot = kit::GetDataRoot();
+    Ember::AppMediaFactory previousMedia;
+};
+
+} // namespace scenetest

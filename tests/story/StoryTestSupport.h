@@ -1,0 +1,266 @@
+#pragma once
+// Fixtures of the story tests: a player profile of the test's own behind a board shell, a world
+// host with a board and close-ups to point at, and a story world that writes every step into a
+// log (levels of the form "data/levels/ep_N/F/F.xml" as F) while the profile steps still change
+// the profile, so that conditions and "give" behave as in the game.
+#include "framework/StrFormat.h"
+#include "game/BoardShell.h"
+#include "game/GameGlobals.h"
+#include "game/StartupData.h"
+#include "game/UserProfile.h"
+#include "game/WorldBoard.h"
+#include "game/WorldCloseUp.h"
+#include "game/WorldHost.h"
+#include "scene/BoardStory.h"
+#include "story/LiveStoryWorld.h"
+#include "story/StoryEngine.h"
+#include "story/StoryReactions.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace storytest {
+
+using Log = std::vector<std::string>;
+
+inline std::string Num(float v) {
+    return Ember::StrFormat("%g", v);
+}
+
+inline std::string Short(const std::string& level) {
+    static const std::regex standard(R"(data/levels/ep_\d/([^/]+)/([^/]+)\.xml)");
+    std::smatch m;
+    if (std::regex_match(level, m, standard) && m[1] == m[2]) return m[1];
+    return level;
+}
+
+class Board : public Ember::WorldBoard {
+public:
+    explicit Board(std::string level) : level(std::move(level)) {}
+    std::string GetLevelPath() const override { return level; }
+    int GetBoardType() const override { return 1; }
+    std::string level;
+};
+
+class CloseUp : public Ember::WorldCloseUp {
+public:
+    explicit CloseUp(Log& log) : log(log) {}
+    std::string GetLevelXml() const override { return "closeup.xml"; }
+    void Close(float delay) override { log.push_back("close-up closes after " + Num(delay)); }
+    Log& log;
+};
+
+class Host : public Ember::WorldHost {
+public:
+    Ember::WorldBoard* GetCurrentBoard() override { return board; }
+    Ember::WorldCloseUp* GetCloseUp() override { return closeUp; }
+    Ember::WorldBoard* board = nullptr;
+    Ember::WorldCloseUp* closeUp = nullptr;
+};
+
+class Shell : public Ember::BoardShell {
+public:
+    Ember::CUserProfile* GetCurrentUser() override { return user; }
+    Ember::CUserProfile* user = nullptr;
+};
+
+class RecordingWorld : public Ember::LiveStoryWorld {
+public:
+    explicit RecordingWorld(Log& log) : log(log) {}
+
+    void DisableObject(const std::string& level, const std::string& name, bool fade, float delay,
+                       bool applyOnScreen) override {
+        std::string verb = !applyOnScreen ? "forget " : fade ? "fade out " : "hide ";
+        Add(verb + name + " in " + Short(level) + After(delay));
+        LiveStoryWorld::DisableObject(level, name, fade, delay, applyOnScreen);
+    }
+    void EnableObject(const std::string& level, const std::string& name, bool fade, float delay) override {
+        Add((fade ? "fade in " : "show ") + name + " in " + Short(level) + After(delay));
+        LiveStoryWorld::EnableObject(level, name, fade, delay);
+    }
+    void AddObject(const std::string& level, const std::string& image, float x, float y, int queue) override {
+        Add("add " + image + " in " + Short(level) + " at " + Num(x) + " " + Num(y) + " layer " +
+            std::to_string(queue));
+        LiveStoryWorld::AddObject(level, image, x, y, queue);
+    }
+    void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
+                    float speed, float delay) override {
+        Add("move " + name + " in " + Short(level) + " to " + Num(x) + " " + Num(y) +
+            (animate ? " animated " : " ") + Num(speed) + After(delay));
+        LiveStoryWorld::MoveObject(level, name, x, y, animate, speed, delay);
+    }
+    void EnableZone(const std::string& level, const std::string& zone) override {
+        Add("zone on " + zone + " in " + Short(level));
+        LiveStoryWorld::EnableZone(level, zone);
+    }
+    void DisableZone(const std::string& level, const std::string& zone) override {
+        Add("zone off " + zone + " in " + Short(level));
+        LiveStoryWorld::DisableZone(level, zone);
+    }
+    void AddOnGroundItem(const std::string& level, const std::string& item) override {
+        Add("on ground " + item + " in " + Short(level));
+        LiveStoryWorld::AddOnGroundItem(level, item);
+    }
+    void TakeItem(const std::string& item) override {
+        Add("give " + item);
+        LiveStoryWorld::TakeItem(item);
+    }
+    void RemoveItem(const std::string& item) override {
+        Add("remove " + item);
+        LiveStoryWorld::RemoveItem(item);
+    }
+    void SetFlag(const std::string& name, const std::string& value) override {
+        Add("set " + name + " = " + value);
+        LiveStoryWorld::SetFlag(name, value);
+    }
+    void IncrementFlag(const std::string& name) override {
+        Add("count " + name);
+        LiveStoryWorld::IncrementFlag(name);
+    }
+    void AddTask(int task, int before) override {
+        Add("add task " + std::to_string(task) + (before >= 0 ? " before " + std::to_string(before) : ""));
+        LiveStoryWorld::AddTask(task, before);
+    }
+    void CompleteTask(int task) override {
+        Add("complete task " + std::to_string(task));
+        LiveStoryWorld::CompleteTask(task);
+    }
+    void EraseHint(const std::string& hint) override { Add("erase hint " + hint); }
+    void CloseCloseUps(float delay) override { Add("close close-ups after " + Num(delay)); }
+    void PlaySound(const std::string& path) override { Add("sound " + path); }
+
+    void GoToNextLevel(Ember::WorldBoard* board) override { Add("next level" + On(board)); }
+    void ChangeLevel(Ember::WorldBoard* board, const std::string& level, float delay) override {
+        Add("go to " + Short(level) + After(delay) + On(board));
+    }
+    void ShowHelpTextById(Ember::WorldBoard* board, int id) override {
+        Add("help text " + std::to_string(id) + On(board));
+    }
+    void ShowFoundItemDialog(Ember::WorldBoard* board, const std::string& item, int id) override {
+        Add("found-item dialog " + item + " " + std::to_string(id) + On(board));
+    }
+    void PlaySoundDelayed(Ember::WorldBoard* board, const std::string& path, float delay) override {
+        Add("sound " + path + After(delay) + On(board));
+    }
+    void BlockInput(Ember::WorldBoard* board, float seconds) override {
+        Add("block input " + Num(seconds) + On(board));
+    }
+    void ObjectFound(Ember::WorldBoard* board, const std::string& object) override {
+        Add("count as found " + object + On(board));
+    }
+    void RevealObject(Ember::WorldBoard* board, const std::string& object) override {
+        Add("reveal " + object + On(board));
+    }
+    void PlaceResult(Ember::WorldBoard* board, const std::string& object,
+                     const std::string& replaced) override {
+        Add("place " + object + " at " + replaced + On(board));
+    }
+    void SetObjectAnimation(Ember::WorldBoard* board, const std::string& object, const std::string& path,
+                            bool loop) override {
+        Add("animate " + object + " " + path + (loop ? " looped" : " once") + On(board));
+    }
+    void ShowObjectCellsOnce(Ember::WorldBoard* board, const std::string& object) override {
+        Add("cells once " + object + On(board));
+    }
+    void FadeInObject(Ember::WorldBoard* board, const std::string& object, float step, float delay) override {
+        Add("object fade in " + object + " by " + Num(step) + After(delay) + On(board));
+    }
+    void SetStandingPose(Ember::WorldBoard* board, const std::string& object,
+                         const std::string& path) override {
+        Add("stand " + object + " " + path + On(board));
+    }
+
+    Log& log;
+
+private:
+    void Add(const std::string& line) { log.push_back(line); }
+    static std::string After(float delay) { return delay != 0.0f ? " after " + Num(delay) : ""; }
+    static std::string On(Ember::WorldBoard* board) {
+        return board ? " on " + Short(board->GetLevelPath()) : " on none";
+    }
+};
+
+// The story with the prologues' hint erasures written into the same log.
+class RecordingStory : public Ember::StoryReactions {
+public:
+    RecordingStory(Log& log, Ember::StoryWorld* world) : StoryReactions(world), log(log) {}
+    Log& log;
+
+protected:
+    void EraseTakeHint(const std::string& item) override { log.push_back("take hint " + item); }
+    void EraseUseHint(const std::string& item) override { log.push_back("use hint " + item); }
+    void EraseClickHint(const std::string& zone) override { log.push_back("click hint " + zone); }
+};
+
+// A player, a board on screen, the recording world and the story installed; no episode.
+class StoryTest : public ::testing::Test {
+protected:
+    StoryTest()
+        : profile(nullptr, u"player"), world(log), story(log, &world),
+          screen("data/levels/ep_1/ship/ship.xml") {
+        Ember::ResetStartupData();
+        shell.user = &profile;
+        host.board = &screen;
+        Ember::SetBoardShell(&shell);
+        Ember::SetWorldHost(&host);
+        Ember::SetBoardStory(&story);
+        Ember::gCurrentEpisode.clear();
+        Ember::gWrongClickCount = 0;
+    }
+    ~StoryTest() override {
+        Ember::SetBoardStory(nullptr);
+        Ember::SetWorldHost(nullptr);
+        Ember::SetBoardShell(nullptr);
+        Ember::gCurrentEpisode.clear();
+        Ember::ResetStartupData();
+    }
+
+    // Records the items as found (and held, where the catalogue makes an item of them) without
+    // the story reacting.
+    void AlreadyFound(const std::vector<std::string>& items) {
+        Ember::SetBoardStory(nullptr);
+        for (const std::string& item : items)
+            shell.user->TakeItem(item, nullptr);
+        Ember::SetBoardStory(&story);
+    }
+    // An item of the catalogue made of those parts.
+    static void Catalogue(const std::string& item, std::vector<std::string> parts) {
+        Ember::InventoryItem entry;
+        entry.name = item;
+        entry.needParts = std::move(parts);
+        Ember::gItemCatalogue[item] = entry;
+    }
+    // The steps the story takes while `what` runs.
+    template <class F> Log Steps(F what) {
+        log.clear();
+        what();
+        return log;
+    }
+    // The steps a table takes for the name, with `board` as the row's board and the one going
+    // on to its next level.
+    Log Run(const Ember::StoryTable& table, const std::string& subject, Ember::StoryMatch match,
+            Ember::WorldBoard* board) {
+        Ember::StoryEngine engine(world);
+        return Steps([&] { engine.Run(table, Ember::StoryEvent{subject, match, board, board, &screen}); });
+    }
+    // The steps of taking the item in the episode, without the prologue's hint erasure.
+    Log Take(const std::string& episode, const std::string& item, Ember::WorldBoard* on) {
+        Ember::gCurrentEpisode = episode;
+        Log steps = Steps([&] { shell.user->TakeItem(item, on); });
+        std::erase_if(steps, [](const std::string& line) { return line.rfind("take hint ", 0) == 0; });
+        return steps;
+    }
+
+    Log log;
+    Ember::CUserProfile profile;
+    RecordingWorld world;
+    RecordingStory story;
+    Board screen;
+    Shell shell;
+    Host host;
+};
+
+} // namespace storytest
