@@ -149,6 +149,16 @@ protected:
     }
     // The player has seen the tutorial already.
     void TutorialSeen() { profile.SetFlag("tutorial_was_shown", "yes"); }
+    // The game's content tree, which sits beside the tests' folder, with plain pictures for the
+    // courtyard's objects; the tutorial already seen.
+    void UseDemoCourtyard() {
+        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
+                             .lexically_normal()
+                             .string());
+        TutorialSeen();
+        for (const char* name : {"key", "amphora_shard_2", "well"})
+            host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    }
     bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
@@ -501,13 +511,7 @@ namespace {
 TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     const char* const courtyard = "data/levels/demo/courtyard/courtyard.xml";
     const char* const gatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
-    // The game's content tree sits beside the tests' folder.
-    kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                         .lexically_normal()
-                         .string());
-    TutorialSeen();
-    for (const char* name : {"key", "amphora_shard_2", "well"})
-        host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    UseDemoCourtyard();
     auto board = Enter(courtyard);
     ASSERT_EQ(board->mZones.size(), 3u);
     EXPECT_EQ(board->GetOnGroundItems(), (std::set<std::string>{"amphora_shard_2", "key"}));
@@ -603,12 +607,7 @@ TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
 }
 
 TEST_F(WalkBoardDrawTest, AUseHintRaisesTheHudAndPlaysItsItemInTheToolbar) {
-    kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                         .lexically_normal()
-                         .string());
-    TutorialSeen();
-    for (const char* name : {"key", "amphora_shard_2", "well"})
-        host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    UseDemoCourtyard();
     // The demo's hints, the key already taken: the next one is to use it on the iron chest.
     Ember::LoadHints(nullptr);
     Ember::EraseHint("demo_take_key", false);
