@@ -6,7 +6,7 @@
 namespace Ember {
 
 CPassLevelBaseHint::CPassLevelBaseHint(const CXmlNode& element)
-    : mLevelXml(element.GetAttribute("level_xml")), mName(element.GetAttribute("name")),
-      mEnabled(TextToInt(element.GetAttribute("enabled", "1")) != 0) {}
+    : level_xml(element.GetAttribute("level_xml")), name(element.GetAttribute("name")),
+      enabled(TextToInt(element.GetAttribute("enabled", "1")) != 0) {}
 
 } // namespace Ember

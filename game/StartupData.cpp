@@ -6,6 +6,10 @@
 #include "framework/StringUtil.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
+#include "game/HintErasure.h"
+#include "game/PassLevelMoveHint.h"
+#include "game/PassLevelTakeHint.h"
+#include "game/PassLevelUseHint.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
@@ -26,11 +30,13 @@ float gCurrentSkipTime = 120.0f;
 
 namespace {
 
-std::unique_ptr<CPassLevelBaseHint> MakePlainHint(const std::string&, const CXmlNode& element) {
-    return std::make_unique<CPassLevelBaseHint>(element);
+// The record of a "use", "take" or "move" element; null for any other element name.
+std::unique_ptr<CPassLevelBaseHint> MakeHint(const std::string& kind, const CXmlNode& element) {
+    if (kind == "use") return std::make_unique<CPassLevelUseHint>(element);
+    if (kind == "take") return std::make_unique<CPassLevelTakeHint>(element);
+    if (kind == "move") return std::make_unique<CPassLevelMoveHint>(element);
+    return nullptr;
 }
-
-PassLevelHintFactory gHintFactory = MakePlainHint;
 
 // Symbolic links can make a folder its own descendant; the walk stops this deep.
 constexpr int kMaxScanDepth = 32;
@@ -180,7 +186,7 @@ void LoadHints(const CUserProfile* user) {
         LoadHintFile(StrFormat("data/hints_ep%i.xml", n));
     if (!user) return;
     for (const std::string& name : user->GetErasedHints())
-        ErasePassLevelHint(name);
+        EraseHint(name, false);
 }
 
 void LoadHintFile(std::string_view path) {
@@ -189,11 +195,9 @@ void LoadHintFile(std::string_view path) {
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
-        const std::string& kind = element->GetName();
-        if (kind != "use" && kind != "take" && kind != "move") continue;
-        std::unique_ptr<CPassLevelBaseHint> hint = gHintFactory ? gHintFactory(kind, *element) : nullptr;
+        std::unique_ptr<CPassLevelBaseHint> hint = MakeHint(element->GetName(), *element);
         if (!hint) continue;
-        names.insert(element->GetAttribute("name"));
+        names.insert(hint->name);
         gPassLevelHints.push_back(std::move(hint));
     }
 }
@@ -222,16 +226,6 @@ std::string GetEpisodeOfPath(std::string_view path) {
         if (path.find(episode) != std::string_view::npos) return episode;
     }
     return {};
-}
-
-void ErasePassLevelHint(const std::string& name) {
-    std::erase_if(gPassLevelHints, [&](const auto& hint) { return hint->GetName() == name; });
-}
-
-PassLevelHintFactory SetPassLevelHintFactory(PassLevelHintFactory factory) {
-    PassLevelHintFactory old = std::move(gHintFactory);
-    gHintFactory = factory ? std::move(factory) : PassLevelHintFactory(MakePlainHint);
-    return old;
 }
 
 void ResetStartupData() {

@@ -4,7 +4,6 @@
 // the image lists of the episodes and the pass-level hint lists. The values land in process-wide
 // tables that boards, dialogs and the story read. The game application runs these readers; a
 // file that does not load is skipped and every value keeps its built-in default.
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -84,15 +83,6 @@ std::string GetEpisodeOfHintFile(std::string_view path);
 bool IsHintInCurrentEpisode(const std::string& hintName);
 // The first of "ep_1" .. "ep_7" that occurs in the path; empty when none.
 std::string GetEpisodeOfPath(std::string_view path);
-// Deletes every hint of that name from the hint list (the player's erased hints are the
-// caller's).
-void ErasePassLevelHint(const std::string& name);
-
-// Builds the hint object of a "use", "take" or "move" element. The scenes install theirs; the
-// default builds plain hints that carry the level, name and enabled flag.
-using PassLevelHintFactory =
-    std::function<std::unique_ptr<CPassLevelBaseHint>(const std::string& kind, const CXmlNode& element)>;
-PassLevelHintFactory SetPassLevelHintFactory(PassLevelHintFactory factory);
 
 // Back to the built-in defaults and empty tables.
 void ResetStartupData();

@@ -1,5 +1,6 @@
 #include "scene/BoardStory.h"
 
+#include "game/HintErasure.h"
 #include "game/HookSlot.h"
 
 namespace Ember {
@@ -7,6 +8,10 @@ namespace Ember {
 namespace {
 HookSlot<BoardStory> gSlot;
 } // namespace
+
+void BoardStory::EraseHint(const std::string& hintName, bool persist) {
+    Ember::EraseHint(hintName, persist);
+}
 
 BoardStory& GetBoardStory() {
     return gSlot.Get();

@@ -25,8 +25,9 @@ public:
     virtual void QuestCombineInScene(const std::string& zoneName, CBaseBoard& board) {}
     // A puzzle of that level path was solved.
     virtual void QuestMinigameSolved(const std::string& levelPath) {}
-    // Erases a pass-level hint; with `persist` the player's profile remembers it for good.
-    virtual void EraseHint(const std::string& hintName, bool persist) {}
+    // Erases a pass-level hint; with `persist` the player's profile remembers it for good; by
+    // default the game layer's erasure.
+    virtual void EraseHint(const std::string& hintName, bool persist);
     // The story's set-up of a cut scene, once per construction of its board, after the profile's
     // changes have been applied and before it shows.
     virtual void SetUpCutScene(CBaseBoard& board) {}

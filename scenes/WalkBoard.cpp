@@ -4,6 +4,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "framework/Transform.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
@@ -26,6 +27,7 @@
 #include "scene/ItemFlight.h"
 #include "scene/MP_Emitter.h"
 #include "scene/MeshAnimation.h"
+#include "scene/PassLevelHintController.h"
 #include "scene/TransfertZone.h"
 
 #include <algorithm>
@@ -47,6 +49,14 @@ constexpr int kWrongClickTextId = 3700;
 const char* const kTutorialFlag = "tutorial_was_shown";
 const char* const kItemIconFolder = "images/interface/items_icons/";
 const char* const kTrailEmitterName = "help_particles";
+const char* const kLevelPassItemAnimation = "data/animations/level_pass_item.anm";
+// A close-up of another level than the hint's closes this long after the press.
+constexpr float kHintCloseUpCloseDelay = 0.3f;
+// The toolbar slots glide this fast while a use hint's trail heads for one of them.
+constexpr float kHintSlotMoveSpeed = 6.0f;
+constexpr int kVisibleToolbarSlots = 6;
+// Elapsed milliseconds per trail pixel.
+constexpr double kTrailStepMs = 15.0;
 
 EmberImage* Image(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
@@ -139,6 +149,8 @@ CWalkBoard::~CWalkBoard() {
         StoreOpenedObjects();
         mProfile->SetHintRechargeTime(mHintRechargeTime);
     }
+    mHintController1.reset();
+    mHintController2.reset();
     mLevelPassEffect.reset();
     for (MP_Emitter* emitter : {mTrailEmitter1, mTrailEmitter2}) {
         if (emitter == nullptr) continue;
@@ -427,7 +439,8 @@ void CWalkBoard::UpdateHudSlide() {
     if (!mItemFlights.empty()) {
         speed = kHudSlideSpeedFlights;
         mHudForcedShow = true;
-    } else if (mLevelPassEffect) {
+    } else if (mLevelPassEffect ||
+               (mHintController1 && mHintController1->GetCurrentHint() == &mHintController1->useSlot)) {
         speed = kHudSlideSpeedHint;
         mHudForcedShow = true;
     }
@@ -736,8 +749,39 @@ float CWalkBoard::GetHintTime() const {
 }
 
 void CWalkBoard::UseHint() {
-    // The pass-level hint records are not part of this board yet: with no hint enabled for the
-    // episode, the button does nothing.
+    if (FindFirstEnabledHint() == nullptr) return;
+    Park(mTrailEmitter1);
+    Park(mTrailEmitter2);
+    mHintController1.reset();
+    mHintController2.reset();
+    mHintController1 = std::make_unique<CPassLevelHintController>(916.0f, 680.0f);
+    mHintController2 = std::make_unique<CPassLevelHintController>(936.0f, 684.0f);
+    const bool walkHint = mHintController1->PrepareHint();
+    mHintController2->PrepareHint();
+
+    // A view of another level than the hint's gives way to the trail (a walk hint has no level).
+    const CPassLevelBaseHint* hint = mHintController1->GetCurrentHint();
+    const std::string hintLevel = hint != nullptr ? hint->level_xml : std::string();
+    WorldHost& host = GetWorldHost();
+    if (IsDialogOpen(kCloseUpDialog))
+        if (WorldCloseUp* closeUp = host.GetCloseUp();
+            closeUp && !PathsEqual(closeUp->GetLevelXml(), hintLevel))
+            closeUp->Close(kHintCloseUpCloseDelay);
+    if (IsDialogOpen(kChestDialog))
+        if (WorldCloseUp* chest = host.GetChestCloseUp();
+            chest && !PathsEqual(chest->GetLevelXml(), hintLevel))
+            chest->Close(0.0f);
+
+    if (!walkHint) {
+        if (mHintButton) mHintButton->SetDisabled(true);
+        mHintRechargeTime = 0.0f;
+    }
+    if (hint == nullptr) return;
+    if (const int textId = mHintController1->GetTakeHintText(); textId != -1) {
+        mHintController1.reset();
+        mHintController2.reset();
+        ShowHelpTextById(textId, 0.0f);
+    }
 }
 
 void CWalkBoard::UpdateHintPath(int controller) {
@@ -745,6 +789,86 @@ void CWalkBoard::UpdateHintPath(int controller) {
         mLevelPassEffect->animation->Advance();
         if (mLevelPassEffect->animation->IsFinished()) mLevelPassEffect.reset();
     }
+    std::unique_ptr<CPassLevelHintController>& hint = controller == 1 ? mHintController1 : mHintController2;
+    MP_Emitter* emitter = controller == 1 ? mTrailEmitter1 : mTrailEmitter2;
+    if (!hint) return;
+    hint->segmentTime += gFrameTime;
+    if (hint->pathPoints.empty()) {
+        if (emitter != nullptr) emitter->SetState(2);
+        if (controller == 1) hint->ShowTarget();
+        hint.reset();
+        return;
+    }
+    if (emitter != nullptr && emitter->GetState() != 1) emitter->SetState(1);
+
+    const bool useHint = hint->GetCurrentHint() == &hint->useSlot;
+    if (useHint && hint->pathPoints.size() == 2) {
+        // The trail still heads for the item's toolbar slot: the slot is scrolled into view and
+        // the point follows it.
+        mSlotMoveSpeed = kHintSlotMoveSpeed;
+        const int index =
+            mProfile != nullptr ? FindItemIndex(mProfile->GetItems(), hint->useSlot.chosenItem) : -1;
+        if (index + mToolbarScroll >= kVisibleToolbarSlots) {
+            mToolbarScroll = kVisibleToolbarSlots - 1 - index;
+            for (CPassLevelHintController* each : {mHintController1.get(), mHintController2.get()})
+                if (each != nullptr) each->step = gGameSettings.fly_hint_speed / 2.0f;
+        } else if (index + mToolbarScroll < 0 && index >= 0) {
+            // An item the player does not hold has no slot to bring into view; the scroll stays
+            // 0 or below.
+            mToolbarScroll = -index;
+        }
+        hint->pathPoints.front() = Ember::GetToolbarSlotPosition(index + mToolbarScroll, 0.0f);
+    }
+
+    const CVector2 target = hint->pathPoints.front();
+    if (MovePointTowards(&hint->guidePoint, target.x, target.y, hint->step)) {
+        hint->step = gGameSettings.fly_hint_speed;
+        hint->pathPoints.pop_front();
+        hint->segmentTime = 0.0f;
+        if (!hint->pathPoints.empty()) {
+            // Both trails time their segments by the first one's speed while it runs.
+            const float speed = mHintController1 ? mHintController1->step : hint->step;
+            const CVector2 toNext = hint->pathPoints.front() - hint->guidePoint;
+            hint->segmentDuration = toNext.GetLength() / (speed * 100.0f);
+            hint->direction = toNext.GetNormalized();
+            hint->side = -hint->side;
+            if (controller == 1 && useHint) {
+                mLevelPassEffect = std::make_unique<LevelPassEffect>();
+                mLevelPassEffect->itemName = hint->useSlot.chosenItem;
+                mLevelPassEffect->animation = std::make_unique<CMeshAnimation>(kLevelPassItemAnimation);
+                mLevelPassEffect->animation->SetLooped(false);
+                StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false);
+            }
+        }
+    }
+
+    // The trail bends to one side over the segment and trembles a little, each trail its own way.
+    Transform turn;
+    turn.RotateRad(std::acos(std::clamp(hint->direction.y, -1.0f, 1.0f)));
+    const float duration = hint->segmentDuration;
+    // A segment of no length has no bend (and would divide by zero).
+    const float bend = duration > 0.0f
+                           ? std::sin(hint->segmentTime * 3.14f / duration) * duration * 25.0f * hint->side
+                           : 0.0f;
+    const float tremble = std::sin(hint->segmentTime * (controller == 1 ? 25.0f : 30.0f)) * 12.0f;
+    CVector2 bendOffset, trembleOffset;
+    turn.GetMatrix().TransformPoint(bend, 0.0f, bendOffset.x, bendOffset.y);
+    turn.GetMatrix().TransformPoint(tremble, 0.0f, trembleOffset.x, trembleOffset.y);
+    hint->trailPoint = controller == 1 ? hint->guidePoint - bendOffset + trembleOffset
+                                       : hint->guidePoint + bendOffset - trembleOffset;
+
+    // Particles along every pixel between the last trail point and this one keep the trail whole.
+    const CVector2 from = hint->previousTrailPoint;
+    const CVector2 along = hint->trailPoint - from;
+    const int pixels = static_cast<int>(along.GetLength());
+    const CVector2 unit = along.GetNormalized();
+    if (emitter != nullptr) {
+        for (int i = 1; i < pixels; ++i) {
+            emitter->SetPosition(MP_POSITION{from.x + unit.x * i, from.y + unit.y * i, 0.0f});
+            emitter->Update(kTrailStepMs);
+        }
+    }
+    hint->previousTrailPoint = hint->trailPoint;
 }
 
 void CWalkBoard::UpdateHintRecharge() {

@@ -17,6 +17,7 @@ namespace Ember {
 
 class CMeshAnimation;
 class CMyButton;
+class CPassLevelHintController;
 class CUserProfile;
 
 // The toolbar item that plays the level-pass animation while a use hint points at it.
@@ -108,6 +109,11 @@ public:
     EmberImage* GetHeldIcon() const { return mHeldIcon; }
     const std::set<std::string>& GetOnGroundItems() const { return mOnGroundItems; }
     CMyButton* GetHintButton() const { return mHintButton.get(); }
+    // Controller 1 or 2 of the last hint-button press while its trail runs; null otherwise.
+    CPassLevelHintController* GetHintController(int controller) const {
+        return (controller == 1 ? mHintController1 : mHintController2).get();
+    }
+    const LevelPassEffect* GetLevelPassEffect() const { return mLevelPassEffect.get(); }
     CMyButton* GetTaskListButton() const { return mTaskListButton.get(); }
     CTransfertZone* GetCurrentZone() const { return mHoveredZone; }
 
@@ -148,6 +154,8 @@ private:
     std::unique_ptr<CMyButton> mHintButton;
     std::unique_ptr<CMyButton> mTaskListButton;
     float mHintRechargeTime = 0.0f;
+    std::unique_ptr<CPassLevelHintController> mHintController1;
+    std::unique_ptr<CPassLevelHintController> mHintController2;
     std::unique_ptr<LevelPassEffect> mLevelPassEffect;
     float mWalkRepickTimer = 0.0f;
     float mHudOffset = gToolbarHideOffset;

@@ -1,9 +1,7 @@
 #include "story/StoryReactions.h"
 
-#include "game/BoardShell.h"
 #include "game/GameGlobals.h"
-#include "game/StartupData.h"
-#include "game/UserProfile.h"
+#include "game/HintErasure.h"
 #include "game/WorldHost.h"
 #include "scene/BaseBoard.h"
 #include "scene/TransfertZone.h"
@@ -64,10 +62,19 @@ void StoryReactions::SetUpCutScene(CBaseBoard& board) {
 }
 
 void StoryReactions::EraseHint(const std::string& hintName, bool persist) {
-    if (persist) {
-        if (CUserProfile* user = GetBoardShell().GetCurrentUser()) user->AddErasedHint(hintName);
-    }
-    ErasePassLevelHint(hintName);
+    Ember::EraseHint(hintName, persist);
+}
+
+void StoryReactions::EraseTakeHint(const std::string& itemName) {
+    Ember::EraseTakeHint(itemName);
+}
+
+void StoryReactions::EraseUseHint(const std::string& itemName) {
+    Ember::EraseUseHint(itemName);
+}
+
+void StoryReactions::EraseClickHint(const std::string& zoneName) {
+    Ember::EraseClickHint(zoneName);
 }
 
 void InstallStory() {

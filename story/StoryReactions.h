@@ -28,10 +28,10 @@ public:
 
 protected:
     // The automatic erasures of the entries' prologues: the hint of a taken item, of a used item,
-    // of a clicked zone. The hint erasure rules fill them in; until then they erase nothing.
-    virtual void EraseTakeHint(const std::string& itemName) {}
-    virtual void EraseUseHint(const std::string& itemName) {}
-    virtual void EraseClickHint(const std::string& zoneName) {}
+    // of a clicked zone, by the game layer's erasure rules.
+    virtual void EraseTakeHint(const std::string& itemName);
+    virtual void EraseUseHint(const std::string& itemName);
+    virtual void EraseClickHint(const std::string& zoneName);
 
 private:
     StoryWorld& mWorld;

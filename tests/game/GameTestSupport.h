@@ -140,7 +140,6 @@ protected:
         kit::SetDataRoot(dir.file("root"));
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
-        Ember::SetPassLevelHintFactory(nullptr);
         Ember::SetWorldHost(&host);
         Ember::SetStoryEvents(&story);
         Ember::gCurrentEpisode.clear();

@@ -1,4 +1,5 @@
 #include "game/StartupData.h"
+#include "game/HintErasure.h"
 #include "game/ProfileManager.h"
 #include "game/XmlNode.h"
 #include "tests/game/GameTestSupport.h"
@@ -111,18 +112,16 @@ TEST_F(StartupData, HintsLoadSkipUnknownElementsAndDropErasedOnes) {
               "<root><use name='use_key_ep1' level_xml='l1'/><Take name='capital'/><take name='take_rope_ep1'"
               " enabled='0'/><move name='move_box_ep1'/></root>");
     WriteData("data/hints_ep2.xml", "<root><take name='take_cup_ep2'/></root>");
-    std::vector<std::string> kinds;
-    SetPassLevelHintFactory([&](const std::string& kind, const CXmlNode& element) {
-        kinds.push_back(kind);
-        return std::make_unique<CPassLevelBaseHint>(element);
-    });
 
     CProfileManager manager;
     manager.CreateUser(u"p");
     manager.GetUserAt(0)->AddErasedHint("take_rope_ep1");
     LoadHints(nullptr);
     EXPECT_EQ(gPassLevelHints.size(), 4u) << "without a player no hint is dropped";
-    EXPECT_EQ(kinds, (std::vector<std::string>{"use", "take", "move", "take"}));
+    std::vector<PassLevelHintKind> kinds;
+    for (const auto& hint : gPassLevelHints)
+        kinds.push_back(hint->GetKind());
+    EXPECT_EQ(kinds, (std::vector<PassLevelHintKind>{kUseHint, kTakeHint, kMoveHint, kTakeHint}));
 
     manager.SelectUser(u"p"); // reloads the hints for that player
     ASSERT_EQ(gPassLevelHints.size(), 3u);
@@ -211,9 +210,10 @@ TEST_F(StartupData, FirstEnabledHintOfTheCurrentEpisode) {
         else
             EXPECT_EQ(found != nullptr ? found->GetName() : "", c.expected) << c.episode;
     }
-    gPassLevelHints[1]->SetEnabled(false);
+    EraseHint("a2", false);
     gCurrentEpisode = "";
-    EXPECT_EQ(FindFirstEnabledHint(), gPassLevelHints[2].get());
+    EXPECT_EQ(FindFirstEnabledHint(), gPassLevelHints[1].get()) << "an erased hint moves on to the next";
+    EXPECT_EQ(gPassLevelHints[1]->GetName(), "b1");
     gEpisodeHintNames.clear();
     gPassLevelHints.clear();
     gCurrentEpisode.clear();

@@ -4,12 +4,18 @@
 #include "scenes/WalkBoard.h"
 
 #include "game/GameGlobals.h"
+#include "game/HintErasure.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
+#include "game/PassLevelMoveHint.h"
+#include "game/PassLevelTakeHint.h"
+#include "game/PassLevelUseHint.h"
 #include "game/StartupData.h"
+#include "game/XmlNode.h"
 #include "kit/KWindow.h"
 #include "scene/ItemFlight.h"
 #include "scene/ObjectList.h"
+#include "scene/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
 
@@ -56,6 +62,7 @@ public:
     using CBaseBoard::mItemFlights;
     using CBaseBoard::mObjects;
     using CBaseBoard::mPendingLevelPath;
+    using CBaseBoard::mToolbarScroll;
     using CBaseBoard::mZones;
     using CWalkBoard::CWalkBoard;
 };
@@ -142,6 +149,16 @@ protected:
     }
     // The player has seen the tutorial already.
     void TutorialSeen() { profile.SetFlag("tutorial_was_shown", "yes"); }
+    // The game's content tree, which sits beside the tests' folder, with plain pictures for the
+    // courtyard's objects; the tutorial already seen.
+    void UseDemoCourtyard() {
+        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
+                             .lexically_normal()
+                             .string());
+        TutorialSeen();
+        for (const char* name : {"key", "amphora_shard_2", "well"})
+            host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    }
     bool Logged(const std::string& line) const {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
@@ -494,13 +511,7 @@ namespace {
 TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     const char* const courtyard = "data/levels/demo/courtyard/courtyard.xml";
     const char* const gatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
-    // The game's content tree sits beside the tests' folder.
-    kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                         .lexically_normal()
-                         .string());
-    TutorialSeen();
-    for (const char* name : {"key", "amphora_shard_2", "well"})
-        host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
+    UseDemoCourtyard();
     auto board = Enter(courtyard);
     ASSERT_EQ(board->mZones.size(), 4u);
     EXPECT_EQ(board->GetOnGroundItems(), (std::set<std::string>{"amphora_shard_2", "key"}));
@@ -593,6 +604,29 @@ TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
         {555, 255, kRope},      // the held icon's top-left at the cursor less 50
         {545, 245, kBlack},
     });
+}
+
+TEST_F(WalkBoardDrawTest, AUseHintRaisesTheHudAndPlaysItsItemInTheToolbar) {
+    UseDemoCourtyard();
+    // The demo's hints, the key already taken: the next one is to use it on the iron chest.
+    Ember::LoadHints(nullptr);
+    Ember::EraseHint("demo_take_key", false);
+    host.images["images/interface/items_icons/key"] = SolidImage(40, 40, kRope);
+    Ember::gItemCatalogue["key"].icon = host.images["images/interface/items_icons/key"].get();
+    profile.TakeItem("key", nullptr);
+    auto board = Enter("data/levels/demo/courtyard/courtyard.xml");
+    board->Update();
+    ASSERT_GT(board->GetHudOffset(), 0.0f) << "the HUD starts hidden";
+    board->UseHint();
+    for (int i = 0; i < 400 && board->GetLevelPassEffect() == nullptr; ++i)
+        board->Update();
+    ASSERT_NE(board->GetLevelPassEffect(), nullptr);
+    EXPECT_EQ(board->GetLevelPassEffect()->itemName, "key");
+    Update(*board, 4);
+    DrawBoard(*board);
+    testsupport::SaveScreenshot(window, "kaldoran-walk-use-hint.png");
+    frame.Expect({{10, 700, kHudBack}, {255, 726, kRope}}); // the HUD up, the key in its slot
+    Ember::ResetStartupData();
 }
 
 TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
@@ -707,6 +741,170 @@ TEST_F(WalkBoardTest, ANewTaskWaitsForTheTutorialThenShowsAfterThreeSeconds) {
     EXPECT_GE(announced, 100) << "after the tutorial has faded";
     EXPECT_FALSE(profile.IsTaskAddedPending());
     EXPECT_NEAR(shown - announced, 300, 2) << "3 s after the announcement";
+}
+
+} // namespace
+
+namespace {
+
+// A close-up view of the well registered as dialog 2, recording being asked to close.
+class ViewCloseUp : public Ember::Dialog, public RecordingCloseUp {
+public:
+    explicit ViewCloseUp(Log& log)
+        : Dialog(nullptr, nullptr, Ember::CBaseBoard::kCloseUpDialog, false, u"", u"", u"", -1),
+          RecordingCloseUp(log) {}
+};
+
+// The hint button's presses on the yard, with the hint lists of the test's own.
+class WalkBoardHintTest : public WalkBoardTest {
+protected:
+    WalkBoardHintTest() {
+        Ember::ResetStartupData();
+        Ember::gGameSettings.hint_time_casual = 10.0f;
+        TutorialSeen();
+    }
+    ~WalkBoardHintTest() override { Ember::ResetStartupData(); }
+
+    template <class Hint> void AddHint(const std::string& xml) {
+        Ember::gPassLevelHints.push_back(std::make_unique<Hint>(*Ember::CXmlNode::Parse(xml)));
+    }
+    // Updates until controller 1 is gone; the number of updates, or -1 after `limit`.
+    int UpdateUntilTrailEnds(WalkBoard& board, int limit = 1000) {
+        for (int i = 1; i <= limit; ++i) {
+            board.Update();
+            if (board.GetHintController(1) == nullptr) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(WalkBoardHintTest, APressChoosesWhatTheButtonAndAnOpenCloseUpDo) {
+    struct Case {
+        const char* what;
+        const char* xml; // empty: no hint
+        bool take;
+        bool trail;       // controllers left running
+        bool recharging;  // the button disabled and the recharge restarted
+        const char* help; // the help line's text afterwards
+        bool closeUpCloses;
+    };
+    const Case cases[] = {
+        {"no hint", "", false, false, false, "", false},
+        {"a take text on screen",
+         "<take level_xml='data/levels/walk/yard.xml' object_name='key' on_level_only_text='4512'/>", true,
+         false, true, "text 4512", true},
+        {"a zone on screen", "<move level_xml='data/levels/walk/yard.xml' transfert_zone_name='gate'/>",
+         false, true, true, "", true},
+        {"a walk hint", "<move level_xml='data/levels/walk/cellar.xml' transfert_zone_name='door'/>", false,
+         true, false, "", true},
+        {"the open close-up's level",
+         "<move level_xml='data/levels/walk/well_close_up.xml' transfert_zone_name='bucket'/>", false, true,
+         true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ember::gPassLevelHints.clear();
+        if (*c.xml != '\0') {
+            if (c.take)
+                AddHint<Ember::CPassLevelTakeHint>(c.xml);
+            else
+                AddHint<Ember::CPassLevelMoveHint>(c.xml);
+        }
+        profile.SetHintRechargeTime(10.0f);
+        auto board = Enter();
+        auto* closeUp = new ViewCloseUp(log);
+        manager.AddDialog(Ember::CBaseBoard::kCloseUpDialog, closeUp);
+        host.closeUp = closeUp;
+        board->Update();
+        ASSERT_FALSE(board->GetHintButton()->IsDisabled());
+        log.clear();
+
+        board->UseHint();
+        EXPECT_EQ(board->GetHintController(1) != nullptr, c.trail);
+        EXPECT_EQ(board->GetHintController(2) != nullptr, c.trail);
+        EXPECT_EQ(board->GetHintButton()->IsDisabled(), c.recharging);
+        EXPECT_FLOAT_EQ(board->GetHintRechargeTime(), c.recharging ? 0.0f : 10.0f);
+        EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine ? board->mHelpLine->text : u""), c.help);
+        EXPECT_EQ(Logged("close-up close 0.3"), c.closeUpCloses);
+
+        CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
+        host.closeUp = nullptr;
+        Leave(board);
+    }
+}
+
+TEST_F(WalkBoardHintTest, AMoveTrailFliesToItsZoneAndHighlightsIt) {
+    AddHint<Ember::CPassLevelMoveHint>(
+        "<move level_xml='data/levels/walk/yard.xml' transfert_zone_name='gate'/>");
+    auto board = Enter();
+    board->UseHint();
+    Ember::CPassLevelHintController* first = board->GetHintController(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->pathPoints.size(), 1u);
+    Ember::CTransfertZone* gate = board->FindZone("gate");
+    gate->pulseRising = false;
+    // From (916, 680) to the gate's help point (50, 50): 1071 pixels at 6.5 a step.
+    const int updates = UpdateUntilTrailEnds(*board);
+    EXPECT_NEAR(updates, 166, 1);
+    // The second trail starts farther away and ends on its own a few updates later.
+    for (int i = 0; i < 5 && board->GetHintController(2) != nullptr; ++i)
+        board->Update();
+    EXPECT_EQ(board->GetHintController(2), nullptr);
+    EXPECT_TRUE(gate->pulseRising);
+    EXPECT_FALSE(board->FindZone("chest")->pulseRising);
+}
+
+TEST_F(WalkBoardHintTest, AUseTrailBringsTheItemIntoViewThenGoesOnToTheZone) {
+    for (int i = 0; i < 8; ++i) {
+        Ember::InventoryItem item;
+        item.name = "item" + std::to_string(i);
+        profile.GetItems().push_back(item);
+    }
+    AddHint<Ember::CPassLevelUseHint>(
+        "<use level_xml='data/levels/walk/yard.xml' item_name='item7' transfert_zone_name='chest'/>");
+    auto board = Enter();
+    board->Update();
+    ASSERT_EQ(board->mToolbarScroll, 0);
+    board->UseHint();
+    Ember::CPassLevelHintController* first = board->GetHintController(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->pathPoints.size(), 2u);
+
+    board->Update();
+    EXPECT_EQ(board->mToolbarScroll, -2) << "the eighth item is brought to the last visible place";
+    EXPECT_FLOAT_EQ(first->step, 3.25f) << "both trails slow down to half speed";
+    EXPECT_FLOAT_EQ(board->GetHintController(2)->step, 3.25f);
+    EXPECT_EQ(first->pathPoints.front(), Ember::CVector2(767.5f, 726.0f));
+
+    std::string effectItem;
+    int updates = 0;
+    Ember::CVector2 lastGuide;
+    while (board->GetHintController(1) != nullptr && updates < 1000) {
+        lastGuide = board->GetHintController(1)->guidePoint;
+        board->Update();
+        ++updates;
+        if (board->GetLevelPassEffect() != nullptr) effectItem = board->GetLevelPassEffect()->itemName;
+        if (updates == 40) {
+            EXPECT_FLOAT_EQ(board->GetHudOffset(), 0.0f) << "the HUD shows while a use trail runs";
+        }
+    }
+    EXPECT_LT(updates, 1000);
+    EXPECT_EQ(effectItem, "item7");
+    EXPECT_THAT(log, Contains("acquire emitter help_particles_ring"));
+    EXPECT_EQ(lastGuide, Ember::CVector2(250.0f, 50.0f)) << "the trail went on to the chest's help point";
+    EXPECT_TRUE(board->FindZone("chest")->pulseRising);
+}
+
+TEST_F(WalkBoardHintTest, AUseTrailForAnItemNotHeldLeavesTheToolbarScroll) {
+    AddHint<Ember::CPassLevelUseHint>(
+        "<use level_xml='data/levels/walk/yard.xml' item_name='sword' transfert_zone_name='chest'/>");
+    auto board = Enter();
+    board->Update();
+    board->UseHint();
+    board->Update();
+    EXPECT_EQ(board->mToolbarScroll, 0);
+    ASSERT_NE(board->GetHintController(1), nullptr);
+    EXPECT_EQ(board->GetHintController(1)->pathPoints.front(), Ember::CVector2(152.5f, 726.0f));
 }
 
 } // namespace

@@ -82,3 +82,23 @@ TEST_F(StoryReactionsTest, WithoutAPlayerTheTablesChangeNothingAndDoNotFail) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoryReactionsTest, TheProloguesEraseByTheGameLayersRules) {
+    Ember::StoryReactions plain(&world);
+    Ember::SetBoardStory(&plain);
+    Zone lattice("to_lattice");
+    Zone chest("to_chest");
+    std::string none;
+    Ember::gCurrentEpisode = "ep_1";
+    plain.QuestUseItemOnZone(chest, "key_ep1");
+    plain.QuestClickZone(lattice, none);
+    Ember::gCurrentEpisode = "ep_2";
+    plain.QuestItemTaken("machete", nullptr);
+    EXPECT_EQ(profile.GetErasedHints(),
+              (std::set<std::string>{"use_key_ep1", "click_on_lattice_increase_ep1", "to_ho_machete_ep2"}));
+    Ember::SetBoardStory(&story);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Erasing pass-level hints once the story's step is done: the name goes into the player's
+// profile, so the hint stays erased after a restart, and the record leaves the hint list, so the
+// next hint becomes the next step. The click, take and use erasures are the story's automatic
+// ones: a clicked zone, a taken item or a used item erases the hint that pointed at it.
+#include <string>
+
+namespace Ember {
+
+// With `persist` the current player's profile records the name (whether or not a record of it
+// is loaded); the first record of that name, if any, leaves the hint list.
+void EraseHint(const std::string& name, bool persist);
+// Whether the current player's profile lists the name as erased; false without a player.
+bool IsHintErased(const std::string& name);
+
+// The hint of a clicked zone, whatever the episode.
+void EraseClickHint(const std::string& zoneName);
+// The hint of an item taken or used in the current episode; an item the episode does not list
+// erases nothing.
+void EraseTakeHint(const std::string& itemName);
+void EraseUseHint(const std::string& itemName);
+
+// The name EraseTakeHint (or, with `use`, EraseUseHint) erases for the item in the episode;
+// empty when it erases none.
+std::string GetItemHintName(const std::string& episode, const std::string& itemName, bool use);
+
+} // namespace Ember
