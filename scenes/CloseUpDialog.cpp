@@ -64,7 +64,7 @@ CCloseUpDialog::CCloseUpDialog(int dialogId, const std::string& levelXml)
 
 CCloseUpDialog::~CCloseUpDialog() = default;
 
-CDrawableObject* CCloseUpDialog::FindObject(const std::string& name, bool) const {
+CDrawableObject* CCloseUpDialog::FindObject(const std::string& name) const {
     for (const auto& object : mObjects)
         if (object->GetName() == name) return object.get();
     return nullptr;

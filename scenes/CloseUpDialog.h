@@ -6,6 +6,7 @@
 // drawn over the close-up. Each close-up adds its own scene rules on top.
 #include "framework/Dialog.h"
 #include "game/WorldCloseUp.h"
+#include "scene/CloseUpScene.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ class CMyButton;
 class EmberImage;
 class Graphics;
 
-class CCloseUpDialog : public Dialog, public WorldCloseUp {
+class CCloseUpDialog : public Dialog, public WorldCloseUp, public CloseUpScene {
 public:
     // Seconds of the opening and of the closing fade.
     static constexpr float kFadeTime = 0.4f;
@@ -35,11 +36,13 @@ public:
     virtual bool IsActive() const { return !mClosing; }
 
     // The first object of exactly that name, or null.
-    CDrawableObject* FindObject(const std::string& name, bool unused = false) const;
+    CDrawableObject* FindObject(const std::string& name) const override;
     // Every object of that name, in list order.
     std::vector<CDrawableObject*> FindObjectsByName(const std::string& name) const;
     // In list order, each object once for every entry of the list that names it.
-    std::vector<CDrawableObject*> FindObjectsByNames(const std::vector<std::string>& names) const;
+    std::vector<CDrawableObject*> FindObjectsByNames(const std::vector<std::string>& names) const override;
+    // A close-up without zones of its own has none to find.
+    CTransfertZone* FindZone(const std::string&) const override { return nullptr; }
 
     // The dialog cannot be dragged: a drag is a move.
     void MouseDrag(int x, int y) override { MouseMove(x, y); }

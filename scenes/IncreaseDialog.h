@@ -61,7 +61,7 @@ public:
     void ButtonDepress(int id) override;
 
     // Queries.
-    CTransfertZone* FindZone(const std::string& name) const;
+    CTransfertZone* FindZone(const std::string& name) const override;
     CVector2 GetOnGroundItemPosition() const override;
     void PlayOnGroundItemHint() override;
     // The topmost object hit at the dialog point: the highest layer wins, in a tie the later

@@ -7,6 +7,7 @@
 #include "game/MyButton.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
+#include "scene/CloseUpScene.h"
 #include "scene/ItemFlight.h"
 #include "tests/scene/BoardTestSupport.h"
 
@@ -593,6 +594,19 @@ TEST_F(IncreaseDialogTest, TheHintPointIsTheFirstVisibleItemLyingInIt) {
     dialog->RemoveOnGroundItem(dialog->FindObject("ring"));
     dialog->RemoveOnGroundItem(dialog->FindObject("coin"));
     EXPECT_EQ(dialog->GetOnGroundItemPosition(), Ember::CVector2()) << "nothing lies in it";
+}
+
+TEST_F(IncreaseDialogTest, TheHintsFindItsZonesAndObjectsThroughTheOpenDialog) {
+    CIncreaseDialog* dialog = OpenFully();
+    // The hint controller knows the open close-up only as a registered dialog.
+    auto* scene = dynamic_cast<Ember::CloseUpScene*>(manager.GetDialog(CIncreaseDialog::kDialogId));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->FindZone("slot"), dialog->FindZone("slot"));
+    EXPECT_NE(scene->FindZone("slot"), nullptr);
+    EXPECT_EQ(scene->FindZone("nothing"), nullptr);
+    EXPECT_EQ(scene->FindObject("lid"), dialog->FindObject("lid"));
+    EXPECT_NE(scene->FindObject("lid"), nullptr);
+    EXPECT_EQ(scene->FindObjectsByNames({"lid", "coin"}).size(), 2u);
 }
 
 TEST_F(IncreaseDialogTest, OperationsByNameSkipOtherLevelsAndMissingNames) {
