@@ -43,9 +43,9 @@ protected:
         if (!visible) object->Hide(0.0f);
         return object;
     }
-    // An animation file of that many keyframes that advances one keyframe per update step.
-    std::string Animation(const std::string& path, int frames) {
-        WriteData(path, animtest::AnimText(100, std::vector<std::string>(frames, "0 0")));
+    // An animation file of that many keyframes, by default advancing one keyframe per update step.
+    std::string Animation(const std::string& path, int frames, float fps = 100.0f) {
+        WriteData(path, animtest::AnimText(fps, std::vector<std::string>(frames, "0 0")));
         return path;
     }
     // The world's steps that `what` takes.
@@ -60,8 +60,9 @@ protected:
     }
     // The path of the object's animation, with forward slashes; empty without one.
     static std::string PathOf(const Ember::CDrawableObject* object) {
-        std::string path =
-            object && object->GetAnimation() ? object->GetAnimation()->GetPath() : std::string();
+        return Slashed(object && object->GetAnimation() ? object->GetAnimation()->GetPath() : std::string());
+    }
+    static std::string Slashed(std::string path) {
         std::replace(path.begin(), path.end(), '\\', '/');
         return path;
     }
