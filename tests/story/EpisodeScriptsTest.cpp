@@ -52,6 +52,29 @@ TEST_F(EpisodeScriptsTest, TheFirstSpeakerGuardsTheTalk) {
     }
 }
 
+TEST_F(EpisodeScriptsTest, CirceTalksAfterThePresentPassAndReturnsToIt) {
+    const std::string talk = "data/animations/ep_4/dialog_with_circ_on_enter/circ_face_talk.anm";
+    struct Case {
+        std::string playing;
+        std::vector<std::string> queue;
+    } cases[] = {
+        {"data/animations/ep_4/circ_idle.anm", {talk + " once", "data/animations/ep_4/circ_idle.anm looped"}},
+        {"", {talk + " once"}},
+        {talk, {}},
+    };
+    for (const Case& c : cases) {
+        Board("data/levels/ep_4/dialog_with_circ_on_enter/dialog_with_circ_on_enter.xml");
+        Ember::CDrawableObject* face = Object("circ_face_talk");
+        if (!c.playing.empty()) face->SetAnimation(c.playing, true, true);
+        scripts.TalkCirce();
+        EXPECT_THAT(Queue(face), ElementsAreArray(c.queue)) << c.playing;
+        if (!c.playing.empty() && c.playing != talk) {
+            EXPECT_FALSE(face->GetAnimation()->IsLooped());
+            EXPECT_TRUE(face->GetAnimation()->RemovesWhenDone());
+        }
+    }
+}
+
 TEST_F(EpisodeScriptsTest, TheGodSpeaksAsManyPassesAsAskedThenIdlesAgain) {
     Board("data/levels/ep_6/waterfall/waterfall.xml");
     const std::string idle = Animation("data/animations/ep_6/waterfall/god_idle.anm", 5);
