@@ -194,6 +194,8 @@ public:
     bool IsLevelChangePending() const { return !mPendingLevelPath.empty() || !mDelayedLevelPath.empty(); }
     // Hover and clicks are ignored for that long; replaces an earlier block.
     void BlockInput(float seconds) { mInputBlock = seconds; }
+    // The time before the next task-change animation may start.
+    void SetFeatherDelay(float seconds) { mFeatherDelay = seconds; }
     // Builds the level's scene objects from an object list file, read once per run and cached.
     void LoadBackground(const std::string& path);
     // Builds the scene of the "background" object list that the board's own level file names.

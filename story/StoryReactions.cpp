@@ -19,9 +19,15 @@ StoryWorld& LiveWorld() {
 
 } // namespace
 
-StoryReactions::StoryReactions(StoryWorld* world) : mWorld(world ? *world : LiveWorld()), mEngine(mWorld) {}
+StoryReactions::StoryReactions(StoryWorld* world)
+    : mWorld(world ? *world : LiveWorld()), mEngine(mWorld), mScripts(mWorld, mEngine),
+      mLevelEvents(mWorld, mEngine, mScripts) {}
 
 StoryReactions::~StoryReactions() = default;
+
+void StoryReactions::QuestUpdateLevel(CBaseBoard& board) {
+    mLevelEvents.Update(board);
+}
 
 void StoryReactions::QuestItemTaken(const std::string& name, WorldBoard* board) {
     gWrongClickCount = 0;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "scene/BoardStory.h"
+#include "story/EpisodeScripts.h"
+#include "story/LevelEvents.h"
 #include "story/StoryEngine.h"
 
 namespace Ember {
@@ -17,6 +19,7 @@ public:
     explicit StoryReactions(StoryWorld* world = nullptr);
     ~StoryReactions() override;
 
+    void QuestUpdateLevel(CBaseBoard& board) override;
     void QuestItemTaken(const std::string& name, WorldBoard* board) override;
     void QuestEnterLevel(WorldBoard* board) override;
     void QuestUseItemOnZone(CTransfertZone& zone, std::string itemName) override;
@@ -25,6 +28,9 @@ public:
     void QuestMinigameSolved(const std::string& levelPath) override;
     void SetUpCutScene(CBaseBoard& board) override;
     void EraseHint(const std::string& hintName, bool persist) override;
+
+    // The longer moments the reaction tables call by name.
+    EpisodeScripts& Scripts() { return mScripts; }
 
 protected:
     // The automatic erasures of the entries' prologues: the hint of a taken item, of a used item,
@@ -36,6 +42,8 @@ protected:
 private:
     StoryWorld& mWorld;
     StoryEngine mEngine;
+    EpisodeScripts mScripts;
+    LevelEvents mLevelEvents;
 };
 
 // Makes a process-wide instance the game's story (the boards' and the game layer's).
