@@ -48,7 +48,9 @@ TEST_F(EpisodeScriptsTest, TheFirstSpeakerGuardsTheTalk) {
         scripts.TalkHoplite();
         EXPECT_EQ(PathOf(hoplite), c.guardAfter) << c.guardPlays;
         EXPECT_EQ(PathOf(head), c.headAfter) << c.guardPlays;
-        if (!c.headAfter.empty()) EXPECT_FALSE(head->GetAnimation()->IsLooped());
+        if (!c.headAfter.empty()) {
+            EXPECT_FALSE(head->GetAnimation()->IsLooped());
+        }
     }
 }
 
