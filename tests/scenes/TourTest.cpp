@@ -32,15 +32,13 @@
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 #include "story/StoryReactions.h"
-#include "tests/kit/SdlEvents.h"
+#include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -54,6 +52,10 @@ constexpr int kMenuType = 5;
 constexpr int kWalkType = 1;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
+
+struct Point {
+    int x, y;
+};
 
 struct Rgb {
     int r, g, b;
@@ -78,7 +80,7 @@ class TourGame;
 struct Step {
     std::string name;
     std::function<bool(TourGame&)> ready;
-    std::vector<std::pair<SDL_Point, Rgb>> pixels;
+    std::vector<std::pair<Point, Rgb>> pixels;
     std::function<void(TourGame&)> act;
     int timeoutFrames = 3000;
 };
@@ -106,30 +108,9 @@ public:
     int FramesInStep() const { return mFramesInStep; }
 
     // Events reach the game one per frame, as a hand would make them.
-    void Queue(const SDL_Event& event) { mEvents.push_back(event); }
-    void Click(int x, int y) {
-        SDL_Event move{};
-        move.type = SDL_MOUSEMOTION;
-        move.motion.x = x;
-        move.motion.y = y;
-        Queue(move);
-        // A hand rests a moment on the spot before it presses: the scenes look again at what
-        // lies under the mouse only every few frames.
-        for (int i = 0; i < 20; ++i)
-            Queue(SDL_Event{});
-        Queue(testsupport::ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
-        Queue(testsupport::ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
-    }
-    void Key(SDL_Keycode key) {
-        Queue(testsupport::KeyEvent(true, key));
-        Queue(testsupport::KeyEvent(false, key));
-    }
-    void Type(const char* text) {
-        for (const char* c = text; *c != '\0'; ++c) {
-            const char one[2] = {*c, '\0'};
-            Queue(testsupport::TextEvent(one));
-        }
-    }
+    void Click(int x, int y) { mInput.Click(x, y); }
+    void PressReturn() { mInput.PressReturn(); }
+    void Type(const char* text) { mInput.Type(text); }
     void ClickWidget(const Ember::WidgetContainer* widget) {
         if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
     }
@@ -147,12 +128,8 @@ public:
 
 protected:
     void FlipScreen() override {
-        if (!mEvents.empty()) {
-            SDL_Event event = mEvents.front();
-            mEvents.pop_front();
-            if (event.type != 0) SDL_PushEvent(&event);
-        }
-        if (mScript.done < mScript.steps.size() && mEvents.empty()) {
+        mInput.DeliverOne();
+        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
             Step& step = mScript.steps[mScript.done];
             ++mFramesInStep;
             if (step.ready(*this)) {
@@ -190,7 +167,7 @@ private:
 
     Script& mScript;
     fs::path mOut;
-    std::deque<SDL_Event> mEvents;
+    testsupport::ScriptedInput mInput;
     int mFramesInStep = 0;
 };
 
@@ -258,7 +235,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          {},
          [](Game& g) {
              g.Type("Tess");
-             g.Key(SDLK_RETURN);
+             g.PressReturn();
          }},
         {"menu",
          [](Game& g) { return g.BoardType() == kMenuType && g.NoDialog() && g.FramesInStep() >= 60; },

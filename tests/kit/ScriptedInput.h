@@ -1,0 +1,51 @@
+#pragma once
+// Mouse and key events for a whole-game test, delivered one per frame into the window's event
+// queue as a hand would make them, so the tests above the kit never speak SDL themselves.
+#include "tests/kit/SdlEvents.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+namespace testsupport {
+
+class ScriptedInput {
+public:
+    // A move to the spot, a short rest there (the scenes look again at what lies under the mouse
+    // only every few frames), then a press and a release of the left button.
+    void Click(int x, int y) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = x;
+        move.motion.y = y;
+        mEvents.push_back(move);
+        for (int i = 0; i < kRestFrames; ++i)
+            mEvents.push_back(SDL_Event{});
+        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
+        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+    }
+    void PressReturn() {
+        mEvents.push_back(KeyEvent(true, SDLK_RETURN));
+        mEvents.push_back(KeyEvent(false, SDLK_RETURN));
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            const char one[2] = {*c, '\0'};
+            mEvents.push_back(TextEvent(one));
+        }
+    }
+    bool Empty() const { return mEvents.empty(); }
+    // Hands the next event to the window's queue; a rest frame hands over nothing.
+    void DeliverOne() {
+        if (mEvents.empty()) return;
+        SDL_Event event = mEvents.front();
+        mEvents.pop_front();
+        if (event.type != 0) SDL_PushEvent(&event);
+    }
+
+private:
+    static constexpr int kRestFrames = 20;
+    std::deque<SDL_Event> mEvents;
+};
+
+} // namespace testsupport
