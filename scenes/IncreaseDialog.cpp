@@ -351,11 +351,6 @@ void CIncreaseDialog::MoveObject(const std::string& level, const std::string& na
     if (CDrawableObject* object = FindObject(name)) object->Place(x, y, animate, speed, delay);
 }
 
-void CIncreaseDialog::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
-    for (CDrawableObject* object : FindObjectsByName(name))
-        object->ShowFadingIn(fadeStep, delay);
-}
-
 // ---- What the story asks
 
 void CIncreaseDialog::ShowObject(const std::string& name, bool fade) {

@@ -76,7 +76,6 @@ public:
     void DisableObject(const ObjectRef& object, bool fade, float delay) override;
     void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
                     float speed, float delay) override;
-    void ShowObjectsByName(const std::string& name, float fadeStep, float delay) override;
 
     // What the story asks of the open close-up.
     void ShowObject(const std::string& name, bool fade);

@@ -161,6 +161,11 @@ void CSceneCloseUp::AddOnGroundItem(const ObjectRef& item) {
     if (PathsEqual(item.level, mLevelXml)) mOnGroundItems.insert(item.name);
 }
 
+void CSceneCloseUp::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
+    for (CDrawableObject* object : FindObjectsByName(name))
+        object->ShowFadingIn(fadeStep, delay);
+}
+
 // ---- Hover, helpers and drawing
 
 void CSceneCloseUp::UpdateZoneHover() {

@@ -49,6 +49,7 @@ public:
     void EnableZone(const ObjectRef& zone, float delay) override;
     void DisableZone(const ObjectRef& zone) override;
     void AddOnGroundItem(const ObjectRef& item) override;
+    void ShowObjectsByName(const std::string& name, float fadeStep, float delay) override;
 
     // The click on a zone of the close-up, with the held item or without.
     void UseItemOnZone(CTransfertZone* zone);
