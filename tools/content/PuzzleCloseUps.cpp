@@ -30,11 +30,11 @@ const char* const kSymbolNames[4] = {"SUN", "MOON", "STAR", "WAVE"};
 // The chest's combination: wave, moon, star.
 const char kChestCode[] = "sign_1_4 sign_2_2 sign_3_3";
 
-// Where each tile lies when the table opens, by row from the top: three shifts (the middle row
-// left, the right column down, the top row right) put every digit in its row.
-const char* const kTableStart[3][3] = {{"digit_1_b", "digit_1_c", "digit_2_c"},
-                                       {"digit_3_c", "digit_2_a", "digit_2_b"},
-                                       {"digit_3_a", "digit_3_b", "digit_1_a"}};
+// Where each tile lies when the table opens, by row from the top: three shifts (the left column
+// up, the middle row left, the right column down) put every digit in its row.
+const char* const kTableStart[3][3] = {{"digit_3_a", "digit_1_b", "digit_2_c"},
+                                       {"digit_1_a", "digit_2_a", "digit_2_b"},
+                                       {"digit_3_c", "digit_3_b", "digit_1_c"}};
 
 double Wood(double x, double y) {
     return 0.5 + 0.3 * std::sin(y / 3.0 + std::sin(x / 40.0) * 2.0) + 0.2 * std::sin(x / 9.0 + y / 50.0);
