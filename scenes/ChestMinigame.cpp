@@ -34,16 +34,8 @@ constexpr float kSignCrossFadeStep = 18.0f;
 
 const char* const kSignFlags[3] = {"chest_sign_1_image", "chest_sign_2_image", "chest_sign_3_image"};
 
-void PlayOnce(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
-}
-
-CUserProfile* Profile() {
-    return GetBoardShell().GetCurrentUser();
-}
-
 bool HasFlag(const char* name) {
-    CUserProfile* profile = Profile();
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
     return profile != nullptr && profile->GetFlag(name) == "yes";
 }
 
@@ -228,9 +220,7 @@ void CChestMinigame::Close(float) {
 // ---- Update and drawing
 
 void CChestMinigame::Update() {
-    CCloseUpDialog::Update();
-    MarkDirty();
-    if (!GetBoardShell().HasFocus()) return;
+    if (!UpdateWidgetAndHasFocus()) return;
 
     if (mFadeTime < kFadeTime)
         StepFade();

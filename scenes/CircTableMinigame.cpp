@@ -49,10 +49,6 @@ EmberImage* Image(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
 }
 
-CUserProfile* Profile() {
-    return GetBoardShell().GetCurrentUser();
-}
-
 // The digit a tile shows by its name, 0 for none.
 int DigitOf(const CDrawableObject& object) {
     const std::string& name = object.GetName();
@@ -216,9 +212,7 @@ void CCircTableMinigame::ReactToSolution() {
 // ---- Update
 
 void CCircTableMinigame::Update() {
-    CCloseUpDialog::Update();
-    MarkDirty();
-    if (!GetBoardShell().HasFocus()) return;
+    if (!UpdateWidgetAndHasFocus()) return;
     if (mFadeTime < kFadeTime)
         StepFade();
     else
@@ -280,7 +274,7 @@ void CCircTableMinigame::UpdatePieceHighlights(float speed) {
 // ---- Buttons
 
 void CCircTableMinigame::ButtonDepress(int id) {
-    GetWorldHost().PlaySound("sounds/game_sounds/button_click", false, 100, false);
+    PlayOnce("sounds/game_sounds/button_click");
     if (id == kCloseId) {
         Close(0.0f);
         return;
@@ -297,9 +291,8 @@ void CCircTableMinigame::ButtonDepress(int id) {
 }
 
 void CCircTableMinigame::ShiftLine(int column, int row, int columnStep, int rowStep) {
-    GetWorldHost().PlaySound(RandomInt(100) < 50 ? "sounds/ep_4/circ_table_minigame/move_1"
-                                                 : "sounds/ep_4/circ_table_minigame/move_2",
-                             false, 100, false);
+    PlayOnce(RandomInt(100) < 50 ? "sounds/ep_4/circ_table_minigame/move_1"
+                                 : "sounds/ep_4/circ_table_minigame/move_2");
     for (CircTablePiece& piece : mPieces) {
         if ((column != -1 && piece.column != column) || (row != -1 && piece.row != row)) continue;
         piece.targetColumn += columnStep;

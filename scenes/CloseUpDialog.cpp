@@ -64,6 +64,20 @@ CCloseUpDialog::CCloseUpDialog(int dialogId, const std::string& levelXml)
 
 CCloseUpDialog::~CCloseUpDialog() = default;
 
+void CCloseUpDialog::PlayOnce(const std::string& path) {
+    GetWorldHost().PlaySound(path, false, 100, false);
+}
+
+CUserProfile* CCloseUpDialog::Profile() {
+    return GetBoardShell().GetCurrentUser();
+}
+
+bool CCloseUpDialog::UpdateWidgetAndHasFocus() {
+    Dialog::Update();
+    MarkDirty();
+    return GetBoardShell().HasFocus();
+}
+
 CDrawableObject* CCloseUpDialog::FindObject(const std::string& name) const {
     for (const auto& object : mObjects)
         if (object->GetName() == name) return object.get();

@@ -17,6 +17,7 @@ namespace Ember {
 
 class CBaseBoard;
 class CDrawableObject;
+class CUserProfile;
 class CMyButton;
 class EmberImage;
 class Graphics;
@@ -65,6 +66,13 @@ public:
     static CBaseBoard* CurrentBoard();
 
 protected:
+    // Plays a sound once at full volume.
+    static void PlayOnce(const std::string& path);
+    // The current player, or null.
+    static CUserProfile* Profile();
+    // The widget's own update, and the dialog asks to be drawn again; false while the
+    // application lacks the focus, when timers and fades wait.
+    bool UpdateWidgetAndHasFocus();
     // Appends one object per "Object" child of the file's root, in file order. Each new object
     // runs one update when `updateEach`, otherwise only one that stands for an emitter.
     void LoadObjects(const std::string& path, bool updateEach);

@@ -42,14 +42,6 @@ constexpr int kCornerBottom = 40;
 constexpr float kRepickInterval = 0.5f;
 constexpr const char* kHintAnimation = "data/animations/hint.anm";
 
-void PlayOnce(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
-}
-
-CUserProfile* Profile() {
-    return GetBoardShell().GetCurrentUser();
-}
-
 void SetCursor(int kind) {
     GetBoardShell().SetCursorKind(kind);
 }
@@ -164,9 +156,7 @@ void CIncreaseDialog::RunLevelSetUp() {
 // ---- Widget operations
 
 void CIncreaseDialog::Update() {
-    CCloseUpDialog::Update();
-    MarkDirty();
-    if (!GetBoardShell().HasFocus()) return;
+    if (!UpdateWidgetAndHasFocus()) return;
 
     if (mCloseDelay > 0.0f) {
         mCloseDelay -= gFrameTime;

@@ -33,10 +33,6 @@ constexpr int kWalkingBoard = 1;
 constexpr float kHelperLifetime = 1.0f;
 constexpr const char* kHelperEmitter = "casual_mode_helper";
 
-CUserProfile* Profile() {
-    return GetBoardShell().GetCurrentUser();
-}
-
 } // namespace
 
 CSceneCloseUp::CSceneCloseUp(int dialogId, const std::string& levelXml)
@@ -273,7 +269,7 @@ void CSceneCloseUp::AddHelper(float x, float y) {
 int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
     RemoveOnGroundItem(object);
     object->SetDrawnByOwner(true);
-    GetWorldHost().PlaySound("sounds/game_sounds/ho_click_right", false, 100, false);
+    PlayOnce("sounds/game_sounds/ho_click_right");
     CBaseBoard* board = CurrentBoard();
     const int boardType = board != nullptr ? board->GetBoardType() : -1;
     if (boardType == kWalkingBoard) {

@@ -4,22 +4,13 @@
 // as screenshots.
 #include "scenes/ChestMinigame.h"
 #include "scenes/CircTableMinigame.h"
-#include "scenes/CloseUpDialogMaker.h"
-#include "scenes/WalkBoard.h"
 
 #include "framework/ButtonWidget.h"
-#include "game/GameImageCache.h"
 #include "game/MyButton.h"
-#include "game/StartupData.h"
-#include "kit/KWindow.h"
 #include "scene/DrawableObject.h"
-#include "scene/ObjectList.h"
-#include "tests/scene/BoardTestSupport.h"
-#include "tests/support/ReadBack.h"
+#include "tests/scenes/DemoContentSupport.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 using namespace scenetest;
 using Ember::CChestMinigame;
@@ -33,73 +24,11 @@ const char* const kTableLevel = "data/levels/demo/gatehouse/round_table_close_up
 constexpr int kDialogX = 212;
 constexpr int kDialogY = 148;
 
-// The game's image cache over the content tree; the chest is dialog 7 of the widget manager, as
-// the application finds it.
-class ContentHost : public RecordingHost {
-public:
-    ContentHost(Log& log, Ember::WidgetManager& manager) : RecordingHost(log), manager(manager) {}
-    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
-        Ember::EmberImage* image = cache.GetImage(path, fallback, hitMask);
-        // Companion pictures (over, opened, hit masks) are asked for without a fallback and may
-        // well be missing; a picture asked for with one must be there.
-        if (fallback && (image == nullptr || image == cache.GetFallbackImage())) missing.push_back(path);
-        return image;
-    }
-    const Ember::HitMask* GetHitMask(const std::string& key) override { return cache.GetHitMask(key); }
-    Ember::WorldCloseUp* GetChestCloseUp() override {
-        return dynamic_cast<Ember::WorldCloseUp*>(manager.GetDialog(CChestMinigame::kDialogId));
-    }
-    Ember::WidgetManager& manager;
-    Ember::CGameImageCache cache;
-    std::vector<std::string> missing;
-};
-
-class PuzzleDemoTest : public BoardTest {
+class PuzzleDemoTest : public DemoContentTest {
 protected:
-    PuzzleDemoTest() : content(log, manager), profile(nullptr, u"Ann"), maker(&Ember::GetSceneDialogs()) {
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
-        Ember::SetWorldHost(&content);
-        previousMaker = Ember::SetSceneDialogs(&maker);
-        shell.user = &profile;
-        profile.SetFlag("tutorial_was_shown", "yes");
-        Ember::ObjectListCache().clear();
-        Ember::gGameSettings = Ember::GameSettings();
-        Ember::gCurrentSkipTime = 120.0f;
-        Ember::gItemCatalogue.clear();
-        Ember::LoadItemDescriptions();
-    }
-    ~PuzzleDemoTest() override {
-        for (int id : {CChestMinigame::kDialogId, CCircTableMinigame::kDialogId})
-            manager.KillDialog(id);
-        widgetHost.DeleteQueued();
-        if (board) manager.RemoveWidget(board.get());
-        board.reset();
-        Ember::gItemCatalogue.clear();
-        Ember::SetSceneDialogs(previousMaker);
-        Ember::SetWorldHost(nullptr);
-    }
     void SetUp() override {
-        ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
-        board = std::make_unique<Ember::CWalkBoard>(kGatehouse);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        content.board = board.get();
-        Frames(2);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            manager.UpdateFrame();
-    }
-    // The mouse rests at the point until the boards have picked what lies under it again, then
-    // the left button clicks there.
-    void ClickAt(int x, int y) {
-        manager.OnMouseMove(x, y);
-        Frames(55);
-        manager.OnMouseDown(x, y, 1);
-        manager.OnMouseUp(x, y, 1);
+        DemoContentTest::SetUp();
+        Enter(kGatehouse);
     }
     void Press(Ember::Widget* button) {
         const int x = button->X() + button->Width() / 2, y = button->Y() + button->Height() / 2;
@@ -107,13 +36,6 @@ protected:
         Frames(2);
         manager.OnMouseDown(x, y, 1);
         manager.OnMouseUp(x, y, 1);
-    }
-    void Screenshot(const std::string& name) {
-        frame.Clear();
-        Ember::Graphics g;
-        manager.DrawScreen(g);
-        frame.Refresh();
-        testsupport::SaveScreenshot(window, name);
     }
     // The pixel as red, green and blue, each 0 to 255.
     std::array<int, 3> Rgb(int x, int y) {
@@ -133,14 +55,6 @@ protected:
         return -1;
     }
     template <class T> T* Dialog(int id) { return dynamic_cast<T*>(manager.GetDialog(id)); }
-
-    KWindow window;
-    testsupport::ReadBack frame{window, 0xFF000000u};
-    ContentHost content;
-    Ember::CUserProfile profile;
-    Ember::CloseUpDialogMaker maker;
-    Ember::SceneDialogs* previousMaker = nullptr;
-    std::unique_ptr<Ember::CWalkBoard> board;
 };
 
 TEST_F(PuzzleDemoTest, TheSeaChestOpensToItsCombination) {
