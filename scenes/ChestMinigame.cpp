@@ -24,8 +24,6 @@ namespace Ember {
 
 namespace {
 
-constexpr int kCursorHand = 9;
-constexpr float kRepickInterval = 0.5f;
 constexpr int kCodeTask = 3705;
 constexpr int kLockedLidText = 373;
 constexpr int kPlayableLidText = 378;

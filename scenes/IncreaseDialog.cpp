@@ -33,13 +33,11 @@ namespace Ember {
 namespace {
 
 constexpr int kCursorPointerDisabled = 1;
-constexpr int kCursorHand = 9;
 constexpr int kHiddenObjectBoard = 0;
 constexpr int kCoveredTextId = 2510;
 // The top-right corner of the close-up, where the close button sits, has no zones.
 constexpr int kCornerLeft = 460;
 constexpr int kCornerBottom = 40;
-constexpr float kRepickInterval = 0.5f;
 constexpr const char* kHintAnimation = "data/animations/hint.anm";
 
 void SetCursor(int kind) {
