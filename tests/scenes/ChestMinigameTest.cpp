@@ -50,8 +50,12 @@ protected:
 
     // The chest's scene file, with extra root attributes.
     void WriteScene(const std::string& attributes) {
-        WriteData(kChest, "<level level_type=\"chest_minigame\" background=\"data/levels/ch/objects.xml\" " +
+        WriteData(kChest, "<level level_type=\"chest_minigame\" background=\"data/levels/ch/objects.xml\" "
+                          "transfert_zones=\"data/levels/ch/zones.xml\" " +
                               attributes + "/>");
+        WriteData("data/levels/ch/zones.xml", R"(<zones>
+            <rect_zone name="keyhole" rect="0 400 100 460" item_name_to_use="key" help_text="307"
+                use_sound="key sounds/ch/unlock 0" help_pos="50 430"/></zones>)");
     }
     CChestMinigame* Open() {
         auto* chest = new CChestMinigame(kChest);
@@ -295,6 +299,25 @@ TEST_F(ChestMinigameTest, ClosingKeepsTheWheelsAndTheWholeSecondsLeft) {
     chest->ButtonDepress(CChestMinigame::kSkipButtonId);
     Discard();
     EXPECT_EQ(player->GetFlag("time_to_skip_chest_ep1"), "");
+}
+
+TEST_F(ChestMinigameTest, ItemsUsedOnItsZonesPlayNoSoundAndMakeNoRemark) {
+    CChestMinigame* chest = OpenFully();
+    ASSERT_NE(chest->FindZone("keyhole"), nullptr);
+    board->held = "key";
+    log.clear();
+    Click(*chest, 50, 430);
+    EXPECT_THAT(log, Contains("quest use key on keyhole"));
+    EXPECT_THAT(log, Not(Contains("sound sounds/ch/unlock once 100"))) << "no use sound of the item";
+    EXPECT_EQ(board->held, "key");
+
+    board->held = "rope";
+    log.clear();
+    Click(*chest, 50, 430);
+    EXPECT_THAT(log, Contains("quest click keyhole [rope]"));
+    EXPECT_EQ(board->held, "");
+    ASSERT_TRUE(board->mHelpLine);
+    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 307") << "the zone's text, not a remark";
 }
 
 TEST_F(ChestMinigameTest, AClickOutsideClosesAndCloseIgnoresTheDelay) {

@@ -6,6 +6,7 @@
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
 #include "scene/BoardStory.h"
+#include "scene/TransfertZone.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <memory>
@@ -17,12 +18,23 @@ class PuzzleStory : public RecordingStory {
 public:
     explicit PuzzleStory(Log& log) : RecordingStory(log) {}
     void QuestMinigameSolved(const std::string& levelPath) override { log.push_back("solved " + levelPath); }
+    void QuestClickZone(Ember::CTransfertZone& zone, std::string& item) override {
+        log.push_back("quest click " + zone.GetName() + " [" + item + "]");
+    }
+    void QuestUseItemOnZone(Ember::CTransfertZone& zone, std::string item) override {
+        log.push_back("quest use " + item + " on " + zone.GetName());
+    }
 };
 
 class PuzzleBoard : public TestBoard {
 public:
     PuzzleBoard(Log& log, const std::string& level) : TestBoard(log, level) {}
-    void DropHeldItem(bool toToolbar) override { log.push_back("drop held"); }
+    void DropHeldItem(bool toToolbar) override {
+        log.push_back("drop held");
+        held.clear();
+    }
+    const std::string& GetHeldItemName() override { return held; }
+    std::string held;
     using CBaseBoard::mHelpLine;
 };
 
