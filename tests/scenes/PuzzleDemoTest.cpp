@@ -124,6 +124,14 @@ TEST_F(PuzzleDemoTest, TheRoundTableIsSolvedByThreeShifts) {
     Frames(15);
     Screenshot("kaldoran-round-table-solving.png");
     EXPECT_FALSE(table->AllPiecesAtRest());
+    // The one leaving the bottom of the right column is seen entering at its top, inside the
+    // table only.
+    auto red = [&](int x, int y) {
+        const auto [r, g, b] = Rgb(kDialogX + x, kDialogY + y);
+        return r > 180 && g < 130 && b < 110;
+    };
+    EXPECT_TRUE(red(316, 110));
+    EXPECT_FALSE(red(316, 80));
     EXPECT_FALSE(table->IsSolvedState());
     Frames(30);
     ASSERT_TRUE(table->IsSolvedState());
