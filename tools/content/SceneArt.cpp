@@ -643,14 +643,16 @@ Canvas RoundButton(int size, uint32_t inner, bool over) {
     return c;
 }
 
+// The task-list button takes no clicks in its top and right 25 pixels, so the scroll stays
+// clear of them.
 Canvas Scroll(bool over) {
     Canvas c(120, 100, kClear);
     uint32_t paper = over ? Rgb(252, 238, 200) : Rgb(232, 214, 170);
-    c.FillRoundRect(20, 30, 80, 60, 6, paper);
-    c.FillRoundRect(12, 24, 96, 14, 7, Rgb(170, 130, 80));
-    c.FillRoundRect(12, 84, 96, 14, 7, Rgb(170, 130, 80));
+    c.FillRoundRect(14, 34, 68, 54, 6, paper);
+    c.FillRoundRect(6, 28, 84, 13, 6, Rgb(170, 130, 80));
+    c.FillRoundRect(6, 85, 84, 13, 6, Rgb(170, 130, 80));
     for (int i = 0; i < 4; ++i)
-        c.DrawLine({32, 46.0 + i * 9}, {88, 46.0 + i * 9}, 2, Argb(160, 90, 70, 50));
+        c.DrawLine({24, 49.0 + i * 9}, {72, 49.0 + i * 9}, 2, Argb(160, 90, 70, 50));
     return c;
 }
 
