@@ -6,6 +6,7 @@
 // more-games screen, which the shipped settings leave off.
 #include "game/GameApp.h"
 
+#include "framework/AppConstants.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "framework/Slider.h"
@@ -96,6 +97,8 @@ struct Script {
     std::vector<std::string> fallbackImages;
     std::set<std::string> missingFiles;
     size_t done = 0;
+    // The number of the first step's screenshot.
+    size_t firstNumber = 1;
 };
 
 class TourGame : public Ember::CGameApp {
@@ -115,6 +118,7 @@ public:
     // Events reach the game one per frame, as a hand would make them.
     void Click(int x, int y) { mInput.Click(x, y); }
     void PressReturn() { mInput.PressReturn(); }
+    void PressEscape() { mInput.PressEscape(); }
     void Type(const char* text) { mInput.Type(text); }
     void ClickWidget(const Ember::WidgetContainer* widget) {
         if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
@@ -172,7 +176,7 @@ private:
     }
     void Arrive(Step& step) {
         char prefix[8];
-        std::snprintf(prefix, sizeof prefix, "%02zu-", mScript.done + 1);
+        std::snprintf(prefix, sizeof prefix, "%02zu-", mScript.firstNumber + mScript.done);
         KPicture picture;
         if (GetWindow()->readBackBuffer(picture))
             std::ofstream(mOut / (prefix + step.name + ".png"), std::ios::binary)
@@ -196,7 +200,8 @@ private:
     int mFramesInStep = 0;
 };
 
-// The program's board kinds and story, as the program installs them, put back after the run.
+// The program's board kinds, story, close-up views and product name, as the program installs them,
+// put back after the run.
 class Tour : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,6 +214,10 @@ protected:
         Ember::RegisterWalkBoard();
         Ember::InstallStory();
         Ember::RegisterCutSceneBoard();
+        mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
+        mDialogs = Ember::SetSceneDialogs(mCloseUps.get());
+        mProductName = Ember::gProductName;
+        Ember::gProductName = u"Kaldoran";
         mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
         // A copy of the demo content whose settings offer the more-games screen, which the
         // shipped settings leave off.
@@ -228,6 +237,8 @@ protected:
     }
     void TearDown() override {
         Ember::SetLogCapture(std::move(mPreviousLog));
+        Ember::gProductName = mProductName;
+        Ember::SetSceneDialogs(mDialogs);
         Ember::SetBoardStory(mStory);
         Ember::SetCursorShell(mCursor);
         Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
@@ -267,6 +278,9 @@ private:
     Ember::CursorShell* mCursor = nullptr;
     Ember::BoardStory* mStory = nullptr;
     Ember::LogCapture mPreviousLog;
+    std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;
+    Ember::SceneDialogs* mDialogs = nullptr;
+    std::u16string mProductName;
 };
 
 using Game = TourGame;
@@ -359,11 +373,18 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          [](Game& g) { return g.OnLevel(kCourtyard) && g.FramesInStep() >= 240; },
          {{{700, 40}, {133, 171, 216}}, {{40, 600}, {198, 157, 93}}, {{105, 672}, kMenuTab}},
          [](Game& g) { g.Click(520, 400); }},
+        // The walking scene ignores keys: Escape leaves the player where they are.
         {"gatehouse",
          [](Game& g) { return g.OnLevel(kGatehouse) && g.FramesInStep() >= 240; },
          {{{190, 200}, {180, 210, 236}}, {{100, 560}, {100, 66, 39}}, {{105, 672}, kMenuTab}},
-         // The menu tab at the HUD's left end, clicked where it is painted.
-         [](Game& g) { g.Click(105, 672); }},
+         [](Game& g) { g.PressEscape(); }},
+        // The way back to the menu is the menu tab at the HUD's left end, clicked where it is painted.
+        {"gatehouse-after-escape",
+         [](Game& g) { return g.FramesInStep() >= 120; },
+         {{{190, 200}, {180, 210, 236}}, {{105, 672}, kMenuTab}},
+         [](Game& g) {
+             if (g.OnLevel(kGatehouse) && g.NoDialog()) g.Click(105, 672);
+         }},
         {"options-over-board",
          [](Game& g) { return g.Shown<COptionsDialog>(kOptions); },
          {{{400, 520}, kDialogNavy}, {{190, 200}, {111, 130, 146}}, {{420, 307}, {29, 43, 71}}},
@@ -379,6 +400,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
     // The game again in the same home: the player is there, and so is the music volume.
     double musicFound = -1.0;
     Script second;
+    second.firstNumber = first.steps.size() + 1;
     second.steps = {
         {"restart-menu",
          [](Game& g) { return g.OnMenu(); },
