@@ -21,6 +21,7 @@
 #include "game/OptionsDialog.h"
 #include "game/SelectDifficultyDialog.h"
 #include "game/StartupData.h"
+#include "game/UserProfile.h"
 #include "game/WorldBoard.h"
 #include "kit/KFile.h"
 #include "kit/KPicture.h"
@@ -399,6 +400,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
 
     // The game again in the same home: the player is there, and so is the music volume.
     double musicFound = -1.0;
+    std::u16string playerFound;
     Script second;
     second.firstNumber = first.steps.size() + 1;
     second.steps = {
@@ -411,12 +413,14 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          {{{400, 500}, kDialogNavy}},
          [&](Game& g) {
              musicFound = g.Open<COptionsDialog>(kOptions)->GetMusicSlider()->GetValue() * 100.0;
+             if (Ember::CUserProfile* player = g.GetCurrentUser()) playerFound = player->GetName();
              KWindow::postQuitRequest();
          }},
     };
     log.clear();
     Play(second);
     EXPECT_NEAR(musicFound, musicSet, 1.0);
+    EXPECT_EQ(playerFound, u"Tess") << "the player typed in";
     EXPECT_LT(musicSet, 90.0) << "the slider moved";
 }
 
