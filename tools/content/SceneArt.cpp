@@ -719,8 +719,9 @@ Canvas Tutorial() {
         c.StrokeRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, 1.5,
                           WithAlpha(kGold, 0.8));
     }
-    // Arrows to the task scroll, the menu button, the toolbar and the hint button.
-    const Point arrows[][2] = {{{150, 700}, {60, 740}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
+    // The menu text's box sits on the menu tab itself; arrows lead to the task scroll (down the
+    // left edge, clear of that box), the toolbar and the hint button.
+    const Point arrows[][2] = {{{52, 405}, {30, 686}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
     for (const auto& a : arrows) {
         c.DrawLine(a[0], a[1], 4, kGoldLight);
         double ang = std::atan2(a[1].y - a[0].y, a[1].x - a[0].x);
