@@ -247,7 +247,7 @@ void CChestMinigame::ApplyHoverCursor() {
     const bool lid = name == "chest_lid_closed" || name == "chest_lid_half_closed";
     if (IsOnGroundItem(object) || ((mChestOpened || !sign) && lid) ||
         (sign && !mChestOpened && mPuzzleActive))
-        GetBoardShell().SetCursorKind(kCursorHand);
+        GetBoardShell().SetCursorKind(CTransfertZone::kCursorHand);
 }
 
 void CChestMinigame::Draw(Graphics& g) {

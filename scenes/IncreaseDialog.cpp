@@ -195,7 +195,7 @@ void CIncreaseDialog::Update() {
     }
     if (mHoveredObject != nullptr &&
         (mHoveredObject->HasOpenedImage() || mHoveredObject->HasOpenedAnimation()))
-        SetCursor(kCursorHand);
+        SetCursor(CTransfertZone::kCursorHand);
     if (IsInputBlockedByBoard() || mBusyObject != nullptr) {
         mHoveredObject = nullptr;
         mHoveredZone = nullptr;
@@ -209,8 +209,8 @@ void CIncreaseDialog::ApplyObjectCursor() {
     const bool pushable =
         mMoveRect.width != 0 && mMoveRect.height != 0 && object->GetName().find("_move") != std::string::npos;
     if (IsOnGroundItem(object) || pushable || object->HasOpenedAnimation() || IsCoveringObject(object))
-        SetCursor(kCursorHand);
-    if (mPuzzleActive && CanSlideChip(object, nullptr)) SetCursor(kCursorHand);
+        SetCursor(CTransfertZone::kCursorHand);
+    if (mPuzzleActive && CanSlideChip(object, nullptr)) SetCursor(CTransfertZone::kCursorHand);
 }
 
 void CIncreaseDialog::Draw(Graphics& g) {

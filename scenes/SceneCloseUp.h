@@ -26,7 +26,6 @@ struct CloseUpHelper {
 
 class CSceneCloseUp : public CCloseUpDialog {
 public:
-    static constexpr int kCursorHand = 9;
     // Seconds between two picks of what lies under a resting mouse.
     static constexpr float kRepickInterval = 0.5f;
 

@@ -24,10 +24,8 @@ public:
         mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
         mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
     }
-    void PressReturn() {
-        mEvents.push_back(KeyEvent(true, SDLK_RETURN));
-        mEvents.push_back(KeyEvent(false, SDLK_RETURN));
-    }
+    void PressReturn() { Press(SDLK_RETURN); }
+    void PressEscape() { Press(SDLK_ESCAPE); }
     void Type(const char* text) {
         for (const char* c = text; *c != '\0'; ++c) {
             const char one[2] = {*c, '\0'};
@@ -44,6 +42,11 @@ public:
     }
 
 private:
+    void Press(SDL_Keycode key) {
+        mEvents.push_back(KeyEvent(true, key));
+        mEvents.push_back(KeyEvent(false, key));
+    }
+
     static constexpr int kRestFrames = 20;
     std::deque<SDL_Event> mEvents;
 };

@@ -158,8 +158,10 @@ namespace {
 std::string ItemDescriptionsXml() {
     std::string x = XmlDeclaration();
     x += "<items>\n"
-         "    <key icon_file=\"images/interface/items_icons/key\" on_mouse_text=\"200\" />\n"
-         "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\" />\n"
+         "    <key icon_file=\"images/interface/items_icons/key\" on_mouse_text=\"200\"\n"
+         "        collect_part_1=\"key\" />\n"
+         "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\"\n"
+         "        collect_part_1=\"rope\" />\n"
          "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\"\n"
          "        collect_part_1=\"amphora_shard_1\" collect_part_2=\"amphora_shard_2\" />\n"
          "    <silver_coin icon_file=\"images/interface/items_icons/silver_coin\" on_mouse_text=\"203\"\n"
