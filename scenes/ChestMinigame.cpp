@@ -203,12 +203,7 @@ CTransfertZone* CChestMinigame::ZoneAtMouse() const {
 void CChestMinigame::DisableObject(const ObjectRef& ref, bool fade, float delay) {
     if (!PathsEqual(ref.level, mLevelXml)) return;
     mOnGroundItems.erase(ref.name);
-    CDrawableObject* object = FindObject(ref.name);
-    if (object == nullptr) return;
-    if (fade)
-        object->FadeOut(5.0f, delay, true);
-    else
-        object->Hide(delay);
+    DisableOwnObject(ref, fade, delay);
 }
 
 void CChestMinigame::Close(float) {

@@ -6,6 +6,7 @@
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/FontDrawing.h"
+#include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/StartupData.h"
@@ -70,6 +71,16 @@ void CCloseUpDialog::PlayOnce(const std::string& path) {
 
 CUserProfile* CCloseUpDialog::Profile() {
     return GetBoardShell().GetCurrentUser();
+}
+
+void CCloseUpDialog::DisableOwnObject(const ObjectRef& ref, bool fade, float delay) {
+    if (!PathsEqual(ref.level, mLevelXml)) return;
+    CDrawableObject* object = FindObject(ref.name);
+    if (object == nullptr) return;
+    if (fade)
+        object->FadeOut(5.0f, delay, true);
+    else
+        object->Hide(delay);
 }
 
 bool CCloseUpDialog::UpdateWidgetAndHasFocus() {

@@ -6,6 +6,7 @@
 // drawn over the close-up. Each close-up adds its own scene rules on top.
 #include "framework/Dialog.h"
 #include "game/WorldCloseUp.h"
+#include "game/WorldRecords.h"
 #include "scene/CloseUpScene.h"
 #include "scene/CloseUpWindow.h"
 
@@ -70,6 +71,9 @@ protected:
     static void PlayOnce(const std::string& path);
     // The current player, or null.
     static CUserProfile* Profile();
+    // Takes the named object of this close-up out of view when the reference names this
+    // close-up's level: faded out (5 per second) or hidden, after the delay.
+    void DisableOwnObject(const ObjectRef& ref, bool fade, float delay);
     // The widget's own update, and the dialog asks to be drawn again; false while the
     // application lacks the focus, when timers and fades wait.
     bool UpdateWidgetAndHasFocus();

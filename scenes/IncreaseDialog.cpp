@@ -324,13 +324,7 @@ bool CIncreaseDialog::IsItemCovered(const CDrawableObject* object) const {
 // ---- What the profile shows
 
 void CIncreaseDialog::DisableObject(const ObjectRef& ref, bool fade, float delay) {
-    if (!PathsEqual(ref.level, mLevelXml)) return;
-    CDrawableObject* object = FindObject(ref.name);
-    if (object == nullptr) return;
-    if (fade)
-        object->FadeOut(5.0f, delay, true);
-    else
-        object->Hide(delay);
+    DisableOwnObject(ref, fade, delay);
 }
 
 void CIncreaseDialog::MoveObject(const std::string& level, const std::string& name, float x, float y,
