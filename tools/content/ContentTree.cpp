@@ -40,6 +40,9 @@ void WriteSounds(ContentWriter& out) {
     out.Write("sounds/demo/courtyard/bell.ogg", EncodeOggVorbis(MakeBell(), 0.0f));
     out.Write("sounds/demo/courtyard/unlock.ogg", EncodeOggVorbis(MakeLockClick(), 0.0f));
     out.Write("sounds/demo/gatehouse/fire.ogg", EncodeOggVorbis(MakeFireLoop(), 0.0f));
+    out.Write("sounds/demo/storeroom/pour.ogg", EncodeOggVorbis(MakeSwish(), 0.0f));
+    out.Write("sounds/demo/storeroom/sewing_box_open.ogg", EncodeOggVorbis(MakeLockClick(), 0.0f));
+    out.Write("sounds/demo/storeroom/sewing_box_close.ogg", EncodeOggVorbis(MakeNotes({50}, 0.06), 0.0f));
 }
 
 const std::vector<std::string>& ShellSoundPaths() {
