@@ -464,8 +464,7 @@ void WriteDemoLevels(ContentWriter& out) {
                                   {"talking_head", "captain_jaw"},
                                   {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
                                  {}, 2) +
-                         Element("phrase",
-                                 {{"text", "321"}, {"camera_anim", cutAnims + "camera_to_island.anm"}},
+                         Element("phrase", {{"text", "321"}},
                                  Element("objects_to_enable", {},
                                          Element("island", {{"name", "island"}, {"speed", "2"}}, {}, 4), 3),
                                  2) +
@@ -476,6 +475,7 @@ void WriteDemoLevels(ContentWriter& out) {
                                  {}, 2) +
                          Element("phrase",
                                  {{"text", "324"},
+                                  {"camera_anim", cutAnims + "camera_to_island.anm"},
                                   {"talking_head", "captain_jaw"},
                                   {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
                                  {}, 2))));

@@ -1,0 +1,263 @@
+#pragma once
+// The whole game played by a script, the way a person plays it: the real program loop on the demo
+// content, headless, driven by mouse and key events delivered one per frame and an injected clock.
+// Each step waits for its screen, saves a screenshot into the run's output folder, checks a few
+// known pixels and then acts. The run keeps every picture the game had to replace with the
+// fallback image, and the fixture keeps every logged line.
+#include "game/GameApp.h"
+
+#include "framework/Log.h"
+#include "framework/PathUtil.h"
+#include "framework/WidgetManager.h"
+#include "game/CursorShell.h"
+#include "game/GameUtil.h"
+#include "game/LevelTypes.h"
+#include "game/MyButton.h"
+#include "game/WorldBoard.h"
+#include "kit/KPicture.h"
+#include "kit/KWindow.h"
+#include "scene/BaseBoard.h"
+#include "scene/BoardStory.h"
+#include "scene/DrawableObject.h"
+#include "scene/GameEntry.h"
+#include "scenes/CloseUpDialog.h"
+#include "scenes/CloseUpDialogMaker.h"
+#include "scenes/CutSceneBoard.h"
+#include "scenes/HOBoard.h"
+#include "scenes/WalkBoard.h"
+#include "story/StoryReactions.h"
+#include "tests/kit/ScriptedInput.h"
+#include "tests/scene/DemoGameSupport.h"
+#include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenetest {
+
+struct ScreenPoint {
+    int x, y;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class ScriptedGame;
+
+// One screen of the script: it is ready when `ready` says so; then its screenshot is saved, its
+// pixels are checked and `act` runs.
+struct Step {
+    std::string name;
+    std::function<bool(ScriptedGame&)> ready;
+    std::vector<std::pair<ScreenPoint, Rgb>> pixels;
+    std::function<void(ScriptedGame&)> act;
+    int timeoutFrames = 3000;
+};
+
+// The script and what the run saw; it outlives the application, which the run deletes.
+struct Script {
+    std::vector<Step> steps;
+    std::vector<std::string> failures;
+    std::vector<std::string> fallbackImages;
+    size_t done = 0;
+};
+
+class ScriptedGame : public Ember::CGameApp {
+public:
+    ScriptedGame(Script& script, std::filesystem::path outDir, std::string prefix = {})
+        : mScript(script), mOut(std::move(outDir)), mPrefix(std::move(prefix)) {}
+
+    int BoardType() {
+        Ember::WorldBoard* board = GetCurrentBoard();
+        return board != nullptr ? board->GetBoardType() : -1;
+    }
+    bool OnLevel(const char* path) {
+        Ember::WorldBoard* board = GetCurrentBoard();
+        return board != nullptr && Ember::PathsEqual(board->GetLevelPath(), path);
+    }
+    int FramesInStep() const { return mFramesInStep; }
+    template <class T> T* Board() { return dynamic_cast<T*>(GetCurrentBoardWidget()); }
+
+    // Events reach the game one per frame, as a hand would make them.
+    void Click(int x, int y) { mInput.Click(x, y); }
+    void RightClick(int x, int y) { mInput.RightClick(x, y); }
+    void MoveTo(int x, int y) { mInput.MoveTo(x, y); }
+    void PressReturn() { mInput.PressReturn(); }
+    void Type(const char* text) { mInput.Type(text); }
+    void ClickWidget(const Ember::WidgetContainer* widget) {
+        if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
+    }
+    // A click on a solid pixel of the scene object of that name, the one nearest its middle;
+    // inside the open close-up when `inCloseUp`. False when there is no such object.
+    bool ClickObject(const std::string& name, bool inCloseUp = false) {
+        int offsetX = 0, offsetY = 0;
+        const Ember::CDrawableObject* object = nullptr;
+        if (inCloseUp) {
+            auto* closeUp = Open<Ember::CCloseUpDialog>(2);
+            if (closeUp == nullptr) return false;
+            object = closeUp->FindObject(name);
+            offsetX = closeUp->X();
+            offsetY = closeUp->Y();
+        } else if (auto* board = Board<Ember::CBaseBoard>()) {
+            object = board->FindObject(name);
+        }
+        if (object == nullptr) return false;
+        const auto [x, y] = SolidPoint(*object);
+        Click(x + offsetX, y + offsetY);
+        return true;
+    }
+    // A dialog of that id once its opening fade has run.
+    template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
+    template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
+    bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
+
+    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
+        Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);
+        if (image != nullptr && image == GetFallbackImage()) mScript.fallbackImages.push_back(path);
+        return image;
+    }
+
+protected:
+    void FlipScreen() override {
+        mInput.DeliverOne();
+        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
+            Step& step = mScript.steps[mScript.done];
+            ++mFramesInStep;
+            if (step.ready(*this)) {
+                Arrive(step);
+            } else if (mFramesInStep > step.timeoutFrames) {
+                mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
+                                           std::to_string(BoardType()) + ")");
+                mScript.done = mScript.steps.size();
+                KWindow::postQuitRequest();
+            }
+        }
+        Ember::CGameApp::FlipScreen();
+    }
+
+private:
+    // The object's solid pixel nearest to its middle, on the screen (the board's or the dialog's).
+    static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
+        const Ember::Rect r = object.GetBounds();
+        std::pair<int, int> best{r.x + r.width / 2, r.y + r.height / 2};
+        const Ember::HitMask* mask = object.hitMask;
+        if (mask == nullptr) return best;
+        long bestDistance = -1;
+        for (int y = 0; y < mask->height; ++y)
+            for (int x = 0; x < mask->width; ++x) {
+                if (!mask->Hits(x, y)) continue;
+                const long dx = x - mask->width / 2, dy = y - mask->height / 2;
+                if (bestDistance == -1 || dx * dx + dy * dy < bestDistance) {
+                    bestDistance = dx * dx + dy * dy;
+                    best = {r.x + x, r.y + y};
+                }
+            }
+        return best;
+    }
+
+    static bool Near(uint32_t argb, Rgb want) {
+        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return std::abs(r - want.r) <= 8 && std::abs(g - want.g) <= 8 && std::abs(b - want.b) <= 8;
+    }
+    static std::string Describe(uint32_t argb) {
+        return "(" + std::to_string((argb >> 16) & 0xFF) + ", " + std::to_string((argb >> 8) & 0xFF) + ", " +
+               std::to_string(argb & 0xFF) + ")";
+    }
+
+    void Arrive(Step& step) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu-", mScript.done + 1);
+        KPicture picture;
+        if (GetWindow()->readBackBuffer(picture))
+            std::ofstream(mOut / (mPrefix + number + step.name + ".png"), std::ios::binary)
+                << testsupport::PngBytes(picture, false);
+        testsupport::ReadBack frame(*GetWindow());
+        for (const auto& [at, want] : step.pixels) {
+            const uint32_t got = frame.At(at.x, at.y);
+            if (!Near(got, want))
+                mScript.failures.push_back(step.name + ": pixel (" + std::to_string(at.x) + ", " +
+                                           std::to_string(at.y) + ") is " + Describe(got) + ", not " +
+                                           Describe(0xFF000000u | (want.r << 16) | (want.g << 8) | want.b));
+        }
+        ++mScript.done;
+        mFramesInStep = 0;
+        if (step.act) step.act(*this);
+    }
+
+    Script& mScript;
+    std::filesystem::path mOut;
+    std::string mPrefix;
+    testsupport::ScriptedInput mInput;
+    int mFramesInStep = 0;
+};
+
+// The program's board kinds, close-ups and story, as the program installs them, put back after
+// the run; every logged line is kept.
+class ScriptedGameTest : public ::testing::Test {
+protected:
+    explicit ScriptedGameTest(std::string outName)
+        : out(std::filesystem::temp_directory_path() / std::move(outName)) {}
+
+    void SetUp() override {
+        mHO = Ember::RegisterBoardKind(0, {});
+        mWalk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
+        mCut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
+        mCursor = Ember::SetCursorShell(nullptr);
+        mStory = Ember::SetBoardStory(nullptr);
+        Ember::RegisterHOBoard();
+        Ember::RegisterWalkBoard();
+        Ember::InstallStory();
+        Ember::RegisterCutSceneBoard();
+        mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
+        mPreviousDialogs = Ember::SetSceneDialogs(mCloseUps.get());
+        mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+    }
+    void TearDown() override {
+        Ember::SetLogCapture(std::move(mPreviousLog));
+        Ember::SetSceneDialogs(mPreviousDialogs);
+        Ember::SetBoardStory(mStory);
+        Ember::SetCursorShell(mCursor);
+        Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
+        Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
+        Ember::RegisterBoardKind(0, std::move(mHO));
+    }
+
+    // Plays the script to its end and reports what went wrong on the way.
+    void Play(Script& script, const std::string& prefix = {}) {
+        EXPECT_EQ(Ember::RunGame(std::make_unique<ScriptedGame>(script, out, prefix)), 0);
+        EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
+        for (const std::string& failure : script.failures)
+            ADD_FAILURE() << failure;
+        for (const std::string& path : script.fallbackImages)
+            ADD_FAILURE() << "no picture for " << path;
+        for (const std::string& line : log)
+            EXPECT_EQ(line.find("No board"), std::string::npos) << line;
+    }
+
+    DemoGameRun run;
+    // Kept after the run for a person to look at.
+    std::filesystem::path out;
+    std::vector<std::string> log;
+
+private:
+    Ember::BoardFactory mHO, mWalk, mCut;
+    Ember::CursorShell* mCursor = nullptr;
+    Ember::BoardStory* mStory = nullptr;
+    std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;
+    Ember::SceneDialogs* mPreviousDialogs = nullptr;
+    Ember::LogCapture mPreviousLog;
+};
+
+} // namespace scenetest
