@@ -10,10 +10,12 @@
 #include "framework/PathUtil.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorShell.h"
+#include "game/DataPath.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "game/WorldBoard.h"
+#include "kit/KFile.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
 #include "scene/BaseBoard.h"
@@ -69,6 +71,8 @@ struct Script {
     std::vector<Step> steps;
     std::vector<std::string> failures;
     std::vector<std::string> fallbackImages;
+    // Sounds and music the game asked for that lie nowhere in the data.
+    std::vector<std::string> missingSounds;
     size_t done = 0;
 };
 
@@ -127,6 +131,17 @@ public:
         return image;
     }
 
+    // Sounds are looked for as named, then as Ogg Vorbis, then as WAV; music only as named.
+    int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override {
+        if (!Exists(name) && !Exists(name + ".ogg") && !Exists(name + ".wav"))
+            mScript.missingSounds.push_back(name);
+        return Ember::CGameApp::PlaySound(name, looped, volume, secondCopy);
+    }
+    int PlayMusic(const std::string& path, bool looped) override {
+        if (!Exists(path)) mScript.missingSounds.push_back(path);
+        return Ember::CGameApp::PlayMusic(path, looped);
+    }
+
 protected:
     void FlipScreen() override {
         mInput.DeliverOne();
@@ -146,6 +161,10 @@ protected:
     }
 
 private:
+    static bool Exists(const std::string& path) {
+        const std::string found = Ember::ResolveDataPath(path);
+        return !found.empty() && kit::FileExists(found);
+    }
     // The object's solid pixel nearest to its middle, on the screen (the board's or the dialog's).
     static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
         const Ember::Rect r = object.GetBounds();
@@ -242,6 +261,8 @@ protected:
             ADD_FAILURE() << failure;
         for (const std::string& path : script.fallbackImages)
             ADD_FAILURE() << "no picture for " << path;
+        for (const std::string& path : script.missingSounds)
+            ADD_FAILURE() << "no sound for " << path;
         for (const std::string& line : log)
             EXPECT_EQ(line.find("No board"), std::string::npos) << line;
     }
