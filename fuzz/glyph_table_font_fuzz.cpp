@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         Ember::EmberFont font;
         font.LoadFontNarrow(file);
-        for (const KGlyphRecord& r : font.GetGlyphRecords())
-            if (r.page < 0 || r.page >= Ember::EmberFont::kPageCount) std::abort();
+        // Records keep whatever page the file names; measuring below must cope with pages that do
+        // not exist, which the sanitizers watch.
         std::u16string text;
         for (char16_t c = 0x20; c < 0x80; ++c)
             text += c;

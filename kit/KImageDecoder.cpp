@@ -68,7 +68,7 @@ void PngDecodeBody(png_structp png, png_infop info, PngContext* ctx) {
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0;
     png_get_IHDR(png, info, &width, &height, &depth, &colorType, nullptr, nullptr, nullptr);
-    if (!AllocatePicture(*ctx->out, width, height, nullptr)) png_error(png, "image too large");
+    if (!AllocatePictureUncleared(*ctx->out, width, height, nullptr)) png_error(png, "image too large");
 
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
@@ -145,7 +145,7 @@ void JpegDecodeBody(jpeg_decompress_struct* cinfo, const uint8_t* data, size_t s
     }
     cinfo->out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(cinfo);
-    if (!AllocatePicture(*out, cinfo->output_width, cinfo->output_height, nullptr) ||
+    if (!AllocatePictureUncleared(*out, cinfo->output_width, cinfo->output_height, nullptr) ||
         cinfo->output_components != 4) {
         cinfo->err->msg_code = JERR_IMAGE_TOO_BIG;
         cinfo->err->msg_parm.i[0] = static_cast<int>(kMaxPictureSide);

@@ -1,5 +1,6 @@
 #include "kit/KPicture.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kit {
@@ -30,14 +31,23 @@ bool IsPictureSizeAllowed(int64_t width, int64_t height) {
     return bytes <= std::numeric_limits<size_t>::max();
 }
 
-bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error) {
+bool AllocatePictureUncleared(KPicture& out, int64_t width, int64_t height, std::string* error) {
     if (!IsPictureSizeAllowed(width, height)) {
         if (error) *error = "image size " + std::to_string(width) + "x" + std::to_string(height) + " refused";
         return false;
     }
     out.width = static_cast<int32_t>(width);
     out.height = static_cast<int32_t>(height);
-    out.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    // A fresh vector, so that a resize copies nothing the old picture held.
+    PixelVector pixels;
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    out.pixels.swap(pixels);
+    return true;
+}
+
+bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error) {
+    if (!AllocatePictureUncleared(out, width, height, error)) return false;
+    std::fill(out.pixels.begin(), out.pixels.end(), 0u);
     return true;
 }
 

@@ -4,13 +4,33 @@
 // from it; it also offers the kit's resampling.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace kit {
+
+// Hands out pixel storage that a resize leaves as it comes: the decoders write every pixel of a
+// new picture, and clearing a few megabytes first doubled the cost of loading a large one.
+template <class T> struct UnclearedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UnclearedAllocator<U>; };
+    UnclearedAllocator() = default;
+    template <class U> UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+using PixelVector = std::vector<uint32_t, UnclearedAllocator<uint32_t>>;
+
+} // namespace kit
 
 struct KPicture {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;
+    kit::PixelVector pixels;
 
     bool empty() const { return pixels.empty(); }
     void clear() {
@@ -32,6 +52,9 @@ bool IsPictureSizeAllowed(int64_t width, int64_t height);
 // Sizes out to width × height transparent black pixels when that size is allowed; otherwise
 // leaves it as it was and, when error is given, says why.
 bool AllocatePicture(KPicture& out, int64_t width, int64_t height, std::string* error = nullptr);
+
+// The same, for a decoder that writes every pixel or fails: the pixels are left uncleared.
+bool AllocatePictureUncleared(KPicture& out, int64_t width, int64_t height, std::string* error = nullptr);
 
 // Resamples src (srcW × srcH) to dstW × dstH: each new pixel is the bilinear average of the four
 // source pixels around its sample point. False when a size is not allowed.

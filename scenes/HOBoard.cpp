@@ -43,7 +43,6 @@ const char* const kHiddenNamesFont = "fonts/honamesFontHide.txt";
 const char* const kHintEmitter = "help_particles";
 const char* const kHelpWasFoundFlag = "ho_help_was_found";
 constexpr int kFirstVisitHelpText = 4509;
-constexpr int kCursorHand = 9;
 // A completed line stays visible this long before the scene reacts to a full list.
 constexpr float kStrikeShownTime = 0.25f;
 constexpr float kStrikeTimeMax = 60.0f;
@@ -420,7 +419,7 @@ void CHOBoard::Update() {
     if (mPenaltyRunning) mHoveredObject = nullptr;
     if (mHoveredObject != nullptr && (mHoveredObject->HasOpenedImage() ||
                                       mHoveredObject->HasOpenedAnimation() || IsUsableObject(mHoveredObject)))
-        shell.SetCursorKind(kCursorHand);
+        shell.SetCursorKind(CTransfertZone::kCursorHand);
 
     if (mDraggedObject != nullptr)
         mDraggedObject->SetPosition(static_cast<float>(gLastMouseX) + mGrabOffsetX,

@@ -33,7 +33,6 @@ namespace Ember {
 namespace {
 
 constexpr int kCursorPointerDisabled = 1;
-constexpr int kCursorHand = 9;
 constexpr int kOptionsDialog = 8;
 constexpr int kHiddenObjectBoard = 0;
 constexpr int kWalkingBoard = 1;
@@ -269,7 +268,7 @@ void CIncreaseDialog::Update() {
     }
     if (mHoveredObject != nullptr &&
         (mHoveredObject->HasOpenedImage() || mHoveredObject->HasOpenedAnimation()))
-        SetCursor(kCursorHand);
+        SetCursor(CTransfertZone::kCursorHand);
     if (IsInputBlockedByBoard() || mBusyObject != nullptr) {
         mHoveredObject = nullptr;
         mHoveredZone = nullptr;
@@ -283,7 +282,7 @@ void CIncreaseDialog::ApplyObjectCursor() {
     const bool pushable =
         mMoveRect.width != 0 && mMoveRect.height != 0 && object->GetName().find("_move") != std::string::npos;
     if (IsOnGroundItem(object) || pushable || object->HasOpenedAnimation() || IsCoveringObject(object))
-        SetCursor(kCursorHand);
+        SetCursor(CTransfertZone::kCursorHand);
 }
 
 void CIncreaseDialog::UpdateHelpers() {

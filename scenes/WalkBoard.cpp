@@ -38,7 +38,6 @@ namespace Ember {
 
 namespace {
 
-constexpr int kCursorHand = 9;
 constexpr float kHudSlideSpeed = 200.0f;
 constexpr float kHudSlideSpeedFlights = 240.0f;
 constexpr float kHudSlideSpeedHint = 400.0f;
@@ -341,7 +340,7 @@ void CWalkBoard::Update() {
     if ((hovered != nullptr &&
          (IsOnGroundItem(hovered) || hovered->HasOpenedAnimation() || hovered->HasOpenedImage())) ||
         IsCursorOverLockButton())
-        shell.SetCursorKind(kCursorHand);
+        shell.SetCursorKind(CTransfertZone::kCursorHand);
 
     if (!mPendingLevelPath.empty()) return;
 

@@ -225,7 +225,7 @@ KPicture Canvas::ToPicture() const {
     KPicture picture;
     picture.width = mWidth;
     picture.height = mHeight;
-    picture.pixels = mPixels;
+    picture.pixels.assign(mPixels.begin(), mPixels.end());
     return picture;
 }
 
