@@ -91,6 +91,35 @@ TEST(WalkHintRoutes, EveryLevelReachesEveryOtherOfItsEpisode) {
     }
 }
 
+TEST(WalkHintRoutes, TheDemoLevelsOutsideTheEpisodesHaveRoutesOfTheirOwn) {
+    const std::string court = "data/levels/demo/courtyard/courtyard.xml";
+    const std::string gate = "data/levels/demo/gatehouse/gatehouse.xml";
+    const std::string store = "data/levels/demo/storeroom/storeroom.xml";
+    const std::string basket = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
+    struct Case {
+        const char* episode;
+        std::string current;
+        std::string target;
+        const char* zone;
+    };
+    const Case cases[] = {
+        {"", court, gate, "to_gatehouse"},
+        {"", court, store, "to_gatehouse"},
+        {"", gate, court, "to_courtyard"},
+        {"", gate, store, "to_storeroom"},
+        {"", store, court, "to_gatehouse"},
+        {"", store, gate, "to_gatehouse"},
+        {"", court, basket, "basket"},
+        {"", store, basket, "to_gatehouse"},
+        {"", court, court, ""},
+        // They belong to no episode.
+        {"ep_1", court, gate, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindWalkHintZone(c.episode, c.target, c.current), c.zone)
+            << c.episode << " " << c.current << " -> " << c.target;
+}
+
 TEST(WalkHintRoutes, CloseUpTargetsAndMisses) {
     struct Case {
         const char* episode;
