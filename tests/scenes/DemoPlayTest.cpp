@@ -52,9 +52,6 @@ int ItemSlot(Game& g, const char* item) {
 bool MenuShown(Game& g) {
     return g.BoardType() == kMenuType && g.NoDialog() && g.FramesInStep() >= 60;
 }
-Ember::CMainMenu* Menu(Game& g) {
-    return g.Board<Ember::CMainMenu>();
-}
 Ember::CWalkBoard* Walk(Game& g) {
     return g.Board<Ember::CWalkBoard>();
 }
@@ -133,7 +130,7 @@ std::vector<Step> FirstSitting() {
         {"menu",
          MenuShown,
          {},
-         [](Game& g) { g.ClickWidget(Menu(g)->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
+         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
         {"difficulty",
          [](Game& g) {
              return g.Shown<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId);
@@ -256,7 +253,7 @@ std::vector<Step> FirstSitting() {
         {"menu-after-first-sitting",
          MenuShown,
          {},
-         [](Game& g) { g.ClickWidget(Menu(g)->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
+         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
     };
 }
 
@@ -267,7 +264,7 @@ std::vector<Step> SecondSitting() {
         {"restart-menu",
          MenuShown,
          {},
-         [](Game& g) { g.ClickWidget(Menu(g)->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
+         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
         // The jug and the horseshoe of the first sitting are found already.
         {"storeroom-again",
          [](Game& g) {
@@ -348,7 +345,7 @@ std::vector<Step> SecondSitting() {
         {"menu-at-the-end",
          MenuShown,
          {},
-         [](Game& g) { g.ClickWidget(Menu(g)->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
+         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
     };
 }
 

@@ -22,6 +22,7 @@
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
 #include "scene/GameEntry.h"
+#include "scene/MainMenu.h"
 #include "scenes/CloseUpDialog.h"
 #include "scenes/CloseUpDialogMaker.h"
 #include "scenes/CutSceneBoard.h"
@@ -124,6 +125,7 @@ public:
     template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
     template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
     bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
+    Ember::CMainMenu* Menu() { return Board<Ember::CMainMenu>(); }
 
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);

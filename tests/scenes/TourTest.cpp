@@ -1,51 +1,15 @@
 // The whole game played the way a person plays it: the real program loop on the demo content,
 // headless, driven by scripted mouse and key events and an injected clock. Each step waits for
 // its screen, saves a screenshot into the tour's output folder, checks a few known pixels and
-// then acts. The tour also watches every file the game asks for and fails on any that is missing.
-#include "game/GameApp.h"
-
-#include "framework/Log.h"
-#include "framework/PathUtil.h"
+// then acts. The tour fails on any picture or sound the game asks for that is missing.
 #include "framework/Slider.h"
-#include "framework/WidgetManager.h"
 #include "game/CreateUserDialog.h"
-#include "game/CursorShell.h"
-#include "game/GameGlobals.h"
-#include "game/GameUtil.h"
-#include "game/LevelTypes.h"
-#include "game/MyButton.h"
 #include "game/OptionsDialog.h"
 #include "game/SelectDifficultyDialog.h"
-#include "game/StartupData.h"
-#include "game/WorldBoard.h"
-#include "kit/KFile.h"
-#include "kit/KPicture.h"
-#include "kit/KWindow.h"
-#include "media/AppMediaServices.h"
-#include "scene/BaseBoard.h"
-#include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
 #include "scene/MainMenu.h"
-#include "scene/MoreGamesDialog.h"
-#include "scenes/CloseUpDialogMaker.h"
-#include "scenes/CutSceneBoard.h"
-#include "scenes/HOBoard.h"
-#include "scenes/WalkBoard.h"
-#include "story/StoryReactions.h"
-#include "tests/kit/ScriptedInput.h"
-#include "tests/scene/DemoGameSupport.h"
-#include "tests/support/ReadBack.h"
-#include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include "tests/scenes/ScriptedGame.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kSplashType = 28;
 constexpr int kMenuType = 5;
@@ -53,175 +17,15 @@ constexpr int kWalkType = 1;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 
-struct Point {
-    int x, y;
-};
+using scenetest::Script;
+using scenetest::Step;
+using Game = scenetest::ScriptedGame;
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A pixel of the scene as its picture has it; a little slack covers the blending of the drawing
-// path, not a different picture.
-bool Near(uint32_t argb, Rgb want) {
-    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-    return std::abs(r - want.r) <= 8 && std::abs(g - want.g) <= 8 && std::abs(b - want.b) <= 8;
-}
-
-std::string Describe(uint32_t argb) {
-    return "(" + std::to_string((argb >> 16) & 0xFF) + ", " + std::to_string((argb >> 8) & 0xFF) + ", " +
-           std::to_string(argb & 0xFF) + ")";
-}
-
-class TourGame;
-
-// One screen of the tour: it is ready when `ready` says so; then its screenshot is saved, its
-// pixels are checked and `act` runs.
-struct Step {
-    std::string name;
-    std::function<bool(TourGame&)> ready;
-    std::vector<std::pair<Point, Rgb>> pixels;
-    std::function<void(TourGame&)> act;
-    int timeoutFrames = 3000;
-};
-
-// The script and what the run saw; it outlives the application, which the run deletes.
-struct Script {
-    std::vector<Step> steps;
-    std::vector<std::string> failures;
-    std::vector<std::string> fallbackImages;
-    size_t done = 0;
-};
-
-class TourGame : public Ember::CGameApp {
-public:
-    TourGame(Script& script, fs::path outDir) : mScript(script), mOut(std::move(outDir)) {}
-
-    int BoardType() {
-        Ember::WorldBoard* board = GetCurrentBoard();
-        return board != nullptr ? board->GetBoardType() : -1;
-    }
-    bool OnLevel(const char* path) {
-        Ember::WorldBoard* board = GetCurrentBoard();
-        return board != nullptr && Ember::PathsEqual(board->GetLevelPath(), path);
-    }
-    int FramesInStep() const { return mFramesInStep; }
-
-    // Events reach the game one per frame, as a hand would make them.
-    void Click(int x, int y) { mInput.Click(x, y); }
-    void PressReturn() { mInput.PressReturn(); }
-    void Type(const char* text) { mInput.Type(text); }
-    void ClickWidget(const Ember::WidgetContainer* widget) {
-        if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
-    }
-    // A dialog of that id once its opening fade has run.
-    template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
-    template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
-    bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
-    Ember::CMainMenu* Menu() { return dynamic_cast<Ember::CMainMenu*>(GetCurrentBoardWidget()); }
-
-    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
-        Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);
-        if (image != nullptr && image == GetFallbackImage()) mScript.fallbackImages.push_back(path);
-        return image;
-    }
-
+class Tour : public scenetest::ScriptedGameTest {
 protected:
-    void FlipScreen() override {
-        mInput.DeliverOne();
-        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
-            Step& step = mScript.steps[mScript.done];
-            ++mFramesInStep;
-            if (step.ready(*this)) {
-                Arrive(step);
-            } else if (mFramesInStep > step.timeoutFrames) {
-                mScript.failures.push_back("the tour did not reach \"" + step.name + "\" (board type " +
-                                           std::to_string(BoardType()) + ")");
-                mScript.done = mScript.steps.size();
-                KWindow::postQuitRequest();
-            }
-        }
-        Ember::CGameApp::FlipScreen();
-    }
-
-private:
-    void Arrive(Step& step) {
-        char prefix[8];
-        std::snprintf(prefix, sizeof prefix, "%02zu-", mScript.done + 1);
-        KPicture picture;
-        if (GetWindow()->readBackBuffer(picture))
-            std::ofstream(mOut / (prefix + step.name + ".png"), std::ios::binary)
-                << testsupport::PngBytes(picture, false);
-        testsupport::ReadBack frame(*GetWindow());
-        for (const auto& [at, want] : step.pixels) {
-            const uint32_t got = frame.At(at.x, at.y);
-            if (!Near(got, want))
-                mScript.failures.push_back(step.name + ": pixel (" + std::to_string(at.x) + ", " +
-                                           std::to_string(at.y) + ") is " + Describe(got) + ", not " +
-                                           Describe(0xFF000000u | (want.r << 16) | (want.g << 8) | want.b));
-        }
-        ++mScript.done;
-        mFramesInStep = 0;
-        if (step.act) step.act(*this);
-    }
-
-    Script& mScript;
-    fs::path mOut;
-    testsupport::ScriptedInput mInput;
-    int mFramesInStep = 0;
+    Tour() : ScriptedGameTest("kaldoran-tour") {}
 };
 
-// The program's board kinds and story, as the program installs them, put back after the run.
-class Tour : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mHO = Ember::RegisterBoardKind(0, {});
-        mWalk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
-        mCut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
-        mCursor = Ember::SetCursorShell(nullptr);
-        mStory = Ember::SetBoardStory(nullptr);
-        Ember::RegisterHOBoard();
-        Ember::RegisterWalkBoard();
-        Ember::InstallStory();
-        Ember::RegisterCutSceneBoard();
-        mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
-        fs::remove_all(out);
-        fs::create_directories(out);
-    }
-    void TearDown() override {
-        Ember::SetLogCapture(std::move(mPreviousLog));
-        Ember::SetBoardStory(mStory);
-        Ember::SetCursorShell(mCursor);
-        Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
-        Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
-        Ember::RegisterBoardKind(0, std::move(mHO));
-    }
-
-    // Plays the script to its end and reports what went wrong on the way.
-    void Play(Script& script) {
-        EXPECT_EQ(Ember::RunGame(std::make_unique<TourGame>(script, out)), 0);
-        EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
-        for (const std::string& failure : script.failures)
-            ADD_FAILURE() << failure;
-        for (const std::string& path : script.fallbackImages)
-            ADD_FAILURE() << "no picture for " << path;
-        for (const std::string& line : log)
-            EXPECT_EQ(line.find("No board"), std::string::npos) << line;
-    }
-
-    scenetest::DemoGameRun run;
-    // Kept after the run for a person to look at.
-    fs::path out = fs::temp_directory_path() / "kaldoran-tour";
-    std::vector<std::string> log;
-
-private:
-    Ember::BoardFactory mHO, mWalk, mCut;
-    Ember::CursorShell* mCursor = nullptr;
-    Ember::BoardStory* mStory = nullptr;
-    Ember::LogCapture mPreviousLog;
-};
-
-using Game = TourGame;
 constexpr int kOptions = COptionsDialog::kDialogId;
 
 TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARestart) {
