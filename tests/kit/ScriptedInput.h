@@ -30,10 +30,8 @@ public:
         for (int i = 0; i < kRestFrames; ++i)
             mEvents.push_back(SDL_Event{});
     }
-    void PressReturn() {
-        mEvents.push_back(KeyEvent(true, SDLK_RETURN));
-        mEvents.push_back(KeyEvent(false, SDLK_RETURN));
-    }
+    void PressReturn() { Press(SDLK_RETURN); }
+    void PressEscape() { Press(SDLK_ESCAPE); }
     void Type(const char* text) {
         for (const char* c = text; *c != '\0'; ++c) {
             const char one[2] = {*c, '\0'};
@@ -54,6 +52,10 @@ private:
         MoveTo(x, y);
         mEvents.push_back(ButtonEvent(true, button, x, y));
         mEvents.push_back(ButtonEvent(false, button, x, y));
+    }
+    void Press(SDL_Keycode key) {
+        mEvents.push_back(KeyEvent(true, key));
+        mEvents.push_back(KeyEvent(false, key));
     }
 
     static constexpr int kRestFrames = 20;

@@ -89,6 +89,9 @@ public:
     void FadeOutScreen(float delay) override { log.push_back("fade out " + Num(delay)); }
     bool IsScreenFaderIdle() override { return faderIdle; }
     void ChangeLevel(const std::string& path) override { log.push_back("shell change level " + path); }
+    void ShowOptionsDialog(bool overBoard) override {
+        log.push_back(std::string("options dialog") + (overBoard ? " over board" : ""));
+    }
     MP_Emitter* AcquireEmitter(const std::string& name) override {
         log.push_back("acquire emitter " + name);
         auto it = pool.find(name);

@@ -30,9 +30,6 @@ public:
         log.push_back("fader alpha " + Num(alpha) + " at " + Num(g.GetTranslateX()) + "," +
                       Num(g.GetTranslateY()));
     }
-    void ShowOptionsDialog(bool overBoard) override {
-        log.push_back(std::string("options dialog") + (overBoard ? " over board" : ""));
-    }
     Ember::Font* GetFont(const std::string& path) override {
         auto it = fonts.find(path);
         return it == fonts.end() ? nullptr : it->second;

@@ -12,6 +12,8 @@
 #include "game/PassLevelUseHint.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
+#include "kit/KImageDecoder.h"
+#include "kit/KPicture.h"
 #include "kit/KWindow.h"
 #include "scene/ItemFlight.h"
 #include "scene/ObjectList.h"
@@ -22,6 +24,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace scenetest;
 using Ember::CWalkBoard;
@@ -60,6 +64,7 @@ class WalkBoard : public CWalkBoard {
 public:
     using CBaseBoard::mHelpLine;
     using CBaseBoard::mItemFlights;
+    using CBaseBoard::mMenuButton;
     using CBaseBoard::mObjects;
     using CBaseBoard::mPendingLevelPath;
     using CBaseBoard::mToolbarScroll;
@@ -550,6 +555,59 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     EXPECT_EQ(board->mPendingLevelPath, gatehouse);
     EXPECT_THAT(log, Contains("fade out 1.5")) << "the walk through the gate plays first";
     EXPECT_EQ(profile.GetActiveLevel(), gatehouse);
+}
+
+// A picture of the content tree as the game decodes it.
+std::unique_ptr<Ember::EmberImage> ContentPicture(const std::string& path) {
+    std::ifstream in(kit::GetDataRoot() + "/" + path + ".png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    KPicture picture;
+    if (!kit::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture))
+        return nullptr;
+    auto image = std::make_unique<Ember::EmberImage>();
+    image->SetPixels(picture.pixels.data(), picture.width, picture.height);
+    return image;
+}
+
+// Wherever the demo's HUD buttons are painted, a click takes the button and not the board
+// beneath: a button takes the mouse only inside its insets, so its picture must stay inside them.
+TEST_F(WalkBoardTest, TheDemoHudButtonsTakeTheClicksOnWhatTheyPaint) {
+    UseDemoCourtyard();
+    for (const char* name : {"button_to_menu", "button_to_menu_over", "button_to_menu_clicked", "scroll",
+                             "scroll_over", "button_hint", "button_hint_over"}) {
+        const std::string path = std::string("images/interface/hud/") + name;
+        host.images[path] = ContentPicture(path);
+        ASSERT_TRUE(host.images[path]) << path;
+    }
+    auto board = Enter("data/levels/demo/courtyard/courtyard.xml");
+    const std::pair<Ember::CMyButton*, const char*> buttons[] = {
+        {board->mMenuButton.get(), "images/interface/hud/button_to_menu"},
+        {board->GetTaskListButton(), "images/interface/hud/scroll"},
+        {board->GetHintButton(), "images/interface/hud/button_hint"},
+    };
+    for (const auto& [button, path] : buttons) {
+        Ember::EmberImage* picture = host.images.at(path).get();
+        const uint32_t* pixels = picture->GetPixels();
+        int painted = 0, missed = 0;
+        for (int y = 0; y < picture->GetHeight(); ++y)
+            for (int x = 0; x < picture->GetWidth(); ++x) {
+                if ((pixels[y * picture->GetWidth() + x] >> 24) < 128) continue;
+                ++painted;
+                Ember::Widget* hit = manager.GetWidgetAtPoint(button->X() + x, button->Y() + y);
+                if (dynamic_cast<Ember::CMyButton*>(hit) == nullptr) ++missed;
+            }
+        EXPECT_GT(painted, 0);
+        EXPECT_EQ(missed, 0) << "painted pixels of " << path << " that the board takes";
+    }
+
+    // A player's click on the middle of the menu tab opens the options over the board.
+    const Ember::Rect tab = board->mMenuButton->GetInsetRect();
+    const int x = tab.x + tab.width / 2, y = tab.y + tab.height / 2;
+    manager.OnMouseMove(x, y);
+    log.clear();
+    manager.OnMouseDown(x, y, 1);
+    manager.OnMouseUp(x, y, 1);
+    EXPECT_THAT(log, Contains("options dialog over board"));
 }
 
 } // namespace

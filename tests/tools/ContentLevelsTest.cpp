@@ -459,6 +459,25 @@ TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
     for (const std::string& part : parts)
         EXPECT_TRUE(demoObjects.count(part)) << part;
 
+    // Whatever the demo levels hand to the player is a part of a catalogue item: a part of none
+    // would be picked up into nothing.
+    std::set<std::string> given;
+    for (const std::string& level : contentgen::DemoLevelPaths()) {
+        auto root = Load(level);
+        ASSERT_TRUE(root) << level;
+        if (auto ground = Load(root->GetAttribute("on_ground_items")))
+            for (int i = 0; i < static_cast<int>(ground->GetChildCount()); ++i)
+                given.insert(ground->ChildAt(i)->GetAttribute("name"));
+    }
+    auto ho = Load(contentgen::DemoHOLevelPath());
+    ASSERT_TRUE(ho);
+    given.insert(ho->GetAttribute("found_item_name"));
+    EXPECT_TRUE(given.count("key") && given.count("rope"));
+    for (const std::string& name : given)
+        EXPECT_FALSE(Ember::FindItemNameByPart(name).empty()) << name;
+    EXPECT_EQ(Ember::FindItemNameByPart("key"), "key");
+    EXPECT_EQ(Ember::FindItemNameByPart("rope"), "rope");
+
     // The first episode's list names its pictures as image-cache keys.
     ASSERT_EQ(Ember::gEpisodeImageLists.size(), 7u);
     EXPECT_FALSE(Ember::gEpisodeImageLists.at("ep_1").empty());

@@ -280,12 +280,14 @@ Canvas ArrowButton(bool right, const Shade& shade) {
     return c;
 }
 
+// The boards' menu button takes the mouse only right of its 40-pixel left inset and below its
+// 15-pixel top inset, so the tab is painted there alone.
 Canvas MenuTab(const Shade& shade) {
-    const int w = 150, h = 60;
+    const int w = 150, h = 60, left = 40, top = 15;
     Canvas c(w, h, kTransparent);
-    c.FillRoundRect(-20, 0, w + 20, h, 18, kInk);
-    c.FillRoundRectGradient(-20, 2, w + 18, h - 4, 16, shade.top, shade.bottom);
-    c.StrokeRoundRect(-20, 2, w + 18, h - 4, 16, 2, kGold);
+    c.FillRoundRect(left, top, w - left, h - top, 16, kInk);
+    c.FillRoundRectGradient(left + 2, top + 2, w - left - 4, h - top - 4, 14, shade.top, shade.bottom);
+    c.StrokeRoundRect(left + 2, top + 2, w - left - 4, h - top - 4, 14, 2, kGold);
     return c;
 }
 

@@ -759,14 +759,16 @@ Canvas RoundButton(int size, uint32_t inner, bool over) {
     return c;
 }
 
+// The task-list button takes no clicks in its top and right 25 pixels, so the scroll stays
+// clear of them.
 Canvas Scroll(bool over) {
     Canvas c(120, 100, kClear);
     uint32_t paper = over ? Rgb(252, 238, 200) : Rgb(232, 214, 170);
-    c.FillRoundRect(20, 30, 80, 60, 6, paper);
-    c.FillRoundRect(12, 24, 96, 14, 7, Rgb(170, 130, 80));
-    c.FillRoundRect(12, 84, 96, 14, 7, Rgb(170, 130, 80));
+    c.FillRoundRect(14, 34, 68, 54, 6, paper);
+    c.FillRoundRect(6, 28, 84, 13, 6, Rgb(170, 130, 80));
+    c.FillRoundRect(6, 85, 84, 13, 6, Rgb(170, 130, 80));
     for (int i = 0; i < 4; ++i)
-        c.DrawLine({32, 46.0 + i * 9}, {88, 46.0 + i * 9}, 2, Argb(160, 90, 70, 50));
+        c.DrawLine({24, 49.0 + i * 9}, {72, 49.0 + i * 9}, 2, Argb(160, 90, 70, 50));
     return c;
 }
 
@@ -833,8 +835,9 @@ Canvas Tutorial() {
         c.StrokeRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, 1.5,
                           WithAlpha(kGold, 0.8));
     }
-    // Arrows to the task scroll, the menu button, the toolbar and the hint button.
-    const Point arrows[][2] = {{{150, 700}, {60, 740}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
+    // The menu text's box sits on the menu tab itself; arrows lead to the task scroll (down the
+    // left edge, clear of that box), the toolbar and the hint button.
+    const Point arrows[][2] = {{{52, 405}, {30, 686}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
     for (const auto& a : arrows) {
         c.DrawLine(a[0], a[1], 4, kGoldLight);
         double ang = std::atan2(a[1].y - a[0].y, a[1].x - a[0].x);
