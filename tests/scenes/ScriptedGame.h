@@ -3,9 +3,11 @@
 // content, headless, driven by mouse and key events delivered one per frame and an injected clock.
 // Each step waits for its screen, saves a screenshot into the run's output folder, checks a few
 // known pixels and then acts. The run keeps every picture the game had to replace with the
-// fallback image, and the fixture keeps every logged line.
+// fallback image and every sound or music file it asked for that is missing, and the fixture
+// fails on the game's logged complaints.
 #include "game/GameApp.h"
 
+#include "framework/AppConstants.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "framework/WidgetManager.h"
@@ -40,7 +42,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,9 +76,10 @@ struct Script {
     std::vector<Step> steps;
     std::vector<std::string> failures;
     std::vector<std::string> fallbackImages;
-    // Sounds and music the game asked for that lie nowhere in the data.
-    std::vector<std::string> missingSounds;
+    std::set<std::string> missingFiles;
     size_t done = 0;
+    // The number of the first step's screenshot.
+    size_t firstNumber = 1;
 };
 
 class ScriptedGame : public Ember::CGameApp {
@@ -98,6 +103,7 @@ public:
     void RightClick(int x, int y) { mInput.RightClick(x, y); }
     void MoveTo(int x, int y) { mInput.MoveTo(x, y); }
     void PressReturn() { mInput.PressReturn(); }
+    void PressEscape() { mInput.PressEscape(); }
     void Type(const char* text) { mInput.Type(text); }
     void ClickWidget(const Ember::WidgetContainer* widget) {
         if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
@@ -126,6 +132,8 @@ public:
     template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
     bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
     Ember::CMainMenu* Menu() { return Board<Ember::CMainMenu>(); }
+    // The main menu with nothing over it, its fade-in done and its buttons faded in.
+    bool OnMenu() { return Menu() != nullptr && NoDialog() && IsScreenFaderIdle() && FramesInStep() >= 60; }
 
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);
@@ -133,14 +141,14 @@ public:
         return image;
     }
 
-    // Sounds are looked for as named, then as Ogg Vorbis, then as WAV; music only as named.
+    // Sounds are named without their extension, music by its file's whole name; the game plays
+    // nothing for a name with no file, so the run looks for the file itself.
     int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override {
-        if (!Exists(name) && !Exists(name + ".ogg") && !Exists(name + ".wav"))
-            mScript.missingSounds.push_back(name);
+        NoteMissing(name, {"", ".ogg", ".wav"});
         return Ember::CGameApp::PlaySound(name, looped, volume, secondCopy);
     }
     int PlayMusic(const std::string& path, bool looped) override {
-        if (!Exists(path)) mScript.missingSounds.push_back(path);
+        NoteMissing(path, {""});
         return Ember::CGameApp::PlayMusic(path, looped);
     }
 
@@ -163,9 +171,10 @@ protected:
     }
 
 private:
-    static bool Exists(const std::string& path) {
-        const std::string found = Ember::ResolveDataPath(path);
-        return !found.empty() && kit::FileExists(found);
+    void NoteMissing(const std::string& path, std::initializer_list<const char*> extensions) {
+        for (const char* extension : extensions)
+            if (kit::FileExists(Ember::ResolveDataPath(path + extension))) return;
+        mScript.missingFiles.insert(path);
     }
     // The object's solid pixel nearest to its middle, on the screen (the board's or the dialog's).
     static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
@@ -197,7 +206,7 @@ private:
 
     void Arrive(Step& step) {
         char number[8];
-        std::snprintf(number, sizeof number, "%02zu-", mScript.done + 1);
+        std::snprintf(number, sizeof number, "%02zu-", mScript.firstNumber + mScript.done);
         KPicture picture;
         if (GetWindow()->readBackBuffer(picture))
             std::ofstream(mOut / (mPrefix + number + step.name + ".png"), std::ios::binary)
@@ -222,8 +231,8 @@ private:
     int mFramesInStep = 0;
 };
 
-// The program's board kinds, close-ups and story, as the program installs them, put back after
-// the run; every logged line is kept.
+// The program's board kinds, story, close-up views and product name, as the program installs them,
+// put back after the run; every logged line is kept.
 class ScriptedGameTest : public ::testing::Test {
 protected:
     explicit ScriptedGameTest(std::string outName)
@@ -241,12 +250,15 @@ protected:
         Ember::RegisterCutSceneBoard();
         mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
         mPreviousDialogs = Ember::SetSceneDialogs(mCloseUps.get());
+        mProductName = Ember::gProductName;
+        Ember::gProductName = u"Kaldoran";
         mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
     }
     void TearDown() override {
         Ember::SetLogCapture(std::move(mPreviousLog));
+        Ember::gProductName = mProductName;
         Ember::SetSceneDialogs(mPreviousDialogs);
         Ember::SetBoardStory(mStory);
         Ember::SetCursorShell(mCursor);
@@ -263,10 +275,17 @@ protected:
             ADD_FAILURE() << failure;
         for (const std::string& path : script.fallbackImages)
             ADD_FAILURE() << "no picture for " << path;
-        for (const std::string& path : script.missingSounds)
-            ADD_FAILURE() << "no sound for " << path;
+        for (const std::string& path : script.missingFiles)
+            ADD_FAILURE() << "no file for " << path;
+        // The game's complaints: a board kind or a level it cannot show, a data path refused, an
+        // animation, emitter, font or picture it cannot load.
+        std::set<std::string> complaints;
         for (const std::string& line : log)
-            EXPECT_EQ(line.find("No board"), std::string::npos) << line;
+            for (const char* word :
+                 {"No board", "ERROR", "WARNING", "Warning", "Error", "not found", "failed"})
+                if (line.find(word) != std::string::npos) complaints.insert(line);
+        for (const std::string& line : complaints)
+            ADD_FAILURE() << "logged: " << line;
     }
 
     DemoGameRun run;
@@ -280,6 +299,7 @@ private:
     Ember::BoardStory* mStory = nullptr;
     std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;
     Ember::SceneDialogs* mPreviousDialogs = nullptr;
+    std::u16string mProductName;
     Ember::LogCapture mPreviousLog;
 };
 
