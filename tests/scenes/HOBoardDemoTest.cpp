@@ -15,6 +15,7 @@
 #include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/HOBoardTestSupport.h"
+#include "tests/scenes/SolidPoint.h"
 #include "tests/support/ReadBack.h"
 
 #include <gmock/gmock.h>
@@ -93,22 +94,8 @@ protected:
     }
     // A solid pixel of the object nearest to its middle, on the screen.
     static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
-        const Ember::HitMask* mask = object.hitMask;
-        EXPECT_NE(mask, nullptr) << object.GetName();
-        const Ember::Rect r = object.GetBounds();
-        std::pair<int, int> best{r.x + r.width / 2, r.y + r.height / 2};
-        if (mask == nullptr) return best;
-        long bestDistance = -1;
-        for (int y = 0; y < mask->height; ++y)
-            for (int x = 0; x < mask->width; ++x) {
-                if (!mask->Hits(x, y)) continue;
-                const long dx = x - mask->width / 2, dy = y - mask->height / 2;
-                if (bestDistance == -1 || dx * dx + dy * dy < bestDistance) {
-                    bestDistance = dx * dx + dy * dy;
-                    best = {r.x + x, r.y + y};
-                }
-            }
-        return best;
+        EXPECT_NE(object.hitMask, nullptr) << object.GetName();
+        return scenetest::SolidPoint(object);
     }
 
     ContentHost contentHost;

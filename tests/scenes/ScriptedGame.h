@@ -33,6 +33,7 @@
 #include "story/StoryReactions.h"
 #include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
+#include "tests/scenes/SolidPoint.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -176,25 +177,6 @@ private:
             if (kit::FileExists(Ember::ResolveDataPath(path + extension))) return;
         mScript.missingFiles.insert(path);
     }
-    // The object's solid pixel nearest to its middle, on the screen (the board's or the dialog's).
-    static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
-        const Ember::Rect r = object.GetBounds();
-        std::pair<int, int> best{r.x + r.width / 2, r.y + r.height / 2};
-        const Ember::HitMask* mask = object.hitMask;
-        if (mask == nullptr) return best;
-        long bestDistance = -1;
-        for (int y = 0; y < mask->height; ++y)
-            for (int x = 0; x < mask->width; ++x) {
-                if (!mask->Hits(x, y)) continue;
-                const long dx = x - mask->width / 2, dy = y - mask->height / 2;
-                if (bestDistance == -1 || dx * dx + dy * dy < bestDistance) {
-                    bestDistance = dx * dx + dy * dy;
-                    best = {r.x + x, r.y + y};
-                }
-            }
-        return best;
-    }
-
     static bool Near(uint32_t argb, Rgb want) {
         const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
         return std::abs(r - want.r) <= 8 && std::abs(g - want.g) <= 8 && std::abs(b - want.b) <= 8;
