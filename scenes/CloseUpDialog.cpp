@@ -64,6 +64,20 @@ CCloseUpDialog::CCloseUpDialog(int dialogId, const std::string& levelXml)
 
 CCloseUpDialog::~CCloseUpDialog() = default;
 
+void CCloseUpDialog::PlayOnce(const std::string& path) {
+    GetWorldHost().PlaySound(path, false, 100, false);
+}
+
+CUserProfile* CCloseUpDialog::Profile() {
+    return GetBoardShell().GetCurrentUser();
+}
+
+bool CCloseUpDialog::UpdateWidgetAndHasFocus() {
+    Dialog::Update();
+    MarkDirty();
+    return GetBoardShell().HasFocus();
+}
+
 CDrawableObject* CCloseUpDialog::FindObject(const std::string& name) const {
     for (const auto& object : mObjects)
         if (object->GetName() == name) return object.get();
@@ -133,13 +147,47 @@ void CCloseUpDialog::DrawObjectLayers(Graphics& g) {
             object->Draw(g, layer, 1.0f);
 }
 
-void CCloseUpDialog::MakeButtons() {
-    mSkipButton = MakeCloseUpButton(kSkipButtonId, this, "images/interface/dialogs/increase/button_skip");
+void CCloseUpDialog::MakeButtons(int skipId, int closeId) {
+    mSkipButton = MakeCloseUpButton(skipId, this, "images/interface/dialogs/increase/button_skip");
     mSkipButton->mDisabledImage = Image("images/interface/dialogs/increase/button_skip_disabled");
     mSkipButton->SetVisible(false);
     mSkipButton->SetDisabled(true);
-    mCloseButton = MakeCloseUpButton(kCloseButtonId, this, "images/interface/dialogs/increase/button_close");
+    mCloseButton = MakeCloseUpButton(closeId, this, "images/interface/dialogs/increase/button_close");
     mFrameImage = GetWorldHost().GetImage(kFramePath, true, false);
+}
+
+CDrawableObject* CCloseUpDialog::TopmostObjectAt(int x, int y, bool bounds) const {
+    CDrawableObject* found = nullptr;
+    int bestLayer = CBaseBoard::kLowestLayer;
+    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
+        CDrawableObject* object = it->get();
+        if (object->GetRenderQueue() <= bestLayer) continue;
+        if (bounds ? object->HitTestBounds(x, y) : object->HitTest(x, y, false)) {
+            found = object;
+            bestLayer = object->GetRenderQueue();
+        }
+    }
+    return found;
+}
+
+void CCloseUpDialog::DrawSkipBack(Graphics& g, bool tinted) {
+    EmberImage* back = Image("images/interface/dialogs/increase/button_skip_back");
+    if (back == nullptr || !mSkipButton) return;
+    const Rect clip = g.GetClipRect();
+    g.SetClipRect(-mX, -mY, 1024, 768);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(tinted);
+    if (tinted) g.SetColor(ButtonColour(*mSkipButton));
+    g.DrawImage(back, LocalX(*mSkipButton) - (back->GetWidth() - mSkipButton->Width()) / 2,
+                LocalY(*mSkipButton) - (back->GetHeight() - mSkipButton->Height()) / 2);
+    g.SetColorizeImages(false);
+    g.clipRect = clip;
+}
+
+void CCloseUpDialog::DrawButtonInto(Graphics& g, Widget& button) {
+    g.Translate(LocalX(button), LocalY(button));
+    button.Draw(g);
+    g.TranslateF(-g.GetTranslateX(), -g.GetTranslateY());
 }
 
 void CCloseUpDialog::PlaceButtons() {

@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "game/WorldCloseUp.h"
 #include "scene/CloseUpScene.h"
+#include "scene/CloseUpWindow.h"
 
 #include <memory>
 #include <string>
@@ -16,11 +17,12 @@ namespace Ember {
 
 class CBaseBoard;
 class CDrawableObject;
+class CUserProfile;
 class CMyButton;
 class EmberImage;
 class Graphics;
 
-class CCloseUpDialog : public Dialog, public WorldCloseUp, public CloseUpScene {
+class CCloseUpDialog : public Dialog, public WorldCloseUp, public CloseUpScene, public CloseUpWindow {
 public:
     // Seconds of the opening and of the closing fade.
     static constexpr float kFadeTime = 0.4f;
@@ -64,13 +66,29 @@ public:
     static CBaseBoard* CurrentBoard();
 
 protected:
+    // Plays a sound once at full volume.
+    static void PlayOnce(const std::string& path);
+    // The current player, or null.
+    static CUserProfile* Profile();
+    // The widget's own update, and the dialog asks to be drawn again; false while the
+    // application lacks the focus, when timers and fades wait.
+    bool UpdateWidgetAndHasFocus();
     // Appends one object per "Object" child of the file's root, in file order. Each new object
     // runs one update when `updateEach`, otherwise only one that stands for an emitter.
     void LoadObjects(const std::string& path, bool updateEach);
     // Every layer from the lowest to the highest, each object of the layer in list order.
     void DrawObjectLayers(Graphics& g);
     // The skip and close buttons with their pictures; the skip button starts hidden and disabled.
-    void MakeButtons();
+    void MakeButtons(int skipId = kSkipButtonId, int closeId = kCloseButtonId);
+    // The topmost object hit at the dialog point, by its pixels or, with `bounds`, by its
+    // rectangle: the highest layer wins, in a tie the later object; an object in the lowest layer
+    // is never picked.
+    CDrawableObject* TopmostObjectAt(int x, int y, bool bounds) const;
+    // The skip button's back picture centred on it, drawn past the dialog's edges; `tinted` fades
+    // it with the button.
+    void DrawSkipBack(Graphics& g, bool tinted);
+    // The button drawn into a picture of the dialog at its dialog-local place.
+    void DrawButtonInto(Graphics& g, Widget& button);
     // The skip button centred near the bottom, the close button in the top-right corner.
     void PlaceButtons();
     // A fresh picture of the dialog's size, drawn by RenderSnapshot.

@@ -1,5 +1,7 @@
 #include "scenes/CloseUpDialogMaker.h"
 
+#include "scenes/ChestMinigame.h"
+#include "scenes/CircTableMinigame.h"
 #include "scenes/IncreaseDialog.h"
 
 namespace Ember {
@@ -9,11 +11,11 @@ Dialog* CloseUpDialogMaker::MakeCloseUpDialog(const std::string& levelPath, bool
 }
 
 Dialog* CloseUpDialogMaker::MakeChestDialog(const std::string& levelPath) {
-    return mNext != nullptr ? mNext->MakeChestDialog(levelPath) : nullptr;
+    return new CChestMinigame(levelPath);
 }
 
 Dialog* CloseUpDialogMaker::MakeCircTableDialog(const std::string& levelPath) {
-    return mNext != nullptr ? mNext->MakeCircTableDialog(levelPath) : nullptr;
+    return new CCircTableMinigame(levelPath);
 }
 
 Dialog* CloseUpDialogMaker::MakeHelpDialog(int textId, float delay, EmberImage* frame, bool big) {

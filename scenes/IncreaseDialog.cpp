@@ -33,25 +33,12 @@ namespace Ember {
 namespace {
 
 constexpr int kCursorPointerDisabled = 1;
-constexpr int kOptionsDialog = 8;
 constexpr int kHiddenObjectBoard = 0;
-constexpr int kWalkingBoard = 1;
 constexpr int kCoveredTextId = 2510;
 // The top-right corner of the close-up, where the close button sits, has no zones.
 constexpr int kCornerLeft = 460;
 constexpr int kCornerBottom = 40;
-constexpr float kRepickInterval = 0.5f;
-constexpr float kHelperLifetime = 1.0f;
 constexpr const char* kHintAnimation = "data/animations/hint.anm";
-constexpr const char* kHelperEmitter = "casual_mode_helper";
-
-void PlayOnce(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
-}
-
-CUserProfile* Profile() {
-    return GetBoardShell().GetCurrentUser();
-}
 
 void SetCursor(int kind) {
     GetBoardShell().SetCursorKind(kind);
@@ -76,11 +63,12 @@ bool ReadMoveRect(const std::string& text, MoveRect& rect) {
 } // namespace
 
 CIncreaseDialog::CIncreaseDialog(const std::string& levelXml, bool noObjectCursor)
-    : CCloseUpDialog(kDialogId, levelXml), mNoObjectCursor(noObjectCursor) {
+    : CSceneCloseUp(kDialogId, levelXml), mNoObjectCursor(noObjectCursor) {
     MakeButtons();
     LoadScene();
     RestoreFromProfile();
     GiveObjectZonesTheirObjects();
+    SetUpShipChestPuzzle();
     RunLevelSetUp();
 }
 
@@ -93,13 +81,7 @@ CIncreaseDialog::~CIncreaseDialog() {
             if (object->IsOpenedByAnimation() || (object->HasOpenedImage() && object->IsOpened()))
                 profile->AddOpenedObject(mLevelXml, object->GetName());
     }
-    mHoveredObject = nullptr;
-    mHoveredZone = nullptr;
     mBusyObject = nullptr;
-    mZones.clear();
-    mObjects.clear();
-    for (const CloseUpHelper& helper : mHelpers)
-        GetBoardShell().ReleaseEmitter(helper.emitter);
 }
 
 // ---- The scene file
@@ -112,8 +94,7 @@ void CIncreaseDialog::LoadScene() {
     if (const CXmlAttribute* items = root->FindAttribute("on_ground_items")) LoadOnGroundItems(items->value);
     if (const CXmlAttribute* covers = root->FindAttribute("over_ground_items"))
         LoadOverGroundItems(covers->value);
-    if (const CXmlAttribute* zones = root->FindAttribute("transfert_zones"))
-        ReadZoneFile(zones->value, nullptr, mZones);
+    if (const CXmlAttribute* zones = root->FindAttribute("transfert_zones")) LoadZones(zones->value);
     if (const CXmlNode* toDisable = root->FindChild("zones_to_disable")) {
         for (unsigned i = 0; i < toDisable->GetChildCount(); ++i) {
             const CXmlNode& entry = *toDisable->ChildAt(static_cast<int>(i));
@@ -129,14 +110,6 @@ void CIncreaseDialog::LoadScene() {
     if (const CXmlAttribute* rect = root->FindAttribute("move_in_rect")) ReadMoveRect(rect->value, mMoveRect);
 }
 
-void CIncreaseDialog::LoadOnGroundItems(const std::string& path) {
-    const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
-    if (!root) return;
-    for (unsigned i = 0; i < root->GetChildCount(); ++i)
-        if (const CXmlAttribute* name = root->ChildAt(static_cast<int>(i))->FindAttribute("name"))
-            mOnGroundItems.insert(name->value);
-}
-
 void CIncreaseDialog::LoadOverGroundItems(const std::string& path) {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
@@ -150,35 +123,14 @@ void CIncreaseDialog::LoadOverGroundItems(const std::string& path) {
 }
 
 void CIncreaseDialog::RestoreFromProfile() {
+    RestoreZonesObjectsAndItems();
     CUserProfile* profile = Profile();
     if (profile == nullptr) return;
-    for (const ObjectRef& zone : profile->GetDisabledZones())
-        DisableZone(zone);
-    for (const ObjectRef& zone : profile->GetEnabledZones())
-        EnableZone(zone, 0.0f);
-    for (const DisabledObject& object : profile->GetDisabledObjects())
-        DisableObject({object.level, object.image}, false, 0.0f);
-    for (const ObjectRef& item : profile->GetOnGroundItems())
-        AddOnGroundItem(item);
     for (const MovedObject& moved : profile->GetMovedObjects())
         MoveObject(moved.level, moved.name, moved.x, moved.y, false, 1.0f, 0.0f);
     for (const ObjectRef& opened : profile->GetOpenedObjects())
         if (PathsEqual(opened.level, mLevelXml))
             if (CDrawableObject* object = FindObject(opened.name)) object->ToggleOpenedInstantly();
-}
-
-void CIncreaseDialog::GiveObjectZonesTheirObjects() {
-    for (const auto& zone : mZones) {
-        auto* objectZone = dynamic_cast<CObjectZone*>(zone.get());
-        if (objectZone == nullptr) continue;
-        std::vector<std::string> names;
-        SplitBySpaces(objectZone->GetObjectNames(), names);
-        std::set<CDrawableObject*> objects;
-        for (const std::string& name : names)
-            for (CDrawableObject* object : FindObjectsByName(name))
-                objects.insert(object);
-        objectZone->SetObjects(objects);
-    }
 }
 
 void CIncreaseDialog::RunLevelSetUp() {
@@ -201,33 +153,8 @@ void CIncreaseDialog::RunLevelSetUp() {
 
 // ---- Widget operations
 
-void CIncreaseDialog::AddedToManager(WidgetManager* manager) {
-    CCloseUpDialog::AddedToManager(manager);
-    manager->AddWidget(mSkipButton.get());
-    manager->AddWidget(mCloseButton.get());
-}
-
-void CIncreaseDialog::RemovedFromManager(WidgetManager* manager) {
-    CCloseUpDialog::RemovedFromManager(manager);
-    manager->RemoveWidget(mSkipButton.get());
-    manager->RemoveWidget(mCloseButton.get());
-}
-
-void CIncreaseDialog::Resize(int x, int y, int width, int height) {
-    CCloseUpDialog::Resize(x, y, width, height);
-    PlaceButtons();
-    TakeSnapshot();
-}
-
-bool CIncreaseDialog::IsInputBlockedByBoard() const {
-    CBaseBoard* board = CurrentBoard();
-    return board != nullptr && board->IsInputBlocked();
-}
-
 void CIncreaseDialog::Update() {
-    CCloseUpDialog::Update();
-    MarkDirty();
-    if (!GetBoardShell().HasFocus()) return;
+    if (!UpdateWidgetAndHasFocus()) return;
 
     if (mCloseDelay > 0.0f) {
         mCloseDelay -= gFrameTime;
@@ -283,37 +210,7 @@ void CIncreaseDialog::ApplyObjectCursor() {
         mMoveRect.width != 0 && mMoveRect.height != 0 && object->GetName().find("_move") != std::string::npos;
     if (IsOnGroundItem(object) || pushable || object->HasOpenedAnimation() || IsCoveringObject(object))
         SetCursor(CTransfertZone::kCursorHand);
-}
-
-void CIncreaseDialog::UpdateHelpers() {
-    for (size_t i = 0; i < mHelpers.size();) {
-        CloseUpHelper& helper = mHelpers[i];
-        helper.age += gFrameTime;
-        if (helper.age <= kHelperLifetime) {
-            ++i;
-            continue;
-        }
-        if (helper.emitter->GetState() == 0) {
-            GetBoardShell().ReleaseEmitter(helper.emitter);
-            mHelpers.erase(mHelpers.begin() + static_cast<long>(i));
-            continue;
-        }
-        helper.age = 0.0f;
-        ++i;
-    }
-}
-
-void CIncreaseDialog::UpdateZoneHover() {
-    for (const auto& zone : mZones)
-        zone->Update(zone.get() == mHoveredZone);
-    if (mHoveredZone == nullptr) return;
-    SetCursor(mHoveredZone->GetCursorKind());
-    if (!mHoveredZone->IsEnabled()) Repick();
-}
-
-void CIncreaseDialog::Repick() {
-    mHoveredObject = ObjectAt(gLastMouseX - mX, gLastMouseY - mY);
-    mHoveredZone = ZoneAtMouse();
+    if (mPuzzleActive && CanSlideChip(object, nullptr)) SetCursor(CTransfertZone::kCursorHand);
 }
 
 void CIncreaseDialog::Draw(Graphics& g) {
@@ -327,39 +224,10 @@ void CIncreaseDialog::Draw(Graphics& g) {
     if (mPuzzleActive) mSkipButton->SetVisible(true);
     mCloseButton->SetVisible(true);
     DeferOverlay(0);
-    for (int layer = CBaseBoard::kLowestLayer; layer <= CBaseBoard::kHighestLayer; ++layer) {
-        for (const auto& object : mObjects)
-            object->Draw(g, layer, 1.0f);
-        for (const auto& zone : mZones)
-            zone->Draw(g, layer, 1.0f, true);
-    }
-    for (const auto& zone : mZones)
-        zone->DrawBlinkHighlight(g, 1.0f);
-    g.SetDrawMode(DRAWMODE_NORMAL);
-    g.SetColorizeImages(false);
-    if (mFrameImage != nullptr) g.DrawImage(mFrameImage, 0, 0);
-    if (mSkipButton->IsVisible()) {
-        if (EmberImage* back =
-                GetWorldHost().GetImage("images/interface/dialogs/increase/button_skip_back", false, false)) {
-            const Rect clip = g.GetClipRect();
-            g.SetClipRect(-mX, -mY, 1024, 768);
-            g.SetColorizeImages(true);
-            g.SetColor(Color{255, 255, 255, static_cast<int>(mSkipButton->alphaMultiplier * 255.0f)});
-            g.DrawImage(back, LocalX(*mSkipButton) - (back->GetWidth() - mSkipButton->Width()) / 2,
-                        LocalY(*mSkipButton) - (back->GetHeight() - mSkipButton->Height()) / 2);
-            g.SetColorizeImages(false);
-            g.clipRect = clip;
-        }
-    }
-    DrawHelpers();
+    DrawOpenScene(g);
     if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1))
         for (const auto& zone : mZones)
             zone->DrawDebugRect(g);
-}
-
-void CIncreaseDialog::DrawOverlay(Graphics& g) {
-    DrawSkipButtonOverlay(g);
-    DrawBoardBelow(g);
 }
 
 void CIncreaseDialog::RenderSnapshot(Graphics& g) {
@@ -367,21 +235,11 @@ void CIncreaseDialog::RenderSnapshot(Graphics& g) {
     DrawHelpers();
     g.SetDrawMode(DRAWMODE_NORMAL);
     if (mFrameImage != nullptr) g.DrawImage(mFrameImage, 0, 0);
-    auto drawButton = [&](CMyButton& button) {
-        g.Translate(LocalX(button), LocalY(button));
-        button.Draw(g);
-        g.TranslateF(-g.GetTranslateX(), -g.GetTranslateY());
-    };
     if (mPuzzleActive) {
         mSkipButton->SetVisible(false);
-        drawButton(*mSkipButton);
+        DrawButtonInto(g, *mSkipButton);
     }
-    drawButton(*mCloseButton);
-}
-
-void CIncreaseDialog::DrawHelpers() {
-    for (const CloseUpHelper& helper : mHelpers)
-        helper.emitter->Render(1.0f);
+    DrawButtonInto(g, *mCloseButton);
 }
 
 // ---- Keys and buttons
@@ -392,16 +250,13 @@ void CIncreaseDialog::KeyDown(int keyCode) {
 
 void CIncreaseDialog::ButtonDepress(int id) {
     PlayOnce("sounds/game_sounds/button_click");
-    if (id == kCloseButtonId) Close(0.0f);
+    if (id == kSkipButtonId && mPuzzleActive)
+        UpdateShipChestPuzzle();
+    else if (id == kCloseButtonId)
+        Close(0.0f);
 }
 
 // ---- Queries
-
-CTransfertZone* CIncreaseDialog::FindZone(const std::string& name) const {
-    for (const auto& zone : mZones)
-        if (zone->GetName() == name) return zone.get();
-    return nullptr;
-}
 
 CDrawableObject* CIncreaseDialog::FirstVisibleOnGroundItem() const {
     for (const std::string& name : mOnGroundItems) {
@@ -429,33 +284,20 @@ void CIncreaseDialog::PlayOnGroundItemHint() {
 
 CDrawableObject* CIncreaseDialog::ObjectAt(int x, int y) const {
     if (x < 0 || x > mWidth || y < 0 || y > mHeight) return nullptr;
-    if (IsInputBlockedByBoard() || mBusyObject != nullptr) return nullptr;
-    if (mManager != nullptr && mManager->GetDialog(kOptionsDialog) != nullptr) return nullptr;
-    CDrawableObject* found = nullptr;
-    int bestLayer = CBaseBoard::kLowestLayer;
-    for (auto it = mObjects.rbegin(); it != mObjects.rend(); ++it) {
-        CDrawableObject* object = it->get();
-        if (object->GetRenderQueue() > bestLayer && object->HitTest(x, y, false)) {
-            found = object;
-            bestLayer = object->GetRenderQueue();
-        }
-    }
-    return found;
+    if (IsInputBlockedByBoard() || mBusyObject != nullptr || IsOptionsOpen()) return nullptr;
+    return TopmostObjectAt(x, y, false);
 }
 
 CTransfertZone* CIncreaseDialog::ZoneAtMouse() const {
-    if (IsInputBlockedByBoard() || mBusyObject != nullptr || IsOnGroundItem(mHoveredObject)) return nullptr;
-    if (mManager != nullptr && mManager->GetDialog(kOptionsDialog) != nullptr) return nullptr;
+    if (IsInputBlockedByBoard() || mBusyObject != nullptr || IsOnGroundItem(mHoveredObject) ||
+        IsOptionsOpen())
+        return nullptr;
     const int mx = gLastMouseX - mX;
     const int my = gLastMouseY - mY;
     if (mx > kCornerLeft && my < kCornerBottom) return nullptr;
     for (const auto& zone : mZones)
         if (zone->HitTest(mx, my, mHoveredObject)) return zone.get();
     return nullptr;
-}
-
-bool CIncreaseDialog::IsOnGroundItem(const CDrawableObject* object) const {
-    return object != nullptr && mOnGroundItems.count(object->GetName()) != 0;
 }
 
 bool CIncreaseDialog::IsCoveringObject(const CDrawableObject* object) const {
@@ -495,25 +337,6 @@ void CIncreaseDialog::MoveObject(const std::string& level, const std::string& na
                                  bool animate, float speed, float delay) {
     if (!PathsEqual(level, mLevelXml)) return;
     if (CDrawableObject* object = FindObject(name)) object->Place(x, y, animate, speed, delay);
-}
-
-void CIncreaseDialog::EnableZone(const ObjectRef& ref, float delay) {
-    if (!PathsEqual(ref.level, mLevelXml)) return;
-    if (CTransfertZone* zone = FindZone(ref.name)) zone->EnableAfter(delay);
-}
-
-void CIncreaseDialog::DisableZone(const ObjectRef& ref) {
-    if (!PathsEqual(ref.level, mLevelXml)) return;
-    if (CTransfertZone* zone = FindZone(ref.name)) zone->Disable();
-}
-
-void CIncreaseDialog::AddOnGroundItem(const ObjectRef& item) {
-    if (PathsEqual(item.level, mLevelXml)) mOnGroundItems.insert(item.name);
-}
-
-void CIncreaseDialog::ShowObjectsByName(const std::string& name, float fadeStep, float delay) {
-    for (CDrawableObject* object : FindObjectsByName(name))
-        object->ShowFadingIn(fadeStep, delay);
 }
 
 // ---- What the story asks
@@ -561,15 +384,8 @@ void CIncreaseDialog::Close(float delaySeconds) {
 
 // ---- Clicks
 
-void CIncreaseDialog::MouseMove(int x, int y) {
-    mRepickTime = 0.0f;
-    mHoveredObject = ObjectAt(x, y);
-    mHoveredZone = ZoneAtMouse();
-}
-
 void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
-    if (mBusyObject != nullptr || IsInputBlockedByBoard()) return;
-    if (mManager != nullptr && mManager->GetDialog(kOptionsDialog) != nullptr) return;
+    if (mBusyObject != nullptr || IsInputBlockedByBoard() || IsOptionsOpen()) return;
     if (clickCount != 1 && clickCount != 2) return;
     if (x < 0 || y < 0 || x > mWidth || y > mHeight) {
         if (!mClosing) Close(0.0f);
@@ -596,7 +412,8 @@ void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
     } else if (object != nullptr && object->HasOpenedImage()) {
         object->ToggleOpened();
     } else if (mPuzzleActive) {
-        // The sliding puzzle's cells take the click; a miss is no wrong click.
+        // The sliding puzzle takes the click; a chip that cannot move is no wrong click.
+        if (object != nullptr) ClickChip(object);
     } else {
         ++gWrongClickCount;
     }
@@ -611,35 +428,12 @@ void CIncreaseDialog::DigObject(CDrawableObject* object) {
 }
 
 void CIncreaseDialog::TakeItem(CDrawableObject* object) {
-    RemoveOnGroundItem(object);
-    object->SetDrawnByOwner(true);
-    PlayOnce("sounds/game_sounds/ho_click_right");
-    CBaseBoard* board = CurrentBoard();
-    const int boardType = board != nullptr ? board->GetBoardType() : -1;
-    if (boardType == kWalkingBoard) {
-        const CVector2 position = object->GetPosition();
-        const std::string name = object->GetName();
-        board->FlyImageToToolbar(object->GetCurrentImage(), static_cast<float>(mX) + position.x,
-                                 static_cast<float>(mY) + position.y, 0.0f, false, true);
-        if (IsItemTakenIntoHand(name)) {
-            board->CompleteItemFlight(name);
-            board->PutItemInHand(name);
-        }
-    } else if (boardType == kHiddenObjectBoard) {
-        if (auto* hoBoard = dynamic_cast<CHOBoard*>(board))
-            hoBoard->FlyFoundObjectFromCloseUp(object, static_cast<float>(mX), static_cast<float>(mY));
-        if (mOnGroundItems.empty()) Close(kCloseAfterLastItem);
-    }
+    if (TakeOnGroundItem(object, true) == kHiddenObjectBoard && mOnGroundItems.empty())
+        Close(kCloseAfterLastItem);
     if (!mOnGroundItems.empty()) return;
     if (CUserProfile* profile = Profile())
         for (const ObjectRef& zone : mZonesToDisable)
             profile->DisableZoneRef(zone);
-}
-
-void CIncreaseDialog::RemoveOnGroundItem(CDrawableObject* object) {
-    mOnGroundItems.erase(object->GetName());
-    if (CUserProfile* profile = Profile())
-        profile->DisableObject(mLevelXml, object->GetName(), false, false, 0.0f, true, 0.0f);
 }
 
 void CIncreaseDialog::PushObject(CDrawableObject* object) {
@@ -659,98 +453,150 @@ void CIncreaseDialog::PushObject(CDrawableObject* object) {
                                  : "sounds/ep_1/greeks_camp/move_objects_2");
 }
 
-void CIncreaseDialog::UseItemOnZone(CTransfertZone* zone) {
-    if (zone == nullptr) return;
-    CBaseBoard* board = CurrentBoard();
-    std::string held = board != nullptr ? board->GetHeldItemName() : std::string();
-    float delay = 0.0f;
-    bool itemSpecific = false;
-    std::u16string text = zone->GetHelpTextForItem(held, &delay, &itemSpecific);
-    BoardStory& story = GetBoardStory();
-    // The story may change level or close the close-up, so texts and the held item go to
-    // whichever board is on screen by then.
-    auto showText = [&]() {
-        if (CBaseBoard* current = CurrentBoard(); current != nullptr && !text.empty())
-            current->ShowHelpText(text, delay);
-    };
-    auto dropHeld = [&]() {
-        if (CBaseBoard* current = CurrentBoard()) current->DropHeldItem(true);
-    };
-
-    if (!zone->HasUsableItems()) {
-        zone->PlayUseSound(CTransfertZone::kAnyItem);
-        story.QuestClickZone(*zone, held);
-        zone->EnableLinkedZones();
-        showText();
-        dropHeld();
-        const std::string target = zone->GetTargetLevel();
-        if (!target.empty() && !zone->OpensCloseUp() && !zone->OpensChest() && !zone->OpensCircTable())
-            if (CBaseBoard* current = CurrentBoard()) current->ChangeLevel(target, 0.0f);
-        return;
-    }
-    if (zone->AcceptsItem(held)) {
-        zone->EnableLinkedZones();
-        zone->PlayUseSound(held);
-        story.QuestUseItemOnZone(*zone, held);
-    } else {
-        if (!held.empty() && !itemSpecific) {
-            if (CBaseBoard* current = CurrentBoard()) current->ShowRandomRemark();
-            text.clear();
-        }
-        story.QuestClickZone(*zone, held);
-        dropHeld();
-    }
-    showText();
-}
-
 // ---- The casual-mode helper
 
-void CIncreaseDialog::ShowCasualHelper() {
-    ++mHelperTurn;
-    CVector2 point;
-    if (!GetCasualHelperPoint(mHelperTurn, point)) {
-        mHelperTurn = -1;
-        return;
-    }
-    AddHelper(point.x, point.y);
+// ---- The ship chest's sliding puzzle
+
+namespace {
+
+std::string ChipName(int column, int row) {
+    return "chip_" + std::to_string(row * CIncreaseDialog::kChipColumns + column + 1);
 }
 
-bool CIncreaseDialog::GetCasualHelperPoint(int index, CVector2& point) const {
-    int count = 0;
-    for (auto it = mZones.rbegin(); it != mZones.rend(); ++it) {
-        const CTransfertZone& zone = **it;
-        if (zone.IsSkippedFromHelpBlink() || !zone.IsEnabled()) continue;
-        if (count++ == index) {
-            point = zone.GetHelpPoint();
-            return true;
+bool IsChip(const CDrawableObject* object) {
+    return object != nullptr && object->GetName().find("chip_") != std::string::npos;
+}
+
+} // namespace
+
+CVector2 CIncreaseDialog::GetCellPosition(int column, int row) {
+    return {static_cast<float>(column) * 93.0f + 110.5f, static_cast<float>(row) * 93.0f + 90.5f};
+}
+
+void CIncreaseDialog::SetUpShipChestPuzzle() {
+    if (!PathsEqual(mLevelXml, kShipChestLevel)) return;
+    mChipGrid = std::make_unique<std::array<CDrawableObject*, 12>>();
+    mChipGrid->fill(nullptr);
+    CUserProfile* profile = Profile();
+    const bool complete = profile != nullptr && profile->GetFlag("ship_chest_ep_1_complete") == "yes";
+    if (complete) PlaceChipsSolved();
+    if (profile != nullptr && profile->GetFlag("ship_chest_minigame_enabled") == "yes" && !complete) {
+        mPuzzleActive = true;
+        mSkipButton->SetDisabled(true);
+        const std::string left = profile->GetFlag("time_to_skip_ship_chest_ep1");
+        if (!left.empty()) mSkipCountdown = static_cast<float>(TextToInt(left));
+    }
+    for (int row = 0; row < kChipRows; ++row) {
+        for (int column = 0; column < kChipColumns; ++column) {
+            const CVector2 centre = GetCellPosition(column, row);
+            CDrawableObject* object = FindObjectNear(centre.x, centre.y, 15.0f);
+            if (!IsChip(object)) continue;
+            object->SetPosition(centre.x, centre.y);
+            // The bottom-right cell always starts free, whatever lies there.
+            if (column != kChipColumns - 1 || row != kChipRows - 1)
+                (*mChipGrid)[static_cast<size_t>(column + row * kChipColumns)] = object;
         }
     }
-    for (const std::string& name : mOnGroundItems) {
-        const CDrawableObject* object = FindObject(name);
-        // An item whose object is missing still takes its turn, showing nothing.
-        if (object == nullptr) {
-            ++count;
-            continue;
+}
+
+void CIncreaseDialog::StartSkipCountdown() {
+    mPuzzleActive = true;
+    mSkipButton->SetDisabled(true);
+}
+
+CDrawableObject* CIncreaseDialog::FindObjectNear(float x, float y, float maxDistance) const {
+    CDrawableObject* best = nullptr;
+    float bestDistance = 10000.0f;
+    for (const auto& object : mObjects) {
+        const CVector2 position = object->GetPosition();
+        const float distance = std::hypot(position.x - x, position.y - y);
+        if (distance < bestDistance && distance < maxDistance) {
+            best = object.get();
+            bestDistance = distance;
         }
-        if (!object->IsVisible()) continue;
-        if (count++ == index) {
-            point = object->GetPosition();
-            return true;
-        }
+    }
+    return best;
+}
+
+ChipCell CIncreaseDialog::FindChipCell(const CDrawableObject* object) const {
+    if (!mChipGrid || object == nullptr) return {};
+    for (int column = 0; column < kChipColumns; ++column)
+        for (int row = 0; row < kChipRows; ++row)
+            if ((*mChipGrid)[static_cast<size_t>(column + row * kChipColumns)] == object)
+                return {column, row};
+    return {};
+}
+
+bool CIncreaseDialog::CanSlideChip(const CDrawableObject* object, ChipCell* target) const {
+    if (!IsChip(object)) return false;
+    const ChipCell cell = FindChipCell(object);
+    if (cell.column < 0) return false;
+    const ChipCell neighbours[] = {{cell.column - 1, cell.row},
+                                   {cell.column + 1, cell.row},
+                                   {cell.column, cell.row - 1},
+                                   {cell.column, cell.row + 1}};
+    for (const ChipCell& next : neighbours) {
+        if (next.column < 0 || next.column >= kChipColumns || next.row < 0 || next.row >= kChipRows) continue;
+        if ((*mChipGrid)[static_cast<size_t>(next.column + next.row * kChipColumns)] != nullptr) continue;
+        if (target != nullptr) *target = next;
+        return true;
     }
     return false;
 }
 
-void CIncreaseDialog::AddHelper(float x, float y) {
-    MP_Emitter* emitter = GetBoardShell().AcquireEmitter(kHelperEmitter);
-    if (emitter == nullptr) {
-        LogLine("Close-up: no emitter \"casual_mode_helper\"");
-        return;
+bool CIncreaseDialog::IsPuzzleSolved() const {
+    if (!mChipGrid) return false;
+    for (int row = 0; row < kChipRows; ++row)
+        for (int column = 0; column < kChipColumns; ++column) {
+            const CDrawableObject* chip = (*mChipGrid)[static_cast<size_t>(column + row * kChipColumns)];
+            if (chip != nullptr && chip->GetName() != ChipName(column, row)) return false;
+        }
+    return true;
+}
+
+void CIncreaseDialog::PlaceChipsSolved() {
+    for (int row = 0; row < kChipRows; ++row)
+        for (int column = 0; column < kChipColumns; ++column)
+            if (CDrawableObject* chip = FindObject(ChipName(column, row))) {
+                const CVector2 centre = GetCellPosition(column, row);
+                chip->SetPosition(centre.x, centre.y);
+            }
+}
+
+void CIncreaseDialog::ClickChip(CDrawableObject* object) {
+    ChipCell target;
+    if (!CanSlideChip(object, &target)) return;
+    const ChipCell from = FindChipCell(object);
+    (*mChipGrid)[static_cast<size_t>(from.column + from.row * kChipColumns)] = nullptr;
+    (*mChipGrid)[static_cast<size_t>(target.column + target.row * kChipColumns)] = object;
+    const CVector2 centre = GetCellPosition(target.column, target.row);
+    object->MoveTo(centre.x, centre.y, 5.0f, 0.0f);
+    PlayOnce(RandomInt(100) < 50 ? "sounds/ep_1/greeks_camp/move_objects_1"
+                                 : "sounds/ep_1/greeks_camp/move_objects_2");
+    if (IsPuzzleSolved()) UpdateShipChestPuzzle();
+}
+
+void CIncreaseDialog::UpdateShipChestPuzzle() {
+    PlaceChipsSolved();
+    mPuzzleActive = false;
+    CUserProfile* profile = Profile();
+    if (profile != nullptr) {
+        profile->SetFlag("ship_chest_ep_1_complete", "yes");
+        profile->MoveObject(mLevelXml, "middle", 259.0f, 340.0f, true, true, 1.0f, 0.0f);
+        profile->MoveObject(mLevelXml, "herbs", 315.0f, 440.0f, true, true, 1.0f, 0.0f);
+        profile->AddOnGroundItem(mLevelXml, "herbs");
     }
-    emitter->SetPosition(MP_POSITION{x, y, 0.0f});
-    emitter->SetState(1);
-    emitter->SetLoopMode(0);
-    mHelpers.push_back({emitter, 0.0f});
+    mSkipButton->fadingOut = true;
+    mSkipButton->SetMouseVisible(false);
+    if (profile != nullptr) {
+        const char* ship = "data/levels/ep_1/ship/ship.xml";
+        profile->DisableObject(ship, "kaldora_box", true, false, 0.0f, true, 0.0f);
+        profile->EnableObject(ship, "kaldora_box_open", true, true, 0.0f, 3.0f);
+        profile->EnableObject(mLevelXml, "chip_12", true, true, 0.0f, 3.0f);
+    }
+    for (const char* name : {"middle", "herbs"})
+        if (CDrawableObject* object = FindObject(name)) object->SetUpdateDelay(1.0f);
+    GetBoardStory().QuestMinigameSolved(mLevelXml);
 }
 
 } // namespace Ember

@@ -23,6 +23,7 @@
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
+#include "scene/CloseUpWindow.h"
 #include "scene/DrawableObject.h"
 #include "scene/ItemFlight.h"
 #include "scene/MP_Emitter.h"
@@ -549,10 +550,7 @@ bool CWalkBoard::ClickOutsideDialog(int id, int x, int y) {
         TakeToolbarItem(item);
         return true;
     }
-    WorldHost& host = GetWorldHost();
-    WorldCloseUp* view = id == kCloseUpDialog ? host.GetCloseUp()
-                         : id == kChestDialog ? host.GetChestCloseUp()
-                                              : nullptr;
+    auto* view = dynamic_cast<CloseUpWindow*>(dialog);
     if (view != nullptr && !view->IsClosing() && view->IsFullyOpen()) view->Close(0.0f);
     return true;
 }

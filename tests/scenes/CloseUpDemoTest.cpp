@@ -2,21 +2,12 @@
 // game's own content: it opens from the walking board, the coin is dug out of the straw and taken
 // to the toolbar, and the close-up closes. The opening and the open close-up are drawn and saved
 // as screenshots.
-#include "scenes/CloseUpDialogMaker.h"
 #include "scenes/IncreaseDialog.h"
-#include "scenes/WalkBoard.h"
 
-#include "game/GameImageCache.h"
 #include "game/MyButton.h"
-#include "game/StartupData.h"
-#include "kit/KWindow.h"
-#include "scene/ObjectList.h"
-#include "tests/scene/BoardTestSupport.h"
-#include "tests/support/ReadBack.h"
+#include "tests/scenes/DemoContentSupport.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 using namespace scenetest;
 using Ember::CIncreaseDialog;
@@ -26,69 +17,9 @@ namespace {
 
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kBasket = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
-constexpr uint32_t kBlack = 0xFF000000u;
 
-// The game's image cache over the content tree, and the close-up as the application finds it:
-// dialog 2 of the widget manager.
-class ContentHost : public RecordingHost {
-public:
-    ContentHost(Log& log, Ember::WidgetManager& manager) : RecordingHost(log), manager(manager) {}
-    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
-        return cache.GetImage(path, fallback, hitMask);
-    }
-    const Ember::HitMask* GetHitMask(const std::string& key) override { return cache.GetHitMask(key); }
-    Ember::WorldCloseUp* GetCloseUp() override {
-        return dynamic_cast<Ember::WorldCloseUp*>(manager.GetDialog(CIncreaseDialog::kDialogId));
-    }
-    Ember::WidgetManager& manager;
-    Ember::CGameImageCache cache;
-};
-
-class CloseUpDemoTest : public BoardTest {
+class CloseUpDemoTest : public DemoContentTest {
 protected:
-    CloseUpDemoTest() : content(log, manager), profile(nullptr, u"Ann"), maker(&Ember::GetSceneDialogs()) {
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
-        Ember::SetWorldHost(&content);
-        previousMaker = Ember::SetSceneDialogs(&maker);
-        shell.user = &profile;
-        profile.SetFlag("tutorial_was_shown", "yes");
-        Ember::ObjectListCache().clear();
-        Ember::gGameSettings = Ember::GameSettings();
-        Ember::gItemCatalogue.clear();
-        Ember::LoadItemDescriptions();
-    }
-    ~CloseUpDemoTest() override {
-        manager.KillDialog(CIncreaseDialog::kDialogId);
-        widgetHost.DeleteQueued();
-        if (board) manager.RemoveWidget(board.get());
-        board.reset();
-        Ember::gItemCatalogue.clear();
-        Ember::SetSceneDialogs(previousMaker);
-        Ember::SetWorldHost(nullptr);
-    }
-    void SetUp() override { ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError(); }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            manager.UpdateFrame();
-    }
-    // The mouse rests at the point until the boards have picked what lies under it again, then
-    // the left button clicks there.
-    void ClickAt(int x, int y) {
-        manager.OnMouseMove(x, y);
-        Frames(55);
-        manager.OnMouseDown(x, y, 1);
-        manager.OnMouseUp(x, y, 1);
-    }
-    void Screenshot(const std::string& name) {
-        frame.Clear();
-        Ember::Graphics g;
-        manager.DrawScreen(g);
-        frame.Refresh();
-        testsupport::SaveScreenshot(window, name);
-    }
     // Pixels of the frame's gold in the row between x1 and x2; the courtyard's stone is grey.
     int GoldPixels(int y, int x1, int x2) {
         int n = 0;
@@ -102,22 +33,10 @@ protected:
     CIncreaseDialog* CloseUp() {
         return dynamic_cast<CIncreaseDialog*>(manager.GetDialog(CIncreaseDialog::kDialogId));
     }
-
-    KWindow window;
-    testsupport::ReadBack frame{window, kBlack};
-    ContentHost content;
-    Ember::CUserProfile profile;
-    Ember::CloseUpDialogMaker maker;
-    Ember::SceneDialogs* previousMaker = nullptr;
-    std::unique_ptr<Ember::CWalkBoard> board;
 };
 
 TEST_F(CloseUpDemoTest, TheBasketOpensGivesItsCoinAndCloses) {
-    board = std::make_unique<Ember::CWalkBoard>(kCourtyard);
-    board->Resize(0, 0, 1024, 768);
-    manager.AddWidget(board.get());
-    content.board = board.get();
-    Frames(2);
+    Enter(kCourtyard);
 
     // The basket by the wall opens its close-up, centred on the close-up frame.
     ClickAt(85, 590);

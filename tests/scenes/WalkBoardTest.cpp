@@ -15,6 +15,7 @@
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
+#include "scene/CloseUpWindow.h"
 #include "scene/ItemFlight.h"
 #include "scene/ObjectList.h"
 #include "scene/PassLevelHintController.h"
@@ -716,34 +717,56 @@ public:
     bool fullyOpen = true;
 };
 
-TEST_F(WalkBoardTest, AClickOutsideAnOpenCloseUpTakesAToolbarItemOrClosesIt) {
-    TutorialSeen();
-    profile.TakeItem("rope", nullptr);
-    profile.ToggleToolbarLock();
-    RecordingCloseUp closeUp(log);
-    host.closeUp = &closeUp;
-    auto board = Enter();
-    Update(*board, 2);
-    Ember::Dialog* dialog = OpenDialog(Ember::CBaseBoard::kCloseUpDialog);
-    dialog->Resize(212, 84, 600, 500);
+// A close-up of any kind as the walking board finds it on screen: a dialog it can close.
+class RecordingWindow : public Ember::Dialog, public Ember::CloseUpWindow {
+public:
+    RecordingWindow(Log& log, int id) : Dialog(nullptr, nullptr, id, false, u"", u"", u"", -1), log(log) {}
+    bool IsClosing() const override { return closing; }
+    bool IsFullyOpen() const override { return fullyOpen; }
+    void Close(float delay) override { log.push_back("close-up close " + Num(delay)); }
+    Log& log;
+    bool fullyOpen = true;
+    bool closing = false;
+};
 
-    log.clear();
-    ClickAt(*board, 812, 584);
-    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "the corner is inside";
-    const Ember::CVector2 slot = board->GetToolbarSlotPosition(0);
-    ClickAt(*board, static_cast<int>(slot.x), static_cast<int>(slot.y));
-    EXPECT_EQ(board->GetHeldItemName(), "rope");
-    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "taking an item leaves it open";
-    closeUp.fullyOpen = false;
-    ClickAt(*board, 100, 300);
-    EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "not while it is still opening";
-    closeUp.fullyOpen = true;
-    ClickAt(*board, 100, 300);
-    EXPECT_THAT(log, Contains("close-up close 0"));
-    EXPECT_EQ(board->GetHeldItemName(), "rope") << "nothing else happens to the click";
-    EXPECT_EQ(Ember::gWrongClickCount, 0);
-    CloseDialog(Ember::CBaseBoard::kCloseUpDialog);
-    host.closeUp = nullptr;
+TEST_F(WalkBoardTest, AClickOutsideAnOpenCloseUpChestOrRoundTableTakesAToolbarItemOrClosesIt) {
+    for (int id : {Ember::CBaseBoard::kCloseUpDialog, Ember::CBaseBoard::kChestDialog,
+                   Ember::CBaseBoard::kRoundTableDialog}) {
+        SCOPED_TRACE(id);
+        TutorialSeen();
+        if (!profile.IsItemComplete("rope")) profile.TakeItem("rope", nullptr);
+        if (!profile.IsToolbarLocked()) profile.ToggleToolbarLock();
+        auto board = Enter();
+        Update(*board, 2);
+        auto* view = new RecordingWindow(log, id);
+        manager.AddDialog(id, view);
+        view->Resize(212, 84, 600, 500);
+        Ember::gWrongClickCount = 0;
+
+        log.clear();
+        ClickAt(*board, 812, 584);
+        EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "the corner is inside";
+        const Ember::CVector2 slot = board->GetToolbarSlotPosition(0);
+        ClickAt(*board, static_cast<int>(slot.x), static_cast<int>(slot.y));
+        EXPECT_EQ(board->GetHeldItemName(), "rope");
+        EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "taking an item leaves it open";
+        view->fullyOpen = false;
+        ClickAt(*board, 100, 300);
+        EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "not while it is still opening";
+        view->fullyOpen = true;
+        view->closing = true;
+        ClickAt(*board, 100, 300);
+        EXPECT_THAT(log, Not(Contains("close-up close 0"))) << "not while it closes already";
+        view->closing = false;
+        ClickAt(*board, 100, 300);
+        EXPECT_THAT(log, Contains("close-up close 0"));
+        if (id == Ember::CBaseBoard::kCloseUpDialog) {
+            EXPECT_EQ(board->GetHeldItemName(), "rope") << "nothing else happens to the click";
+            EXPECT_EQ(Ember::gWrongClickCount, 0);
+        }
+        CloseDialog(id);
+        widgetHost.DeleteQueued();
+    }
 }
 
 TEST_F(WalkBoardTest, TheCasualHelperPointsIntoAnOpenCloseUp) {

@@ -321,7 +321,7 @@ TEST_F(ContentLevels, ZoneFilesReadByTheZoneReaderLeadBetweenTheDemoLevels) {
             if (element.FindAttribute("particle_system")) {
                 EXPECT_TRUE(emitters.count(element.GetAttribute("particle_system"))) << where;
             }
-            if (zone->OpensCloseUp()) {
+            if (zone->OpensCloseUp() || zone->OpensChest() || zone->OpensCircTable()) {
                 auto target = Load(zone->GetTargetLevel());
                 ASSERT_NE(target, nullptr) << where;
                 EXPECT_FALSE(ObjectsOf(zone->GetTargetLevel()).empty()) << where;

@@ -1,6 +1,7 @@
 #include "tools/content/ContentTree.h"
 
 #include "tools/content/ImageFontMaker.h"
+#include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
 
 namespace contentgen {
@@ -67,6 +68,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteSounds(out);
     WriteSceneImages(out);
     WriteLevels(out);
+    WritePuzzleCloseUps(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

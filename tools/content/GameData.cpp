@@ -1,6 +1,7 @@
 // The data files of the demo tree: game texts, game settings, item descriptions and the episode
 // image lists.
 #include "tools/content/ContentTree.h"
+#include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
 
@@ -126,14 +127,18 @@ const TextLine kTexts[] = {
 // UTF-16 little-endian with its byte-order mark and CR LF line ends.
 std::string EncodeTexts() {
     std::string out = "\xFF\xFE";
-    for (const TextLine& line : kTexts) {
-        std::string utf8 = line.id ? std::to_string(line.id) + " " + line.text : line.text;
+    auto line = [&out](int id, const char* text) {
+        std::string utf8 = id ? std::to_string(id) + " " + text : text;
         utf8 += "\r\n";
         for (char16_t u : kit::Utf8ToUtf16(utf8)) {
             out += static_cast<char>(u & 255);
             out += static_cast<char>(u >> 8);
         }
-    }
+    };
+    for (const TextLine& text : kTexts)
+        line(text.id, text.text);
+    for (const PuzzleText& text : PuzzleCloseUpTexts())
+        line(text.id, text.text);
     return out;
 }
 

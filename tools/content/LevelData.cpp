@@ -3,6 +3,8 @@
 // zone files and sounds files, the storeroom's hidden-object scene, the mesh animations, the
 // particle file and the hint files.
 #include "tools/content/ContentTree.h"
+#include "tools/content/LevelXml.h"
+#include "tools/content/PuzzleCloseUps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -126,46 +128,6 @@ void WriteAnimations(ContentWriter& out) {
 }
 
 // --- XML files.
-
-struct Attr {
-    std::string name;
-    std::string value;
-};
-
-std::string Element(const std::string& name, const std::vector<Attr>& attrs, const std::string& children = {},
-                    int indent = 1) {
-    std::string pad(static_cast<size_t>(indent) * 4, ' ');
-    std::string x = pad + "<" + name;
-    for (const Attr& a : attrs)
-        x += " " + a.name + "=\"" + a.value + "\"";
-    if (children.empty()) return x + " />\n";
-    return x + ">\n" + children + pad + "</" + name + ">\n";
-}
-
-std::string Root(const std::string& name, const std::vector<Attr>& attrs, const std::string& children = {}) {
-    return XmlDeclaration() + Element(name, attrs, children, 0);
-}
-
-struct Object {
-    std::string image;
-    int x, y;
-    int renderQueue;
-    std::vector<Attr> extra = {};
-};
-
-std::string ObjectList(const std::vector<Object>& objects) {
-    std::string children;
-    for (const Object& o : objects) {
-        std::vector<Attr> attrs = {{"image", o.image},
-                                   {"pos", std::to_string(o.x) + " " + std::to_string(o.y)},
-                                   {"render_queue", std::to_string(o.renderQueue)}};
-        attrs.insert(attrs.end(), o.extra.begin(), o.extra.end());
-        children += Element("Object", attrs);
-    }
-    return Root("objects", {}, children);
-}
-
-const Attr kStill = {"colladable", "0"};
 
 void WriteShellLevels(ContentWriter& out) {
     const std::string levels = "data/levels/";
@@ -413,7 +375,9 @@ void WriteDemoLevels(ContentWriter& out) {
                           {gateImages + "brazier.png", 620, 380, 2},
                           {gateImages + "storeroom_door.png", 836, 290, 1},
                           {gateImages + "amphora_shard_1.png", 300, 560, 3},
-                          {gateImages + "brazier_sparks.emt", 672, 360, 4}}));
+                          {gateImages + "brazier_sparks.emt", 672, 360, 4},
+                          PuzzleChestObject(),
+                          PuzzleTableObject()}));
     out.Write(gate + "gatehouse_zones.xml",
               Root("zones", {},
                    Element("rect_zone", {{"name", "to_courtyard"},
@@ -432,7 +396,8 @@ void WriteDemoLevels(ContentWriter& out) {
                                                {"object", "brazier"},
                                                {"cursor_type", "magnifier"},
                                                {"on_mouse_text", "309"},
-                                               {"help_text", "310 0.3"}})));
+                                               {"help_text", "310 0.3"}}) +
+                       PuzzleGatehouseZones()));
     out.Write(gate + "gatehouse_on_ground_items.xml",
               Root("items", {}, Element("item", {{"name", "amphora_shard_1"}})));
     out.Write(gate + "gatehouse_sounds.xml",
