@@ -180,6 +180,8 @@ void EraseClickHint(const std::string& zoneName) {
         {"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1", false},
         {"to_code_helper", "look_at_code_ep_1", true},
         {"to_gatehouse", "demo_go_to_gatehouse", true},
+        {"sea_chest", "demo_open_sea_chest", true},
+        {"round_table", "demo_turn_round_table", true},
     };
     for (const ClickRow& row : kRows) {
         if (row.zone != zoneName) continue;

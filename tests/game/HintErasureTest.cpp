@@ -95,6 +95,7 @@ TEST_F(HintErasure, ClickedZones) {
           Case{"to_lattice", "click_on_lattice_increase_ep1"},
           Case{"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1"},
           Case{"to_code_helper", "look_at_code_ep_1"}, Case{"to_gatehouse", "demo_go_to_gatehouse"},
+          Case{"sea_chest", "demo_open_sea_chest"}, Case{"round_table", "demo_turn_round_table"},
           Case{"to_basket_lid_", nullptr}, Case{"to_ship", nullptr}}) {
         CUserProfile fresh(nullptr, u"q");
         shell.user = &fresh;

@@ -14,6 +14,8 @@
 #include "game/UserProfile.h"
 #include "scene/MainMenu.h"
 #include "scene/TransfertZone.h"
+#include "scenes/ChestMinigame.h"
+#include "scenes/CircTableMinigame.h"
 #include "scenes/IncreaseDialog.h"
 #include "tests/scenes/ScriptedGame.h"
 
@@ -59,6 +61,12 @@ Ember::CHOBoard* HO(Game& g) {
 }
 Ember::CIncreaseDialog* CloseUp(Game& g) {
     return g.Open<Ember::CIncreaseDialog>(Ember::CBaseBoard::kCloseUpDialog);
+}
+Ember::CChestMinigame* Chest(Game& g) {
+    return g.Open<Ember::CChestMinigame>(Ember::CChestMinigame::kDialogId);
+}
+Ember::CCircTableMinigame* Table(Game& g) {
+    return g.Open<Ember::CCircTableMinigame>(Ember::CCircTableMinigame::kDialogId);
 }
 // The walking board's hint is charged and nothing else is on screen.
 bool WalkHintReady(Game& g, const char* level) {
@@ -198,6 +206,50 @@ std::vector<Step> FirstSitting() {
          [](Game& g) { g.ClickObject("amphora_shard_1"); }},
         {"gatehouse-shard-taken",
          [](Game& g) { return Player(g)->HasErasedHint("demo_take_shard") && WalkHintReady(g, kGatehouse); },
+         {},
+         [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
+        // The hint shows the sea chest; the coin from the basket showed its symbols, so its wheels
+        // turn. Two turns of each wheel open it.
+        {"hint-sea-chest", WalkHintFlying, {}, [](Game& g) { g.Click(115, 490); }},
+        {"sea-chest",
+         [](Game& g) { return Chest(g) != nullptr && Chest(g)->IsFullyOpen() && g.FramesInStep() >= 30; },
+         {},
+         [](Game& g) {
+             for (int wheel : {1, 1, 2, 2, 3, 3}) {
+                 const int x = 212 + 80 + 110 * wheel, y = 148 + 315;
+                 g.MoveTo(x, y);
+                 g.MoveTo(x, y);
+                 g.Click(x, y);
+             }
+         }},
+        {"sea-chest-opened",
+         [](Game& g) { return Chest(g) != nullptr && Chest(g)->IsChestOpened() && g.FramesInStep() >= 120; },
+         {},
+         [](Game& g) { g.ClickWidget(Chest(g)->GetCloseButton()); }},
+        // Then the round table: three shifts put every digit in its row.
+        {"sea-chest-closed",
+         [](Game& g) { return Chest(g) == nullptr && WalkHintReady(g, kGatehouse); },
+         {},
+         [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
+        {"hint-round-table", WalkHintFlying, {}, [](Game& g) { g.Click(450, 470); }},
+        {"round-table",
+         [](Game& g) { return Table(g) != nullptr && Table(g)->IsFullyOpen() && g.FramesInStep() >= 30; },
+         {},
+         [](Game& g) {
+             for (int arrow : {5, 2, 1}) {
+                 const Ember::Widget* button = Table(g)->GetArrowButton(arrow);
+                 const int x = button->X() + button->Width() / 2, y = button->Y() + button->Height() / 2;
+                 g.MoveTo(x, y);
+                 g.Click(x, y);
+             }
+         }},
+        {"round-table-solved",
+         [](Game& g) { return Table(g) != nullptr && Table(g)->IsSolvedState() && g.FramesInStep() >= 30; },
+         {},
+         {}},
+        // It closes by itself; the hint leads on to the storeroom door.
+        {"round-table-closed",
+         [](Game& g) { return Table(g) == nullptr && WalkHintReady(g, kGatehouse); },
          {},
          [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
         {"hint-door", WalkHintFlying, {}, [](Game& g) { g.Click(924, 420); }},
@@ -379,11 +431,14 @@ TEST_F(DemoPlay, FromNewGameToTheEndWithARestartInTheStoreroom) {
     Play(third, "c");
     std::sort(items.begin(), items.end());
     EXPECT_EQ(items, (std::vector<std::string>{"amphora", "key", "rope", "silver_coin"}));
-    EXPECT_EQ(erasedHints,
-              (std::vector<std::string>{"demo_go_to_gatehouse", "demo_go_to_storeroom", "demo_open_chest",
-                                        "demo_take_coin", "demo_take_key", "demo_take_shard"}));
+    // The chest erases the hints of its code by their own names whatever the level.
+    EXPECT_EQ(erasedHints, (std::vector<std::string>{
+                               "click_on_chest_code_ep1", "demo_go_to_gatehouse", "demo_go_to_storeroom",
+                               "demo_open_chest", "demo_open_sea_chest", "demo_take_coin", "demo_take_key",
+                               "demo_take_shard", "demo_turn_round_table", "look_at_code_ep_1"}));
     EXPECT_EQ(flags["tutorial_was_shown"], "yes");
     EXPECT_EQ(flags["ho_help_was_found"], "yes");
+    EXPECT_EQ(flags["chest_ep_1_was_opened"], "yes");
     // The new-game cut scene gives the first tasks.
     EXPECT_EQ(tasks, (std::vector<int>{3701, 3706, 3707, 3708}));
     EXPECT_TRUE(Ember::PathsEqual(activeLevel, kGatehouse)) << activeLevel;

@@ -534,6 +534,12 @@ void WriteHints(ContentWriter& out) {
                      "take",
                      {{"level_xml", gate}, {"name", "demo_take_shard"}, {"object_name", "amphora_shard_1"}}) +
                  Element("move", {{"level_xml", gate},
+                                  {"name", "demo_open_sea_chest"},
+                                  {"transfert_zone_name", "sea_chest"}}) +
+                 Element("move", {{"level_xml", gate},
+                                  {"name", "demo_turn_round_table"},
+                                  {"transfert_zone_name", "round_table"}}) +
+                 Element("move", {{"level_xml", gate},
                                   {"name", "demo_go_to_storeroom"},
                                   {"transfert_zone_name", "to_storeroom"}})));
     for (int episode = 2; episode <= 7; ++episode)
