@@ -134,16 +134,27 @@ const EpisodeRoutes kRoutes[] = {
       {"kaldoras_house", "target_increase_dialog", "to_target_increase"},
       {"kitchen", "door_increase_dialog", "to_door_increase"},
       {"penelopes_room", "increase_dialog", "to_increase_dialog"}}},
+    {"",
+     "courtyard gatehouse storeroom",
+     {{"courtyard", "- to_gatehouse to_gatehouse"},
+      {"gatehouse", "to_courtyard - to_storeroom"},
+      {"storeroom", "to_gatehouse to_gatehouse -"}},
+     {{"courtyard", "basket_increase_dialog", "basket"}}},
 };
+
+// Levels outside every episode (the demo's) lie in their own folder.
+std::string EpisodeFolder(std::string_view episode) {
+    return episode.empty() ? std::string("demo") : std::string(episode);
+}
 
 std::string LevelPath(std::string_view episode, std::string_view level) {
     std::string name(level);
-    return "data/levels/" + std::string(episode) + "/" + name + "/" + name + ".xml";
+    return "data/levels/" + EpisodeFolder(episode) + "/" + name + "/" + name + ".xml";
 }
 
 std::string CloseUpPath(std::string_view episode, std::string_view parent, std::string_view closeUp) {
     std::string name(closeUp);
-    return "data/levels/" + std::string(episode) + "/" + std::string(parent) + "/" + name + "/" + name +
+    return "data/levels/" + EpisodeFolder(episode) + "/" + std::string(parent) + "/" + name + "/" + name +
            ".xml";
 }
 

@@ -13,16 +13,22 @@ class ScriptedInput {
 public:
     // A move to the spot, a short rest there (the scenes look again at what lies under the mouse
     // only every few frames), then a press and a release of the left button.
-    void Click(int x, int y) {
+    void Click(int x, int y) { Press(x, y, SDL_BUTTON_LEFT); }
+    void RightClick(int x, int y) { Press(x, y, SDL_BUTTON_RIGHT); }
+    // A move to the spot and the rest there, with no press. A hand's move reaches the game as
+    // several motion events, and some scenes look at where the mouse was one frame before the
+    // last one, so the move ends with a step of one pixel onto the spot.
+    void MoveTo(int x, int y) {
         SDL_Event move{};
         move.type = SDL_MOUSEMOTION;
-        move.motion.x = x;
+        move.motion.x = x > 0 ? x - 1 : x + 1;
         move.motion.y = y;
+        mEvents.push_back(move);
+        mEvents.push_back(SDL_Event{});
+        move.motion.x = x;
         mEvents.push_back(move);
         for (int i = 0; i < kRestFrames; ++i)
             mEvents.push_back(SDL_Event{});
-        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
-        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
     }
     void PressReturn() { Press(SDLK_RETURN); }
     void PressEscape() { Press(SDLK_ESCAPE); }
@@ -42,6 +48,11 @@ public:
     }
 
 private:
+    void Press(int x, int y, Uint8 button) {
+        MoveTo(x, y);
+        mEvents.push_back(ButtonEvent(true, button, x, y));
+        mEvents.push_back(ButtonEvent(false, button, x, y));
+    }
     void Press(SDL_Keycode key) {
         mEvents.push_back(KeyEvent(true, key));
         mEvents.push_back(KeyEvent(false, key));

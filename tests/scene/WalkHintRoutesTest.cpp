@@ -19,6 +19,11 @@ std::string CloseUp(const std::string& episode, const std::string& parent, const
     return "data/levels/" + episode + "/" + parent + "/" + name + "/" + name + ".xml";
 }
 
+// The demo's levels lie outside the episodes, in a folder of their own.
+std::string Demo(const std::string& name) {
+    return Level("demo", name);
+}
+
 } // namespace
 
 TEST(WalkHintRoutes, SampledLevelRoutesOfEveryEpisode) {
@@ -121,6 +126,14 @@ TEST(WalkHintRoutes, CloseUpTargetsAndMisses) {
         // Paths are compared with either separator and any case.
         {"ep_3", "DATA\\levels\\ep_3\\Enter_To_Temple\\enter_to_temple.XML",
          CloseUp("ep_3", "enter_to_temple", "torch_right_increase"), "to_torch_right_ep3"},
+        // The demo's own routes, outside the episodes, and its close-up.
+        {"", Demo("courtyard"), Demo("storeroom"), "to_gatehouse"},
+        {"", Demo("gatehouse"), Demo("courtyard"), "to_courtyard"},
+        {"", Demo("gatehouse"), Demo("storeroom"), "to_storeroom"},
+        {"", Demo("storeroom"), Demo("courtyard"), "to_gatehouse"},
+        {"", Demo("courtyard"), CloseUp("demo", "courtyard", "basket_increase_dialog"), "basket"},
+        {"", Demo("storeroom"), CloseUp("demo", "courtyard", "basket_increase_dialog"), "to_gatehouse"},
+        {"ep_1", Demo("courtyard"), Demo("gatehouse"), ""},
         // No zone: no row, no column, the target itself, another episode's table, an unknown
         // close-up, an episode name that is not exact.
         {"ep_1", "data/levels/ep_1/nowhere/nowhere.xml", Level("ep_1", "ship"), ""},

@@ -157,7 +157,7 @@ TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTh
         EXPECT_TRUE(run.skipClicked);
         EXPECT_EQ(run.lastPhraseReached, 1) << "left while the captain talked";
     } else {
-        EXPECT_EQ(run.lastPhraseReached, 2) << "every phrase was played";
+        EXPECT_EQ(run.lastPhraseReached, 4) << "every phrase was played";
     }
     // Bars, the sea between them, the caption back over the lower bar and the captain.
     EXPECT_EQ(run.upperBar & 0x00FFFFFFu, 0u);

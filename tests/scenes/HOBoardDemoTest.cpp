@@ -15,6 +15,7 @@
 #include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/HOBoardTestSupport.h"
+#include "tests/scenes/SolidPoint.h"
 #include "tests/support/ReadBack.h"
 
 #include <gmock/gmock.h>
@@ -93,22 +94,8 @@ protected:
     }
     // A solid pixel of the object nearest to its middle, on the screen.
     static std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
-        const Ember::HitMask* mask = object.hitMask;
-        EXPECT_NE(mask, nullptr) << object.GetName();
-        const Ember::Rect r = object.GetBounds();
-        std::pair<int, int> best{r.x + r.width / 2, r.y + r.height / 2};
-        if (mask == nullptr) return best;
-        long bestDistance = -1;
-        for (int y = 0; y < mask->height; ++y)
-            for (int x = 0; x < mask->width; ++x) {
-                if (!mask->Hits(x, y)) continue;
-                const long dx = x - mask->width / 2, dy = y - mask->height / 2;
-                if (bestDistance == -1 || dx * dx + dy * dy < bestDistance) {
-                    bestDistance = dx * dx + dy * dy;
-                    best = {r.x + x, r.y + y};
-                }
-            }
-        return best;
+        EXPECT_NE(object.hitMask, nullptr) << object.GetName();
+        return scenetest::SolidPoint(object);
     }
 
     ContentHost contentHost;
@@ -133,7 +120,7 @@ TEST_F(HOBoardDemoTest, TheStoreroomIsPlayedToItsEndAndTheRopeComesBackToTheGate
         board->Update();
     ASSERT_TRUE(Logged("make help dialog 4509"));
     CloseDialog(Ember::CBaseBoard::kHelpDialog);
-    ASSERT_EQ(board->GetWantedObjects().size(), 5u);
+    ASSERT_EQ(board->GetWantedObjects().size(), 8u);
     EXPECT_THAT(log, Contains("acquire emitter help_particles"));
 
     // A click on the clutter is no find.
@@ -154,6 +141,33 @@ TEST_F(HOBoardDemoTest, TheStoreroomIsPlayedToItsEndAndTheRopeComesBackToTheGate
         Land(*board);
         EXPECT_FALSE(object->IsVisible()) << name;
     }
+    auto find = [&](const char* name) {
+        Ember::CDrawableObject* object = board->FindObject(name);
+        EXPECT_NE(object, nullptr) << name;
+        if (object == nullptr) return;
+        const auto [x, y] = SolidPoint(*object);
+        Click(*board, x, y);
+        ASSERT_EQ(board->CountFlyingItems(), 1) << name << " at " << x << "," << y;
+        Land(*board);
+    };
+    // The thimble shows once the sewing box's lid is thrown back.
+    const auto [boxX, boxY] = SolidPoint(*board->FindObject("sewing_box"));
+    Click(*board, boxX, boxY);
+    EXPECT_EQ(board->CountFlyingItems(), 0) << "the box is no find";
+    find("thimble");
+    // A click on the jar's zone opens it (this run's story only records it); the bead is found
+    // after.
+    Click(*board, 735, 120);
+    board->Update();
+    EXPECT_TRUE(profile.WasZoneDisabled(kStoreroom, "open_saffron_jar"));
+    find("amber_bead");
+    // The oil flask is taken up and poured into the dry lamp's zone.
+    const auto [flaskX, flaskY] = SolidPoint(*board->FindObject("oil_flask"));
+    Click(*board, flaskX, flaskY);
+    Click(*board, 930, 585);
+    EXPECT_FALSE(board->FindObject("oil_flask")->IsVisible());
+    board->Update();
+    find("lit_lamp");
     for (const Ember::WantedObject& line : board->GetWantedObjects())
         EXPECT_TRUE(line.completed);
 

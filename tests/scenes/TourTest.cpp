@@ -4,50 +4,19 @@
 // then acts. The tour also watches the pictures, sounds and music the game asks for and its log,
 // and fails on any file that is missing. It plays a copy of the content whose settings offer the
 // more-games screen, which the shipped settings leave off.
-#include "game/GameApp.h"
-
-#include "framework/AppConstants.h"
-#include "framework/Log.h"
-#include "framework/PathUtil.h"
 #include "framework/Slider.h"
-#include "framework/WidgetManager.h"
 #include "game/CreateUserDialog.h"
-#include "game/CursorShell.h"
-#include "game/DataPath.h"
-#include "game/GameGlobals.h"
-#include "game/GameUtil.h"
-#include "game/LevelTypes.h"
-#include "game/MyButton.h"
 #include "game/OptionsDialog.h"
 #include "game/SelectDifficultyDialog.h"
-#include "game/StartupData.h"
 #include "game/UserProfile.h"
-#include "game/WorldBoard.h"
 #include "kit/KFile.h"
-#include "kit/KPicture.h"
-#include "kit/KWindow.h"
-#include "media/AppMediaServices.h"
-#include "scene/BaseBoard.h"
-#include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
 #include "scene/MainMenu.h"
 #include "scene/MoreGamesDialog.h"
-#include "scenes/CloseUpDialogMaker.h"
-#include "scenes/CutSceneBoard.h"
-#include "scenes/HOBoard.h"
-#include "scenes/WalkBoard.h"
-#include "story/StoryReactions.h"
-#include "tests/kit/ScriptedInput.h"
-#include "tests/scene/DemoGameSupport.h"
-#include "tests/support/ReadBack.h"
-#include "tests/support/TestSupport.h"
-
-#include <gtest/gtest.h>
+#include "tests/scenes/ScriptedGame.h"
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <set>
+#include <iterator>
 
 namespace {
 
@@ -59,169 +28,18 @@ constexpr int kWalkType = 1;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 
-struct Point {
-    int x, y;
-};
+using scenetest::Rgb;
+using scenetest::Script;
+using scenetest::Step;
+using Game = scenetest::ScriptedGame;
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A pixel of the scene as its picture has it; a little slack covers the blending of the drawing
-// path, not a different picture.
-bool Near(uint32_t argb, Rgb want) {
-    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
-    return std::abs(r - want.r) <= 8 && std::abs(g - want.g) <= 8 && std::abs(b - want.b) <= 8;
-}
-
-std::string Describe(uint32_t argb) {
-    return "(" + std::to_string((argb >> 16) & 0xFF) + ", " + std::to_string((argb >> 8) & 0xFF) + ", " +
-           std::to_string(argb & 0xFF) + ")";
-}
-
-class TourGame;
-
-// One screen of the tour: it is ready when `ready` says so; then its screenshot is saved, its
-// pixels are checked and `act` runs.
-struct Step {
-    std::string name;
-    std::function<bool(TourGame&)> ready;
-    std::vector<std::pair<Point, Rgb>> pixels;
-    std::function<void(TourGame&)> act;
-    int timeoutFrames = 3000;
-};
-
-// The script and what the run saw; it outlives the application, which the run deletes.
-struct Script {
-    std::vector<Step> steps;
-    std::vector<std::string> failures;
-    std::vector<std::string> fallbackImages;
-    std::set<std::string> missingFiles;
-    size_t done = 0;
-    // The number of the first step's screenshot.
-    size_t firstNumber = 1;
-};
-
-class TourGame : public Ember::CGameApp {
-public:
-    TourGame(Script& script, fs::path outDir) : mScript(script), mOut(std::move(outDir)) {}
-
-    int BoardType() {
-        Ember::WorldBoard* board = GetCurrentBoard();
-        return board != nullptr ? board->GetBoardType() : -1;
-    }
-    bool OnLevel(const char* path) {
-        Ember::WorldBoard* board = GetCurrentBoard();
-        return board != nullptr && Ember::PathsEqual(board->GetLevelPath(), path);
-    }
-    int FramesInStep() const { return mFramesInStep; }
-
-    // Events reach the game one per frame, as a hand would make them.
-    void Click(int x, int y) { mInput.Click(x, y); }
-    void PressReturn() { mInput.PressReturn(); }
-    void PressEscape() { mInput.PressEscape(); }
-    void Type(const char* text) { mInput.Type(text); }
-    void ClickWidget(const Ember::WidgetContainer* widget) {
-        if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
-    }
-    // A dialog of that id once its opening fade has run.
-    template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
-    template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
-    bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
-    Ember::CMainMenu* Menu() { return dynamic_cast<Ember::CMainMenu*>(GetCurrentBoardWidget()); }
-    // The main menu with nothing over it, its fade-in done and its buttons faded in.
-    bool OnMenu() {
-        return BoardType() == kMenuType && NoDialog() && IsScreenFaderIdle() && FramesInStep() >= 60;
-    }
-
-    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
-        Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);
-        if (image != nullptr && image == GetFallbackImage()) mScript.fallbackImages.push_back(path);
-        return image;
-    }
-
-    // Sounds are named without their extension, music by its file's whole name; the game plays
-    // nothing for a name with no file, so the tour looks for the file itself.
-    int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override {
-        NoteMissing(name, {"", ".ogg", ".wav"});
-        return Ember::CGameApp::PlaySound(name, looped, volume, secondCopy);
-    }
-    int PlayMusic(const std::string& path, bool looped) override {
-        NoteMissing(path, {""});
-        return Ember::CGameApp::PlayMusic(path, looped);
-    }
-
+// The tour plays a copy of the demo content whose settings offer the more-games screen, which the
+// shipped settings leave off.
+class Tour : public scenetest::ScriptedGameTest {
 protected:
-    void FlipScreen() override {
-        mInput.DeliverOne();
-        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
-            Step& step = mScript.steps[mScript.done];
-            ++mFramesInStep;
-            if (step.ready(*this)) {
-                Arrive(step);
-            } else if (mFramesInStep > step.timeoutFrames) {
-                mScript.failures.push_back("the tour did not reach \"" + step.name + "\" (board type " +
-                                           std::to_string(BoardType()) + ")");
-                mScript.done = mScript.steps.size();
-                KWindow::postQuitRequest();
-            }
-        }
-        Ember::CGameApp::FlipScreen();
-    }
-
-private:
-    void NoteMissing(const std::string& path, std::initializer_list<const char*> extensions) {
-        for (const char* extension : extensions)
-            if (kit::FileExists(Ember::ResolveDataPath(path + extension))) return;
-        mScript.missingFiles.insert(path);
-    }
-    void Arrive(Step& step) {
-        char prefix[8];
-        std::snprintf(prefix, sizeof prefix, "%02zu-", mScript.firstNumber + mScript.done);
-        KPicture picture;
-        if (GetWindow()->readBackBuffer(picture))
-            std::ofstream(mOut / (prefix + step.name + ".png"), std::ios::binary)
-                << testsupport::PngBytes(picture, false);
-        testsupport::ReadBack frame(*GetWindow());
-        for (const auto& [at, want] : step.pixels) {
-            const uint32_t got = frame.At(at.x, at.y);
-            if (!Near(got, want))
-                mScript.failures.push_back(step.name + ": pixel (" + std::to_string(at.x) + ", " +
-                                           std::to_string(at.y) + ") is " + Describe(got) + ", not " +
-                                           Describe(0xFF000000u | (want.r << 16) | (want.g << 8) | want.b));
-        }
-        ++mScript.done;
-        mFramesInStep = 0;
-        if (step.act) step.act(*this);
-    }
-
-    Script& mScript;
-    fs::path mOut;
-    testsupport::ScriptedInput mInput;
-    int mFramesInStep = 0;
-};
-
-// The program's board kinds, story, close-up views and product name, as the program installs them,
-// put back after the run.
-class Tour : public ::testing::Test {
-protected:
+    Tour() : ScriptedGameTest("kaldoran-tour") {}
     void SetUp() override {
-        mHO = Ember::RegisterBoardKind(0, {});
-        mWalk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
-        mCut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
-        mCursor = Ember::SetCursorShell(nullptr);
-        mStory = Ember::SetBoardStory(nullptr);
-        Ember::RegisterHOBoard();
-        Ember::RegisterWalkBoard();
-        Ember::InstallStory();
-        Ember::RegisterCutSceneBoard();
-        mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
-        mDialogs = Ember::SetSceneDialogs(mCloseUps.get());
-        mProductName = Ember::gProductName;
-        Ember::gProductName = u"Kaldoran";
-        mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
-        // A copy of the demo content whose settings offer the more-games screen, which the
-        // shipped settings leave off.
+        ScriptedGameTest::SetUp();
         fs::copy(kit::GetDataRoot(), content.path(), fs::copy_options::recursive);
         const std::string settingsPath = content.file("data/game_settings.xml");
         std::ifstream in(settingsPath, std::ios::binary);
@@ -233,58 +51,11 @@ protected:
         content.write("data/game_settings.xml", settings.replace(at, off.size(), "have_more_games=\"1\""));
         kit::SetDataRoot(content.path());
         Ember::ResetFolderCachesForTesting();
-        fs::remove_all(out);
-        fs::create_directories(out);
-    }
-    void TearDown() override {
-        Ember::SetLogCapture(std::move(mPreviousLog));
-        Ember::gProductName = mProductName;
-        Ember::SetSceneDialogs(mDialogs);
-        Ember::SetBoardStory(mStory);
-        Ember::SetCursorShell(mCursor);
-        Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
-        Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
-        Ember::RegisterBoardKind(0, std::move(mHO));
     }
 
-    // Plays the script to its end and reports what went wrong on the way.
-    void Play(Script& script) {
-        EXPECT_EQ(Ember::RunGame(std::make_unique<TourGame>(script, out)), 0);
-        EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
-        for (const std::string& failure : script.failures)
-            ADD_FAILURE() << failure;
-        for (const std::string& path : script.fallbackImages)
-            ADD_FAILURE() << "no picture for " << path;
-        for (const std::string& path : script.missingFiles)
-            ADD_FAILURE() << "no file for " << path;
-        // The game's complaints: a board kind or a level it cannot show, a data path refused, an
-        // animation, emitter, font or picture it cannot load.
-        std::set<std::string> complaints;
-        for (const std::string& line : log)
-            for (const char* word :
-                 {"No board", "ERROR", "WARNING", "Warning", "Error", "not found", "failed"})
-                if (line.find(word) != std::string::npos) complaints.insert(line);
-        for (const std::string& line : complaints)
-            ADD_FAILURE() << "logged: " << line;
-    }
-
-    scenetest::DemoGameRun run;
     testsupport::TempDir content;
-    // Kept after the run for a person to look at.
-    fs::path out = fs::temp_directory_path() / "kaldoran-tour";
-    std::vector<std::string> log;
-
-private:
-    Ember::BoardFactory mHO, mWalk, mCut;
-    Ember::CursorShell* mCursor = nullptr;
-    Ember::BoardStory* mStory = nullptr;
-    Ember::LogCapture mPreviousLog;
-    std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;
-    Ember::SceneDialogs* mDialogs = nullptr;
-    std::u16string mProductName;
 };
 
-using Game = TourGame;
 // Pictures that several screens show: the panel behind the menu's buttons, a menu button's face,
 // the shell dialogs' navy ground and the HUD's menu tab.
 constexpr Rgb kMenuPanel{27, 25, 46};

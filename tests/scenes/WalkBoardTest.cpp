@@ -667,9 +667,11 @@ TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
 
 TEST_F(WalkBoardDrawTest, AUseHintRaisesTheHudAndPlaysItsItemInTheToolbar) {
     UseDemoCourtyard();
-    // The demo's hints, the key already taken: the next one is to use it on the iron chest.
+    // The demo's hints, the key and the coin already taken: the next one is to use the key on the
+    // iron chest.
     Ember::LoadHints(nullptr);
     Ember::EraseHint("demo_take_key", false);
+    Ember::EraseHint("demo_take_coin", false);
     host.images["images/interface/items_icons/key"] = SolidImage(40, 40, kRope);
     Ember::gItemCatalogue["key"].icon = host.images["images/interface/items_icons/key"].get();
     profile.TakeItem("key", nullptr);

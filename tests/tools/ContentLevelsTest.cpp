@@ -382,8 +382,11 @@ TEST_F(ContentLevels, TheHiddenObjectSceneListsItsOwnObjectsAndGivesACatalogueIt
     EXPECT_EQ(root->GetAttribute("next_level"), contentgen::DemoLevelPaths().back());
     auto zones = Load(root->GetAttribute("transfert_zones"));
     ASSERT_NE(zones, nullptr);
-    ASSERT_EQ(zones->GetChildCount(), 1u);
+    ASSERT_EQ(zones->GetChildCount(), 3u);
     EXPECT_EQ(zones->ChildAt(0)->GetAttribute("transfert_to"), contentgen::DemoLevelPaths().back());
+    // The other two are combinations in the scene: they lead nowhere.
+    for (int i : {1, 2})
+        EXPECT_EQ(zones->ChildAt(i)->FindAttribute("transfert_to"), nullptr) << i;
 }
 
 TEST_F(ContentLevels, SoundsFilesReadByTheLevelSoundReaderNameDecodableSounds) {

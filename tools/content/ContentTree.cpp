@@ -41,6 +41,17 @@ void WriteSounds(ContentWriter& out) {
     out.Write("sounds/demo/courtyard/bell.ogg", EncodeOggVorbis(MakeBell(), 0.0f));
     out.Write("sounds/demo/courtyard/unlock.ogg", EncodeOggVorbis(MakeLockClick(), 0.0f));
     out.Write("sounds/demo/gatehouse/fire.ogg", EncodeOggVorbis(MakeFireLoop(), 0.0f));
+    // The close-up plays these by fixed paths whatever the level: digging away a cover, and
+    // pushing a thing aside.
+    out.Write("sounds/ep_4/coast/digg_sand.ogg", EncodeOggVorbis(MakeSwish(), 0.0f));
+    out.Write("sounds/ep_4/coast/digg_sand_1.ogg", EncodeOggVorbis(MakeNotes({40, 43}, 0.06, true), 0.0f));
+    out.Write("sounds/ep_1/greeks_camp/move_objects_1.ogg",
+              EncodeOggVorbis(MakeNotes({48}, 0.08, true), 0.0f));
+    out.Write("sounds/ep_1/greeks_camp/move_objects_2.ogg",
+              EncodeOggVorbis(MakeNotes({45}, 0.08, true), 0.0f));
+    out.Write("sounds/demo/storeroom/pour.ogg", EncodeOggVorbis(MakeSwish(), 0.0f));
+    out.Write("sounds/demo/storeroom/sewing_box_open.ogg", EncodeOggVorbis(MakeLockClick(), 0.0f));
+    out.Write("sounds/demo/storeroom/sewing_box_close.ogg", EncodeOggVorbis(MakeNotes({50}, 0.06), 0.0f));
 }
 
 const std::vector<std::string>& ShellSoundPaths() {

@@ -106,6 +106,22 @@ const TextLine kTexts[] = {
     {320, "The sea was calm the morning the little ship set out."},
     {321, "Nobody aboard knew how long the way home would be."},
     {322, "Hold the course, lads! Past that island the old harbour waits for us."},
+    {323, "Land ho! Smoke over the island, Captain, and a wall with a gate."},
+    {324, "Then we put in there. Keep your eyes open ashore, lad."},
+    {0, "# The storeroom's box, jar and lamp"},
+    {346, "Thimble"},
+    {347, "Amber bead"},
+    {348, "Oil lamp"},
+    {349, "Saffron jar"},
+    {350, "Dry lamp"},
+    {351, "The lamp is dry. Something could fill it."},
+    {0, "# The task list: the tasks the new-game cut scene gives"},
+    {3699, "Tasks"},
+    {3700, "Slow down: look before you click."},
+    {3701, "Go ashore and look around the old fort."},
+    {3706, "Find what lies hidden in the courtyard."},
+    {3707, "Open the way through the gatehouse."},
+    {3708, "Search the storeroom for something useful."},
 };
 
 // UTF-16 little-endian with its byte-order mark and CR LF line ends.
@@ -148,7 +164,10 @@ std::string GameSettingsXml(bool haveMoreGames) {
          "    fly_hint_speed=\"6.5\"\n"
          "    scip_mini_game_time_casual=\"120.0\"\n"
          "    scip_mini_game_time_advanced=\"250.0\">\n"
-         "    <disabled_objects />\n"
+         "    <disabled_objects>\n"
+         "        <entry level_xml=\"data/levels/demo/storeroom/storeroom.xml\"\n"
+         "            image=\"saffron_jar_open amber_bead lit_lamp\" />\n"
+         "    </disabled_objects>\n"
          "</game_settings>\n";
     return x;
 }
@@ -180,6 +199,8 @@ std::string ImageListXml(int episode) {
                               "    image_4=\"images\\ep_1\\start_cut_scene\\island\"\n"
                               "    image_5=\"images\\ep_1\\start_cut_scene\\captain\"\n"
                               "    image_6=\"images\\ep_1\\start_cut_scene\\captain_jaw\"\n"
+                              "    image_7=\"images\\ep_1\\start_cut_scene\\lookout\"\n"
+                              "    image_8=\"images\\ep_1\\start_cut_scene\\lookout_jaw\"\n"
                               "    image_3=\"images\\ep_1\\troy_day\\tutorial\" />\n";
 }
 

@@ -106,6 +106,18 @@ void WriteAnimations(ContentWriter& out) {
     out.Write(base + "ep_1/start_cut_scene/ship_sail.anm", Animation(1, sail));
     // The captain's jaw rests, and drops and closes while he talks.
     out.Write(base + "ep_1/start_cut_scene/captain_jaw_rest.anm", Animation(2, {Still(), Still()}));
+    // The lookout's jaw, and the camera drawing near the island while he calls it.
+    out.Write(base + "ep_1/start_cut_scene/lookout_jaw_talk.anm", Animation(14, {{0, 0, 0, 1, 1, 1},
+                                                                                 {0, 0.006, 0, 1, 1, 1},
+                                                                                 {0, 0.002, 0, 1, 1, 1},
+                                                                                 {0, 0.008, 0, 1, 1, 1},
+                                                                                 {0, 0, 0, 1, 1, 1}}));
+    std::vector<Key> toIsland;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0, ease = t * t * (3 - 2 * t);
+        toIsland.push_back({0.07 * ease, 0.012 * ease, 0, 1 + 0.15 * ease, 1 + 0.15 * ease, 1});
+    }
+    out.Write(base + "ep_1/start_cut_scene/camera_to_island.anm", Animation(4, toIsland));
     out.Write(base + "ep_1/start_cut_scene/captain_jaw_talk.anm", Animation(12, {{0, 0, 0, 1, 1, 1},
                                                                                  {0, 0.005, 0, 1, 1, 1},
                                                                                  {0, 0.009, 0, 1, 1, 1},
@@ -227,14 +239,35 @@ void WriteStoreroom(ContentWriter& out) {
                                                               {images + "candle_1.png", 760, 290, 2},
                                                               {images + "candle_2.png", 880, 130, 2},
                                                               {images + "dagger.png", 600, 590, 2},
-                                                              {images + "coin.png", 300, 600, 2}}));
+                                                              {images + "coin.png", 300, 600, 2},
+                                                              {images + "thimble.png", 641, 300, 2},
+                                                              {images + "sewing_box.png", 600, 282, 3},
+                                                              {images + "saffron_jar.png", 700, 112, 2},
+                                                              {images + "saffron_jar_open.png", 700, 112, 2},
+                                                              {images + "amber_bead.png", 722, 150, 3},
+                                                              {images + "oil_flask.png", 600, 500, 2},
+                                                              {images + "dry_lamp.png", 880, 530, 2},
+                                                              {images + "lit_lamp.png", 880, 500, 2}}));
     out.Write(store + "storeroom_objects.xml",
               Root("objects", {},
                    Element("object", {{"draw_name", "340"}, {"need_parts", "jug"}}) +
                        Element("object", {{"draw_name", "341"}, {"need_parts", "horseshoe"}}) +
                        Element("object", {{"draw_name", "342"}, {"need_parts", "candle_1 candle_2"}}) +
                        Element("object", {{"draw_name", "343"}, {"need_parts", "dagger"}}) +
-                       Element("object", {{"draw_name", "344"}, {"need_parts", "coin"}})));
+                       Element("object", {{"draw_name", "344"}, {"need_parts", "coin"}}) +
+                       // Under the sewing box's lid.
+                       Element("object", {{"draw_name", "346"},
+                                          {"need_parts", "thimble"},
+                                          {"over_object_name", "sewing_box"}}) +
+                       // In the sealed jar, which opens at a click on it.
+                       Element("object_in_container", {{"draw_name", "347"},
+                                                       {"need_parts", "amber_bead"},
+                                                       {"zone_name", "open_saffron_jar"}}) +
+                       // The dry lamp lights once the oil is poured into it.
+                       Element("object_in_container", {{"draw_name", "348"},
+                                                       {"need_parts", "lit_lamp"},
+                                                       {"use_objects", "oil_flask dry_lamp"},
+                                                       {"zone_name", "fill_dry_lamp"}})));
     out.Write(store + "storeroom_zones.xml",
               Root("zones", {},
                    Element("rect_zone", {{"name", "to_gatehouse"},
@@ -242,7 +275,17 @@ void WriteStoreroom(ContentWriter& out) {
                                          {"cursor_type", "move_left"},
                                          {"on_mouse_text", "313"},
                                          {"transfert_to", std::string(kGatehouse) + "gatehouse.xml"},
-                                         {"help_pos", "100 340"}})));
+                                         {"help_pos", "100 340"}}) +
+                       Element("rect_zone", {{"name", "open_saffron_jar"},
+                                             {"rect", "700 112 770 202"},
+                                             {"cursor_type", "hand"},
+                                             {"on_mouse_text", "349"}}) +
+                       Element("rect_zone", {{"name", "fill_dry_lamp"},
+                                             {"rect", "870 520 990 600"},
+                                             {"on_mouse_text", "350"},
+                                             {"item_name_to_use", "oil_flask"},
+                                             {"use_sound", "oil_flask sounds/demo/storeroom/pour 0"},
+                                             {"help_text", "351"}})));
 }
 
 void WriteDemoLevels(ContentWriter& out) {
@@ -389,7 +432,18 @@ void WriteDemoLevels(ContentWriter& out) {
                          Element("phrase", {{"text", "321"}},
                                  Element("objects_to_enable", {},
                                          Element("island", {{"name", "island"}, {"speed", "2"}}, {}, 4), 3),
-                                 2))));
+                                 2) +
+                         Element("phrase",
+                                 {{"text", "323"},
+                                  {"talking_head", "lookout_jaw"},
+                                  {"talking_head_anim", cutAnims + "lookout_jaw_talk.anm"}},
+                                 {}, 2) +
+                         Element("phrase",
+                                 {{"text", "324"},
+                                  {"camera_anim", cutAnims + "camera_to_island.anm"},
+                                  {"talking_head", "captain_jaw"},
+                                  {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
+                                 {}, 2))));
     out.Write(cut + "start_cut_scene_background.xml",
               ObjectList({{"images/ep_1/start_cut_scene/sea.jpg", 0, 0, 0, {kStill}},
                           {"images/ep_1/start_cut_scene/island.png", 560, 372, 1, {kStill}},
@@ -403,7 +457,9 @@ void WriteDemoLevels(ContentWriter& out) {
                            882,
                            568,
                            4,
-                           {{"animation", cutAnims + "captain_jaw_rest.anm"}, kStill}}}));
+                           {{"animation", cutAnims + "captain_jaw_rest.anm"}, kStill}},
+                          {"images/ep_1/start_cut_scene/lookout.png", 20, 440, 3, {kStill}},
+                          {"images/ep_1/start_cut_scene/lookout_jaw.png", 72, 568, 4, {kStill}}}));
 }
 
 // --- particles.
@@ -464,6 +520,9 @@ void WriteHints(ContentWriter& out) {
         "data/hints_ep1.xml",
         Root("hints", {},
              Element("take", {{"level_xml", level}, {"name", "demo_take_key"}, {"object_name", "key"}}) +
+                 Element("take", {{"level_xml", kBasketCloseUp},
+                                  {"name", "demo_take_coin"},
+                                  {"object_name", "silver_coin"}}) +
                  Element("use", {{"level_xml", level},
                                  {"name", "demo_open_chest"},
                                  {"item_name", "key"},
@@ -471,9 +530,18 @@ void WriteHints(ContentWriter& out) {
                  Element("move", {{"level_xml", level},
                                   {"name", "demo_go_to_gatehouse"},
                                   {"transfert_zone_name", "to_gatehouse"}}) +
-                 Element("take", {{"level_xml", gate},
-                                  {"name", "demo_take_shard"},
-                                  {"object_name", "amphora_shard_1"}})));
+                 Element(
+                     "take",
+                     {{"level_xml", gate}, {"name", "demo_take_shard"}, {"object_name", "amphora_shard_1"}}) +
+                 Element("move", {{"level_xml", gate},
+                                  {"name", "demo_open_sea_chest"},
+                                  {"transfert_zone_name", "sea_chest"}}) +
+                 Element("move", {{"level_xml", gate},
+                                  {"name", "demo_turn_round_table"},
+                                  {"transfert_zone_name", "round_table"}}) +
+                 Element("move", {{"level_xml", gate},
+                                  {"name", "demo_go_to_storeroom"},
+                                  {"transfert_zone_name", "to_storeroom"}})));
     for (int episode = 2; episode <= 7; ++episode)
         out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
 }

@@ -610,6 +610,122 @@ Canvas Coin() {
     return c;
 }
 
+// The lookout who answers the captain: a young sailor in a headscarf, mouth behind its own jaw
+// piece like the captain's.
+Canvas Lookout() {
+    Canvas c(180, 220, kClear);
+    const uint32_t skin = Rgb(236, 196, 156);
+    c.FillRoundRect(28, 150, 124, 70, 20, Rgb(226, 226, 214));
+    for (int i = 0; i < 4; ++i)
+        c.FillRect(28, 160 + i * 16, 124, 6, Rgb(40, 70, 140));
+    c.FillEllipse(90, 110, 48, 58, skin);
+    c.FillCircle(42, 112, 9, skin);
+    c.FillCircle(138, 112, 9, skin);
+    // The headscarf and its knot.
+    c.FillShape(
+        0, 40, 180, 100,
+        [](double x, double y) { return std::hypot((x - 90) / 52, (y - 96) / 50) <= 1 && y < 84; },
+        Rgb(196, 44, 40));
+    c.FillPolygon({{132, 70}, {166, 62}, {158, 92}}, Rgb(170, 34, 32));
+    c.FillCircle(72, 100, 6, Rgb(250, 250, 250));
+    c.FillCircle(108, 100, 6, Rgb(250, 250, 250));
+    c.FillCircle(73, 99, 3, Rgb(60, 100, 60));
+    c.FillCircle(109, 99, 3, Rgb(60, 100, 60));
+    c.FillPolygon({{90, 104}, {84, 122}, {96, 122}}, Rgb(214, 170, 130));
+    c.FillEllipse(90, 138, 18, 8, Rgb(90, 24, 30));
+    return c;
+}
+
+Canvas LookoutJaw() {
+    Canvas c(76, 40, kClear);
+    c.FillRoundRect(8, 0, 60, 22, 10, Rgb(236, 196, 156));
+    c.DrawLine({24, 5}, {52, 5}, 3, Rgb(170, 96, 84));
+    return c;
+}
+
+// --- the storeroom's box, jar and lamp.
+
+// A sewing box with its lid shut over the thimble, or thrown back so that the thimble shows in
+// its open mouth (the open picture is clear there, so a click reaches the thimble).
+Canvas SewingBox(bool opened, bool over) {
+    Canvas c(110, 80, kClear);
+    const uint32_t wood = over ? Rgb(168, 98, 60) : Rgb(140, 78, 46), dark = Rgb(84, 44, 24);
+    c.FillRoundRect(5, 44, 100, 36, 4, wood);
+    c.DrawLine({5, 46}, {105, 46}, 3, dark);
+    c.FillCircle(55, 62, 5, kGold);
+    if (opened) {
+        c.FillRoundRect(8, 0, 94, 12, 4, dark);
+        c.FillRoundRect(2, 8, 10, 40, 3, wood);
+        c.FillRoundRect(98, 8, 10, 40, 3, wood);
+    } else {
+        c.FillRoundRect(0, 14, 110, 34, 10, wood);
+        c.StrokeRoundRect(0, 14, 110, 34, 10, 2, dark);
+        c.FillRect(46, 28, 18, 6, kGold);
+    }
+    return c;
+}
+
+Canvas Thimble() {
+    Canvas c(28, 28, kClear);
+    c.FillPolygon({{5, 26}, {23, 26}, {20, 6}, {8, 6}}, Rgb(200, 204, 214));
+    c.FillEllipse(14, 6, 6, 4, Rgb(220, 224, 232));
+    for (int y = 10; y < 24; y += 4)
+        for (int x = 9; x < 21; x += 4)
+            c.FillCircle(x, y, 1, Rgb(120, 124, 136));
+    c.FillRect(4, 22, 20, 4, Rgb(150, 154, 166));
+    return c;
+}
+
+// A clay jar sealed with a cloth, or open with the cloth gone.
+Canvas SaffronJar(bool opened, bool over) {
+    Canvas c(70, 90, kClear);
+    const uint32_t clay = over ? Rgb(222, 150, 70) : Rgb(200, 128, 56);
+    c.FillEllipse(35, 56, 32, 33, clay);
+    c.FillRect(20, 10, 30, 24, clay);
+    c.DrawLine({8, 60}, {62, 60}, 3, Rgb(240, 200, 90));
+    if (opened) {
+        c.FillEllipse(35, 12, 15, 5, Rgb(60, 30, 14));
+    } else {
+        c.FillEllipse(35, 10, 20, 9, Rgb(214, 196, 150));
+        c.DrawLine({16, 18}, {54, 18}, 3, Rgb(130, 70, 40));
+    }
+    return c;
+}
+
+Canvas AmberBead() {
+    Canvas c(26, 26, kClear);
+    c.FillCircle(13, 13, 12, Rgb(196, 110, 20));
+    c.FillCircle(13, 13, 9, Rgb(236, 160, 40));
+    c.FillCircle(9, 9, 3, Rgb(255, 230, 170));
+    return c;
+}
+
+Canvas OilFlask(bool over) {
+    Canvas c(40, 70, kClear);
+    const uint32_t glass = over ? Rgb(120, 170, 110) : Rgb(90, 140, 84);
+    c.FillEllipse(20, 48, 18, 21, glass);
+    c.FillRect(14, 10, 12, 24, glass);
+    c.FillRect(12, 2, 16, 8, Rgb(130, 90, 50));
+    c.FillEllipse(20, 54, 13, 10, Rgb(214, 180, 60));
+    return c;
+}
+
+// An oil lamp, dry, or lit with a flame above its spout (the lit one is taller by the flame).
+Canvas Lamp(bool lit, bool over) {
+    Canvas c(100, lit ? 90 : 60, kClear);
+    const int top = lit ? 30 : 0;
+    const uint32_t brass = over ? Rgb(226, 186, 96) : kGold;
+    c.FillEllipse(46, top + 36, 40, 18, brass);
+    c.FillPolygon({{70, top + 30.0}, {98, top + 22.0}, {96, top + 30.0}, {74, top + 42.0}}, brass);
+    c.StrokeCircle(10, top + 36, 10, 4, brass);
+    c.FillRect(30, top + 50, 32, 8, Rgb(150, 110, 40));
+    if (lit) {
+        c.FillEllipse(94, 18, 7, 16, Rgb(255, 190, 60));
+        c.FillEllipse(94, 22, 3, 8, Rgb(255, 250, 220));
+    }
+    return c;
+}
+
 // --- HUD pieces of the walking and hidden-object scenes.
 
 // `height` tall; the hidden-object panel stands higher than the HUD so that the list has a back.
@@ -831,6 +947,25 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(store + "candle_2.png", Candle());
     out.WritePng(store + "dagger.png", Dagger());
     out.WritePng(store + "coin.png", Coin());
+
+    // The demo play's additions: the lookout in the start cut scene, and the storeroom's covered,
+    // contained and combined objects.
+    out.WritePng("images/ep_1/start_cut_scene/lookout.png", Lookout());
+    out.WritePng("images/ep_1/start_cut_scene/lookout_jaw.png", LookoutJaw());
+    out.WritePng(store + "sewing_box.png", SewingBox(false, false));
+    out.WritePng(store + "sewing_box_over.png", SewingBox(false, true));
+    out.WritePng(store + "sewing_box_opened.png", SewingBox(true, false));
+    out.WritePng(store + "sewing_box_opened_over.png", SewingBox(true, true));
+    out.WritePng(store + "thimble.png", Thimble());
+    out.WritePng(store + "saffron_jar.png", SaffronJar(false, false));
+    out.WritePng(store + "saffron_jar_over.png", SaffronJar(false, true));
+    out.WritePng(store + "saffron_jar_open.png", SaffronJar(true, false));
+    out.WritePng(store + "amber_bead.png", AmberBead());
+    out.WritePng(store + "oil_flask.png", OilFlask(false));
+    out.WritePng(store + "oil_flask_over.png", OilFlask(true));
+    out.WritePng(store + "dry_lamp.png", Lamp(false, false));
+    out.WritePng(store + "dry_lamp_over.png", Lamp(false, true));
+    out.WritePng(store + "lit_lamp.png", Lamp(true, false));
 
     // The path is the walking scene's own, whatever the level.
     out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());

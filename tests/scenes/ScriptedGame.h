@@ -1,0 +1,288 @@
+#pragma once
+// The whole game played by a script, the way a person plays it: the real program loop on the demo
+// content, headless, driven by mouse and key events delivered one per frame and an injected clock.
+// Each step waits for its screen, saves a screenshot into the run's output folder, checks a few
+// known pixels and then acts. The run keeps every picture the game had to replace with the
+// fallback image and every sound or music file it asked for that is missing, and the fixture
+// fails on the game's logged complaints.
+#include "game/GameApp.h"
+
+#include "framework/AppConstants.h"
+#include "framework/Log.h"
+#include "framework/PathUtil.h"
+#include "framework/WidgetManager.h"
+#include "game/CursorShell.h"
+#include "game/DataPath.h"
+#include "game/GameUtil.h"
+#include "game/LevelTypes.h"
+#include "game/MyButton.h"
+#include "game/WorldBoard.h"
+#include "kit/KFile.h"
+#include "kit/KPicture.h"
+#include "kit/KWindow.h"
+#include "scene/BaseBoard.h"
+#include "scene/BoardStory.h"
+#include "scene/DrawableObject.h"
+#include "scene/GameEntry.h"
+#include "scene/MainMenu.h"
+#include "scenes/CloseUpDialog.h"
+#include "scenes/CloseUpDialogMaker.h"
+#include "scenes/CutSceneBoard.h"
+#include "scenes/HOBoard.h"
+#include "scenes/WalkBoard.h"
+#include "story/StoryReactions.h"
+#include "tests/kit/ScriptedInput.h"
+#include "tests/scene/DemoGameSupport.h"
+#include "tests/scenes/SolidPoint.h"
+#include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenetest {
+
+struct ScreenPoint {
+    int x, y;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class ScriptedGame;
+
+// One screen of the script: it is ready when `ready` says so; then its screenshot is saved, its
+// pixels are checked and `act` runs.
+struct Step {
+    std::string name;
+    std::function<bool(ScriptedGame&)> ready;
+    std::vector<std::pair<ScreenPoint, Rgb>> pixels;
+    std::function<void(ScriptedGame&)> act;
+    int timeoutFrames = 3000;
+};
+
+// The script and what the run saw; it outlives the application, which the run deletes.
+struct Script {
+    std::vector<Step> steps;
+    std::vector<std::string> failures;
+    std::vector<std::string> fallbackImages;
+    std::set<std::string> missingFiles;
+    size_t done = 0;
+    // The number of the first step's screenshot.
+    size_t firstNumber = 1;
+};
+
+class ScriptedGame : public Ember::CGameApp {
+public:
+    ScriptedGame(Script& script, std::filesystem::path outDir, std::string prefix = {})
+        : mScript(script), mOut(std::move(outDir)), mPrefix(std::move(prefix)) {}
+
+    int BoardType() {
+        Ember::WorldBoard* board = GetCurrentBoard();
+        return board != nullptr ? board->GetBoardType() : -1;
+    }
+    bool OnLevel(const char* path) {
+        Ember::WorldBoard* board = GetCurrentBoard();
+        return board != nullptr && Ember::PathsEqual(board->GetLevelPath(), path);
+    }
+    int FramesInStep() const { return mFramesInStep; }
+    template <class T> T* Board() { return dynamic_cast<T*>(GetCurrentBoardWidget()); }
+
+    // Events reach the game one per frame, as a hand would make them.
+    void Click(int x, int y) { mInput.Click(x, y); }
+    void RightClick(int x, int y) { mInput.RightClick(x, y); }
+    void MoveTo(int x, int y) { mInput.MoveTo(x, y); }
+    void PressReturn() { mInput.PressReturn(); }
+    void PressEscape() { mInput.PressEscape(); }
+    void Type(const char* text) { mInput.Type(text); }
+    void ClickWidget(const Ember::WidgetContainer* widget) {
+        if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
+    }
+    // A click on a solid pixel of the scene object of that name, the one nearest its middle;
+    // inside the open close-up when `inCloseUp`. False when there is no such object.
+    bool ClickObject(const std::string& name, bool inCloseUp = false) {
+        int offsetX = 0, offsetY = 0;
+        const Ember::CDrawableObject* object = nullptr;
+        if (inCloseUp) {
+            auto* closeUp = Open<Ember::CCloseUpDialog>(2);
+            if (closeUp == nullptr) return false;
+            object = closeUp->FindObject(name);
+            offsetX = closeUp->X();
+            offsetY = closeUp->Y();
+        } else if (auto* board = Board<Ember::CBaseBoard>()) {
+            object = board->FindObject(name);
+        }
+        if (object == nullptr) return false;
+        const auto [x, y] = SolidPoint(*object);
+        Click(x + offsetX, y + offsetY);
+        return true;
+    }
+    // A dialog of that id once its opening fade has run.
+    template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
+    template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
+    bool NoDialog() { return GetWidgetManager()->GetDialogCount() == 0; }
+    Ember::CMainMenu* Menu() { return Board<Ember::CMainMenu>(); }
+    // The main menu with nothing over it, its fade-in done and its buttons faded in.
+    bool OnMenu() { return Menu() != nullptr && NoDialog() && IsScreenFaderIdle() && FramesInStep() >= 60; }
+
+    Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
+        Ember::EmberImage* image = Ember::CGameApp::GetImage(path, fallback, hitMask);
+        if (image != nullptr && image == GetFallbackImage()) mScript.fallbackImages.push_back(path);
+        return image;
+    }
+
+    // Sounds are named without their extension, music by its file's whole name; the game plays
+    // nothing for a name with no file, so the run looks for the file itself.
+    int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override {
+        NoteMissing(name, {"", ".ogg", ".wav"});
+        return Ember::CGameApp::PlaySound(name, looped, volume, secondCopy);
+    }
+    int PlayMusic(const std::string& path, bool looped) override {
+        NoteMissing(path, {""});
+        return Ember::CGameApp::PlayMusic(path, looped);
+    }
+
+protected:
+    void FlipScreen() override {
+        mInput.DeliverOne();
+        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
+            Step& step = mScript.steps[mScript.done];
+            ++mFramesInStep;
+            if (step.ready(*this)) {
+                Arrive(step);
+            } else if (mFramesInStep > step.timeoutFrames) {
+                mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
+                                           std::to_string(BoardType()) + ")");
+                mScript.done = mScript.steps.size();
+                KWindow::postQuitRequest();
+            }
+        }
+        Ember::CGameApp::FlipScreen();
+    }
+
+private:
+    void NoteMissing(const std::string& path, std::initializer_list<const char*> extensions) {
+        for (const char* extension : extensions)
+            if (kit::FileExists(Ember::ResolveDataPath(path + extension))) return;
+        mScript.missingFiles.insert(path);
+    }
+    static bool Near(uint32_t argb, Rgb want) {
+        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return std::abs(r - want.r) <= 8 && std::abs(g - want.g) <= 8 && std::abs(b - want.b) <= 8;
+    }
+    static std::string Describe(uint32_t argb) {
+        return "(" + std::to_string((argb >> 16) & 0xFF) + ", " + std::to_string((argb >> 8) & 0xFF) + ", " +
+               std::to_string(argb & 0xFF) + ")";
+    }
+
+    void Arrive(Step& step) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu-", mScript.firstNumber + mScript.done);
+        KPicture picture;
+        if (GetWindow()->readBackBuffer(picture))
+            std::ofstream(mOut / (mPrefix + number + step.name + ".png"), std::ios::binary)
+                << testsupport::PngBytes(picture, false);
+        testsupport::ReadBack frame(*GetWindow());
+        for (const auto& [at, want] : step.pixels) {
+            const uint32_t got = frame.At(at.x, at.y);
+            if (!Near(got, want))
+                mScript.failures.push_back(step.name + ": pixel (" + std::to_string(at.x) + ", " +
+                                           std::to_string(at.y) + ") is " + Describe(got) + ", not " +
+                                           Describe(0xFF000000u | (want.r << 16) | (want.g << 8) | want.b));
+        }
+        ++mScript.done;
+        mFramesInStep = 0;
+        if (step.act) step.act(*this);
+    }
+
+    Script& mScript;
+    std::filesystem::path mOut;
+    std::string mPrefix;
+    testsupport::ScriptedInput mInput;
+    int mFramesInStep = 0;
+};
+
+// The program's board kinds, story, close-up views and product name, as the program installs them,
+// put back after the run; every logged line is kept.
+class ScriptedGameTest : public ::testing::Test {
+protected:
+    explicit ScriptedGameTest(std::string outName)
+        : out(std::filesystem::temp_directory_path() / std::move(outName)) {}
+
+    void SetUp() override {
+        mHO = Ember::RegisterBoardKind(0, {});
+        mWalk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
+        mCut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
+        mCursor = Ember::SetCursorShell(nullptr);
+        mStory = Ember::SetBoardStory(nullptr);
+        Ember::RegisterHOBoard();
+        Ember::RegisterWalkBoard();
+        Ember::InstallStory();
+        Ember::RegisterCutSceneBoard();
+        mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
+        mPreviousDialogs = Ember::SetSceneDialogs(mCloseUps.get());
+        mProductName = Ember::gProductName;
+        Ember::gProductName = u"Kaldoran";
+        mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+    }
+    void TearDown() override {
+        Ember::SetLogCapture(std::move(mPreviousLog));
+        Ember::gProductName = mProductName;
+        Ember::SetSceneDialogs(mPreviousDialogs);
+        Ember::SetBoardStory(mStory);
+        Ember::SetCursorShell(mCursor);
+        Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
+        Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
+        Ember::RegisterBoardKind(0, std::move(mHO));
+    }
+
+    // Plays the script to its end and reports what went wrong on the way.
+    void Play(Script& script, const std::string& prefix = {}) {
+        EXPECT_EQ(Ember::RunGame(std::make_unique<ScriptedGame>(script, out, prefix)), 0);
+        EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
+        for (const std::string& failure : script.failures)
+            ADD_FAILURE() << failure;
+        for (const std::string& path : script.fallbackImages)
+            ADD_FAILURE() << "no picture for " << path;
+        for (const std::string& path : script.missingFiles)
+            ADD_FAILURE() << "no file for " << path;
+        // The game's complaints: a board kind or a level it cannot show, a data path refused, an
+        // animation, emitter, font or picture it cannot load.
+        std::set<std::string> complaints;
+        for (const std::string& line : log)
+            for (const char* word :
+                 {"No board", "ERROR", "WARNING", "Warning", "Error", "not found", "failed"})
+                if (line.find(word) != std::string::npos) complaints.insert(line);
+        for (const std::string& line : complaints)
+            ADD_FAILURE() << "logged: " << line;
+    }
+
+    DemoGameRun run;
+    // Kept after the run for a person to look at.
+    std::filesystem::path out;
+    std::vector<std::string> log;
+
+private:
+    Ember::BoardFactory mHO, mWalk, mCut;
+    Ember::CursorShell* mCursor = nullptr;
+    Ember::BoardStory* mStory = nullptr;
+    std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;
+    Ember::SceneDialogs* mPreviousDialogs = nullptr;
+    std::u16string mProductName;
+    Ember::LogCapture mPreviousLog;
+};
+
+} // namespace scenetest

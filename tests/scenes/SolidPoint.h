@@ -1,0 +1,28 @@
+#pragma once
+// Where a click surely hits a scene object: its solid pixel nearest to its middle, by its hit
+// mask, in the coordinates of the board or close-up that holds it.
+#include "scene/DrawableObject.h"
+
+#include <utility>
+
+namespace scenetest {
+
+inline std::pair<int, int> SolidPoint(const Ember::CDrawableObject& object) {
+    const Ember::Rect r = object.GetBounds();
+    std::pair<int, int> best{r.x + r.width / 2, r.y + r.height / 2};
+    const Ember::HitMask* mask = object.hitMask;
+    if (mask == nullptr) return best;
+    long bestDistance = -1;
+    for (int y = 0; y < mask->height; ++y)
+        for (int x = 0; x < mask->width; ++x) {
+            if (!mask->Hits(x, y)) continue;
+            const long dx = x - mask->width / 2, dy = y - mask->height / 2;
+            if (bestDistance == -1 || dx * dx + dy * dy < bestDistance) {
+                bestDistance = dx * dx + dy * dy;
+                best = {r.x + x, r.y + y};
+            }
+        }
+    return best;
+}
+
+} // namespace scenetest
