@@ -273,14 +273,7 @@ void CChestMinigame::RenderSnapshot(Graphics& g) {
 
 void CChestMinigame::MouseDown(int x, int y, int clickCount) {
     if (IsInputBlockedByBoard() || IsOptionsOpen() || clickCount != 1) return;
-    if (x < 0 || y < 0 || x > mWidth || y > mHeight) {
-        if (!mClosing) Close(0.0f);
-        return;
-    }
-    if (CTransfertZone* zone = ZoneAtMouse()) {
-        UseItemOnZone(zone);
-        return;
-    }
+    if (ClickOutsideOrOnZone(x, y)) return;
     bool wrongClick = false;
     if (CBaseBoard* board = CurrentBoard()) board->DropHeldItem(true);
     CDrawableObject* object = ObjectAt(x, y);

@@ -381,14 +381,7 @@ void CIncreaseDialog::Close(float delaySeconds) {
 void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
     if (mBusyObject != nullptr || IsInputBlockedByBoard() || IsOptionsOpen()) return;
     if (clickCount != 1 && clickCount != 2) return;
-    if (x < 0 || y < 0 || x > mWidth || y > mHeight) {
-        if (!mClosing) Close(0.0f);
-        return;
-    }
-    if (CTransfertZone* zone = ZoneAtMouse()) {
-        UseItemOnZone(zone);
-        return;
-    }
+    if (ClickOutsideOrOnZone(x, y)) return;
     CBaseBoard* board = CurrentBoard();
     if (board != nullptr) board->DropHeldItem(true);
     CDrawableObject* object = ObjectAt(x, y);

@@ -288,6 +288,19 @@ int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
     return boardType;
 }
 
+bool CSceneCloseUp::ClickOutsideOrOnZone(int x, int y) {
+    if (x < 0 || y < 0 || x > mWidth || y > mHeight) {
+        // Both interfaces name Close; the dialog's own override answers either.
+        if (!mClosing) static_cast<WorldCloseUp*>(this)->Close(0.0f);
+        return true;
+    }
+    if (CTransfertZone* zone = ZoneAtMouse()) {
+        UseItemOnZone(zone);
+        return true;
+    }
+    return false;
+}
+
 void CSceneCloseUp::UseItemOnZone(CTransfertZone* zone) {
     if (zone == nullptr) return;
     CBaseBoard* board = CurrentBoard();

@@ -75,6 +75,9 @@ public:
     int GetHelperTurn() const { return mHelperTurn; }
 
 protected:
+    // The first steps of a press: outside the dialog it closes, on a zone the zone takes the
+    // click. True when the press was handled so.
+    bool ClickOutsideOrOnZone(int x, int y);
     void LoadOnGroundItems(const std::string& path);
     void LoadZones(const std::string& path);
     // The saved zones, disabled objects and items lying here, in that order.

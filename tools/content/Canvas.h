@@ -19,6 +19,13 @@ constexpr uint32_t Rgb(int r, int g, int b) {
     return Argb(255, r, g, b);
 }
 
+// What the demo's pictures share: gold trim, dark ink for lettering, and transparent white.
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr uint32_t kClear = Argb(0, 255, 255, 255);
+inline constexpr uint32_t kGold = Rgb(214, 174, 88);
+inline constexpr uint32_t kGoldLight = Rgb(248, 224, 156);
+inline constexpr uint32_t kInk = Rgb(30, 18, 8);
+
 // Linear mix of two ARGB colours, t in 0..1.
 uint32_t MixColor(uint32_t from, uint32_t to, double t);
 // The colour with its alpha multiplied by `alpha` (0..1).

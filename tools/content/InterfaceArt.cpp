@@ -11,15 +11,10 @@ namespace contentgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // The palette: night-blue panels with gold trim and bronze buttons.
 const uint32_t kPanelTop = Rgb(34, 50, 82);
 const uint32_t kPanelBottom = Rgb(14, 22, 42);
-const uint32_t kGold = Rgb(214, 174, 88);
-const uint32_t kGoldLight = Rgb(248, 224, 156);
 const uint32_t kGoldDark = Rgb(128, 90, 36);
-const uint32_t kInk = Rgb(30, 18, 8);
 const uint32_t kTransparent = Argb(0, 255, 255, 255);
 
 struct Shade {

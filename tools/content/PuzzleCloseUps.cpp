@@ -12,12 +12,6 @@ namespace contentgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-const uint32_t kClear = Argb(0, 255, 255, 255);
-const uint32_t kGold = Rgb(214, 174, 88);
-const uint32_t kGoldLight = Rgb(248, 224, 156);
-const uint32_t kInk = Rgb(30, 18, 8);
-
 const char kGatehouseImages[] = "images/demo/gatehouse/";
 const char kChestFolder[] = "data/levels/demo/gatehouse/sea_chest_close_up/";
 const char kChestImages[] = "images/demo/gatehouse/sea_chest_close_up/";

@@ -13,12 +13,6 @@ namespace contentgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-const uint32_t kClear = Argb(0, 255, 255, 255);
-const uint32_t kGold = Rgb(214, 174, 88);
-const uint32_t kGoldLight = Rgb(248, 224, 156);
-const uint32_t kInk = Rgb(30, 18, 8);
 const uint32_t kStone = Rgb(128, 118, 104);
 const uint32_t kStoneDark = Rgb(74, 66, 58);
 
