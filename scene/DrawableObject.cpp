@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace Ember {
@@ -115,6 +116,15 @@ bool IsOpaqueWhite(const Color& c) {
 std::string FolderBelowImages(const std::string& imagePath) {
     const std::string folder = GetFileDir(imagePath, true);
     return folder.size() > 6 ? folder.substr(6) : std::string();
+}
+
+// A position far outside any screen (bad data in an object list) ends at the nearest int, not in
+// an undefined conversion.
+int SaturatedInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 } // namespace
@@ -627,8 +637,8 @@ CVector2 CDrawableObject::GetTopLeft() const {
 Rect CDrawableObject::GetBounds() const {
     const auto [x, y] = GetTopLeft();
     Rect r;
-    r.x = static_cast<int>(x);
-    r.y = static_cast<int>(y);
+    r.x = SaturatedInt(x);
+    r.y = SaturatedInt(y);
     r.width = GetCellWidth();
     r.height = GetCellHeight();
     return r;

@@ -12,6 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Ember::CDrawableObject;
@@ -57,6 +60,24 @@ TEST_F(DrawableObjectTest, ConstructionFromAPathLoadsTheImageAndPutsTheTopLeftAt
     // The constructor looks for no companions.
     EXPECT_EQ(object.overImage, nullptr);
     EXPECT_EQ(object.GetRenderQueue(), 1);
+}
+
+TEST_F(DrawableObjectTest, BoundsOfPositionsBeyondAnyScreenStopAtTheIntRange) {
+    host.Add("images/ep_1/camp/crate", Solid(40, 20));
+    CDrawableObject object("images/ep_1/camp/crate.png");
+    const struct {
+        float x, y;
+        int left, top;
+    } cases[] = {{120.0f, 50.0f, 100, 40},
+                 {2.6e25f, -2.6e25f, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()},
+                 {std::nanf(""), 7.0f, 0, -3}};
+    for (const auto& c : cases) {
+        object.SetPosition(c.x, c.y);
+        const auto r = object.GetBounds();
+        EXPECT_EQ(r.x, c.left) << c.x;
+        EXPECT_EQ(r.y, c.top) << c.y;
+        EXPECT_EQ(r.width, 40);
+    }
 }
 
 TEST_F(DrawableObjectTest, CompanionsAreFoundByTheirNames) {
