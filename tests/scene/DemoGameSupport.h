@@ -16,7 +16,7 @@
 
 namespace scenetest {
 
-class DemoGameRun {
+class DemoGameRun : public testsupport::HeadlessHome {
 public:
     DemoGameRun() {
         Ember::ResetFolderCachesForTesting();
@@ -36,12 +36,6 @@ public:
     DemoGameRun(const DemoGameRun&) = delete;
     DemoGameRun& operator=(const DemoGameRun&) = delete;
 
-    testsupport::TempDir home;
-    testsupport::ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    testsupport::ScopedEnv data{"XDG_DATA_HOME", home.path() + "/data"};
-    testsupport::ScopedEnv cache{"XDG_CACHE_HOME", home.path() + "/cache"};
-    testsupport::ScopedEnv runtime{"XDG_RUNTIME_DIR", home.path()};
     testsupport::FakeClock clock;
 
 private:

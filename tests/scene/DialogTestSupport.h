@@ -49,12 +49,9 @@ inline int WhitePixels(testsupport::ReadBack& frame, int x1, int y1, int x2, int
     return n;
 }
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public ::testing::Test, protected testsupport::HeadlessHome {
 protected:
-    DialogTest()
-        : video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy"),
-          data("XDG_DATA_HOME", home.path() + "/data"), cache("XDG_CACHE_HOME", home.path() + "/cache"),
-          runtime("XDG_RUNTIME_DIR", home.path()) {
+    DialogTest() {
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
         std::filesystem::copy(DemoContent(), root.path(), std::filesystem::copy_options::recursive);
@@ -148,13 +145,7 @@ protected:
         testsupport::SaveScreenshot(*app->GetWindow(), name);
     }
 
-    testsupport::TempDir home;
     testsupport::TempDir root;
-    testsupport::ScopedEnv video;
-    testsupport::ScopedEnv audio;
-    testsupport::ScopedEnv data;
-    testsupport::ScopedEnv cache;
-    testsupport::ScopedEnv runtime;
     testsupport::FakeClock clock;
     std::string savedRoot = kit::GetDataRoot();
     Ember::AppMediaFactory previousMedia;

@@ -73,12 +73,9 @@ public:
 using gametest::ReadFile;
 using gametest::WriteFile;
 
-class GameAppTest : public ::testing::Test {
+class GameAppTest : public ::testing::Test, protected testsupport::HeadlessHome {
 protected:
-    GameAppTest()
-        : video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy"),
-          data("XDG_DATA_HOME", home.path() + "/data"), cache("XDG_CACHE_HOME", home.path() + "/cache"),
-          runtime("XDG_RUNTIME_DIR", home.path()) {
+    GameAppTest() {
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
         Ember::gCurrentEpisode.clear();
@@ -141,13 +138,7 @@ protected:
                ReadFile(ProfilesPath()) != "marker";
     }
 
-    testsupport::TempDir home;
     testsupport::TempDir root;
-    testsupport::ScopedEnv video;
-    testsupport::ScopedEnv audio;
-    testsupport::ScopedEnv data;
-    testsupport::ScopedEnv cache;
-    testsupport::ScopedEnv runtime;
     std::string savedRoot = kit::GetDataRoot();
     CountingStory story;
     Ember::StoryEvents* previousStory = nullptr;

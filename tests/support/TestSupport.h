@@ -80,4 +80,15 @@ private:
     std::string mOld;
 };
 
+// A temporary home for a whole-game test: silent video and audio drivers, and the per-user data,
+// cache and runtime folders inside `home`, all put back when it goes.
+struct HeadlessHome {
+    TempDir home;
+    ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnv data{"XDG_DATA_HOME", home.path() + "/data"};
+    ScopedEnv cache{"XDG_CACHE_HOME", home.path() + "/cache"};
+    ScopedEnv runtime{"XDG_RUNTIME_DIR", home.path()};
+};
+
 } // namespace testsupport
