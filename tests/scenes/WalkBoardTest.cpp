@@ -17,6 +17,7 @@
 #include "kit/KWindow.h"
 #include "scene/CloseUpWindow.h"
 #include "scene/ItemFlight.h"
+#include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
 #include "scene/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
