@@ -860,7 +860,9 @@ protected:
     // A use hint for the key, which the player holds, on the chest; the board entered, the hint
     // pressed, and updated until the trail leaves the key's slot.
     std::unique_ptr<WalkBoard> UseTheKeyUntilTheTrailLeavesItsSlot() {
-        profile.TakeItem("key", nullptr);
+        Ember::InventoryItem key;
+        key.name = "key";
+        profile.GetItems().push_back(key);
         AddHint<Ember::CPassLevelUseHint>(
             "<use level_xml='data/levels/walk/yard.xml' item_name='key' transfert_zone_name='chest'/>");
         auto board = Enter();
@@ -1018,6 +1020,7 @@ TEST_F(WalkBoardHintTest, AMissingRingEmitterShowsNoRingAndLogsOneLine) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present ? "present" : "missing");
         PoolEmitter ring;
+        ring.SetState(0);
         if (present) shell.pool["help_particles_ring"] = &ring;
         testsupport::LogCapture lines;
         auto board = UseTheKeyUntilTheTrailLeavesItsSlot();

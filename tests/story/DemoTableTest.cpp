@@ -1,6 +1,5 @@
 // The demo's reactions: they act outside the episodes only, whatever names an episode shares
 // with the demo.
-#include "scene/TransfertZone.h"
 #include "story/StoryTables.h"
 #include "tests/story/StoryTestSupport.h"
 
@@ -11,10 +10,7 @@ namespace {
 using storytest::Log;
 using ::testing::ElementsAreArray;
 
-class Zone : public Ember::CTransfertZone {
-public:
-    explicit Zone(const std::string& zoneName) { name = zoneName; }
-};
+using storytest::Zone;
 
 class DemoTableTest : public storytest::StoryTest {};
 
@@ -56,11 +52,11 @@ TEST_F(DemoTableTest, AClickedZoneLeavesAHintAlreadyErasedAlone) {
 }
 
 TEST_F(DemoTableTest, TheStoreroomsCombinationsActOutsideTheEpisodesOnly) {
-    storytest::Board storeroom{"data/levels/demo/storeroom/storeroom.xml"};
-    const Log lamp = {"hide oil_flask in storeroom", "hide dry_lamp in storeroom",
-                      "show lit_lamp in storeroom"};
-    const Log jar = {"hide saffron_jar in storeroom", "show saffron_jar_open in storeroom",
-                     "show amber_bead in storeroom"};
+    const std::string level = "data/levels/demo/storeroom/storeroom.xml";
+    storytest::Board storeroom{level};
+    const Log lamp = {"hide oil_flask in " + level, "hide dry_lamp in " + level, "show lit_lamp in " + level};
+    const Log jar = {"hide saffron_jar in " + level, "show saffron_jar_open in " + level,
+                     "show amber_bead in " + level};
     for (const std::string episode : {"", "ep_2"}) {
         SCOPED_TRACE(episode);
         Ember::gCurrentEpisode = episode;
