@@ -357,6 +357,10 @@ void CGameApp::FadeOutScreen(float delaySeconds) {
     CScreenFader::Instance().FadeOut(delaySeconds);
 }
 
+void CGameApp::DelayScreenFader(float seconds) {
+    CScreenFader::Instance().SetDelay(seconds);
+}
+
 int CGameApp::GetPlayerCount() {
     return mProfileManager->GetUserCount();
 }
@@ -440,11 +444,17 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
     }
 
     Widget* oldWidget = mBoardWidget;
+    WorldBoard* oldBoard = mBoard;
     mBoardWidget = made.widget;
     mBoard = made.board;
     mBoardWidget->Resize(0, 0, GetWidth(), GetHeight());
     wm->AddWidget(mBoardWidget);
     wm->SetFocus(mBoardWidget);
+    // The emitters went back to the pool as the change began, and the new board may hold some of
+    // them now: the old board and its close-ups, deleted after the frame, must not touch them.
+    if (oldBoard != nullptr) oldBoard->ForgetEmitters();
+    for (int id = 0; id <= kLastDialogId; ++id)
+        if (auto* closeUp = dynamic_cast<WorldCloseUp*>(wm->GetDialog(id))) closeUp->ForgetEmitters();
     if (oldWidget != nullptr) {
         wm->RemoveWidget(oldWidget);
         // The change usually runs inside the old board's own update.

@@ -34,6 +34,7 @@ public:
 
     explicit CWalkBoard(const std::string& levelPath);
     ~CWalkBoard() override;
+    void ForgetEmitters() override;
 
     // Widget and board operations.
     void AddedToManager(WidgetManager* manager) override;
