@@ -298,6 +298,9 @@ void CGameApp::ReleaseGameResources() {
     GetSceneServices().ReleaseSceneResources();
     mSoundDevice.reset();
 
+    // The texts and the players are emptied, not deleted: what is still deleted after this (the
+    // framework's managers, widgets queued for deletion) may ask for a text or the current
+    // player, and then gets an empty text or no player rather than a freed table or manager.
     mTexts = std::make_unique<CGameTexts>();
     mProfileManager->DeleteAllUsers();
     gPassLevelHints.clear();

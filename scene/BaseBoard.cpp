@@ -368,7 +368,9 @@ void CBaseBoard::DrawOverlay(Graphics& g) {
         DrawImageFlights(g);
     }
     GetBoardShell().DrawScreenFader(g);
-    if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1)) {
+    // Asked of the system, not of the widget manager: the key counts while held whichever widget
+    // has the keyboard.
+    if (gCheatMode && kit::IsKeyHeld(K_VK_F1 + 1)) {
         for (const auto& zone : mZones)
             zone->DrawDebugRect(g);
     }

@@ -721,15 +721,14 @@ void CHOBoard::DrawOverlay(Graphics& g) {
     g.SetImageFiltering(false);
     if (mHelmetImage != nullptr)
         g.DrawImage(mHelmetImage, 1024 - ImageWidth(mHelmetImage), 768 - ImageHeight(mHelmetImage));
-    const bool closeUpOpen = IsDialogOpen(kCloseUpDialog);
-    if (!closeUpOpen) DrawFoundFlights(g);
-    // A hint aiming into the close-up is drawn by the close-up, above itself.
-    const bool hintInCloseUp =
-        closeUpOpen && !mHintFlights.empty() &&
-        (mHintFlights.front().hint.pointX != 0.0f || mHintFlights.front().hint.pointY != 0.0f);
-    if (!hintInCloseUp) DrawHintFlights(g);
+    // An open close-up or chest draws the flights, trails, dimmer and task list above itself.
+    const bool viewOpen = IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog);
+    if (!viewOpen) {
+        DrawFoundFlights(g);
+        DrawHintFlights(g);
+    }
     CBaseBoard::DrawOverlay(g);
-    if (!closeUpOpen) {
+    if (!viewOpen) {
         DrawDimmer(g);
         DrawTaskList(g);
     }

@@ -790,7 +790,7 @@ void CWalkBoard::UseHint() {
 }
 
 void CWalkBoard::UpdateHintPath(int controller) {
-    if (controller == 1 && mLevelPassEffect) {
+    if (mLevelPassEffect) {
         mLevelPassEffect->animation->Advance();
         if (mLevelPassEffect->animation->IsFinished()) mLevelPassEffect.reset();
     }
@@ -842,7 +842,9 @@ void CWalkBoard::UpdateHintPath(int controller) {
                 mLevelPassEffect->itemName = hint->useSlot.chosenItem;
                 mLevelPassEffect->animation = std::make_unique<CMeshAnimation>(kLevelPassItemAnimation);
                 mLevelPassEffect->animation->SetLooped(false);
-                StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false);
+                if (StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false) ==
+                    nullptr)
+                    LogLine("Walking board: no emitter \"help_particles_ring\"");
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
+#include "game/GameImageCache.h"
 #include "game/UserProfile.h"
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
@@ -142,8 +143,8 @@ public:
     Ember::WorldCloseUp* GetChestCloseUp() override { return chest; }
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         requested.push_back(path);
-        // The cache takes either separator.
-        std::string key = path;
+        // The cache takes either separator and leaves out the file's extension.
+        std::string key = Ember::CGameImageCache::MakeKey(path);
         std::replace(key.begin(), key.end(), '\\', '/');
         auto it = images.find(key);
         if (it != images.end()) return it->second.get();
