@@ -13,8 +13,8 @@
 // they lie, the menu button and the cursor, and the black overlay the level fades in from; and,
 // as every level change saves the players, the same durable save of a players file printed by
 // TinyXML (the old file kept as a backup, the new one written beside it, synced and renamed over).
-#include "BenchDecode.h"
 #include "BenchData.h"
+#include "BenchDecode.h"
 #include "BenchImages.h"
 
 #include "framework/DataRoot.h"

@@ -66,7 +66,8 @@ std::string FindDataRoot(const std::string& programFolder, const std::string& pr
 }
 
 std::string NoGameDataMessage(const DataRootSearch& search) {
-    std::string text = "The game's data (a \"data\" folder or the \"main.pak\" archive) was not found. Looked in:";
+    std::string text =
+        "The game's data (a \"data\" folder or the \"main.pak\" archive) was not found. Looked in:";
     for (const std::string& folder : search.lookedIn)
         text += "\n" + folder;
     if (search.lookedIn.empty()) text += "\n(nowhere: the program's own folder is not known)";

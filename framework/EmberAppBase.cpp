@@ -199,6 +199,7 @@ bool EmberAppBase::Init() {
             return false;
         }
         kit::SetDataRoot(search.root);
+        LogLine("Data root: " + search.root);
     }
 
     OpenLogFile();

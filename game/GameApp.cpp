@@ -96,9 +96,9 @@ constexpr CursorImage kCursorImages[] = {
 // What the player is told when the players cannot be saved: where they would go, and that the
 // game goes on.
 std::u16string UnsavedProgressMessage(const std::u16string& folder) {
-    const std::u16string where =
-        folder.empty() ? u"This system names no home folder to keep it in."
-                       : u"It would be kept in " + folder + u", which cannot be written to.";
+    const std::u16string where = folder.empty()
+                                     ? u"This system names no home folder to keep it in."
+                                     : u"It would be kept in " + folder + u", which cannot be written to.";
     return u"Your progress cannot be saved. " + where +
            u"\n\nYou can play on, but what you do in this game will not be kept.";
 }

@@ -122,7 +122,7 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
     const double dh = h * static_cast<double>(fy);
     auto refuse = [&] {
         LogError(StrFormat("ScaleX: %f ScaleY: %f ImageWidth: %d ImageHeight: %d Bits %X", fx, fy, w, h,
-                          reinterpret_cast<uintptr_t>(pixels)));
+                           reinterpret_cast<uintptr_t>(pixels)));
         return false;
     };
     if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels) return refuse();

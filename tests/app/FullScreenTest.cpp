@@ -2,8 +2,8 @@
 // is not 1024 x 768, the whole picture is scaled to fit, centred between black bars, and the
 // pointer lands where the player sees it; windowed, the picture stays 1024 x 768. Screenshots go
 // to the temporary folder as kaldoran-x-<case>-<step>.png.
-#include "kit/KImageDecoder.h"
 #include "kit/KFile.h"
+#include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/app/VirtualScreen.h"
@@ -31,7 +31,8 @@ constexpr int kGameHeight = 768;
 // The main menu's Play button: its place on the logical screen (the picture gives its size).
 constexpr int kPlayX = 25;
 constexpr int kPlayY = 443;
-const char* const kMenuLine = "Start level start ( CBaseBoard constructor )data/levels/main_menu/mainmenu.xml";
+const char* const kMenuLine =
+    "Start level start ( CBaseBoard constructor )data/levels/main_menu/mainmenu.xml";
 const char* const kStoryLine = "data/levels/ep_1/start_cut_scene/start_cut_scene.xml";
 
 std::string ContentFolder() {
@@ -42,7 +43,8 @@ KPicture ContentPicture(const std::string& name) {
     KPicture picture;
     std::string bytes;
     if (kit::ReadWholeFile(ContentFolder() + "/" + name, bytes))
-        kit::DecodeImage(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture, nullptr);
+        kit::DecodeImage(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture,
+                         nullptr);
     return picture;
 }
 
@@ -120,8 +122,7 @@ struct Region {
     int x, y, width, height;
 };
 
-template <typename Visit>
-void ForEachSample(const Placement& at, const Region& r, Visit visit) {
+template <typename Visit> void ForEachSample(const Placement& at, const Region& r, Visit visit) {
     for (int y = at.ScreenY(r.y); y < at.ScreenY(r.y + r.height); y += 2)
         for (int x = at.ScreenX(r.x); x < at.ScreenX(r.x + r.width); x += 2)
             visit(x, y);
@@ -147,7 +148,8 @@ double Covered(const KPicture& shot, const KPicture& background, const Placement
     ForEachSample(at, r, [&](int x, int y) {
         const int gx = std::clamp(static_cast<int>((x - at.x) / at.scale), 0, kGameWidth - 1);
         const int gy = std::clamp(static_cast<int>((y - at.y) / at.scale), 0, kGameHeight - 1);
-        far += !Near(shot.pixels[size_t(y) * shot.width + x], background.pixels[size_t(gy) * kGameWidth + gx], 100);
+        far += !Near(shot.pixels[size_t(y) * shot.width + x], background.pixels[size_t(gy) * kGameWidth + gx],
+                     100);
         ++n;
     });
     return n ? double(far) / n : 0;
@@ -172,10 +174,10 @@ protected:
         if (GetParam().windowed) home.write("data/Morvale/Kaldoran/settings.xml", "<root IsWindowed=\"1\"/>");
         return std::make_unique<ProgramRun>(
             std::vector<std::string>{KALDORAN_PROGRAM},
-            apptest::ProgramEnvironment({"DISPLAY=" + screen.Name(), "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all",
-                                         "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
-                                         "XDG_CACHE_HOME=" + home.path() + "/cache",
-                                         "XDG_RUNTIME_DIR=" + home.path()}));
+            apptest::ProgramEnvironment(
+                {"DISPLAY=" + screen.Name(), "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all",
+                 "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
+                 "XDG_CACHE_HOME=" + home.path() + "/cache", "XDG_RUNTIME_DIR=" + home.path()}));
     }
 
     // Takes shots until one satisfies `done` (given it and the shot before), the game's output
@@ -236,9 +238,8 @@ TEST_P(RealProgram, TheWholeMenuShowsScaledAndCentredAndAClickOnPlayLandsOnIt) {
     ASSERT_EQ(background.width, kGameWidth);
     ASSERT_GT(button.height, 20);
 
-    auto game = Start(screen,
-                      "<root active_user_name=\"65 110 110 \" custom_cursor_enabled=\"1\">"
-                      "<user active_level=\"\" difficulty=\"casual\" name=\"65 110 110 \"/></root>");
+    auto game = Start(screen, "<root active_user_name=\"65 110 110 \" custom_cursor_enabled=\"1\">"
+                              "<user active_level=\"\" difficulty=\"casual\" name=\"65 110 110 \"/></root>");
     ASSERT_TRUE(game->Started());
     ASSERT_TRUE(game->WaitForLine(kMenuLine, deadline)) << game->Output();
     const Placement at = At();
@@ -249,8 +250,8 @@ TEST_P(RealProgram, TheWholeMenuShowsScaledAndCentredAndAClickOnPlayLandsOnIt) {
     const Match match = BackgroundMatch(shot, background, at);
     EXPECT_GT(match.whole, 0.8) << "the background shows where the whole picture should be";
     EXPECT_GT(match.ring, 0.9) << "the picture's edges are on screen, none cut off";
-    std::printf("background shown: %.3f of the picture, %.3f of its edges; middle covered %.3f\n", match.whole,
-                match.ring, Covered(shot, background, at, kMiddle));
+    std::printf("background shown: %.3f of the picture, %.3f of its edges; middle covered %.3f\n",
+                match.whole, match.ring, Covered(shot, background, at, kMiddle));
     EXPECT_LT(Covered(shot, background, at, kMiddle), 0.01) << "no dialog over the menu";
 
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));

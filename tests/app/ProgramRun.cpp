@@ -91,7 +91,8 @@ bool ProgramRun::WaitForLine(const std::string& text, const Deadline& deadline) 
             mScanned = end == std::string::npos ? mOutput.size() : end + 1;
             return true;
         }
-        if (deadline.Passed() || !ReadSome(deadline.Left(200))) return mOutput.find(text, mScanned) != std::string::npos;
+        if (deadline.Passed() || !ReadSome(deadline.Left(200)))
+            return mOutput.find(text, mScanned) != std::string::npos;
     }
 }
 

@@ -20,9 +20,9 @@ VirtualScreen::VirtualScreen(int width, int height) : mWidth(width), mHeight(hei
         return;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    mServer = std::make_unique<ProgramRun>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-        ProgramEnvironment({}), ready[1]);
+    mServer = std::make_unique<ProgramRun>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                                                    screen, "-nolisten", "tcp", "-noreset"},
+                                           ProgramEnvironment({}), ready[1]);
     ::close(ready[1]);
     if (!mServer->Started()) {
         ::close(ready[0]);

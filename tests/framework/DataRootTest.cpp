@@ -79,8 +79,8 @@ TEST(DataRoot, TheBuildsRecordedTreesComeAfterTheProgramsOwnPlacesAndTheSearchSa
     kit::MakeDirectory(t + "/b");
     kit::MakeDirectory(t + "/b/app");
     const std::vector<std::string> trees = {t + "/b/content", t + "/src/content"};
-    const std::vector<std::string> tried = {t + "/b/app",         t + "/b/share/kaldoran", t + "/b/app/content",
-                                            t + "/b/content",     t + "/content"};
+    const std::vector<std::string> tried = {t + "/b/app", t + "/b/share/kaldoran", t + "/b/app/content",
+                                            t + "/b/content", t + "/content"};
     struct Case {
         const char* what;
         std::vector<std::string> files;
@@ -120,8 +120,9 @@ TEST(DataRoot, TheBuildsRecordedTreesComeAfterTheProgramsOwnPlacesAndTheSearchSa
 TEST(DataRoot, TheProgramKnowsItsBuildsDataTrees) {
     const std::vector<std::string>& trees = Ember::BuildDataTrees();
     ASSERT_EQ(trees.size(), 2u);
-    const std::string source = std::string(KALDORAN_TEST_DATA).substr(0, std::string(KALDORAN_TEST_DATA).size() -
-                                                                             std::string("/tests/data").size());
+    const std::string source =
+        std::string(KALDORAN_TEST_DATA)
+            .substr(0, std::string(KALDORAN_TEST_DATA).size() - std::string("/tests/data").size());
     EXPECT_EQ(trees[1], source + "/content");
     EXPECT_EQ(trees[0].substr(trees[0].size() - 8), "/content");
     EXPECT_TRUE(Ember::HoldsGameData(trees[1]));
@@ -167,7 +168,8 @@ TEST_F(AppFixture, InitFindsTheDataRootAndRegistersTheTextSettings) {
 // log, every folder it looked in; nothing is thrown.
 class AppWithoutData : public SteppedApp {
 public:
-    AppWithoutData(testsupport::FakeClock& clock, std::string folder) : SteppedApp(clock), folder(std::move(folder)) {}
+    AppWithoutData(testsupport::FakeClock& clock, std::string folder)
+        : SteppedApp(clock), folder(std::move(folder)) {}
 
 protected:
     Ember::DataRootSearch SearchGameData() const override {

@@ -18,7 +18,8 @@ using Ember::LogLevel;
 class ShownLines {
 public:
     explicit ShownLines(bool everything)
-        : mFile(std::tmpfile()), mPrevious(Ember::SetLogStream(mFile)), mWasEverything(Ember::SetLogEverything(everything)) {}
+        : mFile(std::tmpfile()), mPrevious(Ember::SetLogStream(mFile)),
+          mWasEverything(Ember::SetLogEverything(everything)) {}
     ~ShownLines() {
         Ember::SetLogStream(mPrevious);
         Ember::SetLogEverything(mWasEverything);
