@@ -93,6 +93,16 @@ constexpr CursorImage kCursorImages[] = {
     {13, "images/interface/cursors/query", false},
 };
 
+// What the player is told when the players cannot be saved: where they would go, and that the
+// game goes on.
+std::u16string UnsavedProgressMessage(const std::u16string& folder) {
+    const std::u16string where = folder.empty()
+                                     ? u"This system names no home folder to keep it in."
+                                     : u"It would be kept in " + folder + u", which cannot be written to.";
+    return u"Your progress cannot be saved. " + where +
+           u"\n\nYou can play on, but what you do in this game will not be kept.";
+}
+
 std::string MusicKey(const std::string& path) {
     std::string key = ToLowerNarrowCopy(path);
     std::replace(key.begin(), key.end(), '/', '\\');
@@ -112,6 +122,9 @@ CGameApp::CGameApp() {
     mAutoStartLoadingThread = false;
     mTexts = std::make_unique<CGameTexts>();
     mProfileManager = std::make_unique<CProfileManager>();
+    mProfileManager->SetSaveFailureListener([this](const std::u16string& folder) {
+        ShowMessageBox(GetProductName(), UnsavedProgressMessage(folder));
+    });
     mPreviousWorldHost = SetWorldHost(this);
     mPreviousBoardShell = SetBoardShell(this);
 }
@@ -253,7 +266,7 @@ void CGameApp::RunLevelPicker() {
     if (GetSystemShell().PickXmlFile(gStartupFolder + "/data", chosen)) {
         const std::string level = PathInsideFolder(gStartupFolder, chosen);
         if (level.empty())
-            LogLine("Level picker: " + chosen + " lies outside the game's folder; not opened");
+            LogWarning("Level picker: " + chosen + " lies outside the game's folder; not opened");
         else
             ChangeLevel(level);
     }
@@ -415,7 +428,7 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
         const bool follow = next != nullptr && !next->value.empty() && starterDepth < kMaxStarterChain;
         // A chain of starters that leads back to itself would never end.
         if (next != nullptr && !next->value.empty() && !follow)
-            LogLine("Episode starter " + target + " leads through too many starters; the level stays");
+            LogWarning("Episode starter " + target + " leads through too many starters; the level stays");
         if (follow) {
             // The change it leads to saves the profile itself.
             ChangeLevelInChain(next->value, starterDepth + 1);
@@ -435,7 +448,7 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
     const MadeBoard made = MakeBoard(type, target);
     WidgetManager* wm = GetWidgetManager();
     if (made.widget == nullptr || made.board == nullptr || wm == nullptr) {
-        LogLine("No board can show " + target);
+        LogError("No board can show " + target);
         delete made.widget;
         gLevelChangeInProgress = false;
         return;
