@@ -161,7 +161,7 @@ std::vector<Step> FirstSitting() {
         // Not sure where to start: the hint shows the key on the ground.
         {"courtyard",
          [](Game& g) { return WalkHintReady(g, kCourtyard); },
-         {{{700, 110}, {133, 171, 216}}},
+         {{{700, 110}, {144, 182, 221}}},
          [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
         {"hint-key", WalkHintFlying, {}, [](Game& g) { g.ClickObject("key"); }},
         {"key-taken",

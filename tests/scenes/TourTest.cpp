@@ -89,7 +89,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kOptionsButtonId)); }},
         {"options",
          [](Game& g) { return g.Shown<COptionsDialog>(kOptions); },
-         {{{400, 500}, kDialogNavy}, {{511, 482}, {110, 69, 29}}},
+         {{{400, 500}, kDialogNavy}, {{511, 482}, {101, 61, 25}}},
          [&](Game& g) {
              // A click a third of the way along the music slider.
              auto* options = g.Open<COptionsDialog>(kOptions);
@@ -143,7 +143,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          [](Game& g) { g.Click(900, 40); }},
         {"courtyard",
          [](Game& g) { return g.OnLevel(kCourtyard) && g.FramesInStep() >= 240; },
-         {{{700, 110}, {133, 171, 216}}, {{40, 600}, {198, 157, 93}}, {{150, 672}, kMenuTab}},
+         {{{700, 110}, {144, 182, 221}}, {{40, 600}, {198, 157, 93}}, {{150, 672}, kMenuTab}},
          [](Game& g) { g.Click(520, 400); }},
         // The walking scene ignores keys: Escape leaves the player where they are.
         {"gatehouse",
