@@ -44,7 +44,7 @@ bool DecodeNamed(const std::u16string& name, std::string& bytes, KPicture& out) 
     }
     std::string error;
     if (!kit::DecodeImage(narrow, Bytes(*source), source->size(), out, &error)) {
-        LogLine(StrFormat("Image decode failed: %s: %s", narrow, error));
+        LogError(StrFormat("Image decode failed: %s: %s", narrow, error));
         return false;
     }
     bytes.clear();
@@ -135,7 +135,7 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
         mWidth = static_cast<int32_t>(mTexture->getWidth());
         mHeight = static_cast<int32_t>(mTexture->getHeight());
     } else {
-        LogLine(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()));
+        LogError(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()));
     }
     return mTextureFromFile;
 }

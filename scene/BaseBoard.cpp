@@ -460,6 +460,14 @@ void CBaseBoard::AddObject(CDrawableObject* object) {
     mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
 }
 
+void CBaseBoard::ForgetEmitters() {
+    for (const auto& object : mObjects)
+        object->ForgetEmitter();
+    for (const auto& zone : mZones)
+        zone->ForgetEmitter();
+    mBoardParticles.clear();
+}
+
 void CBaseBoard::RemoveObject(CDrawableObject* object) {
     auto it = std::find_if(mObjects.begin(), mObjects.end(),
                            [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
@@ -475,6 +483,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     }
     for (const auto& zone : mZones)
         zone->ForgetObject(object);
+    for (const auto& walker : mWalkers)
+        walker->ForgetObject(object);
     it = std::find_if(mObjects.begin(), mObjects.end(),
                       [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
     if (it != mObjects.end()) mObjects.erase(it);

@@ -68,6 +68,11 @@ void CCloseUpDialog::PlayOnce(const std::string& path) {
     GetWorldHost().PlaySound(path, false, 100, false);
 }
 
+void CCloseUpDialog::ForgetEmitters() {
+    for (const auto& object : mObjects)
+        object->ForgetEmitter();
+}
+
 CUserProfile* CCloseUpDialog::Profile() {
     return GetBoardShell().GetCurrentUser();
 }

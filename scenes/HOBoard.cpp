@@ -151,6 +151,14 @@ CHOBoard::~CHOBoard() {
     SaveState();
 }
 
+void CHOBoard::ForgetEmitters() {
+    CBaseBoard::ForgetEmitters();
+    for (const auto& flight : mFoundFlights)
+        flight->ForgetEmitter();
+    for (MP_Emitter*& emitter : mHintEmitters)
+        emitter = nullptr;
+}
+
 void CHOBoard::LoadLevel() {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(mLevelPath);
     if (!root) return;
@@ -402,13 +410,13 @@ void CHOBoard::Update() {
     UpdateReturningObjects();
 
     if (!mCompletionHandled && IsListDone()) {
-        if (mAddFoundItem) {
+        // Asked once: a refused change (no "next_level") would otherwise be asked, and logged,
+        // on every update.
+        mCompletionHandled = true;
+        if (mAddFoundItem)
             ShowFoundItemDialog(mFoundItemName, mFoundItemTextId, true);
-            mCompletionHandled = true;
-        } else if (mPendingLevelPath.empty()) {
-            // Repeated until the change is pending; the level change ignores the repeats.
+        else
             ChangeLevel(mNextLevelPath, 0.0f);
-        }
     }
 
     if (mPendingHelpText != -1 && shell.IsScreenFaderIdle()) {

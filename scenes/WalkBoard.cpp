@@ -160,6 +160,12 @@ CWalkBoard::~CWalkBoard() {
     mHudBack.reset();
 }
 
+void CWalkBoard::ForgetEmitters() {
+    CBaseBoard::ForgetEmitters();
+    mTrailEmitter1 = nullptr;
+    mTrailEmitter2 = nullptr;
+}
+
 MP_Emitter* CWalkBoard::AcquireTrailEmitter() {
     MP_Emitter* emitter = GetBoardShell().AcquireEmitter(kTrailEmitterName);
     if (emitter == nullptr) {
@@ -667,7 +673,9 @@ void CWalkBoard::ClickZone() {
         if (target.empty()) return;
         if (!closeUpKind) {
             ChangeLevelKeepHintTimer(target);
-            if (zone->PlayTransferAnimation()) GetBoardShell().FadeOutScreen(1.5f);
+            // The camera move shows before the fade the change began; a refused change began
+            // none, and the screen stays lit.
+            if (zone->PlayTransferAnimation()) GetBoardShell().DelayScreenFader(1.5f);
             return;
         }
         if (zone->OpensCloseUp())

@@ -88,6 +88,7 @@ public:
     void UpdateScreenFader() override { log.push_back("fader update"); }
     void DrawScreenFader(Ember::Graphics& g) override { log.push_back("fader draw"); }
     void FadeOutScreen(float delay) override { log.push_back("fade out " + Num(delay)); }
+    void DelayScreenFader(float seconds) override { log.push_back("fader delay " + Num(seconds)); }
     bool IsScreenFaderIdle() override { return faderIdle; }
     void ChangeLevel(const std::string& path) override { log.push_back("shell change level " + path); }
     void ShowOptionsDialog(bool overBoard) override {

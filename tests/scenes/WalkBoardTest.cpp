@@ -363,7 +363,21 @@ TEST_F(WalkBoardTest, ATransferAnimationDelaysTheFadeOut) {
     board->Update();
     log.clear();
     ClickAt(*board, 50, 50);
-    EXPECT_THAT(log, Contains("fade out 1.5"));
+    EXPECT_THAT(log, Contains("fade out 0")) << "the change fades out";
+    EXPECT_THAT(log, Contains("fader delay 1.5")) << "after the camera move";
+    EXPECT_EQ(board->mPendingLevelPath, kHall);
+
+    // A refused change starts no fade: the delay alone leaves the screen lit.
+    Leave(board);
+    board = Enter();
+    board->FindZone("gate")->transferAnimation = "data/animations/walk_in.anm";
+    board->FindZone("gate")->targetLevel = "data/levels/walk/nowhere.xml";
+    board->Update();
+    log.clear();
+    ClickAt(*board, 50, 50);
+    EXPECT_THAT(log, Not(Contains(::testing::StartsWith("fade out"))));
+    EXPECT_THAT(log, Contains("fader delay 1.5"));
+    EXPECT_EQ(board->mPendingLevelPath, "");
 }
 
 TEST_F(WalkBoardTest, AGroundItemFliesToTheToolbarAndItsShadowStaysHidden) {
