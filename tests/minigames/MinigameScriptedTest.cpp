@@ -109,9 +109,12 @@ protected:
                  return board != nullptr && board->mFrame.mSkipCountdown <= board->mFrame.mSkipTime / 2;
              },
              // The bar's gold from its left end on; the empty slot near the right end.
-             {{{447 + 8 + 20, 700 + 22}, {214, 170, 96}}, {{447 + 8 + 110, 700 + 22}, {8, 12, 24}}},
+             {{{447 + 8 + 20, 700 + 22}, {186, 155, 94}}, {{447 + 8 + 110, 700 + 22}, {12, 13, 21}}},
              solve},
-            {"menu-after", [](Game& g) { return g.OnMenu(); }, {}, {}},
+            {"menu-after",
+             [](Game& g) { return g.OnMenu(); },
+             {},
+             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
         };
         return script;
     }
