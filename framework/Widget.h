@@ -71,8 +71,6 @@ public:
     void DetachFromManager();
 
     bool IsVisible() const { return mVisible; }
-    // Writes the visible flag alone: no redraw request and no new look at what the mouse is over.
-    void SetVisibleFlag(bool visible) { mVisible = visible; }
     bool IsMouseVisible() const { return mMouseVisible; }
     void SetMouseVisible(bool mouseVisible) { mMouseVisible = mouseVisible; }
     bool IsDisabled() const { return mDisabled; }

@@ -89,8 +89,13 @@ void CMinigameBoard::AddedToManager(WidgetManager* manager) {
     const int menuWidth = menu != nullptr ? menu->GetWidth() : 0;
     mMenuButton->Resize(1024 - menuWidth, 0, menuWidth, menu != nullptr ? menu->GetHeight() : 0);
 
-    mSkipButton = MakeHudButton(kSkipButtonId, this, Hud("button_skip"), Hud("button_skip_over"),
-                                Hud("button_skip_down"), mKind.skipX, mKind.skipY);
+    mSkipButton = std::make_unique<SkipButton>(kSkipButtonId, this);
+    EmberImage* skip = HudImage(Hud("button_skip"));
+    mSkipButton->mButtonImage = skip;
+    mSkipButton->mOverImage = HudImage(Hud("button_skip_over"));
+    mSkipButton->mDownImage = HudImage(Hud("button_skip_down"));
+    mSkipButton->Resize(mKind.skipX, mKind.skipY, skip != nullptr ? skip->GetWidth() : 0,
+                        skip != nullptr ? skip->GetHeight() : 0);
     manager->AddWidget(mSkipButton.get());
     SetFrameLabel(*mSkipButton, kSkipLabelText);
     // The countdown bar stands in its place until the countdown is out.

@@ -4,6 +4,7 @@
 // the help that opens by itself on the first visit, the wait after solving, the one story call and
 // the way to the next level, and the cheat key), configured by the kind's row. A board draws and
 // plays its puzzle in the hooks and calls the update's steps in its own order where it needs to.
+#include "game/MyButton.h"
 #include "minigames/MinigameFrame.h"
 #include "minigames/MinigameKinds.h"
 #include "scene/BaseBoard.h"
@@ -13,11 +14,18 @@
 
 namespace Ember {
 
-class CMyButton;
 class CXmlNode;
 
 class CMinigameBoard : public CBaseBoard {
 public:
+    // The skip button, whose visible flag the frame writes alone: no redraw request and no new look
+    // at what the mouse is over.
+    class SkipButton : public CMyButton {
+    public:
+        using CMyButton::CMyButton;
+        void SetVisibleFlag(bool visible) { mVisible = visible; }
+    };
+
     static constexpr int kSkipButtonId = 1;
     static constexpr int kHowToPlayButtonId = 2;
     static constexpr int kMenuLabelText = 30;
@@ -43,7 +51,7 @@ public:
 
     const MinigameKind& GetKind() const { return mKind; }
     const MinigameFrame& GetFrame() const { return mFrame; }
-    CMyButton* GetSkipButton() const { return mSkipButton.get(); }
+    SkipButton* GetSkipButton() const { return mSkipButton.get(); }
     CMyButton* GetHowToPlayButton() const { return mHowToPlayButton.get(); }
     CMyButton* GetMenuButton() const { return mMenuButton.get(); }
     const std::string& GetNextLevelPath() const { return mNextLevelPath; }
@@ -77,7 +85,7 @@ protected:
 
     const MinigameKind mKind;
     MinigameFrame mFrame;
-    std::unique_ptr<CMyButton> mSkipButton;
+    std::unique_ptr<SkipButton> mSkipButton;
     std::unique_ptr<CMyButton> mHowToPlayButton;
     EmberImage* mSkipBarLeft = nullptr;
     EmberImage* mSkipBarRight = nullptr;
