@@ -351,6 +351,27 @@ Seeds ZoneFileSeeds() {
              "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"}};
 }
 
+// Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20
+// the bow), the level file, and after the marker line the object list it names.
+Seeds MinigameLevelSeeds() {
+    const std::string objects =
+        "<objects>\n"
+        "  <Object image=\"images/ep_3/mirrors/frame.png\" pos=\"10 20\" render_queue=\"2\"/>\n"
+        "  <Object image=\"images/ep_3/mirrors/ray.png\" pos=\"-30 900\" render_queue=\"-255\"/>\n"
+        "</objects>\n";
+    const std::string level = "<level level_type=\"mirrors_minigame\" "
+                              "background=\"data/levels/fuzz/second.xml\" "
+                              "next_level=\"data/levels/main_menu/mainmenu.xml\"/>";
+    const std::string mirrors = "\x05" + level + "\n--8<--\n" + objects;
+    return {{"valid-mirrors", mirrors},
+            {"valid-tiresius-room", "\x09<level level_type=\"tiresius_room_minigame\" next_level=\"\"/>"},
+            {"valid-bow-without-next-level", "\x14<level level_type=\"bow_minigame\"/>"},
+            {"damaged-truncated", Truncated(mirrors)},
+            {"damaged-flipped", Flipped(mirrors)},
+            {"damaged-outside-paths",
+             "\x0b<level background=\"../../etc/passwd\" next_level=\"/etc/hostname\"/>\n--8<--\n<x"}};
+}
+
 struct Target {
     const char* name;
     std::function<Seeds()> seeds;
@@ -373,6 +394,7 @@ int main(int argc, char** argv) {
         {"xml_parser_fuzz", XmlSeeds},
         {"xml_properties_roundtrip_fuzz", PropertyRoundTripSeeds},
         {"zone_file_fuzz", ZoneFileSeeds},
+        {"minigame_level_fuzz", MinigameLevelSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

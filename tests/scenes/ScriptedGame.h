@@ -10,17 +10,22 @@
 #include "framework/AppConstants.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorShell.h"
 #include "game/DataPath.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
+#include "game/ProfileManager.h"
+#include "game/StartupData.h"
+#include "game/UserProfile.h"
 #include "game/WorldBoard.h"
 #include "kit/KFile.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
+#include "minigames/MinigameKinds.h"
 #include "scene/BaseBoard.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
@@ -109,6 +114,28 @@ public:
     void MoveTo(int x, int y) { mInput.MoveTo(x, y); }
     void PressReturn() { mInput.PressReturn(); }
     void PressEscape() { mInput.PressEscape(); }
+    void PressKey(SDL_Keycode key) { mInput.PressKey(key); }
+    // A press and release right at the point, with no move or rest before it.
+    void PressAndRelease(int x, int y) { mInput.PressAndRelease(x, y); }
+    // The left button held from the first point through the others, a frame each, released at the
+    // last.
+    void Drag(const std::vector<ScreenPoint>& points) { mInput.Drag(points); }
+    // No input for that many frames.
+    void Hold(int frames) { mInput.Hold(frames); }
+    // Play on the main menu with the player's active level set to the path, as a saved game
+    // resumes there; a player without a difficulty takes the casual one.
+    void ResumeAt(const std::string& levelPath) {
+        Ember::CUserProfile* user = GetCurrentUser();
+        if (user == nullptr || Menu() == nullptr) return;
+        if (user->GetDifficulty().empty()) {
+            user->SetDifficulty("casual");
+            Ember::ApplyDifficulty(user);
+        }
+        user->SetActiveLevel(levelPath);
+        ClickWidget(Menu()->GetButton(Ember::CMainMenu::kPlayButtonId));
+    }
+    // Scripts that plan on random rules start the process-wide generator from a known seed.
+    static void SeedRandom(uint32_t seed) { Ember::gRandom.Seed(seed); }
     void Type(const char* text) { mInput.Type(text); }
     void ClickWidget(const Ember::WidgetContainer* widget) {
         if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
@@ -269,8 +296,36 @@ private:
     KPicture mRedrawn;
 };
 
+// The story as installed, with every solved puzzle's level path written down on the way.
+class SolvedPuzzleRecorder : public Ember::BoardStory {
+public:
+    void QuestItemTaken(const std::string& name, Ember::WorldBoard* board) override {
+        story->QuestItemTaken(name, board);
+    }
+    void QuestEnterLevel(Ember::WorldBoard* board) override { story->QuestEnterLevel(board); }
+    void QuestUpdateLevel(Ember::CBaseBoard& board) override { story->QuestUpdateLevel(board); }
+    void QuestUseItemOnZone(Ember::CTransfertZone& zone, std::string itemName) override {
+        story->QuestUseItemOnZone(zone, std::move(itemName));
+    }
+    void QuestClickZone(Ember::CTransfertZone& zone, std::string& itemName) override {
+        story->QuestClickZone(zone, itemName);
+    }
+    void QuestCombineInScene(const std::string& zoneName, Ember::CBaseBoard& board) override {
+        story->QuestCombineInScene(zoneName, board);
+    }
+    void QuestMinigameSolved(const std::string& levelPath) override {
+        solved.push_back(levelPath);
+        story->QuestMinigameSolved(levelPath);
+    }
+    void EraseHint(const std::string& hintName, bool persist) override { story->EraseHint(hintName, persist); }
+    void SetUpCutScene(Ember::CBaseBoard& board) override { story->SetUpCutScene(board); }
+
+    Ember::BoardStory* story = nullptr;
+    std::vector<std::string> solved;
+};
+
 // The program's board kinds, story, close-up views and product name, as the program installs them,
-// put back after the run; every logged line is kept.
+// put back after the run; every logged line is kept; the story's solved puzzles are recorded.
 class ScriptedGameTest : public ::testing::Test {
 protected:
     explicit ScriptedGameTest(std::string outName)
@@ -285,7 +340,12 @@ protected:
         Ember::RegisterHOBoard();
         Ember::RegisterWalkBoard();
         Ember::InstallStory();
+        solvedPuzzles.story = &Ember::GetBoardStory();
+        Ember::SetBoardStory(&solvedPuzzles);
         Ember::RegisterCutSceneBoard();
+        for (const Ember::MinigameKind& kind : Ember::GetMinigameKinds())
+            mMinigames.emplace_back(kind.type, Ember::RegisterBoardKind(kind.type, {}));
+        Ember::RegisterMinigameBoards();
         mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
         mPreviousDialogs = Ember::SetSceneDialogs(mCloseUps.get());
         mProductName = Ember::gProductName;
@@ -300,6 +360,8 @@ protected:
         Ember::SetSceneDialogs(mPreviousDialogs);
         Ember::SetBoardStory(mStory);
         Ember::SetCursorShell(mCursor);
+        for (auto& [type, factory] : mMinigames)
+            Ember::RegisterBoardKind(type, std::move(factory));
         Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
         Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
         Ember::RegisterBoardKind(0, std::move(mHO));
@@ -329,12 +391,14 @@ protected:
     }
 
     DemoGameRun run;
+    SolvedPuzzleRecorder solvedPuzzles;
     // Kept after the run for a person to look at.
     std::filesystem::path out;
     std::vector<std::string> log;
 
 private:
     Ember::BoardFactory mHO, mWalk, mCut;
+    std::vector<std::pair<int, Ember::BoardFactory>> mMinigames;
     Ember::CursorShell* mCursor = nullptr;
     Ember::BoardStory* mStory = nullptr;
     std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;

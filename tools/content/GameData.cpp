@@ -1,6 +1,7 @@
 // The data files of the demo tree: game texts, game settings, item descriptions and the episode
 // image lists.
 #include "tools/content/ContentTree.h"
+#include "tools/content/MinigameContent.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
@@ -143,6 +144,8 @@ std::string EncodeTexts() {
     for (const TextLine& text : kTexts)
         line(text.id, text.text);
     for (const PuzzleText& text : PuzzleCloseUpTexts())
+        line(text.id, text.text);
+    for (const MinigameText& text : MinigameHelpTexts())
         line(text.id, text.text);
     return out;
 }
