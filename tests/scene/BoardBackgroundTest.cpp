@@ -254,11 +254,12 @@ TEST_F(PalmGloveCrabTest, ACrabOfTheListRestsWithItsStayPictureAndWalksOnAsItsel
 TEST_F(PalmGloveCrabTest, RemovingTheCrabLeavesItsWalkerIdle) {
     Ember::CDrawableObject* crab = board->FindObject("crab_1");
     ASSERT_NE(crab, nullptr);
+    const int waypoint = board->mWalkers[0]->GetCurrentWaypoint();
     board->RemoveObject(crab);
     EXPECT_EQ(board->FindObject("crab_1"), nullptr);
     EXPECT_EQ(board->mWalkers[0]->GetObject(), nullptr);
     // Under the address sanitizer a walker that kept the object would touch freed memory here.
     for (int i = 0; i < 100; ++i)
         board->Update();
-    EXPECT_EQ(board->mWalkers[0]->GetCurrentWaypoint(), 0);
+    EXPECT_EQ(board->mWalkers[0]->GetCurrentWaypoint(), waypoint) << "the walker stays idle";
 }

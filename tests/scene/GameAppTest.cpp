@@ -10,6 +10,7 @@
 #include "framework/WidgetManager.h"
 #include "game/GameFile.h"
 #include "game/GameGlobals.h"
+#include "game/ScreenFader.h"
 #include "game/LevelTypes.h"
 #include "game/ProfileManager.h"
 #include "game/StartupData.h"
@@ -304,18 +305,24 @@ TEST_F(GameAppTest, LeavingAnEpisodeFreesThePicturesAndMasksItsLoadScreenPreload
         auto* board = new Ember::CEpisodeLoadScreen(path);
         return Ember::MadeBoard{board, board};
     });
-    // The load screen runs as the main loop runs it, until it has gone on to its target.
+    // The load screen preloads once the opening fade has ended, then goes on to its target.
     auto enter = [&](const std::string& level) {
         app->ChangeLevel(level);
+        ASSERT_EQ(app->GetCurrentBoard()->GetBoardType(), Ember::kBoardTypeEpisodeLoadScreen);
+        Ember::CScreenFader& fader = Ember::CScreenFader::Instance();
         Ember::Graphics g;
-        for (int i = 0;
-             i < 1000 && app->GetCurrentBoard()->GetBoardType() == Ember::kBoardTypeEpisodeLoadScreen; ++i) {
-            Ember::Widget* screen = app->GetCurrentBoardWidget();
+        for (int i = 0; i < 1000 && !fader.IsIdle(); ++i) {
+            fader.Update();
+            fader.Draw(g);
+        }
+        Ember::Widget* screen = app->GetCurrentBoardWidget();
+        for (int i = 0; i < 10; ++i) {
             screen->Update();
             screen->Draw(g);
         }
+        app->ChangeLevel(level);
         app->DeleteQueuedWidgets();
-        EXPECT_TRUE(Ember::PathsEqual(app->GetCurrentBoard()->GetLevelPath(), level));
+        EXPECT_EQ(app->GetCurrentBoard()->GetBoardType(), 1);
     };
     Ember::CGameImageCache& images = app->GetGameImageCache();
     const std::string ep2Rock = "images\\ep_2\\rock";

@@ -569,7 +569,7 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     log.clear();
     ClickAt(*board, 520, 300);
     EXPECT_EQ(board->mPendingLevelPath, gatehouse);
-    EXPECT_THAT(log, Contains("fade out 1.5")) << "the walk through the gate plays first";
+    EXPECT_THAT(log, Contains("fader delay 1.5")) << "the walk through the gate plays first";
     EXPECT_EQ(profile.GetActiveLevel(), gatehouse);
 }
 
