@@ -7,9 +7,10 @@
 // The file is never given up for lost: a save that fails keeps the manager dirty and is tried
 // again (at most once a second from the flush, and at every level change and at shutdown); the
 // previous file is kept as "profiles.xml.bak"; and a file that is there but cannot be read (not
-// XML, not a regular file, larger than kMaxUserFileBytes, more than memory holds) is moved aside
-// to "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup. A
-// missing file means no players. Without a per-user folder nothing is read or written.
+// XML, not a regular file, larger than kMaxUserFileBytes, more than kMaxPlayers players, more than
+// memory holds) is moved aside to "profiles.xml.corrupt-<n>" (never overwritten) while the players
+// come from the backup. A missing file means no players. Without a per-user folder nothing is read
+// or written.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ namespace Ember {
 
 class CProfileManager {
 public:
+    // No one plays with more; a file of more players is damaged (a million empty players would
+    // take minutes and gigabytes to load, and every save after would fail).
+    static constexpr unsigned kMaxPlayers = 10000;
+
     CProfileManager() = default;
     ~CProfileManager();
     CProfileManager(const CProfileManager&) = delete;

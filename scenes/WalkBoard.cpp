@@ -667,7 +667,8 @@ void CWalkBoard::ClickZone() {
         if (target.empty()) return;
         if (!closeUpKind) {
             ChangeLevelKeepHintTimer(target);
-            if (zone->PlayTransferAnimation()) GetBoardShell().FadeOutScreen(1.5f);
+            // A level that cannot be entered is refused: no walk out of a scene that stays.
+            if (IsLevelChangePending() && zone->PlayTransferAnimation()) GetBoardShell().FadeOutScreen(1.5f);
             return;
         }
         if (zone->OpensCloseUp())
