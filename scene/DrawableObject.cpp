@@ -55,32 +55,28 @@ void PlayOnce(const std::string& sound) {
 // Level data may give an image a grid of zero or negative cells, or more cells than it has pixels;
 // such a count is held between 1 and the picture's size, so that no cell size divides by zero and
 // no cell count overflows, and the fault is logged once per image.
-void WarnOnce(const EmberImage* picture, const char* what) {
-    LogLineOnce(std::string("WARNING : image ") + WideToNarrow(picture->GetColorFileName()) + ": " + what);
+void WarnOnce(const EmberImage* picture, const std::string& what) {
+    LogLineOnce("WARNING : image " + WideToNarrow(picture->GetColorFileName()) + ": " + what);
+}
+
+// `count` cells along a side of `pixels`: from 1 to one cell a pixel.
+int CellsAlong(const EmberImage* picture, int count, int pixels, const std::string& side) {
+    if (count < 1) {
+        WarnOnce(picture, side + " below 1 taken as 1");
+        return 1;
+    }
+    const int most = std::max(1, pixels);
+    if (count <= most) return count;
+    WarnOnce(picture, "more " + side + " than pixels along that side taken as " + std::to_string(most));
+    return most;
 }
 
 int CellsAcross(const EmberImage* picture) {
-    const int rows = picture->GetRows();
-    if (rows < 1) {
-        WarnOnce(picture, "rows below 1 taken as 1");
-        return 1;
-    }
-    const int most = std::max(1, picture->GetWidth());
-    if (rows <= most) return rows;
-    WarnOnce(picture, "more rows than the picture is wide taken as its width");
-    return most;
+    return CellsAlong(picture, picture->GetRows(), picture->GetWidth(), "rows");
 }
 
 int CellsDown(const EmberImage* picture) {
-    const int cols = picture->GetCols();
-    if (cols < 1) {
-        WarnOnce(picture, "cols below 1 taken as 1");
-        return 1;
-    }
-    const int most = std::max(1, picture->GetHeight());
-    if (cols <= most) return cols;
-    WarnOnce(picture, "more cols than the picture is high taken as its height");
-    return most;
+    return CellsAlong(picture, picture->GetCols(), picture->GetHeight(), "cols");
 }
 
 int CellCount(const EmberImage* picture) {
