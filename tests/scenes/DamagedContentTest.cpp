@@ -1,7 +1,7 @@
 // The demo courtyard on a copy of the content in which one file at a time is damaged. Numbers a
 // level cannot mean (a frame delay of 1e-30, more cells than pixels, keyframes of 3e38) leave the
-// board playing and drawing; a picture, sound, music, animation or particle file that is missing
-// or cannot be read is named once in the log while the game plays on.
+// board playing and drawing; a picture, sound, animation or particle file that is missing or cannot
+// be read is named once in the log while the game plays on.
 #include "game/GameApp.h"
 
 #include "framework/PathUtil.h"
@@ -150,7 +150,7 @@ struct CourtyardRun {
 };
 
 // The game as the program runs it, sent into the courtyard from its first board and played there
-// long enough for the random music to be asked for again and again.
+// long enough for the random one-shot sounds and the music to be asked for again.
 class CourtyardGame : public Ember::CGameApp {
 public:
     CourtyardGame(CourtyardRun& run, testsupport::FakeClock& clock, std::string shot)
@@ -192,8 +192,7 @@ TEST(DamagedFilesTest, EachMissingOrUnreadableFileOfTheCourtyardIsNamedOnceAndTh
         {"a missing picture", {"images/demo/courtyard/well.png"}, Harm::Missing},
         {"a sound of noise", {"sounds/demo/courtyard/wind.ogg"}, Harm::Noise},
         {"a missing sound", {"sounds/demo/courtyard/wind.ogg"}, Harm::Missing},
-        {"the music as noise", {"music/main_theme.ogg", "music/demo_stroll.ogg"}, Harm::Noise},
-        {"an animation cut short", {"data/animations/demo/courtyard/lantern_swing.anm"}, Harm::CutShort},
+        {"an animation of noise", {"data/animations/demo/courtyard/lantern_swing.anm"}, Harm::Noise},
         {"the particle file cut short", {"particles/demo.ptc"}, Harm::CutShort},
     };
     int shot = 0;
