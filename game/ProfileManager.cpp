@@ -105,7 +105,13 @@ bool CProfileManager::Save(bool deferred) {
     bool written = Write();
     mDirty = !written;
     mLastWriteFailed = !written;
-    if (!written) mLastFailedWriteTime = kit::GetMilliseconds();
+    if (!written) {
+        mLastFailedWriteTime = kit::GetMilliseconds();
+        if (!mSaveFailureTold && mSaveFailureListener) {
+            mSaveFailureTold = true;
+            mSaveFailureListener(GetAppDataFolder());
+        }
+    }
     return written;
 }
 

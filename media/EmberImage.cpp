@@ -54,7 +54,7 @@ bool DecodeNamed(const std::u16string& name, std::string& bytes, KPicture& out) 
     }
     std::string error;
     if (!kit::DecodeImage(narrow, Bytes(*source), source->size(), out, &error)) {
-        LogLine(StrFormat("Image decode failed: %s: %s", narrow, error));
+        LogError(StrFormat("Image decode failed: %s: %s", narrow, error));
         return false;
     }
     bytes.clear();
@@ -143,7 +143,8 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
         mHeight = static_cast<int32_t>(mTexture->getHeight());
     } else {
         // A damaged picture is asked for again by every object that shows it; one line names it.
-        LogLineOnce(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()));
+        LogLineOnce(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()),
+                    LogLevel::Error);
     }
     return mTextureFromFile;
 }

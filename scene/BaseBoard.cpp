@@ -361,7 +361,9 @@ void CBaseBoard::DrawOverlay(Graphics& g) {
         DrawImageFlights(g);
     }
     GetBoardShell().DrawScreenFader(g);
-    if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1)) {
+    // Asked of the system, not of the widget manager: the key counts while held whichever widget
+    // has the keyboard.
+    if (gCheatMode && kit::IsKeyHeld(K_VK_F1 + 1)) {
         for (const auto& zone : mZones)
             zone->DrawDebugRect(g);
     }
@@ -451,6 +453,14 @@ void CBaseBoard::AddObject(CDrawableObject* object) {
     mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
 }
 
+void CBaseBoard::ForgetEmitters() {
+    for (const auto& object : mObjects)
+        object->ForgetEmitter();
+    for (const auto& zone : mZones)
+        zone->ForgetEmitter();
+    mBoardParticles.clear();
+}
+
 void CBaseBoard::RemoveObject(CDrawableObject* object) {
     auto it = std::find_if(mObjects.begin(), mObjects.end(),
                            [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
@@ -466,6 +476,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     }
     for (const auto& zone : mZones)
         zone->ForgetObject(object);
+    for (const auto& walker : mWalkers)
+        walker->ForgetObject(object);
     it = std::find_if(mObjects.begin(), mObjects.end(),
                       [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
     if (it != mObjects.end()) mObjects.erase(it);

@@ -416,10 +416,10 @@ void CDrawableObject::ScaleTo(float sx, float sy, float speed, float delay) {
 }
 
 void CDrawableObject::NormalizeAngle() {
-    while (angle >= 360.0f)
-        angle -= 360.0f;
-    while (angle < 0.0f)
-        angle += 360.0f;
+    // The shared reduction copes with an "angle" attribute of any size, infinity included; this
+    // one keeps 360 itself out.
+    angle = ::Ember::NormalizeAngle(angle);
+    if (angle >= 360.0f) angle -= 360.0f;
 }
 
 CVector2 CDrawableObject::GetPosition() const {

@@ -158,12 +158,17 @@ void CTransfertZone::ReadUseSounds(const CXmlNode& element) {
             element.FindAttribute(i == 0 ? std::string("use_sound") : "use_sound_" + std::to_string(i));
         if (sound == nullptr) return;
         const std::vector<std::string> words = Words(sound->value);
+        if (words.empty() || words.size() > 3) continue;
+        const std::string& path = words[words.size() == 3 ? 1 : 0];
+        // A sound that would leave the game's data (logged by the resolver) is left out; the
+        // chain goes on.
+        if (ResolveDataPath(path).empty()) continue;
         if (words.size() == 1)
-            useSounds[kAnyItem] = ZoneUseSound{words[0], 0.0f};
+            useSounds[kAnyItem] = ZoneUseSound{path, 0.0f};
         else if (words.size() == 2)
-            useSounds[kAnyItem] = ZoneUseSound{words[0], ToFloat(words[1])};
-        else if (words.size() == 3)
-            useSounds[words[0]] = ZoneUseSound{words[1], ToFloat(words[2])};
+            useSounds[kAnyItem] = ZoneUseSound{path, ToFloat(words[1])};
+        else
+            useSounds[words[0]] = ZoneUseSound{path, ToFloat(words[2])};
     }
 }
 

@@ -65,7 +65,15 @@ CWaypointWalker::CWaypointWalker(CDrawableObject* object, const std::string& way
         const float distance = RandomFloat(direction.GetLength());
         mObject->SetPosition(from.baseX + along.x * distance, from.baseY + along.y * distance);
     }
-    if (mObject != nullptr) mObject->boundsHitTest = true;
+    if (mObject != nullptr) {
+        mObject->boundsHitTest = true;
+        // Taken now: the stay picture renames an object whose name comes from its picture.
+        mCrabNumber = CrabNumber(mObject->GetName());
+    }
+}
+
+void CWaypointWalker::ForgetObject(CDrawableObject* object) {
+    if (object != nullptr && object == mObject) mObject = nullptr;
 }
 
 CWaypointWalker::~CWaypointWalker() = default;
@@ -121,14 +129,14 @@ void CWaypointWalker::Update() {
     }
     mObject->SetAnimationSpeed(mSpeedFactor);
 
-    const int crab = CrabNumber(mObject->GetName());
+    const int crab = mCrabNumber;
     Waypoint& waypoint = mWaypoints[mCurrentWaypoint];
     if (waypoint.staying) {
         waypoint.stayTime -= mSpeedFactor * gFrameTime;
         if (waypoint.stayTime <= 0.0f) {
             mCurrentWaypoint = (mCurrentWaypoint + 1) % static_cast<int>(mWaypoints.size());
             RandomizeWaypoint(mCurrentWaypoint);
-            if (crab != 0) mObject->ChangeImage(mObject->GetName(), 0.0f, false);
+            if (crab != 0) mObject->ChangeImage("crab_" + std::to_string(crab), 0.0f, false);
         }
         return;
     }

@@ -10,7 +10,7 @@ namespace Ember {
 
 void StoryEngine::Run(const StoryTable& table, const StoryEvent& event) {
     for (const StoryBlock& block : table) {
-        if (!block.episode.empty() && block.episode != gCurrentEpisode) continue;
+        if (block.episode != kEveryEpisode && block.episode != gCurrentEpisode) continue;
         for (const StoryRow& row : block.rows)
             if (row.independent && MatchesAny(row.triggers, event)) RunRow(row, event);
         for (const StoryRow& row : block.rows) {
@@ -85,6 +85,8 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return mWorld.WasZoneDisabled(c.level, name);
     case Kind::HintErased:
         return mWorld.HasErasedHint(name);
+    case Kind::HintNotErased:
+        return !mWorld.HasErasedHint(name);
     case Kind::SubjectIs:
         return MatchesAny(c.names, event);
     case Kind::ObjectVisible:

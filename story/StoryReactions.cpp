@@ -39,6 +39,7 @@ void StoryReactions::QuestItemTaken(const std::string& name, WorldBoard* board) 
     const bool lateEpisode = gCurrentEpisode == "ep_6" || gCurrentEpisode == "ep_7";
     StoryEvent event{name, StoryMatch::Item, itemBoard, lateEpisode ? current : itemBoard, current};
     mEngine.Run(ItemTakenTable(), event);
+    mEngine.Run(DemoItemTakenTable(), event);
 }
 
 void StoryReactions::QuestEnterLevel(WorldBoard* board) {}
@@ -46,15 +47,22 @@ void StoryReactions::QuestEnterLevel(WorldBoard* board) {}
 void StoryReactions::QuestUseItemOnZone(CTransfertZone& zone, std::string itemName) {
     gWrongClickCount = 0;
     EraseUseHint(itemName);
+    WorldBoard* current = GetWorldHost().GetCurrentBoard();
+    mEngine.Run(DemoItemUsedTable(), StoryEvent{itemName, StoryMatch::Item, current, current, current});
 }
 
 void StoryReactions::QuestClickZone(CTransfertZone& zone, std::string& itemName) {
     EraseClickHint(zone.GetName());
+    WorldBoard* current = GetWorldHost().GetCurrentBoard();
+    mEngine.Run(DemoZoneClickedTable(),
+                StoryEvent{zone.GetName(), StoryMatch::Zone, current, current, current});
 }
 
 void StoryReactions::QuestCombineInScene(const std::string& zoneName, CBaseBoard& board) {
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    mEngine.Run(CombineInSceneTable(), StoryEvent{zoneName, StoryMatch::Zone, &board, &board, current});
+    const StoryEvent event{zoneName, StoryMatch::Zone, &board, &board, current};
+    mEngine.Run(CombineInSceneTable(), event);
+    mEngine.Run(DemoCombineInSceneTable(), event);
 }
 
 void StoryReactions::QuestMinigameSolved(const std::string& levelPath) {

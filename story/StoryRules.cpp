@@ -87,6 +87,10 @@ StoryCondition ZoneWasDisabled(const std::string& zone, const std::string& level
 StoryCondition HintErased(const std::string& hint) {
     return Named(StoryCondition::Kind::HintErased, {hint});
 }
+
+StoryCondition HintNotErased(const std::string& hint) {
+    return Named(StoryCondition::Kind::HintNotErased, {hint});
+}
 StoryCondition SubjectIs(std::vector<std::string> names) {
     return Named(StoryCondition::Kind::SubjectIs, std::move(names));
 }

@@ -25,6 +25,7 @@ struct StoryCondition {
         ZoneWasEnabled,  // the zone `names[0]` was ever enabled in `level`
         ZoneWasDisabled, // the zone `names[0]` was ever disabled in `level`
         HintErased,      // the hint `names[0]` is erased
+        HintNotErased,   // the hint `names[0]` is not erased
         SubjectIs,       // the reaction runs for one of `names` (compared as the table's triggers)
         ObjectVisible,   // the row's board has an object `names[0]` and it is visible
     };
@@ -100,8 +101,12 @@ struct StoryRow {
     bool independent = false;
 };
 
+// The episode of a block whose table is keyed by level paths alone.
+inline constexpr const char* kEveryEpisode = "*";
+
 struct StoryBlock {
-    // The episode whose block this is; empty for a block tested in every episode.
+    // The episode whose block this is ("ep_1" to "ep_7"); empty for the levels outside the
+    // episodes; kEveryEpisode for a block tested whatever the episode.
     std::string episode;
     std::vector<StoryRow> rows;
 };
@@ -135,6 +140,7 @@ StoryCondition ObjectDisabled(const std::string& object, const std::string& leve
 StoryCondition ZoneWasEnabled(const std::string& zone, const std::string& level);
 StoryCondition ZoneWasDisabled(const std::string& zone, const std::string& level);
 StoryCondition HintErased(const std::string& hint);
+StoryCondition HintNotErased(const std::string& hint);
 StoryCondition SubjectIs(std::vector<std::string> names);
 StoryCondition ObjectVisible(const std::string& object);
 

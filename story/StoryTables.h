@@ -13,4 +13,11 @@ const StoryTable& MinigameSolvedTable();
 // By the cut scene's level path, in every episode; the steps act on the cut scene's board.
 const StoryTable& CutSceneSetUpTable();
 
+// The demo's levels, outside the episodes: by the taken item's name, the used item's name, the
+// clicked zone's name and the combine zone's name.
+const StoryTable& DemoItemTakenTable();
+const StoryTable& DemoItemUsedTable();
+const StoryTable& DemoZoneClickedTable();
+const StoryTable& DemoCombineInSceneTable();
+
 } // namespace Ember

@@ -4,6 +4,7 @@
 #include "game/GameApp.h"
 
 #include "framework/Dialog.h"
+#include "framework/Graphics.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
@@ -22,10 +23,12 @@
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
 #include "scene/BaseBoard.h"
+#include "scene/EpisodeLoadScreen.h"
 #include "scene/GameSceneServices.h"
 #include "scene/ObjectList.h"
 #include "scene/PlainBoard.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/ImageFixtures.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -353,6 +356,51 @@ TEST_F(GameAppTest, WithPreloadingANewEpisodeGoesThroughItsLoadScreen) {
     EXPECT_EQ(Board()->GetBoardType(), 1);
     app->ChangeLevel("data/levels/kinds/main_menu.xml");
     EXPECT_EQ(Ember::gCurrentEpisode, "ep_3");
+}
+
+TEST_F(GameAppTest, LeavingAnEpisodeFreesThePicturesAndMasksItsLoadScreenPreloaded) {
+    Level("data/levels/ep_2/riverside/riverside.xml", "level_type=\"walking\"");
+    Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
+    Level("data/levels/episode_load_screen/episode_load_screen.xml", "level_type=\"episode_load_screen\"");
+    for (const char* episode : {"ep_2", "ep_3"}) {
+        const std::string folder = root.path() + "/images/" + episode;
+        WriteFile(folder + "/rock.png", testsupport::PngBytes(testsupport::SolidPicture(4, 4, 0xFF808080u)));
+        WriteFile(folder + "/images_list.xml", std::string("<list a=\"images\\") + episode + "\\rock\"/>");
+    }
+    Start();
+    Ember::gGameSettings.load_all_resources = true;
+    Ember::RegisterBoardKind(Ember::kBoardTypeEpisodeLoadScreen, [](const std::string& path) {
+        auto* board = new Ember::CEpisodeLoadScreen(path);
+        return Ember::MadeBoard{board, board};
+    });
+    // The load screen runs as the main loop runs it, until it has gone on to its target.
+    auto enter = [&](const std::string& level) {
+        app->ChangeLevel(level);
+        Ember::Graphics g;
+        for (int i = 0;
+             i < 1000 && app->GetCurrentBoard()->GetBoardType() == Ember::kBoardTypeEpisodeLoadScreen; ++i) {
+            Ember::Widget* screen = app->GetCurrentBoardWidget();
+            screen->Update();
+            screen->Draw(g);
+        }
+        app->DeleteQueuedWidgets();
+        EXPECT_TRUE(Ember::PathsEqual(app->GetCurrentBoard()->GetLevelPath(), level));
+    };
+    Ember::CGameImageCache& images = app->GetGameImageCache();
+    const std::string ep2Rock = "images\\ep_2\\rock";
+    const std::string ep3Rock = "images\\ep_3\\rock";
+
+    enter("data/levels/ep_2/riverside/riverside.xml");
+    ASSERT_NE(images.GetHitMask(ep2Rock), nullptr) << "the load screen preloaded the episode's picture";
+    EXPECT_FALSE(images.IsPinned(ep2Rock));
+    const size_t cached = images.GetCount();
+
+    enter("data/levels/ep_3/camp/camp.xml");
+    EXPECT_EQ(images.GetHitMask(ep2Rock), nullptr) << "the old episode's mask is gone";
+    EXPECT_NE(images.GetHitMask(ep3Rock), nullptr);
+    EXPECT_EQ(images.GetCount(), cached) << "one picture went, one came";
+    // Pictures the whole run uses stay.
+    EXPECT_NE(app->GetFallbackImage(), nullptr);
 }
 
 TEST_F(GameAppTest, LeavingTheMenuFadesItsMusicUnlessForTheEpisodeLoadScreen) {

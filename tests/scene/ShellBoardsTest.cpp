@@ -3,6 +3,7 @@
 // recording shell and host of the board tests, with the frame time as the clock.
 #include "scene/ShellBoards.h"
 #include "framework/EmberAppBase.h"
+#include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "game/GameGlobals.h"
 #include "game/LevelTypes.h"
@@ -486,6 +487,42 @@ TEST_F(EpisodeLoadTest, NothingLoadsWhileTheFaderRunsAndAnEpisodeWithoutAnImageL
     EXPECT_TRUE(Ember::gEpisodeAnimationFiles.empty()) << "nothing of an episode without images is loaded";
     Update(screen);
     EXPECT_EQ(screen.mPendingLevelPath, "data/levels/ep_3/camp/camp.xml");
+}
+
+TEST_F(EpisodeLoadTest, WithoutAnEpisodeNothingIsPreloadedAndARefusedTargetIsAskedForOnce) {
+    // The level picker can open the screen outside the episodes.
+    Ember::gCurrentEpisode.clear();
+    Ember::gEpisodeAnimationFiles.clear();
+    WriteData("data/animations/ep_3/walk.anm", "");
+    WriteData("data/animations/menu.anm", "");
+    std::vector<std::string> lines;
+    Ember::LogCapture previous =
+        Ember::SetLogCapture([&](const std::string& line) { lines.push_back(line); });
+    const struct {
+        std::string target;
+        std::string refusal;
+    } cases[] = {
+        {"", "ERROR : level change without a level path ignored"},
+        {"data/levels/ep_3/nowhere.xml",
+         "ERROR : level change refused, no level file: data/levels/ep_3/nowhere.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        lines.clear();
+        TestEpisodeScreen screen("data/levels/episode_load_screen/episode_load_screen.xml");
+        screen.SetTargetLevel(c.target);
+        EXPECT_TRUE(Ember::gEpisodeAnimationFiles.empty()) << "no animation folder is scanned";
+        for (int i = 0; i < 100; ++i) {
+            screen.Update();
+            screen.Draw(g);
+        }
+        EXPECT_EQ(ImagesRequested(), 0);
+        EXPECT_TRUE(screen.mPendingLevelPath.empty());
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.rfind(c.refusal, 0) == 0; }),
+                  1);
+    }
+    Ember::SetLogCapture(std::move(previous));
 }
 
 TEST_F(EpisodeLoadTest, TheBarIsDrawnAtItsPlaceForTheProgress) {

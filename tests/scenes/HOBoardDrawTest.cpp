@@ -269,4 +269,24 @@ TEST_F(HOBoardHintDrawTest, TrailAndFlightParticlesDrawIntoTheBoardsDrawing) {
     EXPECT_EQ(trail.outside + burst.outside, 0);
 }
 
+TEST_F(HOBoardHintDrawTest, UnderAnOpenCloseUpOrChestTheBoardLeavesItsFlightsAndTrailsToIt) {
+    WriteLevel({{"cup", 100, 100}, {"coin", 300, 100}},
+               R"(<o draw_name="1" need_parts="cup"/><o draw_name="2" need_parts="coin"/>)");
+    auto board = Enter();
+    board->UseHint();
+    Click(*board, 310, 110);
+    Update(*board, 3);
+    ASSERT_EQ(board->CountFlyingItems(), 1);
+    ASSERT_FALSE(board->GetHintFlights().empty());
+    for (int id : {-1, int(Ember::CBaseBoard::kCloseUpDialog), int(Ember::CBaseBoard::kChestDialog)}) {
+        SCOPED_TRACE(id);
+        if (id >= 0) OpenDialog(id);
+        trail.intoContext = burst.intoContext = 0;
+        DrawOverlayFrame(*board);
+        EXPECT_EQ(trail.intoContext > 0, id < 0);
+        EXPECT_EQ(burst.intoContext > 0, id < 0);
+        if (id >= 0) CloseDialog(id);
+    }
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "kit/KFile.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
+#include "media/ImageFont.h"
 #include "scene/BaseBoard.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
@@ -34,6 +35,7 @@
 #include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/SolidPoint.h"
+#include "tests/scenes/TextContrast.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -79,6 +81,8 @@ struct Script {
     std::vector<std::string> fallbackImages;
     std::set<std::string> missingFiles;
     size_t done = 0;
+    // What the texts measured: a line per area, for a person to read.
+    std::vector<std::string> contrasts;
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
 };
@@ -128,6 +132,51 @@ public:
         Click(x + offsetX, y + offsetY);
         return true;
     }
+    // The texts drawn in each area of the frame on screen stand out from what lies under them by
+    // at least `least` (the frame is drawn once more without its texts to compare). An area with
+    // no text in it fails too. Gives what it measured, area by area.
+    std::vector<TextMeasure> ExpectReadable(const std::string& what, const std::vector<Ember::Rect>& areas,
+                                            double least = 4.5) {
+        KPicture with, without;
+        std::vector<TextMeasure> measures;
+        if (!GetWindow()->readBackBuffer(with) || !DrawWithoutText(without)) {
+            mScript.failures.push_back(what + ": the frame could not be read");
+            return measures;
+        }
+        int index = 0;
+        for (const Ember::Rect& area : areas) {
+            const TextMeasure m = MeasureText(with, without, area);
+            measures.push_back(m);
+            const std::string name = what + " #" + std::to_string(index++);
+            mScript.contrasts.push_back(name + ": " + std::to_string(m.glyphs) + " glyphs, least contrast " +
+                                        std::to_string(m.least));
+            if (m.glyphs == 0)
+                mScript.failures.push_back(name + ": no text found");
+            else if (m.least < least)
+                mScript.failures.push_back(name + ": a glyph stands out by " + std::to_string(m.least) +
+                                           " only");
+        }
+        return measures;
+    }
+    // The frame on screen drawn again with every image font hidden; the next frame is drawn whole.
+    bool DrawWithoutText(KPicture& picture) {
+        Ember::ImageFont::SetGlyphsHiddenForTesting(true);
+        GetWidgetManager()->MarkAllDirty();
+        mRedrawing = true;
+        int lastTime = 0;
+        double accumulator = 0;
+        DrawApp(*GetGraphics());
+        PresentFrame(lastTime, accumulator);
+        mRedrawing = false;
+        Ember::ImageFont::SetGlyphsHiddenForTesting(false);
+        GetWidgetManager()->MarkAllDirty();
+        picture = std::move(mRedrawn);
+        return !picture.empty();
+    }
+    static Ember::Rect AreaOf(const Ember::WidgetContainer* widget) {
+        return widget != nullptr ? Ember::Rect(widget->X(), widget->Y(), widget->Width(), widget->Height())
+                                 : Ember::Rect();
+    }
     // A dialog of that id once its opening fade has run.
     template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
     template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
@@ -155,6 +204,11 @@ public:
 
 protected:
     void FlipScreen() override {
+        if (mRedrawing) {
+            // A frame drawn for measuring only: kept, never shown.
+            GetWindow()->readBackBuffer(mRedrawn);
+            return;
+        }
         mInput.DeliverOne();
         if (mScript.done < mScript.steps.size() && mInput.Empty()) {
             Step& step = mScript.steps[mScript.done];
@@ -211,6 +265,8 @@ private:
     std::string mPrefix;
     testsupport::ScriptedInput mInput;
     int mFramesInStep = 0;
+    bool mRedrawing = false;
+    KPicture mRedrawn;
 };
 
 // The program's board kinds, story, close-up views and product name, as the program installs them,
@@ -255,6 +311,8 @@ protected:
         EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
         for (const std::string& failure : script.failures)
             ADD_FAILURE() << failure;
+        for (const std::string& line : script.contrasts)
+            std::printf("text contrast: %s\n", line.c_str());
         for (const std::string& path : script.fallbackImages)
             ADD_FAILURE() << "no picture for " << path;
         for (const std::string& path : script.missingFiles)
