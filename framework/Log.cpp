@@ -1,4 +1,5 @@
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 
 #include "framework/StringUtil.h"
 
@@ -6,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace Ember {
 
@@ -15,6 +17,7 @@ std::mutex gMutex;
 LogCapture gCapture;
 std::FILE* gStream = nullptr;
 std::optional<bool> gEverything;
+std::set<std::string, std::less<>> gLoggedOnce;
 
 bool ContainsWord(std::string_view text, std::string_view lowerWord) {
     if (text.size() < lowerWord.size()) return false;
@@ -80,8 +83,22 @@ void LogError(std::string_view text) {
     Log(LogLevel::Error, text);
 }
 
+void LogLineOnce(std::string_view text) {
+    LogLineOnce(text, LevelOfLine(text));
+}
+
+void LogLineOnce(std::string_view text, LogLevel level) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (gLoggedOnce.count(text) != 0) return;
+        gLoggedOnce.emplace(text);
+    }
+    Log(level, text);
+}
+
 LogCapture SetLogCapture(LogCapture capture) {
     std::lock_guard<std::mutex> lock(gMutex);
+    gLoggedOnce.clear();
     std::swap(gCapture, capture);
     return capture;
 }

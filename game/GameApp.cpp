@@ -3,6 +3,7 @@
 #include "framework/AppConstants.h"
 #include "framework/Dialog.h"
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
@@ -107,6 +108,16 @@ std::string MusicKey(const std::string& path) {
     std::string key = ToLowerNarrowCopy(path);
     std::replace(key.begin(), key.end(), '/', '\\');
     return key;
+}
+
+// A sound or music file that gives nothing to play is named once, with why; it is asked for
+// again and again (a random sound, a track after each pause), and stays silent.
+void LogUnplayable(const char* what, const std::string& name) {
+    bool there = false;
+    for (const char* extension : {"", ".ogg", ".wav"})
+        there = there || KResource::exists(name + extension);
+    LogLineOnce("ERROR : " + std::string(what) + " " + name +
+                (there ? " cannot be played (not Ogg Vorbis or WAV, or damaged)" : " is missing"));
 }
 
 } // namespace
@@ -413,6 +424,9 @@ void CGameApp::EnterEpisodeOf(const std::string& path, std::string& target) {
 }
 
 void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
+    // Whoever asks (the first level, the picker, a starter's target, a board), a level that cannot
+    // be entered leaves everything as it is.
+    if (!CanEnterLevel(path)) return;
     gLevelChangeInProgress = true;
     ReleaseIdleSounds();
     ReleaseAllEmitters();
@@ -428,7 +442,8 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
         const bool follow = next != nullptr && !next->value.empty() && starterDepth < kMaxStarterChain;
         // A chain of starters that leads back to itself would never end.
         if (next != nullptr && !next->value.empty() && !follow)
-            LogWarning("Episode starter " + target + " leads through too many starters; the level stays");
+            LogLineOnce("Episode starter " + target + " leads through too many starters; the level stays",
+                        LogLevel::Warning);
         if (follow) {
             // The change it leads to saves the profile itself.
             ChangeLevelInChain(next->value, starterDepth + 1);
@@ -498,7 +513,10 @@ int CGameApp::PlaySound(const std::string& name, bool looped, int volume, bool s
     if (sounds == nullptr || !HasSoundDevice()) return -1;
     const std::u16string wide = NarrowToWide(name);
     const int channel = sounds->LoadSample(wide, volume);
-    if (channel == -1) return -1;
+    if (channel == -1) {
+        LogUnplayable("sound", name);
+        return -1;
+    }
     if (looped) sounds->SetSampleLooping(channel, 0.0f);
     if (secondCopy && sounds->IsSamplePlaying(channel)) {
         const int second = sounds->GetFreeSampleId();
@@ -564,10 +582,16 @@ int CGameApp::PlayMusic(const std::string& path, bool looped) {
     auto found = mMusicIds.find(key);
     if (found != mMusicIds.end()) {
         id = found->second;
+        // A track that did not open plays nothing; the music that runs goes on.
+        if (id == -1) return -1;
     } else {
         id = static_cast<int>(mMusicIds.size());
-        music->LoadStreamToId(id, NarrowToWide(key));
-        mMusicIds[key] = id;
+        const bool opened = music->LoadStreamToId(id, NarrowToWide(key));
+        mMusicIds[key] = opened ? id : -1;
+        if (!opened) {
+            LogUnplayable("music", key);
+            return -1;
+        }
     }
     if (id == mCurrentMusicId) return id;
 

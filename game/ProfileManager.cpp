@@ -49,6 +49,11 @@ void CProfileManager::Load() {
 bool CProfileManager::ReadPlayers(const std::string& path) {
     std::unique_ptr<CXmlNode> root = CXmlNode::Load(path, kMaxUserFileBytes);
     if (!root) return false;
+    if (root->GetChildCount() > kMaxPlayers) {
+        LogLine("ERROR : " + path + " holds " + std::to_string(root->GetChildCount()) +
+                " players, more than " + std::to_string(kMaxPlayers));
+        return false;
+    }
     try {
         for (unsigned i = 0; i < root->GetChildCount(); ++i) {
             auto user = std::make_unique<CUserProfile>(this, std::u16string());

@@ -7,11 +7,11 @@
 // The file is never given up for lost: a save that fails keeps the manager dirty and is tried
 // again (at most once a second from the flush, and at every level change and at shutdown); the
 // previous file is kept as "profiles.xml.bak"; and a file that is there but cannot be read (not
-// XML, not a regular file, larger than kMaxUserFileBytes, more than memory holds) is moved aside
-// to "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup. A
-// missing file means no players. Without a per-user folder nothing is read or written. The first
-// save of a run that fails is told to the save-failure listener (the application tells the
-// player); later failures only keep the manager dirty.
+// XML, not a regular file, larger than kMaxUserFileBytes, more than kMaxPlayers players, more than
+// memory holds) is moved aside to "profiles.xml.corrupt-<n>" (never overwritten) while the players
+// come from the backup. A missing file means no players. Without a per-user folder nothing is read
+// or written. The first save of a run that fails is told to the save-failure listener (the
+// application tells the player); later failures only keep the manager dirty.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +24,10 @@ namespace Ember {
 
 class CProfileManager {
 public:
+    // No one plays with more; a file of more players is damaged (a million empty players would
+    // take minutes and gigabytes to load, and every save after would fail).
+    static constexpr unsigned kMaxPlayers = 10000;
+
     CProfileManager() = default;
     ~CProfileManager();
     CProfileManager(const CProfileManager&) = delete;

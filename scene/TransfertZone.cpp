@@ -5,11 +5,11 @@
 #include "framework/StringUtil.h"
 #include "framework/Transform.h"
 #include "game/BoardShell.h"
-#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
@@ -80,9 +80,7 @@ ZoneHelpText ReadHelpText(const std::string& value) {
 
 // The root "level_type" of a level file; empty when the file does not load.
 std::string LevelTypeOf(const std::string& levelPath) {
-    const std::string disk = ResolveDataPath(levelPath);
-    if (disk.empty()) return {};
-    const std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(levelPath);
     return root ? root->GetAttribute("level_type") : std::string();
 }
 

@@ -3,9 +3,9 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/TwisterRandom.h"
-#include "game/DataPath.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
@@ -80,9 +80,7 @@ CWaypointWalker::~CWaypointWalker() = default;
 
 void CWaypointWalker::LoadWaypoints() {
     mWaypoints.clear();
-    const std::string disk = ResolveDataPath(mWaypointPath);
-    if (disk.empty()) return;
-    const std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(mWaypointPath);
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode& element = *root->ChildAt(static_cast<int>(i));

@@ -8,7 +8,6 @@
 #include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
-#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameApp.h"
 #include "game/GameGlobals.h"
@@ -185,8 +184,7 @@ void CHOBoard::LoadLevel() {
 }
 
 void CHOBoard::LoadHiddenObjects(const std::string& path) {
-    const std::string disk = ResolveDataPath(path);
-    const std::unique_ptr<CXmlNode> root = disk.empty() ? nullptr : CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));

@@ -342,13 +342,21 @@ Seeds ZoneFileSeeds() {
         "     stay_time_max=\"0.2\" stay_time_min=\"0.1\"/>\n"
         "  <p pos=\"300 120\"/>\n"
         "</path>\n";
-    return {{"valid-zones.xml", zones},
-            {"valid-waypoints.xml", waypoints},
-            {"damaged-truncated.xml", Truncated(zones)},
-            {"damaged-flipped.xml", Flipped(zones)},
-            {"damaged-numbers.xml",
-             "<z><rect_zone rect=\"-2147483648 nan 2147483647 1e40\" help_pos=\"1\" "
-             "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"}};
+    return {
+        {"valid-zones.xml", zones},
+        {"valid-waypoints.xml", waypoints},
+        {"damaged-truncated.xml", Truncated(zones)},
+        {"damaged-flipped.xml", Flipped(zones)},
+        {"damaged-numbers.xml",
+         "<z><rect_zone rect=\"-2147483648 nan 2147483647 1e40\" help_pos=\"1\" "
+         "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"},
+        // What a damaged level gave: numbers beyond any screen or time, in every place one is read.
+        {"damaged-hostile.xml",
+         "<zones><rect_zone name=\"z\" rect=\"99999999999999999999 -3e38 3e38 65536\" "
+         "help_pos=\"3e38 -3e38\" help_text=\"1 1e-30\" use_sound=\"s 3e38\" render_queue=\"-99999999999\" "
+         "transfert_anim_scale_point=\"-3e38 3e38\" particle_system_pos=\"1e39 1e39\"/>"
+         "<p pos=\"3e38 3e38\" delta_pos=\"-3e38 3e38\" move_speed_max=\"1e-30\" move_speed_min=\"-3e38\" "
+         "stay_time_max=\"3e38\" stay_time_min=\"1e-30\"/></zones>"}};
 }
 
 // Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20

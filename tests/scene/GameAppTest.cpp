@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -173,7 +174,6 @@ TEST_F(GameAppTest, EveryLevelChangeAttachesOneBoardOfItsTypeAndDeletesTheOldAft
     for (const Ember::LevelTypeRow& row : Ember::GetLevelTypeTable())
         if (row.type != Ember::kBoardTypeEpisodeStarter)
             cases.push_back({std::string("data/levels/kinds/") + row.word + ".xml", row.type});
-    cases.push_back({"data/levels/odd/missing.xml", 0});
     cases.push_back({"data/levels/odd/no_type.xml", 0});
     cases.push_back({"data/levels/odd/wrong_case.xml", 0});
     cases.push_back({"data/levels/kinds/cut_scene.xml", 4});
@@ -213,6 +213,75 @@ TEST_F(GameAppTest, EveryLevelChangeAttachesOneBoardOfItsTypeAndDeletesTheOldAft
         }
         EXPECT_EQ(KindBoard::live().size(), 1u);
     }
+}
+
+TEST_F(GameAppTest, ALevelThatCannotBeEnteredLeavesTheBoardThePlayerAndTheEpisodeAsTheyWere) {
+    WriteFile(root.path() + "/data/levels/ep_3/cut/cut.xml", "<level level_type=\"walking\" backgr");
+    WriteFile(root.path() + "/data/levels/ep_3/text/text.xml", "not a level at all");
+    Level("data/levels/starters/to_gone.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/ep_3/gone.xml\"");
+    Level("data/levels/starters/to_cut.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/ep_3/cut/cut.xml\"");
+    Level("data/levels/starters/self.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/starters/self.xml\"");
+    Start();
+    Ember::CProfileManager& players = *app->GetProfileManager();
+    players.CreateUser(u"ann");
+    players.SelectUser(u"ann");
+    app->ChangeLevel("data/levels/kinds/walking.xml");
+    struct Case {
+        std::string path;
+        // The level named in the refusal.
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"data/levels/ep_3/gone.xml", "data/levels/ep_3/gone.xml"},
+        {"data/levels/ep_3/cut/cut.xml", "data/levels/ep_3/cut/cut.xml"},
+        {"data/levels/ep_3/text/text.xml", "data/levels/ep_3/text/text.xml"},
+        {"data/levels/starters/to_gone.xml", "data/levels/ep_3/gone.xml"},
+        {"data/levels/starters/to_cut.xml", "data/levels/ep_3/cut/cut.xml"},
+    };
+    for (bool preload : {false, true}) {
+        Ember::gGameSettings.load_all_resources = preload;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path + (preload ? " preloading" : ""));
+            players.GetCurrentUser()->SetActiveLevel("data/levels/kinds/walking.xml");
+            Ember::gCurrentEpisode = "ep_2";
+            KindBoard* before = Board();
+            const int entries = story.entries;
+            MarkProfiles();
+            testsupport::LogCapture lines;
+
+            for (int attempt = 0; attempt < 3; ++attempt)
+                app->ChangeLevel(c.path);
+
+            EXPECT_EQ(Board(), before);
+            EXPECT_EQ(story.entries, entries);
+            EXPECT_FALSE(Ember::gLevelChangeInProgress);
+            EXPECT_EQ(players.GetActiveLevel(), "data/levels/kinds/walking.xml");
+            // A starter is entered (and its episode taken) before its target is refused.
+            if (c.path == c.refused) {
+                EXPECT_EQ(Ember::gCurrentEpisode, "ep_2");
+            }
+            EXPECT_EQ(ReadFile(ProfilesPath()), "marker") << "nothing to save";
+            EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                                    [&](const std::string& line) {
+                                        return line.find("level change refused") != std::string::npos &&
+                                               line.find(c.refused) != std::string::npos;
+                                    }),
+                      1)
+                << "once, however often it is asked for";
+        }
+    }
+    // A starter that leads to itself stays where it is and says so once.
+    testsupport::LogCapture lines;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        app->ChangeLevel("data/levels/starters/self.xml");
+    EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                            [](const std::string& line) {
+                                return line.find("too many starters") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(GameAppTest, ALevelChangeClosesTheDialogsOfTheGameOnly) {

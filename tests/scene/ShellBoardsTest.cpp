@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace scenetest;
@@ -270,6 +272,31 @@ TEST_F(MainMenuTest, EachButtonsEffect) {
             if (line == "options" || line == "shutdown" || line.rfind("open dialog", 0) == 0) seen = line;
         EXPECT_EQ(seen.empty() ? "nothing" : seen, c.expected) << "button " << c.id;
         EXPECT_EQ(log.front(), "sound sounds/game_sounds/button_click once 100");
+        manager.RemoveWidget(menu.get());
+        menu.reset();
+    }
+}
+
+TEST_F(MainMenuTest, PlayStaysOnTheMenuWhenTheSavedLevelCannotBeEnteredAndKeepsIt) {
+    WriteData("data/levels/demo/cut.xml", "<level level_type='walking' backgro");
+    WriteData("data/levels/demo/text.xml", "a level, it said");
+    profile.SetDifficulty("casual");
+    for (const std::string level :
+         {"data/levels/demo/gone.xml", "data/levels/demo/cut.xml", "data/levels/demo/text.xml"}) {
+        SCOPED_TRACE(level);
+        profile.SetActiveLevel(level);
+        TestMenu& m = Menu();
+        testsupport::LogCapture lines;
+        m.ButtonDepress(TestMenu::kPlayButtonId);
+        Update(m, 100);
+        EXPECT_TRUE(m.mPendingLevelPath.empty());
+        EXPECT_EQ(profile.GetActiveLevel(), level);
+        EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                                [&](const std::string& line) {
+                                    return line.find("level change refused") != std::string::npos &&
+                                           line.find(level) != std::string::npos;
+                                }),
+                  1);
         manager.RemoveWidget(menu.get());
         menu.reset();
     }

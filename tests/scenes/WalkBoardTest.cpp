@@ -25,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -378,6 +379,33 @@ TEST_F(WalkBoardTest, ATransferAnimationDelaysTheFadeOut) {
     EXPECT_THAT(log, Not(Contains(::testing::StartsWith("fade out"))));
     EXPECT_THAT(log, Contains("fader delay 1.5"));
     EXPECT_EQ(board->mPendingLevelPath, "");
+}
+
+TEST_F(WalkBoardTest, AZoneToALevelThatCannotBeEnteredLeavesThePlayerHereInTheLight) {
+    TutorialSeen();
+    WriteData("data/animations/walk_in.anm", "");
+    for (const std::string hall : {"", "<level level_type=\"walking\" backgr", "no XML here"}) {
+        SCOPED_TRACE(hall);
+        std::filesystem::remove(dir.file(kHall));
+        if (!hall.empty()) WriteData(kHall, hall);
+        profile.SetActiveLevel(kLevel);
+        auto board = Enter();
+        board->FindZone("gate")->transferAnimation = "data/animations/walk_in.anm";
+        board->Update();
+        log.clear();
+        testsupport::LogCapture lines;
+        ClickAt(*board, 50, 50);
+        Update(*board, 200);
+        EXPECT_FALSE(board->IsLevelChangePending());
+        EXPECT_EQ(profile.GetActiveLevel(), kLevel);
+        EXPECT_FALSE(std::any_of(log.begin(), log.end(),
+                                 [](const std::string& line) { return line.rfind("fade out", 0) == 0; }));
+        EXPECT_TRUE(std::any_of(lines.lines().begin(), lines.lines().end(), [](const std::string& line) {
+            return line.find(std::string("level change refused")) != std::string::npos &&
+                   line.find(kHall) != std::string::npos;
+        }));
+        Leave(board);
+    }
 }
 
 TEST_F(WalkBoardTest, AGroundItemFliesToTheToolbarAndItsShadowStaysHidden) {
