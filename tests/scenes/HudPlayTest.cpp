@@ -5,9 +5,9 @@
 #include "game/CreateUserDialog.h"
 #include "game/SelectDifficultyDialog.h"
 #include "game/UserProfile.h"
+#include "game/WorldHost.h"
 #include "media/EmberImage.h"
 #include "scene/MainMenu.h"
-#include "game/WorldHost.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <algorithm>
@@ -103,38 +103,42 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
          [](Game& g) {
              Ember::CWalkBoard* board = Walk(g);
              return g.OnLevel(kCourtyard) && board != nullptr && g.IsScreenFaderIdle() &&
-                    board->GetTutorialAlpha() == 1.0f &&
-                    std::sin(3.0f * board->GetTutorialTime()) > 0.995f;
+                    board->GetTutorialAlpha() == 1.0f && std::sin(3.0f * board->GetTutorialTime()) > 0.995f;
          },
          {},
          [](Game& g) {
-             g.ExpectReadable("tutorial",
-                              {{495, 239, 130, 100},
-                               {525, 389, 130, 100},
-                               {730, 424, 120, 100},
-                               {625, 132, 130, 100},
-                               {775, 174, 230, 80},
-                               {48, 261, 285, 100},
-                               {730, 549, 270, 100},
-                               {320, 574, 320, 100},
-                               {67, 589, 170, 50},
-                               {312, 0, 400, 42}});
+             g.ExpectReadable("tutorial", {{495, 239, 130, 100},
+                                           {525, 389, 130, 100},
+                                           {730, 424, 120, 100},
+                                           {625, 132, 130, 100},
+                                           {775, 174, 230, 80},
+                                           {48, 261, 285, 100},
+                                           {730, 549, 270, 100},
+                                           {320, 574, 320, 100},
+                                           {67, 589, 170, 50},
+                                           {312, 0, 400, 42}});
              g.Click(900, 40);
          }},
         {"courtyard",
-         [](Game& g) { return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60; },
+         [](Game& g) {
+             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+         },
          {},
          [](Game& g) { g.ClickObject("key"); }},
         // The key flew in with the toolbar up; with the pointer away it slides down again.
         {"toolbar-hidden",
-         [](Game& g) { return Holds(g, "key") && HudAt(g, Ember::gToolbarHideOffset) && g.FramesInStep() >= 30; },
+         [](Game& g) {
+             return Holds(g, "key") && HudAt(g, Ember::gToolbarHideOffset) && g.FramesInStep() >= 30;
+         },
          {},
          [](Game& g) { g.MoveTo(kStripX[0], kStripY); }},
     };
     for (size_t i = 0; i < std::size(kStripX); ++i) {
         const std::string at = std::to_string(kStripX[i]);
         const bool last = i + 1 == std::size(kStripX);
-        script.steps.push_back({"risen-at-" + at, [](Game& g) { return HudAt(g, 0.0f); }, {},
+        script.steps.push_back({"risen-at-" + at,
+                                [](Game& g) { return HudAt(g, 0.0f); },
+                                {},
                                 [&, last](Game& g) {
                                     if (!last) {
                                         g.MoveTo(512, 250);
@@ -146,7 +150,8 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
                                 }});
         if (last) break;
         const int nextX = kStripX[i + 1];
-        script.steps.push_back({"hidden-after-" + at, [](Game& g) { return HudAt(g, Ember::gToolbarHideOffset); },
+        script.steps.push_back({"hidden-after-" + at,
+                                [](Game& g) { return HudAt(g, Ember::gToolbarHideOffset); },
                                 {},
                                 [nextX](Game& g) { g.MoveTo(nextX, kStripY); }});
     }
@@ -169,12 +174,10 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
                                 Ember::WorldHost& host = Ember::GetWorldHost();
                                 Walk(g)->ShowHelpText(host.GetText(4509) + u" " + host.GetText(3701), 0.0f);
                             }});
-    script.steps.push_back({"long-help-line",
-                            HelpLineAtRest,
-                            {},
-                            [](Game& g) {
+    script.steps.push_back({"long-help-line", HelpLineAtRest, {}, [](Game& g) {
                                 // Two lines: the big strip.
-                                ExpectHelpLineReadable(g, "long help line", "images/interface/hud/help_line_back_big");
+                                ExpectHelpLineReadable(g, "long help line",
+                                                       "images/interface/hud/help_line_back_big");
                                 KWindow::postQuitRequest();
                             }});
     Play(script);

@@ -32,9 +32,9 @@ inline double ContrastRatio(uint32_t a, uint32_t b) {
 }
 
 struct TextMeasure {
-    int glyphs = 0;           // glyphs measured
-    double least = 0;         // the lowest glyph contrast (0 when no glyph was found)
-    Ember::Rect textBounds;   // of every text pixel found in the area
+    int glyphs = 0;         // glyphs measured
+    double least = 0;       // the lowest glyph contrast (0 when no glyph was found)
+    Ember::Rect textBounds; // of every text pixel found in the area
 };
 
 // Pixels closer than this in every channel count as unchanged.

@@ -151,8 +151,12 @@ TEST_F(ContentTree, PicturesWithTransparencyArePng) {
 // carry.
 TEST_F(ContentTree, HudPicturesFitThePlacesTheScenesGiveThem) {
     kit::SetDataRoot(root);
-    auto load = [](const std::string& path) { return std::unique_ptr<Ember::EmberImage>(Ember::LoadEmberImage(path, true)); };
-    auto alpha = [](Ember::EmberImage& image, int x, int y) { return image.GetPixels()[y * image.GetWidth() + x] >> 24; };
+    auto load = [](const std::string& path) {
+        return std::unique_ptr<Ember::EmberImage>(Ember::LoadEmberImage(path, true));
+    };
+    auto alpha = [](Ember::EmberImage& image, int x, int y) {
+        return image.GetPixels()[y * image.GetWidth() + x] >> 24;
+    };
     const std::string hud = "images/interface/hud/";
 
     // Drawn 640 down; the strip starts 665 down, between x 150 and 874.

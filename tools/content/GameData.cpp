@@ -232,8 +232,8 @@ void WriteGameData(ContentWriter& out) {
 }
 
 const std::vector<int>& ShellTextIds() {
-    static const std::vector<int> ids = {-2, -1, 1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 14, 15, 16, 17,
-                                         18, 19, 20, 21, 23, 24, 25, 26, 27, 30, 33, 34, 36, 37, 38,
+    static const std::vector<int> ids = {-2, -1, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                         21, 23, 24, 25, 26, 27, 30, 33, 34, 36, 37, 38,
                                          // The board base's remarks for a click on nothing.
                                          4650, 4651, 4652, 4653};
     return ids;
