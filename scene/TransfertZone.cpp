@@ -9,6 +9,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
+#include "game/DataPath.h"
 #include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
