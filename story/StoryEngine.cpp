@@ -113,7 +113,7 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.EnableObject(LevelOf(a, event), a.name, a.fade, a.delay);
         break;
     case Kind::AddImage:
-        mWorld.AddObject(LevelOf(a, event), a.text, a.x, a.y, a.number);
+        mWorld.AddObject(LevelOf(a, event), a.path, a.x, a.y, a.number);
         break;
     case Kind::Move:
         mWorld.MoveObject(LevelOf(a, event), a.name, a.x, a.y, a.animate, a.speed, a.delay);
@@ -134,7 +134,7 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.RemoveItem(a.name);
         break;
     case Kind::SetFlag:
-        mWorld.SetFlag(a.name, a.text);
+        mWorld.SetFlag(a.name, a.value);
         break;
     case Kind::Count:
         mWorld.IncrementFlag(a.name);
@@ -179,10 +179,10 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.RevealObject(event.rowBoard, a.name);
         break;
     case Kind::PlaceResult:
-        mWorld.PlaceResult(event.rowBoard, a.name, a.text);
+        mWorld.PlaceResult(event.rowBoard, a.name, a.replaced);
         break;
     case Kind::ObjectAnimation:
-        mWorld.SetObjectAnimation(event.rowBoard, a.name, a.text, a.loop);
+        mWorld.SetObjectAnimation(event.rowBoard, a.name, a.path, a.loop);
         break;
     case Kind::ObjectCellsOnce:
         mWorld.ShowObjectCellsOnce(event.rowBoard, a.name);
@@ -191,7 +191,7 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.FadeInObject(event.rowBoard, a.name, a.speed, a.delay);
         break;
     case Kind::StandingPose:
-        mWorld.SetStandingPose(event.rowBoard, a.name, a.text);
+        mWorld.SetStandingPose(event.rowBoard, a.name, a.path);
         break;
     case Kind::When:
         if (!AllHold(a.guard, event)) break;

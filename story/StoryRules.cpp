@@ -123,7 +123,7 @@ StoryAction FadeIn(const std::string& object, const std::string& level, float af
 }
 StoryAction AddImage(const std::string& image, float x, float y, int renderQueue, const std::string& level) {
     StoryAction a = Step(StoryAction::Kind::AddImage, {}, level);
-    a.text = image;
+    a.path = image;
     a.x = x;
     a.y = y;
     a.number = renderQueue;
@@ -156,7 +156,7 @@ StoryAction Remove(const std::string& item) {
 }
 StoryAction SetFlag(const std::string& flag, const std::string& value) {
     StoryAction a = Step(StoryAction::Kind::SetFlag, flag);
-    a.text = value;
+    a.value = value;
     return a;
 }
 StoryAction Count(const std::string& flag) {
@@ -220,12 +220,12 @@ StoryAction Reveal(const std::string& object) {
 }
 StoryAction PlaceResult(const std::string& object, const std::string& replaced) {
     StoryAction a = Step(StoryAction::Kind::PlaceResult, object);
-    a.text = replaced;
+    a.replaced = replaced;
     return a;
 }
 StoryAction ObjectAnimation(const std::string& object, const std::string& path, bool loop) {
     StoryAction a = Step(StoryAction::Kind::ObjectAnimation, object);
-    a.text = path;
+    a.path = path;
     a.loop = loop;
     return a;
 }
@@ -240,7 +240,7 @@ StoryAction ObjectFadeIn(const std::string& object, float step, float after) {
 }
 StoryAction StandingPose(const std::string& object, const std::string& path) {
     StoryAction a = Step(StoryAction::Kind::StandingPose, object);
-    a.text = path;
+    a.path = path;
     return a;
 }
 StoryAction When(std::vector<StoryCondition> guard, std::vector<StoryAction> then) {

@@ -41,14 +41,14 @@ struct StoryAction {
         Hide,            // the object `name` is disabled and hidden after `delay` (faded with `fade`)
         Forget,          // the object `name` is recorded as disabled; the screen is left alone
         Show,            // the object `name` is enabled, faded in after `delay` with `fade`
-        AddImage,        // the image `text` is added at (x, y) in render queue `number`
+        AddImage,        // the image `path` is added at (x, y) in render queue `number`
         Move,            // the object `name` moves to (x, y) at `speed` after `delay`
         ZoneOn,          // the zone `name` is enabled
         ZoneOff,         // the zone `name` is disabled
         OnGround,        // the item `name` lies on the ground
         Give,            // the item `name` is taken, with no board
         Remove,          // the item `name` leaves the inventory
-        SetFlag,         // the flag `name` becomes `text`
+        SetFlag,         // the flag `name` becomes `value`
         Count,           // the counter flag `name` goes up by one
         AddTask,         // task `number` is added, before task `before` (-1: at the end)
         CompleteTask,    // task `number` is completed
@@ -63,19 +63,24 @@ struct StoryAction {
         BlockInput,      // the current board ignores input for `delay`
         CountAsFound,    // the row's board counts its object `name` as found
         Reveal,          // the row's board shows its object `name` at full alpha
-        PlaceResult,     // the row's board shows its object `name` where its object `text` is, and
+        PlaceResult,     // the row's board shows its object `name` where its object `replaced` is, and
                          // counts it as found
-        ObjectAnimation, // the row's board's object `name` gets the animation `text`
+        ObjectAnimation, // the row's board's object `name` gets the animation `path`
         ObjectCellsOnce, // the row's board's object `name` shows and plays its cells once
         ObjectFadeIn,    // the row's board's first object `name` fades in by `speed` after `delay`
-        StandingPose,    // the row's board's object `name` goes on with the looped animation `text`
+        StandingPose,    // the row's board's object `name` goes on with the looped animation `path`
                          // when its current one ends
         When,            // the steps `then` run when every condition of `guard` holds
     };
     Kind kind = Kind::Hide;
     std::string name;
     std::string level;
-    std::string text;
+    // A flag's new value (empty erases the flag).
+    std::string value;
+    // An image or animation file.
+    std::string path;
+    // The object whose place another takes.
+    std::string replaced;
     float x = 0.0f;
     float y = 0.0f;
     float delay = 0.0f;
