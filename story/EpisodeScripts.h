@@ -17,7 +17,8 @@ struct StoryAction;
 
 class EpisodeScripts {
 public:
-    EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(world), mEngine(engine) {}
+    // Makes the scripts the engine's routines, by their names.
+    EpisodeScripts(StoryWorld& world, StoryEngine& engine);
 
     void StartObjectAnimation(const std::string& object, const std::string& path, bool looped);
 
