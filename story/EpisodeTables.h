@@ -5,4 +5,8 @@
 
 namespace Ember {
 
+StoryBlock Episode1UseBlock();
+StoryBlock Episode1ClickBlock();
+StoryBlock Episode1EntryBlock();
+
 } // namespace Ember

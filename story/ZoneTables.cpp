@@ -6,17 +6,17 @@
 namespace Ember {
 
 const StoryTable& UseItemOnZoneTable() {
-    static const StoryTable table = {};
+    static const StoryTable table = {Episode1UseBlock()};
     return table;
 }
 
 const StoryTable& ClickZoneTable() {
-    static const StoryTable table = {};
+    static const StoryTable table = {Episode1ClickBlock()};
     return table;
 }
 
 const StoryTable& EnterLevelTable() {
-    static const StoryTable table = {};
+    static const StoryTable table = {Episode1EntryBlock()};
     return table;
 }
 
