@@ -2,6 +2,7 @@
 #include "framework/AppConstants.h"
 #include "game/GameApp.h"
 #include "media/AppMediaServices.h"
+#include "minigames/MinigameKinds.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
 #include "scenes/CloseUpDialogMaker.h"
@@ -22,5 +23,6 @@ int main() {
     Ember::InstallStory();
     Ember::RegisterCutSceneBoard();
     Ember::RegisterCloseUpDialogs();
+    Ember::RegisterMinigameBoards();
     return Ember::RunGame(std::make_unique<Ember::CGameApp>());
 }

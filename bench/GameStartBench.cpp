@@ -13,6 +13,7 @@
 // they lie, the menu button and the cursor, and the black overlay the level fades in from; and,
 // as every level change saves the players, the same durable save of a players file printed by
 // TinyXML (the old file kept as a backup, the new one written beside it, synced and renamed over).
+#include "BenchData.h"
 #include "BenchDecode.h"
 #include "BenchImages.h"
 
@@ -95,12 +96,22 @@ struct DemoTree {
     DemoTree() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const fs::path content = Ember::FindDataRoot(kit::GetProgramFolder(), "kaldoran");
+        if (!TheGameData().found()) {
+            problem = TheGameData().problem;
+            return;
+        }
+        const fs::path content = TheGameData().root;
         // Real folders down to the levels folder, links below, so that the bench's own level files
-        // never land in the checked-in content through a link.
-        LinkEntries(content, root.path, "data");
-        LinkEntries(content / "data", root.path / "data", "levels");
-        LinkEntries(content / "data/levels", root.path / "data/levels", "");
+        // never land in the checked-in content through a link. A tree that cannot be laid out is
+        // reported by the benchmarks, not thrown out of them.
+        try {
+            LinkEntries(content, root.path, "data");
+            LinkEntries(content / "data", root.path / "data", "levels");
+            LinkEntries(content / "data/levels", root.path / "data/levels", "");
+        } catch (const fs::filesystem_error& e) {
+            problem = std::string("the demo tree could not be laid out: ") + e.what();
+            return;
+        }
         Write(root.path / kMenuLevel,
               "<level level_type=\"main_menu\" background=\"data/levels/bench_menu/objects.xml\"/>");
         Write(root.path / "data/levels/bench_menu/objects.xml",
@@ -116,8 +127,18 @@ struct DemoTree {
         Ember::InstallAppMedia();
         Ember::InstallGameSceneServices();
     }
-    // The data root is process-wide and other benchmarks point it elsewhere.
-    void Use() const { kit::SetDataRoot(root.path.string()); }
+    // The data root is process-wide and other benchmarks point it elsewhere. False (and the
+    // benchmark skipped, told why) when the tree could not be made.
+    bool Use(benchmark::State& state) const {
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return false;
+        }
+        kit::SetDataRoot(root.path.string());
+        return true;
+    }
+
+    std::string problem;
 
     bench::BenchDir root;
     bench::BenchDir user;
@@ -158,7 +179,7 @@ struct StartedGame {
 };
 
 void StartUp_Engine(benchmark::State& state) {
-    TheTree().Use();
+    if (!TheTree().Use(state)) return;
     for (auto _ : state) {
         auto game = std::make_unique<StartedGame>(Ember::GetFirstLevel());
         if (!game->ok) {
@@ -179,6 +200,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& extensi
 }
 
 void StartUp_Raw(benchmark::State& state) {
+    if (!TheTree().Use(state)) return;
     const fs::path root = TheTree().root.path;
     std::vector<fs::path> xml = {root / "data/game_settings.xml", root / "data/items_descs.xml"};
     for (int episode = 1; episode <= 7; ++episode)
@@ -223,7 +245,7 @@ void StartUp_Raw(benchmark::State& state) {
 }
 
 void LevelSwitch_Engine(benchmark::State& state) {
-    TheTree().Use();
+    if (!TheTree().Use(state)) return;
     StartedGame game(kMenuLevel);
     if (!game.ok) {
         state.SkipWithError("start-up failed");
@@ -285,7 +307,7 @@ void SavePlayersRaw(const std::string& path) {
 }
 
 void LevelSwitch_Raw(benchmark::State& state) {
-    TheTree().Use();
+    if (!TheTree().Use(state)) return;
     // The same window and the same textures as the engine's; made before timing starts.
     StartedGame game(kMenuLevel);
     if (!game.ok) {

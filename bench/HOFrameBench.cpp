@@ -4,7 +4,7 @@
 // in mid-flight; through the board's Draw and DrawOverlay, against the same textures and glyphs
 // copied with SDL directly at places worked out once beforehand and the trail's particle quads
 // handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
-#include "framework/DataRoot.h"
+#include "BenchData.h"
 #include "framework/Graphics.h"
 #include "framework/StringUtil.h"
 #include "game/BoardShell.h"
@@ -96,7 +96,8 @@ struct HOScene {
     HOScene() {
         window.createOffscreen(1024, 768);
         Ember::Graphics::SetScreenSize(1024, 768);
-        kit::SetDataRoot(Ember::FindDataRoot(kit::GetProgramFolder(), "kaldoran"));
+        if (!bench::TheGameData().found()) return;
+        kit::SetDataRoot(bench::TheGameData().root);
         Ember::SetWorldHost(&host);
         Ember::SetBoardShell(&shell);
         Ember::InstallGameSceneServices();
@@ -247,6 +248,7 @@ HOScene& TheScene() {
 }
 
 void HOFrame_Engine(benchmark::State& state) {
+    if (!bench::TheGameData().Check(state)) return;
     HOScene& s = TheScene();
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
@@ -262,6 +264,7 @@ void HOFrame_Engine(benchmark::State& state) {
 }
 
 void HOFrame_Raw(benchmark::State& state) {
+    if (!bench::TheGameData().Check(state)) return;
     HOScene& s = TheScene();
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");

@@ -94,13 +94,13 @@ bool EventCallback(KInputEvent* event) {
 }
 
 void CrashCallback(const KCrashInfo& info) {
-    LogLine(
+    LogError(
         StrFormat("EXCEPTION CAUGHT: \n\tIsAssert = %s\n\tException Code: %0X\n\t%s\n\tOccurred in %s\n\tOn "
                   "Line: %i\n\t",
                   info.isAssert ? "true" : "false", info.code, info.description, info.file, info.line));
-    LogLine("Begin Stack Dump:");
+    LogError("Begin Stack Dump:");
     for (const auto& frame : info.frames)
-        LogLine(StrFormat("\n\t%s @ %s", frame.first, frame.second));
+        LogError(StrFormat("\n\t%s @ %s", frame.first, frame.second));
 }
 
 double LimitAccumulator(double value) {
@@ -187,8 +187,20 @@ bool EmberAppBase::Init() {
 
     // Relative data paths start at the data root, found from the program's own location so that
     // the program runs from any working folder. A root set before Init (by a test) stays.
-    if (kit::GetDataRoot().empty())
-        kit::SetDataRoot(FindDataRoot(kit::GetProgramFolder(), WideToNarrow(ToLowerWide(mProductName))));
+    if (kit::GetDataRoot().empty()) {
+        DataRootSearch search = SearchGameData();
+        if (search.root.empty()) {
+            // Without its data the game has nothing to show: say where it looked and end.
+            const std::string message = NoGameDataMessage(search);
+            LogError("ERROR : " + message);
+            kit::ShowMessageBox(WideToNarrow(mProductName), message);
+            mGameDataMissing = true;
+            mInstance.reset();
+            return false;
+        }
+        kit::SetDataRoot(search.root);
+        LogLine("Data root: " + search.root);
+    }
 
     OpenLogFile();
     mMedia = CreateAppMedia();
@@ -252,6 +264,10 @@ bool EmberAppBase::Init() {
 
     InitHook();
     return true;
+}
+
+DataRootSearch EmberAppBase::SearchGameData() const {
+    return SearchDataRoot(kit::GetProgramFolder(), WideToNarrow(ToLowerWide(mProductName)), BuildDataTrees());
 }
 
 void EmberAppBase::OpenLogFile() {
@@ -903,7 +919,11 @@ void EmberAppBase::PresentFrame(int& lastTime, double& accumulator) {
         frame->setAddressMode(2);
         // The target holds the whole frame: it replaces the screen's pixels.
         frame->setOpaque(true);
-        if (mWindow) mWindow->clearClipRect();
+        if (mWindow) {
+            mWindow->clearClipRect();
+            // The bars around a letterboxed frame stay black.
+            mWindow->clearTarget(0, 0, 0, 1);
+        }
         frame->blitRect(0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight), 0, 0);
     }
     DrawStatsOverlay();

@@ -5,6 +5,7 @@
 // loop of fixed 10 ms updates and paced frames, turns kit input into widget events, offers the
 // developer's debug keys and overlays, and tears everything down in a fixed order. The game's
 // application derives from it; the rest of the program reaches it through gEmberAppBase.
+#include "framework/DataRoot.h"
 #include "framework/WidgetHost.h"
 #include "kit/KInputEvent.h"
 
@@ -132,6 +133,8 @@ public:
     virtual void PresentFrame(int& lastTime, double& accumulator);
 
     int GetRendererKind() const { return mRendererKind; }
+    // Init ended because no folder held the game's data.
+    bool IsGameDataMissing() const { return mGameDataMissing; }
     int GetMuteCount() const { return mMuteCount; }
     int GetAutoMuteCount() const { return mAutoMuteCount; }
     bool IsVSyncBroken() const { return mVSyncBroken; }
@@ -148,6 +151,8 @@ public:
     static std::u16string GetScreenshotFolder();
 
 protected:
+    // Where Init looks for the game's data (from the program's own folder).
+    virtual DataRootSearch SearchGameData() const;
     // Seams to the kit window that the loop uses; tests replace them to step the loop without a
     // display.
     virtual int GetRefreshRate();
@@ -180,6 +185,7 @@ protected:
     int mColorDepth = 32;
     bool mStatsOverlayOn = false;
     bool mShutdownRequested = false;
+    bool mGameDataMissing = false;
     bool mAutoStartLoadingThread = true;
     bool mMainLoopRunning = false;
     bool mLoadingThreadRunning = false;

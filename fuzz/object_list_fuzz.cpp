@@ -3,6 +3,7 @@
 // tests. Their images come from a host whose cell grid, frame delay and hit-mask size are taken
 // from the input, so bad grids, bad delays and masks of the wrong size are all reached. Nothing
 // read may crash, hang or read out of bounds.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -49,6 +50,11 @@ FuzzHost& Host() {
     return *host;
 }
 
+int CellCount(uint8_t byte) {
+    const int v = static_cast<int8_t>(byte);
+    return (byte & 0x40) != 0 ? v * v * v * 1000 : v % 8;
+}
+
 void Exercise(Ember::CDrawableObject& object, uint8_t seed) {
     for (int i = 0; i < 40; ++i)
         object.Update((i & seed & 1) != 0);
@@ -67,11 +73,13 @@ void Exercise(Ember::CDrawableObject& object, uint8_t seed) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzHost& host = Host();
     if (size < 4) return 0;
-    // The first bytes shape the image and its mask; the rest is the list file.
-    host.image.SetRows(static_cast<int8_t>(data[0]) % 8);
-    host.image.SetCols(static_cast<int8_t>(data[1]) % 8);
+    // The first bytes shape the image and its mask; the rest is the list file. Grids run from a
+    // few cells to far more than the picture's pixels (near the int range), delays from a tenth of
+    // a second down to 1e-38 and below zero.
+    host.image.SetRows(CellCount(data[0]));
+    host.image.SetCols(CellCount(data[1]));
     Ember::AnimInfo info;
-    info.frameDelay = (static_cast<int8_t>(data[2])) / 50.0f;
+    info.frameDelay = std::ldexp(static_cast<float>(static_cast<int8_t>(data[2])), -(data[2] % 134));
     host.image.SetAnimInfo(info);
     host.mask.width = data[3] % 32;
     host.mask.height = data[3] / 8;

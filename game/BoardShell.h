@@ -51,6 +51,8 @@ public:
 
     // The screen starts to darken after `delaySeconds`.
     virtual void FadeOutScreen(float delaySeconds) {}
+    // The fader holds its next step, whatever it is doing, for that long.
+    virtual void DelayScreenFader(float seconds) {}
 
     // Opens the options dialog (dialog 8); over a board it offers the way back to the main menu.
     virtual void ShowOptionsDialog(bool overBoard) {}

@@ -21,7 +21,7 @@ namespace Ember {
 std::u16string GetAllowedNameCharacters() {
     const std::u16string text = GetWorldHost().GetText(-2);
     if (!text.empty()) return text;
-    LogLine(
+    LogWarning(
         "Game text -2 (the characters of a player name) is missing; letters, digits and blanks are allowed");
     std::u16string allowed(1, u' ');
     for (char16_t c = u'0'; c <= u'9'; ++c)

@@ -1,6 +1,6 @@
 #include "game/DataPath.h"
 
-#include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "kit/KFile.h"
 
 #include <vector>
@@ -48,7 +48,7 @@ std::string ResolveDataPath(std::string_view path) {
         std::string shown;
         for (char c : path)
             shown.push_back(static_cast<unsigned char>(c) < 0x20 ? '?' : c);
-        LogLine("ERROR : data path refused (absolute or outside the data folder): " + shown);
+        LogLineOnce("ERROR : data path refused (absolute or outside the data folder): " + shown);
         return {};
     }
     return kit::ResolvePath(clean);

@@ -3,6 +3,7 @@
 #include "framework/AppConstants.h"
 #include "framework/Dialog.h"
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
@@ -93,10 +94,30 @@ constexpr CursorImage kCursorImages[] = {
     {13, "images/interface/cursors/query", false},
 };
 
+// What the player is told when the players cannot be saved: where they would go, and that the
+// game goes on.
+std::u16string UnsavedProgressMessage(const std::u16string& folder) {
+    const std::u16string where = folder.empty()
+                                     ? u"This system names no home folder to keep it in."
+                                     : u"It would be kept in " + folder + u", which cannot be written to.";
+    return u"Your progress cannot be saved. " + where +
+           u"\n\nYou can play on, but what you do in this game will not be kept.";
+}
+
 std::string MusicKey(const std::string& path) {
     std::string key = ToLowerNarrowCopy(path);
     std::replace(key.begin(), key.end(), '/', '\\');
     return key;
+}
+
+// A sound or music file that gives nothing to play is named once, with why; it is asked for
+// again and again (a random sound, a track after each pause), and stays silent.
+void LogUnplayable(const char* what, const std::string& name) {
+    bool there = false;
+    for (const char* extension : {"", ".ogg", ".wav"})
+        there = there || KResource::exists(name + extension);
+    LogLineOnce("ERROR : " + std::string(what) + " " + name +
+                (there ? " cannot be played (not Ogg Vorbis or WAV, or damaged)" : " is missing"));
 }
 
 } // namespace
@@ -112,6 +133,9 @@ CGameApp::CGameApp() {
     mAutoStartLoadingThread = false;
     mTexts = std::make_unique<CGameTexts>();
     mProfileManager = std::make_unique<CProfileManager>();
+    mProfileManager->SetSaveFailureListener([this](const std::u16string& folder) {
+        ShowMessageBox(GetProductName(), UnsavedProgressMessage(folder));
+    });
     mPreviousWorldHost = SetWorldHost(this);
     mPreviousBoardShell = SetBoardShell(this);
 }
@@ -253,7 +277,7 @@ void CGameApp::RunLevelPicker() {
     if (GetSystemShell().PickXmlFile(gStartupFolder + "/data", chosen)) {
         const std::string level = PathInsideFolder(gStartupFolder, chosen);
         if (level.empty())
-            LogLine("Level picker: " + chosen + " lies outside the game's folder; not opened");
+            LogWarning("Level picker: " + chosen + " lies outside the game's folder; not opened");
         else
             ChangeLevel(level);
     }
@@ -298,6 +322,9 @@ void CGameApp::ReleaseGameResources() {
     GetSceneServices().ReleaseSceneResources();
     mSoundDevice.reset();
 
+    // The texts and the players are emptied, not deleted: what is still deleted after this (the
+    // framework's managers, widgets queued for deletion) may ask for a text or the current
+    // player, and then gets an empty text or no player rather than a freed table or manager.
     mTexts = std::make_unique<CGameTexts>();
     mProfileManager->DeleteAllUsers();
     gPassLevelHints.clear();
@@ -357,6 +384,10 @@ void CGameApp::FadeOutScreen(float delaySeconds) {
     CScreenFader::Instance().FadeOut(delaySeconds);
 }
 
+void CGameApp::DelayScreenFader(float seconds) {
+    CScreenFader::Instance().SetDelay(seconds);
+}
+
 int CGameApp::GetPlayerCount() {
     return mProfileManager->GetUserCount();
 }
@@ -393,6 +424,9 @@ void CGameApp::EnterEpisodeOf(const std::string& path, std::string& target) {
 }
 
 void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
+    // Whoever asks (the first level, the picker, a starter's target, a board), a level that cannot
+    // be entered leaves everything as it is.
+    if (!CanEnterLevel(path)) return;
     gLevelChangeInProgress = true;
     ReleaseIdleSounds();
     ReleaseAllEmitters();
@@ -408,7 +442,8 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
         const bool follow = next != nullptr && !next->value.empty() && starterDepth < kMaxStarterChain;
         // A chain of starters that leads back to itself would never end.
         if (next != nullptr && !next->value.empty() && !follow)
-            LogLine("Episode starter " + target + " leads through too many starters; the level stays");
+            LogLineOnce("Episode starter " + target + " leads through too many starters; the level stays",
+                        LogLevel::Warning);
         if (follow) {
             // The change it leads to saves the profile itself.
             ChangeLevelInChain(next->value, starterDepth + 1);
@@ -428,7 +463,7 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
     const MadeBoard made = MakeBoard(type, target);
     WidgetManager* wm = GetWidgetManager();
     if (made.widget == nullptr || made.board == nullptr || wm == nullptr) {
-        LogLine("No board can show " + target);
+        LogError("No board can show " + target);
         delete made.widget;
         gLevelChangeInProgress = false;
         return;
@@ -440,11 +475,17 @@ void CGameApp::ChangeLevelInChain(const std::string& path, int starterDepth) {
     }
 
     Widget* oldWidget = mBoardWidget;
+    WorldBoard* oldBoard = mBoard;
     mBoardWidget = made.widget;
     mBoard = made.board;
     mBoardWidget->Resize(0, 0, GetWidth(), GetHeight());
     wm->AddWidget(mBoardWidget);
     wm->SetFocus(mBoardWidget);
+    // The emitters went back to the pool as the change began, and the new board may hold some of
+    // them now: the old board and its close-ups, deleted after the frame, must not touch them.
+    if (oldBoard != nullptr) oldBoard->ForgetEmitters();
+    for (int id = 0; id <= kLastDialogId; ++id)
+        if (auto* closeUp = dynamic_cast<WorldCloseUp*>(wm->GetDialog(id))) closeUp->ForgetEmitters();
     if (oldWidget != nullptr) {
         wm->RemoveWidget(oldWidget);
         // The change usually runs inside the old board's own update.
@@ -472,7 +513,10 @@ int CGameApp::PlaySound(const std::string& name, bool looped, int volume, bool s
     if (sounds == nullptr || !HasSoundDevice()) return -1;
     const std::u16string wide = NarrowToWide(name);
     const int channel = sounds->LoadSample(wide, volume);
-    if (channel == -1) return -1;
+    if (channel == -1) {
+        LogUnplayable("sound", name);
+        return -1;
+    }
     if (looped) sounds->SetSampleLooping(channel, 0.0f);
     if (secondCopy && sounds->IsSamplePlaying(channel)) {
         const int second = sounds->GetFreeSampleId();
@@ -538,10 +582,16 @@ int CGameApp::PlayMusic(const std::string& path, bool looped) {
     auto found = mMusicIds.find(key);
     if (found != mMusicIds.end()) {
         id = found->second;
+        // A track that did not open plays nothing; the music that runs goes on.
+        if (id == -1) return -1;
     } else {
         id = static_cast<int>(mMusicIds.size());
-        music->LoadStreamToId(id, NarrowToWide(key));
-        mMusicIds[key] = id;
+        const bool opened = music->LoadStreamToId(id, NarrowToWide(key));
+        mMusicIds[key] = opened ? id : -1;
+        if (!opened) {
+            LogUnplayable("music", key);
+            return -1;
+        }
     }
     if (id == mCurrentMusicId) return id;
 

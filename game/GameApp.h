@@ -87,6 +87,8 @@ public:
     EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override;
     const HitMask* GetHitMask(const std::string& key) override { return mImages.GetHitMask(key); }
     void UnloadImage(const std::string& key) override { mImages.Unload(key); }
+    void BeginEpisodePreload() override { mImages.BeginEpisodePreload(); }
+    void EndEpisodePreload() override { mImages.EndEpisodePreload(); }
     size_t GetCachedImageCount() const { return mImages.GetCount(); }
     CGameImageCache& GetGameImageCache() { return mImages; }
     void PrepareHintReloadFrames() { mImages.PrepareHintReloadFrames(); }
@@ -127,6 +129,7 @@ public:
     bool IsScreenFaderIdle() override;
     void DrawScreenFaderWithAlpha(Graphics& g, float alpha) override;
     void FadeOutScreen(float delaySeconds) override;
+    void DelayScreenFader(float seconds) override;
     int GetPlayerCount() override;
     int CountCachedImages() override { return static_cast<int>(mImages.GetCount()); }
 

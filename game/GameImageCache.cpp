@@ -1,5 +1,6 @@
 #include "game/GameImageCache.h"
 
+#include "framework/LogOnce.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "game/DataPath.h"
@@ -41,8 +42,16 @@ EmberImage* CGameImageCache::GetImage(const std::string& path, bool fallback, bo
     if (found != mImages.end()) return found->second.get();
 
     // A path that leaves the data tree is refused (and logged) by the resolver.
-    EmberImage* image = ResolveDataPath(key).empty() ? nullptr : LoadEmberImage(key, true);
-    if (image == nullptr) return fallback ? mFallback.get() : nullptr;
+    const bool refused = ResolveDataPath(key).empty();
+    EmberImage* image = refused ? nullptr : LoadEmberImage(key, true);
+    if (image == nullptr) {
+        // A picture asked for with a fallback is one the level shows; companions (the over and
+        // opened states, hit masks) are asked for without and are often absent. A file that is
+        // there but does not decode was named by the decoder.
+        if (fallback && !refused && !ImageFileExists(key))
+            LogLineOnce("ERROR : picture " + key + " is missing; the fallback picture is drawn");
+        return fallback ? mFallback.get() : nullptr;
+    }
     mImages[key].reset(image);
     if (mPreloadDepth == 0) mPinned.insert(key);
 

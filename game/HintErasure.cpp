@@ -80,13 +80,6 @@ const ItemHintRow kTakeRows[] = {
      "bone_ep7 "
      "board_lock_ep7 sack_ep7 bag_with_hive_ep7",
      {}},
-    // The demo levels lie outside the episodes: their hints are named one by one.
-    {"",
-     "",
-     {{"key", "demo_take_key"},
-      {"silver_coin", "demo_take_coin"},
-      {"amphora_shard_1", "demo_take_shard"},
-      {"rope", "demo_go_to_storeroom"}}},
 };
 
 const ItemHintRow kUseRows[] = {
@@ -134,7 +127,6 @@ const ItemHintRow kUseRows[] = {
      "poker_ep7 tray_ep7 awl_ep7 kitchen_key_ep7 medalion_ep7 bowstring_ep7 cupboard_handle_ep7 vinegar_ep7 "
      "pliers_ep7 feathers_ep7 rope_for_arrows_ep7 bone_ep7 board_lock_ep7 sack_ep7 bag_with_hive_ep7",
      {}},
-    {"", "", {{"key", "demo_open_chest"}}},
 };
 
 // Whether the blank-separated list holds the word.
@@ -179,9 +171,6 @@ void EraseClickHint(const std::string& zoneName) {
         {"to_lattice", "click_on_lattice_increase_ep1", true},
         {"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1", false},
         {"to_code_helper", "look_at_code_ep_1", true},
-        {"to_gatehouse", "demo_go_to_gatehouse", true},
-        {"sea_chest", "demo_open_sea_chest", true},
-        {"round_table", "demo_turn_round_table", true},
     };
     for (const ClickRow& row : kRows) {
         if (row.zone != zoneName) continue;

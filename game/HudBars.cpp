@@ -1,6 +1,7 @@
 #include "game/HudBars.h"
 
 #include "framework/Graphics.h"
+#include "game/GameUtil.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
 
@@ -49,14 +50,18 @@ void DrawPieces(Graphics& g, float x, float y, float width, const BarImages& ima
     const int middle = WidthOf(images.middle);
     const int right = WidthOf(images.right);
     const int pieces = middle > 0
-                           ? static_cast<int>((width - static_cast<float>(left) - static_cast<float>(right)) /
-                                              static_cast<float>(middle))
+                           ? TruncateToPixel((width - static_cast<float>(left) - static_cast<float>(right)) /
+                                             static_cast<float>(middle))
                            : 0;
-    const int top = static_cast<int>(y);
-    int at = static_cast<int>(x);
+    const int top = TruncateToPixel(y);
+    int at = TruncateToPixel(x);
     if (images.left != nullptr) g.DrawImage(images.left, at, top);
     at += left;
-    for (int k = 0; k < pieces; ++k, at += middle)
+    // Pieces past the clip's right edge never show, so a wild width stops there rather than
+    // drawing millions of them.
+    const Rect& clip = g.GetClipRect();
+    const float clipRight = static_cast<float>(clip.x + clip.width) - g.GetTranslateX();
+    for (int k = 0; k < pieces && static_cast<float>(at) < clipRight; ++k, at += middle)
         if (images.middle != nullptr) g.DrawImage(images.middle, at, top);
     if (images.right != nullptr) g.DrawImage(images.right, at, top);
 }

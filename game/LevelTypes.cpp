@@ -1,7 +1,9 @@
 #include "game/LevelTypes.h"
 
+#include "framework/LogOnce.h"
 #include "game/DataPath.h"
 #include "game/XmlNode.h"
+#include "kit/KFile.h"
 
 namespace Ember {
 
@@ -61,7 +63,24 @@ int GetLevelTypeOfWord(std::string_view word) {
 
 std::unique_ptr<CXmlNode> LoadLevelFile(const std::string& levelPath) {
     const std::string disk = ResolveDataPath(levelPath);
-    return disk.empty() ? nullptr : CXmlNode::Load(disk);
+    if (disk.empty()) return nullptr;
+    if (!kit::FileExists(disk)) {
+        LogLineOnce("ERROR : " + levelPath + " is missing");
+        return nullptr;
+    }
+    return CXmlNode::Load(disk);
+}
+
+bool CanEnterLevel(const std::string& levelPath) {
+    const std::string disk = ResolveDataPath(levelPath);
+    const char* why = nullptr;
+    if (disk.empty() || !kit::FileExists(disk) || kit::IsDirectory(disk))
+        why = "no level file";
+    else if (!CXmlNode::Load(disk))
+        why = "the level file cannot be read";
+    if (why == nullptr) return true;
+    LogLineOnce("ERROR : level change refused, " + std::string(why) + ": " + levelPath);
+    return false;
 }
 
 int GetLevelType(const std::string& levelPath) {

@@ -56,7 +56,13 @@ MadeBoard MakeBoard(int type, const std::string& levelPath);
 std::string GetLevelSoundsPath(const std::string& levelPath);
 // The "path" of every child of the sounds file's root that has a "looped" other than "0".
 std::vector<std::string> ReadLoopedSounds(const std::string& soundsPath);
-// A level file the game's data names, as an XML tree; null when refused, missing or unreadable.
+// A level file or another XML file that a level names (object and zone lists, sounds files, scene
+// files), as an XML tree; null when refused, missing or unreadable. A missing or unreadable file is
+// logged once with its path and why; an empty path is no file and no fault.
 std::unique_ptr<CXmlNode> LoadLevelFile(const std::string& levelPath);
+// Whether the level can be entered: its file is there and reads as XML. A level that cannot would
+// open an empty board and become the player's active level; it is refused, and the refusal is
+// logged once with the path and why.
+bool CanEnterLevel(const std::string& levelPath);
 
 } // namespace Ember

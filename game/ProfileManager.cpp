@@ -49,6 +49,11 @@ void CProfileManager::Load() {
 bool CProfileManager::ReadPlayers(const std::string& path) {
     std::unique_ptr<CXmlNode> root = CXmlNode::Load(path, kMaxUserFileBytes);
     if (!root) return false;
+    if (root->GetChildCount() > kMaxPlayers) {
+        LogLine("ERROR : " + path + " holds " + std::to_string(root->GetChildCount()) +
+                " players, more than " + std::to_string(kMaxPlayers));
+        return false;
+    }
     try {
         for (unsigned i = 0; i < root->GetChildCount(); ++i) {
             auto user = std::make_unique<CUserProfile>(this, std::u16string());
@@ -100,7 +105,13 @@ bool CProfileManager::Save(bool deferred) {
     bool written = Write();
     mDirty = !written;
     mLastWriteFailed = !written;
-    if (!written) mLastFailedWriteTime = kit::GetMilliseconds();
+    if (!written) {
+        mLastFailedWriteTime = kit::GetMilliseconds();
+        if (!mSaveFailureTold && mSaveFailureListener) {
+            mSaveFailureTold = true;
+            mSaveFailureListener(GetAppDataFolder());
+        }
+    }
     return written;
 }
 

@@ -7,10 +7,13 @@
 // The file is never given up for lost: a save that fails keeps the manager dirty and is tried
 // again (at most once a second from the flush, and at every level change and at shutdown); the
 // previous file is kept as "profiles.xml.bak"; and a file that is there but cannot be read (not
-// XML, not a regular file, larger than kMaxUserFileBytes, more than memory holds) is moved aside
-// to "profiles.xml.corrupt-<n>" (never overwritten) while the players come from the backup. A
-// missing file means no players. Without a per-user folder nothing is read or written.
+// XML, not a regular file, larger than kMaxUserFileBytes, more than kMaxPlayers players, more than
+// memory holds) is moved aside to "profiles.xml.corrupt-<n>" (never overwritten) while the players
+// come from the backup. A missing file means no players. Without a per-user folder nothing is read
+// or written. The first save of a run that fails is told to the save-failure listener (the
+// application tells the player); later failures only keep the manager dirty.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +24,10 @@ namespace Ember {
 
 class CProfileManager {
 public:
+    // No one plays with more; a file of more players is damaged (a million empty players would
+    // take minutes and gigabytes to load, and every save after would fail).
+    static constexpr unsigned kMaxPlayers = 10000;
+
     CProfileManager() = default;
     ~CProfileManager();
     CProfileManager(const CProfileManager&) = delete;
@@ -52,6 +59,11 @@ public:
     // The per-user data folder followed by "profiles.xml".
     static std::u16string GetProfilesPath();
 
+    // Called once a run, on the first save that does not reach the file, with the folder the
+    // players would be kept in (empty when the system names none).
+    using SaveFailureListener = std::function<void(const std::u16string& folder)>;
+    void SetSaveFailureListener(SaveFailureListener listener) { mSaveFailureListener = std::move(listener); }
+
 private:
     bool Write();
     // Appends the players of a file and selects as loading does; false when it does not load.
@@ -67,6 +79,8 @@ private:
     bool mCorruptFileInPlace = false;
     bool mLastWriteFailed = false;
     uint64_t mLastFailedWriteTime = 0;
+    SaveFailureListener mSaveFailureListener;
+    bool mSaveFailureTold = false;
 };
 
 } // namespace Ember

@@ -11,6 +11,18 @@ namespace Ember {
 
 namespace {
 
+// What marks a file the framework's property store wrote: entries of its kinds, each named by
+// an "id". The name of the root does not tell: ours may carry any name.
+bool IsPropertyStoreFile(const CXmlNode& root) {
+    for (unsigned i = 0; i < root.GetChildCount(); ++i) {
+        const CXmlNode* entry = root.ChildAt(static_cast<int>(i));
+        if (entry == nullptr || entry->FindAttribute("id") == nullptr) continue;
+        for (const char* kind : {"Integer", "Boolean", "Double", "String", "StringArray"})
+            if (entry->GetName() == kind) return true;
+    }
+    return false;
+}
+
 int ReadVolume(const CXmlNode& root, const char* name) {
     const CXmlAttribute* a = root.FindAttribute(name);
     if (!a) return 70;
@@ -27,9 +39,9 @@ void ReadSettingsFile(SettingsFileValues& values) {
     // Without a per-user folder the bare file name would name a file of the game's data folder.
     std::unique_ptr<CXmlNode> root =
         GetAppDataFolder().empty() ? nullptr : CXmlNode::LoadWide(GetSettingsPath());
-    // A file the framework left in its property format ("Properties") is not ours: the defaults
-    // apply and the next write replaces it.
-    if (!root || root->GetName() != "root") {
+    // A file the framework left in its property format is not ours: the defaults apply and the
+    // next write replaces it.
+    if (!root || IsPropertyStoreFile(*root)) {
         values.musicVolume = 70;
         values.sfxVolume = 40;
         return;

@@ -25,7 +25,9 @@ struct GameSettings {
     // Developer switches: off unless the data turns them on, so that a missing or broken
     // settings file never opens them to players.
     bool cheats_can_be_enabled = false;
-    // The player name that switches the developer cheat mode on (when cheats are allowed).
+    // The player name that switches the developer cheat mode on (when cheats are allowed). A
+    // setting rather than a name built into the program, so that a build whose players might
+    // pick the built-in name can reserve another; without the setting it is the usual one.
     std::string cheats_player_name = "wizards";
     int options_checker_x_shift = 0;
     int ho_names_start_draw_y = 671;

@@ -79,7 +79,7 @@ bool OpenShortcutAt(const std::string& path, const std::string& shownName) {
     if (!kit::ReadWholeFile(path, text, kMaxShortcutBytes)) return false;
     const std::string url = ReadShortcutUrl(text);
     if (url.empty()) {
-        LogLine(shownName + " names no http or https address; nothing opened");
+        LogWarning(shownName + " names no http or https address; nothing opened");
         return false;
     }
     return GetSystemShell().OpenUrl(url);
@@ -102,7 +102,7 @@ void OpenSurveyLink() {
 
 bool OpenNamedLink(const std::string& name) {
     if (!IsLinkName(name)) {
-        LogLine("A link named \"" + name + "\" is refused: only a-z, 0-9 and _ may name one");
+        LogWarning("A link named \"" + name + "\" is refused: only a-z, 0-9 and _ may name one");
         return false;
     }
     namespace fs = std::filesystem;

@@ -36,6 +36,9 @@ public:
     // The level is being left: every level sound of the board stops. The looped sound paths of
     // the level being entered come along (they do not change which sounds stop).
     virtual void StopLevelSounds(const std::vector<std::string>& nextLoopedSounds) {}
+    // The level is left and the pool has taken back every emitter: nothing of the board may
+    // touch one again, since the next board may hold it now.
+    virtual void ForgetEmitters() {}
     // The episode load screen's level to go on to once it has preloaded the episode.
     virtual void SetTargetLevel(const std::string& path) {}
     // Flies an item's picture from (x, y) into the inventory toolbar after `delay` seconds; on

@@ -28,6 +28,9 @@ public:
     virtual void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
                             float speed, float delay) {}
 
+    // As WorldBoard::ForgetEmitters, for a close-up that goes with the level it was opened in.
+    virtual void ForgetEmitters() {}
+
     // The opening fade has ended; a board closes the view on a click outside it only then.
     virtual bool IsFullyOpen() const { return true; }
     // The walking board's casual helper points into the open close-up instead of the board.

@@ -29,6 +29,10 @@ public:
     virtual const HitMask* GetHitMask(const std::string& key) { return nullptr; }
     // Frees the cached image and hit mask of that exact cache key, when held.
     virtual void UnloadImage(const std::string& key) {}
+    // Images first loaded between these two calls belong to the episode being preloaded: leaving
+    // the episode frees them. Every other image is kept for the whole run.
+    virtual void BeginEpisodePreload() {}
+    virtual void EndEpisodePreload() {}
     virtual std::u16string GetText(int id) { return {}; }
     // Whether the game-text table holds the id (a held text may be empty).
     virtual bool HasText(int id) const { return false; }

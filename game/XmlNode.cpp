@@ -7,6 +7,7 @@
 #include <new>
 
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
 #include "game/GameFile.h"
@@ -197,12 +198,16 @@ CXmlNode* CXmlNode::ChildAt(int index) const {
 
 std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes, std::string_view source) {
     std::string name = source.empty() ? std::string("XML text") : std::string(source);
+    // A damaged file is read again each time a level that names it is entered; one line names it.
+    const auto report = [&source](const std::string& line) {
+        source.empty() ? LogLine(line) : LogLineOnce(line);
+    };
     if (bytes.empty()) {
-        LogLine("ERROR : " + name + ": the document is empty");
+        report("ERROR : " + name + ": the document is empty");
         return nullptr;
     }
     if (EstimateDepth(bytes) > kMaxDepth) {
-        LogLine("ERROR : " + name + ": XML document nested too deeply");
+        report("ERROR : " + name + ": XML document nested too deeply");
         return nullptr;
     }
     try {
@@ -211,20 +216,20 @@ std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes, std::string_vi
         TiXmlDocument doc;
         doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_LEGACY);
         if (doc.Error()) {
-            LogLine(StrFormat("ERROR : %s: %s (row %i, column %i)", name,
-                              doc.ErrorDesc() ? doc.ErrorDesc() : "", doc.ErrorRow(), doc.ErrorCol()));
+            report(StrFormat("ERROR : %s: %s (row %i, column %i)", name,
+                             doc.ErrorDesc() ? doc.ErrorDesc() : "", doc.ErrorRow(), doc.ErrorCol()));
             return nullptr;
         }
         const TiXmlElement* rootElement = doc.RootElement();
         if (!rootElement) {
-            LogLine("ERROR : " + name + ": no root element");
+            report("ERROR : " + name + ": no root element");
             return nullptr;
         }
         std::unique_ptr<CXmlNode> root;
         ConvertChain(rootElement, nullptr, root);
         return root;
     } catch (const std::bad_alloc&) {
-        LogLine("ERROR : " + name + ": out of memory while reading it");
+        report("ERROR : " + name + ": out of memory while reading it");
         return nullptr;
     }
 }
@@ -235,8 +240,8 @@ std::unique_ptr<CXmlNode> CXmlNode::Load(std::string_view path, size_t maxBytes)
         // A missing file is an ordinary case (optional data, a first start); anything else there
         // is worth a line.
         if (kit::FileExists(path))
-            LogLine("ERROR : " + std::string(path) +
-                    " cannot be read (not a regular file, too large or out of memory)");
+            LogLineOnce("ERROR : " + std::string(path) +
+                        " cannot be read (not a regular file, too large or out of memory)");
         return nullptr;
     }
     return Parse(bytes, path);

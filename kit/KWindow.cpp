@@ -54,8 +54,9 @@ bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, 
         return false;
     }
     mVideoInit = true;
-    Uint32 flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mFullScreen = !windowed;
+    // A full-screen window is made as a window first and shown once it covers the display.
+    Uint32 flags = windowed ? 0 : SDL_WINDOW_HIDDEN;
+    mFullScreen = false;
     mEvents.setQuitRequested(false);
 
     if (mKind == K_OPENGL) {
@@ -88,7 +89,44 @@ bool KWindow::createGameWindow(int width, int height, int depth, bool windowed, 
         close();
         return false;
     }
+    mWidth = width;
+    mHeight = height;
+    if (!windowed) {
+        coverDisplay(true);
+        SDL_ShowWindow(mWindow);
+    }
     return openRenderer(width, height, waitForVSync);
+}
+
+bool KWindow::coverDisplay(bool fullScreen) {
+    if (fullScreen) {
+        // The window first covers the display by itself: where no window manager runs, nothing
+        // else would move it or size it, and SDL would still take it for display-sized.
+        SDL_Rect bounds;
+        int display = SDL_GetWindowDisplayIndex(mWindow);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowBordered(mWindow, SDL_FALSE);
+            SDL_SetWindowPosition(mWindow, bounds.x, bounds.y);
+            SDL_SetWindowSize(mWindow, bounds.w, bounds.h);
+        }
+        // A window manager is asked for full screen proper (above its panels, its own focus).
+        if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            restoreWindowed();
+            return false;
+        }
+        mFullScreen = true;
+        return true;
+    }
+    if (SDL_SetWindowFullscreen(mWindow, 0) != 0) return false;
+    restoreWindowed();
+    mFullScreen = false;
+    return true;
+}
+
+void KWindow::restoreWindowed() {
+    SDL_SetWindowBordered(mWindow, SDL_TRUE);
+    SDL_SetWindowSize(mWindow, mWidth, mHeight);
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool KWindow::createOffscreen(int width, int height) {
@@ -291,9 +329,7 @@ void KWindow::translateEvent(const SDL_Event& event) {
 
 bool KWindow::toggleFullScreen(bool fullScreen) {
     if (!mWindow) return false;
-    if (SDL_SetWindowFullscreen(mWindow, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    mFullScreen = fullScreen;
-    return true;
+    return coverDisplay(fullScreen);
 }
 
 int KWindow::getDisplayRefreshRate() const {

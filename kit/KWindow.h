@@ -84,8 +84,9 @@ public:
     // True while the window has the keyboard focus; window-less targets always have it.
     bool hasFocus() const { return !mWindow || mEvents.hasFocus(); }
 
-    // Switches between full screen (the desktop's mode, the logical screen letterboxed) and a
-    // window; false when the system refused.
+    // Switches between full screen (the desktop's mode, the whole logical screen scaled to fit and
+    // centred between black bars, the pointer mapped back) and a window of the logical size;
+    // false when the system refused. The same with or without a window manager.
     bool toggleFullScreen(bool fullScreen);
     bool isFullScreen() const { return mFullScreen; }
     // The display's refresh rate in Hz, 0 when the system does not say.
@@ -134,6 +135,10 @@ public:
 
 private:
     bool openRenderer(int width, int height, bool waitForVSync);
+    // Full screen: the window covers the display, letterboxed; otherwise the logical size,
+    // centred. False when the system refused.
+    bool coverDisplay(bool fullScreen);
+    void restoreWindowed();
     void releaseTextures();
 
     int mKind;

@@ -142,7 +142,7 @@ bool DescParserW::LoadDescriptor(std::string_view path) {
     mErrorText.clear();
     std::string bytes;
     if (!kit::ReadWholeFile(path, bytes)) {
-        LogLine(StrFormat("Font descriptor not found: %s", std::string(path)));
+        LogError(StrFormat("Font descriptor not found: %s", std::string(path)));
         mCurrentCommand.clear();
         mCurrentLine = 0;
         return false;

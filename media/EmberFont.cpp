@@ -191,7 +191,7 @@ bool EmberFont::ParseFontFile(std::u16string_view path) {
                 if (!image.Get()) {
                     image.Release();
                     LogLine("Font Loading Error:");
-                    LogLine(StrFormat("Could not load Glyph Page: %s", WideToNarrow(path)));
+                    LogError(StrFormat("Could not load Glyph Page: %s", WideToNarrow(path)));
                     return false;
                 }
                 mPages[id].Release();

@@ -1,6 +1,7 @@
 #include "media/EmberImage.h"
 
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/PathUtil.h"
 #include "framework/StrFormat.h"
 #include "framework/StringUtil.h"
@@ -9,6 +10,7 @@
 #include "kit/KResource.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Ember {
@@ -20,6 +22,14 @@ constexpr std::string_view kExtensions[] = {".jpg", ".png", ".tga", ".bmp", ".jp
 
 const uint8_t* Bytes(const std::string& s) {
     return reinterpret_cast<const uint8_t*>(s.data());
+}
+
+// The names a picture asked for without its extension may have on disk, in the order tried.
+std::array<std::string, std::size(kExtensions)> ColorFileNames(const std::string& stem) {
+    std::array<std::string, std::size(kExtensions)> names;
+    for (size_t i = 0; i < std::size(kExtensions); ++i)
+        names[i] = stem + std::string(kExtensions[i]);
+    return names;
 }
 
 // Reads the first of the given names that exists; its name goes to `found`.
@@ -44,7 +54,7 @@ bool DecodeNamed(const std::u16string& name, std::string& bytes, KPicture& out) 
     }
     std::string error;
     if (!kit::DecodeImage(narrow, Bytes(*source), source->size(), out, &error)) {
-        LogLine(StrFormat("Image decode failed: %s: %s", narrow, error));
+        LogError(StrFormat("Image decode failed: %s: %s", narrow, error));
         return false;
     }
     bytes.clear();
@@ -117,10 +127,7 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
     if (KResource::loadFile(narrow, bytes)) {
         found = narrow;
     } else {
-        std::string names[std::size(kExtensions)];
-        for (size_t i = 0; i < std::size(kExtensions); ++i)
-            names[i] = narrow + std::string(kExtensions[i]);
-        if (!ReadFirst(names, bytes, found)) return false;
+        if (!ReadFirst(ColorFileNames(narrow), bytes, found)) return false;
     }
     mColorBytes = std::move(bytes);
     mColorFileName = NarrowToWide(found);
@@ -135,7 +142,9 @@ bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
         mWidth = static_cast<int32_t>(mTexture->getWidth());
         mHeight = static_cast<int32_t>(mTexture->getHeight());
     } else {
-        LogLine(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()));
+        // A damaged picture is asked for again by every object that shows it; one line names it.
+        LogLineOnce(StrFormat("Image decode failed: %s: %s", found, mTexture->getLastError()),
+                    LogLevel::Error);
     }
     return mTextureFromFile;
 }
@@ -293,6 +302,14 @@ EmberImage* LoadEmberImageWide(std::u16string_view path, bool loadAlpha) {
     auto image = std::make_unique<EmberImage>();
     if (!image->LoadImageFile(path, loadAlpha)) return nullptr;
     return image.release();
+}
+
+bool ImageFileExists(std::string_view path) {
+    const std::string narrow(path);
+    if (KResource::exists(narrow)) return true;
+    for (const std::string& name : ColorFileNames(narrow))
+        if (KResource::exists(name)) return true;
+    return false;
 }
 
 EmberImage* DuplicateEmberImage(const EmberImage* image) {

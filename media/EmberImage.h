@@ -102,6 +102,9 @@ private:
 // A new image loaded from the path, or null when no file of that name could be read and decoded.
 EmberImage* LoadEmberImage(std::string_view path, bool loadAlpha);
 EmberImage* LoadEmberImageWide(std::u16string_view path, bool loadAlpha);
+// Whether a file for the picture is there (as named, or with one of the extensions a picture is
+// looked for with), whether or not it decodes.
+bool ImageFileExists(std::string_view path);
 // A copy with its own texture, or null for null.
 EmberImage* DuplicateEmberImage(const EmberImage* image);
 

@@ -57,6 +57,8 @@ struct DrawPool {
 };
 
 DrawPool gDrawPool;
+// Set by tests only, from the main thread.
+bool gGlyphsHidden = false;
 
 int32_t Saturate(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -310,7 +312,7 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
         const int32_t mode = g.GetDrawMode();
         if (run->drawMode != -1) g.SetDrawMode(run->drawMode);
         g.SetColor(run->color);
-        g.DrawImageParts(run->image, pool.parts, parts);
+        if (!gGlyphsHidden) g.DrawImageParts(run->image, pool.parts, parts);
         g.SetDrawMode(mode);
         run = nullptr;
         parts = 0;
@@ -334,6 +336,10 @@ void ImageFont::Render(Graphics& g, double x, double y, const std::u16string& te
     drawRun();
     g.SetColor(saved);
     g.SetColorizeImages(colorize);
+}
+
+void ImageFont::SetGlyphsHiddenForTesting(bool hidden) {
+    gGlyphsHidden = hidden;
 }
 
 void ImageFont::DrawStringUsingGraphics(Graphics& g, int x, int y, const std::u16string& text) {

@@ -66,6 +66,10 @@ public:
     FontData* GetFontData() const { return mFontData; }
     void SetWhiteGlyphs(bool on) { mWhiteGlyphs = on; }
 
+    // While hidden, every image font lays out and measures as ever but draws nothing, so a test
+    // can draw a frame once with its texts and once without and compare them.
+    static void SetGlyphsHiddenForTesting(bool hidden);
+
 private:
     void Render(Graphics& g, double x, double y, const std::u16string& text, const Color& color,
                 std::vector<Rect>* outRects, int* outWidth);

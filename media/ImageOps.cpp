@@ -113,7 +113,7 @@ void RotateImageHue(EmberImage* image, int32_t shift) {
 
 bool ScaleImage(EmberImage* image, float fx, float fy) {
     if (!image) {
-        LogLine("Attempting to pass NULL Pointer");
+        LogError("Attempting to pass NULL Pointer");
         return false;
     }
     uint32_t* pixels = image->GetPixels();
@@ -121,8 +121,8 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
     const double dw = w * static_cast<double>(fx);
     const double dh = h * static_cast<double>(fy);
     auto refuse = [&] {
-        LogLine(StrFormat("ScaleX: %f ScaleY: %f ImageWidth: %d ImageHeight: %d Bits %X", fx, fy, w, h,
-                          reinterpret_cast<uintptr_t>(pixels)));
+        LogError(StrFormat("ScaleX: %f ScaleY: %f ImageWidth: %d ImageHeight: %d Bits %X", fx, fy, w, h,
+                           reinterpret_cast<uintptr_t>(pixels)));
         return false;
     };
     if (fx == 0 || fy == 0 || w == 0 || h == 0 || !pixels) return refuse();
@@ -148,13 +148,13 @@ bool ScaleImage(EmberImage* image, float fx, float fy) {
 
 bool RotateImage(EmberImage* image, int32_t degrees) {
     if (!image) {
-        LogLine(" NULL Pointer Passed ");
+        LogError(" NULL Pointer Passed ");
         return false;
     }
     const uint32_t* pixels = image->GetPixels();
     const int32_t w = image->GetWidth(), h = image->GetHeight();
     if (degrees != 90 && degrees != 180 && degrees != 270) {
-        LogLine(StrFormat("Attempt to call  with invalid rotation: %d", degrees));
+        LogError(StrFormat("Attempt to call  with invalid rotation: %d", degrees));
         return false;
     }
     if (!pixels) return false;

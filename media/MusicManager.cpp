@@ -32,7 +32,7 @@ bool MusicManager::CheckStream(int id, const char* freeText) const {
         return false;
     }
     if (!mStreams[size_t(id)].sound) {
-        LogLine(freeText);
+        LogWarning(freeText);
         return false;
     }
     return true;

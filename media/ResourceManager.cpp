@@ -196,7 +196,7 @@ bool ResourceManager::Fail(const std::u16string& text) {
         if (!mXMLParser->GetFileName().empty())
             mError += u" in File '" + NarrowToWide(mXMLParser->GetFileName()) + u"'.";
     }
-    if (mError.find(u"ResourceManager") != std::u16string::npos) LogLine(mError);
+    if (mError.find(u"ResourceManager") != std::u16string::npos) LogError(WideToNarrow(mError));
     return false;
 }
 

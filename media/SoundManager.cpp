@@ -27,11 +27,11 @@ SoundManager::~SoundManager() {
 
 bool SoundManager::CheckSample(int id, const char* invalidText, const char* freeText) const {
     if (!IsValidId(id)) {
-        LogLine(invalidText);
+        LogWarning(invalidText);
         return false;
     }
     if (!mSamples[size_t(id)].sound) {
-        LogLine(freeText);
+        LogWarning(freeText);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "scene/AnimationFile.h"
 
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/PathUtil.h"
 #include "game/DataPath.h"
 #include "kit/KFile.h"
@@ -10,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <set>
 
 namespace Ember {
 
@@ -20,8 +20,7 @@ namespace {
 constexpr uint64_t kMaxSourceSize = 64u << 20;
 
 void LogMissingOnce(const std::string& path) {
-    static std::set<std::string> logged;
-    if (logged.insert(path).second) LogLine("ERROR : animation file not found: " + path);
+    LogLineOnce("ERROR : animation file not found: " + path);
 }
 
 uint64_t HashPath(const std::string& path) {
@@ -79,7 +78,7 @@ bool LoadAnimationFile(const std::string& path, AnimationCacheEntry& out) {
         return false;
     }
     if (source.size > kMaxSourceSize) {
-        LogLine("ERROR : animation file too large: " + path);
+        LogLineOnce("ERROR : animation file too large: " + path);
         return true;
     }
 
@@ -96,9 +95,11 @@ bool LoadAnimationFile(const std::string& path, AnimationCacheEntry& out) {
         return false;
     }
     std::string why;
-    if (!ParseAnimationText(text, out, why)) LogLine("ERROR : animation file " + path + " refused: " + why);
-    // A file that changed while it was read is parsed again next time rather than kept.
-    if (text.size() == source.size) KeepCompiled(path, source, out);
+    const bool parsed = ParseAnimationText(text, out, why);
+    if (!parsed) LogLineOnce("ERROR : animation file " + path + " refused: " + why);
+    // A file that changed while it was read is parsed again next time rather than kept; so is a
+    // refused one, so that every run names it.
+    if (parsed && text.size() == source.size) KeepCompiled(path, source, out);
     return true;
 }
 

@@ -24,7 +24,6 @@
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
-#include "kit/KFile.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
@@ -75,12 +74,6 @@ std::unique_ptr<CMyButton> CBaseBoard::MakeHudButton(int id, ButtonListener* lis
 
 namespace {
 
-// An XML file that the game's data names; null when it is refused, missing or unreadable.
-std::unique_ptr<CXmlNode> LoadDataXml(const std::string& path) {
-    const std::string disk = ResolveDataPath(path);
-    return disk.empty() ? nullptr : CXmlNode::Load(disk);
-}
-
 // A sound or music path that the game's data names, or empty when it would leave the data
 // (the resolver logs the refusal).
 std::string DataSoundPath(const std::string& path) {
@@ -127,7 +120,7 @@ CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mT
     mFeather->cameraZoomApplies = false;
     mFeather->cameraOffsetApplies = false;
 
-    if (std::unique_ptr<CXmlNode> level = LoadDataXml(mLevelPath)) {
+    if (std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath)) {
         if (const CXmlAttribute* sounds = level->FindAttribute("sounds")) LoadSounds(sounds->value);
         if (const CXmlAttribute* music = level->FindAttribute("music"))
             if (const std::string track = DataSoundPath(music->value); !track.empty())
@@ -368,7 +361,9 @@ void CBaseBoard::DrawOverlay(Graphics& g) {
         DrawImageFlights(g);
     }
     GetBoardShell().DrawScreenFader(g);
-    if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1)) {
+    // Asked of the system, not of the widget manager: the key counts while held whichever widget
+    // has the keyboard.
+    if (gCheatMode && kit::IsKeyHeld(K_VK_F1 + 1)) {
         for (const auto& zone : mZones)
             zone->DrawDebugRect(g);
     }
@@ -458,6 +453,14 @@ void CBaseBoard::AddObject(CDrawableObject* object) {
     mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
 }
 
+void CBaseBoard::ForgetEmitters() {
+    for (const auto& object : mObjects)
+        object->ForgetEmitter();
+    for (const auto& zone : mZones)
+        zone->ForgetEmitter();
+    mBoardParticles.clear();
+}
+
 void CBaseBoard::RemoveObject(CDrawableObject* object) {
     auto it = std::find_if(mObjects.begin(), mObjects.end(),
                            [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
@@ -473,6 +476,8 @@ void CBaseBoard::RemoveObject(CDrawableObject* object) {
     }
     for (const auto& zone : mZones)
         zone->ForgetObject(object);
+    for (const auto& walker : mWalkers)
+        walker->ForgetObject(object);
     it = std::find_if(mObjects.begin(), mObjects.end(),
                       [object](const std::unique_ptr<CDrawableObject>& o) { return o.get() == object; });
     if (it != mObjects.end()) mObjects.erase(it);
@@ -496,7 +501,7 @@ std::vector<CDrawableObject*> CBaseBoard::FindObjectsByName(const std::string& n
 }
 
 void CBaseBoard::LoadSounds(const std::string& soundsPath) {
-    std::unique_ptr<CXmlNode> file = LoadDataXml(soundsPath);
+    std::unique_ptr<CXmlNode> file = LoadLevelFile(soundsPath);
     if (!file) return;
     float fileVolume = 1.0f;
     if (const CXmlAttribute* volume = file->FindAttribute("volume"))
@@ -1598,11 +1603,6 @@ bool IsShellScreen(const std::string& path) {
            PathsEqual(path, "data/levels/episode_load_screen/episode_load_screen.xml");
 }
 
-bool LevelFileExists(const std::string& path) {
-    const std::string file = ResolveDataPath(path);
-    return !file.empty() && kit::FileExists(file) && !kit::IsDirectory(file);
-}
-
 } // namespace
 
 void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {
@@ -1613,10 +1613,7 @@ void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {
         LogLine("ERROR : level change without a level path ignored (level " + mLevelPath + ")");
         return;
     }
-    if (!LevelFileExists(path)) {
-        LogLine("ERROR : level change refused, no level file: " + path);
-        return;
-    }
+    if (!CanEnterLevel(path)) return;
 
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     if (profile != nullptr && !IsShellScreen(path)) profile->SetActiveLevel(path);

@@ -286,6 +286,9 @@ public:
     // Stops every level sound as the level is left. The shell names the loops of the level it
     // enters; they stop too, and that level's own entries start them again.
     void StopLevelSounds(const std::vector<std::string>& nextLevelLoops) override;
+    // Every object, zone and particle effect of the board lets go of its emitter; scenes that
+    // hold more add theirs.
+    void ForgetEmitters() override;
     // Reads a "RandomMusic" element: its tracks and the bounds of the pause between them.
     void LoadRandomMusic(const CXmlNode& element);
     // Starts a track of the random music, played once.

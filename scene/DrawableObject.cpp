@@ -3,6 +3,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "framework/LogOnce.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "framework/Transform.h"
@@ -24,8 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <set>
 
 namespace Ember {
 
@@ -51,30 +52,37 @@ void PlayOnce(const std::string& sound) {
     if (!sound.empty()) GetWorldHost().PlaySound(sound, false, 100, false);
 }
 
-// Level data may give an image a grid of zero or negative cells; such a count is taken as 1 so
-// that no cell size divides by zero, and the fault is logged once per image.
-void WarnOnce(const EmberImage* picture, const char* what) {
-    static std::set<std::pair<const EmberImage*, std::string>> warned;
-    if (warned.insert({picture, what}).second)
-        LogLine(std::string("WARNING : image ") + WideToNarrow(picture->GetColorFileName()) + ": " + what);
+// Level data may give an image a grid of zero or negative cells, or more cells than it has pixels;
+// such a count is held between 1 and the picture's size, so that no cell size divides by zero and
+// no cell count overflows, and the fault is logged once per image.
+void WarnOnce(const EmberImage* picture, const std::string& what) {
+    LogLineOnce("WARNING : image " + WideToNarrow(picture->GetColorFileName()) + ": " + what);
+}
+
+// `count` cells along a side of `pixels`: from 1 to one cell a pixel.
+int CellsAlong(const EmberImage* picture, int count, int pixels, const std::string& side) {
+    if (count < 1) {
+        WarnOnce(picture, side + " below 1 taken as 1");
+        return 1;
+    }
+    const int most = std::max(1, pixels);
+    if (count <= most) return count;
+    WarnOnce(picture, "more " + side + " than pixels along that side taken as " + std::to_string(most));
+    return most;
 }
 
 int CellsAcross(const EmberImage* picture) {
-    const int rows = picture->GetRows();
-    if (rows >= 1) return rows;
-    WarnOnce(picture, "rows below 1 taken as 1");
-    return 1;
+    return CellsAlong(picture, picture->GetRows(), picture->GetWidth(), "rows");
 }
 
 int CellsDown(const EmberImage* picture) {
-    const int cols = picture->GetCols();
-    if (cols >= 1) return cols;
-    WarnOnce(picture, "cols below 1 taken as 1");
-    return 1;
+    return CellsAlong(picture, picture->GetCols(), picture->GetHeight(), "cols");
 }
 
 int CellCount(const EmberImage* picture) {
-    return picture != nullptr ? CellsAcross(picture) * CellsDown(picture) : 1;
+    if (picture == nullptr) return 1;
+    const int64_t cells = int64_t{CellsAcross(picture)} * CellsDown(picture);
+    return static_cast<int>(std::min<int64_t>(cells, std::numeric_limits<int>::max()));
 }
 
 // A frame delay of 0 or less would turn the cell loop endless; it counts as one second.
@@ -102,9 +110,9 @@ int CellHeightOf(const EmberImage* picture) {
 void CheckMaskSize(const HitMask* mask, const EmberImage* picture, const std::string& key) {
     if (mask == nullptr || picture == nullptr) return;
     if (mask->width != picture->GetWidth() || mask->height != picture->GetHeight())
-        LogLine("WARNING : hit mask " + key + " is " + std::to_string(mask->width) + "x" +
-                std::to_string(mask->height) + ", its image " + std::to_string(picture->GetWidth()) + "x" +
-                std::to_string(picture->GetHeight()) + "; points outside the mask miss");
+        LogLineOnce("WARNING : hit mask " + key + " is " + std::to_string(mask->width) + "x" +
+                    std::to_string(mask->height) + ", its image " + std::to_string(picture->GetWidth()) +
+                    "x" + std::to_string(picture->GetHeight()) + "; points outside the mask miss");
 }
 
 bool IsOpaqueWhite(const Color& c) {
@@ -118,8 +126,8 @@ std::string FolderBelowImages(const std::string& imagePath) {
     return folder.size() > 6 ? folder.substr(6) : std::string();
 }
 
-// A position far outside any screen (bad data in an object list) ends at the nearest int, not in
-// an undefined conversion.
+// A value far outside the int range (bad data: a position beyond any screen, an animation's alpha
+// of 1e38) ends at the nearest int, not in an undefined conversion.
 int SaturatedInt(float v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
@@ -226,7 +234,7 @@ void CDrawableObject::LoadFromRecord(const BackgroundObjectRecord& record) {
         animationTransforms = !animation->IsStill();
         animation->SetLooped(record.animationLooped);
         animation->SetLoopFrame(record.loopFrame);
-        color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+        color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
     }
     scrollSpeedX = record.scrollSpeedX;
     scrollSpeedY = record.scrollSpeedY;
@@ -262,7 +270,7 @@ void CDrawableObject::LoadFromXml(const CXmlNode& element) {
         if (looping != nullptr) animation->SetLooped(looping->value != "0");
         if (const CXmlAttribute* f = element.FindAttribute("loop_frame"))
             animation->SetLoopFrame(TextToInt(f->value));
-        color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+        color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
     }
     if (const CXmlAttribute* a = element.FindAttribute("scroll_x_speed"))
         scrollSpeedX = static_cast<float>(TextToDouble(a->value));
@@ -371,7 +379,7 @@ void CDrawableObject::FadeOut(float step, float delay, bool cancelFadeIn) {
 
 void CDrawableObject::SetAlpha(float a) {
     alpha = Clamp(a, 0.0f, 255.0f);
-    color.alpha = static_cast<int>(alpha);
+    color.alpha = SaturatedInt(alpha);
 }
 
 void CDrawableObject::Blink(EmberImage* overlay, int count) {
@@ -408,10 +416,10 @@ void CDrawableObject::ScaleTo(float sx, float sy, float speed, float delay) {
 }
 
 void CDrawableObject::NormalizeAngle() {
-    while (angle >= 360.0f)
-        angle -= 360.0f;
-    while (angle < 0.0f)
-        angle += 360.0f;
+    // The shared reduction copes with an "angle" attribute of any size, infinity included; this
+    // one keeps 360 itself out.
+    angle = ::Ember::NormalizeAngle(angle);
+    if (angle >= 360.0f) angle -= 360.0f;
 }
 
 CVector2 CDrawableObject::GetPosition() const {
@@ -511,7 +519,7 @@ void CDrawableObject::ToggleOpened() {
         PlayOnce(closeSound);
         if (board != nullptr) board->ObjectClosed(shortName);
     }
-    color.alpha = static_cast<int>(opened ? openedAlpha : alpha);
+    color.alpha = SaturatedInt(opened ? openedAlpha : alpha);
 }
 
 void CDrawableObject::ToggleOpenedInstantly() {
@@ -542,7 +550,7 @@ void CDrawableObject::StartAnimation(const std::string& path, bool loop, bool tr
     animation->SetLooped(loop);
     const auto [x, y] = GetDrawPosition(false);
     animation->SetAnchor(x, y);
-    color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+    color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
 }
 
 void CDrawableObject::SetAnimation(const std::string& path, bool loop, bool transforms) {
@@ -718,11 +726,11 @@ void CDrawableObject::DrawMesh(Graphics& g, float drawAlpha, float dx, float dy)
     const float tx = g.GetTranslateX() + dx, ty = g.GetTranslateY() + dy;
     const bool shifted = tx != 0.0f || ty != 0.0f;
     if (shifted) animation->SetOffset(tx, ty);
-    drawTriangles(current, static_cast<int>(drawAlpha * alpha * animation->GetAlpha()));
+    drawTriangles(current, SaturatedInt(drawAlpha * alpha * animation->GetAlpha()));
     if (overImage != nullptr && overAlpha > 0)
-        drawTriangles(overImage, static_cast<int>(overAlpha * drawAlpha * alpha / 255.0f));
+        drawTriangles(overImage, SaturatedInt(overAlpha * drawAlpha * alpha / 255.0f));
     if (openedOverImage != nullptr && openedOverAlpha > 0)
-        drawTriangles(openedOverImage, static_cast<int>(openedOverAlpha * drawAlpha));
+        drawTriangles(openedOverImage, SaturatedInt(openedOverAlpha * drawAlpha));
     if (shifted) animation->SetOffset(0.0f, 0.0f);
 }
 
@@ -731,7 +739,7 @@ void CDrawableObject::DrawCells(Graphics& g, Transform& transform, float drawAlp
     const int index = static_cast<int>(cellIndex);
     const Rect src = CellRect(current, index);
     const auto withAlpha = [this](float a) {
-        return Color{color.red, color.green, color.blue, static_cast<int>(a)};
+        return Color{color.red, color.green, color.blue, SaturatedInt(a)};
     };
     const float f = previousImage != nullptr ? Clamp((255.0f - previousAlpha) / 255.0f, 0.0f, 1.0f) : 1.0f;
     g.SetColorizeImages(true);
@@ -739,7 +747,7 @@ void CDrawableObject::DrawCells(Graphics& g, Transform& transform, float drawAlp
     const auto overlay = [&](float level) {
         g.SetDrawMode(DRAWMODE_ADDITIVE);
         g.SetColorizeImages(true);
-        g.SetColor(Color{255, 255, 255, static_cast<int>(level)});
+        g.SetColor(Color{255, 255, 255, SaturatedInt(level)});
         if (blinkImage != nullptr)
             g.DrawImageTransform(blinkImage, transform, 0.0f, 0.0f);
         else
@@ -784,7 +792,7 @@ void CDrawableObject::DrawCells(Graphics& g, Transform& transform, float drawAlp
 void CDrawableObject::DrawScrolled(Graphics& g, float drawAlpha) {
     EmberImage* current = GetCurrentImage();
     if (current == nullptr) return;
-    const Color tint{color.red, color.green, color.blue, static_cast<int>(color.alpha * drawAlpha)};
+    const Color tint{color.red, color.green, color.blue, SaturatedInt(color.alpha * drawAlpha)};
     g.SetColor(tint);
     if (!IsOpaqueWhite(tint)) g.SetColorizeImages(true);
     g.SetImageFiltering(true);
@@ -865,7 +873,7 @@ void CDrawableObject::Update(bool highlighted) {
     if (hidden) {
         if (emitter != nullptr && alpha > 0) {
             alpha = std::max(alpha - 3.0f, 0.0f);
-            color.alpha = static_cast<int>(alpha);
+            color.alpha = SaturatedInt(alpha);
         }
         if (emitter != nullptr && emitterFollowsVisibility) emitter->SetState(0);
         hiddenTime += gFrameTime;
@@ -1038,9 +1046,9 @@ void CDrawableObject::Update(bool highlighted) {
     }
 
     if (animation)
-        color.alpha = static_cast<int>(animation->GetAlpha() * alpha);
+        color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
     else
-        color.alpha = static_cast<int>(opened ? openedAlpha : alpha);
+        color.alpha = SaturatedInt(opened ? openedAlpha : alpha);
 
     if (emitter != nullptr && emitterFollowsVisibility && emitter->GetState() == 0) emitter->SetState(1);
 
@@ -1081,7 +1089,13 @@ void CDrawableObject::UpdateCells() {
         cellTime += cellSpeed * gFrameTime;
     }
     const float delay = FrameDelay(image);
-    while (cellTime >= delay) {
+    // A delay far below the update step (or a huge speed) would take countless steps: one update
+    // goes at most once round the cells and drops the rest of the time.
+    for (int steps = 0; cellTime >= delay; ++steps) {
+        if (steps == total) {
+            cellTime = std::isfinite(cellTime) ? std::fmod(cellTime, delay) : 0.0f;
+            break;
+        }
         cellTime -= delay;
         const int before = static_cast<int>(cellIndex);
         cellIndex += static_cast<float>(cellDirection);

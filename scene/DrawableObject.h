@@ -191,6 +191,8 @@ public:
     CMeshAnimation* GetAnimation() const { return animation.get(); }
     bool HasAnimation() const { return animation != nullptr; }
     MP_Emitter* GetEmitter() const { return emitter; }
+    // The pool has taken the emitter back; the object no longer touches it.
+    void ForgetEmitter() { emitter = nullptr; }
     void SetEmitterAutoState(bool on) { emitterFollowsVisibility = on; }
 
     // Drawing geometry and hit tests.

@@ -92,13 +92,17 @@ const std::vector<std::string>& CEpisodeLoadScreen::GetEpisodeObjectLists(const 
 }
 
 CEpisodeLoadScreen::CEpisodeLoadScreen(const std::string& levelPath) : CBaseBoard(levelPath) {
-    // The level change has made the new episode current already.
-    if (gEpisodeAnimationFiles.empty()) ScanAnimations("data/animations/" + gCurrentEpisode, true);
+    // The level change has made the new episode current already. Without one (the level picker
+    // can open this screen anywhere) there is nothing to preload: the episode's folder would be
+    // the whole animation folder.
+    const bool inEpisode = !gCurrentEpisode.empty();
+    if (inEpisode && gEpisodeAnimationFiles.empty())
+        ScanAnimations("data/animations/" + gCurrentEpisode, true);
     mBar = ProgressBarImages::Load();
     mAnimationTotal = static_cast<int>(gEpisodeAnimationFiles.size());
     LoadLevelBackground();
 
-    auto images = gEpisodeImageLists.find(gCurrentEpisode);
+    auto images = inEpisode ? gEpisodeImageLists.find(gCurrentEpisode) : gEpisodeImageLists.end();
     if (images == gEpisodeImageLists.end()) {
         mImagesDone = true;
         mNothingToLoad = true;
@@ -128,13 +132,17 @@ void CEpisodeLoadScreen::Update() {
 
     if (!mNothingToLoad && shell.IsScreenFaderIdle()) {
         if (mLoadsSinceDraw >= kLoadsPerDraw) return;
+        WorldHost& host = GetWorldHost();
+        // The episode's images stay cached only until the episode is left.
+        host.BeginEpisodePreload();
         while (mLoadsSinceDraw < kLoadsPerDraw && !mImagesDone) {
-            GetWorldHost().GetImage(*mImagePosition, true, true);
+            host.GetImage(*mImagePosition, true, true);
             ++mImagePosition;
             ++mImagesLoaded;
             ++mLoadsSinceDraw;
             mImagesDone = mImagePosition == mImageSet->end();
         }
+        host.EndEpisodePreload();
         while (mLoadsSinceDraw < kLoadsPerDraw && mImagesDone && !gEpisodeAnimationFiles.empty()) {
             ++mAnimationsLoaded;
             // Building it leaves it in the animation cache.
@@ -144,7 +152,9 @@ void CEpisodeLoadScreen::Update() {
         }
     }
 
-    if (gEpisodeAnimationFiles.empty() && mImagesDone && !IsLevelChangePending()) {
+    // Asked once: a refused target would otherwise be asked for, and logged, on every frame.
+    if (gEpisodeAnimationFiles.empty() && mImagesDone && !IsLevelChangePending() && !mTargetAsked) {
+        mTargetAsked = true;
         ChangeLevel(mTargetLevel, 0.0f);
         LogLine(
             StrFormat("Load time - %i seconds", static_cast<int>((NowMilliseconds() - mStartTime) / 1000)));

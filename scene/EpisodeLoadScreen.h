@@ -50,6 +50,7 @@ private:
     int mAnimationsLoaded = 0;
     uint32_t mStartTime = 0;
     int mLoadsSinceDraw = 0;
+    bool mTargetAsked = false;
 };
 
 } // namespace Ember

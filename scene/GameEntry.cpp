@@ -28,9 +28,10 @@ int RunGame(std::unique_ptr<CGameApp> app) {
         app->ChangeLevel(GetFirstLevel());
         app->Start();
     }
+    const bool dataMissing = !started && app->IsGameDataMissing();
     app.reset();
     device.reset();
-    return 0;
+    return dataMissing ? 1 : 0;
 }
 
 } // namespace Ember

@@ -11,7 +11,8 @@ class CGameApp;
 void StartParticles(int screenWidth, int screenHeight);
 // The first level: the splash screens when the game settings ask for them, else the main menu.
 const char* GetFirstLevel();
-// Runs the game on the application and deletes it; the program's exit status.
+// Runs the game on the application and deletes it; the program's exit status: 1 when no game
+// data was found, else 0.
 int RunGame(std::unique_ptr<CGameApp> app);
 
 } // namespace Ember

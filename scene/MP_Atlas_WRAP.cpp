@@ -82,7 +82,9 @@ void MP_Atlas_WRAP::DestroyTexture() {
 }
 
 void MP_Atlas_WRAP::LoadTexture(const ParticlesAtlasChange& change) {
-    // Our library hands out no texture bytes, so every texture comes from the textures folder.
+    // The change's data and length are not looked at: our particle library never sends texture
+    // bytes (its textures are files of their own), so every texture comes from the textures
+    // folder and nothing is ever written to a temporary one.
     std::unique_ptr<Ember::EmberImage> texture = LoadParticleTexture(change.file);
     if (!texture || !image || !image->GetPixels()) return;
     const int atlasWidth = image->GetWidth();

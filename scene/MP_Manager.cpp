@@ -38,7 +38,7 @@ void MP_Manager::Configure(MP_Platform* newPlatform, int newInterpolation, int n
                            float startingScale, float newScaleStep, bool newKeepCopies) {
     gCurrentManager = this;
     // What the library clamps or skips in a particle file belongs in the program's log.
-    particles::SetLogSink([](const std::string& line) { Ember::LogLine(line); });
+    particles::SetLogSink([](const std::string& line) { Ember::LogWarning(line); });
     platform.reset(newPlatform);
     interpolation = newInterpolation;
     loopMode = newLoopMode;

@@ -2,8 +2,8 @@
 
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
-#include "game/DataPath.h"
 #include "game/GameUtil.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
 
@@ -59,9 +59,7 @@ ObjectRecords ReadObjectRecords(const CXmlNode& root) {
 }
 
 void LoadObjectList(const std::string& path) {
-    const std::string file = ResolveDataPath(path);
-    if (file.empty()) return;
-    const std::unique_ptr<CXmlNode> root = CXmlNode::Load(file);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
     ObjectListCache()[path] = ReadObjectRecords(*root);
 }

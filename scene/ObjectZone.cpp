@@ -1,7 +1,7 @@
 #include "scene/ObjectZone.h"
 
-#include "game/DataPath.h"
 #include "game/GameUtil.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
@@ -73,8 +73,7 @@ void CObjectZone::FollowFirstObject() {
 
 void ReadZoneFile(const std::string& path, CBaseBoard* owner,
                   std::vector<std::unique_ptr<CTransfertZone>>& zones) {
-    const std::string disk = ResolveDataPath(path);
-    const std::unique_ptr<CXmlNode> file = disk.empty() ? nullptr : CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> file = LoadLevelFile(path);
     if (!file) return;
     for (unsigned i = 0; i < file->GetChildCount(); ++i) {
         const CXmlNode& element = *file->ChildAt(static_cast<int>(i));

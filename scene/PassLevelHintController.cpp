@@ -184,7 +184,9 @@ void CPassLevelHintController::BuildPath() {
             scene = {board, nullptr, {}};
         else
             scene = InDialog(GetOpenDialog(board, CBaseBoard::kCloseUpDialog));
-        pathPoints.push_back(GetToolbarSlotPosition(gToolbarScroll + index, 0.0f));
+        // An item the player does not hold has no slot to start from: the trail goes to the
+        // zone at once.
+        if (index != -1) pathPoints.push_back(GetToolbarSlotPosition(gToolbarScroll + index, 0.0f));
         if (const CTransfertZone* zone = scene.FindZone(useSlot.transfert_zone_name))
             pathPoints.push_back(zone->GetHelpPoint() + scene.offset);
     } else if (currentHint == &moveSlot) {

@@ -5,11 +5,11 @@
 #include "framework/StringUtil.h"
 #include "framework/Transform.h"
 #include "game/BoardShell.h"
-#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
@@ -80,9 +80,7 @@ ZoneHelpText ReadHelpText(const std::string& value) {
 
 // The root "level_type" of a level file; empty when the file does not load.
 std::string LevelTypeOf(const std::string& levelPath) {
-    const std::string disk = ResolveDataPath(levelPath);
-    if (disk.empty()) return {};
-    const std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(levelPath);
     return root ? root->GetAttribute("level_type") : std::string();
 }
 
@@ -160,12 +158,17 @@ void CTransfertZone::ReadUseSounds(const CXmlNode& element) {
             element.FindAttribute(i == 0 ? std::string("use_sound") : "use_sound_" + std::to_string(i));
         if (sound == nullptr) return;
         const std::vector<std::string> words = Words(sound->value);
+        if (words.empty() || words.size() > 3) continue;
+        const std::string& path = words[words.size() == 3 ? 1 : 0];
+        // A sound that would leave the game's data (logged by the resolver) is left out; the
+        // chain goes on.
+        if (ResolveDataPath(path).empty()) continue;
         if (words.size() == 1)
-            useSounds[kAnyItem] = ZoneUseSound{words[0], 0.0f};
+            useSounds[kAnyItem] = ZoneUseSound{path, 0.0f};
         else if (words.size() == 2)
-            useSounds[kAnyItem] = ZoneUseSound{words[0], ToFloat(words[1])};
-        else if (words.size() == 3)
-            useSounds[words[0]] = ZoneUseSound{words[1], ToFloat(words[2])};
+            useSounds[kAnyItem] = ZoneUseSound{path, ToFloat(words[1])};
+        else
+            useSounds[words[0]] = ZoneUseSound{path, ToFloat(words[2])};
     }
 }
 

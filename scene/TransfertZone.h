@@ -111,6 +111,8 @@ public:
     const std::set<CDrawableObject*>& GetOverObjects() const { return overObjects; }
     const std::vector<ObjectRef>& GetZonesToEnable() const { return zonesToEnable; }
     MP_Emitter* GetEmitter() const { return emitter; }
+    // The pool has taken the emitter back; the zone no longer touches it.
+    void ForgetEmitter() { emitter = nullptr; }
 
     // Changes.
     void Enable() { enabled = true; }

@@ -3,9 +3,9 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/TwisterRandom.h"
-#include "game/DataPath.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
+#include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
@@ -65,16 +65,22 @@ CWaypointWalker::CWaypointWalker(CDrawableObject* object, const std::string& way
         const float distance = RandomFloat(direction.GetLength());
         mObject->SetPosition(from.baseX + along.x * distance, from.baseY + along.y * distance);
     }
-    if (mObject != nullptr) mObject->boundsHitTest = true;
+    if (mObject != nullptr) {
+        mObject->boundsHitTest = true;
+        // Taken now: the stay picture renames an object whose name comes from its picture.
+        mCrabNumber = CrabNumber(mObject->GetName());
+    }
+}
+
+void CWaypointWalker::ForgetObject(CDrawableObject* object) {
+    if (object != nullptr && object == mObject) mObject = nullptr;
 }
 
 CWaypointWalker::~CWaypointWalker() = default;
 
 void CWaypointWalker::LoadWaypoints() {
     mWaypoints.clear();
-    const std::string disk = ResolveDataPath(mWaypointPath);
-    if (disk.empty()) return;
-    const std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(mWaypointPath);
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode& element = *root->ChildAt(static_cast<int>(i));
@@ -123,14 +129,14 @@ void CWaypointWalker::Update() {
     }
     mObject->SetAnimationSpeed(mSpeedFactor);
 
-    const int crab = CrabNumber(mObject->GetName());
+    const int crab = mCrabNumber;
     Waypoint& waypoint = mWaypoints[mCurrentWaypoint];
     if (waypoint.staying) {
         waypoint.stayTime -= mSpeedFactor * gFrameTime;
         if (waypoint.stayTime <= 0.0f) {
             mCurrentWaypoint = (mCurrentWaypoint + 1) % static_cast<int>(mWaypoints.size());
             RandomizeWaypoint(mCurrentWaypoint);
-            if (crab != 0) mObject->ChangeImage(mObject->GetName(), 0.0f, false);
+            if (crab != 0) mObject->ChangeImage("crab_" + std::to_string(crab), 0.0f, false);
         }
         return;
     }

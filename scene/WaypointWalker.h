@@ -50,6 +50,9 @@ public:
     // Draws a new target, speed and stay time for the waypoint; the walker walks to it again.
     void RandomizeWaypoint(size_t index);
 
+    // The board is about to delete the object: the walker stays idle from now on.
+    void ForgetObject(CDrawableObject* object);
+
     CDrawableObject* GetObject() const { return mObject; }
     const std::string& GetWaypointPath() const { return mWaypointPath; }
     const std::vector<Waypoint>& GetWaypoints() const { return mWaypoints; }
@@ -62,6 +65,8 @@ protected:
     int mCurrentWaypoint = 0;
     std::string mWaypointPath;
     float mSpeedFactor = 1.0f;
+    // 1 to 5 for the crabs "crab_1" to "crab_5", which rest with their stay picture; else 0.
+    int mCrabNumber = 0;
 };
 
 } // namespace Ember

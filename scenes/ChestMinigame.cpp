@@ -3,6 +3,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "framework/StringUtil.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -89,8 +90,9 @@ void CChestMinigame::ReadCode(const std::string& text) {
         LogLine("Chest: a code of three image names was expected, not \"" + text + "\"");
         return;
     }
+    // Object names are kept lower-cased, so the code is too, whatever the scene file wrote.
     for (size_t i = 0; i < mCode.size(); ++i)
-        mCode[i] = names[i];
+        mCode[i] = ToLowerNarrowCopy(names[i]);
 }
 
 void CChestMinigame::SetUpSigns() {

@@ -17,7 +17,6 @@
 #include "scene/BaseBoard.h"
 #include "scene/DrawableObject.h"
 #include "scene/MP_Device_WRAP.h"
-#include "scene/ObjectList.h"
 #include "scenes/HOBoard.h"
 
 #include <algorithm>
@@ -67,6 +66,11 @@ CCloseUpDialog::~CCloseUpDialog() = default;
 
 void CCloseUpDialog::PlayOnce(const std::string& path) {
     GetWorldHost().PlaySound(path, false, 100, false);
+}
+
+void CCloseUpDialog::ForgetEmitters() {
+    for (const auto& object : mObjects)
+        object->ForgetEmitter();
 }
 
 CUserProfile* CCloseUpDialog::Profile() {
@@ -144,9 +148,13 @@ void CCloseUpDialog::DrawBoardBelow(Graphics& g) {
 void CCloseUpDialog::LoadObjects(const std::string& path, bool updateEach) {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
-    for (const BackgroundObjectRecord& record : ReadObjectRecords(*root)) {
+    // Read element by element, without the boards' list cache: an object without a layer of
+    // its own is in layer 1 here.
+    for (unsigned i = 0; i < root->GetChildCount(); ++i) {
+        const CXmlNode* element = root->ChildAt(static_cast<int>(i));
+        if (element == nullptr || element->GetName() != "Object") continue;
         auto object = std::make_unique<CDrawableObject>("");
-        object->LoadFromRecord(record);
+        object->LoadFromXml(*element);
         if (updateEach || object->GetEmitter() != nullptr) object->Update(false);
         mObjects.push_back(std::move(object));
     }

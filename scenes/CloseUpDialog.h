@@ -47,6 +47,9 @@ public:
     // A close-up without zones of its own has none to find.
     CTransfertZone* FindZone(const std::string&) const override { return nullptr; }
 
+    // The close-up's objects let go of their emitters.
+    void ForgetEmitters() override;
+
     // The dialog cannot be dragged: a drag is a move.
     void MouseDrag(int x, int y) override { MouseMove(x, y); }
     // The enter sound plays once the close-up has opened, and not while it closes.

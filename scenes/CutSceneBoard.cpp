@@ -4,7 +4,6 @@
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
-#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -15,7 +14,6 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
-#include "kit/KFile.h"
 #include "media/EmberImage.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
@@ -76,11 +74,6 @@ std::vector<std::string> SplitWords(const std::string& text) {
 
 CUserProfile* Profile() {
     return GetBoardShell().GetCurrentUser();
-}
-
-bool IsLevelFile(const std::string& path) {
-    const std::string file = ResolveDataPath(path);
-    return !file.empty() && kit::FileExists(file) && !kit::IsDirectory(file);
 }
 
 } // namespace
@@ -335,7 +328,7 @@ void CCutSceneBoard::ButtonDepress(int id) {
     const std::string target = FindSkipTarget();
     if (!IsLevelChangePending()) {
         ChangeLevel(target, 0.0f);
-    } else if (IsLevelFile(target)) {
+    } else if (CanEnterLevel(target)) {
         // A target that cannot be entered would leave the faded-out screen with nowhere to go.
         (mPendingLevelPath.empty() ? mDelayedLevelPath : mPendingLevelPath) = target;
     }

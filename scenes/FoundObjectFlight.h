@@ -26,6 +26,8 @@ public:
     void Draw(Graphics& g);
 
     CDrawableObject* GetObject() const { return mObject; }
+    // The pool has taken the trail's emitter back; the flight goes on without it.
+    void ForgetEmitter() { mEmitter = nullptr; }
     int GetState() const { return mState; }
 
 private:

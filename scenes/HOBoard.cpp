@@ -8,7 +8,6 @@
 #include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
-#include "game/DataPath.h"
 #include "game/FontDrawing.h"
 #include "game/GameApp.h"
 #include "game/GameGlobals.h"
@@ -151,6 +150,14 @@ CHOBoard::~CHOBoard() {
     SaveState();
 }
 
+void CHOBoard::ForgetEmitters() {
+    CBaseBoard::ForgetEmitters();
+    for (const auto& flight : mFoundFlights)
+        flight->ForgetEmitter();
+    for (MP_Emitter*& emitter : mHintEmitters)
+        emitter = nullptr;
+}
+
 void CHOBoard::LoadLevel() {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(mLevelPath);
     if (!root) return;
@@ -177,8 +184,7 @@ void CHOBoard::LoadLevel() {
 }
 
 void CHOBoard::LoadHiddenObjects(const std::string& path) {
-    const std::string disk = ResolveDataPath(path);
-    const std::unique_ptr<CXmlNode> root = disk.empty() ? nullptr : CXmlNode::Load(disk);
+    const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
@@ -402,13 +408,13 @@ void CHOBoard::Update() {
     UpdateReturningObjects();
 
     if (!mCompletionHandled && IsListDone()) {
-        if (mAddFoundItem) {
+        // Asked once: a refused change (no "next_level") would otherwise be asked, and logged,
+        // on every update.
+        mCompletionHandled = true;
+        if (mAddFoundItem)
             ShowFoundItemDialog(mFoundItemName, mFoundItemTextId, true);
-            mCompletionHandled = true;
-        } else if (mPendingLevelPath.empty()) {
-            // Repeated until the change is pending; the level change ignores the repeats.
+        else
             ChangeLevel(mNextLevelPath, 0.0f);
-        }
     }
 
     if (mPendingHelpText != -1 && shell.IsScreenFaderIdle()) {
@@ -713,15 +719,14 @@ void CHOBoard::DrawOverlay(Graphics& g) {
     g.SetImageFiltering(false);
     if (mHelmetImage != nullptr)
         g.DrawImage(mHelmetImage, 1024 - ImageWidth(mHelmetImage), 768 - ImageHeight(mHelmetImage));
-    const bool closeUpOpen = IsDialogOpen(kCloseUpDialog);
-    if (!closeUpOpen) DrawFoundFlights(g);
-    // A hint aiming into the close-up is drawn by the close-up, above itself.
-    const bool hintInCloseUp =
-        closeUpOpen && !mHintFlights.empty() &&
-        (mHintFlights.front().hint.pointX != 0.0f || mHintFlights.front().hint.pointY != 0.0f);
-    if (!hintInCloseUp) DrawHintFlights(g);
+    // An open close-up or chest draws the flights, trails, dimmer and task list above itself.
+    const bool viewOpen = IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog);
+    if (!viewOpen) {
+        DrawFoundFlights(g);
+        DrawHintFlights(g);
+    }
     CBaseBoard::DrawOverlay(g);
-    if (!closeUpOpen) {
+    if (!viewOpen) {
         DrawDimmer(g);
         DrawTaskList(g);
     }

@@ -53,6 +53,7 @@ public:
     int GetBoardType() const override { return 0; }
     int CountFlyingItems() override { return static_cast<int>(mFoundFlights.size()); }
     void ButtonDepress(int id) override;
+    void ForgetEmitters() override;
     void DrawHintFlights(Graphics& g) override;
 
     void LoadLevel();

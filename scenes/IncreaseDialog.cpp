@@ -225,7 +225,7 @@ void CIncreaseDialog::Draw(Graphics& g) {
     mCloseButton->SetVisible(true);
     DeferOverlay(0);
     DrawOpenScene(g);
-    if (gCheatMode && mManager != nullptr && mManager->IsKeyDown(K_VK_F1 + 1))
+    if (gCheatMode && kit::IsKeyHeld(K_VK_F1 + 1))
         for (const auto& zone : mZones)
             zone->DrawDebugRect(g);
 }

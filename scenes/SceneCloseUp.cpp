@@ -46,6 +46,13 @@ CSceneCloseUp::~CSceneCloseUp() {
         GetBoardShell().ReleaseEmitter(helper.emitter);
 }
 
+void CSceneCloseUp::ForgetEmitters() {
+    CCloseUpDialog::ForgetEmitters();
+    for (const auto& zone : mZones)
+        zone->ForgetEmitter();
+    mHelpers.clear();
+}
+
 // ---- Widget operations
 
 void CSceneCloseUp::AddedToManager(WidgetManager* manager) {

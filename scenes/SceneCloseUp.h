@@ -58,6 +58,8 @@ public:
     void UseItemOnZone(CTransfertZone* zone);
     // Points at the next active zone or visible item lying here, in turn.
     void ShowCasualHelper() override;
+    // Its zones and helper effects let go of their emitters too.
+    void ForgetEmitters() override;
     // The dialog point of the helper's candidate of that number (from 0): the enabled zones it
     // does not skip, from the last to the first, then the visible items lying here by name. An
     // item whose object is missing counts without a point. False when there are fewer.

@@ -160,6 +160,12 @@ CWalkBoard::~CWalkBoard() {
     mHudBack.reset();
 }
 
+void CWalkBoard::ForgetEmitters() {
+    CBaseBoard::ForgetEmitters();
+    mTrailEmitter1 = nullptr;
+    mTrailEmitter2 = nullptr;
+}
+
 MP_Emitter* CWalkBoard::AcquireTrailEmitter() {
     MP_Emitter* emitter = GetBoardShell().AcquireEmitter(kTrailEmitterName);
     if (emitter == nullptr) {
@@ -667,7 +673,9 @@ void CWalkBoard::ClickZone() {
         if (target.empty()) return;
         if (!closeUpKind) {
             ChangeLevelKeepHintTimer(target);
-            if (zone->PlayTransferAnimation()) GetBoardShell().FadeOutScreen(1.5f);
+            // The camera move shows before the fade the change began; a refused change began
+            // none, and the screen stays lit.
+            if (zone->PlayTransferAnimation()) GetBoardShell().DelayScreenFader(1.5f);
             return;
         }
         if (zone->OpensCloseUp())
@@ -782,7 +790,7 @@ void CWalkBoard::UseHint() {
 }
 
 void CWalkBoard::UpdateHintPath(int controller) {
-    if (controller == 1 && mLevelPassEffect) {
+    if (mLevelPassEffect) {
         mLevelPassEffect->animation->Advance();
         if (mLevelPassEffect->animation->IsFinished()) mLevelPassEffect.reset();
     }
@@ -834,7 +842,9 @@ void CWalkBoard::UpdateHintPath(int controller) {
                 mLevelPassEffect->itemName = hint->useSlot.chosenItem;
                 mLevelPassEffect->animation = std::make_unique<CMeshAnimation>(kLevelPassItemAnimation);
                 mLevelPassEffect->animation->SetLooped(false);
-                StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false);
+                if (StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false) ==
+                    nullptr)
+                    LogLine("Walking board: no emitter \"help_particles_ring\"");
             }
         }
     }

@@ -34,6 +34,7 @@ public:
 
     explicit CWalkBoard(const std::string& levelPath);
     ~CWalkBoard() override;
+    void ForgetEmitters() override;
 
     // Widget and board operations.
     void AddedToManager(WidgetManager* manager) override;
@@ -103,6 +104,7 @@ public:
     int GetCasualHelperIndex() const { return mCasualHelperIndex; }
     bool IsTutorialShowing() const { return mTutorialShowing; }
     float GetTutorialAlpha() const { return mTutorialAlpha; }
+    float GetTutorialTime() const { return mTutorialTime; }
     bool IsCasualMode() const { return mCasualMode; }
     bool IsTaskListOpen() const { return mTaskListOpen; }
     float GetHeldIconAlpha() const { return mHeldIconAlpha; }

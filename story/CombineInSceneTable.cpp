@@ -86,12 +86,6 @@ const StoryTable& CombineInSceneTable() {
              Combine("to_use_parrot_on_cage_ep7", "parrot", "cage", {"parrot_completed"}),
              Combine("to_use_collar_on_dog_ep7", "collar", "dog", {"dog_completed"}),
          }},
-        // The demo's storeroom lies outside the episodes; its zone names are its own.
-        {"",
-         {
-             Row({"open_saffron_jar"}, {Hide("saffron_jar"), Show("saffron_jar_open"), Show("amber_bead")}),
-             Combine("fill_dry_lamp", "oil_flask", "dry_lamp", {"lit_lamp"}),
-         }},
     };
     return table;
 }

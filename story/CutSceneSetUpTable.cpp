@@ -18,7 +18,7 @@ const StoryTable& CutSceneSetUpTable() {
     const std::string stand = "data/animations/ep_2/cyclops_cave/stay_polyphem_";
 
     static const StoryTable table = {
-        {"",
+        {kEveryEpisode,
          {
              Row({L("ep_1", "start_cut_scene")},
                  {When({TaskNotActive(3701)}, {AddTask(3701), AddTask(3706), AddTask(3707), AddTask(3708)})}),

@@ -242,17 +242,11 @@ StoryBlock Episode7() {
         }};
 }
 
-// The demo lies outside the episodes: the coin from the basket shows the symbols that let the
-// gatehouse chest's wheels turn (the chest looks at that flag whatever the level).
-StoryBlock Demo() {
-    return {"", {Row({"silver_coin"}, {SetFlag("chest_ep_1_can_be_opened", "yes")})}};
-}
-
 } // namespace
 
 const StoryTable& ItemTakenTable() {
     static const StoryTable table = {Episode1(), Episode2(), Episode3(), Episode4(),
-                                     Episode5(), Episode6(), Episode7(), Demo()};
+                                     Episode5(), Episode6(), Episode7()};
     return table;
 }
 

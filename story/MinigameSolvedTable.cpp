@@ -8,7 +8,7 @@ using namespace story;
 const StoryTable& MinigameSolvedTable() {
     static const std::string palace = EpisodeLevel("ep_4", "palace_inside");
     static const StoryTable table = {
-        {"",
+        {kEveryEpisode,
          {
              Row({"data/levels/ep_1/ship/chest_increase_dialog/chest_increase_dialog.xml"},
                  {EraseHint("pass_ship_chest_puzzle_ep_1")}),

@@ -10,7 +10,7 @@ namespace Ember {
 
 void StoryEngine::Run(const StoryTable& table, const StoryEvent& event) {
     for (const StoryBlock& block : table) {
-        if (!block.episode.empty() && block.episode != gCurrentEpisode) continue;
+        if (block.episode != kEveryEpisode && block.episode != gCurrentEpisode) continue;
         for (const StoryRow& row : block.rows)
             if (row.independent && MatchesAny(row.triggers, event)) RunRow(row, event);
         for (const StoryRow& row : block.rows) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a reaction table for one event. Episode blocks are tested in order, each against the
-// current episode (a block without an episode always runs). Inside a block the independent rows
+// current episode: a block without an episode runs only outside the episodes, and a block of
+// kEveryEpisode whatever the episode. Inside a block the independent rows
 // run first, then the chain: the first row with a matching trigger ends the block, whether or not
 // its conditions hold. A row's conditions are tested in order; when all hold its actions run in
 // order, and a guarded step runs its own steps only when its guard holds. A step on the open

@@ -39,6 +39,7 @@ void StoryReactions::QuestItemTaken(const std::string& name, WorldBoard* board) 
     const bool lateEpisode = gCurrentEpisode == "ep_6" || gCurrentEpisode == "ep_7";
     StoryEvent event{name, StoryMatch::Item, itemBoard, lateEpisode ? current : itemBoard, current, {}};
     mEngine.Run(ItemTakenTable(), event);
+    mEngine.Run(DemoItemTakenTable(), event);
 }
 
 StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem) {
@@ -58,16 +59,22 @@ void StoryReactions::QuestUseItemOnZone(CTransfertZone& zone, std::string itemNa
     gWrongClickCount = 0;
     EraseUseHint(itemName);
     mEngine.Run(UseItemOnZoneTable(), ZoneStoryEvent(zone.GetName(), itemName));
+    WorldBoard* current = GetWorldHost().GetCurrentBoard();
+    mEngine.Run(DemoItemUsedTable(), StoryEvent{itemName, StoryMatch::Item, current, current, current, {}});
 }
 
 void StoryReactions::QuestClickZone(CTransfertZone& zone, std::string& itemName) {
     EraseClickHint(zone.GetName());
-    mEngine.Run(ClickZoneTable(), ZoneStoryEvent(zone.GetName(), itemName));
+    const StoryEvent event = ZoneStoryEvent(zone.GetName(), itemName);
+    mEngine.Run(ClickZoneTable(), event);
+    mEngine.Run(DemoZoneClickedTable(), event);
 }
 
 void StoryReactions::QuestCombineInScene(const std::string& zoneName, CBaseBoard& board) {
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    mEngine.Run(CombineInSceneTable(), StoryEvent{zoneName, StoryMatch::Zone, &board, &board, current, {}});
+    const StoryEvent event{zoneName, StoryMatch::Zone, &board, &board, current, {}};
+    mEngine.Run(CombineInSceneTable(), event);
+    mEngine.Run(DemoCombineInSceneTable(), event);
 }
 
 void StoryReactions::QuestMinigameSolved(const std::string& levelPath) {

@@ -213,8 +213,12 @@ struct StoryRow {
     bool independent = false;
 };
 
+// The episode of a block whose table is keyed by level paths alone.
+inline constexpr const char* kEveryEpisode = "*";
+
 struct StoryBlock {
-    // The episode whose block this is; empty for a block tested in every episode.
+    // The episode whose block this is ("ep_1" to "ep_7"); empty for the levels outside the
+    // episodes; kEveryEpisode for a block tested whatever the episode.
     std::string episode;
     std::vector<StoryRow> rows;
 };

@@ -19,4 +19,11 @@ const StoryTable& ClickZoneTable();
 // By the entered level's path, per episode; the steps act on the board entered.
 const StoryTable& EnterLevelTable();
 
+// The demo's levels, outside the episodes: by the taken item's name, the used item's name, the
+// clicked zone's name and the combine zone's name.
+const StoryTable& DemoItemTakenTable();
+const StoryTable& DemoItemUsedTable();
+const StoryTable& DemoZoneClickedTable();
+const StoryTable& DemoCombineInSceneTable();
+
 } // namespace Ember

@@ -342,13 +342,42 @@ Seeds ZoneFileSeeds() {
         "     stay_time_max=\"0.2\" stay_time_min=\"0.1\"/>\n"
         "  <p pos=\"300 120\"/>\n"
         "</path>\n";
-    return {{"valid-zones.xml", zones},
-            {"valid-waypoints.xml", waypoints},
-            {"damaged-truncated.xml", Truncated(zones)},
-            {"damaged-flipped.xml", Flipped(zones)},
-            {"damaged-numbers.xml",
-             "<z><rect_zone rect=\"-2147483648 nan 2147483647 1e40\" help_pos=\"1\" "
-             "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"}};
+    return {
+        {"valid-zones.xml", zones},
+        {"valid-waypoints.xml", waypoints},
+        {"damaged-truncated.xml", Truncated(zones)},
+        {"damaged-flipped.xml", Flipped(zones)},
+        {"damaged-numbers.xml",
+         "<z><rect_zone rect=\"-2147483648 nan 2147483647 1e40\" help_pos=\"1\" "
+         "use_sound_1=\"a b c d\"/><p pos=\"1e39 -1e39\" move_speed_max=\"inf\"/></z>"},
+        // What a damaged level gave: numbers beyond any screen or time, in every place one is read.
+        {"damaged-hostile.xml",
+         "<zones><rect_zone name=\"z\" rect=\"99999999999999999999 -3e38 3e38 65536\" "
+         "help_pos=\"3e38 -3e38\" help_text=\"1 1e-30\" use_sound=\"s 3e38\" render_queue=\"-99999999999\" "
+         "transfert_anim_scale_point=\"-3e38 3e38\" particle_system_pos=\"1e39 1e39\"/>"
+         "<p pos=\"3e38 3e38\" delta_pos=\"-3e38 3e38\" move_speed_max=\"1e-30\" move_speed_min=\"-3e38\" "
+         "stay_time_max=\"3e38\" stay_time_min=\"1e-30\"/></zones>"}};
+}
+
+// Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20
+// the bow), the level file, and after the marker line the object list it names.
+Seeds MinigameLevelSeeds() {
+    const std::string objects =
+        "<objects>\n"
+        "  <Object image=\"images/ep_3/mirrors/frame.png\" pos=\"10 20\" render_queue=\"2\"/>\n"
+        "  <Object image=\"images/ep_3/mirrors/ray.png\" pos=\"-30 900\" render_queue=\"-255\"/>\n"
+        "</objects>\n";
+    const std::string level = "<level level_type=\"mirrors_minigame\" "
+                              "background=\"data/levels/fuzz/second.xml\" "
+                              "next_level=\"data/levels/main_menu/mainmenu.xml\"/>";
+    const std::string mirrors = "\x05" + level + "\n--8<--\n" + objects;
+    return {{"valid-mirrors", mirrors},
+            {"valid-tiresius-room", "\x09<level level_type=\"tiresius_room_minigame\" next_level=\"\"/>"},
+            {"valid-bow-without-next-level", "\x14<level level_type=\"bow_minigame\"/>"},
+            {"damaged-truncated", Truncated(mirrors)},
+            {"damaged-flipped", Flipped(mirrors)},
+            {"damaged-outside-paths",
+             "\x0b<level background=\"../../etc/passwd\" next_level=\"/etc/hostname\"/>\n--8<--\n<x"}};
 }
 
 struct Target {
@@ -373,6 +402,7 @@ int main(int argc, char** argv) {
         {"xml_parser_fuzz", XmlSeeds},
         {"xml_properties_roundtrip_fuzz", PropertyRoundTripSeeds},
         {"zone_file_fuzz", ZoneFileSeeds},
+        {"minigame_level_fuzz", MinigameLevelSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

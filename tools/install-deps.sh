@@ -10,6 +10,7 @@ packages=(
     libogg-dev libvorbis-dev libminizip-dev zlib1g-dev libtinyxml-dev
     fonts-dejavu-core fonts-liberation2 locales
     libopenjp2-7-dev
+    xvfb libx11-dev libxtst-dev
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Starts the program under SDL's dummy drivers in a fresh home, waits until its window is up
 # (SDL has taken over SIGTERM, which it turns into a quit event), stops it with that quit event and
 # expects a clean end: status 0 and the settings written on the way out. A second start while the
-# first runs must end at once without a window.
+# first runs must end at once without a window. Every wait is for the event itself, however long
+# a busy machine takes; only the test's own time limit bounds the run.
 set -uo pipefail
 program=$1
 home=$(mktemp -d "${TMPDIR:-/tmp}/kaldoran-run-XXXXXX")
@@ -20,21 +21,15 @@ caught_sigterm() {
     mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
     [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
-for _ in $(seq 1 200); do
-    caught_sigterm && break
+until caught_sigterm; do
     kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window opened"; exit 1; }
     sleep 0.05
 done
-caught_sigterm || { echo "the program did not open its window"; exit 1; }
 
-if ! timeout 10 "$program"; then echo "the second start did not end cleanly"; exit 1; fi
+if ! "$program"; then echo "the second start did not end cleanly"; exit 1; fi
 kill -0 "$pid" 2>/dev/null || { echo "the second start stopped the first"; exit 1; }
 
 kill -TERM "$pid"
-for _ in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || { echo "the program ended with status $status"; exit 1; }

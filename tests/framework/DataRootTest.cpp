@@ -5,6 +5,7 @@
 #include "framework/AppConstants.h"
 #include "framework/StringUtil.h"
 #include "kit/KFile.h"
+#include "kit/KMiscTools.h"
 #include "kit/KProgramFolder.h"
 #include "kit/KTextEncoding.h"
 #include "kit/KTrueText.h"
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -21,6 +23,15 @@ namespace {
 using apptest::AppFixture;
 using apptest::SteppedApp;
 using Ember::FindDataRoot;
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
 
 TEST(DataRoot, FoundFromTheProgramFolderInEveryLayout) {
     testsupport::TempDir tmp;
@@ -60,6 +71,63 @@ TEST(DataRoot, FoundFromTheProgramFolderInEveryLayout) {
     EXPECT_EQ(FindDataRoot("", "kaldoran"), "");
 }
 
+// A build folder made anywhere: its program finds no data above itself, so the data trees that
+// the build recorded are tried after every place the program's own location offers.
+TEST(DataRoot, TheBuildsRecordedTreesComeAfterTheProgramsOwnPlacesAndTheSearchSaysWhereItLooked) {
+    testsupport::TempDir tmp;
+    const std::string t = tmp.path();
+    kit::MakeDirectory(t + "/b");
+    kit::MakeDirectory(t + "/b/app");
+    const std::vector<std::string> trees = {t + "/b/content", t + "/src/content"};
+    const std::vector<std::string> tried = {t + "/b/app", t + "/b/share/kaldoran", t + "/b/app/content",
+                                            t + "/b/content", t + "/content"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::string root; // empty: none found
+    } cases[] = {
+        {"nothing anywhere", {}, ""},
+        {"only the source tree's content", {"src/content/data/gametexts.txt"}, t + "/src/content"},
+        {"the build's own generated tree before the source tree's",
+         {"b/content/data/gametexts.txt"},
+         t + "/b/content"},
+        {"an installed folder before either", {"b/share/kaldoran/main.pak"}, t + "/b/share/kaldoran"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : c.files)
+            tmp.write(file, "x");
+        const Ember::DataRootSearch search = Ember::SearchDataRoot(t + "/b/app", "kaldoran", trees);
+        EXPECT_EQ(search.root, c.root);
+        if (c.root.empty()) {
+            // Up to the top of the file system, then the recorded trees not tried yet (the build
+            // folder's own content lies above its program and was).
+            ASSERT_GE(search.lookedIn.size(), tried.size() + 1);
+            EXPECT_TRUE(std::equal(tried.begin(), tried.end(), search.lookedIn.begin()));
+            EXPECT_EQ(search.lookedIn[search.lookedIn.size() - 2], "/content");
+            EXPECT_EQ(search.lookedIn.back(), trees[1]);
+            EXPECT_EQ(std::count(search.lookedIn.begin(), search.lookedIn.end(), trees[0]), 1);
+            std::vector<std::string> lines = LinesOf(Ember::NoGameDataMessage(search));
+            lines.erase(lines.begin());
+            EXPECT_EQ(lines, search.lookedIn) << "one folder a line after the first";
+        } else {
+            EXPECT_EQ(search.lookedIn.back(), c.root);
+        }
+    }
+}
+
+// The program records its own build's trees: the build folder's content, then the source tree's.
+TEST(DataRoot, TheProgramKnowsItsBuildsDataTrees) {
+    const std::vector<std::string>& trees = Ember::BuildDataTrees();
+    ASSERT_EQ(trees.size(), 2u);
+    const std::string source =
+        std::string(KALDORAN_TEST_DATA)
+            .substr(0, std::string(KALDORAN_TEST_DATA).size() - std::string("/tests/data").size());
+    EXPECT_EQ(trees[1], source + "/content");
+    EXPECT_EQ(trees[0].substr(trees[0].size() - 8), "/content");
+    EXPECT_TRUE(Ember::HoldsGameData(trees[1]));
+}
+
 // Init sets the data root from the program's location (the working folder plays no part), then
 // declares its text as UTF-16 and registers the printable characters as the TrueType glyph set.
 TEST_F(AppFixture, InitFindsTheDataRootAndRegistersTheTextSettings) {
@@ -83,8 +151,10 @@ TEST_F(AppFixture, InitFindsTheDataRootAndRegistersTheTextSettings) {
     ASSERT_FALSE(root.empty());
     EXPECT_EQ(root[0], '/');
     EXPECT_EQ(root.rfind(elsewhere.path(), 0), std::string::npos) << root;
-    EXPECT_EQ(root, FindDataRoot(kit::GetProgramFolder(),
-                                 Ember::WideToNarrow(Ember::ToLowerWide(app.GetProductName()))));
+    EXPECT_EQ(root, Ember::SearchDataRoot(kit::GetProgramFolder(),
+                                          Ember::WideToNarrow(Ember::ToLowerWide(app.GetProductName())),
+                                          Ember::BuildDataTrees())
+                        .root);
 
     EXPECT_EQ(kit::GetDefaultTextEncoding(), kit::K_ENCODING_UTF16);
     const std::u16string set = KTrueText::getGlyphSet();
@@ -92,6 +162,43 @@ TEST_F(AppFixture, InitFindsTheDataRootAndRegistersTheTextSettings) {
     EXPECT_EQ(set, Ember::gPrintableCharacters);
     EXPECT_EQ(set.front(), u' ');
     EXPECT_EQ(set.back(), u'~');
+}
+
+// No folder holds the data: Init ends without a window after saying, in a message box and the
+// log, every folder it looked in; nothing is thrown.
+class AppWithoutData : public SteppedApp {
+public:
+    AppWithoutData(testsupport::FakeClock& clock, std::string folder)
+        : SteppedApp(clock), folder(std::move(folder)) {}
+
+protected:
+    Ember::DataRootSearch SearchGameData() const override {
+        return Ember::SearchDataRoot(folder, "kaldoran", {folder + "/recorded"});
+    }
+
+private:
+    std::string folder;
+};
+
+TEST_F(AppFixture, WithoutDataInitSaysWhereItLookedAndEnds) {
+    kit::SetDataRoot("");
+    testsupport::TempDir empty;
+    std::vector<std::string> boxes;
+    auto previous = kit::SetMessageBoxHandler(
+        [&](const std::string& caption, const std::string& text) { boxes.push_back(text); });
+    testsupport::LogCapture log;
+    AppWithoutData app(clock, empty.path());
+    EXPECT_FALSE(app.Init());
+    kit::SetMessageBoxHandler(previous);
+
+    EXPECT_TRUE(app.IsGameDataMissing());
+    EXPECT_EQ(app.GetWindow(), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::vector<std::string> lines = LinesOf(boxes[0]);
+    for (const std::string& folder : {empty.path(), empty.path() + "/content", empty.path() + "/recorded"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), folder), lines.end()) << folder;
+    EXPECT_TRUE(log.contains("ERROR : " + boxes[0]));
+    EXPECT_EQ(kit::GetDataRoot(), "");
 }
 
 TEST_F(AppFixture, ARootSetBeforeInitStays) {

@@ -90,13 +90,13 @@ TEST_F(HintErasure, ClickedZones) {
         const char* erased; // null: nothing
     };
     gCurrentEpisode = "ep_5"; // the click table has no episode test
-    for (const Case& c :
-         {Case{"to_basket_lid", "click_on_basket_lid_ep1"},
-          Case{"to_lattice", "click_on_lattice_increase_ep1"},
-          Case{"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1"},
-          Case{"to_code_helper", "look_at_code_ep_1"}, Case{"to_gatehouse", "demo_go_to_gatehouse"},
-          Case{"sea_chest", "demo_open_sea_chest"}, Case{"round_table", "demo_turn_round_table"},
-          Case{"to_basket_lid_", nullptr}, Case{"to_ship", nullptr}}) {
+    for (const Case& c : {Case{"to_basket_lid", "click_on_basket_lid_ep1"},
+                          Case{"to_lattice", "click_on_lattice_increase_ep1"},
+                          Case{"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1"},
+                          Case{"to_code_helper", "look_at_code_ep_1"}, Case{"to_basket_lid_", nullptr},
+                          Case{"to_ship", nullptr},
+                          // The demo's zones are the story's demo table's, outside the episodes only.
+                          Case{"to_gatehouse", nullptr}, Case{"sea_chest", nullptr}}) {
         CUserProfile fresh(nullptr, u"q");
         shell.user = &fresh;
         AddHint(c.erased != nullptr ? c.erased : "kept");
@@ -157,11 +157,10 @@ TEST_F(HintErasure, TakenAndUsedItemsByEpisode) {
         {"ep_6", "pack_of_dry_grass_ep6", true, ""},
         {"ep_1", "athena_roll_part_4", false, ""},
         {"", "firewood", false, ""},
-        // The demo levels lie outside the episodes; their items name their hints one by one.
-        {"", "key", false, "demo_take_key"},
-        {"", "key", true, "demo_open_chest"},
-        {"", "rope", false, "demo_go_to_storeroom"},
-        {"", "silver_coin", true, ""},
+        // Outside the episodes nothing here: the demo's hints are the story's demo table's.
+        {"", "key", false, ""},
+        {"", "key", true, ""},
+        {"", "rope", false, ""},
         {"ep_1", "silver_coin", false, ""},
         {"ep_1", "Firewood", false, ""},
     };

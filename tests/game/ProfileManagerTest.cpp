@@ -59,6 +59,13 @@ class Profiles : public gametest::GameDataTest {
 protected:
     std::string ProfilesPath() { return WideToNarrow(CProfileManager::GetProfilesPath()); }
     void WriteProfiles(const std::string& bytes) { gametest::WriteFile(ProfilesPath(), bytes); }
+    // A file of that many unnamed players.
+    static std::string Players(unsigned count) {
+        std::string bytes = "<root>";
+        for (unsigned i = 0; i < count; ++i)
+            bytes += "<user/>";
+        return bytes + "</root>";
+    }
     std::string GoodFile(const std::u16string& name) {
         return "<root custom_cursor_enabled='0'><user name='" + EncodeProfileName(name) +
                "' difficulty='casual'/></root>";
@@ -240,6 +247,7 @@ TEST_F(Profiles, NoPlayerIsLostToABrokenFile) {
         {"good file, backup ignored", Bytes, GoodFile(u"Main"), true, 1, false},
         {"largest file read", Bytes, padded(kMaxUserFileBytes), true, 1, false},
         {"larger than any file of ours", Bytes, padded(kMaxUserFileBytes + 1), true, 1, true},
+        {"more players than anyone has", Bytes, Players(CProfileManager::kMaxPlayers + 1), true, 1, true},
         {"a FIFO", Fifo, "", true, 1, true},
         {"a folder", Folder, "", true, 1, true},
     };
@@ -281,6 +289,15 @@ TEST_F(Profiles, NoPlayerIsLostToABrokenFile) {
             EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1"), c.main);
         }
     }
+}
+
+TEST_F(Profiles, AFileOfTheMostPlayersIsRead) {
+    WriteProfiles(Players(CProfileManager::kMaxPlayers));
+    testsupport::LogCapture log;
+    CProfileManager manager;
+    manager.Load();
+    EXPECT_EQ(manager.GetUserCount(), static_cast<int>(CProfileManager::kMaxPlayers));
+    EXPECT_FALSE(log.contains("ERROR"));
 }
 
 TEST_F(Profiles, ASecondBrokenFileGetsTheNextNumber) {

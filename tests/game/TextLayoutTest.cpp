@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -441,6 +442,34 @@ TEST_F(TextBackTest, ThreePartBarsTable) {
         EXPECT_EQ(frame.Lit(0, 3, 64, 32), 0);
     }
     EXPECT_TRUE(host.requested.empty()) << "the bar draws the images it is given";
+}
+
+TEST_F(TextBackTest, ThreePartBarsOfWildWidthsAndPlaces) {
+    auto left = Solid(2, 2, kRed), middle = Solid(4, 2, kGreen), right = Solid(2, 2, kBlue);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float x, width;
+        std::string row;
+    };
+    const Case cases[] = {
+        // Endless widths fill the screen with middle pieces; no width draws no piece.
+        {2.0f, inf, "..LLMMMMMMMMMMMMMMMMMMMM"},
+        {2.0f, 1.0e30f, "..LLMMMMMMMMMMMMMMMMMMMM"},
+        {2.0f, nan, "..LLRR.................."},
+        {2.0f, -inf, "..LLRR.................."},
+        // A place that is not a number is the left edge; one far off shows nothing.
+        {nan, 4.0f, "LLRR...................."},
+        {inf, 20.0f, "........................"},
+        {-1.0e30f, 20.0f, "........................"},
+    };
+    for (const Case& c : cases) {
+        frame.Clear();
+        Ember::Graphics g;
+        Ember::DrawThreePartBar(g, c.x, 1.0f, c.width, left.get(), middle.get(), right.get());
+        frame.Refresh();
+        EXPECT_EQ(RowOf(frame, 1, 0, 24), c.row) << c.x << " " << c.width;
+    }
 }
 
 TEST_F(TextBackTest, TheHudLineUsesTheLinePiecesOnce) {

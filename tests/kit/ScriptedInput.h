@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <iterator>
 
 namespace testsupport {
 
@@ -30,6 +31,33 @@ public:
         for (int i = 0; i < kRestFrames; ++i)
             mEvents.push_back(SDL_Event{});
     }
+    // A press and a release of the left button right where the mouse is put, with no rest before.
+    void PressAndRelease(int x, int y) {
+        mEvents.push_back(Motion(x, y, 0));
+        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
+        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+    }
+    // The left button pressed at the first point, the mouse moved through the others one frame
+    // each with the button held, and released at the last.
+    template <class Points> void Drag(const Points& points) {
+        auto it = std::begin(points);
+        if (it == std::end(points)) return;
+        MoveTo(it->x, it->y);
+        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, it->x, it->y));
+        int x = it->x, y = it->y;
+        for (++it; it != std::end(points); ++it) {
+            x = it->x;
+            y = it->y;
+            mEvents.push_back(Motion(x, y, SDL_BUTTON_LMASK));
+        }
+        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+    }
+    // Nothing happens for that many frames.
+    void Hold(int frames) {
+        for (int i = 0; i < frames; ++i)
+            mEvents.push_back(SDL_Event{});
+    }
+    void PressKey(SDL_Keycode key) { Press(key); }
     void PressReturn() { Press(SDLK_RETURN); }
     void PressEscape() { Press(SDLK_ESCAPE); }
     void Type(const char* text) {
@@ -48,6 +76,14 @@ public:
     }
 
 private:
+    static SDL_Event Motion(int x, int y, Uint32 buttons) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = x;
+        move.motion.y = y;
+        move.motion.state = buttons;
+        return move;
+    }
     void Press(int x, int y, Uint8 button) {
         MoveTo(x, y);
         mEvents.push_back(ButtonEvent(true, button, x, y));

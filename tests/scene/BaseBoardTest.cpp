@@ -8,6 +8,7 @@
 #include "game/MyButton.h"
 #include "kit/KInputEvent.h"
 #include "kit/KWindow.h"
+#include "tests/kit/HeldKey.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/ReadBack.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace scenetest;
 using Ember::Rect;
@@ -640,17 +642,26 @@ TEST_F(BoardDrawTest, ObjectsAddedWhileDrawingWaitForTheNextFrame) {
 }
 
 TEST_F(BoardDrawTest, OverlayDrawsTheFaderThenWalkersAndZoneRectsOnlyInCheatModeWithF2) {
+    // F2 is asked of the system's key state: the widget manager's own record of pressed keys
+    // does not count.
     struct Case {
         bool cheatMode;
         bool f2Held;
+        bool f2InManager;
         bool debugRects;
-    } cases[] = {{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}};
+    } cases[] = {{false, false, false, false},
+                 {false, true, false, false},
+                 {true, false, false, false},
+                 {true, true, false, true},
+                 {true, false, true, false}};
     for (const Case& c : cases) {
         auto board = MakeBoard();
         board->mZones.push_back(std::make_unique<FakeZone>(log, "gate"));
         board->mWalkers.push_back(std::make_unique<FakeWalker>(log, "crab"));
         Ember::gCheatMode = c.cheatMode;
-        if (c.f2Held) manager.OnKeyDown(K_VK_F1 + 1);
+        std::optional<testsupport::HeldKey> f2;
+        if (c.f2Held) f2.emplace(SDLK_F2);
+        if (c.f2InManager) manager.OnKeyDown(K_VK_F1 + 1);
         log.clear();
         Ember::Graphics g;
         board->DrawOverlay(g);
@@ -658,7 +669,7 @@ TEST_F(BoardDrawTest, OverlayDrawsTheFaderThenWalkersAndZoneRectsOnlyInCheatMode
             EXPECT_THAT(log, ElementsAre("fader draw", "zone debug rect gate", "walker draw crab"));
         else
             EXPECT_THAT(log, ElementsAre("fader draw", "walker draw crab"));
-        if (c.f2Held) manager.OnKeyUp(K_VK_F1 + 1);
+        if (c.f2InManager) manager.OnKeyUp(K_VK_F1 + 1);
         manager.RemoveWidget(board.get());
     }
     Ember::gCheatMode = false;

@@ -209,3 +209,57 @@ TEST_F(BoardBackgroundTest, ThePalmGloveBeachGetsItsFiveCrabWalkers) {
     other->LoadBackground(list);
     EXPECT_THAT(other->mWalkers, IsEmpty());
 }
+
+// The crabs of the palm glove beach as the level's list gives them: no name of their own, so the
+// picture names them.
+class PalmGloveCrabTest : public BoardBackgroundTest {
+protected:
+    PalmGloveCrabTest() {
+        list = List("data/levels/ep_4/palm_glove/objects.xml", R"(
+            <Object image="images/ep_4/palm_glove/crab_1.png" pos="100 100"/>
+            <Object image="images/ep_4/palm_glove/sand.png"/>)");
+        for (const char* picture : {"crab_1", "crab_stay_1"})
+            host.images[std::string("images/ep_4/palm_glove/") + picture] = SolidImage(20, 10);
+        // Two near points, walked fast, with short stays.
+        WriteData("data/levels/ep_4/palm_glove/crab_1.xml", R"(<path>
+            <p pos="100 100" move_speed_max="1000" move_speed_min="1000" stay_time_max="0.2" stay_time_min="0.2"/>
+            <p pos="120 100" move_speed_max="1000" move_speed_min="1000" stay_time_max="0.2" stay_time_min="0.2"/>
+            </path>)");
+        board = MakeBoardAt("data/levels/ep_4/palm_glove/palm_glove.xml");
+        board->LoadBackground(list);
+    }
+    std::string list;
+    std::unique_ptr<TestBoard> board;
+};
+
+TEST_F(PalmGloveCrabTest, ACrabOfTheListRestsWithItsStayPictureAndWalksOnAsItself) {
+    Ember::CDrawableObject* crab = board->FindObject("crab_1");
+    ASSERT_NE(crab, nullptr);
+    Ember::CWaypointWalker& walker = *board->mWalkers[0];
+    ASSERT_EQ(walker.GetObject(), crab);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        int steps = 0;
+        while (!walker.GetWaypoints()[walker.GetCurrentWaypoint()].staying && ++steps < 1000)
+            walker.Update();
+        EXPECT_EQ(crab->GetName(), "crab_stay_1");
+        steps = 0;
+        const int resting = walker.GetCurrentWaypoint();
+        while (walker.GetCurrentWaypoint() == resting && ++steps < 1000)
+            walker.Update();
+        EXPECT_EQ(crab->GetName(), "crab_1") << "the walking picture comes back";
+    }
+}
+
+TEST_F(PalmGloveCrabTest, RemovingTheCrabLeavesItsWalkerIdle) {
+    Ember::CDrawableObject* crab = board->FindObject("crab_1");
+    ASSERT_NE(crab, nullptr);
+    const int waypoint = board->mWalkers[0]->GetCurrentWaypoint();
+    board->RemoveObject(crab);
+    EXPECT_EQ(board->FindObject("crab_1"), nullptr);
+    EXPECT_EQ(board->mWalkers[0]->GetObject(), nullptr);
+    // Under the address sanitizer a walker that kept the object would touch freed memory here.
+    for (int i = 0; i < 100; ++i)
+        board->Update();
+    EXPECT_EQ(board->mWalkers[0]->GetCurrentWaypoint(), waypoint) << "the walker stays idle";
+}

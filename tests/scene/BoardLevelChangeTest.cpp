@@ -149,15 +149,24 @@ TEST_F(BoardLevelChangeTest, TheShellsOwnScreensAreNoPlaceToGoOnAt) {
     }
 }
 
-TEST_F(BoardLevelChangeTest, EmptyMissingAndOutsideRequestsAreRefused) {
+TEST_F(BoardLevelChangeTest, EmptyMissingUnreadableAndOutsideRequestsAreRefused) {
     WriteData("data/levels/ep_1/folder/inner.xml", "<level/>");
     dir.write("outside.xml", "<level/>");
+    WriteData("data/levels/ep_1/cut/cut.xml", "<level level_type=\"walking\" background=\"data/lev");
+    WriteData("data/levels/ep_1/binary/binary.xml", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    WriteData("data/levels/ep_1/empty/empty.xml", "");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "ERROR : level change without a level path ignored (level data/levels/ep_1/here/here.xml)"},
         {"data/levels/ep_1/missing/missing.xml",
          "ERROR : level change refused, no level file: data/levels/ep_1/missing/missing.xml"},
         {"data/levels/ep_1/folder", "ERROR : level change refused, no level file: data/levels/ep_1/folder"},
         {"../outside.xml", "ERROR : level change refused, no level file: ../outside.xml"},
+        {"data/levels/ep_1/cut/cut.xml",
+         "ERROR : level change refused, the level file cannot be read: data/levels/ep_1/cut/cut.xml"},
+        {"data/levels/ep_1/binary/binary.xml",
+         "ERROR : level change refused, the level file cannot be read: data/levels/ep_1/binary/binary.xml"},
+        {"data/levels/ep_1/empty/empty.xml",
+         "ERROR : level change refused, the level file cannot be read: data/levels/ep_1/empty/empty.xml"},
     };
     for (const auto& [path, message] : cases) {
         for (float delay : {0.0f, 2.0f}) {

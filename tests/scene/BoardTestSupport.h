@@ -9,6 +9,7 @@
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
+#include "game/GameImageCache.h"
 #include "game/UserProfile.h"
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
@@ -87,6 +88,7 @@ public:
     void UpdateScreenFader() override { log.push_back("fader update"); }
     void DrawScreenFader(Ember::Graphics& g) override { log.push_back("fader draw"); }
     void FadeOutScreen(float delay) override { log.push_back("fade out " + Num(delay)); }
+    void DelayScreenFader(float seconds) override { log.push_back("fader delay " + Num(seconds)); }
     bool IsScreenFaderIdle() override { return faderIdle; }
     void ChangeLevel(const std::string& path) override { log.push_back("shell change level " + path); }
     void ShowOptionsDialog(bool overBoard) override {
@@ -141,8 +143,8 @@ public:
     Ember::WorldCloseUp* GetChestCloseUp() override { return chest; }
     Ember::EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override {
         requested.push_back(path);
-        // The cache takes either separator.
-        std::string key = path;
+        // The cache takes either separator and leaves out the file's extension.
+        std::string key = Ember::CGameImageCache::MakeKey(path);
         std::replace(key.begin(), key.end(), '\\', '/');
         auto it = images.find(key);
         if (it != images.end()) return it->second.get();

@@ -98,6 +98,28 @@ TEST_F(DrawableObjectTest, CompanionsAreFoundByTheirNames) {
     EXPECT_FALSE(object->HasOpenedAnimation());
 }
 
+TEST_F(DrawableObjectTest, NormalizeAngleBringsAnyAngleIntoAWholeTurnAtOnce) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float angle;
+        float normal;
+    } cases[] = {{0.0f, 0.0f},    {359.5f, 359.5f}, {360.0f, 0.0f}, {720.0f, 0.0f},       {-90.0f, 270.0f},
+                 {-360.0f, 0.0f}, {inf, 0.0f},      {-inf, 0.0f},   {std::nanf(""), 0.0f}};
+    CDrawableObject object("");
+    for (const auto& c : cases) {
+        object.SetAngle(c.angle);
+        object.NormalizeAngle();
+        EXPECT_EQ(object.GetAngle(), c.normal) << c.angle;
+    }
+    // Huge angles, which steps of 360 could never move, land inside the turn.
+    for (float huge : {1.0e30f, -1.0e30f, 3.0e38f}) {
+        object.SetAngle(huge);
+        object.NormalizeAngle();
+        EXPECT_GE(object.GetAngle(), 0.0f) << huge;
+        EXPECT_LT(object.GetAngle(), 360.0f) << huge;
+    }
+}
+
 TEST_F(DrawableObjectTest, ElementAttributesAndTheirDefaults) {
     auto image = Solid(160, 60);
     image->SetRows(2);

@@ -4,11 +4,13 @@
 #include "game/GameApp.h"
 
 #include "framework/Dialog.h"
+#include "framework/Graphics.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
 #include "game/GameFile.h"
 #include "game/GameGlobals.h"
+#include "game/ScreenFader.h"
 #include "game/LevelTypes.h"
 #include "game/ProfileManager.h"
 #include "game/StartupData.h"
@@ -22,15 +24,18 @@
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
 #include "scene/BaseBoard.h"
+#include "scene/EpisodeLoadScreen.h"
 #include "scene/GameSceneServices.h"
 #include "scene/ObjectList.h"
 #include "scene/PlainBoard.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/ImageFixtures.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -169,7 +174,6 @@ TEST_F(GameAppTest, EveryLevelChangeAttachesOneBoardOfItsTypeAndDeletesTheOldAft
     for (const Ember::LevelTypeRow& row : Ember::GetLevelTypeTable())
         if (row.type != Ember::kBoardTypeEpisodeStarter)
             cases.push_back({std::string("data/levels/kinds/") + row.word + ".xml", row.type});
-    cases.push_back({"data/levels/odd/missing.xml", 0});
     cases.push_back({"data/levels/odd/no_type.xml", 0});
     cases.push_back({"data/levels/odd/wrong_case.xml", 0});
     cases.push_back({"data/levels/kinds/cut_scene.xml", 4});
@@ -209,6 +213,75 @@ TEST_F(GameAppTest, EveryLevelChangeAttachesOneBoardOfItsTypeAndDeletesTheOldAft
         }
         EXPECT_EQ(KindBoard::live().size(), 1u);
     }
+}
+
+TEST_F(GameAppTest, ALevelThatCannotBeEnteredLeavesTheBoardThePlayerAndTheEpisodeAsTheyWere) {
+    WriteFile(root.path() + "/data/levels/ep_3/cut/cut.xml", "<level level_type=\"walking\" backgr");
+    WriteFile(root.path() + "/data/levels/ep_3/text/text.xml", "not a level at all");
+    Level("data/levels/starters/to_gone.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/ep_3/gone.xml\"");
+    Level("data/levels/starters/to_cut.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/ep_3/cut/cut.xml\"");
+    Level("data/levels/starters/self.xml",
+          "level_type=\"episode_starter\" level=\"data/levels/starters/self.xml\"");
+    Start();
+    Ember::CProfileManager& players = *app->GetProfileManager();
+    players.CreateUser(u"ann");
+    players.SelectUser(u"ann");
+    app->ChangeLevel("data/levels/kinds/walking.xml");
+    struct Case {
+        std::string path;
+        // The level named in the refusal.
+        std::string refused;
+    };
+    const Case cases[] = {
+        {"data/levels/ep_3/gone.xml", "data/levels/ep_3/gone.xml"},
+        {"data/levels/ep_3/cut/cut.xml", "data/levels/ep_3/cut/cut.xml"},
+        {"data/levels/ep_3/text/text.xml", "data/levels/ep_3/text/text.xml"},
+        {"data/levels/starters/to_gone.xml", "data/levels/ep_3/gone.xml"},
+        {"data/levels/starters/to_cut.xml", "data/levels/ep_3/cut/cut.xml"},
+    };
+    for (bool preload : {false, true}) {
+        Ember::gGameSettings.load_all_resources = preload;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path + (preload ? " preloading" : ""));
+            players.GetCurrentUser()->SetActiveLevel("data/levels/kinds/walking.xml");
+            Ember::gCurrentEpisode = "ep_2";
+            KindBoard* before = Board();
+            const int entries = story.entries;
+            MarkProfiles();
+            testsupport::LogCapture lines;
+
+            for (int attempt = 0; attempt < 3; ++attempt)
+                app->ChangeLevel(c.path);
+
+            EXPECT_EQ(Board(), before);
+            EXPECT_EQ(story.entries, entries);
+            EXPECT_FALSE(Ember::gLevelChangeInProgress);
+            EXPECT_EQ(players.GetActiveLevel(), "data/levels/kinds/walking.xml");
+            // A starter is entered (and its episode taken) before its target is refused.
+            if (c.path == c.refused) {
+                EXPECT_EQ(Ember::gCurrentEpisode, "ep_2");
+            }
+            EXPECT_EQ(ReadFile(ProfilesPath()), "marker") << "nothing to save";
+            EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                                    [&](const std::string& line) {
+                                        return line.find("level change refused") != std::string::npos &&
+                                               line.find(c.refused) != std::string::npos;
+                                    }),
+                      1)
+                << "once, however often it is asked for";
+        }
+    }
+    // A starter that leads to itself stays where it is and says so once.
+    testsupport::LogCapture lines;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        app->ChangeLevel("data/levels/starters/self.xml");
+    EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                            [](const std::string& line) {
+                                return line.find("too many starters") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(GameAppTest, ALevelChangeClosesTheDialogsOfTheGameOnly) {
@@ -284,6 +357,57 @@ TEST_F(GameAppTest, WithPreloadingANewEpisodeGoesThroughItsLoadScreen) {
     EXPECT_EQ(Board()->GetBoardType(), 1);
     app->ChangeLevel("data/levels/kinds/main_menu.xml");
     EXPECT_EQ(Ember::gCurrentEpisode, "ep_3");
+}
+
+TEST_F(GameAppTest, LeavingAnEpisodeFreesThePicturesAndMasksItsLoadScreenPreloaded) {
+    Level("data/levels/ep_2/riverside/riverside.xml", "level_type=\"walking\"");
+    Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
+    Level("data/levels/episode_load_screen/episode_load_screen.xml", "level_type=\"episode_load_screen\"");
+    for (const char* episode : {"ep_2", "ep_3"}) {
+        const std::string folder = root.path() + "/images/" + episode;
+        WriteFile(folder + "/rock.png", testsupport::PngBytes(testsupport::SolidPicture(4, 4, 0xFF808080u)));
+        WriteFile(folder + "/images_list.xml", std::string("<list a=\"images\\") + episode + "\\rock\"/>");
+    }
+    Start();
+    Ember::gGameSettings.load_all_resources = true;
+    Ember::RegisterBoardKind(Ember::kBoardTypeEpisodeLoadScreen, [](const std::string& path) {
+        auto* board = new Ember::CEpisodeLoadScreen(path);
+        return Ember::MadeBoard{board, board};
+    });
+    // The load screen preloads once the opening fade has ended, then goes on to its target.
+    auto enter = [&](const std::string& level) {
+        app->ChangeLevel(level);
+        ASSERT_EQ(app->GetCurrentBoard()->GetBoardType(), Ember::kBoardTypeEpisodeLoadScreen);
+        Ember::CScreenFader& fader = Ember::CScreenFader::Instance();
+        Ember::Graphics g;
+        for (int i = 0; i < 1000 && !fader.IsIdle(); ++i) {
+            fader.Update();
+            fader.Draw(g);
+        }
+        Ember::Widget* screen = app->GetCurrentBoardWidget();
+        for (int i = 0; i < 10; ++i) {
+            screen->Update();
+            screen->Draw(g);
+        }
+        app->ChangeLevel(level);
+        app->DeleteQueuedWidgets();
+        EXPECT_EQ(app->GetCurrentBoard()->GetBoardType(), 1);
+    };
+    Ember::CGameImageCache& images = app->GetGameImageCache();
+    const std::string ep2Rock = "images\\ep_2\\rock";
+    const std::string ep3Rock = "images\\ep_3\\rock";
+
+    enter("data/levels/ep_2/riverside/riverside.xml");
+    ASSERT_NE(images.GetHitMask(ep2Rock), nullptr) << "the load screen preloaded the episode's picture";
+    EXPECT_FALSE(images.IsPinned(ep2Rock));
+    const size_t cached = images.GetCount();
+
+    enter("data/levels/ep_3/camp/camp.xml");
+    EXPECT_EQ(images.GetHitMask(ep2Rock), nullptr) << "the old episode's mask is gone";
+    EXPECT_NE(images.GetHitMask(ep3Rock), nullptr);
+    EXPECT_EQ(images.GetCount(), cached) << "one picture went, one came";
+    // Pictures the whole run uses stay.
+    EXPECT_NE(app->GetFallbackImage(), nullptr);
 }
 
 TEST_F(GameAppTest, LeavingTheMenuFadesItsMusicUnlessForTheEpisodeLoadScreen) {

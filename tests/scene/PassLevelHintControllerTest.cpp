@@ -211,7 +211,7 @@ TEST_F(PassLevelHintControllerTest, RoutingToTheBoardTheOpenCloseUpOrAWalkHint) 
     }
 }
 
-TEST_F(PassLevelHintControllerTest, UseHintPathsRunFromTheToolbarSlotToTheZone) {
+TEST_F(PassLevelHintControllerTest, UseHintPathsRunFromTheHeldItemsToolbarSlotToTheZone) {
     struct Case {
         const char* what;
         const char* items; // of the hint
@@ -226,7 +226,9 @@ TEST_F(PassLevelHintControllerTest, UseHintPathsRunFromTheToolbarSlotToTheZone) 
         {"the first listed item held", "key_a key_b", "door", 0, "key_a", "460,726 700,300"},
         {"the toolbar scrolled", "key_b", "door", -1, "key_b", "255,726 700,300"},
         {"the zone missing", "key_a", "gate", 0, "key_a", "460,726"},
-        {"no listed item held", "sword shield", "door", 0, "", "152.5,726 700,300"},
+        {"no listed item held", "sword shield", "door", 0, "", "700,300"},
+        {"the one item named not held", "sword", "door", 0, "sword", "700,300"},
+        {"nothing held, the zone missing", "sword", "gate", 0, "sword", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // recording shell and host of the board tests, with the frame time as the clock.
 #include "scene/ShellBoards.h"
 #include "framework/EmberAppBase.h"
+#include "framework/Log.h"
 #include "framework/PathUtil.h"
 #include "game/GameGlobals.h"
 #include "game/LevelTypes.h"
@@ -24,6 +25,8 @@
 #include "tests/support/RecordingFont.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -274,6 +277,31 @@ TEST_F(MainMenuTest, EachButtonsEffect) {
     }
 }
 
+TEST_F(MainMenuTest, PlayStaysOnTheMenuWhenTheSavedLevelCannotBeEnteredAndKeepsIt) {
+    WriteData("data/levels/demo/cut.xml", "<level level_type='walking' backgro");
+    WriteData("data/levels/demo/text.xml", "a level, it said");
+    profile.SetDifficulty("casual");
+    for (const std::string level :
+         {"data/levels/demo/gone.xml", "data/levels/demo/cut.xml", "data/levels/demo/text.xml"}) {
+        SCOPED_TRACE(level);
+        profile.SetActiveLevel(level);
+        TestMenu& m = Menu();
+        testsupport::LogCapture lines;
+        m.ButtonDepress(TestMenu::kPlayButtonId);
+        Update(m, 100);
+        EXPECT_TRUE(m.mPendingLevelPath.empty());
+        EXPECT_EQ(profile.GetActiveLevel(), level);
+        EXPECT_EQ(std::count_if(lines.lines().begin(), lines.lines().end(),
+                                [&](const std::string& line) {
+                                    return line.find("level change refused") != std::string::npos &&
+                                           line.find(level) != std::string::npos;
+                                }),
+                  1);
+        manager.RemoveWidget(menu.get());
+        menu.reset();
+    }
+}
+
 TEST_F(MainMenuTest, PlayWithoutADifficultyGoesOnByItselfOnceTheDialogIsClosed) {
     TestMenu& m = Menu();
     m.ButtonDepress(TestMenu::kPlayButtonId);
@@ -459,6 +487,42 @@ TEST_F(EpisodeLoadTest, NothingLoadsWhileTheFaderRunsAndAnEpisodeWithoutAnImageL
     EXPECT_TRUE(Ember::gEpisodeAnimationFiles.empty()) << "nothing of an episode without images is loaded";
     Update(screen);
     EXPECT_EQ(screen.mPendingLevelPath, "data/levels/ep_3/camp/camp.xml");
+}
+
+TEST_F(EpisodeLoadTest, WithoutAnEpisodeNothingIsPreloadedAndARefusedTargetIsAskedForOnce) {
+    // The level picker can open the screen outside the episodes.
+    Ember::gCurrentEpisode.clear();
+    Ember::gEpisodeAnimationFiles.clear();
+    WriteData("data/animations/ep_3/walk.anm", "");
+    WriteData("data/animations/menu.anm", "");
+    std::vector<std::string> lines;
+    Ember::LogCapture previous =
+        Ember::SetLogCapture([&](const std::string& line) { lines.push_back(line); });
+    const struct {
+        std::string target;
+        std::string refusal;
+    } cases[] = {
+        {"", "ERROR : level change without a level path ignored"},
+        {"data/levels/ep_3/nowhere.xml",
+         "ERROR : level change refused, no level file: data/levels/ep_3/nowhere.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        lines.clear();
+        TestEpisodeScreen screen("data/levels/episode_load_screen/episode_load_screen.xml");
+        screen.SetTargetLevel(c.target);
+        EXPECT_TRUE(Ember::gEpisodeAnimationFiles.empty()) << "no animation folder is scanned";
+        for (int i = 0; i < 100; ++i) {
+            screen.Update();
+            screen.Draw(g);
+        }
+        EXPECT_EQ(ImagesRequested(), 0);
+        EXPECT_TRUE(screen.mPendingLevelPath.empty());
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.rfind(c.refusal, 0) == 0; }),
+                  1);
+    }
+    Ember::SetLogCapture(std::move(previous));
 }
 
 TEST_F(EpisodeLoadTest, TheBarIsDrawnAtItsPlaceForTheProgress) {

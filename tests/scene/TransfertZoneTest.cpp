@@ -258,6 +258,24 @@ TEST_F(TransfertZoneTest, UseSoundsPlayAtOnceOrAfterTheirDelay) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TransfertZoneTest, UseSoundsOutsideTheDataAreLeftOutAndTheRestStay) {
+    testsupport::LogCapture lines;
+    auto zone = ZoneFrom(R"(<rect_zone use_sound="../../elsewhere/creak" use_sound_1="key /etc/unlock 0"
+        use_sound_2="rope sounds/ok 0" use_sound_3="lamp sounds/../../../up 0"/>)");
+    EXPECT_EQ(zone->useSounds.size(), 1u);
+    EXPECT_EQ(zone->useSounds.count("rope"), 1u);
+    log.clear();
+    for (const char* item : {"key", "lamp", "stick"})
+        zone->PlayUseSound(item);
+    Steps(*zone, 10);
+    EXPECT_TRUE(log.empty());
+    zone->PlayUseSound("rope");
+    EXPECT_EQ(log, (scenetest::Log{"sound sounds/ok once 100"}));
+    EXPECT_TRUE(lines.contains(
+        "ERROR : data path refused (absolute or outside the data folder): ../../elsewhere/creak"))
+        << ::testing::PrintToString(lines.lines());
+}
+
 TEST_F(TransfertZoneTest, AnEnableDelayHoldsTheZoneDisabledThenTheHighlightWaits) {
     auto board = MakeZoneBoard();
     FakeObject* glowObject = board->Add(std::make_unique<FakeObject>(log, "glow", 5, Rect{0, 0, 10, 10}));

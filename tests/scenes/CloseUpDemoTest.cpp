@@ -43,21 +43,21 @@ TEST_F(CloseUpDemoTest, TheBasketOpensGivesItsCoinAndCloses) {
     CIncreaseDialog* closeUp = CloseUp();
     ASSERT_NE(closeUp, nullptr);
     EXPECT_EQ(closeUp->GetLevelXml(), kBasket);
-    EXPECT_EQ(closeUp->GetRect(), (Ember::Rect{212, 148, 600, 460}));
+    EXPECT_EQ(closeUp->GetRect(), (Ember::Rect{212, 128, 600, 500}));
     EXPECT_EQ(closeUp->GetOnGroundItems(), (std::set<std::string>{"silver_coin"}));
     ASSERT_NE(closeUp->GetSnapshot(), nullptr);
 
     // Halfway through the opening the picture has grown to half its size about the centre: the
-    // frame's gold rim runs along y = 148 + 115 + 2 and not yet along the dialog's own top edge.
+    // frame's gold rim runs along y = 128 + 125 + 1 and not yet along the dialog's own top edge.
     Frames(20);
     Screenshot("kaldoran-close-up-opening.png");
-    EXPECT_EQ(GoldPixels(151, 240, 780), 0);
-    EXPECT_GT(GoldPixels(265, 380, 640), 100);
+    EXPECT_EQ(GoldPixels(130, 240, 780), 0);
+    EXPECT_GT(GoldPixels(253, 380, 640) + GoldPixels(254, 380, 640) + GoldPixels(255, 380, 640), 100);
     Frames(25);
     ASSERT_TRUE(closeUp->IsFullyOpen());
     Screenshot("kaldoran-close-up-open.png");
     EXPECT_TRUE(closeUp->GetCloseButton()->IsVisible());
-    EXPECT_GT(GoldPixels(151, 240, 780), 500);
+    EXPECT_GT(GoldPixels(130, 240, 780), 500);
 
     // The straw over the coin is dug away.
     const int strawX = 212 + 230 + 85, strawY = 148 + 210 + 62;

@@ -117,24 +117,34 @@ std::vector<Step> FirstSitting() {
     return {
         {"splash", [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; }, {}, {}},
         {"new-player",
-         [](Game& g) { return g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId); },
+         [](Game& g) {
+             return g.IsScreenFaderIdle() &&
+                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+         },
          {},
          [](Game& g) {
+             auto* dialog = g.Open<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             g.ExpectReadable("new-player", {Game::AreaOf(dialog), Game::AreaOf(dialog->GetOkButton())});
              g.Type("Ada");
              g.PressReturn();
          }},
         {"menu",
          MenuShown,
          {},
-         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
+         [](Game& g) {
+             g.ExpectReadable("menu", {Game::AreaOf(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)),
+                                       Game::AreaOf(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId))});
+             g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId));
+         }},
         {"difficulty",
          [](Game& g) {
              return g.Shown<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId);
          },
          {},
          [](Game& g) {
-             g.ClickWidget(g.Open<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId)
-                               ->GetCasualButton());
+             auto* dialog = g.Open<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId);
+             g.ExpectReadable("difficulty", {Game::AreaOf(dialog)});
+             g.ClickWidget(dialog->GetCasualButton());
          }},
         // The narrator with the compass, then the captain, the island coming up, the lookout, and
         // the captain again as the camera draws near the island.
@@ -151,7 +161,7 @@ std::vector<Step> FirstSitting() {
         // Not sure where to start: the hint shows the key on the ground.
         {"courtyard",
          [](Game& g) { return WalkHintReady(g, kCourtyard); },
-         {{{700, 40}, {133, 171, 216}}},
+         {{{700, 110}, {144, 182, 221}}},
          [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
         {"hint-key", WalkHintFlying, {}, [](Game& g) { g.ClickObject("key"); }},
         {"key-taken",
@@ -215,8 +225,9 @@ std::vector<Step> FirstSitting() {
          [](Game& g) { return Chest(g) != nullptr && Chest(g)->IsFullyOpen() && g.FramesInStep() >= 30; },
          {},
          [](Game& g) {
+             g.ExpectReadable("sea-chest skip", {Game::AreaOf(Chest(g)->GetSkipButton())});
              for (int wheel : {1, 1, 2, 2, 3, 3}) {
-                 const int x = 212 + 80 + 110 * wheel, y = 148 + 315;
+                 const int x = Chest(g)->X() + 80 + 110 * wheel, y = Chest(g)->Y() + 315;
                  g.MoveTo(x, y);
                  g.MoveTo(x, y);
                  g.Click(x, y);
@@ -236,6 +247,7 @@ std::vector<Step> FirstSitting() {
          [](Game& g) { return Table(g) != nullptr && Table(g)->IsFullyOpen() && g.FramesInStep() >= 30; },
          {},
          [](Game& g) {
+             g.ExpectReadable("round-table skip", {Game::AreaOf(Table(g)->GetSkipButton())});
              for (int arrow : {5, 2, 1}) {
                  const Ember::Widget* button = Table(g)->GetArrowButton(arrow);
                  const int x = button->X() + button->Width() / 2, y = button->Y() + button->Height() / 2;
@@ -263,12 +275,23 @@ std::vector<Step> FirstSitting() {
          },
          {},
          [](Game& g) {
-             g.ClickWidget(g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton());
+             auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
+             g.ExpectReadable("storeroom-help", {Game::AreaOf(help), Game::AreaOf(help->GetOkButton())});
+             g.ClickWidget(help->GetOkButton());
          }},
         {"storeroom",
          [](Game& g) { return g.OnLevel(kStoreroom) && g.NoDialog() && g.FramesInStep() >= 60; },
          {},
-         [](Game& g) { g.ClickObject("jug"); }},
+         [](Game& g) {
+             // Every line of the list, those of objects that take more than a look among them.
+             std::vector<Ember::Rect> lines;
+             for (size_t i = 0; i < HO(g)->GetWantedObjects().size(); ++i) {
+                 const Ember::CVector2 at = HO(g)->GetLinePosition(static_cast<int>(i));
+                 lines.emplace_back(static_cast<int>(at.x) - 104, static_cast<int>(at.y) - 6, 208, 30);
+             }
+             g.ExpectReadable("storeroom list", lines);
+             g.ClickObject("jug");
+         }},
         Find("jug", 0),
         {"hint-list", [](Game& g) { return true; }, {}, [](Game& g) { g.Click(969, 713); }},
         {"ho-hint-flying",
@@ -288,7 +311,10 @@ std::vector<Step> FirstSitting() {
          [](Game& g) { return g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
          {},
          [](Game& g) {
-             g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
+             auto* options = g.Open<COptionsDialog>(COptionsDialog::kDialogId);
+             g.ExpectReadable("options", {Game::AreaOf(options), Game::AreaOf(options->GetOkButton()),
+                                          Game::AreaOf(options->GetToMenuButton())});
+             g.ClickWidget(options->GetToMenuButton());
          }},
         {"menu-after-first-sitting",
          MenuShown,
@@ -365,8 +391,9 @@ std::vector<Step> SecondSitting() {
          [](Game& g) { return g.FramesInStep() >= 80; },
          {},
          [](Game& g) {
-             g.ClickWidget(
-                 g.Open<Ember::CFoundItemDialog>(Ember::CFoundItemDialog::kDialogId)->GetOkButton());
+             auto* found = g.Open<Ember::CFoundItemDialog>(Ember::CFoundItemDialog::kDialogId);
+             g.ExpectReadable("found-item", {Game::AreaOf(found), Game::AreaOf(found->GetOkButton())});
+             g.ClickWidget(found->GetOkButton());
          }},
         {"rope-taken",
          [](Game& g) { return Holds(g, "rope") && g.NoDialog() && g.FramesInStep() >= 120; },

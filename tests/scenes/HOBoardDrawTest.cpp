@@ -194,6 +194,17 @@ protected:
         return (p & 0xFFFFFF00u) == 0xFF800000u ? static_cast<int>((p & 0xFFu) / 4) : -1;
     }
 
+    // A found object in flight to its line and a hint trail on its way, three updates along.
+    std::unique_ptr<TestHOBoard> EnterWithAFlightAndATrail() {
+        WriteLevel({{"cup", 100, 100}, {"coin", 300, 100}},
+                   R"(<o draw_name="1" need_parts="cup"/><o draw_name="2" need_parts="coin"/>)");
+        auto board = Enter();
+        board->UseHint();
+        Click(*board, 310, 110);
+        Update(*board, 3);
+        return board;
+    }
+
     MP_Device_WRAP device{1024, 768, nullptr};
     DrawnEmitter trail, burst;
     float savedHintTime = 0.0f;
@@ -246,13 +257,8 @@ TEST_F(HOBoardHintDrawTest, TheIndicatorShowsTheChargeAndTheEyesGlowOnceCharged)
 }
 
 TEST_F(HOBoardHintDrawTest, TrailAndFlightParticlesDrawIntoTheBoardsDrawing) {
-    WriteLevel({{"cup", 100, 100}, {"coin", 300, 100}},
-               R"(<o draw_name="1" need_parts="cup"/><o draw_name="2" need_parts="coin"/>)");
-    auto board = Enter();
-    board->UseHint();
-    Click(*board, 310, 110);
+    auto board = EnterWithAFlightAndATrail();
     ASSERT_EQ(board->CountFlyingItems(), 1);
-    Update(*board, 3);
     ASSERT_FALSE(board->GetHintFlights().empty());
     DrawOverlayFrame(*board);
     EXPECT_GT(trail.intoContext, 0);
@@ -267,6 +273,21 @@ TEST_F(HOBoardHintDrawTest, TrailAndFlightParticlesDrawIntoTheBoardsDrawing) {
     EXPECT_GT(trail.intoContext, 0);
     EXPECT_GT(burst.intoContext, 0);
     EXPECT_EQ(trail.outside + burst.outside, 0);
+}
+
+TEST_F(HOBoardHintDrawTest, UnderAnOpenCloseUpOrChestTheBoardLeavesItsFlightsAndTrailsToIt) {
+    auto board = EnterWithAFlightAndATrail();
+    ASSERT_EQ(board->CountFlyingItems(), 1);
+    ASSERT_FALSE(board->GetHintFlights().empty());
+    for (int id : {-1, int(Ember::CBaseBoard::kCloseUpDialog), int(Ember::CBaseBoard::kChestDialog)}) {
+        SCOPED_TRACE(id);
+        if (id >= 0) OpenDialog(id);
+        trail.intoContext = burst.intoContext = 0;
+        DrawOverlayFrame(*board);
+        EXPECT_EQ(trail.intoContext > 0, id < 0);
+        EXPECT_EQ(burst.intoContext > 0, id < 0);
+        if (id >= 0) CloseDialog(id);
+    }
 }
 
 } // namespace

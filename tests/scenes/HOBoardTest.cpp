@@ -1,8 +1,12 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 
+#include "framework/Log.h"
 #include "game/LevelTypes.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -37,16 +41,37 @@ TEST_F(HOBoardTest, AnEmptyListCompletesAtTheFirstUpdate) {
     }
 }
 
-TEST_F(HOBoardTest, WithoutTheDialogTheNextLevelIsAskedForUntilTheChangeIsPending) {
-    // The next level is missing at first: the request is refused and repeated every update.
-    WriteLevel({}, "", R"(add_found_item="0" next_level="data/levels/later/later.xml")");
-    auto board = Enter();
-    Update(*board, 3);
-    EXPECT_EQ(board->mPendingLevelPath, "");
-    WriteData("data/levels/later/later.xml", "<level/>");
-    board->Update();
-    EXPECT_EQ(board->mPendingLevelPath, "data/levels/later/later.xml");
-    EXPECT_EQ(CountLogged("make found item dialog  -1 fly"), 0);
+TEST_F(HOBoardTest, WithoutTheDialogTheNextLevelIsAskedForOncePerBoard) {
+    std::vector<std::string> lines;
+    Ember::LogCapture previous =
+        Ember::SetLogCapture([&](const std::string& line) { lines.push_back(line); });
+    const struct {
+        const char* attributes;
+        const char* refusal;
+    } cases[] = {
+        {R"(add_found_item="0")", "ERROR : level change without a level path ignored"},
+        {R"(add_found_item="0" next_level="data/levels/later/later.xml")",
+         "ERROR : level change refused, no level file: data/levels/later/later.xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        lines.clear();
+        WriteLevel({}, "", c.attributes);
+        auto board = Enter();
+        Update(*board, 200);
+        EXPECT_EQ(board->mPendingLevelPath, "");
+        const auto refusals = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(c.refusal, 0) == 0;
+        });
+        EXPECT_EQ(refusals, 1);
+        // A level that turns up later is not asked for again by this board.
+        WriteData("data/levels/later/later.xml", "<level/>");
+        Update(*board, 3);
+        EXPECT_EQ(board->mPendingLevelPath, "");
+        EXPECT_EQ(CountLogged("make found item dialog  -1 fly"), 0);
+        std::filesystem::remove(dir.file("data/levels/later/later.xml"));
+    }
+    Ember::SetLogCapture(std::move(previous));
 }
 
 TEST_F(HOBoardTest, AFoundObjectCountsWhenItLandsAndTheListWaitsForTheStrike) {

@@ -7,12 +7,16 @@
 #include "game/MyButton.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
+#include "kit/KInputEvent.h"
 #include "scene/CloseUpScene.h"
 #include "scene/ItemFlight.h"
+#include "scene/MeshAnimation.h"
+#include "tests/kit/HeldKey.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -273,6 +277,65 @@ TEST_F(IncreaseDialogTest, OpensWithinTheFadeAndReportsFullyOpenOnlyThen) {
 }
 
 // ---- Picking
+
+TEST_F(IncreaseDialogTest, F2ShowsTheZoneRectsInCheatModeByTheSystemsKeyState) {
+    // The close-up with a zone that reports its debug rectangle.
+    class DebugDialog : public CIncreaseDialog {
+    public:
+        using CIncreaseDialog::CIncreaseDialog;
+        using CSceneCloseUp::mZones;
+    };
+    OpenFully();
+    Discard();
+    auto* dialog = new DebugDialog(kCloseUp, false);
+    dialog->Resize(kDialogX, kDialogY, kWidth, kHeight);
+    manager.AddDialog(CIncreaseDialog::kDialogId, dialog);
+    host.closeUp = dialog;
+    Step(*dialog, 41);
+    dialog->mZones.push_back(std::make_unique<FakeZone>(log, "debug"));
+    struct Case {
+        bool f2Held;      // as the system reports it
+        bool f2InManager; // in the widget manager's record of keys
+        bool rects;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, false}};
+    Ember::gCheatMode = true;
+    for (const Case& c : cases) {
+        std::optional<testsupport::HeldKey> f2;
+        if (c.f2Held) f2.emplace(SDLK_F2);
+        if (c.f2InManager) manager.OnKeyDown(K_VK_F1 + 1);
+        log.clear();
+        Ember::Graphics g;
+        dialog->Draw(g);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "zone debug rect debug"), c.rects ? 1 : 0)
+            << c.f2Held << c.f2InManager;
+        if (c.f2InManager) manager.OnKeyUp(K_VK_F1 + 1);
+    }
+    Ember::gCheatMode = false;
+}
+
+TEST_F(IncreaseDialogTest, ObjectsAreReadElementByElementWithASingleObjectsDefaults) {
+    WriteData("data/animations/cu/sway.anm", "1\n15\n0 0\n0 0\n");
+    WriteData("data/levels/cu/box/objects.xml", R"(<objects>
+        <Object image="images/cu/ring.png" pos="100 100"/>
+        <Object image="images/cu/coin.png" pos="200 100" render_queue="0" animation="data/animations/cu/sway.anm"
+            animation_looped="no"/>
+        <Object image="images/cu/lid.png" pos="200 300" animation="data/animations/cu/sway.anm"
+            animation_looped="0"/>
+        <object image="images/cu/high.png" pos="60 220"/>
+        </objects>)");
+    CIncreaseDialog* dialog = Open();
+    ASSERT_EQ(dialog->GetObjects().size(), 3u) << "only the children named \"Object\"";
+    Ember::CDrawableObject* ring = dialog->FindObject("ring");
+    Ember::CDrawableObject* coin = dialog->FindObject("coin");
+    Ember::CDrawableObject* lid = dialog->FindObject("lid");
+    ASSERT_TRUE(ring && coin && lid);
+    EXPECT_EQ(ring->GetRenderQueue(), 1) << "an object of its own is in layer 1 without a layer";
+    EXPECT_EQ(coin->GetRenderQueue(), 0);
+    ASSERT_NE(coin->GetAnimation(), nullptr);
+    EXPECT_TRUE(coin->GetAnimation()->IsLooped()) << "only the text \"0\" stops the loop";
+    ASSERT_NE(lid->GetAnimation(), nullptr);
+    EXPECT_FALSE(lid->GetAnimation()->IsLooped());
+}
 
 TEST_F(IncreaseDialogTest, TheTopRightCornerHasNoZones) {
     CIncreaseDialog* dialog = OpenFully();

@@ -22,7 +22,7 @@ const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 const char* const kChestLevel = "data/levels/demo/gatehouse/sea_chest_close_up/sea_chest_close_up.xml";
 const char* const kTableLevel = "data/levels/demo/gatehouse/round_table_close_up/round_table_close_up.xml";
 constexpr int kDialogX = 212;
-constexpr int kDialogY = 148;
+constexpr int kDialogY = 128;
 
 class PuzzleDemoTest : public DemoContentTest {
 protected:
@@ -64,7 +64,7 @@ TEST_F(PuzzleDemoTest, TheSeaChestOpensToItsCombination) {
     CChestMinigame* chest = Dialog<CChestMinigame>(CChestMinigame::kDialogId);
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->GetLevelXml(), kChestLevel);
-    EXPECT_EQ(chest->GetRect(), (Ember::Rect{kDialogX, kDialogY, 600, 460}));
+    EXPECT_EQ(chest->GetRect(), (Ember::Rect{kDialogX, kDialogY, 600, 500}));
     EXPECT_EQ(chest->GetCode(), (std::array<std::string, 3>{"sign_1_4", "sign_2_2", "sign_3_3"}));
     Frames(45);
     ASSERT_TRUE(chest->IsFullyOpen());

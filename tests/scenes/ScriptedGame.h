@@ -10,16 +10,22 @@
 #include "framework/AppConstants.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorShell.h"
 #include "game/DataPath.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
+#include "game/ProfileManager.h"
+#include "game/StartupData.h"
+#include "game/UserProfile.h"
 #include "game/WorldBoard.h"
 #include "kit/KFile.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
+#include "media/ImageFont.h"
+#include "minigames/MinigameKinds.h"
 #include "scene/BaseBoard.h"
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
@@ -34,6 +40,7 @@
 #include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/SolidPoint.h"
+#include "tests/scenes/TextContrast.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -79,6 +86,8 @@ struct Script {
     std::vector<std::string> fallbackImages;
     std::set<std::string> missingFiles;
     size_t done = 0;
+    // What the texts measured: a line per area, for a person to read.
+    std::vector<std::string> contrasts;
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
 };
@@ -105,6 +114,28 @@ public:
     void MoveTo(int x, int y) { mInput.MoveTo(x, y); }
     void PressReturn() { mInput.PressReturn(); }
     void PressEscape() { mInput.PressEscape(); }
+    void PressKey(SDL_Keycode key) { mInput.PressKey(key); }
+    // A press and release right at the point, with no move or rest before it.
+    void PressAndRelease(int x, int y) { mInput.PressAndRelease(x, y); }
+    // The left button held from the first point through the others, a frame each, released at the
+    // last.
+    void Drag(const std::vector<ScreenPoint>& points) { mInput.Drag(points); }
+    // No input for that many frames.
+    void Hold(int frames) { mInput.Hold(frames); }
+    // Play on the main menu with the player's active level set to the path, as a saved game
+    // resumes there; a player without a difficulty takes the casual one.
+    void ResumeAt(const std::string& levelPath) {
+        Ember::CUserProfile* user = GetCurrentUser();
+        if (user == nullptr || Menu() == nullptr) return;
+        if (user->GetDifficulty().empty()) {
+            user->SetDifficulty("casual");
+            Ember::ApplyDifficulty(user);
+        }
+        user->SetActiveLevel(levelPath);
+        ClickWidget(Menu()->GetButton(Ember::CMainMenu::kPlayButtonId));
+    }
+    // Scripts that plan on random rules start the process-wide generator from a known seed.
+    static void SeedRandom(uint32_t seed) { Ember::gRandom.Seed(seed); }
     void Type(const char* text) { mInput.Type(text); }
     void ClickWidget(const Ember::WidgetContainer* widget) {
         if (widget != nullptr) Click(widget->X() + widget->Width() / 2, widget->Y() + widget->Height() / 2);
@@ -127,6 +158,51 @@ public:
         const auto [x, y] = SolidPoint(*object);
         Click(x + offsetX, y + offsetY);
         return true;
+    }
+    // The texts drawn in each area of the frame on screen stand out from what lies under them by
+    // at least `least` (the frame is drawn once more without its texts to compare). An area with
+    // no text in it fails too. Gives what it measured, area by area.
+    std::vector<TextMeasure> ExpectReadable(const std::string& what, const std::vector<Ember::Rect>& areas,
+                                            double least = 4.5) {
+        KPicture with, without;
+        std::vector<TextMeasure> measures;
+        if (!GetWindow()->readBackBuffer(with) || !DrawWithoutText(without)) {
+            mScript.failures.push_back(what + ": the frame could not be read");
+            return measures;
+        }
+        int index = 0;
+        for (const Ember::Rect& area : areas) {
+            const TextMeasure m = MeasureText(with, without, area);
+            measures.push_back(m);
+            const std::string name = what + " #" + std::to_string(index++);
+            mScript.contrasts.push_back(name + ": " + std::to_string(m.glyphs) + " glyphs, least contrast " +
+                                        std::to_string(m.least));
+            if (m.glyphs == 0)
+                mScript.failures.push_back(name + ": no text found");
+            else if (m.least < least)
+                mScript.failures.push_back(name + ": a glyph stands out by " + std::to_string(m.least) +
+                                           " only");
+        }
+        return measures;
+    }
+    // The frame on screen drawn again with every image font hidden; the next frame is drawn whole.
+    bool DrawWithoutText(KPicture& picture) {
+        Ember::ImageFont::SetGlyphsHiddenForTesting(true);
+        GetWidgetManager()->MarkAllDirty();
+        mRedrawing = true;
+        int lastTime = 0;
+        double accumulator = 0;
+        DrawApp(*GetGraphics());
+        PresentFrame(lastTime, accumulator);
+        mRedrawing = false;
+        Ember::ImageFont::SetGlyphsHiddenForTesting(false);
+        GetWidgetManager()->MarkAllDirty();
+        picture = std::move(mRedrawn);
+        return !picture.empty();
+    }
+    static Ember::Rect AreaOf(const Ember::WidgetContainer* widget) {
+        return widget != nullptr ? Ember::Rect(widget->X(), widget->Y(), widget->Width(), widget->Height())
+                                 : Ember::Rect();
     }
     // A dialog of that id once its opening fade has run.
     template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
@@ -155,6 +231,11 @@ public:
 
 protected:
     void FlipScreen() override {
+        if (mRedrawing) {
+            // A frame drawn for measuring only: kept, never shown.
+            GetWindow()->readBackBuffer(mRedrawn);
+            return;
+        }
         mInput.DeliverOne();
         if (mScript.done < mScript.steps.size() && mInput.Empty()) {
             Step& step = mScript.steps[mScript.done];
@@ -211,10 +292,40 @@ private:
     std::string mPrefix;
     testsupport::ScriptedInput mInput;
     int mFramesInStep = 0;
+    bool mRedrawing = false;
+    KPicture mRedrawn;
+};
+
+// The story as installed, with every solved puzzle's level path written down on the way.
+class SolvedPuzzleRecorder : public Ember::BoardStory {
+public:
+    void QuestItemTaken(const std::string& name, Ember::WorldBoard* board) override {
+        story->QuestItemTaken(name, board);
+    }
+    void QuestEnterLevel(Ember::WorldBoard* board) override { story->QuestEnterLevel(board); }
+    void QuestUpdateLevel(Ember::CBaseBoard& board) override { story->QuestUpdateLevel(board); }
+    void QuestUseItemOnZone(Ember::CTransfertZone& zone, std::string itemName) override {
+        story->QuestUseItemOnZone(zone, std::move(itemName));
+    }
+    void QuestClickZone(Ember::CTransfertZone& zone, std::string& itemName) override {
+        story->QuestClickZone(zone, itemName);
+    }
+    void QuestCombineInScene(const std::string& zoneName, Ember::CBaseBoard& board) override {
+        story->QuestCombineInScene(zoneName, board);
+    }
+    void QuestMinigameSolved(const std::string& levelPath) override {
+        solved.push_back(levelPath);
+        story->QuestMinigameSolved(levelPath);
+    }
+    void EraseHint(const std::string& hintName, bool persist) override { story->EraseHint(hintName, persist); }
+    void SetUpCutScene(Ember::CBaseBoard& board) override { story->SetUpCutScene(board); }
+
+    Ember::BoardStory* story = nullptr;
+    std::vector<std::string> solved;
 };
 
 // The program's board kinds, story, close-up views and product name, as the program installs them,
-// put back after the run; every logged line is kept.
+// put back after the run; every logged line is kept; the story's solved puzzles are recorded.
 class ScriptedGameTest : public ::testing::Test {
 protected:
     explicit ScriptedGameTest(std::string outName)
@@ -229,7 +340,12 @@ protected:
         Ember::RegisterHOBoard();
         Ember::RegisterWalkBoard();
         Ember::InstallStory();
+        solvedPuzzles.story = &Ember::GetBoardStory();
+        Ember::SetBoardStory(&solvedPuzzles);
         Ember::RegisterCutSceneBoard();
+        for (const Ember::MinigameKind& kind : Ember::GetMinigameKinds())
+            mMinigames.emplace_back(kind.type, Ember::RegisterBoardKind(kind.type, {}));
+        Ember::RegisterMinigameBoards();
         mCloseUps = std::make_unique<Ember::CloseUpDialogMaker>(&Ember::GetSceneDialogs());
         mPreviousDialogs = Ember::SetSceneDialogs(mCloseUps.get());
         mProductName = Ember::gProductName;
@@ -244,6 +360,8 @@ protected:
         Ember::SetSceneDialogs(mPreviousDialogs);
         Ember::SetBoardStory(mStory);
         Ember::SetCursorShell(mCursor);
+        for (auto& [type, factory] : mMinigames)
+            Ember::RegisterBoardKind(type, std::move(factory));
         Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, std::move(mCut));
         Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(mWalk));
         Ember::RegisterBoardKind(0, std::move(mHO));
@@ -255,6 +373,8 @@ protected:
         EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
         for (const std::string& failure : script.failures)
             ADD_FAILURE() << failure;
+        for (const std::string& line : script.contrasts)
+            std::printf("text contrast: %s\n", line.c_str());
         for (const std::string& path : script.fallbackImages)
             ADD_FAILURE() << "no picture for " << path;
         for (const std::string& path : script.missingFiles)
@@ -271,12 +391,14 @@ protected:
     }
 
     DemoGameRun run;
+    SolvedPuzzleRecorder solvedPuzzles;
     // Kept after the run for a person to look at.
     std::filesystem::path out;
     std::vector<std::string> log;
 
 private:
     Ember::BoardFactory mHO, mWalk, mCut;
+    std::vector<std::pair<int, Ember::BoardFactory>> mMinigames;
     Ember::CursorShell* mCursor = nullptr;
     Ember::BoardStory* mStory = nullptr;
     std::unique_ptr<Ember::CloseUpDialogMaker> mCloseUps;

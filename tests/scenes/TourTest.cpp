@@ -89,7 +89,7 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
          [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kOptionsButtonId)); }},
         {"options",
          [](Game& g) { return g.Shown<COptionsDialog>(kOptions); },
-         {{{400, 500}, kDialogNavy}, {{511, 482}, {110, 69, 29}}},
+         {{{400, 500}, kDialogNavy}, {{511, 482}, {101, 61, 25}}},
          [&](Game& g) {
              // A click a third of the way along the music slider.
              auto* options = g.Open<COptionsDialog>(kOptions);
@@ -139,21 +139,21 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
         // The first walking scene explains itself once; a click anywhere puts the tutorial away.
         {"tutorial",
          [](Game& g) { return g.OnLevel(kCourtyard) && g.FramesInStep() >= 90; },
-         {{{190, 340}, {28, 25, 31}}, {{700, 40}, {77, 100, 126}}},
+         {{{190, 340}, {65, 59, 53}}, {{700, 110}, {77, 100, 126}}},
          [](Game& g) { g.Click(900, 40); }},
         {"courtyard",
          [](Game& g) { return g.OnLevel(kCourtyard) && g.FramesInStep() >= 240; },
-         {{{700, 40}, {133, 171, 216}}, {{40, 600}, {198, 157, 93}}, {{105, 672}, kMenuTab}},
+         {{{700, 110}, {144, 182, 221}}, {{40, 600}, {198, 157, 93}}, {{150, 672}, kMenuTab}},
          [](Game& g) { g.Click(520, 400); }},
         // The walking scene ignores keys: Escape leaves the player where they are.
         {"gatehouse",
          [](Game& g) { return g.OnLevel(kGatehouse) && g.FramesInStep() >= 240; },
-         {{{190, 200}, {180, 210, 236}}, {{100, 560}, {100, 66, 39}}, {{105, 672}, kMenuTab}},
+         {{{190, 200}, {180, 210, 236}}, {{100, 560}, {100, 66, 39}}, {{150, 672}, kMenuTab}},
          [](Game& g) { g.PressEscape(); }},
         // The way back to the menu is the menu tab at the HUD's left end, clicked where it is painted.
         {"gatehouse-after-escape",
          [](Game& g) { return g.FramesInStep() >= 120; },
-         {{{190, 200}, {180, 210, 236}}, {{105, 672}, kMenuTab}},
+         {{{190, 200}, {180, 210, 236}}, {{150, 672}, kMenuTab}},
          [](Game& g) {
              if (g.OnLevel(kGatehouse) && g.NoDialog()) g.Click(105, 672);
          }},

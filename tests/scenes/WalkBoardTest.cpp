@@ -17,6 +17,7 @@
 #include "kit/KWindow.h"
 #include "scene/CloseUpWindow.h"
 #include "scene/ItemFlight.h"
+#include "scene/MeshAnimation.h"
 #include "scene/ObjectList.h"
 #include "scene/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
@@ -24,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -362,7 +364,48 @@ TEST_F(WalkBoardTest, ATransferAnimationDelaysTheFadeOut) {
     board->Update();
     log.clear();
     ClickAt(*board, 50, 50);
-    EXPECT_THAT(log, Contains("fade out 1.5"));
+    EXPECT_THAT(log, Contains("fade out 0")) << "the change fades out";
+    EXPECT_THAT(log, Contains("fader delay 1.5")) << "after the camera move";
+    EXPECT_EQ(board->mPendingLevelPath, kHall);
+
+    // A refused change starts no fade: the delay alone leaves the screen lit.
+    Leave(board);
+    board = Enter();
+    board->FindZone("gate")->transferAnimation = "data/animations/walk_in.anm";
+    board->FindZone("gate")->targetLevel = "data/levels/walk/nowhere.xml";
+    board->Update();
+    log.clear();
+    ClickAt(*board, 50, 50);
+    EXPECT_THAT(log, Not(Contains(::testing::StartsWith("fade out"))));
+    EXPECT_THAT(log, Contains("fader delay 1.5"));
+    EXPECT_EQ(board->mPendingLevelPath, "");
+}
+
+TEST_F(WalkBoardTest, AZoneToALevelThatCannotBeEnteredLeavesThePlayerHereInTheLight) {
+    TutorialSeen();
+    WriteData("data/animations/walk_in.anm", "");
+    for (const std::string hall : {"", "<level level_type=\"walking\" backgr", "no XML here"}) {
+        SCOPED_TRACE(hall);
+        std::filesystem::remove(dir.file(kHall));
+        if (!hall.empty()) WriteData(kHall, hall);
+        profile.SetActiveLevel(kLevel);
+        auto board = Enter();
+        board->FindZone("gate")->transferAnimation = "data/animations/walk_in.anm";
+        board->Update();
+        log.clear();
+        testsupport::LogCapture lines;
+        ClickAt(*board, 50, 50);
+        Update(*board, 200);
+        EXPECT_FALSE(board->IsLevelChangePending());
+        EXPECT_EQ(profile.GetActiveLevel(), kLevel);
+        EXPECT_FALSE(std::any_of(log.begin(), log.end(),
+                                 [](const std::string& line) { return line.rfind("fade out", 0) == 0; }));
+        EXPECT_TRUE(std::any_of(lines.lines().begin(), lines.lines().end(), [](const std::string& line) {
+            return line.find(std::string("level change refused")) != std::string::npos &&
+                   line.find(kHall) != std::string::npos;
+        }));
+        Leave(board);
+    }
 }
 
 TEST_F(WalkBoardTest, AGroundItemFliesToTheToolbarAndItsShadowStaysHidden) {
@@ -554,7 +597,7 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     log.clear();
     ClickAt(*board, 520, 300);
     EXPECT_EQ(board->mPendingLevelPath, gatehouse);
-    EXPECT_THAT(log, Contains("fade out 1.5")) << "the walk through the gate plays first";
+    EXPECT_THAT(log, Contains("fader delay 1.5")) << "the walk through the gate plays first";
     EXPECT_EQ(profile.GetActiveLevel(), gatehouse);
 }
 
@@ -848,6 +891,30 @@ protected:
     }
     ~WalkBoardHintTest() override { Ember::ResetStartupData(); }
 
+    // The item's animation of a use trail: twenty frames at 100 a second, so one frame for
+    // every advance of 0.01 s.
+    void WriteLevelPassAnimation() {
+        std::string text = "19\n100\n";
+        for (int i = 0; i < 20; ++i)
+            text += "0 0\n";
+        WriteData("data/animations/level_pass_item.anm", text);
+    }
+    // A use hint for the key, which the player holds, on the chest; the board entered, the hint
+    // pressed, and updated until the trail leaves the key's slot.
+    std::unique_ptr<WalkBoard> UseTheKeyUntilTheTrailLeavesItsSlot() {
+        Ember::InventoryItem key;
+        key.name = "key";
+        profile.GetItems().push_back(key);
+        AddHint<Ember::CPassLevelUseHint>(
+            "<use level_xml='data/levels/walk/yard.xml' item_name='key' transfert_zone_name='chest'/>");
+        auto board = Enter();
+        board->Update();
+        board->UseHint();
+        for (int i = 0; i < 400 && board->GetLevelPassEffect() == nullptr; ++i)
+            board->Update();
+        return board;
+    }
+
     template <class Hint> void AddHint(const std::string& xml) {
         Ember::gPassLevelHints.push_back(std::make_unique<Hint>(*Ember::CXmlNode::Parse(xml)));
     }
@@ -938,6 +1005,7 @@ TEST_F(WalkBoardHintTest, AMoveTrailFliesToItsZoneAndHighlightsIt) {
 }
 
 TEST_F(WalkBoardHintTest, AUseTrailBringsTheItemIntoViewThenGoesOnToTheZone) {
+    WriteLevelPassAnimation();
     for (int i = 0; i < 8; ++i) {
         Ember::InventoryItem item;
         item.name = "item" + std::to_string(i);
@@ -978,7 +1046,42 @@ TEST_F(WalkBoardHintTest, AUseTrailBringsTheItemIntoViewThenGoesOnToTheZone) {
     EXPECT_TRUE(board->FindZone("chest")->pulseRising);
 }
 
-TEST_F(WalkBoardHintTest, AUseTrailForAnItemNotHeldLeavesTheToolbarScroll) {
+TEST_F(WalkBoardHintTest, TheLevelPassEffectAdvancesOnceForEachTrail) {
+    WriteLevelPassAnimation();
+    auto board = UseTheKeyUntilTheTrailLeavesItsSlot();
+    ASSERT_NE(board->GetLevelPassEffect(), nullptr);
+    ASSERT_NE(board->GetHintController(2), nullptr);
+    const Ember::CMeshAnimation& animation = *board->GetLevelPassEffect()->animation;
+    EXPECT_FLOAT_EQ(animation.GetFrame(), 1.0f) << "the second trail advanced it in the update it began";
+    board->Update();
+    EXPECT_FLOAT_EQ(animation.GetFrame(), 3.0f) << "two trails, two advances";
+}
+
+TEST_F(WalkBoardHintTest, AMissingRingEmitterShowsNoRingAndLogsOneLine) {
+    WriteLevelPassAnimation();
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "present" : "missing");
+        PoolEmitter ring;
+        ring.SetState(0);
+        if (present) shell.pool["help_particles_ring"] = &ring;
+        testsupport::LogCapture lines;
+        auto board = UseTheKeyUntilTheTrailLeavesItsSlot();
+        ASSERT_NE(board->GetLevelPassEffect(), nullptr) << "the item's animation plays all the same";
+        EXPECT_EQ(ring.GetState(), present ? 1 : 0);
+        UpdateUntilTrailEnds(*board);
+        const auto mentions =
+            std::count_if(lines.lines().begin(), lines.lines().end(), [](const std::string& l) {
+                return l.find("help_particles_ring") != std::string::npos;
+            });
+        EXPECT_EQ(mentions, present ? 0 : 1);
+        shell.pool.erase("help_particles_ring");
+        Leave(board);
+        profile.GetItems().clear();
+        Ember::gPassLevelHints.clear();
+    }
+}
+
+TEST_F(WalkBoardHintTest, AUseTrailForAnItemNotHeldGoesStraightToTheZoneAndLeavesTheToolbarScroll) {
     AddHint<Ember::CPassLevelUseHint>(
         "<use level_xml='data/levels/walk/yard.xml' item_name='sword' transfert_zone_name='chest'/>");
     auto board = Enter();
@@ -987,7 +1090,8 @@ TEST_F(WalkBoardHintTest, AUseTrailForAnItemNotHeldLeavesTheToolbarScroll) {
     board->Update();
     EXPECT_EQ(board->mToolbarScroll, 0);
     ASSERT_NE(board->GetHintController(1), nullptr);
-    EXPECT_EQ(board->GetHintController(1)->pathPoints.front(), Ember::CVector2(152.5f, 726.0f));
+    ASSERT_EQ(board->GetHintController(1)->pathPoints.size(), 1u);
+    EXPECT_EQ(board->GetHintController(1)->pathPoints.front(), board->FindZone("chest")->GetHelpPoint());
 }
 
 } // namespace

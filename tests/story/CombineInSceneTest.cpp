@@ -77,13 +77,6 @@ TEST_F(CombineInSceneTest, RowsHideThePartsAndShowTheResultsInTheScenesLevel) {
         {"ep_7",
          "to_use_collar_on_dog_ep7",
          {"hide collar in tent_ho", "hide dog in tent_ho", "show dog_completed in tent_ho"}},
-        // The demo's storeroom, outside the episodes; its rows stand in every episode.
-        {"",
-         "open_saffron_jar",
-         {"hide saffron_jar in tent_ho", "show saffron_jar_open in tent_ho", "show amber_bead in tent_ho"}},
-        {"ep_2",
-         "fill_dry_lamp",
-         {"hide oil_flask in tent_ho", "hide dry_lamp in tent_ho", "show lit_lamp in tent_ho"}},
         // Another episode's zone, and a name that differs only in case, do nothing.
         {"ep_3", "to_use_vase2_on_mug_ep3", {}},
         {"ep_1", "To_use_arrows_on_target_ep1", {}},

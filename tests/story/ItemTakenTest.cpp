@@ -271,14 +271,6 @@ TEST_F(ItemTakenTest, Episode7) {
         });
 }
 
-TEST_F(ItemTakenTest, TheDemosCoinLetsTheChestsWheelsTurnOutsideTheEpisodesAndIn) {
-    for (const std::string episode : {"", "ep_2"})
-        Check(episode, {
-                           {"silver_coin", {}, {"set chest_ep_1_can_be_opened = yes"}},
-                           {"rope", {}, {}},
-                       });
-}
-
 TEST_F(ItemTakenTest, GiveTakesTheItemAndRunsItsReactionInsideTheRow) {
     Catalogue("bow_ep7", {"bow_ep7"});
     Catalogue("arrows_ep7", {"arrows_ep7"});

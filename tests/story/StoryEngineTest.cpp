@@ -56,11 +56,12 @@ TEST_F(StoryEngineTest, IndependentRowsRunFirstAndAMatchingTriggerEndsTheChainEv
     }
 }
 
-TEST_F(StoryEngineTest, OnlyTheCurrentEpisodesBlockRunsAndABlockWithoutEpisodeAlwaysRuns) {
+TEST_F(StoryEngineTest, OnlyTheCurrentEpisodesBlockRunsAndABlockWithoutEpisodeOnlyOutsideThem) {
     const Ember::StoryTable table = {
         {"ep_1", {Row({"a"}, {SetFlag("f", "1")})}},
         {"ep_2", {Row({"a"}, {SetFlag("f", "2")})}},
-        {"", {Row({"a"}, {SetFlag("f", "any")})}},
+        {"", {Row({"a"}, {SetFlag("f", "outside")})}},
+        {Ember::kEveryEpisode, {Row({"a"}, {SetFlag("f", "any")})}},
     };
     struct Case {
         std::string episode;
@@ -69,7 +70,7 @@ TEST_F(StoryEngineTest, OnlyTheCurrentEpisodesBlockRunsAndABlockWithoutEpisodeAl
         {"ep_1", {"set f = 1", "set f = any"}},
         {"ep_2", {"set f = 2", "set f = any"}},
         {"EP_2", {"set f = any"}},
-        {"", {"set f = any"}},
+        {"", {"set f = outside", "set f = any"}},
     };
     for (const Case& c : cases) {
         Ember::gCurrentEpisode = c.episode;
@@ -127,6 +128,8 @@ TEST_F(StoryEngineTest, ConditionsReadThePlayersWorldAndStopAtTheFirstThatFails)
         {ZoneWasDisabled("gate", level), false},
         {HintErased("hint"), true},
         {HintErased("Hint"), false},
+        {HintNotErased("hint"), false},
+        {HintNotErased("Hint"), true},
         {Holds("rope"), true},
         {NotHolds("rope"), false},
         {Complete("rope"), false},

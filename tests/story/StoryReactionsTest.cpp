@@ -2,7 +2,6 @@
 // entries whose tables belong to the episodes still to come, and the hint erasure hook.
 #include "game/PassLevelBaseHint.h"
 #include "game/XmlNode.h"
-#include "scene/TransfertZone.h"
 #include "tests/story/StoryTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -12,10 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Zone : public Ember::CTransfertZone {
-public:
-    explicit Zone(const std::string& zoneName) { name = zoneName; }
-};
+using storytest::Zone;
 
 class StoryReactionsTest : public storytest::StoryTest {};
 

@@ -12,6 +12,7 @@
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
 #include "scene/BoardStory.h"
+#include "scene/TransfertZone.h"
 #include "story/LiveStoryWorld.h"
 #include "story/StoryEngine.h"
 #include "story/StoryReactions.h"
@@ -58,6 +59,12 @@ public:
     void Close(float delay) override { log.push_back("close-up closes after " + Num(delay)); }
     Log& log;
     std::set<std::string> objects;
+};
+
+// A zone with nothing but its name, for the entries that take a zone.
+class Zone : public Ember::CTransfertZone {
+public:
+    explicit Zone(const std::string& zoneName) { name = zoneName; }
 };
 
 class Host : public Ember::WorldHost {

@@ -4,8 +4,13 @@
 #include "kit/KMiscTools.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -67,6 +72,25 @@ ScopedEnv::ScopedEnv(const char* name, std::nullptr_t) : mName(name) {
 ScopedEnv::~ScopedEnv() {
     if (mHad) ::setenv(mName.c_str(), mOld.c_str(), 1);
     else ::unsetenv(mName.c_str());
+}
+
+PermissionsEnforced::PermissionsEnforced() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2];
+    if (::syscall(SYS_capget, &header, data) != 0) return;
+    std::memcpy(mSaved, data, sizeof data);
+    const uint32_t passes = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    if ((data[0].effective & passes) == 0) return;
+    data[0].effective &= ~passes;
+    mLowered = ::syscall(SYS_capset, &header, data) == 0;
+}
+
+PermissionsEnforced::~PermissionsEnforced() {
+    if (!mLowered) return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2];
+    std::memcpy(data, mSaved, sizeof data);
+    ::syscall(SYS_capset, &header, data);
 }
 
 } // namespace testsupport

@@ -82,6 +82,20 @@ private:
 
 // A temporary home for a whole-game test: silent video and audio drivers, and the per-user data,
 // cache and runtime folders inside `home`, all put back when it goes.
+// Makes file permissions hold for the calling thread even when the tests run as root (as CI
+// does): the rights that let root pass them are lowered while it lives, and raised again after.
+class PermissionsEnforced {
+public:
+    PermissionsEnforced();
+    ~PermissionsEnforced();
+    PermissionsEnforced(const PermissionsEnforced&) = delete;
+    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
+
+private:
+    bool mLowered = false;
+    uint32_t mSaved[6] = {};
+};
+
 struct HeadlessHome {
     TempDir home;
     ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};

@@ -144,6 +144,81 @@ TEST_F(ContentTree, PicturesWithTransparencyArePng) {
     EXPECT_EQ(p[10 * pointer->GetWidth() + 10] >> 24, 0u);
 }
 
+// The HUD's pictures fit the places the scenes give them: the toolbar's panel shows from the row
+// where the walking scene starts taking the pointer as the toolbar's, the HUD back (whose pixels
+// the scene counts as not the toolbar's) is clear across the panel, an item icon shows whole on a
+// raised toolbar and not at all on a hidden one, and the help line's strips span the line they
+// carry.
+TEST_F(ContentTree, HudPicturesFitThePlacesTheScenesGiveThem) {
+    kit::SetDataRoot(root);
+    auto load = [](const std::string& path) {
+        return std::unique_ptr<Ember::EmberImage>(Ember::LoadEmberImage(path, true));
+    };
+    auto alpha = [](Ember::EmberImage& image, int x, int y) {
+        return image.GetPixels()[y * image.GetWidth() + x] >> 24;
+    };
+    const std::string hud = "images/interface/hud/";
+
+    // Drawn 640 down; the strip starts 665 down, between x 150 and 874.
+    auto panel = load(hud + "hud_back_walk_board_items_panel");
+    ASSERT_TRUE(panel && panel->GetPixels());
+    for (int x = 180; x < 844; x += 8) {
+        // Above the strip only the lock's tab, where the lock button takes the pointer.
+        if (x < 466 || x > 558)
+            EXPECT_EQ(alpha(*panel, x, 665 - 640 - 1), 0u) << "panel above the strip at x " << x;
+        EXPECT_GT(alpha(*panel, x, 665 - 640 + 3), 0u) << "panel at the strip's top at x " << x;
+    }
+    // Drawn with its bottom on the screen's bottom edge.
+    auto back = load(hud + "hud_back");
+    ASSERT_TRUE(back && back->GetPixels());
+    for (int y = 0; y < back->GetHeight(); ++y)
+        for (int x = 150; x < 874; ++x)
+            ASSERT_EQ(alpha(*back, x, y), 0u) << "HUD back over the toolbar at " << x << ", " << y;
+    EXPECT_GT(alpha(*back, 20, back->GetHeight() - 5), 0u);
+    EXPECT_GT(alpha(*back, 1000, back->GetHeight() - 5), 0u);
+
+    // Centred on the slot: 726 down when raised, 806 when hidden.
+    for (const std::string& path : files) {
+        if (path.rfind("images/interface/items_icons/", 0) != 0) continue;
+        auto icon = load(WithoutExtension(path));
+        ASSERT_TRUE(icon && icon->GetPixels()) << path;
+        const int half = icon->GetHeight() / 2;
+        for (int y = 0; y < icon->GetHeight(); ++y)
+            for (int x = 0; x < icon->GetWidth(); ++x) {
+                if (alpha(*icon, x, y) == 0) continue;
+                EXPECT_GT(806 - half + y, 767) << path << " shows under a hidden toolbar";
+                EXPECT_LT(726 - half + y, 768) << path << " is cut off on a raised toolbar";
+                if (806 - half + y <= 767 || 726 - half + y >= 768) return;
+            }
+    }
+
+    // The close-ups centre their skip button 35 pixels above the frame's bottom edge, with its
+    // dark back around it: both on the frame's bottom band, below the round table's lowest arrows
+    // (408 pixels down).
+    const std::string closeUp = "images/interface/dialogs/increase/";
+    auto frame = load(closeUp + "over");
+    auto skip = load(closeUp + "button_skip");
+    auto skipBack = load(closeUp + "button_skip_back");
+    auto arrow = load("images/ep_4/circ_table_minigame/button_up");
+    ASSERT_TRUE(frame && frame->GetPixels() && skip && skipBack && arrow);
+    const int skipY = frame->GetHeight() - 35;
+    const int backX = frame->GetWidth() / 2 - skipBack->GetWidth() / 2;
+    const int backY = skipY - (skipBack->GetHeight() - skip->GetHeight()) / 2;
+    for (int y = backY - 2; y < backY + skipBack->GetHeight() + 2; ++y)
+        for (int x = backX - 2; x < backX + skipBack->GetWidth() + 2; ++x)
+            ASSERT_EQ(alpha(*frame, x, y), 255u) << "skip button off the frame's band at " << x << ", " << y;
+    EXPECT_LT(408 + arrow->GetHeight(), backY) << "the skip button covers the round table's arrows";
+
+    // Drawn at x 0 with texts centred in a box from x 30, 964 wide.
+    for (const char* strip : {"help_line_back", "help_line_back_big", "help_line_back_super_big"}) {
+        auto image = load(hud + strip);
+        ASSERT_TRUE(image && image->GetPixels()) << strip;
+        EXPECT_GE(image->GetWidth(), 30 + 964) << strip;
+        for (int x = 30; x < 30 + 964; x += 4)
+            EXPECT_GT(alpha(*image, x, image->GetHeight() / 2), 150u) << strip << " at x " << x;
+    }
+}
+
 TEST_F(ContentTree, EveryXmlFileLoadsWithoutAByteOrderMark) {
     std::set<std::string> xml;
     for (const std::string& path : files) {

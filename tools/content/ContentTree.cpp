@@ -1,6 +1,7 @@
 #include "tools/content/ContentTree.h"
 
 #include "tools/content/ImageFontMaker.h"
+#include "tools/content/MinigameContent.h"
 #include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
 
@@ -69,6 +70,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteSceneImages(out);
     WriteLevels(out);
     WritePuzzleCloseUps(out);
+    WriteMinigameFrameImages(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

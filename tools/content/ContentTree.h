@@ -24,6 +24,9 @@ void WriteSounds(ContentWriter& out);
 void WriteSceneImages(ContentWriter& out);
 void WriteLevels(ContentWriter& out);
 
+// The game text of that id as the texts file holds it; empty when there is none.
+std::string GameText(int id);
+
 // The first line of every XML file of the tree.
 std::string XmlDeclaration();
 // "data/game_settings.xml" as shipped; the more-games entry of the main menu is off there, and a

@@ -1,6 +1,7 @@
 // The data files of the demo tree: game texts, game settings, item descriptions and the episode
 // image lists.
 #include "tools/content/ContentTree.h"
+#include "tools/content/MinigameContent.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
@@ -90,6 +91,11 @@ const TextLine kTexts[] = {
     {330, "Basket"},
     {0, "# Close-ups"},
     {2510, "Something lies on top of it."},
+    {0, "# What the help line says to a click that does nothing"},
+    {4650, "Nothing of use there."},
+    {4651, "That will not help me now."},
+    {4652, "Just stones and dust."},
+    {4653, "Better to look somewhere else."},
     {0, "# The first walking scene's tutorial"},
     {4500, "Click on whatever catches your eye."},
     {4501, "Some places open into a closer view."},
@@ -138,6 +144,8 @@ std::string EncodeTexts() {
     for (const TextLine& text : kTexts)
         line(text.id, text.text);
     for (const PuzzleText& text : PuzzleCloseUpTexts())
+        line(text.id, text.text);
+    for (const MinigameText& text : MinigameHelpTexts())
         line(text.id, text.text);
     return out;
 }
@@ -206,6 +214,12 @@ std::string ImageListXml(int episode) {
 
 } // namespace
 
+std::string GameText(int id) {
+    for (const TextLine& text : kTexts)
+        if (text.id == id) return text.text;
+    return {};
+}
+
 void WriteGameData(ContentWriter& out) {
     out.Write("data/gametexts.txt", EncodeTexts());
     out.Write("data/game_settings.xml", GameSettingsXml());
@@ -218,8 +232,10 @@ void WriteGameData(ContentWriter& out) {
 }
 
 const std::vector<int>& ShellTextIds() {
-    static const std::vector<int> ids = {-2, -1, 1,  2,  3,  4,  5,  6,  10, 11, 12, 13, 14, 15, 16, 17,
-                                         18, 19, 20, 21, 23, 24, 25, 26, 27, 30, 33, 34, 36, 37, 38};
+    static const std::vector<int> ids = {-2, -1, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                         21, 23, 24, 25, 26, 27, 30, 33, 34, 36, 37, 38,
+                                         // The board base's remarks for a click on nothing.
+                                         4650, 4651, 4652, 4653};
     return ids;
 }
 

@@ -124,4 +124,26 @@ void GlyphRenderer::DrawTextCentered(Canvas& canvas, int cx, int baseline, std::
     DrawText(canvas, cx - MeasureText(text) / 2, baseline, text, color);
 }
 
+std::vector<std::string> WrapWords(const GlyphRenderer& face, std::string_view text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string word(text.substr(at, end - at));
+        at = end + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && face.MeasureText(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 } // namespace contentgen

@@ -53,6 +53,10 @@ private:
     int mDescent = 0;
 };
 
+// The text broken into lines no wider than `width` at the spaces, a word at a time, the way the
+// game wraps its texts into a box; a word wider than the box stands on a line of its own.
+std::vector<std::string> WrapWords(const GlyphRenderer& face, std::string_view text, int width);
+
 // The system font files, each with its fallbacks.
 std::vector<std::string> SansFont();
 std::vector<std::string> SansBoldFont();

@@ -284,13 +284,14 @@ std::vector<ImageFontStyle> GameFontStyles() {
     add("fonts/honamesFont.txt", "honamesfont.png", "names of the hidden objects still to find", SerifFont(),
         18, cream, parchment, 1);
     ImageFontStyle& hidden =
-        add("fonts/honamesFontHide.txt", "honamesfont.png", "names of hidden objects already found (faded)",
+        add("fonts/honamesFontHide.txt", "honamesfont.png", "names of hidden objects that take more than a look (tinted)",
             SerifFont(), 18, cream, parchment, 0);
     hidden.writesImage = false;
-    hidden.mainMult[0] = 0.6;
-    hidden.mainMult[1] = 0.57;
-    hidden.mainMult[2] = 0.52;
-    hidden.mainMult[3] = 0.55;
+    // Set apart by a cool tint rather than by fading, so these names stay as readable as the others.
+    hidden.mainMult[0] = 0.74;
+    hidden.mainMult[1] = 0.86;
+    hidden.mainMult[2] = 1.0;
+    hidden.mainMult[3] = 1.0;
     ImageFontStyle& cut = add("fonts/cutScenesFont.txt", "cutscenesfont.png", "cut-scene captions",
                               SerifItalicFont(), 21, white, cream, 2);
     cut.shadowAlpha = 0.8;

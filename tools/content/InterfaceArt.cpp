@@ -22,7 +22,8 @@ struct Shade {
     uint32_t bottom;
 };
 const Shade kBronze = {Rgb(156, 104, 48), Rgb(94, 56, 22)};
-const Shade kBronzeOver = {Rgb(196, 140, 70), Rgb(126, 80, 34)};
+// The pointer warms a button rather than lightening it, so its white label reads as well.
+const Shade kBronzeOver = {Rgb(168, 94, 32), Rgb(110, 56, 18)};
 const Shade kBronzeDown = {Rgb(86, 52, 20), Rgb(130, 86, 40)};
 
 Point Rotate(Point p, double degrees) {
@@ -76,13 +77,27 @@ void Inset(Canvas& c, double x, double y, double w, double h) {
     c.StrokeRoundRect(x, y, w, h, 6, 1.5, WithAlpha(kGold, 0.7));
 }
 
-Canvas Button(int w, int h, const Shade& shade, bool pressed = false) {
+// `shine` lays a thin highlight along the top, under where a label drawn high would sit.
+Canvas Button(int w, int h, const Shade& shade, bool pressed = false, bool shine = true) {
     Canvas c(w, h, kTransparent);
     double r = std::min(10.0, h / 2.0);
     c.FillRoundRect(0, 0, w, h, r, kInk);
     c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, r - 1, shade.top, shade.bottom);
     c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, r - 1, 1.5, pressed ? kGoldDark : kGold);
-    if (!pressed) c.FillRoundRect(6, 3.5, w - 12, 2, 1, Argb(70, 255, 255, 255));
+    if (!pressed && shine) c.FillRoundRect(6, 3.5, w - 12, 2, 1, Argb(70, 255, 255, 255));
+    return c;
+}
+
+// The game dialogs' button. The dialogs stack their buttons 26 pixels apart and 38 above the
+// frame's bottom edge, and set the label's line from the picture's height: a 26-row picture puts
+// the label's letters in rows 4 to 18. So the plate is the top 22 rows, plain where the letters
+// go, and the rows below it are clear, which keeps stacked buttons and the frame apart.
+Canvas DialogButton(const Shade& shade) {
+    const Canvas plate = Button(130, 22, shade, false, false);
+    Canvas c(plate.width(), plate.height() + 4, kTransparent);
+    for (int y = 0; y < plate.height(); ++y)
+        for (int x = 0; x < plate.width(); ++x)
+            c.set(x, y, plate.at(x, y));
     return c;
 }
 
@@ -117,18 +132,20 @@ Shade Darker(const Shade& s, double t) {
 }
 
 // The close-up frame: a wide gold-rimmed border around a clear window where the scene shows.
+// The close-ups put their skip button 35 pixels above the frame's bottom edge, so the bottom band
+// is deep enough to hold it and its dark back whole.
 Canvas CloseUpFrame(int w, int h) {
     Canvas c(w, h, kTransparent);
-    const int border = 18;
+    const int border = 18, bottom = 44;
     c.FillShape(
         0, 0, w, h,
-        [=](double x, double y) { return x < border || y < border || x >= w - border || y >= h - border; },
+        [=](double x, double y) { return x < border || y < border || x >= w - border || y >= h - bottom; },
         [=](double x, double y) {
-            const double depth = std::min({x, y, w - x, h - y}) / border;
+            const double depth = std::min({x / border, y / border, (w - x) / border, (h - y) / bottom});
             return MixColor(kPanelTop, kPanelBottom, depth);
         });
-    c.StrokeRoundRect(3, 3, w - 6, h - 6, 10, 3, kGold);
-    c.StrokeRoundRect(border - 2, border - 2, w - 2 * border + 4, h - 2 * border + 4, 4, 2, kGoldLight);
+    c.StrokeRoundRect(2, 2, w - 4, h - 4, 10, 2, kGold);
+    c.StrokeRoundRect(border - 2, border - 2, w - 2 * border + 4, h - border - bottom + 4, 4, 2, kGoldLight);
     for (auto [x, y] : {std::pair{9, 9}, {w - 9, 9}, {9, h - 9}, {w - 9, h - 9}})
         Diamond(c, x, y, 5, kGoldLight);
     return c;
@@ -276,13 +293,18 @@ Canvas ArrowButton(bool right, const Shade& shade) {
 }
 
 // The boards' menu button takes the mouse only right of its 40-pixel left inset and below its
-// 15-pixel top inset, so the tab is painted there alone.
+// 15-pixel top inset, so the tab is painted there alone. The walking scene empties the button's
+// label, so the tab carries its word itself.
 Canvas MenuTab(const Shade& shade) {
     const int w = 150, h = 60, left = 40, top = 15;
     Canvas c(w, h, kTransparent);
     c.FillRoundRect(left, top, w - left, h - top, 16, kInk);
     c.FillRoundRectGradient(left + 2, top + 2, w - left - 4, h - top - 4, 14, shade.top, shade.bottom);
     c.StrokeRoundRect(left + 2, top + 2, w - left - 4, h - top - 4, 14, 2, kGold);
+    GlyphRenderer face(SerifBoldFont(), 19);
+    const int cx = (left + w) / 2, baseline = (top + h) / 2 + 7;
+    face.DrawTextCentered(c, cx + 1, baseline + 1, "Menu", kInk);
+    face.DrawTextCentered(c, cx, baseline, "Menu", kGoldLight);
     return c;
 }
 
@@ -307,11 +329,13 @@ Canvas Feather() {
     return c;
 }
 
+// Drawn 640 pixels down (plus the slide); the walking scene takes the pointer as the toolbar's from
+// 665 down, so the panel's body starts there: what shows of a hidden toolbar is what calls it up.
 Canvas ToolbarPanel() {
     Canvas c(1024, 128, kTransparent);
-    c.FillRoundRect(150, 34, 724, 100, 24, kInk);
-    c.FillRoundRectGradient(152, 36, 720, 96, 22, kPanelTop, kPanelBottom);
-    c.StrokeRoundRect(153, 37, 718, 94, 21, 3, kGold);
+    c.FillRoundRect(150, 25, 724, 125, 24, kInk);
+    c.FillRoundRectGradient(152, 27, 720, 121, 22, kPanelTop, kPanelBottom);
+    c.StrokeRoundRect(153, 28, 718, 119, 21, 3, kGold);
     c.FillRoundRect(470, 0, 84, 48, 16, kInk);
     c.FillRoundRectGradient(472, 2, 80, 46, 14, kPanelTop, kPanelTop);
     c.StrokeRoundRect(473, 3, 78, 44, 13, 2.5, kGold);
@@ -352,14 +376,19 @@ void BarPieces(ContentWriter& out, const std::string& folder, const std::string&
     out.WritePng(folder + right + ".png", cut(capW + midW, capW));
 }
 
-Canvas HelpLineBack(int w, int h) {
+// The help line's strip: drawn at x 0 and carrying text centred on the screen across 964 pixels,
+// so it spans the screen; it slides down from the top, so only its lower corners are rounded.
+Canvas HelpLineBack(int h) {
+    const int w = 1024;
     Canvas c(w, h, kTransparent);
-    c.FillRoundRect(0, 0, w, h, h / 2.0, Argb(190, 10, 14, 26));
-    c.StrokeRoundRect(1, 1, w - 2, h - 2, h / 2.0 - 1, 1.5, WithAlpha(kGold, 0.8));
+    c.FillRoundRect(0, -20, w, h + 20, 18, Argb(215, 10, 14, 26));
+    c.StrokeRoundRect(1, -20, w - 2, h + 19, 17, 1.5, WithAlpha(kGold, 0.8));
     return c;
 }
 
-// --- item icons (90 × 90).
+// --- item icons (90 × 90). The toolbar centres an icon on its slot, 726 pixels down when shown and
+// 80 lower when hidden; an icon drawn within 36 pixels of its middle shows whole on a raised
+// toolbar and not at all on a hidden one.
 
 Canvas KeyIcon() {
     Canvas c(90, 90, kTransparent);
@@ -377,11 +406,11 @@ Canvas KeyIcon() {
 Canvas RopeIcon() {
     Canvas c(90, 90, kTransparent);
     for (int i = 0; i < 4; ++i) {
-        c.StrokeCircle(45, 45, 36 - i * 8, 7, Rgb(70, 44, 18));
-        c.StrokeCircle(45, 45, 35 - i * 8, 5, Rgb(186, 146, 86));
+        c.StrokeCircle(45, 45, 31 - i * 7, 7, Rgb(70, 44, 18));
+        c.StrokeCircle(45, 45, 30 - i * 7, 5, Rgb(186, 146, 86));
     }
-    c.DrawLine({70, 60}, {86, 84}, 7, Rgb(70, 44, 18));
-    c.DrawLine({70, 60}, {86, 84}, 4, Rgb(186, 146, 86));
+    c.DrawLine({66, 58}, {82, 74}, 7, Rgb(70, 44, 18));
+    c.DrawLine({66, 58}, {82, 74}, 4, Rgb(186, 146, 86));
     return c;
 }
 
@@ -391,17 +420,17 @@ Canvas AmphoraIcon() {
     auto radius = [](double t) { // t 0 (rim) .. 1 (foot)
         if (t < 0.12) return 8.0;
         if (t < 0.25) return 6.0 + (t - 0.12) * 20;
-        return 8.5 + 18 * std::sin((t - 0.25) / 0.75 * kPi * 0.9);
+        return 7.5 + 16 * std::sin((t - 0.25) / 0.75 * kPi * 0.9);
     };
     for (int i = 0; i <= 30; ++i)
-        body.push_back({45 + radius(i / 30.0), 6 + 80 * i / 30.0});
+        body.push_back({45 + radius(i / 30.0), 11 + 68 * i / 30.0});
     for (int i = 30; i >= 0; --i)
-        body.push_back({45 - radius(i / 30.0), 6 + 80 * i / 30.0});
+        body.push_back({45 - radius(i / 30.0), 11 + 68 * i / 30.0});
     OutlinedPolygon(c, body, Rgb(196, 98, 46), kInk, 1.5);
-    c.FillRect(26, 44, 38, 7, kInk);
+    c.FillRect(28, 44, 34, 6, kInk);
     for (double side : {-1.0, 1.0}) {
-        c.DrawLine({45 + side * 8, 16}, {45 + side * 20, 22}, 3, kInk);
-        c.DrawLine({45 + side * 20, 22}, {45 + side * 19, 34}, 3, kInk);
+        c.DrawLine({45 + side * 7, 19}, {45 + side * 18, 24}, 3, kInk);
+        c.DrawLine({45 + side * 18, 24}, {45 + side * 17, 35}, 3, kInk);
     }
     return c;
 }
@@ -451,8 +480,8 @@ void WriteInterfaceImages(ContentWriter& out) {
 
     // Dialog buttons shared by every game dialog.
     const std::string found = "images/interface/dialogs/found_item/";
-    out.WritePng(found + "button_ok.png", Button(130, 26, kBronze));
-    out.WritePng(found + "button_ok_over.png", Button(130, 26, kBronzeOver));
+    out.WritePng(found + "button_ok.png", DialogButton(kBronze));
+    out.WritePng(found + "button_ok_over.png", DialogButton(kBronzeOver));
     Canvas foundFrame = DialogFrame(540, 200);
     Inset(foundFrame, 48, 31, 112, 112);
     out.WritePng(found + "found_item.png", foundFrame);
@@ -462,7 +491,9 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(help + "help_big.png", DialogFrame(520, 320));
 
     const std::string closeUp = "images/interface/dialogs/increase/";
-    out.WritePng(closeUp + "over.png", CloseUpFrame(600, 460));
+    // Taller than the close-up scenes: the round table's lowest arrows end 452 pixels down and the
+    // skip button starts 35 above the bottom edge.
+    out.WritePng(closeUp + "over.png", CloseUpFrame(600, 500));
     out.WritePng(closeUp + "button_close.png", CloseButton(kBronze, false));
     out.WritePng(closeUp + "button_close_over.png", CloseButton(kBronzeOver, false));
     out.WritePng(closeUp + "button_close_down.png", CloseButton(kBronzeDown, true));
@@ -470,8 +501,8 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(closeUp + "button_skip_over.png", Button(120, 26, kBronzeOver));
     out.WritePng(closeUp + "button_skip_down.png", Button(120, 26, kBronzeDown, true));
     out.WritePng(closeUp + "button_skip_disabled.png", Button(120, 26, {Rgb(90, 84, 78), Rgb(54, 50, 46)}));
-    Canvas skipBack(140, 40, kTransparent);
-    skipBack.FillRoundRect(0, 0, 140, 40, 14, Argb(170, 8, 10, 20));
+    Canvas skipBack(134, 34, kTransparent);
+    skipBack.FillRoundRect(0, 0, 134, 34, 12, Argb(170, 8, 10, 20));
     out.WritePng(closeUp + "button_skip_back.png", skipBack);
 
     const std::string difficulty = "images/interface/dialogs/select_difficulty/";
@@ -544,9 +575,10 @@ void WriteInterfaceImages(ContentWriter& out) {
     const std::string hud = "images/interface/hud/";
     out.WritePng(hud + "feater.png", Feather());
     out.WritePng(hud + "hud_back_walk_board_items_panel.png", ToolbarPanel());
-    Canvas slot(92, 92, kTransparent);
-    slot.FillCircle(46, 46, 43, Argb(150, 4, 8, 18));
-    slot.StrokeCircle(46, 46, 43, 2, WithAlpha(kGold, 0.85));
+    // Centred 726 pixels down on a raised toolbar: whole above the screen's bottom edge.
+    Canvas slot(86, 86, kTransparent);
+    slot.FillCircle(43, 43, 41, Argb(150, 4, 8, 18));
+    slot.StrokeCircle(43, 43, 40.5, 2, WithAlpha(kGold, 0.85));
     out.WritePng(hud + "item_back.png", slot);
     out.WritePng(hud + "locked.png", Padlock(true));
     out.WritePng(hud + "unlocked.png", Padlock(false));
@@ -559,9 +591,9 @@ void WriteInterfaceImages(ContentWriter& out) {
         out.WritePng(hud + side + "_over.png", ArrowButton(right, kBronzeOver));
         out.WritePng(hud + side + "_down.png", ArrowButton(right, kBronzeDown));
     }
-    out.WritePng(hud + "help_line_back.png", HelpLineBack(620, 44));
-    out.WritePng(hud + "help_line_back_big.png", HelpLineBack(720, 64));
-    out.WritePng(hud + "help_line_back_super_big.png", HelpLineBack(820, 92));
+    out.WritePng(hud + "help_line_back.png", HelpLineBack(44));
+    out.WritePng(hud + "help_line_back_big.png", HelpLineBack(64));
+    out.WritePng(hud + "help_line_back_super_big.png", HelpLineBack(92));
     BarPieces(out, hud, "text_back_left", "text_back_middle", "text_back_right", 14, 8, 30,
               Argb(200, 12, 16, 30), Argb(200, 12, 16, 30), WithAlpha(kGold, 0.8));
     BarPieces(out, hud, "line_left", "line_middle", "line_right", 3, 8, 4, kGold, kGoldDark, 0);

@@ -739,6 +739,33 @@ Canvas HudBack(uint32_t tint, int height = 110) {
     return c;
 }
 
+// The walking scenes' HUD back: two plinths in the bottom corners under the task scroll and the
+// hint button, clear between them. The walking scene counts its pixels as HUD that is not the
+// toolbar's strip, so the toolbar between the plinths is the only part that calls it up.
+Canvas HudCorners(uint32_t tint) {
+    const int height = 110, inner = 150, top = 22, radius = 18;
+    Canvas c(1024, height, kClear);
+    // Distance inside the left plinth's rounded top-right corner; the right one is its mirror.
+    auto inside = [=](double x, double y) {
+        const double u = x < 512 ? x : 1024 - x;
+        if (u >= inner || y < top) return false;
+        const double cx = inner - radius, cy = top + radius;
+        return !(u > cx && y < cy && std::hypot(u - cx, y - cy) > radius);
+    };
+    c.FillShape(0, 0, 1024, height, inside,
+                [tint, height](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / height); });
+    // A gold rim along the plinths' tops and inner sides.
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (!inside(x + 0.5, y + 0.5)) continue;
+            bool edge = false;
+            for (auto [dx, dy] : {std::pair{-2.5, 0.0}, {2.5, 0.0}, {0.0, -2.5}, {1.8, -1.8}, {-1.8, -1.8}})
+                edge = edge || !inside(x + 0.5 + dx, y + 0.5 + dy);
+            if (edge) c.set(x, y, kGold);
+        }
+    return c;
+}
+
 Canvas RoundButton(int size, uint32_t inner, bool over) {
     Canvas c(size, size, kClear);
     double m = size / 2.0;
@@ -817,21 +844,36 @@ Canvas CaptionBack() {
 }
 
 // The first walking scene's tutorial overlay: dark panels where the scene writes its nine texts
-// (the boxes are fixed by the scene) and arrows to the HUD parts they explain.
+// and arrows to the HUD parts they explain. The scene fixes the boxes and centres each text in its
+// box with the tutorial font, so every panel is cut to its own text's lines and no wider: the
+// panels then stand clear of one another and of the menu tab below the last one.
 Canvas Tutorial() {
     Canvas c(1024, 768, kClear);
     c.FillRect(0, 0, 1024, 768, Argb(90, 0, 0, 0));
-    const int boxes[][4] = {{495, 245, 130, 130}, {525, 395, 130, 130}, {730, 430, 120, 130},
-                            {625, 138, 130, 130}, {775, 180, 230, 100}, {48, 267, 285, 130},
-                            {730, 555, 270, 130}, {320, 580, 320, 130}, {67, 595, 170, 130}};
-    for (const auto& b : boxes) {
-        c.FillRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, Argb(170, 10, 12, 24));
-        c.StrokeRoundRect(b[0] - 8, b[1] - 8, b[2] + 16, std::min(b[3], 100) + 16, 10, 1.5,
-                          WithAlpha(kGold, 0.8));
+    struct Box {
+        int textId, x, y, w;
+    };
+    const Box boxes[] = {{4500, 495, 245, 130}, {4501, 525, 395, 130}, {4502, 730, 430, 120},
+                         {4503, 625, 138, 130}, {4504, 775, 180, 230}, {4505, 48, 267, 285},
+                         {4506, 730, 555, 270}, {4507, 320, 580, 320}, {4508, 67, 595, 170}};
+    const GlyphRenderer face(SansFont(), 16);
+    const int lineHeight = face.ascent() + face.descent();
+    const uint32_t panel = Argb(225, 10, 12, 24);
+    for (const Box& b : boxes) {
+        const std::vector<std::string> lines = WrapWords(face, GameText(b.textId), b.w);
+        int widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, face.MeasureText(line));
+        const double cx = b.x + b.w / 2.0, w = widest + 20, h = lines.size() * lineHeight + 12;
+        c.FillRoundRect(cx - w / 2, b.y - 6, w, h, 8, panel);
+        c.StrokeRoundRect(cx - w / 2, b.y - 6, w, h, 8, 1.5, WithAlpha(kGold, 0.8));
     }
-    // The menu text's box sits on the menu tab itself; arrows lead to the task scroll (down the
-    // left edge, clear of that box), the toolbar and the hint button.
-    const Point arrows[][2] = {{{52, 405}, {30, 686}}, {{480, 690}, {480, 720}}, {{865, 690}, {960, 720}}};
+    // The pulsing "click to begin" line at the top, centred on the screen, whatever lies behind.
+    c.FillRoundRect(332, 3, 360, 34, 12, panel);
+    c.StrokeRoundRect(332, 3, 360, 34, 12, 1.5, WithAlpha(kGold, 0.8));
+    // Arrows to the task scroll (down the left edge, clear of the menu text), the toolbar's strip
+    // and the hint button.
+    const Point arrows[][2] = {{{60, 300}, {40, 680}}, {{400, 630}, {400, 740}}, {{880, 612}, {940, 690}}};
     for (const auto& a : arrows) {
         c.DrawLine(a[0], a[1], 4, kGoldLight);
         double ang = std::atan2(a[1].y - a[0].y, a[1].x - a[0].x);
@@ -965,10 +1007,11 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng("images/ep_1/troy_day/tutorial.png", Tutorial());
     out.WritePng("images/interface/items_icons/amphora_shard_1.png", ShardIcon(true));
     out.WritePng("images/interface/items_icons/amphora_shard_2.png", ShardIcon(false));
-    out.WritePng("images/interface/items_icons/silver_coin.png", Coin(false, 80));
+    // Within 36 pixels of its middle, as every toolbar icon.
+    out.WritePng("images/interface/items_icons/silver_coin.png", Coin(false, 72));
 
     const std::string hud = "images/interface/hud/";
-    out.WritePng(hud + "hud_back.png", HudBack(Rgb(40, 52, 86)));
+    out.WritePng(hud + "hud_back.png", HudCorners(Rgb(40, 52, 86)));
     out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30), 170));
     out.WritePng(hud + "button_hint.png", RoundButton(110, Rgb(60, 110, 160), false));
     out.WritePng(hud + "button_hint_over.png", RoundButton(110, Rgb(60, 110, 160), true));

@@ -1,0 +1,92 @@
+#pragma once
+// Fixtures of the minigame board tests: a probe board of one kind with the frame's fields open to
+// the test, a story that records the solved puzzles, the frame pictures at known sizes and a level
+// file written by the test, on the HUD fixture's recording shell, host, dialog maker and player.
+#include "minigames/MinigameBoard.h"
+#include "tests/scene/HudTestSupport.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace minigametest {
+
+using scenetest::Log;
+
+// A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
+class ProbeBoard : public Ember::CMinigameBoard {
+public:
+    using CBaseBoard::mMenuButton;
+    using CBaseBoard::mNextLevelPath;
+    using CBaseBoard::mObjects;
+    using CBaseBoard::mPendingLevelPath;
+    using CMinigameBoard::CMinigameBoard;
+    using CMinigameBoard::mFrame;
+    using CMinigameBoard::mSkipButton;
+};
+
+class SolvedStory : public scenetest::RecordingStory {
+public:
+    explicit SolvedStory(Log& log) : RecordingStory(log) {}
+    void QuestMinigameSolved(const std::string& levelPath) override {
+        log.push_back("minigame solved " + levelPath);
+        solved.push_back(levelPath);
+    }
+    std::vector<std::string> solved;
+};
+
+// The kind of the mirrors board (shared reader, skip at (447, 700), 3 s wait), or another.
+inline const Ember::MinigameKind& Kind(int type = 11) {
+    return *Ember::FindMinigameKind(type);
+}
+
+class MinigameBoardTest : public hudtest::HudTest {
+protected:
+    static constexpr const char* kLevel = "data/levels/ep_3/mirrors/mirrors.xml";
+    static constexpr const char* kNextLevel = "data/levels/ep_3/next/next.xml";
+
+    MinigameBoardTest() : solvedStory(log) {
+        Ember::SetBoardStory(&solvedStory);
+        Ember::gCurrentSkipTime = 120.0f;
+        const char* const hud = "images/interface/hud/";
+        auto image = [&](const std::string& name, int w, int h, uint32_t argb = 0xFFFFFFFFu) {
+            hudHost.images[hud + name] = scenetest::SolidImage(w, h, argb);
+        };
+        image("button_to_menu_minigame", 120, 40);
+        image("button_to_menu_minigame_over", 120, 40);
+        image("button_skip", 130, 40);
+        image("button_skip_over", 130, 40);
+        image("button_skip_down", 130, 40);
+        image("button_how_play", 110, 36);
+        image("button_how_play_over", 110, 36);
+        image("button_skip_back", 131, 41, 0xFF202080u);
+        image("button_skip_left", 4, 24, 0xFFE02020u);
+        image("button_skip_center", 4, 24, 0xFFE02020u);
+        image("button_skip_right", 4, 24, 0xFFE02020u);
+        WriteData(kNextLevel, R"(<level level_type="walking"/>)");
+        WriteData("data/levels/ep_3/mirrors/background.xml",
+                  R"(<objects><Object image="images/ep_3/mirrors/frame.png" pos="10 10"/></objects>)");
+    }
+    ~MinigameBoardTest() override { Ember::SetBoardStory(nullptr); }
+
+    void WriteLevel(const std::string& rootAttributes =
+                        R"(background="data/levels/ep_3/mirrors/background.xml" next_level="data/levels/ep_3/next/next.xml")") {
+        WriteData(kLevel, R"(<level level_type="mirrors_minigame" )" + rootAttributes + "/>");
+    }
+    std::unique_ptr<ProbeBoard> Enter(const Ember::MinigameKind& kind = Kind()) {
+        auto board = std::make_unique<ProbeBoard>(kLevel, kind);
+        board->Resize(0, 0, 1024, 768);
+        manager.AddWidget(board.get());
+        hudHost.board = board.get();
+        return board;
+    }
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+
+    SolvedStory solvedStory;
+};
+
+} // namespace minigametest

@@ -1,0 +1,188 @@
+// The walking scene's HUD as a player meets it, on the real program loop with scripted mouse
+// events and an injected clock: the hidden toolbar rises wherever the pointer comes onto its
+// strip, stays up while the pointer rests on an item, and the help line and the tutorial are
+// readable, the help line's text inside its strip. Every screen is saved for review.
+#include "game/CreateUserDialog.h"
+#include "game/SelectDifficultyDialog.h"
+#include "game/UserProfile.h"
+#include "game/WorldHost.h"
+#include "media/EmberImage.h"
+#include "scene/MainMenu.h"
+#include "tests/scenes/ScriptedGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using scenetest::Script;
+using scenetest::Step;
+using Game = scenetest::ScriptedGame;
+
+constexpr int kSplashType = 28;
+const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
+
+Ember::CWalkBoard* Walk(Game& g) {
+    return g.Board<Ember::CWalkBoard>();
+}
+bool HudAt(Game& g, float offset) {
+    Ember::CWalkBoard* board = Walk(g);
+    return board != nullptr && board->GetHudOffset() == offset;
+}
+bool Holds(Game& g, const char* item) {
+    Ember::CUserProfile* user = g.GetCurrentUser();
+    return user != nullptr && user->HasItem(item);
+}
+// The help line slides a pixel per update and holds its text for 7 s: after 1.5 s it rests fully
+// down, and a text that replaced another has faded the old one out.
+bool HelpLineAtRest(Game& g) {
+    return Walk(g) != nullptr && g.FramesInStep() >= 150;
+}
+
+class HudPlay : public scenetest::ScriptedGameTest {
+protected:
+    HudPlay() : ScriptedGameTest("kaldoran-hud-play") {}
+
+    // The text of the help line at rest lies inside its strip, and reads well on it.
+    static void ExpectHelpLineReadable(Game& g, const std::string& what, const char* back) {
+        Ember::EmberImage* image = g.GetImage(back, true, false);
+        const Ember::Rect bar(0, 0, image->GetWidth(), image->GetHeight());
+        // Measured over more than the strip, to find text that runs past it.
+        const auto measures = g.ExpectReadable(what, {Ember::Rect(0, 0, 1024, 200)});
+        ASSERT_EQ(measures.size(), 1u);
+        const Ember::Rect text = measures[0].textBounds;
+        EXPECT_GT(text.width, 0) << what;
+        EXPECT_GE(text.x, bar.x) << what;
+        EXPECT_GE(text.y, bar.y) << what;
+        EXPECT_LE(text.x + text.width, bar.x + bar.width) << what << ": the text runs past its strip";
+        EXPECT_LE(text.y + text.height, bar.y + bar.height) << what << ": the text runs past its strip";
+    }
+};
+
+// Places along the toolbar's strip, left to right, just above the screen's bottom edge.
+const int kStripX[] = {165, 300, 430, 640, 860};
+constexpr int kStripY = 758;
+
+TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
+    float highestWhileOnItem = 0.0f;
+    uint64_t onItemSince = 0;
+    std::string hoveredAfter;
+    Script script;
+    script.steps = {
+        {"splash", [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; }, {}, {}},
+        {"new-player",
+         [](Game& g) { return g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId); },
+         {},
+         [](Game& g) {
+             g.Type("Io");
+             g.PressReturn();
+         }},
+        {"menu",
+         [](Game& g) { return g.OnMenu(); },
+         {},
+         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }},
+        {"difficulty",
+         [](Game& g) {
+             return g.Shown<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId);
+         },
+         {},
+         [](Game& g) {
+             g.ClickWidget(g.Open<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId)
+                               ->GetCasualButton());
+         }},
+        {"cut-scene",
+         [](Game& g) {
+             return g.BoardType() == Ember::CCutSceneBoard::kBoardType && g.FramesInStep() >= 120;
+         },
+         {},
+         [](Game& g) { g.ClickWidget(g.Board<Ember::CCutSceneBoard>()->GetSkipButton()); }},
+        // The tutorial's "click to begin" line pulses; it is measured at the top of a pulse.
+        {"tutorial",
+         [](Game& g) {
+             Ember::CWalkBoard* board = Walk(g);
+             return g.OnLevel(kCourtyard) && board != nullptr && g.IsScreenFaderIdle() &&
+                    board->GetTutorialAlpha() == 1.0f && std::sin(3.0f * board->GetTutorialTime()) > 0.995f;
+         },
+         {},
+         [](Game& g) {
+             g.ExpectReadable("tutorial", {{495, 239, 130, 100},
+                                           {525, 389, 130, 100},
+                                           {730, 424, 120, 100},
+                                           {625, 132, 130, 100},
+                                           {775, 174, 230, 80},
+                                           {48, 261, 285, 100},
+                                           {730, 549, 270, 100},
+                                           {320, 574, 320, 100},
+                                           {67, 589, 170, 50},
+                                           {312, 0, 400, 42}});
+             g.Click(900, 40);
+         }},
+        {"courtyard",
+         [](Game& g) {
+             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+         },
+         {},
+         [](Game& g) { g.ClickObject("key"); }},
+        // The key flew in with the toolbar up; with the pointer away it slides down again.
+        {"toolbar-hidden",
+         [](Game& g) {
+             return Holds(g, "key") && HudAt(g, Ember::gToolbarHideOffset) && g.FramesInStep() >= 30;
+         },
+         {},
+         [](Game& g) { g.MoveTo(kStripX[0], kStripY); }},
+    };
+    for (size_t i = 0; i < std::size(kStripX); ++i) {
+        const std::string at = std::to_string(kStripX[i]);
+        const bool last = i + 1 == std::size(kStripX);
+        script.steps.push_back({"risen-at-" + at,
+                                [](Game& g) { return HudAt(g, 0.0f); },
+                                {},
+                                [&, last](Game& g) {
+                                    if (!last) {
+                                        g.MoveTo(512, 250);
+                                        return;
+                                    }
+                                    // Onto the key's slot, and rest there.
+                                    const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+                                    g.MoveTo(static_cast<int>(slot.x), static_cast<int>(slot.y));
+                                }});
+        if (last) break;
+        const int nextX = kStripX[i + 1];
+        script.steps.push_back({"hidden-after-" + at,
+                                [](Game& g) { return HudAt(g, Ember::gToolbarHideOffset); },
+                                {},
+                                [nextX](Game& g) { g.MoveTo(nextX, kStripY); }});
+    }
+    script.steps.push_back({"on-the-key",
+                            [&](Game& g) {
+                                if (onItemSince == 0) onItemSince = run.clock.now();
+                                highestWhileOnItem = std::max(highestWhileOnItem, Walk(g)->GetHudOffset());
+                                return run.clock.now() >= onItemSince + 5000;
+                            },
+                            {},
+                            [&](Game& g) {
+                                hoveredAfter = Walk(g)->GetHoveredToolbarItemName();
+                                // What a click on nothing says.
+                                Walk(g)->ShowRandomRemark();
+                                g.MoveTo(512, 250);
+                            }});
+    script.steps.push_back({"help-line", HelpLineAtRest, {}, [](Game& g) {
+                                ExpectHelpLineReadable(g, "help line", "images/interface/hud/help_line_back");
+                                // The casual player's long reminder: a remark and a task.
+                                Ember::WorldHost& host = Ember::GetWorldHost();
+                                Walk(g)->ShowHelpText(host.GetText(4509) + u" " + host.GetText(3701), 0.0f);
+                            }});
+    script.steps.push_back({"long-help-line", HelpLineAtRest, {}, [](Game& g) {
+                                // Two lines: the big strip.
+                                ExpectHelpLineReadable(g, "long help line",
+                                                       "images/interface/hud/help_line_back_big");
+                                KWindow::postQuitRequest();
+                            }});
+    Play(script);
+    EXPECT_EQ(highestWhileOnItem, 0.0f) << "the toolbar stays up while the pointer rests on an item";
+    EXPECT_EQ(hoveredAfter, "key");
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "tools/content/MinigameContent.h"
+
+#include <algorithm>
+
+namespace contentgen {
+
+namespace {
+
+const uint32_t kTransparent = Argb(0, 255, 255, 255);
+const uint32_t kBronzeTop = Rgb(156, 104, 48), kBronzeBottom = Rgb(94, 56, 22);
+const uint32_t kOverTop = Rgb(196, 140, 70), kOverBottom = Rgb(126, 80, 34);
+const uint32_t kDownTop = Rgb(86, 52, 20), kDownBottom = Rgb(130, 86, 40);
+const uint32_t kSlot = Argb(210, 8, 12, 24);
+const char kHud[] = "images/interface/hud/";
+const char kMainMenu[] = "data/levels/main_menu/mainmenu.xml";
+
+// The skip button and its back share one size; the countdown bar fills 115 pixels at (8, 8).
+constexpr int kSkipW = 131, kSkipH = 44;
+
+// A bronze plate with gold trim; the label is drawn over it by the game.
+Canvas Plate(int w, int h, uint32_t top, uint32_t bottom, bool pressed) {
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRect(0, 0, w, h, 10, kInk);
+    c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, 9, top, bottom);
+    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, 1.5, pressed ? Rgb(128, 90, 36) : kGold);
+    return c;
+}
+
+// Two chevrons pointing on at the right end: the way past the puzzle.
+Canvas SkipButton(uint32_t top, uint32_t bottom, bool pressed) {
+    Canvas c = Plate(kSkipW, kSkipH, top, bottom, pressed);
+    for (double x : {kSkipW - 30.0, kSkipW - 20.0})
+        c.FillPolygon({{x, 13}, {x + 8, 22}, {x, 31}, {x + 3, 22}}, kGoldLight);
+    return c;
+}
+
+// The dark slot the countdown bar fills, with the chevrons dimmed.
+Canvas SkipBack() {
+    Canvas c(kSkipW, kSkipH, kTransparent);
+    c.FillRoundRect(0, 0, kSkipW, kSkipH, 10, kInk);
+    c.FillRoundRect(2, 2, kSkipW - 4, kSkipH - 4, 9, kSlot);
+    c.StrokeRoundRect(2, 2, kSkipW - 4, kSkipH - 4, 9, 1.5, WithAlpha(kGold, 0.6));
+    return c;
+}
+
+// A question mark in a ring at the left end: how the puzzle is played.
+Canvas HowToPlay(uint32_t top, uint32_t bottom) {
+    Canvas c = Plate(160, 44, top, bottom, false);
+    c.StrokeCircle(20, 22, 11, 2, kGoldLight);
+    c.DrawLine({16, 18}, {19, 14}, 2, kGoldLight);
+    c.DrawLine({19, 14}, {24, 16}, 2, kGoldLight);
+    c.DrawLine({24, 16}, {20, 22}, 2, kGoldLight);
+    c.DrawLine({20, 22}, {20, 25}, 2, kGoldLight);
+    c.FillCircle(20, 29, 1.6, kGoldLight);
+    return c;
+}
+
+// A tab hanging from the top edge of the screen with a small house-like arrow back to the menu.
+Canvas MenuTab(uint32_t top, uint32_t bottom) {
+    const int w = 130, h = 44;
+    Canvas c(w, h, kTransparent);
+    c.FillRoundRect(0, -12, w, h + 12, 14, kInk);
+    c.FillRoundRectGradient(2, -10, w - 4, h + 8, 12, top, bottom);
+    c.StrokeRoundRect(2, -10, w - 4, h + 8, 12, 2, kGold);
+    c.FillPolygon({{14, 22}, {22, 14}, {30, 22}}, kGoldLight);
+    c.FillRect(17, 22, 10, 8, kGoldLight);
+    return c;
+}
+
+// The countdown bar: a gold rod cut into its left cap, middle piece and right cap.
+void SkipBar(ContentWriter& out) {
+    const int capW = 6, midW = 4, h = 28;
+    Canvas whole(2 * capW + midW, h, kTransparent);
+    whole.FillRoundRectGradient(0, 0, whole.width(), h, 8, kGoldLight, Rgb(128, 90, 36));
+    whole.StrokeRoundRect(0, 0, whole.width(), h, 8, 1.5, kInk);
+    auto cut = [&](int x, int w) {
+        Canvas piece(w, h, kTransparent);
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w; ++i)
+                piece.set(i, y, whole.at(x + i, y));
+        return piece;
+    };
+    const std::string hud = kHud;
+    out.WritePng(hud + "button_skip_left.png", cut(0, capW));
+    out.WritePng(hud + "button_skip_center.png", cut(capW, midW));
+    out.WritePng(hud + "button_skip_right.png", cut(capW + midW, capW));
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string TitleOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/') + 1;
+    return path.substr(slash, path.find_last_of('.') - slash);
+}
+
+} // namespace
+
+const std::vector<std::string>& PreloadedMinigameLists() {
+    static const std::vector<std::string> lists = {
+        "data/levels/ep_1/build_horse/build_horse.xml",
+        "data/levels/ep_1/cards_minigame/cards_minigame.xml",
+        "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml",
+        "data/levels/ep_2/fishing_mini_game/fishing_mini_game_background.xml",
+        "data/levels/ep_2/flute_mini_game/flute_mini_game_background.xml",
+        "data/levels/ep_2/repair_bridge/repair_bridge_background.xml",
+    };
+    return lists;
+}
+
+std::string MinigameBackgroundPath(const std::string& levelPath) {
+    const std::string folder = FolderOf(levelPath);
+    for (const std::string& list : PreloadedMinigameLists())
+        if (FolderOf(list) == folder) return list;
+    return folder + TitleOf(levelPath) + "_background.xml";
+}
+
+std::string MinigameNextLevelStandIn() {
+    return Root("level", {{"level_type", "episode_starter"}, {"level", kMainMenu}});
+}
+
+void WriteMinigameLevel(ContentWriter& out, const MinigameLevel& level) {
+    const std::string background = MinigameBackgroundPath(level.path);
+    std::vector<Attr> attrs = {{"level_type", level.word}, {"background", background}};
+    if (!level.nextLevel.empty()) attrs.push_back({"next_level", level.nextLevel});
+    attrs.insert(attrs.end(), level.extra.begin(), level.extra.end());
+    if (background == level.path) {
+        // The object list is the level file itself: its objects stand beside the board's elements.
+        const std::string list = ObjectList(level.objects);
+        const size_t open = list.find("<objects>");
+        const size_t close = list.rfind("</objects>");
+        std::string objects;
+        if (open != std::string::npos && close != std::string::npos)
+            objects = list.substr(open + 10, close - open - 10);
+        out.Write(level.path, Root("level", attrs, objects + level.children));
+    } else {
+        out.Write(level.path, Root("level", attrs, level.children));
+        out.Write(background, ObjectList(level.objects));
+    }
+    if (level.nextLevel.empty()) return;
+    const std::vector<std::string>& written = out.written();
+    if (std::find(written.begin(), written.end(), level.nextLevel) == written.end())
+        out.Write(level.nextLevel, MinigameNextLevelStandIn());
+}
+
+void WriteMinigameFrameImages(ContentWriter& out) {
+    const std::string hud = kHud;
+    out.WritePng(hud + "button_skip.png", SkipButton(kBronzeTop, kBronzeBottom, false));
+    out.WritePng(hud + "button_skip_over.png", SkipButton(kOverTop, kOverBottom, false));
+    out.WritePng(hud + "button_skip_down.png", SkipButton(kDownTop, kDownBottom, true));
+    out.WritePng(hud + "button_skip_back.png", SkipBack());
+    SkipBar(out);
+    out.WritePng(hud + "button_how_play.png", HowToPlay(kBronzeTop, kBronzeBottom));
+    out.WritePng(hud + "button_how_play_over.png", HowToPlay(kOverTop, kOverBottom));
+    out.WritePng(hud + "button_to_menu_minigame.png", MenuTab(kBronzeTop, kBronzeBottom));
+    out.WritePng(hud + "button_to_menu_minigame_over.png", MenuTab(kOverTop, kOverBottom));
+}
+
+const std::vector<std::string>& MinigameFrameImagePaths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> p;
+        for (const char* name : {"button_skip", "button_skip_over", "button_skip_down", "button_skip_back",
+                                 "button_skip_left", "button_skip_right", "button_skip_center",
+                                 "button_how_play", "button_how_play_over", "button_to_menu_minigame",
+                                 "button_to_menu_minigame_over"})
+            p.push_back(kHud + std::string(name));
+        return p;
+    }();
+    return paths;
+}
+
+const std::vector<MinigameText>& MinigameHelpTexts() {
+    static const std::vector<MinigameText> texts = {
+        {501, "Turn and move the torn pieces until the roll is whole again."},
+        {510, "Pick up each part of the horse and set it on its outline."},
+        {1000, "Lay new planks where the bridge has gaps."},
+        {1200, "Listen to the tune, then play it back on the flute."},
+        {1600, "Turn the rings of the door until every sign lines up."},
+        {2150, "Turn the mirrors so that the light reaches the altar."},
+        {2200, "Press the symbols of the doors in the right order."},
+        {2400, "Turn the stone ring until its signs match the altar."},
+        {2870, "Find the things the old seer asks for and bring them to their places."},
+        {2900, "Fit every part back onto the ship."},
+        {3000, "Slide the pieces until the picture on the doors is whole."},
+        {3250, "Join the pipes so that water runs to the fountain."},
+        {3400, "Find the animal that is asked for among the others."},
+        {3650, "Move the knots until no two ropes cross."},
+        {1210, "Cast the line and pull the fish in before it slips away."},
+        {4150, "Turn the pipes so that the still is joined from end to end."},
+        {4450, "Turn the triangles until the pattern is complete."},
+        {4300, "Turn over two cards at a time and find every pair."},
+        {5100, "Try the keys in the locks until every lock is open."},
+        {1490, "Put each of the sun god's keys into its own lock."},
+        {5010, "Draw the bow, aim and hit the mark."},
+    };
+    return texts;
+}
+
+} // namespace contentgen
