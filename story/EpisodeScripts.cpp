@@ -1,6 +1,7 @@
 #include "story/EpisodeScripts.h"
 
 #include "game/GameUtil.h"
+#include "game/WorldBoard.h"
 #include "game/WorldHost.h"
 #include "scene/BaseBoard.h"
 #include "scene/DrawableObject.h"
@@ -31,14 +32,42 @@ CDrawableObject* Find(CBaseBoard* board, const std::string& name) {
 
 } // namespace
 
+EpisodeScripts::EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(world), mEngine(engine) {
+    using Plain = void (EpisodeScripts::*)();
+    const std::pair<const char*, Plain> plain[] = {
+        {"TalkHoplite", &EpisodeScripts::TalkHoplite},
+        {"TalkAgamemnon", &EpisodeScripts::TalkAgamemnon},
+        {"TalkCarpenter", &EpisodeScripts::TalkCarpenter},
+        {"TalkCirce", &EpisodeScripts::TalkCirce},
+        {"GrowlDog", &EpisodeScripts::GrowlDog},
+        {"AnimateHidingPlaceDoors", &EpisodeScripts::AnimateHidingPlaceDoors},
+        {"SetUpHidingPlaceSymbols", &EpisodeScripts::SetUpHidingPlaceSymbols},
+        {"SetUpBuildHorse", &EpisodeScripts::SetUpBuildHorse},
+        {"PlaceToolAx", &EpisodeScripts::PlaceToolAx},
+        {"PlaceToolSaw", &EpisodeScripts::PlaceToolSaw},
+        {"PlaceToolPlane", &EpisodeScripts::PlaceToolPlane},
+        {"PlaceToolHammer", &EpisodeScripts::PlaceToolHammer},
+    };
+    for (const auto& [name, script] : plain)
+        engine.AddRoutine(name, [this, script](const StoryAction&, const StoryEvent&) { (this->*script)(); });
+    // The god's passes and whether Penelope cries come with the call; Penelope turns on the row's board.
+    engine.AddRoutine("TalkGod", [this](const StoryAction& call, const StoryEvent&) { TalkGod(call.number); });
+    engine.AddRoutine("SetUpPenelope", [this](const StoryAction&, const StoryEvent& event) {
+        if (auto* board = dynamic_cast<CBaseBoard*>(event.rowBoard)) SetUpPenelope(*board);
+    });
+    engine.AddRoutine("TalkPenelope", [this](const StoryAction& call, const StoryEvent& event) {
+        if (auto* board = dynamic_cast<CBaseBoard*>(event.rowBoard)) TalkPenelope(*board, call.number != 0);
+    });
+}
+
 CBaseBoard* EpisodeScripts::Shown() {
     return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
 }
 
 void EpisodeScripts::Perform(const StoryAction& action) {
-    CBaseBoard* board = Shown();
+    WorldBoard* board = GetWorldHost().GetCurrentBoard();
     const std::string level = board ? board->GetLevelPath() : std::string();
-    mEngine.Perform(action, StoryEvent{level, StoryMatch::Path, board, board, board});
+    mEngine.Perform(action, StoryEvent{level, StoryMatch::Path, board, board, board, {}});
 }
 
 void EpisodeScripts::StartObjectAnimation(const std::string& object, const std::string& path, bool looped) {
@@ -124,7 +153,7 @@ void EpisodeScripts::GrowlDog() {
     head->SetAlpha(0.0f);
     head->FadeIn(9.5f, 0.0f, true);
     head->FadeOut(9.5f, 1.5f, false);
-    mWorld.PlaySound("sounds/ep_7/kaldoras_house/dog_growl");
+    mWorld.PlaySound("sounds/ep_7/kaldoras_house/dog_growl", false, 100, false);
 }
 
 void EpisodeScripts::AnimateHidingPlaceDoors() {

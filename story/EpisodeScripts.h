@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "story/EpisodeKeys.h"
+
 namespace Ember {
 
 class CBaseBoard;
@@ -17,7 +19,8 @@ struct StoryAction;
 
 class EpisodeScripts {
 public:
-    EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(world), mEngine(engine) {}
+    // Makes the scripts the engine's routines, by their names.
+    EpisodeScripts(StoryWorld& world, StoryEngine& engine);
 
     void StartObjectAnimation(const std::string& object, const std::string& path, bool looped);
 
@@ -36,6 +39,10 @@ public:
     void PlaceToolSaw();
     void PlaceToolPlane();
     void PlaceToolHammer();
+
+    // The names a routine keys on, for the episodes' key audit; empty for a routine whose
+    // episode's table is still to come.
+    static std::vector<StoryKey> KeysOf(const std::string& routine);
 
     void SetUpPenelope(CBaseBoard& board);
     void TalkPenelope(CBaseBoard& board, bool crying);

@@ -36,7 +36,7 @@ CBaseBoard* LevelEvents::Shown() {
 
 void LevelEvents::Perform(const StoryAction& action, CBaseBoard& board) {
     CBaseBoard* shown = Shown();
-    mEngine.Perform(action, StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, shown});
+    mEngine.Perform(action, StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, shown, {}});
 }
 
 void LevelEvents::Update(CBaseBoard& board) {

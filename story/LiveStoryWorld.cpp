@@ -7,6 +7,8 @@
 #include "scene/BoardStory.h"
 #include "scene/DrawableObject.h"
 #include "scene/MeshAnimation.h"
+#include "scenes/IncreaseDialog.h"
+#include "story/StoryRules.h"
 
 namespace Ember {
 
@@ -82,13 +84,14 @@ bool LiveStoryWorld::IsObjectVisible(WorldBoard* board, const std::string& objec
     return found && found->IsVisible();
 }
 
-void LiveStoryWorld::DisableObject(const std::string& level, const std::string& name, bool fade, float delay,
-                                   bool applyOnScreen) {
-    if (CUserProfile* p = Profile()) p->DisableObject(level, name, fade, false, delay, applyOnScreen, 0.0f);
+void LiveStoryWorld::EnableObject(const std::string& level, const std::string& name, bool fade, bool now,
+                                  float delay, float fadeStep) {
+    if (CUserProfile* p = Profile()) p->EnableObject(level, name, fade, now, delay, fadeStep);
 }
 
-void LiveStoryWorld::EnableObject(const std::string& level, const std::string& name, bool fade, float delay) {
-    if (CUserProfile* p = Profile()) p->EnableObject(level, name, fade, true, delay, 3.0f);
+void LiveStoryWorld::DisableObject(const std::string& level, const std::string& name, bool fade, bool shadow,
+                                   float delay, bool now, float fadeOutStep) {
+    if (CUserProfile* p = Profile()) p->DisableObject(level, name, fade, shadow, delay, now, fadeOutStep);
 }
 
 void LiveStoryWorld::AddObject(const std::string& level, const std::string& image, float x, float y,
@@ -96,13 +99,13 @@ void LiveStoryWorld::AddObject(const std::string& level, const std::string& imag
     if (CUserProfile* p = Profile()) p->AddObject(level, image, x, y, renderQueue, false, 0.0f);
 }
 
-void LiveStoryWorld::MoveObject(const std::string& level, const std::string& name, float x, float y,
+void LiveStoryWorld::MoveObject(const std::string& level, const std::string& name, float x, float y, bool now,
                                 bool animate, float speed, float delay) {
-    if (CUserProfile* p = Profile()) p->MoveObject(level, name, x, y, true, animate, speed, delay);
+    if (CUserProfile* p = Profile()) p->MoveObject(level, name, x, y, now, animate, speed, delay);
 }
 
-void LiveStoryWorld::EnableZone(const std::string& level, const std::string& zone) {
-    if (CUserProfile* p = Profile()) p->EnableZone(level, zone, 0.0f);
+void LiveStoryWorld::EnableZone(const std::string& level, const std::string& zone, float seconds) {
+    if (CUserProfile* p = Profile()) p->EnableZone(level, zone, seconds);
 }
 
 void LiveStoryWorld::DisableZone(const std::string& level, const std::string& zone) {
@@ -113,8 +116,8 @@ void LiveStoryWorld::AddOnGroundItem(const std::string& level, const std::string
     if (CUserProfile* p = Profile()) p->AddOnGroundItem(level, item);
 }
 
-void LiveStoryWorld::TakeItem(const std::string& item) {
-    if (CUserProfile* p = Profile()) p->TakeItem(item, nullptr);
+void LiveStoryWorld::TakeItem(const std::string& item, WorldBoard* board) {
+    if (CUserProfile* p = Profile()) p->TakeItem(item, board);
 }
 
 void LiveStoryWorld::RemoveItem(const std::string& item) {
@@ -137,16 +140,16 @@ void LiveStoryWorld::CompleteTask(int task) {
     if (CUserProfile* p = Profile()) p->CompleteTask(task);
 }
 
-void LiveStoryWorld::EraseHint(const std::string& hint) {
-    GetBoardStory().EraseHint(hint, true);
+void LiveStoryWorld::EraseHint(const std::string& hint, bool persist) {
+    GetBoardStory().EraseHint(hint, persist);
 }
 
 void LiveStoryWorld::CloseCloseUps(float delay) {
     CloseCloseUpDialogs(delay);
 }
 
-void LiveStoryWorld::PlaySound(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
+void LiveStoryWorld::PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) {
+    GetWorldHost().PlaySound(path, looped, volume, secondCopy);
 }
 
 void LiveStoryWorld::GoToNextLevel(WorldBoard* board) {
@@ -157,8 +160,12 @@ void LiveStoryWorld::ChangeLevel(WorldBoard* board, const std::string& level, fl
     if (CBaseBoard* scene = SceneBoard(board)) scene->ChangeLevel(level, delay);
 }
 
-void LiveStoryWorld::ShowHelpTextById(WorldBoard* board, int textId) {
-    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowHelpTextById(textId, 0.0f);
+void LiveStoryWorld::ShowHelpTextById(WorldBoard* board, int textId, float delay) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowHelpTextById(textId, delay);
+}
+
+void LiveStoryWorld::ShowHelpText(WorldBoard* board, int textId, float delay) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowHelpText(GetWorldHost().GetText(textId), delay);
 }
 
 void LiveStoryWorld::ShowFoundItemDialog(WorldBoard* board, const std::string& item, int textId) {
@@ -167,6 +174,14 @@ void LiveStoryWorld::ShowFoundItemDialog(WorldBoard* board, const std::string& i
 
 void LiveStoryWorld::PlaySoundDelayed(WorldBoard* board, const std::string& path, float delay) {
     if (CBaseBoard* scene = SceneBoard(board)) scene->PlaySoundDelayed(path, delay);
+}
+
+void LiveStoryWorld::StartLevelSound(WorldBoard* board, const std::string& path, float delay) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->StartLevelSound(path, delay);
+}
+
+void LiveStoryWorld::StopLevelSound(WorldBoard* board, const std::string& path) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->StopLevelSound(path);
 }
 
 void LiveStoryWorld::BlockInput(WorldBoard* board, float seconds) {
@@ -178,7 +193,56 @@ void LiveStoryWorld::ObjectFound(WorldBoard* board, const std::string& object) {
 }
 
 void LiveStoryWorld::RevealObject(WorldBoard* board, const std::string& object) {
-    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowObject(object, false, true);
+    ShowObject(board, object, false, true);
+}
+
+void LiveStoryWorld::ShowObject(WorldBoard* board, const std::string& object, bool once, bool fullAlpha) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowObject(object, once, fullAlpha);
+}
+
+void LiveStoryWorld::ShowObjects(WorldBoard* board, const std::string& object, bool once, bool fullAlpha,
+                                 float appearDelay) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->ShowObjects(object, once, fullAlpha, appearDelay);
+}
+
+void LiveStoryWorld::HideObjects(WorldBoard* board, const std::string& object, bool fade, float seconds) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->HideObjects(object, fade, seconds);
+}
+
+void LiveStoryWorld::PlayObjectCellsOnce(WorldBoard* board, const std::string& object, bool loop) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->PlayObjectCellsOnce(object, loop);
+}
+
+void LiveStoryWorld::DropHeldItem(WorldBoard* board, bool backToToolbar) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->DropHeldItem(backToToolbar);
+}
+
+void LiveStoryWorld::TakeItemInHand(WorldBoard* board, const std::string& item) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->TakeItemInHand(item);
+}
+
+void LiveStoryWorld::FlyImageToToolbar(WorldBoard* board, const std::string& image, float x, float y,
+                                       float seconds, bool disableObject, bool takeItem) {
+    if (CBaseBoard* scene = SceneBoard(board))
+        scene->FlyImageToToolbar(GetWorldHost().GetImage(image, true, false), x, y, seconds, disableObject,
+                                 takeItem);
+}
+
+void LiveStoryWorld::StartCameraAnimation(WorldBoard* board, const std::string& path) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->StartCameraAnimation(path);
+}
+
+void LiveStoryWorld::StartParticles(WorldBoard* board, float x, float y, const std::string& emitter,
+                                    bool drawnByOwner) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->StartParticles(x, y, emitter, drawnByOwner);
+}
+
+void LiveStoryWorld::OpenCloseUpDialog(WorldBoard* board, const std::string& level, bool flag) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->OpenCloseUpDialog(level, flag);
+}
+
+void LiveStoryWorld::SetTaskNoticeDelay(WorldBoard* board, float seconds) {
+    if (CBaseBoard* scene = SceneBoard(board)) scene->SetFeatherDelay(seconds);
 }
 
 void LiveStoryWorld::PlaceResult(WorldBoard* board, const std::string& object, const std::string& replaced) {
@@ -214,6 +278,137 @@ void LiveStoryWorld::SetStandingPose(WorldBoard* board, const std::string& objec
     if (!found) return;
     if (CMeshAnimation* current = found->GetAnimation()) current->SetRemoveWhenDone(true);
     found->SetNextAnimation(path, true);
+}
+
+CIncreaseDialog* LiveStoryWorld::OpenCloseUpView() {
+    return dynamic_cast<CIncreaseDialog*>(GetWorldHost().GetCloseUp());
+}
+
+bool LiveStoryWorld::HasObject(WorldBoard* board, bool inCloseUp, const std::string& object) {
+    return FindObject(board, inCloseUp, object) != nullptr;
+}
+
+CDrawableObject* LiveStoryWorld::FindObject(WorldBoard* board, bool inCloseUp, const std::string& object) {
+    if (!inCloseUp) return FindOn(board, object);
+    CIncreaseDialog* closeUp = OpenCloseUpView();
+    return closeUp ? closeUp->FindObject(object) : nullptr;
+}
+
+void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const std::string& object,
+                                       const ObjectStep& step) {
+    CDrawableObject* it = FindObject(board, inCloseUp, object);
+    if (!it) return;
+    // The close-up's objects stand in its own frame; a flight starts where they are on screen.
+    CVector2 onScreen = it->GetPosition();
+    if (CIncreaseDialog* closeUp = inCloseUp ? OpenCloseUpView() : nullptr) {
+        onScreen.x += static_cast<float>(closeUp->X());
+        onScreen.y += static_cast<float>(closeUp->Y());
+    }
+    using Kind = ObjectStep::Kind;
+    switch (step.kind) {
+    case Kind::Show:
+        it->Show();
+        break;
+    case Kind::SetAlpha:
+        it->SetAlpha(step.alpha);
+        break;
+    case Kind::FadeIn:
+        it->FadeIn(step.step, step.delay, step.cancel);
+        break;
+    case Kind::FadeOut:
+        it->FadeOut(step.step, step.delay, step.cancel);
+        break;
+    case Kind::SetFadeOutAfterFadeIn:
+        it->SetFadeOutAfterFadeIn(step.on, step.delay);
+        break;
+    case Kind::SetLooped:
+        it->SetLooped(step.looped);
+        break;
+    case Kind::SetCellLoop:
+        it->SetCellLoop(step.looped);
+        break;
+    case Kind::SetAppearDelay:
+        it->SetAppearDelay(step.delay);
+        break;
+    case Kind::SetUpdateDelay:
+        it->SetUpdateDelay(step.delay);
+        break;
+    case Kind::HideWhenAnimationEnds:
+        it->HideWhenAnimationEnds();
+        break;
+    case Kind::PlayAnimation:
+        it->PlayAnimation(step.path, step.looped, step.transformed, step.resume);
+        break;
+    case Kind::SetAnimation:
+        it->SetAnimation(step.path, step.looped, step.transformed);
+        break;
+    case Kind::SetNextAnimation:
+        it->SetNextAnimation(step.path, step.looped);
+        break;
+    case Kind::SetFrame:
+        it->SetFrame(step.frame, step.looped);
+        break;
+    case Kind::RemoveAnimation:
+        it->RemoveAnimation();
+        break;
+    case Kind::SetScale:
+        it->SetScale(step.scale);
+        break;
+    case Kind::Blink:
+        it->Blink(nullptr, step.count);
+        break;
+    case Kind::FlyToToolbar:
+        if (CBaseBoard* scene = SceneBoard(board))
+            scene->FlyObjectToToolbar(it, step.delay, step.disableObject, step.takeItem);
+        break;
+    case Kind::FlyImage:
+        if (CBaseBoard* scene = SceneBoard(board)) {
+            const bool fromItself = step.fromX == -1.0f && step.fromY == -1.0f;
+            scene->FlyObjectImage(it, step.toX, step.toY, step.delay, fromItself ? onScreen.x : step.fromX,
+                                  fromItself ? onScreen.y : step.fromY);
+        }
+        break;
+    case Kind::FlyImageToToolbar:
+        if (CBaseBoard* scene = SceneBoard(board))
+            scene->FlyImageToToolbar(it->GetCurrentImage(), onScreen.x, onScreen.y, step.delay,
+                                     step.disableObject, step.takeItem);
+        break;
+    case Kind::AnimationFrame:
+        if (CMeshAnimation* animation = it->GetAnimation()) {
+            const float last = static_cast<float>(animation->GetFrameCount() - 1);
+            animation->SetFrame(step.frame == ObjectStep::kLastFrame ? last : step.frame);
+        }
+        break;
+    }
+}
+
+bool LiveStoryWorld::IsCloseUpOpen() {
+    return OpenCloseUpView() != nullptr;
+}
+
+void LiveStoryWorld::CloseUpPlayUseObject(const std::string& object) {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->PlayUseObject(object);
+}
+
+void LiveStoryWorld::CloseUpSetObjectAnimation(const std::string& object, const std::string& path, bool looped,
+                                               bool hideWhenDone) {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->SetObjectAnimation(object, path, looped, hideWhenDone);
+}
+
+void LiveStoryWorld::CloseUpShowObject(const std::string& object, bool fade) {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->ShowObject(object, fade);
+}
+
+void LiveStoryWorld::CloseUpStartSkipCountdown() {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->StartSkipCountdown();
+}
+
+void LiveStoryWorld::CloseUpClearMoveRect() {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->ClearMoveRect();
+}
+
+void LiveStoryWorld::CloseUpClose(float delay) {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->Close(delay);
 }
 
 } // namespace Ember

@@ -47,8 +47,16 @@ bool StoryEngine::AllHold(const std::vector<StoryCondition>& conditions, const S
 
 void StoryEngine::RunRow(const StoryRow& row, const StoryEvent& event) {
     if (!AllHold(row.conditions, event)) return;
-    for (const StoryAction& action : row.actions)
-        Perform(action, event);
+    RunSteps(row.actions, event);
+}
+
+void StoryEngine::RunSteps(const std::vector<StoryAction>& steps, const StoryEvent& event) {
+    for (const StoryAction& step : steps)
+        if (!Perform(step, event)) return;
+}
+
+void StoryEngine::AddRoutine(const std::string& name, Routine routine) {
+    mRoutines[name] = std::move(routine);
 }
 
 bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
@@ -91,6 +99,12 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return MatchesAny(c.names, event);
     case Kind::ObjectVisible:
         return mWorld.IsObjectVisible(event.rowBoard, name);
+    case Kind::HeldItemIs:
+        for (const std::string& item : c.names)
+            if (event.heldItem == item) return true;
+        return false;
+    case Kind::NoItemHeld:
+        return event.heldItem.empty();
     }
     return false;
 }
@@ -101,27 +115,58 @@ std::string StoryEngine::LevelOf(const StoryAction& action, const StoryEvent& ev
     return event.rowBoard ? event.rowBoard->GetLevelPath() : std::string();
 }
 
-void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
+bool StoryEngine::PerformOnCloseUp(const StoryAction& a, WorldBoard* board) {
     using Kind = StoryAction::Kind;
+    if (!mWorld.IsCloseUpOpen()) return false;
     switch (a.kind) {
-    case Kind::Hide:
-        mWorld.DisableObject(LevelOf(a, event), a.nameIsSubject ? event.subject : a.name, a.fade, a.delay,
-                             true);
+    case Kind::CloseUpUseObject:
+        mWorld.CloseUpPlayUseObject(a.name);
         break;
-    case Kind::Forget:
-        mWorld.DisableObject(LevelOf(a, event), a.name, false, 0.0f, false);
+    case Kind::CloseUpAnimation:
+        mWorld.CloseUpSetObjectAnimation(a.name, a.path, a.loop, a.flag);
         break;
-    case Kind::Show:
-        mWorld.EnableObject(LevelOf(a, event), a.name, a.fade, a.delay);
+    case Kind::CloseUpShowObject:
+        mWorld.CloseUpShowObject(a.name, a.fade);
+        break;
+    case Kind::CloseUpSkipCountdown:
+        mWorld.CloseUpStartSkipCountdown();
+        break;
+    case Kind::CloseUpClearMoveRect:
+        mWorld.CloseUpClearMoveRect();
+        break;
+    case Kind::CloseUpClose:
+        mWorld.CloseUpClose(a.delay);
+        break;
+    case Kind::CloseUpObject:
+        if (!mWorld.HasObject(board, true, a.name)) break;
+        for (const ObjectStep& step : a.objectSteps)
+            mWorld.PerformObjectStep(board, true, a.name, step);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
+    using Kind = StoryAction::Kind;
+    WorldBoard* board = event.currentBoard;
+    switch (a.kind) {
+    case Kind::EnableObject:
+        mWorld.EnableObject(LevelOf(a, event), a.name, a.fade, a.now, a.delay, a.fadeStep);
+        break;
+    case Kind::DisableObject:
+        mWorld.DisableObject(LevelOf(a, event), a.nameIsSubject ? event.subject : a.name, a.fade, a.shadow,
+                             a.delay, a.now, a.fadeStep);
         break;
     case Kind::AddImage:
-        mWorld.AddObject(LevelOf(a, event), a.text, a.x, a.y, a.number);
+        mWorld.AddObject(LevelOf(a, event), a.path, a.x, a.y, a.number);
         break;
     case Kind::Move:
-        mWorld.MoveObject(LevelOf(a, event), a.name, a.x, a.y, a.animate, a.speed, a.delay);
+        mWorld.MoveObject(LevelOf(a, event), a.name, a.x, a.y, a.now, a.animate, a.speed, a.delay);
         break;
-    case Kind::ZoneOn:
-        mWorld.EnableZone(LevelOf(a, event), a.name);
+    case Kind::EnableZone:
+        mWorld.EnableZone(LevelOf(a, event), a.name, a.seconds);
         break;
     case Kind::ZoneOff:
         mWorld.DisableZone(LevelOf(a, event), a.name);
@@ -130,13 +175,19 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.AddOnGroundItem(LevelOf(a, event), a.name);
         break;
     case Kind::Give:
-        mWorld.TakeItem(a.name);
+        mWorld.TakeItem(a.name, nullptr);
+        break;
+    case Kind::TakeItem:
+        mWorld.TakeItem(a.name, board);
         break;
     case Kind::Remove:
         mWorld.RemoveItem(a.name);
         break;
+    case Kind::RemoveHeldItem:
+        mWorld.RemoveItem(event.heldItem);
+        break;
     case Kind::SetFlag:
-        mWorld.SetFlag(a.name, a.text);
+        mWorld.SetFlag(a.name, a.value);
         break;
     case Kind::Count:
         mWorld.IncrementFlag(a.name);
@@ -148,7 +199,7 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.CompleteTask(a.number);
         break;
     case Kind::EraseHint:
-        mWorld.EraseHint(a.name);
+        mWorld.EraseHint(a.name, a.persist);
         break;
     case Kind::CloseCloseUps:
         mWorld.CloseCloseUps(a.delay);
@@ -157,22 +208,69 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.GoToNextLevel(event.nextLevelBoard);
         break;
     case Kind::GoTo:
-        mWorld.ChangeLevel(event.currentBoard, a.name, a.delay);
+        mWorld.ChangeLevel(board, a.name, a.delay);
         break;
     case Kind::HelpText:
-        mWorld.ShowHelpTextById(event.currentBoard, a.number);
+        mWorld.ShowHelpTextById(board, a.number, a.delay);
+        break;
+    case Kind::HelpTextOfGame:
+        mWorld.ShowHelpText(board, a.number, a.delay);
         break;
     case Kind::FoundItemDialog:
-        mWorld.ShowFoundItemDialog(event.currentBoard, a.name, a.number);
+        mWorld.ShowFoundItemDialog(board, a.name, a.number);
         break;
     case Kind::Sound:
-        mWorld.PlaySound(a.name);
+        mWorld.PlaySound(a.name, a.loop, a.volume, a.secondCopy);
         break;
     case Kind::SoundAfter:
-        mWorld.PlaySoundDelayed(event.currentBoard, a.name, a.delay);
+        mWorld.PlaySoundDelayed(board, a.name, a.delay);
+        break;
+    case Kind::LevelSound:
+        mWorld.StartLevelSound(board, a.path, a.delay);
+        break;
+    case Kind::StopLevelSound:
+        mWorld.StopLevelSound(board, a.path);
         break;
     case Kind::BlockInput:
-        mWorld.BlockInput(event.currentBoard, a.delay);
+        mWorld.BlockInput(board, a.delay);
+        break;
+    case Kind::ShowObject:
+        mWorld.ShowObject(board, a.name, a.once, a.fullAlpha);
+        break;
+    case Kind::ShowObjects:
+        mWorld.ShowObjects(board, a.name, a.once, a.fullAlpha, a.delay);
+        break;
+    case Kind::HideObjects:
+        mWorld.HideObjects(board, a.name, a.fade, a.delay);
+        break;
+    case Kind::PlayCellsOnce:
+        mWorld.PlayObjectCellsOnce(board, a.name, a.loop);
+        break;
+    case Kind::DropHeldItem:
+        mWorld.DropHeldItem(board, a.toToolbar);
+        break;
+    case Kind::TakeItemInHand:
+        mWorld.TakeItemInHand(board, a.name);
+        break;
+    case Kind::FlyImageToToolbar:
+        mWorld.FlyImageToToolbar(board, a.path, a.x, a.y, a.delay, a.disableObject, a.takeItem);
+        break;
+    case Kind::CameraAnimation:
+        mWorld.StartCameraAnimation(board, a.path);
+        break;
+    case Kind::Particles:
+        mWorld.StartParticles(board, a.x, a.y, a.name, a.drawnByOwner);
+        break;
+    case Kind::OpenCloseUp:
+        mWorld.OpenCloseUpDialog(board, a.name, a.flag);
+        break;
+    case Kind::TaskNoticeDelay:
+        mWorld.SetTaskNoticeDelay(board, a.delay);
+        break;
+    case Kind::Object:
+        if (!mWorld.HasObject(board, false, a.name)) break;
+        for (const ObjectStep& step : a.objectSteps)
+            mWorld.PerformObjectStep(board, false, a.name, step);
         break;
     case Kind::CountAsFound:
         mWorld.ObjectFound(event.rowBoard, a.name);
@@ -181,10 +279,10 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.RevealObject(event.rowBoard, a.name);
         break;
     case Kind::PlaceResult:
-        mWorld.PlaceResult(event.rowBoard, a.name, a.text);
+        mWorld.PlaceResult(event.rowBoard, a.name, a.replaced);
         break;
     case Kind::ObjectAnimation:
-        mWorld.SetObjectAnimation(event.rowBoard, a.name, a.text, a.loop);
+        mWorld.SetObjectAnimation(event.rowBoard, a.name, a.path, a.loop);
         break;
     case Kind::ObjectCellsOnce:
         mWorld.ShowObjectCellsOnce(event.rowBoard, a.name);
@@ -193,14 +291,32 @@ void StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.FadeInObject(event.rowBoard, a.name, a.speed, a.delay);
         break;
     case Kind::StandingPose:
-        mWorld.SetStandingPose(event.rowBoard, a.name, a.text);
+        mWorld.SetStandingPose(event.rowBoard, a.name, a.path);
         break;
     case Kind::When:
-        if (!AllHold(a.guard, event)) break;
-        for (const StoryAction& step : a.then)
-            Perform(step, event);
+        if (AllHold(a.guard, event)) RunSteps(a.then, event);
         break;
+    case Kind::FirstOf:
+        for (const StoryAction& alternative : a.then) {
+            if (!AllHold(alternative.guard, event)) continue;
+            RunSteps(alternative.then, event);
+            break;
+        }
+        break;
+    case Kind::Call:
+        if (auto routine = mRoutines.find(a.name); routine != mRoutines.end())
+            mWorld.RunRoutine(a.name, [&] { routine->second(a, event); });
+        break;
+    case Kind::CloseUpUseObject:
+    case Kind::CloseUpAnimation:
+    case Kind::CloseUpShowObject:
+    case Kind::CloseUpSkipCountdown:
+    case Kind::CloseUpClearMoveRect:
+    case Kind::CloseUpClose:
+    case Kind::CloseUpObject:
+        return PerformOnCloseUp(a, board);
     }
+    return true;
 }
 
 } // namespace Ember

@@ -37,42 +37,54 @@ void StoryReactions::QuestItemTaken(const std::string& name, WorldBoard* board) 
     // The last two episodes go on from whatever board is shown; the others only from the board
     // the item was taken on.
     const bool lateEpisode = gCurrentEpisode == "ep_6" || gCurrentEpisode == "ep_7";
-    StoryEvent event{name, StoryMatch::Item, itemBoard, lateEpisode ? current : itemBoard, current};
+    StoryEvent event{name, StoryMatch::Item, itemBoard, lateEpisode ? current : itemBoard, current, {}};
     mEngine.Run(ItemTakenTable(), event);
     mEngine.Run(DemoItemTakenTable(), event);
 }
 
-void StoryReactions::QuestEnterLevel(WorldBoard* board) {}
+StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem) {
+    WorldBoard* current = GetWorldHost().GetCurrentBoard();
+    return StoryEvent{zone, StoryMatch::Zone, current, current, current, heldItem};
+}
+
+StoryEvent EnterLevelStoryEvent(WorldBoard& board) {
+    return StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, &board, {}};
+}
+
+void StoryReactions::QuestEnterLevel(WorldBoard* board) {
+    if (board) mEngine.Run(EnterLevelTable(), EnterLevelStoryEvent(*board));
+}
 
 void StoryReactions::QuestUseItemOnZone(CTransfertZone& zone, std::string itemName) {
     gWrongClickCount = 0;
     EraseUseHint(itemName);
+    mEngine.Run(UseItemOnZoneTable(), ZoneStoryEvent(zone.GetName(), itemName));
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    mEngine.Run(DemoItemUsedTable(), StoryEvent{itemName, StoryMatch::Item, current, current, current});
+    mEngine.Run(DemoItemUsedTable(), StoryEvent{itemName, StoryMatch::Item, current, current, current, {}});
 }
 
 void StoryReactions::QuestClickZone(CTransfertZone& zone, std::string& itemName) {
     EraseClickHint(zone.GetName());
-    WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    mEngine.Run(DemoZoneClickedTable(),
-                StoryEvent{zone.GetName(), StoryMatch::Zone, current, current, current});
+    const StoryEvent event = ZoneStoryEvent(zone.GetName(), itemName);
+    mEngine.Run(ClickZoneTable(), event);
+    mEngine.Run(DemoZoneClickedTable(), event);
 }
 
 void StoryReactions::QuestCombineInScene(const std::string& zoneName, CBaseBoard& board) {
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    const StoryEvent event{zoneName, StoryMatch::Zone, &board, &board, current};
+    const StoryEvent event{zoneName, StoryMatch::Zone, &board, &board, current, {}};
     mEngine.Run(CombineInSceneTable(), event);
     mEngine.Run(DemoCombineInSceneTable(), event);
 }
 
 void StoryReactions::QuestMinigameSolved(const std::string& levelPath) {
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    mEngine.Run(MinigameSolvedTable(), StoryEvent{levelPath, StoryMatch::Path, nullptr, nullptr, current});
+    mEngine.Run(MinigameSolvedTable(), StoryEvent{levelPath, StoryMatch::Path, nullptr, nullptr, current, {}});
 }
 
 void StoryReactions::SetUpCutScene(CBaseBoard& board) {
     mEngine.Run(CutSceneSetUpTable(),
-                StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, &board});
+                StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, &board, {}});
 }
 
 void StoryReactions::EraseHint(const std::string& hintName, bool persist) {

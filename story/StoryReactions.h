@@ -46,6 +46,11 @@ private:
     LevelEvents mLevelEvents;
 };
 
+// The events of the zone tables (the board shown acts, the held item goes along) and of the
+// level-entry table (the board entered acts).
+StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem);
+StoryEvent EnterLevelStoryEvent(WorldBoard& board);
+
 // Makes a process-wide instance the game's story (the boards' and the game layer's).
 void InstallStory();
 

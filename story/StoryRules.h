@@ -28,6 +28,8 @@ struct StoryCondition {
         HintNotErased,   // the hint `names[0]` is not erased
         SubjectIs,       // the reaction runs for one of `names` (compared as the table's triggers)
         ObjectVisible,   // the row's board has an object `names[0]` and it is visible
+        HeldItemIs,      // the held item is one of `names`, compared exactly
+        NoItemHeld,      // no item is held
     };
     Kind kind;
     std::vector<std::string> names;
@@ -36,20 +38,66 @@ struct StoryCondition {
     int number = 0;
 };
 
+// One operation on a scene object that an object step has looked up by name; "it" in the
+// tables. An object of the open close-up flies from where it stands on the screen.
+struct ObjectStep {
+    enum class Kind {
+        Show,                  // clears the hidden flag
+        SetAlpha,              // `alpha`
+        FadeIn,                // by `step` per frame after `delay`; `cancel` stops a fade-out
+        FadeOut,               // by `step` per frame after `delay`, then hidden; `cancel` stops a fade-in
+        SetFadeOutAfterFadeIn, // `on`: a fade-out starts `delay` after a fade-in completes
+        SetLooped,             // `looped`
+        SetCellLoop,           // `looped`: the image cells wrap
+        SetAppearDelay,        // neither drawn nor updated for `delay`
+        SetUpdateDelay,        // drawn, but not updated for `delay`
+        HideWhenAnimationEnds, //
+        PlayAnimation,         // `path`, `looped`, `transformed`, `resume` the current one afterwards
+        SetAnimation,          // `path`, `looped`, `transformed`
+        SetNextAnimation,      // `path`, `looped`
+        SetFrame,              // `frame`, `looped`
+        RemoveAnimation,       //
+        SetScale,              // `scale` on both axes
+        Blink,                 // `count` times
+        FlyToToolbar,          // to its item's toolbar slot after `delay`; `disableObject`, `takeItem`
+        FlyImage,              // its picture flies to (toX, toY) in `delay` seconds from (fromX, fromY),
+                               // from where it stands when that is (-1, -1)
+        FlyImageToToolbar,     // its current picture flies from where it stands to the toolbar after
+                               // `delay`; `disableObject`, `takeItem`
+        AnimationFrame,        // its mesh animation, when it has one, goes to `frame` (kLastFrame: the last)
+    };
+    static constexpr float kLastFrame = -1.0f;
+    Kind kind = Kind::Show;
+    std::string path;
+    float alpha = 0.0f;
+    float step = 0.0f;
+    float delay = 0.0f;
+    float frame = 0.0f;
+    float scale = 1.0f;
+    float toX = 0.0f;
+    float toY = 0.0f;
+    float fromX = -1.0f;
+    float fromY = -1.0f;
+    int count = 0;
+    bool cancel = false;
+    bool on = false;
+    bool looped = false;
+    bool transformed = false;
+    bool resume = false;
+    bool disableObject = false;
+    bool takeItem = false;
+};
+
 // One step of a reaction. Where a level is empty, the step acts on the level of the row's board.
 struct StoryAction {
     enum class Kind {
-        Hide,            // the object `name` is disabled and hidden after `delay` (faded with `fade`)
-        Forget,          // the object `name` is recorded as disabled; the screen is left alone
-        Show,            // the object `name` is enabled, faded in after `delay` with `fade`
-        AddImage,        // the image `text` is added at (x, y) in render queue `number`
+        AddImage,        // the image `path` is added at (x, y) in render queue `number`
         Move,            // the object `name` moves to (x, y) at `speed` after `delay`
-        ZoneOn,          // the zone `name` is enabled
         ZoneOff,         // the zone `name` is disabled
         OnGround,        // the item `name` lies on the ground
         Give,            // the item `name` is taken, with no board
         Remove,          // the item `name` leaves the inventory
-        SetFlag,         // the flag `name` becomes `text`
+        SetFlag,         // the flag `name` becomes `value`
         Count,           // the counter flag `name` goes up by one
         AddTask,         // task `number` is added, before task `before` (-1: at the end)
         CompleteTask,    // task `number` is completed
@@ -64,19 +112,62 @@ struct StoryAction {
         BlockInput,      // the current board ignores input for `delay`
         CountAsFound,    // the row's board counts its object `name` as found
         Reveal,          // the row's board shows its object `name` at full alpha
-        PlaceResult,     // the row's board shows its object `name` where its object `text` is, and
+        PlaceResult,     // the row's board shows its object `name` where its object `replaced` is, and
                          // counts it as found
-        ObjectAnimation, // the row's board's object `name` gets the animation `text`
+        ObjectAnimation, // the row's board's object `name` gets the animation `path`
         ObjectCellsOnce, // the row's board's object `name` shows and plays its cells once
         ObjectFadeIn,    // the row's board's first object `name` fades in by `speed` after `delay`
-        StandingPose,    // the row's board's object `name` goes on with the looped animation `text`
+        StandingPose,    // the row's board's object `name` goes on with the looped animation `path`
                          // when its current one ends
         When,            // the steps `then` run when every condition of `guard` holds
+        FirstOf,         // the first step of `then` whose guard holds runs its steps; the rest do not
+        Call,            // the routine `name` runs, given `number`
+
+        // The player's world with every argument of the profile's operation.
+        EnableObject,    // EnableObject(level, name, fade, now, delay, fadeStep)
+        DisableObject,   // DisableObject(level, name, fade, shadow, delay, now, fadeStep); not `now`:
+                         // recorded only, the screen is left alone
+        EnableZone,      // the zone `name` is enabled and stays unusable for `seconds`
+        RemoveHeldItem,  // the held item leaves the inventory
+        TakeItem,        // the item `name` is taken on the current board
+
+        // The current board (for level entry, the board entered).
+        HelpTextOfGame,  // the help line shows game text `number` after `delay`
+        LevelSound,      // the looped level sound `path` starts after `delay`
+        StopLevelSound,  // the level sound `path` stops
+        ShowObject,      // ShowObject(name, once, fullAlpha)
+        ShowObjects,     // ShowObjects(name, once, fullAlpha, delay)
+        HideObjects,     // HideObjects(name, fade, delay)
+        PlayCellsOnce,   // PlayObjectCellsOnce(name, loop)
+        DropHeldItem,    // back to the toolbar with `toToolbar`
+        TakeItemInHand,  // the item `name`
+        FlyImageToToolbar, // the image `path` flies from (x, y) after `delay`; `disableObject`, `takeItem`
+        CameraAnimation, // the camera plays `path`
+        Particles,       // the emitter `name` starts once at (x, y); `drawnByOwner`
+        OpenCloseUp,     // the close-up of the level `name` opens; `flag` goes to the board unchanged
+        TaskNoticeDelay, // the board's task notice waits `delay`
+        Object,          // the board's object `name`, when there is one, gets `objectSteps`
+
+        // The open close-up view; without one, the step and the steps after it in its list are
+        // skipped.
+        CloseUpUseObject,    // its object `name` plays its cells once
+        CloseUpAnimation,    // its object `name` gets the animation `path`, `loop`, hidden when done
+                             // with `flag`
+        CloseUpShowObject,   // its object `name` shows, faded in with `fade`
+        CloseUpSkipCountdown, // its puzzle's skip countdown starts
+        CloseUpClearMoveRect, // pushing objects there stops
+        CloseUpClose,        // it closes after `delay`
+        CloseUpObject,       // its object `name`, when there is one, gets `objectSteps`
     };
-    Kind kind = Kind::Hide;
+    Kind kind = Kind::DisableObject;
     std::string name;
     std::string level;
-    std::string text;
+    // A flag's new value (empty erases the flag).
+    std::string value;
+    // An image or animation file.
+    std::string path;
+    // The object whose place another takes.
+    std::string replaced;
     float x = 0.0f;
     float y = 0.0f;
     float delay = 0.0f;
@@ -86,8 +177,29 @@ struct StoryAction {
     bool fade = false;
     bool animate = false;
     bool loop = false;
-    // Hide and Forget: the object named like the reaction's subject, as it was passed.
+    // DisableObject: the object named like the reaction's subject, as it was passed.
     bool nameIsSubject = false;
+    // The profile's object operations.
+    bool now = true;
+    bool shadow = false;
+    float fadeStep = 3.0f;
+    // How long a zone just enabled stays unusable.
+    float seconds = 0.0f;
+    // Sounds.
+    int volume = 100;
+    bool secondCopy = false;
+    // Hints: recorded as erased for good.
+    bool persist = true;
+    // Objects shown: once hides them when their animation ends; at full alpha.
+    bool once = false;
+    bool fullAlpha = false;
+    // Flights: the flown object is disabled, the item taken on arrival.
+    bool disableObject = false;
+    bool takeItem = false;
+    bool toToolbar = false;
+    bool drawnByOwner = false;
+    bool flag = false;
+    std::vector<ObjectStep> objectSteps;
     std::vector<StoryCondition> guard;
     std::vector<StoryAction> then;
 };
@@ -143,6 +255,8 @@ StoryCondition HintErased(const std::string& hint);
 StoryCondition HintNotErased(const std::string& hint);
 StoryCondition SubjectIs(std::vector<std::string> names);
 StoryCondition ObjectVisible(const std::string& object);
+StoryCondition HeldItemIs(std::vector<std::string> items);
+StoryCondition NoItemHeld();
 
 // Actions; `level` empty means the row's board's level.
 StoryAction Hide(const std::string& object, const std::string& level = {}, float after = 0.0f);
@@ -181,6 +295,91 @@ StoryAction ObjectCellsOnce(const std::string& object);
 StoryAction ObjectFadeIn(const std::string& object, float step, float after);
 StoryAction StandingPose(const std::string& object, const std::string& path);
 StoryAction When(std::vector<StoryCondition> guard, std::vector<StoryAction> then);
+// The alternatives are When steps; the first whose guard holds runs (an "else" has no guard).
+StoryAction FirstOf(std::vector<StoryAction> alternatives);
+StoryAction Otherwise(std::vector<StoryAction> then);
+// Steps in a list of their own: a close-up that is not open ends only this list.
+StoryAction Steps(std::vector<StoryAction> steps);
+// A routine by name: an episode script, or a procedure of a later episode's table.
+StoryAction Call(const std::string& routine, int argument = 0);
+
+// The vocabulary of the zone and level-entry tables, named and ordered as the tables write them.
+StoryAction EnableObject(const std::string& level, const std::string& object, bool fade, bool now, float delay,
+                         float fadeStep);
+StoryAction DisableObject(const std::string& level, const std::string& object, bool fade, bool shadow,
+                          float delay, bool now, float fadeOutStep);
+StoryAction EnableZone(const std::string& level, const std::string& zone, float seconds);
+StoryAction DisableZone(const std::string& level, const std::string& zone);
+StoryAction AddOnGroundItem(const std::string& level, const std::string& object);
+StoryAction MoveObject(const std::string& level, const std::string& object, float x, float y, bool now,
+                       bool animate, float speed, float delay);
+StoryAction IncrementFlag(const std::string& flag);
+StoryAction RemoveItem(const std::string& item);
+StoryAction RemoveHeldItem();
+StoryAction TakeItem(const std::string& item);
+StoryAction EraseHint(const std::string& hint, bool persist);
+StoryAction ShowHelpTextById(int textId, float delay);
+StoryAction ShowHelpText(int textId, float delay);
+StoryAction PlaySound(const std::string& path, bool looped, int volume, bool secondCopy);
+StoryAction PlaySoundDelayed(const std::string& path, float delay);
+StoryAction StartLevelSound(const std::string& path, float delay);
+StoryAction StopLevelSound(const std::string& path);
+StoryAction ShowObject(const std::string& object, bool once, bool fullAlpha);
+StoryAction ShowObjects(const std::string& object, bool once, bool fullAlpha, float appearDelay);
+StoryAction HideObjects(const std::string& object, bool fade, float seconds);
+StoryAction PlayObjectCellsOnce(const std::string& object, bool loop);
+StoryAction ChangeLevel(const std::string& level, float delay);
+StoryAction DropHeldItem(bool backToToolbar);
+StoryAction TakeItemInHand(const std::string& item);
+StoryAction FlyObjectToToolbar(const std::string& object, float seconds, bool disableObject, bool takeItem);
+StoryAction FlyImageToToolbar(const std::string& image, float x, float y, float seconds, bool disableObject,
+                              bool takeItem);
+StoryAction FlyObjectImage(const std::string& object, float toX, float toY, float seconds, float fromX = -1.0f,
+                           float fromY = -1.0f);
+StoryAction StartCameraAnimation(const std::string& path);
+StoryAction StartParticles(float x, float y, const std::string& emitter, bool drawnByOwner);
+StoryAction OpenCloseUpDialog(const std::string& level, bool flag);
+StoryAction TaskNoticeDelay(float seconds);
+StoryAction CloseCloseUpDialogs(float delay);
+// The board's object of that name, when it has one, gets the operations in order.
+StoryAction Object(const std::string& object, std::vector<ObjectStep> steps);
+
+// The open close-up view's steps.
+namespace closeup {
+StoryAction PlayUseObject(const std::string& object);
+StoryAction SetObjectAnimation(const std::string& object, const std::string& path, bool looped,
+                               bool hideWhenDone);
+StoryAction ShowObject(const std::string& object, bool fade);
+StoryAction StartSkipCountdown();
+StoryAction ClearMoveRect();
+StoryAction Close(float delay);
+StoryAction Object(const std::string& object, std::vector<ObjectStep> steps);
+} // namespace closeup
+
+// The operations of an object step.
+namespace obj {
+ObjectStep Show();
+ObjectStep SetAlpha(float alpha);
+ObjectStep FadeIn(float step, float delay, bool cancelFadeOut);
+ObjectStep FadeOut(float step, float delay, bool cancelFadeIn);
+ObjectStep SetFadeOutAfterFadeIn(bool on, float delay);
+ObjectStep SetLooped(bool looped);
+ObjectStep SetCellLoop(bool loop);
+ObjectStep SetAppearDelay(float seconds);
+ObjectStep SetUpdateDelay(float seconds);
+ObjectStep HideWhenAnimationEnds();
+ObjectStep PlayAnimation(const std::string& path, bool looped, bool transformed, bool resume);
+ObjectStep SetAnimation(const std::string& path, bool looped, bool transformed);
+ObjectStep SetNextAnimation(const std::string& path, bool looped);
+ObjectStep SetFrame(float frame, bool looped);
+ObjectStep RemoveAnimation();
+ObjectStep SetScale(float scale);
+ObjectStep Blink(int flag, int count);
+ObjectStep FlyObjectToToolbar(float seconds, bool disableObject, bool takeItem);
+ObjectStep FlyObjectImage(float toX, float toY, float seconds, float fromX = -1.0f, float fromY = -1.0f);
+ObjectStep FlyImageToToolbar(float seconds, bool disableObject, bool takeItem);
+ObjectStep AnimationFrame(float frame);
+} // namespace obj
 
 } // namespace story
 

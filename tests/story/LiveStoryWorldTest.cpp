@@ -156,7 +156,7 @@ TEST_F(LiveStoryWorldTest, TheVisibleConditionLooksAtTheFirstObjectOfThatNameOnT
     Object("bowl", {40, 0, 10, 10});
     Ember::LiveStoryWorld live;
     Ember::StoryEngine engine(live);
-    const Ember::StoryEvent onScene{"", Ember::StoryMatch::Zone, &scene, nullptr, &scene};
+    const Ember::StoryEvent onScene{"", Ember::StoryMatch::Zone, &scene, nullptr, &scene, {}};
     EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("dog_head"), onScene));
     EXPECT_TRUE(engine.Holds(Ember::story::ObjectVisible("bowl"), onScene));
     EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("cat"), onScene));

@@ -137,7 +137,7 @@ TEST_F(StoryEngineTest, ConditionsReadThePlayersWorldAndStopAtTheFirstThatFails)
         {Found({"rope_a", "rope_b"}), false},
     };
     Ember::StoryEngine engine(world);
-    const Ember::StoryEvent event{"x", Ember::StoryMatch::Item, &screen, &screen, &screen};
+    const Ember::StoryEvent event{"x", Ember::StoryMatch::Item, &screen, &screen, &screen, {}};
     for (const Case& c : cases)
         EXPECT_EQ(engine.Holds(c.condition, event), c.holds)
             << static_cast<int>(c.condition.kind) << " " << c.condition.names.front() << c.condition.number;
@@ -179,7 +179,7 @@ TEST_F(StoryEngineTest, StepsWithoutALevelActOnTheRowBoardsLevelAndObjectStepsOn
          {Row({"z"}, {Hide("a"), ZoneOff("b"), ZoneOn("c", "elsewhere.xml"), Reveal("d"), NextLevel()})}}};
     Ember::StoryEngine engine(world);
     log.clear();
-    engine.Run(table, Ember::StoryEvent{"z", Ember::StoryMatch::Zone, &hidden, nullptr, &screen});
+    engine.Run(table, Ember::StoryEvent{"z", Ember::StoryMatch::Zone, &hidden, nullptr, &screen, {}});
     EXPECT_THAT(log, ElementsAre("hide a in hut_ho", "zone off b in hut_ho", "zone on c in elsewhere.xml",
                                  "reveal d on hut_ho", "next level on none"));
 }

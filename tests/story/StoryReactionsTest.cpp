@@ -29,14 +29,15 @@ TEST_F(StoryReactionsTest, UsingAnItemOnAZoneClearsTheWrongClicksAndErasesTheIte
 TEST_F(StoryReactionsTest, ClickingAZoneErasesItsClickHintAndLeavesTheWrongClicks) {
     Zone zone("to_lattice");
     std::string held;
-    Ember::gCurrentEpisode = "ep_1";
+    // Outside the episodes, so that no episode's reaction to the zone joins the prologue.
+    Ember::gCurrentEpisode.clear();
     Ember::gWrongClickCount = 5;
     EXPECT_THAT(Steps([&] { Ember::GetBoardStory().QuestClickZone(zone, held); }),
                 ElementsAre("click hint to_lattice"));
     EXPECT_EQ(Ember::gWrongClickCount, 5);
 }
 
-TEST_F(StoryReactionsTest, EnteringALevelDoesNothingYet) {
+TEST_F(StoryReactionsTest, EnteringALevelWithoutEntryRowsDoesNothing) {
     Ember::gCurrentEpisode = "ep_1";
     EXPECT_THAT(Steps([&] { Ember::GetStoryEvents().QuestEnterLevel(&screen); }), IsEmpty());
 }

@@ -16,10 +16,12 @@
 #include "story/LiveStoryWorld.h"
 #include "story/StoryEngine.h"
 #include "story/StoryReactions.h"
+#include "story/StoryRules.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,20 +40,25 @@ inline std::string Short(const std::string& level) {
     return level;
 }
 
+// A board of a level with the names of the scene objects it has (object steps run on those).
 class Board : public Ember::WorldBoard {
 public:
-    explicit Board(std::string level) : level(std::move(level)) {}
+    explicit Board(std::string level, std::set<std::string> objects = {})
+        : level(std::move(level)), objects(std::move(objects)) {}
     std::string GetLevelPath() const override { return level; }
     int GetBoardType() const override { return 1; }
     std::string level;
+    std::set<std::string> objects;
 };
 
+// An open close-up view with the names of its scene objects.
 class CloseUp : public Ember::WorldCloseUp {
 public:
-    explicit CloseUp(Log& log) : log(log) {}
+    explicit CloseUp(Log& log, std::set<std::string> objects = {}) : log(log), objects(std::move(objects)) {}
     std::string GetLevelXml() const override { return "closeup.xml"; }
     void Close(float delay) override { log.push_back("close-up closes after " + Num(delay)); }
     Log& log;
+    std::set<std::string> objects;
 };
 
 // A zone with nothing but its name, for the entries that take a zone.
@@ -78,30 +85,33 @@ class RecordingWorld : public Ember::LiveStoryWorld {
 public:
     explicit RecordingWorld(Log& log) : log(log) {}
 
-    void DisableObject(const std::string& level, const std::string& name, bool fade, float delay,
-                       bool applyOnScreen) override {
-        std::string verb = !applyOnScreen ? "forget " : fade ? "fade out " : "hide ";
-        Add(verb + name + " in " + Short(level) + After(delay));
-        LiveStoryWorld::DisableObject(level, name, fade, delay, applyOnScreen);
+    void EnableObject(const std::string& level, const std::string& name, bool fade, bool now, float delay,
+                      float fadeStep) override {
+        Add((fade ? "fade in " : "show ") + name + " in " + Short(level) + After(delay) +
+            (fade && fadeStep != 3.0f ? " by " + Num(fadeStep) : "") + (now ? "" : " later"));
+        LiveStoryWorld::EnableObject(level, name, fade, now, delay, fadeStep);
     }
-    void EnableObject(const std::string& level, const std::string& name, bool fade, float delay) override {
-        Add((fade ? "fade in " : "show ") + name + " in " + Short(level) + After(delay));
-        LiveStoryWorld::EnableObject(level, name, fade, delay);
+    void DisableObject(const std::string& level, const std::string& name, bool fade, bool shadow, float delay,
+                       bool now, float fadeOutStep) override {
+        std::string verb = !now ? "forget " : fade ? "fade out " : "hide ";
+        Add(verb + name + (shadow ? " with shadow" : "") + " in " + Short(level) + After(delay) +
+            (fadeOutStep != 0.0f ? " by " + Num(fadeOutStep) : ""));
+        LiveStoryWorld::DisableObject(level, name, fade, shadow, delay, now, fadeOutStep);
     }
     void AddObject(const std::string& level, const std::string& image, float x, float y, int queue) override {
         Add("add " + image + " in " + Short(level) + " at " + Num(x) + " " + Num(y) + " layer " +
             std::to_string(queue));
         LiveStoryWorld::AddObject(level, image, x, y, queue);
     }
-    void MoveObject(const std::string& level, const std::string& name, float x, float y, bool animate,
+    void MoveObject(const std::string& level, const std::string& name, float x, float y, bool now, bool animate,
                     float speed, float delay) override {
         Add("move " + name + " in " + Short(level) + " to " + Num(x) + " " + Num(y) +
-            (animate ? " animated " : " ") + Num(speed) + After(delay));
-        LiveStoryWorld::MoveObject(level, name, x, y, animate, speed, delay);
+            (animate ? " animated " : " ") + Num(speed) + After(delay) + (now ? "" : " later"));
+        LiveStoryWorld::MoveObject(level, name, x, y, now, animate, speed, delay);
     }
-    void EnableZone(const std::string& level, const std::string& zone) override {
-        Add("zone on " + zone + " in " + Short(level));
-        LiveStoryWorld::EnableZone(level, zone);
+    void EnableZone(const std::string& level, const std::string& zone, float seconds) override {
+        Add("zone on " + zone + " in " + Short(level) + (seconds != 0.0f ? " unusable for " + Num(seconds) : ""));
+        LiveStoryWorld::EnableZone(level, zone, seconds);
     }
     void DisableZone(const std::string& level, const std::string& zone) override {
         Add("zone off " + zone + " in " + Short(level));
@@ -111,9 +121,9 @@ public:
         Add("on ground " + item + " in " + Short(level));
         LiveStoryWorld::AddOnGroundItem(level, item);
     }
-    void TakeItem(const std::string& item) override {
-        Add("give " + item);
-        LiveStoryWorld::TakeItem(item);
+    void TakeItem(const std::string& item, Ember::WorldBoard* board) override {
+        Add(board ? "take " + item + On(board) : "give " + item);
+        LiveStoryWorld::TakeItem(item, board);
     }
     void RemoveItem(const std::string& item) override {
         Add("remove " + item);
@@ -135,16 +145,69 @@ public:
         Add("complete task " + std::to_string(task));
         LiveStoryWorld::CompleteTask(task);
     }
-    void EraseHint(const std::string& hint) override { Add("erase hint " + hint); }
+    void EraseHint(const std::string& hint, bool persist) override {
+        Add("erase hint " + hint + (persist ? "" : " for now"));
+    }
     void CloseCloseUps(float delay) override { Add("close close-ups after " + Num(delay)); }
-    void PlaySound(const std::string& path) override { Add("sound " + path); }
+    void PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) override {
+        Add("sound " + path + (looped ? " looped" : "") + (volume != 100 ? " at " + std::to_string(volume) : "") +
+            (secondCopy ? " with second copy" : ""));
+    }
 
     void GoToNextLevel(Ember::WorldBoard* board) override { Add("next level" + On(board)); }
     void ChangeLevel(Ember::WorldBoard* board, const std::string& level, float delay) override {
         Add("go to " + Short(level) + After(delay) + On(board));
     }
-    void ShowHelpTextById(Ember::WorldBoard* board, int id) override {
-        Add("help text " + std::to_string(id) + On(board));
+    void ShowHelpTextById(Ember::WorldBoard* board, int id, float delay) override {
+        Add("help text " + std::to_string(id) + After(delay) + On(board));
+    }
+    void ShowHelpText(Ember::WorldBoard* board, int id, float delay) override {
+        Add("help line game text " + std::to_string(id) + After(delay) + On(board));
+    }
+    void StartLevelSound(Ember::WorldBoard* board, const std::string& path, float delay) override {
+        Add("level sound " + path + After(delay) + On(board));
+    }
+    void StopLevelSound(Ember::WorldBoard* board, const std::string& path) override {
+        Add("stop level sound " + path + On(board));
+    }
+    void ShowObject(Ember::WorldBoard* board, const std::string& object, bool once, bool fullAlpha) override {
+        Add("show object " + object + (once ? " once" : "") + (fullAlpha ? " at full alpha" : "") + On(board));
+    }
+    void ShowObjects(Ember::WorldBoard* board, const std::string& object, bool once, bool fullAlpha,
+                     float appearDelay) override {
+        Add("show objects " + object + (once ? " once" : "") + (fullAlpha ? " at full alpha" : "") +
+            After(appearDelay) + On(board));
+    }
+    void HideObjects(Ember::WorldBoard* board, const std::string& object, bool fade, float seconds) override {
+        Add((fade ? "fade out objects " : "hide objects ") + object + After(seconds) + On(board));
+    }
+    void PlayObjectCellsOnce(Ember::WorldBoard* board, const std::string& object, bool loop) override {
+        Add("play cells " + object + (loop ? " looping" : "") + On(board));
+    }
+    void DropHeldItem(Ember::WorldBoard* board, bool backToToolbar) override {
+        Add(std::string("drop held item") + (backToToolbar ? " to toolbar" : "") + On(board));
+    }
+    void TakeItemInHand(Ember::WorldBoard* board, const std::string& item) override {
+        Add("take in hand " + item + On(board));
+    }
+    void FlyImageToToolbar(Ember::WorldBoard* board, const std::string& image, float x, float y, float seconds,
+                           bool disableObject, bool takeItem) override {
+        Add("fly image " + image + " from " + Num(x) + " " + Num(y) + " to toolbar" + After(seconds) +
+            Flight(disableObject, takeItem) + On(board));
+    }
+    void StartCameraAnimation(Ember::WorldBoard* board, const std::string& path) override {
+        Add("camera " + path + On(board));
+    }
+    void StartParticles(Ember::WorldBoard* board, float x, float y, const std::string& emitter,
+                        bool drawnByOwner) override {
+        Add("particles " + emitter + " at " + Num(x) + " " + Num(y) + (drawnByOwner ? " drawn by owner" : "") +
+            On(board));
+    }
+    void OpenCloseUpDialog(Ember::WorldBoard* board, const std::string& level, bool flag) override {
+        Add("open close-up " + Short(level) + (flag ? " flagged" : "") + On(board));
+    }
+    void SetTaskNoticeDelay(Ember::WorldBoard* board, float seconds) override {
+        Add("task notice delay " + Num(seconds) + On(board));
     }
     void ShowFoundItemDialog(Ember::WorldBoard* board, const std::string& item, int id) override {
         Add("found-item dialog " + item + " " + std::to_string(id) + On(board));
@@ -180,10 +243,117 @@ public:
         Add("stand " + object + " " + path + On(board));
     }
 
+    // The fakes say which objects they have; a real board or close-up answers for itself.
+    bool HasObject(Ember::WorldBoard* board, bool inCloseUp, const std::string& object) override {
+        if (inCloseUp) {
+            if (auto* fake = dynamic_cast<CloseUp*>(Ember::GetWorldHost().GetCloseUp()))
+                return fake->objects.count(object) != 0;
+        } else if (auto* fake = dynamic_cast<Board*>(board)) {
+            return fake->objects.count(object) != 0;
+        }
+        return LiveStoryWorld::HasObject(board, inCloseUp, object);
+    }
+    void PerformObjectStep(Ember::WorldBoard* board, bool inCloseUp, const std::string& object,
+                           const Ember::ObjectStep& step) override {
+        Add((inCloseUp ? "close-up " : "") + object + ": " + Describe(step) + (inCloseUp ? "" : On(board)));
+        LiveStoryWorld::PerformObjectStep(board, inCloseUp, object, step);
+    }
+    bool IsCloseUpOpen() override {
+        return dynamic_cast<CloseUp*>(Ember::GetWorldHost().GetCloseUp()) || LiveStoryWorld::IsCloseUpOpen();
+    }
+    void CloseUpPlayUseObject(const std::string& object) override {
+        Add("close-up use object " + object);
+        LiveStoryWorld::CloseUpPlayUseObject(object);
+    }
+    void CloseUpSetObjectAnimation(const std::string& object, const std::string& path, bool looped,
+                                   bool hideWhenDone) override {
+        Add("close-up animate " + object + " " + path + (looped ? " looped" : " once") +
+            (hideWhenDone ? " then hide" : ""));
+        LiveStoryWorld::CloseUpSetObjectAnimation(object, path, looped, hideWhenDone);
+    }
+    void CloseUpShowObject(const std::string& object, bool fade) override {
+        Add("close-up show " + object + (fade ? " fading in" : ""));
+        LiveStoryWorld::CloseUpShowObject(object, fade);
+    }
+    void CloseUpStartSkipCountdown() override {
+        Add("close-up skip countdown");
+        LiveStoryWorld::CloseUpStartSkipCountdown();
+    }
+    void CloseUpClearMoveRect() override {
+        Add("close-up clear move rect");
+        LiveStoryWorld::CloseUpClearMoveRect();
+    }
+    void CloseUpClose(float delay) override {
+        Add("close-up close" + After(delay));
+        LiveStoryWorld::CloseUpClose(delay);
+    }
+    void RunRoutine(const std::string& name, const std::function<void()>& routine) override {
+        Add("routine " + name);
+        routine();
+    }
+
     Log& log;
 
 private:
     void Add(const std::string& line) { log.push_back(line); }
+    static std::string Flight(bool disableObject, bool takeItem) {
+        return std::string(disableObject ? " disabling it" : "") + (takeItem ? " taking it" : "");
+    }
+    static std::string Bool(bool on) { return on ? "true" : "false"; }
+    // The operation as the tables write it.
+    static std::string Describe(const Ember::ObjectStep& s) {
+        using Kind = Ember::ObjectStep::Kind;
+        switch (s.kind) {
+        case Kind::Show:
+            return "Show";
+        case Kind::SetAlpha:
+            return "SetAlpha(" + Num(s.alpha) + ")";
+        case Kind::FadeIn:
+            return "FadeIn(" + Num(s.step) + ", " + Num(s.delay) + ", " + Bool(s.cancel) + ")";
+        case Kind::FadeOut:
+            return "FadeOut(" + Num(s.step) + ", " + Num(s.delay) + ", " + Bool(s.cancel) + ")";
+        case Kind::SetFadeOutAfterFadeIn:
+            return "SetFadeOutAfterFadeIn(" + Bool(s.on) + ", " + Num(s.delay) + ")";
+        case Kind::SetLooped:
+            return "SetLooped(" + Bool(s.looped) + ")";
+        case Kind::SetCellLoop:
+            return "SetCellLoop(" + Bool(s.looped) + ")";
+        case Kind::SetAppearDelay:
+            return "SetAppearDelay(" + Num(s.delay) + ")";
+        case Kind::SetUpdateDelay:
+            return "SetUpdateDelay(" + Num(s.delay) + ")";
+        case Kind::HideWhenAnimationEnds:
+            return "HideWhenAnimationEnds";
+        case Kind::PlayAnimation:
+            return "PlayAnimation(" + s.path + ", " + Bool(s.looped) + ", " + Bool(s.transformed) + ", " +
+                   Bool(s.resume) + ")";
+        case Kind::SetAnimation:
+            return "SetAnimation(" + s.path + ", " + Bool(s.looped) + ", " + Bool(s.transformed) + ")";
+        case Kind::SetNextAnimation:
+            return "SetNextAnimation(" + s.path + ", " + Bool(s.looped) + ")";
+        case Kind::SetFrame:
+            return "SetFrame(" + Num(s.frame) + ", " + Bool(s.looped) + ")";
+        case Kind::RemoveAnimation:
+            return "RemoveAnimation";
+        case Kind::SetScale:
+            return "SetScale(" + Num(s.scale) + ")";
+        case Kind::Blink:
+            return "Blink(" + std::to_string(s.count) + ")";
+        case Kind::FlyToToolbar:
+            return "FlyObjectToToolbar(" + Num(s.delay) + ", " + Bool(s.disableObject) + ", " +
+                   Bool(s.takeItem) + ")";
+        case Kind::FlyImage:
+            return "FlyObjectImage(" + Num(s.toX) + ", " + Num(s.toY) + ", " + Num(s.delay) + ", " + Num(s.fromX) +
+                   ", " + Num(s.fromY) + ")";
+        case Kind::FlyImageToToolbar:
+            return "FlyImageToToolbar(" + Num(s.delay) + ", " + Bool(s.disableObject) + ", " + Bool(s.takeItem) +
+                   ")";
+        case Kind::AnimationFrame:
+            return s.frame == Ember::ObjectStep::kLastFrame ? "AnimationFrame(last)"
+                                                            : "AnimationFrame(" + Num(s.frame) + ")";
+        }
+        return "?";
+    }
     static std::string After(float delay) { return delay != 0.0f ? " after " + Num(delay) : ""; }
     static std::string On(Ember::WorldBoard* board) {
         return board ? " on " + Short(board->GetLevelPath()) : " on none";
@@ -251,7 +421,7 @@ protected:
     Log Run(const Ember::StoryTable& table, const std::string& subject, Ember::StoryMatch match,
             Ember::WorldBoard* board) {
         Ember::StoryEngine engine(world);
-        return Steps([&] { engine.Run(table, Ember::StoryEvent{subject, match, board, board, &screen}); });
+        return Steps([&] { engine.Run(table, Ember::StoryEvent{subject, match, board, board, &screen, {}}); });
     }
     // The steps of taking the item in the episode, without the prologue's hint erasure.
     Log Take(const std::string& episode, const std::string& item, Ember::WorldBoard* on) {

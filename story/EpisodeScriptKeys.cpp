@@ -1,0 +1,67 @@
+// The names each episode script keys on, listed beside the scripts for the episodes' key audit.
+#include "story/EpisodeScripts.h"
+
+namespace Ember {
+
+namespace {
+
+using Kind = StoryKey::Kind;
+
+const std::string kAgamemnonShip = "data/levels/ep_1/agamemnon_ship/agamemnon_ship.xml";
+const std::string kCabin = "data/levels/ep_1/agamemnon_ship_inside/agamemnon_ship_inside.xml";
+const std::string kYard = "data/levels/ep_1/building_yard/building_yard.xml";
+
+std::vector<StoryKey> BuildHorseKeys() {
+    std::vector<StoryKey> keys = {{Kind::Level, "data/levels/ep_1/build_horse/build_horse.xml"},
+                                  {Kind::Sound, "sounds/ep_1/building_yard/build_horse_parts"}};
+    for (const char* object : {"tool_saw", "tool_hammer", "tool_axe", "tool_plane", "saw", "hammer", "ax", "plane",
+                               "carpenter", "carpenters_hand", "carpenter_head_profile", "carpenter_head_unface",
+                               "carpenter_head_unface_silent"})
+        keys.push_back({Kind::Object, object, kYard});
+    return keys;
+}
+
+std::vector<StoryKey> PlaceToolKeys(const std::string& tool, bool ownHint) {
+    std::vector<StoryKey> keys = {{Kind::Item, tool},
+                                  {Kind::Zone, "use_" + tool + "_place", kYard},
+                                  {Kind::Object, tool + "_place", kYard},
+                                  {Kind::Flag, "tools_ep1_on_right_place"},
+                                  {Kind::Flag, "woodwarker_have_nails"},
+                                  {Kind::Task, "3709"}};
+    if (ownHint) keys.push_back({Kind::Hint, "use_" + tool + "_place_ep1"});
+    // The fifth thing placed builds the horse.
+    for (const StoryKey& key : BuildHorseKeys())
+        keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+std::vector<StoryKey> EpisodeScripts::KeysOf(const std::string& routine) {
+    if (routine == "TalkHoplite")
+        return {{Kind::Object, "hoplite", kAgamemnonShip},
+                {Kind::Object, "hoplite_head", kAgamemnonShip},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship/hoplite_talk.anm"},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship/hoplite_head_talk.anm"}};
+    if (routine == "TalkAgamemnon")
+        return {{Kind::Object, "agamemnon", kCabin},
+                {Kind::Object, "agamemnon_hand_right", kCabin},
+                {Kind::Object, "agamemnon_hand_left", kCabin},
+                {Kind::Object, "agamemnon_ring", kCabin},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship_inside/agamemnon_talk.anm"},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship_inside/agamemnon_hand_right_talk.anm"},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship_inside/agamemnon_hand_left_talk.anm"},
+                {Kind::Animation, "data/animations/ep_1/agamemnon_ship_inside/agamemnon_ring_talk.anm"}};
+    if (routine == "TalkCarpenter")
+        return {{Kind::Object, "carpenter_head_profile", kYard},
+                {Kind::Object, "carpenter_head_unface", kYard},
+                {Kind::Object, "carpenter_head_unface_silent", kYard}};
+    if (routine == "SetUpBuildHorse") return BuildHorseKeys();
+    if (routine == "PlaceToolAx") return PlaceToolKeys("ax", true);
+    if (routine == "PlaceToolSaw") return PlaceToolKeys("saw", false);
+    if (routine == "PlaceToolPlane") return PlaceToolKeys("plane", false);
+    if (routine == "PlaceToolHammer") return PlaceToolKeys("hammer", false);
+    return {};
+}
+
+} // namespace Ember
