@@ -96,11 +96,11 @@ struct DemoTree {
     DemoTree() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (!TheGameData().found()) {
-            problem = TheGameData().problem;
+        if (!bench::TheGameData().found()) {
+            problem = bench::TheGameData().problem;
             return;
         }
-        const fs::path content = TheGameData().root;
+        const fs::path content = bench::TheGameData().root;
         // Real folders down to the levels folder, links below, so that the bench's own level files
         // never land in the checked-in content through a link. A tree that cannot be laid out is
         // reported by the benchmarks, not thrown out of them.
