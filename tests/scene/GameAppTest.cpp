@@ -363,6 +363,8 @@ TEST_F(GameAppTest, LeavingAnEpisodeFreesThePicturesAndMasksItsLoadScreenPreload
     Level("data/levels/ep_2/riverside/riverside.xml", "level_type=\"walking\"");
     Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
     Level("data/levels/episode_load_screen/episode_load_screen.xml", "level_type=\"episode_load_screen\"");
+    // The fallback picture is one the whole run uses: it must outlive every episode.
+    WriteFile(root.path() + "/images/no_image.png", testsupport::PngBytes(testsupport::SolidPicture(2, 2, 0xFFFF00FFu)));
     for (const char* episode : {"ep_2", "ep_3"}) {
         const std::string folder = root.path() + "/images/" + episode;
         WriteFile(folder + "/rock.png", testsupport::PngBytes(testsupport::SolidPicture(4, 4, 0xFF808080u)));
