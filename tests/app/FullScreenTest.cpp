@@ -22,6 +22,14 @@
 
 namespace {
 
+// On a real X display SDL loads the system's D-Bus library, which keeps a block past the program's
+// end that the leak checker reports. The program's own leaks are still checked by every headless
+// run of it; here only the sanitizers' other checks stay on.
+std::string LeakCheckOff() {
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (inherited ? std::string(inherited) + ":" : "") + "detect_leaks=0";
+}
+
 using apptest::Deadline;
 using apptest::ProgramRun;
 using apptest::VirtualScreen;
@@ -175,7 +183,7 @@ protected:
         return std::make_unique<ProgramRun>(
             std::vector<std::string>{KALDORAN_PROGRAM},
             apptest::ProgramEnvironment(
-                {"DISPLAY=" + screen.Name(), "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all",
+                {"DISPLAY=" + screen.Name(), "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all", LeakCheckOff(),
                  "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
                  "XDG_CACHE_HOME=" + home.path() + "/cache", "XDG_RUNTIME_DIR=" + home.path()}));
     }

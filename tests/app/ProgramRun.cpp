@@ -21,8 +21,12 @@ int Deadline::Left(int cap) const {
 
 std::vector<std::string> ProgramEnvironment(const std::vector<std::string>& variables) {
     std::vector<std::string> environment;
-    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        const std::string prefix = std::string(name) + "=";
+        const bool given = std::any_of(variables.begin(), variables.end(),
+                                       [&](const std::string& v) { return v.rfind(prefix, 0) == 0; });
+        if (const char* value = std::getenv(name); value && !given) environment.push_back(prefix + value);
+    }
     environment.insert(environment.end(), variables.begin(), variables.end());
     return environment;
 }
