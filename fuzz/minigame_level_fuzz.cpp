@@ -42,6 +42,7 @@ public:
 
 class FuzzWidgetHost : public Ember::WidgetHost {
 public:
+    void SetCursorKind(int) override {}
     void DeferredDelete(Ember::Widget* widget) override {}
 };
 

@@ -48,8 +48,10 @@ EpisodeScripts::EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(
         {"PlaceToolPlane", &EpisodeScripts::PlaceToolPlane},
         {"PlaceToolHammer", &EpisodeScripts::PlaceToolHammer},
     };
-    for (const auto& [name, script] : plain)
-        engine.AddRoutine(name, [this, script](const StoryAction&, const StoryEvent&) { (this->*script)(); });
+    for (const auto& entry : plain) {
+        const Plain script = entry.second;
+        engine.AddRoutine(entry.first, [this, script](const StoryAction&, const StoryEvent&) { (this->*script)(); });
+    }
     // The god's passes and whether Penelope cries come with the call; Penelope turns on the row's board.
     engine.AddRoutine("TalkGod", [this](const StoryAction& call, const StoryEvent&) { TalkGod(call.number); });
     engine.AddRoutine("SetUpPenelope", [this](const StoryAction&, const StoryEvent& event) {
