@@ -9,8 +9,8 @@
 #include "kit/KGraphic.h"
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
-#include "scene/BaseBoard.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

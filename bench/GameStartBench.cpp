@@ -30,7 +30,7 @@
 #include "media/EmberImage.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
-#include "scene/MP_Device_WRAP.h"
+#include "scene/particles/MP_Device_WRAP.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

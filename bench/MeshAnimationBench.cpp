@@ -8,7 +8,7 @@
 #include "kit/KFile.h"
 #include "kit/KGraphic.h"
 #include "kit/KWindow.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -9,11 +9,11 @@
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
 #include "particles/Particles.h"
-#include "scene/MP_Atlas_WRAP.h"
-#include "scene/MP_Device_WRAP.h"
-#include "scene/MP_Emitter.h"
-#include "scene/MP_Manager.h"
-#include "scene/MP_Platform_LINUX.h"
+#include "scene/particles/MP_Atlas_WRAP.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/particles/MP_Manager.h"
+#include "scene/particles/MP_Platform_LINUX.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

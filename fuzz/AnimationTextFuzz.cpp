@@ -12,11 +12,11 @@
 
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
-#include "scene/AnimationCache.h"
-#include "scene/AnimationText.h"
-#include "scene/CompiledAnimation.h"
-#include "scene/DrawableObject.h"
-#include "scene/ObjectList.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/animation/AnimationText.h"
+#include "scene/animation/CompiledAnimation.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "scene/CompiledAnimation.h"
+#include "scene/animation/CompiledAnimation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -17,8 +17,8 @@
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
-#include "scene/DrawableObject.h"
-#include "scene/ObjectList.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 
 namespace {
 

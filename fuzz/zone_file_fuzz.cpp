@@ -15,11 +15,11 @@
 #include "game/GameGlobals.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Emitter.h"
-#include "scene/ObjectZone.h"
-#include "scene/TransfertZone.h"
-#include "scene/WaypointWalker.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/board/ObjectZone.h"
+#include "scene/board/TransfertZone.h"
+#include "scene/board/WaypointWalker.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
-#include "scene/BoardStory.h"
+#include "scene/board/BoardStory.h"
 
 namespace Ember {
 

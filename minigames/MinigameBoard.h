@@ -7,7 +7,7 @@
 #include "game/MyButton.h"
 #include "minigames/MinigameFrame.h"
 #include "minigames/MinigameKinds.h"
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include <memory>
 #include <string>

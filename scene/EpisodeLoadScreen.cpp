@@ -10,8 +10,8 @@
 #include "game/StartupData.h"
 #include "game/WorldHost.h"
 #include "kit/KMiscTools.h"
-#include "scene/MeshAnimation.h"
-#include "scene/ObjectList.h"
+#include "scene/animation/MeshAnimation.h"
+#include "scene/board/ObjectList.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 // loads every image of the episode's image list, then every animation file below the episode's
 // animation folder, at most ten files between two frames so that the bar keeps moving, fills the
 // object-list cache for the episode's levels, and then asks for the level the player is going to.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 #include "scene/LoadScreen.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "game/GameApp.h"
 #include "game/StartupData.h"
-#include "scene/MP_Device_WRAP.h"
-#include "scene/MP_Manager.h"
-#include "scene/MP_Platform_LINUX.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Manager.h"
+#include "scene/particles/MP_Platform_LINUX.h"
 
 namespace Ember {
 

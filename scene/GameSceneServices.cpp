@@ -1,11 +1,11 @@
 #include "scene/GameSceneServices.h"
 
-#include "scene/AnimationCache.h"
+#include "scene/animation/AnimationCache.h"
 #include "scene/BoardCursorShell.h"
 #include "scene/GameShellDialogs.h"
-#include "scene/MP_Emitter.h"
-#include "scene/MP_Manager.h"
-#include "scene/MeshAnimation.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/particles/MP_Manager.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/PlainBoard.h"
 #include "scene/ShellBoards.h"
 

@@ -4,7 +4,7 @@
 // found-item dialogs that a board shows over itself. A maker of close-up dialogs in a higher
 // layer derives from it so that a board keeps all of them.
 #include "game/ShellDialogs.h"
-#include "scene/SceneDialogs.h"
+#include "scene/board/SceneDialogs.h"
 
 namespace Ember {
 

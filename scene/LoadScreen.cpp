@@ -5,7 +5,7 @@
 #include "game/HudBars.h"
 #include "game/MyButton.h"
 #include "game/WorldHost.h"
-#include "scene/AnimationCache.h"
+#include "scene/animation/AnimationCache.h"
 
 namespace Ember {
 

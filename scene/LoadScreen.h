@@ -2,7 +2,7 @@
 // A plain loading screen: the scene of its level file and a progress bar that follows how many
 // images and animations the caches hold. It never leaves by itself; the level that shows it
 // decides when to go on.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 namespace Ember {
 

@@ -3,7 +3,7 @@
 // Options, Change player, More games when the game settings offer it, and Quit). It makes sure a
 // first player exists, asks a new player for the difficulty before the first game and fades its
 // buttons out after ten seconds without mouse activity.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include <memory>
 

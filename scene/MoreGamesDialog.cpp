@@ -11,9 +11,9 @@
 #include "game/SystemShell.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
-#include "scene/BaseBoard.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Device_WRAP.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Device_WRAP.h"
 
 namespace Ember {
 

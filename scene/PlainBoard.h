@@ -2,7 +2,7 @@
 // The stand-in board for a level whose kind has no board class yet: it shows the level's
 // background objects and nothing else, and Escape goes back to the main menu. It reports the
 // level type it stands in for. Each kind's own board replaces it as that kind is registered.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 namespace Ember {
 

@@ -3,7 +3,7 @@
 // images ("logos/logo_1", "logos/logo_2", ... up to the first missing number) in from black,
 // holds each for two and a half seconds or until a click, fades it out again and then goes to
 // the main menu. It makes no HUD buttons.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include <vector>
 

@@ -15,11 +15,11 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
-#include "scene/BaseBoard.h"
-#include "scene/BoardStory.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Device_WRAP.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/board/TransfertZone.h"
 
 namespace Ember {
 

@@ -16,9 +16,9 @@
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
-#include "scene/BoardStory.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Device_WRAP.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Device_WRAP.h"
 
 #include <cmath>
 

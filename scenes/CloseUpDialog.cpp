@@ -14,9 +14,9 @@
 #include "game/XmlNode.h"
 #include "kit/KGraphic.h"
 #include "media/EmberImage.h"
-#include "scene/BaseBoard.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Device_WRAP.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Device_WRAP.h"
 #include "scenes/HOBoard.h"
 
 #include <algorithm>

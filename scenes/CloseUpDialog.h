@@ -7,8 +7,8 @@
 #include "framework/Dialog.h"
 #include "game/WorldCloseUp.h"
 #include "game/WorldRecords.h"
-#include "scene/CloseUpScene.h"
-#include "scene/CloseUpWindow.h"
+#include "scene/board/CloseUpScene.h"
+#include "scene/board/CloseUpWindow.h"
 
 #include <memory>
 #include <string>

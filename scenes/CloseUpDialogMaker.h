@@ -1,7 +1,7 @@
 #pragma once
 // Makes the close-up view, the chest and the round table for the boards. It stands in front of the dialog
 // maker that was installed before it and passes every other kind of dialog on to that one.
-#include "scene/SceneDialogs.h"
+#include "scene/board/SceneDialogs.h"
 
 namespace Ember {
 

@@ -15,10 +15,10 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
-#include "scene/BoardStory.h"
-#include "scene/DrawableObject.h"
-#include "scene/MeshAnimation.h"
-#include "scene/SceneGlobals.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/animation/MeshAnimation.h"
+#include "scene/board/SceneGlobals.h"
 #include "scenes/SceneCursorShell.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // button leaves the whole chain of cut scenes of the episode. A watch-mode scene has no bars or
 // phrases and goes on to its next level after its wait. While one cut scene fades into the next
 // the skip button is drawn above the screen fader so that it stays in view.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 #include "scenes/CutScenePhrase.h"
 
 #include <functional>

@@ -7,9 +7,9 @@
 #include "game/Typewriter.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
-#include "scene/DrawableObject.h"
-#include "scene/MeshAnimation.h"
-#include "scene/SceneGlobals.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/animation/MeshAnimation.h"
+#include "scene/board/SceneGlobals.h"
 #include "scenes/CutSceneBoard.h"
 
 namespace Ember {

@@ -6,9 +6,9 @@
 #include "game/GameUtil.h"
 #include "game/Vector2.h"
 #include "media/EmberImage.h"
-#include "scene/BaseBoard.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Emitter.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <cmath>
 

@@ -22,11 +22,11 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
-#include "scene/BoardStory.h"
-#include "scene/DrawableObject.h"
-#include "scene/MP_Device_WRAP.h"
-#include "scene/MP_Emitter.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/board/TransfertZone.h"
 #include "scenes/FoundObjectFlight.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // a line is struck through once all its parts are in. A complete list opens the found-item
 // dialog or leads to the next level. Usable objects can be dragged onto zones to combine them,
 // and the progress of the scene is kept in the player's profile between visits.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 #include "scenes/HintFlight.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "scenes/HintFlight.h"
 
 #include "game/StartupData.h"
-#include "scene/DrawableObject.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/board/TransfertZone.h"
 
 namespace Ember {
 

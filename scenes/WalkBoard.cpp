@@ -22,14 +22,14 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
-#include "scene/BoardStory.h"
-#include "scene/CloseUpWindow.h"
-#include "scene/DrawableObject.h"
-#include "scene/ItemFlight.h"
-#include "scene/MP_Emitter.h"
-#include "scene/MeshAnimation.h"
-#include "scene/PassLevelHintController.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/CloseUpWindow.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/board/ItemFlight.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/animation/MeshAnimation.h"
+#include "scene/hints/PassLevelHintController.h"
+#include "scene/board/TransfertZone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 // and out, runs the hint button with its recharge and the casual-mode helper, shows the task-list
 // button, the first-time tutorial and the casual wrong-click message, and writes the opened
 // objects and the hint recharge back to the player's profile when the level is left.
-#include "scene/BaseBoard.h"
-#include "scene/SceneGlobals.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/SceneGlobals.h"
 
 #include <memory>
 #include <set>

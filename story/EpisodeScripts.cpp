@@ -3,9 +3,9 @@
 #include "game/GameUtil.h"
 #include "game/WorldBoard.h"
 #include "game/WorldHost.h"
-#include "scene/BaseBoard.h"
-#include "scene/DrawableObject.h"
-#include "scene/MeshAnimation.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/animation/MeshAnimation.h"
 #include "story/StoryEngine.h"
 #include "story/StoryWorld.h"
 

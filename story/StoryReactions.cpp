@@ -3,8 +3,8 @@
 #include "game/GameGlobals.h"
 #include "game/HintErasure.h"
 #include "game/WorldHost.h"
-#include "scene/BaseBoard.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/TransfertZone.h"
 #include "story/LiveStoryWorld.h"
 #include "story/StoryTables.h"
 

@@ -4,7 +4,7 @@
 // unless a test gives another). InstallStory makes one instance the game's story.
 #include <string>
 
-#include "scene/BoardStory.h"
+#include "scene/board/BoardStory.h"
 #include "story/EpisodeScripts.h"
 #include "story/LevelEvents.h"
 #include "story/StoryEngine.h"

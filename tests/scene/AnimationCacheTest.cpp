@@ -2,11 +2,11 @@
 // loaded once per process; the compiled form is kept outside the data, trusted only while it
 // matches its source exactly, and rebuilt from the source on any doubt; the data is never
 // written to.
-#include "scene/AnimationCache.h"
+#include "scene/animation/AnimationCache.h"
 
-#include "scene/AnimationFile.h"
-#include "scene/CompiledAnimation.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/AnimationFile.h"
+#include "scene/animation/CompiledAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/AnimationTestSupport.h"
 
 #include <gtest/gtest.h>

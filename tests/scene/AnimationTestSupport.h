@@ -4,8 +4,8 @@
 // that records the sounds it is asked to play and stop.
 #include "game/WorldHost.h"
 #include "kit/KFile.h"
-#include "scene/AnimationCache.h"
-#include "scene/SceneGlobals.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/board/SceneGlobals.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

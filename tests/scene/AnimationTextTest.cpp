@@ -1,6 +1,6 @@
 // The ".anm" text parser: every kind of line, the leading compiled mark, numbers in the C locale,
 // malformed lines and counts that the text cannot hold.
-#include "scene/AnimationText.h"
+#include "scene/animation/AnimationText.h"
 
 #include <gtest/gtest.h>
 

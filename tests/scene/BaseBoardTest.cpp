@@ -1,7 +1,7 @@
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
-#include "scene/AnimationCache.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/animation/MeshAnimation.h"
 
 #include "framework/Dialog.h"
 #include "framework/Graphics.h"

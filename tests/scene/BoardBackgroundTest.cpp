@@ -1,7 +1,7 @@
 // A board's scene objects: built from the level's object list, added and removed during play.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
-#include "scene/ObjectList.h"
+#include "scene/board/ObjectList.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,7 @@
 #include "game/MyButton.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 #include "tests/scene/DialogTestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Level-change requests: accepted once, delayed, pending behind the fader and dialogs, refused,
 // redirected, and the level the player goes on at.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"

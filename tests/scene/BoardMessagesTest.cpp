@@ -1,14 +1,14 @@
 // How the board talks to the player: the help line and its timeline, queued texts, the help and
 // found-item dialogs, the task list and the feather, the dimmers and the wrong-click penalty.
 // Time is the board's update step of 0.01 s.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
-#include "scene/DrawableObject.h"
-#include "scene/MeshAnimation.h"
+#include "scene/board/DrawableObject.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
 

@@ -1,10 +1,10 @@
 // The operations that scenes, the story and the profile call on the board by name: objects,
 // zones, particles, close-up dialogs, and the restores of the profile's world state.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include "framework/Dialog.h"
 #include "game/UserProfile.h"
-#include "scene/SceneDialogs.h"
+#include "scene/board/SceneDialogs.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 // The board's level sounds, delayed sounds and random music, stepped update by update.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include "game/StartupData.h"
 #include "game/XmlNode.h"

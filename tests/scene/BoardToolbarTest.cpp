@@ -1,13 +1,13 @@
 // The board's inventory toolbar: scroll bounds, slot places and gliding, the arrows and the HUD
 // buttons, and the toolbar drawn and read back from the software target.
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 
 #include "framework/Graphics.h"
 #include "game/HudBars.h"
 #include "game/MyButton.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
 

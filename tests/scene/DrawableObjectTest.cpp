@@ -1,12 +1,12 @@
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 
 #include "game/BoardShell.h"
 #include "game/GameUtil.h"
 #include "game/XmlNode.h"
-#include "scene/MP_Emitter.h"
-#include "scene/MeshAnimation.h"
-#include "scene/ObjectList.h"
-#include "scene/SceneGlobals.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/animation/MeshAnimation.h"
+#include "scene/board/ObjectList.h"
+#include "scene/board/SceneGlobals.h"
 #include "tests/scene/DrawableObjectTestSupport.h"
 
 #include <gmock/gmock.h>

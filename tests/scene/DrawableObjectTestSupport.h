@@ -7,7 +7,7 @@
 #include "game/HitMask.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 #include "tests/scene/AnimationTestSupport.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "media/ImageFont.h"
 #include "scene/GameEntry.h"
 #include "scene/GameSceneServices.h"
-#include "scene/MP_Manager.h"
+#include "scene/particles/MP_Manager.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"

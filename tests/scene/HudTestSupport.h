@@ -7,9 +7,9 @@
 #include "framework/Dialog.h"
 #include "game/StartupData.h"
 #include "game/WorldCloseUp.h"
-#include "scene/AnimationCache.h"
-#include "scene/ItemFlight.h"
-#include "scene/SceneDialogs.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/board/ItemFlight.h"
+#include "scene/board/SceneDialogs.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/RecordingFont.h"
 

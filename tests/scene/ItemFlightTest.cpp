@@ -1,13 +1,13 @@
 // Item and image flights of the board: targets and toolbar places, the start animations, the
 // accelerating flight, completion into a player profile made by the test, and what waits while
 // a dialog is open. Time is the board's update step of 0.01 s.
-#include "scene/ItemFlight.h"
+#include "scene/board/ItemFlight.h"
 
 #include "framework/Graphics.h"
 #include "game/GameUtil.h"
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ImageFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "scene/LevelSound.h"
+#include "scene/board/LevelSound.h"
 
 #include "game/StartupData.h"
 #include "game/XmlNode.h"

@@ -1,7 +1,7 @@
 // Playback of mesh animations one update step at a time: timing, ends, loops, play counts,
 // interpolation (angles across 360), the built and turned mesh, the loop sound, empty
 // animations, and a mesh drawn into the software target and read back.
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 
 #include "framework/Graphics.h"
 #include "kit/KImageEncoder.h"

@@ -5,7 +5,7 @@
 #include "scene/MoreGamesDialog.h"
 #include "game/MyButton.h"
 #include "game/OptionsDialog.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 #include "scene/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 

@@ -1,6 +1,6 @@
 // Object zones: their area is the scene objects they name, found on the board shown, and their
 // rectangle and help point follow the first of those objects.
-#include "scene/ObjectZone.h"
+#include "scene/board/ObjectZone.h"
 
 #include "tests/scene/ZoneTestSupport.h"
 

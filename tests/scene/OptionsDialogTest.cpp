@@ -5,7 +5,7 @@
 #include "framework/Slider.h"
 #include "game/MyButton.h"
 #include "kit/KInputEvent.h"
-#include "scene/BaseBoard.h"
+#include "scene/board/BaseBoard.h"
 #include "scene/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 

@@ -1,12 +1,12 @@
 // The hint controller: which hint it shows and where (board, open close-up or walk hint), the
 // path it lays for each kind, the distillery exception and the target's highlight.
-#include "scene/PassLevelHintController.h"
+#include "scene/hints/PassLevelHintController.h"
 
 #include "game/GameUtil.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
-#include "scene/CloseUpScene.h"
-#include "scene/MeshAnimation.h"
+#include "scene/board/CloseUpScene.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <gtest/gtest.h>

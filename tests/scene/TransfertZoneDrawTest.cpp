@@ -2,7 +2,7 @@
 // at the help point, and the debug rectangle; read back from the software target.
 #include "game/HudBars.h"
 #include "kit/KWindow.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/TransfertZone.h"
 #include "tests/scene/ZoneTestSupport.h"
 #include "tests/support/ReadBack.h"
 

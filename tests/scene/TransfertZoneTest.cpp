@@ -1,10 +1,10 @@
 // Rectangle zones: the zone file and its defaults, hit tests, help texts, use sounds, fades,
 // enable delays, highlight pulses, blinking, linked zones, the emitter and the transfer animation.
-#include "scene/TransfertZone.h"
+#include "scene/board/TransfertZone.h"
 
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/scene/ZoneTestSupport.h"
 
 #include <gtest/gtest.h>

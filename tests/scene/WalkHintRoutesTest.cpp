@@ -1,6 +1,6 @@
 // The walk-hint routes: sampled entries of every episode's table, close-up targets and the
 // cases that give no zone.
-#include "scene/WalkHintRoutes.h"
+#include "scene/hints/WalkHintRoutes.h"
 
 #include <gtest/gtest.h>
 

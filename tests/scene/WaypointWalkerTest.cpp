@@ -1,6 +1,6 @@
 // Waypoint walkers: their files, the start between the first two waypoints, walking and staying
 // step by step, the cursor's approach and the crabs' pictures.
-#include "scene/WaypointWalker.h"
+#include "scene/board/WaypointWalker.h"
 
 #include "framework/TwisterRandom.h"
 #include "tests/scene/ZoneTestSupport.h"

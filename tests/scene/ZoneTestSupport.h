@@ -4,8 +4,8 @@
 // the player's profile tells it to.
 #include "game/XmlNode.h"
 #include "media/Font.h"
-#include "scene/MP_Emitter.h"
-#include "scene/ObjectZone.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/board/ObjectZone.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <map>

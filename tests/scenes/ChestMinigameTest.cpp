@@ -3,7 +3,7 @@
 #include "scenes/ChestMinigame.h"
 
 #include "game/MyButton.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 #include "tests/scenes/PuzzleCloseUpSupport.h"
 
 #include <gmock/gmock.h>

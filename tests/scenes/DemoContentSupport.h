@@ -8,7 +8,7 @@
 #include "game/GameImageCache.h"
 #include "game/StartupData.h"
 #include "kit/KWindow.h"
-#include "scene/ObjectList.h"
+#include "scene/board/ObjectList.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
 

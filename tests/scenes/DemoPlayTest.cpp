@@ -13,7 +13,7 @@
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
 #include "scene/MainMenu.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/TransfertZone.h"
 #include "scenes/ChestMinigame.h"
 #include "scenes/CircTableMinigame.h"
 #include "scenes/IncreaseDialog.h"

@@ -5,7 +5,7 @@
 #include "game/HudBars.h"
 #include "game/StartupData.h"
 #include "kit/KWindow.h"
-#include "scene/MP_Device_WRAP.h"
+#include "scene/particles/MP_Device_WRAP.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/RecordingFont.h"
 

@@ -1,7 +1,7 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 
 #include "game/StartupData.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/MeshAnimation.h"
 
 #include <gmock/gmock.h>
 

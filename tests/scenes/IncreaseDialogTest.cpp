@@ -8,9 +8,9 @@
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
-#include "scene/CloseUpScene.h"
-#include "scene/ItemFlight.h"
-#include "scene/MeshAnimation.h"
+#include "scene/board/CloseUpScene.h"
+#include "scene/board/ItemFlight.h"
+#include "scene/animation/MeshAnimation.h"
 #include "tests/kit/HeldKey.h"
 #include "tests/scene/BoardTestSupport.h"
 

@@ -4,9 +4,9 @@
 // again.
 #include "game/ProfileManager.h"
 #include "game/UserProfile.h"
-#include "scene/MP_Device_WRAP.h"
-#include "scene/MP_Emitter.h"
-#include "scene/TransfertZone.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/board/TransfertZone.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "game/GameGlobals.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
-#include "scene/BoardStory.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/TransfertZone.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <memory>

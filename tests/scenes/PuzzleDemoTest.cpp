@@ -7,7 +7,7 @@
 
 #include "framework/ButtonWidget.h"
 #include "game/MyButton.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 #include "tests/scenes/DemoContentSupport.h"
 
 #include <gmock/gmock.h>

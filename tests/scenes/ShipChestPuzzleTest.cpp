@@ -5,7 +5,7 @@
 
 #include "game/MyButton.h"
 #include "kit/KInputEvent.h"
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 #include "tests/scenes/PuzzleCloseUpSupport.h"
 
 #include <gmock/gmock.h>

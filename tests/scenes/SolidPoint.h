@@ -1,7 +1,7 @@
 #pragma once
 // Where a click surely hits a scene object: its solid pixel nearest to its middle, by its hit
 // mask, in the coordinates of the board or close-up that holds it.
-#include "scene/DrawableObject.h"
+#include "scene/board/DrawableObject.h"
 
 #include <utility>
 

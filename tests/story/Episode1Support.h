@@ -2,7 +2,7 @@
 // The story of episode 1 as the player meets it: items used on zones, zone clicks and levels
 // entered, each through the story's entries with the recording world, from a player's world
 // that the case sets up.
-#include "scene/TransfertZone.h"
+#include "scene/board/TransfertZone.h"
 #include "story/Episode1Levels.h"
 #include "tests/story/StoryTestSupport.h"
 

@@ -4,8 +4,8 @@
 // behind the shell, and the story's episode scripts and level events acting through a recording
 // world. Each board update runs the level events, as the game's story does.
 #include "game/GameUtil.h"
-#include "scene/AnimationCache.h"
-#include "scene/MeshAnimation.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/animation/MeshAnimation.h"
 #include "story/EpisodeScripts.h"
 #include "story/LevelEvents.h"
 #include "tests/scene/AnimationTestSupport.h"

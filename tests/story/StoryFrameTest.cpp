@@ -4,7 +4,7 @@
 #include "game/ProfileManager.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
-#include "scene/TransfertZone.h"
+#include "scene/board/TransfertZone.h"
 #include "tests/support/TestSupport.h"
 #include "story/StoryTables.h"
 #include "tests/story/StoryTestSupport.h"

@@ -17,11 +17,11 @@
 #include "media/EmberImage.h"
 #include "particles/ParticleLog.h"
 #include "particles/Particles.h"
-#include "scene/AnimationText.h"
-#include "scene/LevelSound.h"
-#include "scene/ObjectList.h"
-#include "scene/ObjectZone.h"
-#include "scene/TransfertZone.h"
+#include "scene/animation/AnimationText.h"
+#include "scene/board/LevelSound.h"
+#include "scene/board/ObjectList.h"
+#include "scene/board/ObjectZone.h"
+#include "scene/board/TransfertZone.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

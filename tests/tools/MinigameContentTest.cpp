@@ -9,7 +9,7 @@
 #include "media/EmberImage.h"
 #include "minigames/MinigameKinds.h"
 #include "scene/EpisodeLoadScreen.h"
-#include "scene/ObjectList.h"
+#include "scene/board/ObjectList.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

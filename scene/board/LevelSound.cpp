@@ -1,0 +1,99 @@
+#include "scene/board/LevelSound.h"
+
+#include "framework/EmberAppBase.h"
+#include "framework/StringUtil.h"
+#include "framework/TwisterRandom.h"
+#include "game/DataPath.h"
+#include "game/GameUtil.h"
+#include "game/StartupData.h"
+#include "game/WorldHost.h"
+#include "game/XmlNode.h"
+
+#include <algorithm>
+
+namespace Ember {
+
+CLevelSound::CLevelSound() = default;
+
+CLevelSound::~CLevelSound() = default;
+
+int CLevelSound::GetPlayVolume() const {
+    return static_cast<int>(volume * gGameSettings.ambient_sounds_volume);
+}
+
+int CLevelSound::StartSound(bool loop) const {
+    if (path.empty()) return -1;
+    return GetWorldHost().PlaySound(path, loop, GetPlayVolume(), false);
+}
+
+void CLevelSound::DrawNextWait() {
+    nextWait = RandomFloat(maximumWait - minimumWait) + minimumWait;
+}
+
+void CLevelSound::LoadFromXml(const CXmlNode& element) {
+    if (const CXmlAttribute* a = element.FindAttribute("path")) {
+        path = ToLowerNarrowCopy(a->value);
+        std::replace(path.begin(), path.end(), '/', '\\');
+        // A path that would leave the game's data (logged by the resolver) plays nothing.
+        if (!path.empty() && ResolveDataPath(path).empty()) path.clear();
+    }
+    if (const CXmlAttribute* a = element.FindAttribute("looped")) looped = TextToInt(a->value) != 0;
+    if (const CXmlAttribute* a = element.FindAttribute("play_on_start")) {
+        playOnStart = TextToInt(a->value) != 0;
+        if (playOnStart) {
+            if (const CXmlAttribute* d = element.FindAttribute("delay_before_play_on_start"))
+                startDelay = static_cast<float>(TextToDouble(d->value));
+        }
+        // So that the entry plays in the board's first update rather than while it is built.
+        if (startDelay == 0) startDelay = 0.01f;
+    }
+    if (!looped && !playOnStart) {
+        if (const CXmlAttribute* a = element.FindAttribute("min_wait"))
+            minimumWait = static_cast<float>(TextToDouble(a->value));
+        if (const CXmlAttribute* a = element.FindAttribute("max_wait"))
+            maximumWait = static_cast<float>(TextToDouble(a->value));
+        DrawNextWait();
+        return;
+    }
+    if (startDelay > 0) return;
+    WorldHost& host = GetWorldHost();
+    if (looped && host.IsSoundPlaying(path, &channel)) {
+        host.SetSoundVolumeByName(path, GetPlayVolume());
+        return;
+    }
+    channel = StartSound(looped);
+}
+
+void CLevelSound::Update() {
+    if (playOnStart) {
+        // Plays once per board: only in the step where the delay runs out.
+        if (startDelay <= 0) return;
+        startDelay -= gFrameTime;
+        if (startDelay > 0) return;
+        if (looped && GetWorldHost().IsSoundPlaying(path, nullptr)) return;
+        channel = StartSound(looped);
+        return;
+    }
+    // A loop runs by itself.
+    if (looped) return;
+    // The pause counts from the start of the previous play.
+    waited += gFrameTime;
+    if (nextWait < waited) {
+        channel = StartSound(false);
+        waited = 0.0f;
+        DrawNextWait();
+    }
+}
+
+void CLevelSound::Play() {
+    if (!path.empty()) channel = StartSound(looped);
+}
+
+void CLevelSound::Stop() {
+    if (channel == -1) return;
+    WorldHost& host = GetWorldHost();
+    // The channel may hold another sound by now; that one is not ours to stop.
+    if (PathsEqual(host.GetSoundName(channel), path)) host.StopSound(channel);
+}
+
+} // namespace Ember
