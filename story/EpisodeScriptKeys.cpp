@@ -1,5 +1,6 @@
 // The names each episode script keys on, listed beside the scripts for the episodes' key audit.
 #include "story/EpisodeScripts.h"
+#include "story/EpisodeTables.h"
 
 namespace Ember {
 
@@ -61,6 +62,8 @@ std::vector<StoryKey> EpisodeScripts::KeysOf(const std::string& routine) {
     if (routine == "PlaceToolSaw") return PlaceToolKeys("saw", false);
     if (routine == "PlaceToolPlane") return PlaceToolKeys("plane", false);
     if (routine == "PlaceToolHammer") return PlaceToolKeys("hammer", false);
+    if (routine == "StoneReaction") return StoneReactionKeys();
+    if (routine == "MirrorReaction") return MirrorReactionKeys();
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "scene/board/BaseBoard.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
+#include "story/EpisodeTables.h"
 #include "story/StoryEngine.h"
 #include "story/StoryWorld.h"
 
@@ -56,6 +57,13 @@ EpisodeScripts::EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(
     engine.AddRoutine("TalkGod", [this](const StoryAction& call, const StoryEvent&) { TalkGod(call.number); });
     engine.AddRoutine("SetUpPenelope", [this](const StoryAction&, const StoryEvent& event) {
         if (auto* board = dynamic_cast<CBaseBoard*>(event.rowBoard)) SetUpPenelope(*board);
+    });
+    // The story's reactions that read the board, beside their rows.
+    engine.AddRoutine("StoneReaction", [this](const StoryAction&, const StoryEvent& event) {
+        StoneReaction(mEngine, mWorld, event);
+    });
+    engine.AddRoutine("MirrorReaction", [this](const StoryAction&, const StoryEvent& event) {
+        MirrorReaction(mEngine, mWorld, event);
     });
     engine.AddRoutine("TalkPenelope", [this](const StoryAction& call, const StoryEvent& event) {
         if (auto* board = dynamic_cast<CBaseBoard*>(event.rowBoard)) TalkPenelope(*board, call.number != 0);

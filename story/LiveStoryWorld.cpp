@@ -1,11 +1,13 @@
 #include "story/LiveStoryWorld.h"
 
+#include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/TransfertZone.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scenes/IncreaseDialog.h"
 #include "story/StoryRules.h"
@@ -245,6 +247,11 @@ void LiveStoryWorld::SetTaskNoticeDelay(WorldBoard* board, float seconds) {
     if (CBaseBoard* scene = SceneBoard(board)) scene->SetFeatherDelay(seconds);
 }
 
+void LiveStoryWorld::SetZoneEnableDelay(WorldBoard* board, const std::string& zone, float seconds) {
+    CBaseBoard* scene = SceneBoard(board);
+    if (CTransfertZone* found = scene ? scene->FindZone(zone) : nullptr) found->SetEnableDelay(seconds);
+}
+
 void LiveStoryWorld::PlaceResult(WorldBoard* board, const std::string& object, const std::string& replaced) {
     CDrawableObject* result = FindOn(board, object);
     if (!result) return;
@@ -346,7 +353,10 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
         it->SetNextAnimation(step.path, step.looped);
         break;
     case Kind::SetFrame:
-        it->SetFrame(step.frame, step.looped);
+        if (step.frame != ObjectStep::kLastFrame)
+            it->SetFrame(step.frame, step.looped);
+        else if (const CMeshAnimation* animation = it->GetAnimation())
+            it->SetFrame(static_cast<float>(animation->GetFrameCount() - 1), step.looped);
         break;
     case Kind::RemoveAnimation:
         it->RemoveAnimation();
@@ -364,8 +374,13 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::FlyImage:
         if (CBaseBoard* scene = SceneBoard(board)) {
             const bool fromItself = step.fromX == -1.0f && step.fromY == -1.0f;
-            scene->FlyObjectImage(it, step.toX, step.toY, step.delay, fromItself ? onScreen.x : step.fromX,
-                                  fromItself ? onScreen.y : step.fromY);
+            if (step.delay <= 0.0f)
+                // A flight of no time (an image already in its place) lands at once.
+                scene->FlyObjectImage(it, step.toX, step.toY, 1.0f, step.toX, step.toY);
+            else
+                scene->FlyObjectImage(it, step.toX, step.toY, step.delay,
+                                      fromItself ? onScreen.x : step.fromX,
+                                      fromItself ? onScreen.y : step.fromY);
         }
         break;
     case Kind::FlyImageToToolbar:
@@ -378,6 +393,24 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
             const float last = static_cast<float>(animation->GetFrameCount() - 1);
             animation->SetFrame(step.frame == ObjectStep::kLastFrame ? last : step.frame);
         }
+        break;
+    case Kind::ChangeImage:
+        it->ChangeImage(step.path, step.delay, step.on);
+        break;
+    case Kind::QueueImageAfterCells:
+        it->QueueImageAfterCells(step.path);
+        break;
+    case Kind::SetRenderQueue:
+        it->SetRenderQueue(step.count);
+        break;
+    case Kind::Hide:
+        it->Hide(step.delay);
+        break;
+    case Kind::FreezeAnimationPose:
+        it->FreezeAnimationPose();
+        break;
+    case Kind::SetReappearInterval:
+        it->reappearInterval = step.delay + (mRandom ? mRandom(step.spread) : RandomFloat(step.spread));
         break;
     }
 }

@@ -3,6 +3,8 @@
 // it (fetched afresh for every step), the world host's sounds and close-ups, and the boards as
 // the scene layer's boards, the close-up view open as dialog 2. Steps on a board that is not a
 // scene board, on a close-up that is not open, and on objects that are not there, are skipped.
+#include <functional>
+
 #include "story/StoryWorld.h"
 
 namespace Ember {
@@ -13,6 +15,10 @@ class CUserProfile;
 
 class LiveStoryWorld : public StoryWorld {
 public:
+    // The draws of the reappearance intervals: `random(x)` gives a number from 0 to x. The
+    // game's is the process-wide RandomFloat.
+    void SetRandom(std::function<float(float)> random) { mRandom = std::move(random); }
+
     bool WasItemFound(const std::string& name) override;
     bool HasItem(const std::string& name) override;
     bool IsItemComplete(const std::string& name) override;
@@ -72,6 +78,7 @@ public:
                         bool drawnByOwner) override;
     void OpenCloseUpDialog(WorldBoard* board, const std::string& level, bool flag) override;
     void SetTaskNoticeDelay(WorldBoard* board, float seconds) override;
+    void SetZoneEnableDelay(WorldBoard* board, const std::string& zone, float seconds) override;
     void PlaceResult(WorldBoard* board, const std::string& object, const std::string& replaced) override;
     void SetObjectAnimation(WorldBoard* board, const std::string& object, const std::string& path,
                             bool loop) override;
@@ -97,6 +104,8 @@ private:
     // Dialog 2 when it is a close-up view.
     static CIncreaseDialog* OpenCloseUpView();
     static CDrawableObject* FindObject(WorldBoard* board, bool inCloseUp, const std::string& object);
+
+    std::function<float(float)> mRandom;
 };
 
 } // namespace Ember

@@ -99,6 +99,8 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return MatchesAny(c.names, event);
     case Kind::ObjectVisible:
         return mWorld.IsObjectVisible(event.rowBoard, name);
+    case Kind::ObjectExists:
+        return mWorld.HasObject(event.rowBoard, false, name);
     case Kind::HeldItemIs:
         for (const std::string& item : c.names)
             if (event.heldItem == item) return true;
@@ -266,6 +268,9 @@ bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         break;
     case Kind::TaskNoticeDelay:
         mWorld.SetTaskNoticeDelay(board, a.delay);
+        break;
+    case Kind::ZoneEnableDelay:
+        mWorld.SetZoneEnableDelay(board, a.name, a.seconds);
         break;
     case Kind::Object:
         if (!mWorld.HasObject(board, false, a.name)) break;

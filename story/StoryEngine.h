@@ -14,6 +14,7 @@
 
 namespace Ember {
 
+class CTransfertZone;
 class StoryWorld;
 class WorldBoard;
 
@@ -38,6 +39,8 @@ struct StoryEvent {
     WorldBoard* currentBoard = nullptr;
     // The item held when a zone was used or clicked; empty when none.
     std::string heldItem;
+    // The zone used or clicked, when the event has one.
+    CTransfertZone* zone = nullptr;
 };
 
 class StoryEngine {

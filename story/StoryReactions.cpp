@@ -42,9 +42,9 @@ void StoryReactions::QuestItemTaken(const std::string& name, WorldBoard* board) 
     mEngine.Run(DemoItemTakenTable(), event);
 }
 
-StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem) {
+StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem, CTransfertZone* used) {
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
-    return StoryEvent{zone, StoryMatch::Zone, current, current, current, heldItem};
+    return StoryEvent{zone, StoryMatch::Zone, current, current, current, heldItem, used};
 }
 
 StoryEvent EnterLevelStoryEvent(WorldBoard& board) {
@@ -58,14 +58,14 @@ void StoryReactions::QuestEnterLevel(WorldBoard* board) {
 void StoryReactions::QuestUseItemOnZone(CTransfertZone& zone, std::string itemName) {
     gWrongClickCount = 0;
     EraseUseHint(itemName);
-    mEngine.Run(UseItemOnZoneTable(), ZoneStoryEvent(zone.GetName(), itemName));
+    mEngine.Run(UseItemOnZoneTable(), ZoneStoryEvent(zone.GetName(), itemName, &zone));
     WorldBoard* current = GetWorldHost().GetCurrentBoard();
     mEngine.Run(DemoItemUsedTable(), StoryEvent{itemName, StoryMatch::Item, current, current, current, {}});
 }
 
 void StoryReactions::QuestClickZone(CTransfertZone& zone, std::string& itemName) {
     EraseClickHint(zone.GetName());
-    const StoryEvent event = ZoneStoryEvent(zone.GetName(), itemName);
+    const StoryEvent event = ZoneStoryEvent(zone.GetName(), itemName, &zone);
     mEngine.Run(ClickZoneTable(), event);
     mEngine.Run(DemoZoneClickedTable(), event);
 }

@@ -48,7 +48,8 @@ private:
 
 // The events of the zone tables (the board shown acts, the held item goes along) and of the
 // level-entry table (the board entered acts).
-StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem);
+StoryEvent ZoneStoryEvent(const std::string& zone, const std::string& heldItem,
+                          CTransfertZone* used = nullptr);
 StoryEvent EnterLevelStoryEvent(WorldBoard& board);
 
 // Makes a process-wide instance the game's story (the boards' and the game layer's).

@@ -102,6 +102,9 @@ StoryCondition HeldItemIs(std::vector<std::string> items) {
 StoryCondition NoItemHeld() {
     return Named(StoryCondition::Kind::NoItemHeld, {});
 }
+StoryCondition ObjectExists(const std::string& object) {
+    return Named(StoryCondition::Kind::ObjectExists, {object});
+}
 
 StoryAction Hide(const std::string& object, const std::string& level, float after) {
     return DisableObject(level, object, false, false, after, true, 0.0f);
@@ -428,6 +431,11 @@ StoryAction TaskNoticeDelay(float seconds) {
     a.delay = seconds;
     return a;
 }
+StoryAction SetZoneEnableDelay(const std::string& zone, float seconds) {
+    StoryAction a = Step(StoryAction::Kind::ZoneEnableDelay, zone);
+    a.seconds = seconds;
+    return a;
+}
 StoryAction CloseCloseUpDialogs(float delay) {
     StoryAction a = CloseCloseUps();
     a.delay = delay;
@@ -599,6 +607,34 @@ ObjectStep FlyImageToToolbar(float seconds, bool disableObject, bool takeItem) {
 ObjectStep AnimationFrame(float frame) {
     ObjectStep s = Op(ObjectStep::Kind::AnimationFrame);
     s.frame = frame;
+    return s;
+}
+ObjectStep ChangeImage(const std::string& imageName, float delay, bool crossFade) {
+    ObjectStep s = Op(ObjectStep::Kind::ChangeImage);
+    s.path = imageName;
+    s.delay = delay;
+    s.on = crossFade;
+    return s;
+}
+ObjectStep QueueImageAfterCells(const std::string& imageName) {
+    ObjectStep s = Op(ObjectStep::Kind::QueueImageAfterCells);
+    s.path = imageName;
+    return s;
+}
+ObjectStep SetRenderQueue(int layer) {
+    ObjectStep s = Op(ObjectStep::Kind::SetRenderQueue);
+    s.count = layer;
+    return s;
+}
+ObjectStep Hide(float delay) {
+    return Timed(ObjectStep::Kind::Hide, 0.0f, delay, false);
+}
+ObjectStep FreezeAnimationPose() {
+    return Op(ObjectStep::Kind::FreezeAnimationPose);
+}
+ObjectStep SetReappearInterval(float seconds, float spread) {
+    ObjectStep s = Timed(ObjectStep::Kind::SetReappearInterval, 0.0f, seconds, false);
+    s.spread = spread;
     return s;
 }
 

@@ -28,6 +28,7 @@ struct StoryCondition {
         HintNotErased,   // the hint `names[0]` is not erased
         SubjectIs,       // the reaction runs for one of `names` (compared as the table's triggers)
         ObjectVisible,   // the row's board has an object `names[0]` and it is visible
+        ObjectExists,    // the row's board has an object `names[0]`
         HeldItemIs,      // the held item is one of `names`, compared exactly
         NoItemHeld,      // no item is held
     };
@@ -55,7 +56,8 @@ struct ObjectStep {
         PlayAnimation,         // `path`, `looped`, `transformed`, `resume` the current one afterwards
         SetAnimation,          // `path`, `looped`, `transformed`
         SetNextAnimation,      // `path`, `looped`
-        SetFrame,              // `frame`, `looped`
+        SetFrame,              // `frame` (kLastFrame: the last of its mesh animation, skipped without
+                               // one), `looped`
         RemoveAnimation,       //
         SetScale,              // `scale` on both axes
         Blink,                 // `count` times
@@ -65,6 +67,12 @@ struct ObjectStep {
         FlyImageToToolbar,     // its current picture flies from where it stands to the toolbar after
                                // `delay`; `disableObject`, `takeItem`
         AnimationFrame,        // its mesh animation, when it has one, goes to `frame` (kLastFrame: the last)
+        ChangeImage,           // to the image `path` of its folder after `delay`; `on`: cross-faded
+        QueueImageAfterCells,  // the image `path` follows when its cells have run
+        SetRenderQueue,        // drawn in layer `count`
+        Hide,                  // hidden after `delay`, at once when it is 0
+        FreezeAnimationPose,   // its mesh animation goes and the pose it gave stays
+        SetReappearInterval,   // hidden, it shows itself again after `delay` plus a draw of 0 to `spread`
     };
     static constexpr float kLastFrame = -1.0f;
     Kind kind = Kind::Show;
@@ -78,6 +86,7 @@ struct ObjectStep {
     float toY = 0.0f;
     float fromX = -1.0f;
     float fromY = -1.0f;
+    float spread = 0.0f;
     int count = 0;
     bool cancel = false;
     bool on = false;
@@ -124,40 +133,41 @@ struct StoryAction {
         Call,            // the routine `name` runs, given `number`
 
         // The player's world with every argument of the profile's operation.
-        EnableObject,    // EnableObject(level, name, fade, now, delay, fadeStep)
-        DisableObject,   // DisableObject(level, name, fade, shadow, delay, now, fadeStep); not `now`:
-                         // recorded only, the screen is left alone
-        EnableZone,      // the zone `name` is enabled and stays unusable for `seconds`
-        RemoveHeldItem,  // the held item leaves the inventory
-        TakeItem,        // the item `name` is taken on the current board
+        EnableObject,   // EnableObject(level, name, fade, now, delay, fadeStep)
+        DisableObject,  // DisableObject(level, name, fade, shadow, delay, now, fadeStep); not `now`:
+                        // recorded only, the screen is left alone
+        EnableZone,     // the zone `name` is enabled and stays unusable for `seconds`
+        RemoveHeldItem, // the held item leaves the inventory
+        TakeItem,       // the item `name` is taken on the current board
 
         // The current board (for level entry, the board entered).
-        HelpTextOfGame,  // the help line shows game text `number` after `delay`
-        LevelSound,      // the looped level sound `path` starts after `delay`
-        StopLevelSound,  // the level sound `path` stops
-        ShowObject,      // ShowObject(name, once, fullAlpha)
-        ShowObjects,     // ShowObjects(name, once, fullAlpha, delay)
-        HideObjects,     // HideObjects(name, fade, delay)
-        PlayCellsOnce,   // PlayObjectCellsOnce(name, loop)
-        DropHeldItem,    // back to the toolbar with `toToolbar`
-        TakeItemInHand,  // the item `name`
+        HelpTextOfGame,    // the help line shows game text `number` after `delay`
+        LevelSound,        // the looped level sound `path` starts after `delay`
+        StopLevelSound,    // the level sound `path` stops
+        ShowObject,        // ShowObject(name, once, fullAlpha)
+        ShowObjects,       // ShowObjects(name, once, fullAlpha, delay)
+        HideObjects,       // HideObjects(name, fade, delay)
+        PlayCellsOnce,     // PlayObjectCellsOnce(name, loop)
+        DropHeldItem,      // back to the toolbar with `toToolbar`
+        TakeItemInHand,    // the item `name`
         FlyImageToToolbar, // the image `path` flies from (x, y) after `delay`; `disableObject`, `takeItem`
-        CameraAnimation, // the camera plays `path`
-        Particles,       // the emitter `name` starts once at (x, y); `drawnByOwner`
-        OpenCloseUp,     // the close-up of the level `name` opens; `flag` goes to the board unchanged
-        TaskNoticeDelay, // the board's task notice waits `delay`
-        Object,          // the board's object `name`, when there is one, gets `objectSteps`
+        CameraAnimation,   // the camera plays `path`
+        Particles,         // the emitter `name` starts once at (x, y); `drawnByOwner`
+        OpenCloseUp,       // the close-up of the level `name` opens; `flag` goes to the board unchanged
+        TaskNoticeDelay,   // the board's task notice waits `delay`
+        ZoneEnableDelay,   // the board's zone `name`, when it has one, stays unusable for `seconds`
+        Object,            // the board's object `name`, when there is one, gets `objectSteps`
 
         // The open close-up view; without one, the step and the steps after it in its list are
         // skipped.
-        CloseUpUseObject,    // its object `name` plays its cells once
-        CloseUpAnimation,    // its object `name` gets the animation `path`, `loop`, hidden when done
-                             // with `flag`
-        CloseUpShowObject,   // its object `name` shows, faded in with `fade`
+        CloseUpUseObject,     // its object `name` plays its cells once
+        CloseUpAnimation,     // its object `name` gets the animation `path`, `loop`, hidden when done
+                              // with `flag`
+        CloseUpShowObject,    // its object `name` shows, faded in with `fade`
         CloseUpSkipCountdown, // its puzzle's skip countdown starts
         CloseUpClearMoveRect, // pushing objects there stops
-        CloseUpClose,        // it closes after `delay`
-        CloseUpObject,       // its object `name`, when there is one, gets `objectSteps`
+        CloseUpClose,         // it closes after `delay`
+        CloseUpObject,        // its object `name`, when there is one, gets `objectSteps`
     };
     Kind kind = Kind::DisableObject;
     std::string name;
@@ -257,6 +267,7 @@ StoryCondition SubjectIs(std::vector<std::string> names);
 StoryCondition ObjectVisible(const std::string& object);
 StoryCondition HeldItemIs(std::vector<std::string> items);
 StoryCondition NoItemHeld();
+StoryCondition ObjectExists(const std::string& object);
 
 // Actions; `level` empty means the row's board's level.
 StoryAction Hide(const std::string& object, const std::string& level = {}, float after = 0.0f);
@@ -340,6 +351,8 @@ StoryAction StartCameraAnimation(const std::string& path);
 StoryAction StartParticles(float x, float y, const std::string& emitter, bool drawnByOwner);
 StoryAction OpenCloseUpDialog(const std::string& level, bool flag);
 StoryAction TaskNoticeDelay(float seconds);
+// FindZone(zone) on the current board and, when found, SetEnableDelay(seconds).
+StoryAction SetZoneEnableDelay(const std::string& zone, float seconds);
 StoryAction CloseCloseUpDialogs(float delay);
 // The board's object of that name, when it has one, gets the operations in order.
 StoryAction Object(const std::string& object, std::vector<ObjectStep> steps);
@@ -379,6 +392,13 @@ ObjectStep FlyObjectToToolbar(float seconds, bool disableObject, bool takeItem);
 ObjectStep FlyObjectImage(float toX, float toY, float seconds, float fromX = -1.0f, float fromY = -1.0f);
 ObjectStep FlyImageToToolbar(float seconds, bool disableObject, bool takeItem);
 ObjectStep AnimationFrame(float frame);
+ObjectStep ChangeImage(const std::string& imageName, float delay, bool crossFade);
+ObjectStep QueueImageAfterCells(const std::string& imageName);
+ObjectStep SetRenderQueue(int layer);
+ObjectStep Hide(float delay);
+ObjectStep FreezeAnimationPose();
+// The reappearance interval: `seconds` plus the story's random draw of 0 to `spread`.
+ObjectStep SetReappearInterval(float seconds, float spread);
 } // namespace obj
 
 } // namespace story

@@ -88,6 +88,8 @@ public:
     virtual void OpenCloseUpDialog(WorldBoard* board, const std::string& level, bool flag) = 0;
     // The board's notice of a new or completed task waits that long.
     virtual void SetTaskNoticeDelay(WorldBoard* board, float seconds) = 0;
+    // The board's zone of that name, when it has one, stays unusable for that long.
+    virtual void SetZoneEnableDelay(WorldBoard* board, const std::string& zone, float seconds) = 0;
     // The object shows at full alpha where `replaced` stands (where it is when there is no
     // `replaced`), and the board counts it as found.
     virtual void PlaceResult(WorldBoard* board, const std::string& object, const std::string& replaced) = 0;

@@ -29,19 +29,26 @@ void WalkLevels(KeyWalker& walker, const Ember::StoryTable& table, const std::st
             if (InEpisode(row, episode)) walker.Table({row}, KeyKind::Level);
 }
 
-KeyWalker WalkEpisode1() {
+// The episode's zone and entry blocks, its rows of the other tables, and its routines' names.
+KeyWalker WalkEpisode(const std::string& episode, const Ember::StoryBlock& use,
+                      const Ember::StoryBlock& click, const Ember::StoryBlock& entry) {
     KeyWalker walker;
-    walker.Table(Ember::Episode1UseBlock().rows, KeyKind::Zone);
-    walker.Table(Ember::Episode1ClickBlock().rows, KeyKind::Zone);
-    walker.Table(Ember::Episode1EntryBlock().rows, KeyKind::Level);
-    WalkBlocks(walker, Ember::ItemTakenTable(), "ep_1", KeyKind::Item);
-    WalkBlocks(walker, Ember::CombineInSceneTable(), "ep_1", KeyKind::Zone);
-    WalkLevels(walker, Ember::MinigameSolvedTable(), "ep_1");
-    WalkLevels(walker, Ember::CutSceneSetUpTable(), "ep_1");
+    walker.Table(use.rows, KeyKind::Zone);
+    walker.Table(click.rows, KeyKind::Zone);
+    walker.Table(entry.rows, KeyKind::Level);
+    WalkBlocks(walker, Ember::ItemTakenTable(), episode, KeyKind::Item);
+    WalkBlocks(walker, Ember::CombineInSceneTable(), episode, KeyKind::Zone);
+    WalkLevels(walker, Ember::MinigameSolvedTable(), episode);
+    WalkLevels(walker, Ember::CutSceneSetUpTable(), episode);
     for (const std::string& routine : std::set<std::string>(walker.routines))
         for (const StoryKey& key : Ember::EpisodeScripts::KeysOf(routine))
             walker.Add(key.kind, key.name, key.level);
     return walker;
+}
+
+KeyWalker WalkEpisode1() {
+    return WalkEpisode("ep_1", Ember::Episode1UseBlock(), Ember::Episode1ClickBlock(),
+                       Ember::Episode1EntryBlock());
 }
 
 // What the audit finds wrong: names used and not listed, and names listed and not used. A name
@@ -68,14 +75,29 @@ std::vector<std::string> Audit(const KeyWalker& walker, const std::vector<StoryK
     return problems;
 }
 
-TEST(EpisodeKeysTest, EveryNameOfEpisode1IsListedOnceAndEveryListedNameIsUsed) {
-    const KeyWalker walker = WalkEpisode1();
+void ExpectTheAuditPasses(const KeyWalker& walker, const std::vector<StoryKey>& keys) {
     for (const std::string& routine : walker.routines)
         EXPECT_FALSE(Ember::EpisodeScripts::KeysOf(routine).empty()) << "routine without its names: " << routine;
-    EXPECT_EQ(Audit(walker, Ember::Episode1Keys()), std::vector<std::string>{});
+    EXPECT_EQ(Audit(walker, keys), std::vector<std::string>{});
     std::set<std::tuple<KeyKind, std::string, std::string>> once;
-    for (const StoryKey& key : Ember::Episode1Keys())
+    for (const StoryKey& key : keys)
         EXPECT_TRUE(once.insert({key.kind, key.name, key.level}).second) << "listed twice: " << key.name;
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode1IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WalkEpisode1(), Ember::Episode1Keys());
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode2IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WalkEpisode("ep_2", Ember::Episode2UseBlock(), Ember::Episode2ClickBlock(),
+                                     Ember::Episode2EntryBlock()),
+                         Ember::Episode2Keys());
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode3IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WalkEpisode("ep_3", Ember::Episode3UseBlock(), Ember::Episode3ClickBlock(),
+                                     Ember::Episode3EntryBlock()),
+                         Ember::Episode3Keys());
 }
 
 TEST(EpisodeKeysTest, AMisspeltNameInATableIsReported) {

@@ -76,6 +76,7 @@ public:
                 Add(KeyKind::Hint, c.names.front());
                 break;
             case C::ObjectVisible:
+            case C::ObjectExists:
                 Add(KeyKind::Object, c.names.front());
                 break;
             case C::SubjectIs:
@@ -86,13 +87,19 @@ public:
         }
     }
 
+    // An image change names a picture of the object's own folder, not an animation.
+    void ObjectStep(const Ember::ObjectStep& op) {
+        using O = Ember::ObjectStep::Kind;
+        if (op.kind != O::ChangeImage && op.kind != O::QueueImageAfterCells) Add(KeyKind::Animation, op.path);
+    }
+
     void Steps(const std::vector<Ember::StoryAction>& steps) {
         using A = Ember::StoryAction::Kind;
         for (const Ember::StoryAction& a : steps) {
             Conditions(a.guard);
             Steps(a.then);
             for (const Ember::ObjectStep& op : a.objectSteps)
-                Add(KeyKind::Animation, op.path);
+                ObjectStep(op);
             switch (a.kind) {
             case A::EnableObject:
             case A::DisableObject:
@@ -172,6 +179,9 @@ public:
                 break;
             case A::Call:
                 routines.insert(a.name);
+                break;
+            case A::ZoneEnableDelay:
+                Add(KeyKind::Zone, a.name);
                 break;
             default:
                 break;

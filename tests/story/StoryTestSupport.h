@@ -209,6 +209,10 @@ public:
     void SetTaskNoticeDelay(Ember::WorldBoard* board, float seconds) override {
         Add("task notice delay " + Num(seconds) + On(board));
     }
+    void SetZoneEnableDelay(Ember::WorldBoard* board, const std::string& zone, float seconds) override {
+        Add("zone " + zone + " unusable for " + Num(seconds) + On(board));
+        LiveStoryWorld::SetZoneEnableDelay(board, zone, seconds);
+    }
     void ShowFoundItemDialog(Ember::WorldBoard* board, const std::string& item, int id) override {
         Add("found-item dialog " + item + " " + std::to_string(id) + On(board));
     }
@@ -332,7 +336,9 @@ private:
         case Kind::SetNextAnimation:
             return "SetNextAnimation(" + s.path + ", " + Bool(s.looped) + ")";
         case Kind::SetFrame:
-            return "SetFrame(" + Num(s.frame) + ", " + Bool(s.looped) + ")";
+            return "SetFrame(" +
+                   (s.frame == Ember::ObjectStep::kLastFrame ? std::string("last") : Num(s.frame)) + ", " +
+                   Bool(s.looped) + ")";
         case Kind::RemoveAnimation:
             return "RemoveAnimation";
         case Kind::SetScale:
@@ -351,6 +357,18 @@ private:
         case Kind::AnimationFrame:
             return s.frame == Ember::ObjectStep::kLastFrame ? "AnimationFrame(last)"
                                                             : "AnimationFrame(" + Num(s.frame) + ")";
+        case Kind::ChangeImage:
+            return "ChangeImage(" + s.path + ", " + Num(s.delay) + ", " + Bool(s.on) + ")";
+        case Kind::QueueImageAfterCells:
+            return "QueueImageAfterCells(" + s.path + ")";
+        case Kind::SetRenderQueue:
+            return "SetRenderQueue(" + std::to_string(s.count) + ")";
+        case Kind::Hide:
+            return "Hide(" + Num(s.delay) + ")";
+        case Kind::FreezeAnimationPose:
+            return "FreezeAnimationPose";
+        case Kind::SetReappearInterval:
+            return "SetReappearInterval(" + Num(s.delay) + " + random " + Num(s.spread) + ")";
         }
         return "?";
     }
