@@ -120,20 +120,21 @@ struct DemoTree {
               "<level level_type=\"walking\" background=\"data/levels/bench_demo/objects.xml\"/>");
         Write(root.path / "data/levels/bench_demo/objects.xml",
               ObjectList(kDemoObjects, std::size(kDemoObjects)));
+    }
+    // The tree stays for the whole run; the data root, the user's folders and the installed
+    // services are process-wide and other benchmarks set their own, so each run of a benchmark
+    // sets them again. False (and the benchmark skipped, told why) when the tree could not be made.
+    bool Use(benchmark::State& state) const {
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return false;
+        }
         setenv("XDG_DATA_HOME", (user.path / "data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (user.path / "cache").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", user.path.c_str(), 1);
         Ember::ResetFolderCachesForTesting();
         Ember::InstallAppMedia();
         Ember::InstallGameSceneServices();
-    }
-    // The data root is process-wide and other benchmarks point it elsewhere. False (and the
-    // benchmark skipped, told why) when the tree could not be made.
-    bool Use(benchmark::State& state) const {
-        if (!problem.empty()) {
-            state.SkipWithError(problem.c_str());
-            return false;
-        }
         kit::SetDataRoot(root.path.string());
         return true;
     }

@@ -134,8 +134,10 @@ struct HOScene {
         SDL_RenderFlush(window.renderer());
         ok = !board->GetHintFlights().empty() && shell.trail.size() == 2 && PlanRawFrame();
     }
+    // The manager is process-wide: its emitters and atlases go before the device and the window.
     ~HOScene() {
         board.reset();
+        MP_Manager::Instance().Destroy();
         Ember::SetWorldHost(nullptr);
         Ember::SetBoardShell(nullptr);
     }
@@ -239,17 +241,9 @@ struct HOScene {
     bool ok = false;
 };
 
-// Made on first use, with its window the current one: other benchmarks of the run open their own.
-HOScene& TheScene() {
-    static HOScene scene;
-    scene.window.makeCurrent();
-    Ember::Graphics::SetScreenSize(1024, 768);
-    return scene;
-}
-
 void HOFrame_Engine(benchmark::State& state) {
     if (!bench::TheGameData().Check(state)) return;
-    HOScene& s = TheScene();
+    HOScene s;
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
         return;
@@ -265,7 +259,7 @@ void HOFrame_Engine(benchmark::State& state) {
 
 void HOFrame_Raw(benchmark::State& state) {
     if (!bench::TheGameData().Check(state)) return;
-    HOScene& s = TheScene();
+    HOScene s;
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
         return;
