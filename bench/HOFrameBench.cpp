@@ -5,6 +5,7 @@
 // copied with SDL directly at places worked out once beforehand and the trail's particle quads
 // handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
 #include "BenchData.h"
+#include "BenchMemory.h"
 #include "framework/Graphics.h"
 #include "framework/StringUtil.h"
 #include "game/BoardShell.h"
@@ -243,6 +244,7 @@ struct HOScene {
 
 void HOFrame_Engine(benchmark::State& state) {
     if (!bench::TheGameData().Check(state)) return;
+    bench::ResetPeakResident();
     HOScene s;
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
@@ -255,6 +257,7 @@ void HOFrame_Engine(benchmark::State& state) {
         SDL_RenderFlush(s.window.renderer());
     }
     state.counters["copies"] = static_cast<double>(s.copies.size());
+    bench::ReportMemory(state, bench::PeakResidentBytes(), s.window.textureBytes());
 }
 
 void HOFrame_Raw(benchmark::State& state) {
