@@ -23,8 +23,8 @@ const char kHeliosKeysLevel[] = "data/levels/ep_3/helios_keys_minigame/helios_ke
 const char kCirceDoorsLevel[] = "data/levels/ep_4/circe_doors_minigame/circe_doors_minigame.xml";
 
 const ScreenSpot kDoorRingCentres[3] = {{262, 400}, {512, 400}, {762, 400}};
-const ScreenSpot kMirrorCentres[8] = {{512, 130}, {752, 230}, {842, 430}, {742, 620},
-                                      {512, 680}, {282, 620}, {182, 430}, {272, 230}};
+const ScreenSpot kMirrorCentres[8] = {{512, 140}, {742, 220}, {832, 400}, {742, 580},
+                                      {512, 640}, {282, 580}, {192, 400}, {282, 220}};
 
 namespace {
 
@@ -195,8 +195,8 @@ void WriteMirrors(ContentWriter& out) {
     for (const ScreenSpot& s : kMirrorCentres)
         back.FillCircle(s.x, s.y, 62, Argb(150, 20, 14, 8));
     GlyphRenderer note(SansBoldFont(), 15);
-    note.DrawTextCentered(back, kMirrorCentres[0].x, kMirrorCentres[0].y - 66, "THE BEAM STARTS HERE", kGoldLight);
-    note.DrawTextCentered(back, kMirrorCentres[7].x, kMirrorCentres[7].y + 76, "8 DOES NOT TURN", kGoldLight);
+    note.DrawText(back, kMirrorCentres[0].x + 70, kMirrorCentres[0].y + 5, "THE BEAM STARTS HERE", kGoldLight);
+    note.DrawTextCentered(back, kMirrorCentres[7].x, kMirrorCentres[7].y - 70, "8 DOES NOT TURN", kGoldLight);
     out.WriteJpeg(images + "background.jpg", back);
 
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, -255}};
