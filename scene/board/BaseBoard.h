@@ -121,6 +121,8 @@ public:
     static constexpr int kLowestLayer = -255;
     static constexpr int kHighestLayer = 254;
     static constexpr int kToolbarSlotCount = 25;
+    // The visible window of the toolbar shows six places.
+    static constexpr int kVisibleToolbarSlots = 6;
 
     explicit CBaseBoard(const std::string& levelPath);
     ~CBaseBoard() override;

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers that the board base, its objects and the scene kinds share.
+#include "framework/Color.h"
+
+#include <string>
+
+namespace Ember {
+
+// The cursor kinds of the game's cursor set that boards switch between.
+constexpr int kCursorPointer = 0;
+constexpr int kCursorPointerDisabled = 1;
+
+// Plays a sound once, unlooped at full volume; an empty path plays nothing.
+void PlayOnce(const std::string& sound);
+
+// White with the given opacity, held between 0 and 255.
+Color White(float alpha);
+
+// A sound or music path that the game's data names, or empty when it would leave the data
+// (the resolver logs the refusal).
+std::string DataSoundPath(const std::string& path);
+
+} // namespace Ember
