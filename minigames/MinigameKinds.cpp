@@ -1,5 +1,10 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/CirceDoorsBoard.h"
+#include "minigames/HeliosKeysBoard.h"
+#include "minigames/MirrorsBoard.h"
+#include "minigames/OpenDoorsBoard.h"
+
 namespace Ember {
 
 namespace {
@@ -15,13 +20,13 @@ std::vector<MinigameKind>& Kinds() {
         {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
         {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, {}},
-        {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, {}},
-        {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, {}},
+        {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, COpenDoorsBoard::Make},
+        {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, CMirrorsBoard::Make},
         {12, "aids_temple_doors_minigame", 2200, "aids_temple_doors_help_was_shown_ep5", true,  true,  447, 720, 1.5f, true,  kBoth, {}},
         {13, "aids_altar_minigame",        2400, "aids_altar_help_was_shown_ep5",        true,  true,  447, 700, 1.5f, true,  kBoth, {}},
         {14, "repair_ship_minigame",       2900, "repair_ship_help_was_shown_ep4",       true,  true,  447, 10,  4.5f, false, kBoth, {}},
         {15, "tiresius_room_minigame",     2870, "",                                     true,  false, 0,   0,   1.5f, false, kBoth, {}},
-        {16, "circe_doors_minigame",       3000, "circ_doors_help_was_shown_ep4",        false, true,  827, 700, 1.5f, true,  kBoth, {}},
+        {16, "circe_doors_minigame",       3000, "circ_doors_help_was_shown_ep4",        false, true,  827, 700, 1.5f, true,  kBoth, CCirceDoorsBoard::Make},
         {18, "repair_fountain_minigame",   3250, "repair_fontain_help_was_shown_ep4",    true,  true,  850, 700, 1.5f, true,  kBoth, {}},
         {19, "identification_minigame",    3400, "",                                     false, false, 0,   0,   1.5f, true,  kBoth, {}},
         {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, {}},
@@ -30,7 +35,7 @@ std::vector<MinigameKind>& Kinds() {
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, {}},
         {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, {}},
         {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, {}},
-        {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, {}},
+        {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, CHeliosKeysMinigames::Make},
         {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, {}},
     };
     // clang-format on

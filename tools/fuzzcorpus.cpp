@@ -359,6 +359,18 @@ Seeds ZoneFileSeeds() {
          "stay_time_max=\"3e38\" stay_time_min=\"1e-30\"/></zones>"}};
 }
 
+// A minigame level of the kind at that index with an object list of the names, side by side on the
+// line the boards look for things on.
+std::string Ep34Seed(char kind, const std::string& word, const std::vector<std::string>& names) {
+    std::string objects;
+    for (size_t i = 0; i < names.size(); ++i)
+        objects += "<Object image=\"images/fuzz/" + names[i] + ".png\" pos=\"" + std::to_string(125 + 105 * i) +
+                   " 548\"/>";
+    return std::string(1, kind) + "<level level_type=\"" + word +
+           "\" background=\"data/levels/fuzz/second.xml\" next_level=\"data/levels/main_menu/mainmenu.xml\"/>"
+           "\n--8<--\n<objects>" + objects + "</objects>";
+}
+
 // Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20
 // the bow), the level file, and after the marker line the object list it names.
 Seeds MinigameLevelSeeds() {
@@ -374,6 +386,13 @@ Seeds MinigameLevelSeeds() {
     return {{"valid-mirrors", mirrors},
             {"valid-tiresius-room", "\x09<level level_type=\"tiresius_room_minigame\" next_level=\"\"/>"},
             {"valid-bow-without-next-level", "\x14<level level_type=\"bow_minigame\"/>"},
+            {"valid-door-rings", Ep34Seed(4, "open_doors_minigame\" deviation=\"3.5\" objects_to_disable=\"bar bar",
+                                          {"circle_01", "circle_02", "light_01", "helios_door_puzzle", "bar"})},
+            {"valid-mirrors-scene", Ep34Seed(5, "mirrors_minigame", {"mirror_1_left", "mirror_8_left", "light_1_right",
+                                                                     "light_8_left", "star"})},
+            {"valid-helios-keys", Ep34Seed(19, "helios_keys_mini_game", {"sun_moon", "sun_moon"})},
+            {"valid-circe-doors", Ep34Seed(10, "circe_doors_minigame", {"circe_puzzle_1_1", "circe_puzzle_1_2",
+                                                                       "circe_puzzle_1_3", "circe_puzzle_2_1"})},
             {"damaged-truncated", Truncated(mirrors)},
             {"damaged-flipped", Flipped(mirrors)},
             {"damaged-outside-paths",

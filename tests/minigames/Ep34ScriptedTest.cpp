@@ -1,0 +1,208 @@
+// The minigames of episodes 3 and 4 in the whole game on the demo content, each entered as a saved
+// game resumes there and solved by a script of presses and drags through the real program loop:
+// the help opens on the first visit, the puzzle is played to its end, the story hears of the
+// solve once, and the next level's stand-in leads back to the main menu. Screenshots of the start,
+// the play and the solve go to the temporary folder "kaldoran-minigames-ep34".
+#include "tests/scenes/ScriptedGame.h"
+
+#include "game/CreateUserDialog.h"
+#include "game/HelpDialog.h"
+#include "minigames/CirceDoorsBoard.h"
+#include "minigames/HeliosKeysBoard.h"
+#include "minigames/KeySequence.h"
+#include "minigames/MirrorsBoard.h"
+#include "minigames/OpenDoorsBoard.h"
+#include "tools/content/MinigamesEp34.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+using scenetest::Script;
+using scenetest::ScreenPoint;
+using scenetest::Step;
+using Game = scenetest::ScriptedGame;
+
+class Ep34Run : public scenetest::ScriptedGameTest {
+protected:
+    Ep34Run() : ScriptedGameTest("kaldoran-minigames-ep34") {}
+
+    // A new player, the level resumed from the menu, its help closed; then the board's own steps,
+    // and back on the menu once the next level's stand-in has led there.
+    static Script Around(const char* level, std::vector<Step> play) {
+        Script script;
+        script.steps = {
+            {"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [](Game& g) {
+                 g.Type("Ida");
+                 g.PressReturn();
+             }},
+            {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }},
+            {"start-help",
+             [level](Game& g) {
+                 auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
+                 return g.OnLevel(level) && help != nullptr && help->GetOkButton()->IsVisible() &&
+                        g.FramesInStep() >= 10;
+             },
+             {},
+             [](Game& g) {
+                 g.ClickWidget(g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton());
+             }},
+        };
+        script.steps.insert(script.steps.end(), play.begin(), play.end());
+        script.steps.push_back({"menu-after",
+                                [](Game& g) { return g.OnMenu(); },
+                                {},
+                                [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }});
+        return script;
+    }
+    // The board is on screen with nothing over it and has rested a little.
+    template <class Board> static bool Idle(Game& g, int frames = 5) {
+        return g.Board<Board>() != nullptr && g.NoDialog() && g.FramesInStep() >= frames;
+    }
+    template <class Board> static bool Solved(Game& g) {
+        auto* board = g.Board<Board>();
+        return board != nullptr && board->GetFrame().mSolved && g.FramesInStep() >= 60;
+    }
+};
+
+// Drags the pointer round the ring's centre, 60 pixels out, the shorter way to upright.
+void TurnUpright(Game& g, const char* ring) {
+    const Ember::CDrawableObject* object = g.Board<Ember::COpenDoorsBoard>()->FindObject(ring);
+    const Ember::CVector2 c = object->GetPosition();
+    float turn = -object->GetAngle();
+    if (turn < -180) turn += 360;
+    std::vector<ScreenPoint> points;
+    const float start = 30; // degrees, counter-clockwise from the right
+    const int steps = static_cast<int>(std::ceil(std::fabs(turn) / 8)) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const float d = (start + turn * i / steps) * 3.14159265f / 180;
+        points.push_back({static_cast<int>(std::lround(c.x + 60 * std::cos(d))),
+                          static_cast<int>(std::lround(c.y - 60 * std::sin(d)))});
+    }
+    g.Drag(points);
+}
+
+TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
+    const char* level = contentgen::kOpenDoorsLevel;
+    std::vector<Step> play;
+    for (const char* ring : {"circle_01", "circle_02", "circle_03"})
+        play.push_back({std::string("turn-") + ring, [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); }, {},
+                        [ring](Game& g) { TurnUpright(g, ring); }});
+    play.push_back({"solved", [](Game& g) { return Solved<Ember::COpenDoorsBoard>(g); }, {}, {}});
+    Script script = Around(level, play);
+    Play(script, "doors-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+}
+
+TEST_F(Ep34Run, TheMirrorsAreAllTurnedLeftAndTheStarShines) {
+    const char* level = contentgen::kMirrorsLevel;
+    std::vector<Step> play;
+    for (int n = 1; n <= 7; ++n)
+        play.push_back({"turn-mirror-" + std::to_string(n), [](Game& g) { return Idle<Ember::CMirrorsBoard>(g, 30); },
+                        {}, [n](Game& g) { g.ClickObject("mirror_" + std::to_string(n) + "_right"); }});
+    play.push_back({"solved", [](Game& g) { return Solved<Ember::CMirrorsBoard>(g); }, {}, {}});
+    Script script = Around(level, play);
+    Play(script, "mirrors-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+}
+
+TEST_F(Ep34Run, TheKeysOfHeliosArePressedInTheirOrder) {
+    const char* level = contentgen::kHeliosKeysLevel;
+    auto press = [](int index) {
+        return [index](Game& g) { g.ClickWidget(g.Board<Ember::CHeliosKeysMinigames>()->GetKeyButton(index)); };
+    };
+    const auto idle = [](Game& g) { return Idle<Ember::CHeliosKeysMinigames>(g, 40); };
+    std::vector<Step> play;
+    // Two right keys, then a wrong one drops both plates again.
+    play.push_back({"first-key", idle, {}, press(1)});
+    play.push_back({"second-key", idle, {}, press(0)});
+    play.push_back({"two-raised", idle, {}, press(6)});
+    for (int index : Ember::KeySequence::Order())
+        play.push_back({"key-" + std::to_string(index + 1), idle, {}, press(index)});
+    play.push_back({"solved", [](Game& g) { return Solved<Ember::CHeliosKeysMinigames>(g); }, {}, {}});
+    Script script = Around(level, play);
+    Play(script, "helios-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+}
+
+// The centre of a cell of Circe's door.
+ScreenPoint CirceCell(int row, int column) {
+    using namespace contentgen;
+    return {kCirceLeft + kCircePiece / 2 + kCircePiece * (column - 1),
+            kCirceTop + kCircePiece / 2 + kCircePiece * (row - 1)};
+}
+
+// Brings home the pieces of the cells from `first` to `last` (0 the top left, row by row): each
+// piece is held and kept first over the cell of its home column in its row, then over its home,
+// long enough to be pushed there cell by cell; the cells before it are home already and stay so.
+void PlanCirceDoor(Game& g, int first, int last) {
+    using contentgen::kCirceColumns;
+    Ember::DoorPieces pieces = g.Board<Ember::CCirceDoorsBoard>()->GetPieces();
+    auto glide = [&pieces] {
+        for (int i = 0; i < 100; ++i)
+            pieces.Glide();
+    };
+    // A piece is pushed one cell per glide of 16 frames.
+    auto wait = [](int cells) { return cells * 20 + 10; };
+    for (int cell = first; cell <= last; ++cell) {
+        const int row = cell / kCirceColumns + 1, column = cell % kCirceColumns + 1;
+        int held = -1;
+        for (size_t i = 0; i < pieces.GetPieces().size(); ++i)
+            if (pieces.GetPieces()[i].homeRow == row && pieces.GetPieces()[i].homeColumn == column)
+                held = static_cast<int>(i);
+        const Ember::DoorPieces::Piece& p = pieces.GetPieces()[held];
+        if (p.row == row && p.column == column) continue;
+        std::vector<ScreenPoint> points = {CirceCell(p.row, p.column)};
+        points.insert(points.end(), wait(std::abs(p.column - column)), CirceCell(p.row, column));
+        points.insert(points.end(), wait(std::abs(p.row - row)), CirceCell(row, column));
+        g.Drag(points);
+        while (pieces.GetPieces()[held].column != column) {
+            const int step = pieces.GetPieces()[held].column < column ? 1 : -1;
+            pieces.Swap(pieces.FindAt(pieces.GetPieces()[held].row, pieces.GetPieces()[held].column + step), held);
+            glide();
+        }
+        while (pieces.GetPieces()[held].row != row) {
+            pieces.Swap(pieces.FindAt(pieces.GetPieces()[held].row - 1, column), held);
+            glide();
+        }
+    }
+}
+
+TEST_F(Ep34Run, CircesDoorIsPutTogetherAndTheSailCanBeUsed) {
+    const char* level = contentgen::kCirceDoorsLevel;
+    const auto idle = [](Game& g) {
+        auto* board = g.Board<Ember::CCirceDoorsBoard>();
+        return Idle<Ember::CCirceDoorsBoard>(g, 10) && board->GetPieces().AllAtRest() && board->GetHeld() < 0;
+    };
+    std::vector<Step> play = {
+        {"shuffled", idle, {}, [](Game& g) { PlanCirceDoor(g, 0, 15); }},
+        {"two-rows-home", idle, {}, [](Game& g) { PlanCirceDoor(g, 16, 39); }},
+        {"solved", [](Game& g) { return Solved<Ember::CCirceDoorsBoard>(g); }, {}, {}},
+    };
+    Script script = Around(level, play);
+    // The help of this board opens only from its button.
+    script.steps.erase(script.steps.begin() + 2);
+    script.steps.insert(script.steps.begin() + 2,
+                        {"start", [level](Game& g) { return g.OnLevel(level) && g.FramesInStep() >= 60 && g.NoDialog(); },
+                         {}, {}});
+    bool sail = false;
+    script.steps.back().act = [&sail](Game& g) {
+        for (const Ember::ObjectRef& zone : g.GetCurrentUser()->GetEnabledZones())
+            sail = sail || (zone.name == "to_use_sail_ep4" &&
+                            Ember::PathsEqual(zone.level, "data/levels/ep_4/coast/coast.xml"));
+        g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId));
+    };
+    Play(script, "circe-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+    EXPECT_TRUE(sail);
+}
+
+} // namespace
