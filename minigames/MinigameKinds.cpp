@@ -1,5 +1,7 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/PuzzleBoard.h"
+
 namespace Ember {
 
 namespace {
@@ -8,10 +10,15 @@ using Rule = MinigameFrame::SkipRule;
 constexpr Rule kBoth = Rule::CountdownAndAfter;
 constexpr Rule kFirstOnly = Rule::CountdownOnly;
 
+template <class Board> MadeBoard Make(const std::string& levelPath) {
+    auto* board = new Board(levelPath);
+    return MadeBoard{board, board};
+}
+
 std::vector<MinigameKind>& Kinds() {
     // clang-format off
     static std::vector<MinigameKind> kinds = {
-        {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
+        {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, Make<CPuzzleBoard>},
         {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
         {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, {}},
