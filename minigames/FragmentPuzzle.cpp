@@ -5,10 +5,10 @@
 #include "framework/TwisterRandom.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
-#include "game/TextLines.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,12 +50,8 @@ void FragmentPuzzle::Load(const ObjectFinder& findObject) {
         CDrawableObject* object = findObject(title);
         if (object == nullptr) continue;
         auto fragment = std::make_unique<PuzzleFragment>();
-        std::vector<std::string> words;
-        if (const CXmlAttribute* pos = child->FindAttribute("pos")) SplitBySpaces(pos->value, words);
-        if (words.size() == 2) {
-            fragment->mTargetX = static_cast<float>(TextToDouble(words[0]));
-            fragment->mTargetY = static_cast<float>(TextToDouble(words[1]));
-        }
+        if (const CXmlAttribute* pos = child->FindAttribute("pos"))
+            ReadTwoNumbers(pos->value, fragment->mTargetX, fragment->mTargetY);
         object->SetDrawnByOwner(true);
         fragment->mObject = object;
         fragment->mArrowsImage = GetWorldHost().GetImage(kArrowsImage, true, false);

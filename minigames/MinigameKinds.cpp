@@ -1,5 +1,6 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/CardsBoard.h"
 #include "minigames/PuzzleBoard.h"
 
 namespace Ember {
@@ -35,7 +36,7 @@ std::vector<MinigameKind>& Kinds() {
         {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, {}},
         {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, {}},
-        {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, {}},
+        {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, Make<CCardsBoard>},
         {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, {}},
         {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, {}},
         {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, {}},

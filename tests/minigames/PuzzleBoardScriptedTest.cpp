@@ -99,6 +99,7 @@ TEST_F(RollPuzzleRun, EveryPieceTurnedAndDraggedIntoPlaceSolvesTheRoll) {
          [](Game& g) {
              return g.Board<Ember::CPuzzleBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
          },
+         {},
          {}},
         {"half-placed",
          [](Game& g) { return PlayUntil(g, 4); },
@@ -113,9 +114,10 @@ TEST_F(RollPuzzleRun, EveryPieceTurnedAndDraggedIntoPlaceSolvesTheRoll) {
                      break;
                  }
          }},
-        {"hover-arrows", [](Game& g) { return true; }, {}},
+        {"hover-arrows", [](Game& g) { return true; }, {}, {}},
         {"solved",
          [](Game& g) { return PlayUntil(g, 8) && g.Board<Ember::CPuzzleBoard>()->IsPuzzleSolved(); },
+         {},
          {}},
         {"last-word",
          [](Game& g) { return g.Board<Ember::CPuzzleBoard>() != nullptr && HelpShown(g); },

@@ -7,6 +7,7 @@
 #include "game/UserProfile.h"
 #include "kit/KInputEvent.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 #include "tests/minigames/MinigameTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +47,8 @@ protected:
                             R"(<p image="images/ep_1/roll/fragment_05.png" pos="420 200"/></puzzles>)");
     }
     void WriteRoll(const std::string& attributes = Attributes()) {
+        // The board reads its scene through the cache of object lists, which outlives a board.
+        Ember::ObjectListCache().erase(kRoll);
         WriteData(kRoll,
                   R"(<level level_type="puzzle" )" + attributes +
                       R"(><Object image="images/ep_1/roll/fragment_01.png" pos="10 10" render_queue="5"/>)"

@@ -1,11 +1,14 @@
 // The torn roll of the first episode: a sketch of the wooden horse on parchment, cut into eight
 // numbered pieces that lie round an empty frame on a work table; the piece numbered 5 already
-// lies in its place.
+// lies in its place. The card piles: nine pictures of the Greek camp, each card named and drawn
+// twice, dealt two to a pile so that the piles can be cleared pair by pair.
 #include "tools/content/MinigamesEp12.h"
 
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/SoundMaker.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -131,6 +134,158 @@ Canvas TurnArrows() {
     return c;
 }
 
+// --- the card piles.
+
+const char kCardsLevel[] = "data/levels/ep_1/cards_minigame/cards_minigame.xml";
+const char kCardsImages[] = "images/ep_1/cards_minigame/";
+const char kShipInside[] = "data/levels/ep_1/agamemnon_ship_inside/agamemnon_ship_inside.xml";
+constexpr int kCardW = 96, kCardH = 124;
+// Where the board looks for the nine piles.
+const Point kCardSlots[9] = {{140, 110}, {470, 120}, {835, 125}, {140, 360}, {470, 360},
+                             {835, 360}, {140, 635}, {470, 635}, {835, 635}};
+
+struct CardPicture {
+    const char* word;
+    uint32_t colour;
+};
+const CardPicture kCardPictures[9] = {
+    {"OWL", Rgb(120, 90, 60)},     {"SHIP", Rgb(40, 90, 150)},   {"HELMET", Rgb(170, 130, 40)},
+    {"AMPHORA", Rgb(180, 90, 40)}, {"SHIELD", Rgb(150, 40, 40)}, {"SPEAR", Rgb(90, 90, 100)},
+    {"OLIVE", Rgb(80, 120, 50)},   {"LYRE", Rgb(130, 70, 140)},  {"SUN", Rgb(220, 160, 20)},
+};
+// Top and bottom picture of each pile: the first pair lies on top of piles 0 and 1, and every
+// pair taken uncovers the next one, so the piles clear in one chain.
+const int kPileTop[9] = {0, 0, 1, 2, 3, 4, 5, 6, 7};
+const int kPileBottom[9] = {1, 2, 3, 4, 5, 6, 7, 8, 8};
+
+std::string CardName(int picture) {
+    std::string word = kCardPictures[picture].word;
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "card_" + word;
+}
+
+void DrawCardSymbol(Canvas& c, int picture, double cx, double cy) {
+    const uint32_t ink = kCardPictures[picture].colour, dark = kInk;
+    switch (picture) {
+    case 0: // owl
+        c.FillEllipse(cx, cy + 4, 22, 28, ink);
+        for (double dx : {-10.0, 10.0}) {
+            c.FillCircle(cx + dx, cy - 6, 8, Rgb(250, 240, 200));
+            c.FillCircle(cx + dx, cy - 6, 3.5, dark);
+        }
+        c.FillPolygon({{cx - 3, cy + 2}, {cx + 3, cy + 2}, {cx, cy + 8}}, Rgb(230, 170, 40));
+        break;
+    case 1: // ship
+        c.FillPolygon({{cx - 30, cy + 8}, {cx + 30, cy + 8}, {cx + 20, cy + 22}, {cx - 20, cy + 22}}, ink);
+        c.FillRect(cx - 2, cy - 28, 4, 36, dark);
+        c.FillPolygon({{cx + 2, cy - 26}, {cx + 24, cy + 2}, {cx + 2, cy + 2}}, Rgb(200, 60, 40));
+        break;
+    case 2: // helmet
+        c.FillEllipse(cx, cy + 2, 22, 24, ink);
+        c.FillRect(cx - 22, cy + 2, 44, 24, kClear);
+        c.FillRect(cx - 22, cy + 2, 10, 22, ink);
+        c.FillRect(cx + 12, cy + 2, 10, 22, ink);
+        c.FillEllipse(cx, cy - 24, 20, 7, Rgb(190, 40, 40));
+        break;
+    case 3: // amphora
+        c.FillEllipse(cx, cy + 6, 18, 22, ink);
+        c.FillRect(cx - 6, cy - 26, 12, 16, ink);
+        c.FillRect(cx - 10, cy - 28, 20, 4, ink);
+        for (double dx : {-12.0, 12.0})
+            c.StrokeCircle(cx + dx, cy - 14, 6, 3, ink);
+        break;
+    case 4: // shield
+        c.FillCircle(cx, cy, 26, ink);
+        c.StrokeCircle(cx, cy, 20, 3, kGoldLight);
+        c.FillCircle(cx, cy, 7, kGoldLight);
+        break;
+    case 5: // spear
+        c.DrawLine({cx - 24, cy + 26}, {cx + 18, cy - 18}, 4, Rgb(120, 80, 40));
+        c.FillPolygon({{cx + 28, cy - 28}, {cx + 12, cy - 20}, {cx + 20, cy - 12}}, ink);
+        break;
+    case 6: // olive branch
+        c.DrawLine({cx - 24, cy + 24}, {cx + 20, cy - 24}, 3, Rgb(110, 80, 40));
+        for (int i = 0; i < 4; ++i) {
+            const double t = 0.2 + i * 0.2;
+            const double x = cx - 24 + 44 * t, y = cy + 24 - 48 * t;
+            c.FillEllipse(x - 9, y - 2, 8, 4, ink);
+            c.FillEllipse(x + 8, y + 3, 8, 4, ink);
+        }
+        c.FillCircle(cx + 6, cy + 4, 4, Rgb(60, 60, 40));
+        break;
+    case 7: // lyre
+        c.DrawLine({cx - 18, cy - 24}, {cx - 14, cy + 20}, 4, ink);
+        c.DrawLine({cx + 18, cy - 24}, {cx + 14, cy + 20}, 4, ink);
+        c.DrawLine({cx - 14, cy + 20}, {cx + 14, cy + 20}, 4, ink);
+        c.DrawLine({cx - 20, cy - 16}, {cx + 20, cy - 16}, 3, ink);
+        for (double dx : {-6.0, 0.0, 6.0})
+            c.DrawLine({cx + dx, cy - 16}, {cx + dx, cy + 20}, 1, dark);
+        break;
+    default: // sun
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            c.DrawLine({cx + 18 * std::cos(a), cy + 18 * std::sin(a)},
+                       {cx + 28 * std::cos(a), cy + 28 * std::sin(a)}, 3, ink);
+        }
+        c.FillCircle(cx, cy, 15, ink);
+        break;
+    }
+}
+
+// A card: a light face in a coloured rim, the picture and its word.
+Canvas CardImage(int picture) {
+    Canvas c(kCardW, kCardH, kClear);
+    c.FillRoundRect(0, 0, kCardW, kCardH, 10, kInk);
+    c.FillRoundRect(2, 2, kCardW - 4, kCardH - 4, 9, kCardPictures[picture].colour);
+    c.FillRoundRectGradient(7, 7, kCardW - 14, kCardH - 14, 6, Rgb(252, 244, 222), Rgb(232, 216, 184));
+    DrawCardSymbol(c, picture, kCardW / 2.0, 52);
+    GlyphRenderer face(SansBoldFont(), 13);
+    face.DrawTextCentered(c, kCardW / 2, kCardH - 16, kCardPictures[picture].word, kInk);
+    return c;
+}
+
+// A table under a lamp's light with the nine places the piles lie on.
+Canvas CardTable() {
+    Canvas c(1024, 768, 0);
+    c.Shade([](double x, double y) {
+        const double light = std::max(0.0, 1.0 - std::hypot(x - 512, y - 384) / 700);
+        return MixColor(Rgb(26, 50, 34), Rgb(46, 92, 60), light);
+    });
+    for (int slot = 0; slot < 9; ++slot) {
+        const double cx = kCardSlots[slot].x, cy = kCardSlots[slot].y;
+        c.StrokeRoundRect(cx - kCardW / 2.0 - 14, cy - kCardH / 2.0 - 14, kCardW + 28, kCardH + 28, 12, 2,
+                          WithAlpha(kGold, 0.45));
+    }
+    GlyphRenderer face(SerifBoldFont(), 26);
+    face.DrawTextCentered(c, 512 + 1, 246 + 1, "Agamemnon's cards", kInk);
+    face.DrawTextCentered(c, 512, 246, "Agamemnon's cards", kGoldLight);
+    return c;
+}
+
+// The table and the cards, each pile's lower card a little up and left of the upper one.
+std::vector<Object> CardObjects() {
+    const std::string images = kCardsImages;
+    std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
+    for (int slot = 0; slot < 9; ++slot) {
+        const int x = static_cast<int>(kCardSlots[slot].x) - kCardW / 2;
+        const int y = static_cast<int>(kCardSlots[slot].y) - kCardH / 2;
+        objects.push_back({images + CardName(kPileBottom[slot]) + ".png", x - 8, y - 8, 10});
+        objects.push_back({images + CardName(kPileTop[slot]) + ".png", x + 4, y + 4, 11});
+    }
+    return objects;
+}
+
+void WriteCardsMinigame(ContentWriter& out) {
+    const std::string images = kCardsImages;
+    for (int picture = 0; picture < 9; ++picture)
+        out.WritePng(images + CardName(picture) + ".png", CardImage(picture));
+    out.WriteJpeg(images + "background.jpg", CardTable());
+    WriteMinigameLevel(out, {kCardsLevel, "cards_mini_game", CardObjects(), kShipInside});
+    out.Write("sounds/ep_1/cards/click.wav", EncodeWav(MakeNotes({76}, 0.05)));
+    out.Write("sounds/ep_1/cards/click_on_two_right.wav", EncodeWav(MakeNotes({72, 79}, 0.07)));
+}
+
 std::vector<Object> RollObjects() {
     const std::string images = kRollImages;
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
@@ -196,6 +351,7 @@ const std::vector<RollPiece>& RollPieces() {
 const std::vector<MinigameText>& MinigameEp12Texts() {
     static const std::vector<MinigameText> texts = {
         {500, "The roll is whole: it shows how to build a great wooden horse. The woodworker should see it."},
+        {4301, "No two top cards match any more. The cards are dealt again."},
     };
     return texts;
 }
@@ -206,7 +362,8 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
     const std::string roll =
         kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
         kFuzzMarker + RollPuzzlesFile();
-    return {{"valid-roll-puzzle", roll},
+    return {{"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
+            {"valid-roll-puzzle", roll},
             {"valid-roll-puzzle-no-tolerance",
              kind(0) + FuzzLevel("puzzle", {{"deviation", "-4.5"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
                  kFuzzMarker + RollPuzzlesFile()}};
@@ -214,6 +371,7 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
 
 void WriteMinigamesEp12(ContentWriter& out) {
     WriteRollPuzzle(out);
+    WriteCardsMinigame(out);
 }
 
 } // namespace contentgen
