@@ -1,6 +1,7 @@
 #include "minigames/MinigameKinds.h"
 
 #include "minigames/CardsBoard.h"
+#include "minigames/FluteMiniGameBoard.h"
 #include "minigames/PuzzleBoard.h"
 
 namespace Ember {
@@ -22,7 +23,7 @@ std::vector<MinigameKind>& Kinds() {
         {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, Make<CPuzzleBoard>},
         {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
         {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
-        {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, Make<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, {}},
         {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, {}},
         {12, "aids_temple_doors_minigame", 2200, "aids_temple_doors_help_was_shown_ep5", true,  true,  447, 720, 1.5f, true,  kBoth, {}},

@@ -97,7 +97,8 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
              return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
                     g.FramesInStep() >= 60;
          },
-         {}, {}},
+         {},
+         {}},
         {"menu-after",
          [](Game& g) { return g.OnMenu(); },
          {},

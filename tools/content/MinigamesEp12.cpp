@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace contentgen {
@@ -286,6 +287,124 @@ void WriteCardsMinigame(ContentWriter& out) {
     out.Write("sounds/ep_1/cards/click_on_two_right.wav", EncodeWav(MakeNotes({72, 79}, 0.07)));
 }
 
+// --- the flute.
+
+const char kFluteLevel[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
+const char kFluteImages[] = "images/ep_2/flute_mini_game/";
+const char kCyclopsCave[] = "data/levels/ep_2/cyclops_cave/cyclops_cave.xml";
+const char* const kFluteColours[4] = {"blue", "red", "yellow", "green"};
+const uint32_t kFluteColourValues[4] = {Rgb(60, 110, 230), Rgb(220, 50, 40), Rgb(240, 200, 30),
+                                        Rgb(60, 180, 70)};
+const int kFluteHoleX[4] = {409, 560, 720, 870};
+constexpr int kFluteHoleY = 480, kHoleSize = 64;
+
+uint32_t FluteWood(double x, double y) {
+    return MixColor(Rgb(150, 100, 50), Rgb(200, 150, 90), 0.5 + 0.5 * std::sin(x / 23.0 + std::sin(y / 5.0)));
+}
+
+// A flute hole; `colour` fills it with its note's colour, `rim` draws it lit.
+Canvas FluteHole(uint32_t fill, uint32_t rim) {
+    Canvas c(kHoleSize, kHoleSize, kClear);
+    const double m = kHoleSize / 2.0;
+    c.FillCircle(m, m, 26, rim);
+    c.FillCircle(m, m, 21, fill);
+    return c;
+}
+
+Canvas ColouredHole(int colour) {
+    Canvas c = FluteHole(kFluteColourValues[colour], kGoldLight);
+    c.FillCircle(kHoleSize / 2.0 - 6, kHoleSize / 2.0 - 6, 6, WithAlpha(Rgb(255, 255, 255), 0.6));
+    return c;
+}
+
+// An eighth note in the colour.
+Canvas NoteImage(int colour) {
+    Canvas c(56, 72, kClear);
+    const uint32_t ink = kFluteColourValues[colour];
+    c.FillEllipse(20, 56, 15, 11, kInk);
+    c.FillEllipse(20, 56, 12, 8, ink);
+    c.FillRect(31, 6, 5, 50, kInk);
+    c.FillPolygon({{33, 6}, {52, 22}, {50, 30}, {35, 18}}, kInk);
+    c.FillPolygon({{35, 9}, {49, 22}, {48, 26}, {36, 16}}, ink);
+    return c;
+}
+
+// A dark cave with a long wooden flute across it, its four holes where the buttons lie.
+Canvas FluteScene() {
+    Canvas c(1024, 768, 0);
+    c.Shade([](double x, double y) {
+        const double light = std::max(0.0, 1.0 - std::hypot(x - 600, y - 420) / 650);
+        return MixColor(Rgb(18, 14, 12), Rgb(70, 56, 44), light);
+    });
+    c.FillShape(
+        230, 440, 990, 520, [](double x, double y) { return std::hypot((y - 480) / 36.0, 0.0) <= 1.0; },
+        [](double x, double y) { return FluteWood(x, y); });
+    c.FillEllipse(230, 480, 10, 36, Rgb(110, 70, 30));
+    c.FillRect(240, 446, 40, 68, Rgb(120, 80, 40));
+    for (int i = 0; i < 4; ++i)
+        c.FillCircle(kFluteHoleX[i], kFluteHoleY, 27, Rgb(60, 36, 16));
+    GlyphRenderer face(SerifBoldFont(), 30);
+    face.DrawTextCentered(c, 513, 131, "Play the shepherd's tune", kInk);
+    face.DrawTextCentered(c, 512, 130, "Play the shepherd's tune", kGoldLight);
+    GlyphRenderer note(SerifFont(), 20);
+    note.DrawTextCentered(c, 600, 600, "Listen, then play the notes back in the same order", kGoldLight);
+    return c;
+}
+
+// The shown note floats from the flute's mouth to the right and up, wavering, and fades at the end.
+std::string NoteAnimation() {
+    std::string out = "24\n12\n";
+    for (int i = 0; i <= 24; ++i) {
+        const double t = i / 24.0;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.4g %.4g 0 1 1 %.4g\n", 0.25 + 0.55 * t,
+                      -0.12 * t + 0.02 * std::sin(t * 12), t < 0.8 ? 1.0 : (1.0 - t) * 5);
+        out += line;
+    }
+    return out;
+}
+
+std::string FluteMelodies() {
+    const std::vector<std::vector<int>> melodies = {{0, 1, 2}, {3, 0, 1, 3}, {2, 1, 0, 3, 2}};
+    const char* const between[3] = {"1.0", "0.9", "0.8"};
+    const char* const speed[3] = {"1.0", "1.1", "1.2"};
+    std::string notes;
+    for (size_t m = 0; m < melodies.size(); ++m) {
+        std::string children;
+        for (int n : melodies[m])
+            children += Element("note", {{"name", kFluteColours[n]}}, {}, 3);
+        notes +=
+            Element("melody", {{"anim_speed", speed[m]}, {"time_between_notes", between[m]}}, children, 2);
+    }
+    return Element("notes", {}, notes);
+}
+
+void WriteFluteMinigame(ContentWriter& out) {
+    const std::string images = kFluteImages;
+    out.WriteJpeg(images + "background.jpg", FluteScene());
+    out.WritePng(images + "flute_btn.png", FluteHole(Rgb(40, 24, 10), Rgb(110, 70, 30)));
+    out.WritePng(images + "flute_btn_over.png", FluteHole(Rgb(60, 40, 20), kGold));
+    out.WritePng(images + "flute_btn_down.png", FluteHole(Rgb(20, 12, 4), kGoldLight));
+    for (int i = 0; i < 4; ++i) {
+        out.WritePng(images + kFluteColours[i] + "_btn_colored.png", ColouredHole(i));
+        out.WritePng(images + "note_" + kFluteColours[i] + ".png", NoteImage(i));
+    }
+    out.Write("data/animations/ep_2/flute_mini_game/note_0.anm", NoteAnimation());
+    // Green, blue, red and yellow climb a major chord; the fifth is the wrong note's buzz.
+    const int pitches[4] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i)
+        out.Write("sounds/ep_2/flute_mini_game/flute_mini_game_" + std::to_string(i + 1) + ".wav",
+                  EncodeWav(MakeNotes({pitches[i]}, 0.35)));
+    out.Write("sounds/ep_2/flute_mini_game/flute_mini_game_5.wav",
+              EncodeWav(MakeNotes({50, 49}, 0.12, true)));
+    WriteMinigameLevel(out, {kFluteLevel,
+                             "flute_mini_game",
+                             {{images + "background.jpg", 0, 0, 0, {kStill}}},
+                             kCyclopsCave,
+                             {},
+                             FluteMelodies()});
+}
+
 std::vector<Object> RollObjects() {
     const std::string images = kRollImages;
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
@@ -317,14 +436,18 @@ void WriteRollPuzzle(ContentWriter& out) {
 
 // A level whose root holds its objects, as the tree's roll level does, under the fuzz target's path.
 std::string FuzzLevel(const std::string& word, const std::vector<Attr>& extra,
-                      const std::vector<Object>& objects) {
+                      const std::vector<Object>& objects, const std::string& children = {}) {
     std::vector<Attr> attrs = {{"level_type", word},
                                {"background", kFuzzLevel},
                                {"next_level", "data/levels/main_menu/mainmenu.xml"}};
     attrs.insert(attrs.end(), extra.begin(), extra.end());
-    const std::string list = ObjectList(objects);
-    const size_t open = list.find("<objects>") + 10, close = list.rfind("</objects>");
-    return Root("level", attrs, list.substr(open, close - open));
+    std::string inside;
+    if (!objects.empty()) {
+        const std::string list = ObjectList(objects);
+        const size_t open = list.find("<objects>") + 10, close = list.rfind("</objects>");
+        inside = list.substr(open, close - open);
+    }
+    return Root("level", attrs, inside + children);
 }
 
 } // namespace
@@ -363,6 +486,7 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
         kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
         kFuzzMarker + RollPuzzlesFile();
     return {{"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
+            {"valid-flute", kind(3) + FuzzLevel("flute_mini_game", {}, {}, FluteMelodies())},
             {"valid-roll-puzzle", roll},
             {"valid-roll-puzzle-no-tolerance",
              kind(0) + FuzzLevel("puzzle", {{"deviation", "-4.5"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
@@ -372,6 +496,7 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
 void WriteMinigamesEp12(ContentWriter& out) {
     WriteRollPuzzle(out);
     WriteCardsMinigame(out);
+    WriteFluteMinigame(out);
 }
 
 } // namespace contentgen
