@@ -2,10 +2,8 @@
 // game resumes: the help of the first visit is closed, then the two top cards that match are
 // clicked, pair after pair, until the table is clear, and the next level's stand-in leads back to
 // the main menu. Screenshots go to the temporary folder "kaldoran-card-piles".
-#include "tests/scenes/ScriptedGame.h"
+#include "tests/minigames/MinigameScript.h"
 
-#include "game/CreateUserDialog.h"
-#include "game/HelpDialog.h"
 #include "minigames/CardsBoard.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +12,8 @@ namespace {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
+using minigametest::CloseHelp;
+using minigametest::HelpShown;
 
 const char kCards[] = "data/levels/ep_1/cards_minigame/cards_minigame.xml";
 
@@ -43,13 +43,6 @@ bool PlayUntil(Game& g, int left) {
     return false;
 }
 
-void CloseHelp(Game& g) {
-    Ember::CMyButton* ok = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
-    const int x = ok->X() + ok->Width() / 2, y = ok->Y() + ok->Height() / 2;
-    g.MoveTo(x, y);
-    g.PressAndRelease(x, y);
-}
-
 class CardPilesRun : public scenetest::ScriptedGameTest {
 protected:
     CardPilesRun() : ScriptedGameTest("kaldoran-card-piles") {}
@@ -57,53 +50,34 @@ protected:
 
 TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
     Script script;
-    script.steps = {
-        {"new-player",
-         [](Game& g) {
-             return g.IsScreenFaderIdle() &&
-                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-         },
-         {},
-         [](Game& g) {
-             g.Type("Cardia");
-             g.PressReturn();
-         }},
-        {"menu", [](Game& g) { return g.OnMenu(); }, {}, [](Game& g) { g.ResumeAt(kCards); }},
-        {"help",
-         [](Game& g) {
-             auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
-             return g.Board<Ember::CCardsBoard>() != nullptr && help != nullptr &&
-                    help->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
-         },
-         {},
-         CloseHelp},
-        {"start",
-         [](Game& g) {
-             return g.Board<Ember::CCardsBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
-         },
-         {},
-         // One card chosen, to see its glow.
-         [](Game& g) {
-             const Ember::CVector2 c =
-                 g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles()[0].front()->GetPosition();
-             g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
-             g.Hold(20);
-         }},
-        {"chosen", [](Game& g) { return true; }, {}, {}},
-        {"half-clear", [](Game& g) { return PlayUntil(g, 8); }, {}, [](Game& g) { g.Hold(40); }},
-        {"half-clear-faded", [](Game& g) { return true; }, {}, {}},
-        {"solved",
-         [](Game& g) {
-             return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
-                    g.FramesInStep() >= 60;
-         },
-         {},
-         {}},
-        {"menu-after",
-         [](Game& g) { return g.OnMenu(); },
-         {},
-         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
-    };
+    script.steps = minigametest::EnterSteps<Ember::CCardsBoard>("Cardia", kCards);
+    script.steps.insert(
+        script.steps.end(),
+        {
+            {"start",
+             [](Game& g) {
+                 return g.Board<Ember::CCardsBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
+             },
+             {},
+             // One card chosen, to see its glow.
+             [](Game& g) {
+                 const Ember::CVector2 c =
+                     g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles()[0].front()->GetPosition();
+                 g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
+                 g.Hold(20);
+             }},
+            {"chosen", [](Game& g) { return true; }, {}, {}},
+            {"half-clear", [](Game& g) { return PlayUntil(g, 8); }, {}, [](Game& g) { g.Hold(40); }},
+            {"half-clear-faded", [](Game& g) { return true; }, {}, {}},
+            {"solved",
+             [](Game& g) {
+                 return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
+                        g.FramesInStep() >= 60;
+             },
+             {},
+             {}},
+            minigametest::QuitStep(),
+        });
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

@@ -51,13 +51,7 @@ protected:
         WriteData(kCards, std::string(R"(<level level_type="cards_mini_game" background=")") + kCards +
                               R"(" next_level=")" + kInside + R"(">)" + objects + "</level>");
     }
-    std::unique_ptr<TableBoard> EnterCards() {
-        auto board = std::make_unique<TableBoard>(kCards);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        hudHost.board = board.get();
-        return board;
-    }
+    std::unique_ptr<TableBoard> EnterCards() { return EnterBoard<TableBoard>(kCards); }
 };
 
 TEST_F(CardsBoardTest, StoryStateAndHelpOnTheFirstEntryOnly) {
@@ -165,8 +159,7 @@ TEST_P(CardsBoardBadFile, OpensWithWhatWasReadAndLogsOnce) {
     auto board = EnterCards();
     Update(*board, 10);
     EXPECT_TRUE(board->mObjects.empty());
-    const std::string complaint = std::string("Minigame level file missing or unreadable: ") + kCards;
-    EXPECT_EQ(std::count(captured.lines().begin(), captured.lines().end(), complaint), 1);
+    EXPECT_EQ(LevelComplaints(captured, kCards), 1);
     EXPECT_EQ(profile.GetActiveLevel(), kCards);
 }
 

@@ -3,11 +3,9 @@
 // the note buttons (the first one once with a wrong note, which shows it again), and the next
 // level's stand-in leads back to the main menu. Screenshots go to the temporary folder
 // "kaldoran-flute".
-#include "tests/scenes/ScriptedGame.h"
+#include "tests/minigames/MinigameScript.h"
 
 #include "framework/ButtonWidget.h"
-#include "game/CreateUserDialog.h"
-#include "game/HelpDialog.h"
 #include "minigames/FluteMiniGameBoard.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +14,8 @@ namespace {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
+using minigametest::CloseHelp;
+using minigametest::HelpShown;
 
 const char kFlute[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
 
@@ -48,13 +48,6 @@ bool PlayersTurn(Game& g) {
     return board != nullptr && g.NoDialog() && board->GetSequencer().GetPhase() == 2;
 }
 
-void CloseHelp(Game& g) {
-    Ember::CMyButton* ok = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
-    const int x = ok->X() + ok->Width() / 2, y = ok->Y() + ok->Height() / 2;
-    g.MoveTo(x, y);
-    g.PressAndRelease(x, y);
-}
-
 class FluteRun : public scenetest::ScriptedGameTest {
 protected:
     FluteRun() : ScriptedGameTest("kaldoran-flute") {}
@@ -62,64 +55,46 @@ protected:
 
 TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
     Script script;
-    script.steps = {
-        {"new-player",
-         [](Game& g) {
-             return g.IsScreenFaderIdle() &&
-                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-         },
-         {},
-         [](Game& g) {
-             g.Type("Pan");
-             g.PressReturn();
-         }},
-        {"menu", [](Game& g) { return g.OnMenu(); }, {}, [](Game& g) { g.ResumeAt(kFlute); }},
-        {"help",
-         [](Game& g) {
-             auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
-             return g.Board<Ember::CFluteMiniGameBoard>() != nullptr && help != nullptr &&
-                    help->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
-         },
-         {},
-         CloseHelp},
-        // The second note of the first melody on its way.
-        {"melody-shown",
-         [](Game& g) {
-             auto* board = g.Board<Ember::CFluteMiniGameBoard>();
-             return board != nullptr && g.NoDialog() && board->GetSequencer().GetNoteQueue().size() == 1 &&
-                    board->GetSequencer().GetPhase() == 1;
-         },
-         {},
-         {}},
-        // A wrong note first: the melody is shown again.
-        {"players-turn",
-         PlayersTurn,
-         {},
-         [](Game& g) {
-             const auto* board = g.Board<Ember::CFluteMiniGameBoard>();
-             const int first = ButtonOf(board->GetSequencer().GetNoteQueue().front());
-             Press(g, board->GetNoteButton((first + 1) % 4));
-         }},
-        {"shown-again",
-         [](Game& g) {
-             auto* board = g.Board<Ember::CFluteMiniGameBoard>();
-             return board != nullptr && board->GetSequencer().GetPhase() == 1 && g.FramesInStep() >= 30;
-         },
-         {},
-         {}},
-        {"second-melody", [](Game& g) { return PlayUntil(g, 2); }, {}, {}},
-        {"solved",
-         [](Game& g) {
-             return PlayUntil(g, 0) && g.Board<Ember::CFluteMiniGameBoard>()->GetFrame().mSolved &&
-                    g.FramesInStep() >= 20;
-         },
-         {},
-         {}},
-        {"menu-after",
-         [](Game& g) { return g.OnMenu(); },
-         {},
-         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
-    };
+    script.steps = minigametest::EnterSteps<Ember::CFluteMiniGameBoard>("Pan", kFlute);
+    script.steps.insert(script.steps.end(),
+                        {
+                            {"melody-shown",
+                             [](Game& g) {
+                                 auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 return board != nullptr && g.NoDialog() &&
+                                        board->GetSequencer().GetNoteQueue().size() == 1 &&
+                                        board->GetSequencer().GetPhase() == 1;
+                             },
+                             {},
+                             {}},
+                            // A wrong note first: the melody is shown again.
+                            {"players-turn",
+                             PlayersTurn,
+                             {},
+                             [](Game& g) {
+                                 const auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 const int first = ButtonOf(board->GetSequencer().GetNoteQueue().front());
+                                 Press(g, board->GetNoteButton((first + 1) % 4));
+                             }},
+                            {"shown-again",
+                             [](Game& g) {
+                                 auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 return board != nullptr && board->GetSequencer().GetPhase() == 1 &&
+                                        g.FramesInStep() >= 30;
+                             },
+                             {},
+                             {}},
+                            {"second-melody", [](Game& g) { return PlayUntil(g, 2); }, {}, {}},
+                            {"solved",
+                             [](Game& g) {
+                                 return PlayUntil(g, 0) &&
+                                        g.Board<Ember::CFluteMiniGameBoard>()->GetFrame().mSolved &&
+                                        g.FramesInStep() >= 20;
+                             },
+                             {},
+                             {}},
+                            minigametest::QuitStep(),
+                        });
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 8000;
     Play(script);

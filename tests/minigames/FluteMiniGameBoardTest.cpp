@@ -38,13 +38,7 @@ protected:
         WriteData(kFlute, std::string(R"(<level level_type="flute_mini_game" next_level=")") + kCave +
                               R"(">)" + notes + "</level>");
     }
-    std::unique_ptr<FluteBoard> EnterFlute() {
-        auto board = std::make_unique<FluteBoard>(kFlute);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        hudHost.board = board.get();
-        return board;
-    }
+    std::unique_ptr<FluteBoard> EnterFlute() { return EnterBoard<FluteBoard>(kFlute); }
     // Updates until the player's turn, with the help closed as soon as it opens.
     void ToPlayersTurn(FluteBoard& board) {
         for (int i = 0; i < 1000 && board.GetSequencer().GetPhase() != 2; ++i) {
@@ -147,8 +141,7 @@ TEST_P(FluteBoardBadFile, OpensWithWhatWasReadLogsOnceAndWithoutMelodiesIsSolved
     Update(*board, 10);
     EXPECT_TRUE(board->GetSequencer().IsEmpty());
     EXPECT_TRUE(board->mFrame.mSolved);
-    const std::string complaint = std::string("Minigame level file missing or unreadable: ") + kFlute;
-    EXPECT_EQ(std::count(captured.lines().begin(), captured.lines().end(), complaint), 1);
+    EXPECT_EQ(LevelComplaints(captured, kFlute), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FluteBoardBadFile,

@@ -3,10 +3,8 @@
 // presses on its centre and dragged onto its place, the last word is closed and the next level's
 // stand-in leads back to the main menu. Screenshots go to the temporary folder
 // "kaldoran-roll-puzzle".
-#include "tests/scenes/ScriptedGame.h"
+#include "tests/minigames/MinigameScript.h"
 
-#include "game/CreateUserDialog.h"
-#include "game/HelpDialog.h"
 #include "minigames/PuzzleBoard.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +15,8 @@ namespace {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
+using minigametest::CloseHelp;
+using minigametest::HelpShown;
 
 const char kRoll[] = "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml";
 
@@ -59,18 +59,6 @@ bool PlayUntil(Game& g, int placed) {
     return false;
 }
 
-void CloseHelp(Game& g) {
-    Ember::CMyButton* ok = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
-    const int x = ok->X() + ok->Width() / 2, y = ok->Y() + ok->Height() / 2;
-    g.MoveTo(x, y);
-    g.PressAndRelease(x, y);
-}
-
-bool HelpShown(Game& g) {
-    auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
-    return help != nullptr && help->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
-}
-
 class RollPuzzleRun : public scenetest::ScriptedGameTest {
 protected:
     RollPuzzleRun() : ScriptedGameTest("kaldoran-roll-puzzle") {}
@@ -79,55 +67,40 @@ protected:
 TEST_F(RollPuzzleRun, EveryPieceTurnedAndDraggedIntoPlaceSolvesTheRoll) {
     Game::SeedRandom(52);
     Script script;
-    script.steps = {
-        {"new-player",
-         [](Game& g) {
-             return g.IsScreenFaderIdle() &&
-                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-         },
-         {},
-         [](Game& g) {
-             g.Type("Rolla");
-             g.PressReturn();
-         }},
-        {"menu", [](Game& g) { return g.OnMenu(); }, {}, [](Game& g) { g.ResumeAt(kRoll); }},
-        {"help",
-         [](Game& g) { return g.Board<Ember::CPuzzleBoard>() != nullptr && HelpShown(g); },
-         {},
-         CloseHelp},
-        {"start",
-         [](Game& g) {
-             return g.Board<Ember::CPuzzleBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
-         },
-         {},
-         {}},
-        {"half-placed",
-         [](Game& g) { return PlayUntil(g, 4); },
-         {},
-         [](Game& g) {
-             // Rest over a loose piece so that its turning arrows show.
-             for (const auto& f : g.Board<Ember::CPuzzleBoard>()->GetPuzzle()->GetFragments())
-                 if (!f->mPlaced) {
-                     const Ember::CVector2 c = f->mObject->GetPosition();
-                     g.MoveTo(static_cast<int>(c.x), static_cast<int>(c.y));
-                     g.Hold(30);
-                     break;
-                 }
-         }},
-        {"hover-arrows", [](Game& g) { return true; }, {}, {}},
-        {"solved",
-         [](Game& g) { return PlayUntil(g, 8) && g.Board<Ember::CPuzzleBoard>()->IsPuzzleSolved(); },
-         {},
-         {}},
-        {"last-word",
-         [](Game& g) { return g.Board<Ember::CPuzzleBoard>() != nullptr && HelpShown(g); },
-         {},
-         CloseHelp},
-        {"menu-after",
-         [](Game& g) { return g.OnMenu(); },
-         {},
-         [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }},
-    };
+    script.steps = minigametest::EnterSteps<Ember::CPuzzleBoard>("Rolla", kRoll);
+    script.steps.insert(
+        script.steps.end(),
+        {
+            {"start",
+             [](Game& g) {
+                 return g.Board<Ember::CPuzzleBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
+             },
+             {},
+             {}},
+            {"half-placed",
+             [](Game& g) { return PlayUntil(g, 4); },
+             {},
+             [](Game& g) {
+                 // Rest over a loose piece so that its turning arrows show.
+                 for (const auto& f : g.Board<Ember::CPuzzleBoard>()->GetPuzzle()->GetFragments())
+                     if (!f->mPlaced) {
+                         const Ember::CVector2 c = f->mObject->GetPosition();
+                         g.MoveTo(static_cast<int>(c.x), static_cast<int>(c.y));
+                         g.Hold(30);
+                         break;
+                     }
+             }},
+            {"hover-arrows", [](Game& g) { return true; }, {}, {}},
+            {"solved",
+             [](Game& g) { return PlayUntil(g, 8) && g.Board<Ember::CPuzzleBoard>()->IsPuzzleSolved(); },
+             {},
+             {}},
+            {"last-word",
+             [](Game& g) { return g.Board<Ember::CPuzzleBoard>() != nullptr && HelpShown(g); },
+             {},
+             CloseHelp},
+            minigametest::QuitStep(),
+        });
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

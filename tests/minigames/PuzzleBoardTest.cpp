@@ -56,13 +56,7 @@ protected:
                       R"(<Object image="images/ep_1/roll/fragment_05.png" pos="200 10" render_queue="5"/>)"
                       R"(</level>)");
     }
-    std::unique_ptr<RollBoard> EnterRoll() {
-        auto board = std::make_unique<RollBoard>(kRoll);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        hudHost.board = board.get();
-        return board;
-    }
+    std::unique_ptr<RollBoard> EnterRoll() { return EnterBoard<RollBoard>(kRoll); }
     bool AllPlaced(const RollBoard& board) const {
         for (const auto& f : board.GetPuzzle()->GetFragments())
             if (!f->mPlaced || f->mObject->GetTopLeft().x != f->mTargetX) return false;
@@ -169,8 +163,7 @@ TEST_P(PuzzleBoardBadFile, OpensWithWhatWasReadAndLogsOnce) {
     EXPECT_TRUE(board->mObjects.empty());
     EXPECT_EQ(board->GetPuzzle(), nullptr);
     EXPECT_TRUE(board->mNextLevelPath.empty());
-    const std::string complaint = std::string("Minigame level file missing or unreadable: ") + kRoll;
-    EXPECT_EQ(std::count(captured.lines().begin(), captured.lines().end(), complaint), 1);
+    EXPECT_EQ(LevelComplaints(captured, kRoll), 1);
     EXPECT_EQ(profile.GetActiveLevel(), kRoll);
 }
 
