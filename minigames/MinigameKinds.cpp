@@ -1,9 +1,12 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
+#include "minigames/FluteMiniGameBoard.h"
 #include "minigames/HeliosKeysBoard.h"
 #include "minigames/MirrorsBoard.h"
 #include "minigames/OpenDoorsBoard.h"
+#include "minigames/PuzzleBoard.h"
 
 namespace Ember {
 
@@ -13,13 +16,18 @@ using Rule = MinigameFrame::SkipRule;
 constexpr Rule kBoth = Rule::CountdownAndAfter;
 constexpr Rule kFirstOnly = Rule::CountdownOnly;
 
+template <class Board> MadeBoard Make(const std::string& levelPath) {
+    auto* board = new Board(levelPath);
+    return MadeBoard{board, board};
+}
+
 std::vector<MinigameKind>& Kinds() {
     // clang-format off
     static std::vector<MinigameKind> kinds = {
-        {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
+        {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, Make<CPuzzleBoard>},
         {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
         {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
-        {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, Make<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, COpenDoorsBoard::Make},
         {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, CMirrorsBoard::Make},
         {12, "aids_temple_doors_minigame", 2200, "aids_temple_doors_help_was_shown_ep5", true,  true,  447, 720, 1.5f, true,  kBoth, {}},
@@ -33,7 +41,7 @@ std::vector<MinigameKind>& Kinds() {
         {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, {}},
         {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, {}},
-        {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, {}},
+        {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, Make<CCardsBoard>},
         {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, {}},
         {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, CHeliosKeysMinigames::Make},
         {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, {}},

@@ -9,6 +9,7 @@
 #include "media/Buffer.h"
 #include "media/EmberProperties.h"
 #include "media/EmberPropertiesWriter.h"
+#include "tools/content/MinigamesEp12.h"
 #include "tools/content/SoundMaker.h"
 
 #include <cmath>
@@ -422,6 +423,7 @@ int main(int argc, char** argv) {
         {"xml_properties_roundtrip_fuzz", PropertyRoundTripSeeds},
         {"zone_file_fuzz", ZoneFileSeeds},
         {"minigame_level_fuzz", MinigameLevelSeeds},
+        {"minigame_level_fuzz", contentgen::MinigameEp12FuzzSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

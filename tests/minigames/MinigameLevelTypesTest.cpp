@@ -83,7 +83,7 @@ TEST_F(MinigameLevelTypesTest, EveryWordBuildsItsKindOrTheStandIn) {
         if (kind.type == kProbeType)
             EXPECT_NE(dynamic_cast<minigametest::ProbeBoard*>(board), nullptr);
         else if (kind.factory)
-            EXPECT_EQ(dynamic_cast<Ember::CPlainBoard*>(board), nullptr);
+            EXPECT_NE(dynamic_cast<Ember::CMinigameBoard*>(board), nullptr);
         else
             EXPECT_NE(dynamic_cast<Ember::CPlainBoard*>(board), nullptr);
         app->DeleteQueuedWidgets();

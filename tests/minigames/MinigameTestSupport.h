@@ -4,6 +4,7 @@
 // file written by the test, on the HUD fixture's recording shell, host, dialog maker and player.
 #include "minigames/MinigameBoard.h"
 #include "tests/scene/HudTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -80,6 +81,19 @@ protected:
         manager.AddWidget(board.get());
         hudHost.board = board.get();
         return board;
+    }
+    // A built board of a kind entered on the widget manager.
+    template <class Board> std::unique_ptr<Board> EnterBoard(const std::string& level) {
+        auto board = std::make_unique<Board>(level);
+        board->Resize(0, 0, 1024, 768);
+        manager.AddWidget(board.get());
+        hudHost.board = board.get();
+        return board;
+    }
+    // The lines logged for a level file that the board could not read.
+    static long LevelComplaints(const testsupport::LogCapture& captured, const std::string& level) {
+        const std::string complaint = "Minigame level file missing or unreadable: " + level;
+        return std::count(captured.lines().begin(), captured.lines().end(), complaint);
     }
     int Count(const std::string& prefix) const {
         return static_cast<int>(

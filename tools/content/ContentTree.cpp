@@ -2,6 +2,7 @@
 
 #include "tools/content/ImageFontMaker.h"
 #include "tools/content/MinigameContent.h"
+#include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
 #include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
@@ -72,6 +73,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteLevels(out);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
+    WriteMinigamesEp12(out);
     WriteMinigamesEp34(out);
     if (written) *written = out.written();
     if (error) {

@@ -2,6 +2,7 @@
 // image lists.
 #include "tools/content/ContentTree.h"
 #include "tools/content/MinigameContent.h"
+#include "tools/content/MinigamesEp12.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
@@ -146,6 +147,8 @@ std::string EncodeTexts() {
     for (const PuzzleText& text : PuzzleCloseUpTexts())
         line(text.id, text.text);
     for (const MinigameText& text : MinigameHelpTexts())
+        line(text.id, text.text);
+    for (const MinigameText& text : MinigameEp12Texts())
         line(text.id, text.text);
     return out;
 }

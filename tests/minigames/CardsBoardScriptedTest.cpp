@@ -1,0 +1,87 @@
+// The card piles played by hand through the whole game on the demo content, entered as a saved
+// game resumes: the help of the first visit is closed, then the two top cards that match are
+// clicked, pair after pair, until the table is clear, and the next level's stand-in leads back to
+// the main menu. Screenshots go to the temporary folder "kaldoran-card-piles".
+#include "tests/minigames/MinigameScript.h"
+
+#include "minigames/CardsBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using scenetest::Script;
+using Game = scenetest::ScriptedGame;
+using minigametest::CloseHelp;
+using minigametest::HelpShown;
+
+const char kCards[] = "data/levels/ep_1/cards_minigame/cards_minigame.xml";
+
+int CardsLeft(const Ember::CardPiles& piles) {
+    int left = 0;
+    for (const auto& pile : piles.GetPiles())
+        left += static_cast<int>(pile.size());
+    return left;
+}
+
+// Clicks the centres of two matching top cards; true once at most `left` cards are left.
+bool PlayUntil(Game& g, int left) {
+    auto* board = g.Board<Ember::CCardsBoard>();
+    if (board == nullptr || !g.NoDialog()) return false;
+    const Ember::CardPiles& piles = board->GetPiles();
+    if (CardsLeft(piles) <= left) return true;
+    const auto& p = piles.GetPiles();
+    for (size_t a = 0; a < p.size(); ++a)
+        for (size_t b = a + 1; b < p.size(); ++b)
+            if (!p[a].empty() && !p[b].empty() && p[a].front()->GetName() == p[b].front()->GetName()) {
+                for (const Ember::CDrawableObject* card : {p[a].front(), p[b].front()}) {
+                    const Ember::CVector2 c = card->GetPosition();
+                    g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
+                }
+                return false;
+            }
+    return false;
+}
+
+class CardPilesRun : public scenetest::ScriptedGameTest {
+protected:
+    CardPilesRun() : ScriptedGameTest("kaldoran-card-piles") {}
+};
+
+TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
+    Script script;
+    script.steps = minigametest::EnterSteps<Ember::CCardsBoard>("Cardia", kCards);
+    script.steps.insert(
+        script.steps.end(),
+        {
+            {"start",
+             [](Game& g) {
+                 return g.Board<Ember::CCardsBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
+             },
+             {},
+             // One card chosen, to see its glow.
+             [](Game& g) {
+                 const Ember::CVector2 c =
+                     g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles()[0].front()->GetPosition();
+                 g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
+                 g.Hold(20);
+             }},
+            {"chosen", [](Game& g) { return true; }, {}, {}},
+            {"half-clear", [](Game& g) { return PlayUntil(g, 8); }, {}, [](Game& g) { g.Hold(40); }},
+            {"half-clear-faded", [](Game& g) { return true; }, {}, {}},
+            {"solved",
+             [](Game& g) {
+                 return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
+                        g.FramesInStep() >= 60;
+             },
+             {},
+             {}},
+            minigametest::QuitStep(),
+        });
+    for (scenetest::Step& step : script.steps)
+        step.timeoutFrames = 6000;
+    Play(script);
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
+}
+
+} // namespace

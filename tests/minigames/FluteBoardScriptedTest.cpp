@@ -1,0 +1,104 @@
+// The flute played by hand through the whole game on the demo content, entered as a saved game
+// resumes: the help of the first visit is closed, each melody is listened to and played back on
+// the note buttons (the first one once with a wrong note, which shows it again), and the next
+// level's stand-in leads back to the main menu. Screenshots go to the temporary folder
+// "kaldoran-flute".
+#include "tests/minigames/MinigameScript.h"
+
+#include "framework/ButtonWidget.h"
+#include "minigames/FluteMiniGameBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using scenetest::Script;
+using Game = scenetest::ScriptedGame;
+using minigametest::CloseHelp;
+using minigametest::HelpShown;
+
+const char kFlute[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
+
+void Press(Game& g, const Ember::ButtonWidget* button) {
+    g.Click(button->X() + button->Width() / 2, button->Y() + button->Height() / 2);
+}
+
+int ButtonOf(const std::string& colour) {
+    for (int id = Ember::FluteSequencer::kFirstNoteButton; id <= Ember::FluteSequencer::kLastNoteButton; ++id)
+        if (Ember::FluteSequencer::ColourOfButton(id) == colour)
+            return id - Ember::FluteSequencer::kFirstNoteButton;
+    return 0;
+}
+
+// During the player's turn: the notes of the current melody on their buttons. True once `left`
+// melodies are left (or the flute is played out).
+bool PlayUntil(Game& g, size_t left) {
+    auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+    if (board == nullptr || !g.NoDialog()) return false;
+    const Ember::FluteSequencer& flute = board->GetSequencer();
+    if (flute.GetMelodies().size() <= left || flute.GetPhase() == 3) return true;
+    if (flute.GetPhase() != 2) return false;
+    for (const std::string& note : flute.GetNoteQueue())
+        Press(g, board->GetNoteButton(ButtonOf(note)));
+    return false;
+}
+
+bool PlayersTurn(Game& g) {
+    auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+    return board != nullptr && g.NoDialog() && board->GetSequencer().GetPhase() == 2;
+}
+
+class FluteRun : public scenetest::ScriptedGameTest {
+protected:
+    FluteRun() : ScriptedGameTest("kaldoran-flute") {}
+};
+
+TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
+    Script script;
+    script.steps = minigametest::EnterSteps<Ember::CFluteMiniGameBoard>("Pan", kFlute);
+    script.steps.insert(script.steps.end(),
+                        {
+                            {"melody-shown",
+                             [](Game& g) {
+                                 auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 return board != nullptr && g.NoDialog() &&
+                                        board->GetSequencer().GetNoteQueue().size() == 1 &&
+                                        board->GetSequencer().GetPhase() == 1;
+                             },
+                             {},
+                             {}},
+                            // A wrong note first: the melody is shown again.
+                            {"players-turn",
+                             PlayersTurn,
+                             {},
+                             [](Game& g) {
+                                 const auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 const int first = ButtonOf(board->GetSequencer().GetNoteQueue().front());
+                                 Press(g, board->GetNoteButton((first + 1) % 4));
+                             }},
+                            {"shown-again",
+                             [](Game& g) {
+                                 auto* board = g.Board<Ember::CFluteMiniGameBoard>();
+                                 return board != nullptr && board->GetSequencer().GetPhase() == 1 &&
+                                        g.FramesInStep() >= 30;
+                             },
+                             {},
+                             {}},
+                            {"second-melody", [](Game& g) { return PlayUntil(g, 2); }, {}, {}},
+                            {"solved",
+                             [](Game& g) {
+                                 return PlayUntil(g, 0) &&
+                                        g.Board<Ember::CFluteMiniGameBoard>()->GetFrame().mSolved &&
+                                        g.FramesInStep() >= 20;
+                             },
+                             {},
+                             {}},
+                            minigametest::QuitStep(),
+                        });
+    for (scenetest::Step& step : script.steps)
+        step.timeoutFrames = 8000;
+    Play(script);
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kFlute));
+}
+
+} // namespace

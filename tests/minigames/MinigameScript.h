@@ -1,0 +1,56 @@
+#pragma once
+// The parts every minigame's whole-game run shares: a new player, the minigame entered from the
+// menu as a saved game resumes there, its help of the first visit closed, and the way out through
+// the main menu's quit button.
+#include "tests/scenes/ScriptedGame.h"
+
+#include "game/CreateUserDialog.h"
+#include "game/HelpDialog.h"
+
+#include <string>
+#include <vector>
+
+namespace minigametest {
+
+using Game = scenetest::ScriptedGame;
+
+// The help dialog with its button shown.
+inline bool HelpShown(Game& g) {
+    auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
+    return help != nullptr && help->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
+}
+
+inline void CloseHelp(Game& g) {
+    Ember::CMyButton* ok = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
+    const int x = ok->X() + ok->Width() / 2, y = ok->Y() + ok->Height() / 2;
+    g.MoveTo(x, y);
+    g.PressAndRelease(x, y);
+}
+
+// A new player of that name, the board of the level entered from the menu and its help closed.
+template <class Board> std::vector<scenetest::Step> EnterSteps(const char* player, const char* level) {
+    return {
+        {"new-player",
+         [](Game& g) {
+             return g.IsScreenFaderIdle() &&
+                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+         },
+         {},
+         [player](Game& g) {
+             g.Type(player);
+             g.PressReturn();
+         }},
+        {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }},
+        {"help", [](Game& g) { return g.Board<Board>() != nullptr && HelpShown(g); }, {}, CloseHelp},
+    };
+}
+
+// Back on the main menu after the next level's stand-in: the game is closed.
+inline scenetest::Step QuitStep() {
+    return {"menu-after",
+            [](Game& g) { return g.OnMenu(); },
+            {},
+            [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }};
+}
+
+} // namespace minigametest

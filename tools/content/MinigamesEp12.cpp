@@ -1,0 +1,502 @@
+// The torn roll of the first episode: a sketch of the wooden horse on parchment, cut into eight
+// numbered pieces that lie round an empty frame on a work table; the piece numbered 5 already
+// lies in its place. The card piles: nine pictures of the Greek camp, each card named and drawn
+// twice, dealt two to a pile so that the piles can be cleared pair by pair.
+#include "tools/content/MinigamesEp12.h"
+
+#include "tools/content/GlyphRenderer.h"
+#include "tools/content/SoundMaker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace contentgen {
+
+namespace {
+
+const char kRollLevel[] = "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml";
+const char kRollPuzzles[] = "data/levels/ep_1/athena_roll_puzzle/puzzles.xml";
+const char kRollImages[] = "images/ep_1/athena_roll_puzzle/";
+const char kYard[] = "data/levels/ep_1/building_yard/building_yard.xml";
+const char kFuzzLevel[] = "data/levels/fuzz/level.xml";
+const char kFuzzSecond[] = "data/levels/fuzz/second.xml";
+const char kFuzzMarker[] = "\n--8<--\n";
+
+constexpr int kRollX = 272, kRollY = 140;
+constexpr int kRollW = 4 * kRollPieceW, kRollH = 2 * kRollPieceH;
+
+uint32_t Parchment(double x, double y) {
+    const double grain =
+        0.5 + 0.25 * std::sin(x / 17.0 + std::sin(y / 23.0) * 3.0) + 0.25 * std::sin(y / 7.0 + x / 61.0);
+    return MixColor(Rgb(214, 188, 140), Rgb(238, 220, 180), grain);
+}
+
+uint32_t TableWood(double x, double y) {
+    const double w =
+        0.5 + 0.3 * std::sin(y / 4.0 + std::sin(x / 60.0) * 2.5) + 0.2 * std::sin(x / 13.0 + y / 80.0);
+    return MixColor(Rgb(70, 42, 20), Rgb(128, 84, 44), w);
+}
+
+// The whole roll: a title, the horse in ink on its wheeled stand, and notes with arrows.
+Canvas Roll() {
+    Canvas c(kRollW, kRollH, 0);
+    c.Shade(Parchment);
+    c.FillRect(0, 0, kRollW, 6, Rgb(170, 130, 80));
+    c.FillRect(0, kRollH - 6, kRollW, 6, Rgb(170, 130, 80));
+    GlyphRenderer title(SerifBoldFont(), 30);
+    title.DrawTextCentered(c, kRollW / 2, 44, "THE WOODEN HORSE", kInk);
+    const uint32_t ink = Rgb(60, 36, 18);
+    // Body, neck, head, legs and the stand with its wheels.
+    c.FillRoundRect(120, 120, 220, 80, 30, WithAlpha(Rgb(150, 96, 48), 0.85));
+    c.FillPolygon({{300, 130}, {340, 70}, {370, 70}, {350, 140}}, WithAlpha(Rgb(150, 96, 48), 0.85));
+    c.FillRoundRect(330, 58, 70, 34, 12, WithAlpha(Rgb(150, 96, 48), 0.85));
+    c.FillCircle(382, 70, 4, ink);
+    for (double x : {140.0, 180.0, 280.0, 320.0})
+        c.FillRect(x, 195, 14, 50, WithAlpha(Rgb(130, 82, 40), 0.9));
+    c.FillRect(100, 245, 280, 14, ink);
+    for (double x : {130.0, 240.0, 350.0}) {
+        c.FillCircle(x, 270, 16, ink);
+        c.FillCircle(x, 270, 7, Parchment(x, 270));
+    }
+    c.DrawLine({120, 150}, {90, 190}, 4, ink);
+    // Notes in the margins.
+    GlyphRenderer note(SerifFont(), 18);
+    note.DrawText(c, 16, 100, "planks", ink);
+    c.DrawLine({70, 104}, {118, 140}, 2, ink);
+    note.DrawText(c, 396, 150, "a door", ink);
+    c.DrawLine({410, 156}, {300, 160}, 2, ink);
+    note.DrawText(c, 396, 230, "wheels", ink);
+    c.DrawLine({420, 236}, {360, 262}, 2, ink);
+    return c;
+}
+
+// One piece of the roll, with its number in a gold seal in the corner.
+Canvas RollPieceImage(const Canvas& roll, int index) {
+    const int x0 = (index % 4) * kRollPieceW, y0 = (index / 4) * kRollPieceH;
+    Canvas c(kRollPieceW, kRollPieceH, 0);
+    for (int y = 0; y < kRollPieceH; ++y)
+        for (int x = 0; x < kRollPieceW; ++x)
+            c.set(x, y, roll.at(x0 + x, y0 + y));
+    // A torn-looking rim: darker near the edges.
+    for (int y = 0; y < kRollPieceH; ++y)
+        for (int x = 0; x < kRollPieceW; ++x) {
+            const int d = std::min(std::min(x, y), std::min(kRollPieceW - 1 - x, kRollPieceH - 1 - y));
+            if (d < 3) c.Blend(x, y, Rgb(120, 86, 50), 0.6 - d * 0.15);
+        }
+    c.FillCircle(kRollPieceW - 18, kRollPieceH - 18, 12, kGold);
+    c.StrokeCircle(kRollPieceW - 18, kRollPieceH - 18, 12, 1.5, kInk);
+    GlyphRenderer digit(SansBoldFont(), 16);
+    digit.DrawTextCentered(c, kRollPieceW - 18, kRollPieceH - 12, std::to_string(index + 1), kInk);
+    return c;
+}
+
+// The work table with the empty frame the roll goes into.
+Canvas RollTable() {
+    Canvas c(1024, 768, 0);
+    c.Shade(TableWood);
+    c.FillRect(kRollX - 10, kRollY - 10, kRollW + 20, kRollH + 20, Rgb(40, 24, 10));
+    c.FillRect(kRollX, kRollY, kRollW, kRollH, Rgb(96, 70, 44));
+    for (int i = 1; i < 4; ++i)
+        c.FillRect(kRollX + i * kRollPieceW, kRollY, 1, kRollH, Rgb(70, 50, 30));
+    c.FillRect(kRollX, kRollY + kRollPieceH, kRollW, 1, Rgb(70, 50, 30));
+    GlyphRenderer face(SerifBoldFont(), 26);
+    face.DrawTextCentered(c, 513, 103, "Athena's roll", kInk);
+    face.DrawTextCentered(c, 512, 102, "Athena's roll", kGoldLight);
+    return c;
+}
+
+// Two curved arrows round the middle, turning clockwise: a press near the centre turns the piece.
+Canvas TurnArrows() {
+    const int size = 72;
+    Canvas c(size, size, kClear);
+    const double cx = size / 2.0, cy = size / 2.0, r = 26;
+    for (double start : {-150.0, 30.0}) {
+        Point last{cx + r * std::cos(start * kPi / 180), cy + r * std::sin(start * kPi / 180)};
+        for (double a = start + 5; a <= start + 110; a += 5) {
+            const Point p{cx + r * std::cos(a * kPi / 180), cy + r * std::sin(a * kPi / 180)};
+            c.DrawLine(last, p, 7, kInk);
+            last = p;
+        }
+        last = {cx + r * std::cos(start * kPi / 180), cy + r * std::sin(start * kPi / 180)};
+        for (double a = start + 5; a <= start + 110; a += 5) {
+            const Point p{cx + r * std::cos(a * kPi / 180), cy + r * std::sin(a * kPi / 180)};
+            c.DrawLine(last, p, 4, kGoldLight);
+            last = p;
+        }
+        const double end = (start + 118) * kPi / 180, back = (start + 100) * kPi / 180;
+        const Point tip{cx + r * std::cos(end), cy + r * std::sin(end)};
+        const Point outer{cx + (r + 9) * std::cos(back), cy + (r + 9) * std::sin(back)};
+        const Point inner{cx + (r - 9) * std::cos(back), cy + (r - 9) * std::sin(back)};
+        c.FillPolygon({tip, outer, inner}, kGoldLight);
+    }
+    return c;
+}
+
+// --- the card piles.
+
+const char kCardsLevel[] = "data/levels/ep_1/cards_minigame/cards_minigame.xml";
+const char kCardsImages[] = "images/ep_1/cards_minigame/";
+const char kShipInside[] = "data/levels/ep_1/agamemnon_ship_inside/agamemnon_ship_inside.xml";
+constexpr int kCardW = 96, kCardH = 124;
+// Where the board looks for the nine piles.
+const Point kCardSlots[9] = {{140, 110}, {470, 120}, {835, 125}, {140, 360}, {470, 360},
+                             {835, 360}, {140, 635}, {470, 635}, {835, 635}};
+
+struct CardPicture {
+    const char* word;
+    uint32_t colour;
+};
+const CardPicture kCardPictures[9] = {
+    {"OWL", Rgb(120, 90, 60)},     {"SHIP", Rgb(40, 90, 150)},   {"HELMET", Rgb(170, 130, 40)},
+    {"AMPHORA", Rgb(180, 90, 40)}, {"SHIELD", Rgb(150, 40, 40)}, {"SPEAR", Rgb(90, 90, 100)},
+    {"OLIVE", Rgb(80, 120, 50)},   {"LYRE", Rgb(130, 70, 140)},  {"SUN", Rgb(220, 160, 20)},
+};
+// Top and bottom picture of each pile: the first pair lies on top of piles 0 and 1, and every
+// pair taken uncovers the next one, so the piles clear in one chain.
+const int kPileTop[9] = {0, 0, 1, 2, 3, 4, 5, 6, 7};
+const int kPileBottom[9] = {1, 2, 3, 4, 5, 6, 7, 8, 8};
+
+std::string CardName(int picture) {
+    std::string word = kCardPictures[picture].word;
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "card_" + word;
+}
+
+void DrawCardSymbol(Canvas& c, int picture, double cx, double cy) {
+    const uint32_t ink = kCardPictures[picture].colour, dark = kInk;
+    switch (picture) {
+    case 0: // owl
+        c.FillEllipse(cx, cy + 4, 22, 28, ink);
+        for (double dx : {-10.0, 10.0}) {
+            c.FillCircle(cx + dx, cy - 6, 8, Rgb(250, 240, 200));
+            c.FillCircle(cx + dx, cy - 6, 3.5, dark);
+        }
+        c.FillPolygon({{cx - 3, cy + 2}, {cx + 3, cy + 2}, {cx, cy + 8}}, Rgb(230, 170, 40));
+        break;
+    case 1: // ship
+        c.FillPolygon({{cx - 30, cy + 8}, {cx + 30, cy + 8}, {cx + 20, cy + 22}, {cx - 20, cy + 22}}, ink);
+        c.FillRect(cx - 2, cy - 28, 4, 36, dark);
+        c.FillPolygon({{cx + 2, cy - 26}, {cx + 24, cy + 2}, {cx + 2, cy + 2}}, Rgb(200, 60, 40));
+        break;
+    case 2: // helmet
+        c.FillEllipse(cx, cy + 2, 22, 24, ink);
+        c.FillRect(cx - 22, cy + 2, 44, 24, kClear);
+        c.FillRect(cx - 22, cy + 2, 10, 22, ink);
+        c.FillRect(cx + 12, cy + 2, 10, 22, ink);
+        c.FillEllipse(cx, cy - 24, 20, 7, Rgb(190, 40, 40));
+        break;
+    case 3: // amphora
+        c.FillEllipse(cx, cy + 6, 18, 22, ink);
+        c.FillRect(cx - 6, cy - 26, 12, 16, ink);
+        c.FillRect(cx - 10, cy - 28, 20, 4, ink);
+        for (double dx : {-12.0, 12.0})
+            c.StrokeCircle(cx + dx, cy - 14, 6, 3, ink);
+        break;
+    case 4: // shield
+        c.FillCircle(cx, cy, 26, ink);
+        c.StrokeCircle(cx, cy, 20, 3, kGoldLight);
+        c.FillCircle(cx, cy, 7, kGoldLight);
+        break;
+    case 5: // spear
+        c.DrawLine({cx - 24, cy + 26}, {cx + 18, cy - 18}, 4, Rgb(120, 80, 40));
+        c.FillPolygon({{cx + 28, cy - 28}, {cx + 12, cy - 20}, {cx + 20, cy - 12}}, ink);
+        break;
+    case 6: // olive branch
+        c.DrawLine({cx - 24, cy + 24}, {cx + 20, cy - 24}, 3, Rgb(110, 80, 40));
+        for (int i = 0; i < 4; ++i) {
+            const double t = 0.2 + i * 0.2;
+            const double x = cx - 24 + 44 * t, y = cy + 24 - 48 * t;
+            c.FillEllipse(x - 9, y - 2, 8, 4, ink);
+            c.FillEllipse(x + 8, y + 3, 8, 4, ink);
+        }
+        c.FillCircle(cx + 6, cy + 4, 4, Rgb(60, 60, 40));
+        break;
+    case 7: // lyre
+        c.DrawLine({cx - 18, cy - 24}, {cx - 14, cy + 20}, 4, ink);
+        c.DrawLine({cx + 18, cy - 24}, {cx + 14, cy + 20}, 4, ink);
+        c.DrawLine({cx - 14, cy + 20}, {cx + 14, cy + 20}, 4, ink);
+        c.DrawLine({cx - 20, cy - 16}, {cx + 20, cy - 16}, 3, ink);
+        for (double dx : {-6.0, 0.0, 6.0})
+            c.DrawLine({cx + dx, cy - 16}, {cx + dx, cy + 20}, 1, dark);
+        break;
+    default: // sun
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * kPi / 6;
+            c.DrawLine({cx + 18 * std::cos(a), cy + 18 * std::sin(a)},
+                       {cx + 28 * std::cos(a), cy + 28 * std::sin(a)}, 3, ink);
+        }
+        c.FillCircle(cx, cy, 15, ink);
+        break;
+    }
+}
+
+// A card: a light face in a coloured rim, the picture and its word.
+Canvas CardImage(int picture) {
+    Canvas c(kCardW, kCardH, kClear);
+    c.FillRoundRect(0, 0, kCardW, kCardH, 10, kInk);
+    c.FillRoundRect(2, 2, kCardW - 4, kCardH - 4, 9, kCardPictures[picture].colour);
+    c.FillRoundRectGradient(7, 7, kCardW - 14, kCardH - 14, 6, Rgb(252, 244, 222), Rgb(232, 216, 184));
+    DrawCardSymbol(c, picture, kCardW / 2.0, 52);
+    GlyphRenderer face(SansBoldFont(), 13);
+    face.DrawTextCentered(c, kCardW / 2, kCardH - 16, kCardPictures[picture].word, kInk);
+    return c;
+}
+
+// A table under a lamp's light with the nine places the piles lie on.
+Canvas CardTable() {
+    Canvas c(1024, 768, 0);
+    c.Shade([](double x, double y) {
+        const double light = std::max(0.0, 1.0 - std::hypot(x - 512, y - 384) / 700);
+        return MixColor(Rgb(26, 50, 34), Rgb(46, 92, 60), light);
+    });
+    for (int slot = 0; slot < 9; ++slot) {
+        const double cx = kCardSlots[slot].x, cy = kCardSlots[slot].y;
+        c.StrokeRoundRect(cx - kCardW / 2.0 - 14, cy - kCardH / 2.0 - 14, kCardW + 28, kCardH + 28, 12, 2,
+                          WithAlpha(kGold, 0.45));
+    }
+    GlyphRenderer face(SerifBoldFont(), 26);
+    face.DrawTextCentered(c, 512 + 1, 246 + 1, "Agamemnon's cards", kInk);
+    face.DrawTextCentered(c, 512, 246, "Agamemnon's cards", kGoldLight);
+    return c;
+}
+
+// The table and the cards, each pile's lower card a little up and left of the upper one.
+std::vector<Object> CardObjects() {
+    const std::string images = kCardsImages;
+    std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
+    for (int slot = 0; slot < 9; ++slot) {
+        const int x = static_cast<int>(kCardSlots[slot].x) - kCardW / 2;
+        const int y = static_cast<int>(kCardSlots[slot].y) - kCardH / 2;
+        objects.push_back({images + CardName(kPileBottom[slot]) + ".png", x - 8, y - 8, 10});
+        objects.push_back({images + CardName(kPileTop[slot]) + ".png", x + 4, y + 4, 11});
+    }
+    return objects;
+}
+
+void WriteCardsMinigame(ContentWriter& out) {
+    const std::string images = kCardsImages;
+    for (int picture = 0; picture < 9; ++picture)
+        out.WritePng(images + CardName(picture) + ".png", CardImage(picture));
+    out.WriteJpeg(images + "background.jpg", CardTable());
+    WriteMinigameLevel(out, {kCardsLevel, "cards_mini_game", CardObjects(), kShipInside});
+    out.Write("sounds/ep_1/cards/click.wav", EncodeWav(MakeNotes({76}, 0.05)));
+    out.Write("sounds/ep_1/cards/click_on_two_right.wav", EncodeWav(MakeNotes({72, 79}, 0.07)));
+}
+
+// --- the flute.
+
+const char kFluteLevel[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
+const char kFluteImages[] = "images/ep_2/flute_mini_game/";
+const char kCyclopsCave[] = "data/levels/ep_2/cyclops_cave/cyclops_cave.xml";
+const char* const kFluteColours[4] = {"blue", "red", "yellow", "green"};
+const uint32_t kFluteColourValues[4] = {Rgb(60, 110, 230), Rgb(220, 50, 40), Rgb(240, 200, 30),
+                                        Rgb(60, 180, 70)};
+const int kFluteHoleX[4] = {409, 560, 720, 870};
+constexpr int kFluteHoleY = 480, kHoleSize = 64;
+
+uint32_t FluteWood(double x, double y) {
+    return MixColor(Rgb(150, 100, 50), Rgb(200, 150, 90), 0.5 + 0.5 * std::sin(x / 23.0 + std::sin(y / 5.0)));
+}
+
+// A flute hole; `colour` fills it with its note's colour, `rim` draws it lit.
+Canvas FluteHole(uint32_t fill, uint32_t rim) {
+    Canvas c(kHoleSize, kHoleSize, kClear);
+    const double m = kHoleSize / 2.0;
+    c.FillCircle(m, m, 26, rim);
+    c.FillCircle(m, m, 21, fill);
+    return c;
+}
+
+Canvas ColouredHole(int colour) {
+    Canvas c = FluteHole(kFluteColourValues[colour], kGoldLight);
+    c.FillCircle(kHoleSize / 2.0 - 6, kHoleSize / 2.0 - 6, 6, WithAlpha(Rgb(255, 255, 255), 0.6));
+    return c;
+}
+
+// An eighth note in the colour.
+Canvas NoteImage(int colour) {
+    Canvas c(56, 72, kClear);
+    const uint32_t ink = kFluteColourValues[colour];
+    c.FillEllipse(20, 56, 15, 11, kInk);
+    c.FillEllipse(20, 56, 12, 8, ink);
+    c.FillRect(31, 6, 5, 50, kInk);
+    c.FillPolygon({{33, 6}, {52, 22}, {50, 30}, {35, 18}}, kInk);
+    c.FillPolygon({{35, 9}, {49, 22}, {48, 26}, {36, 16}}, ink);
+    return c;
+}
+
+// A dark cave with a long wooden flute across it, its four holes where the buttons lie.
+Canvas FluteScene() {
+    Canvas c(1024, 768, 0);
+    c.Shade([](double x, double y) {
+        const double light = std::max(0.0, 1.0 - std::hypot(x - 600, y - 420) / 650);
+        return MixColor(Rgb(18, 14, 12), Rgb(70, 56, 44), light);
+    });
+    c.FillShape(
+        230, 440, 990, 520, [](double x, double y) { return std::hypot((y - 480) / 36.0, 0.0) <= 1.0; },
+        [](double x, double y) { return FluteWood(x, y); });
+    c.FillEllipse(230, 480, 10, 36, Rgb(110, 70, 30));
+    c.FillRect(240, 446, 40, 68, Rgb(120, 80, 40));
+    for (int i = 0; i < 4; ++i)
+        c.FillCircle(kFluteHoleX[i], kFluteHoleY, 27, Rgb(60, 36, 16));
+    GlyphRenderer face(SerifBoldFont(), 30);
+    face.DrawTextCentered(c, 513, 131, "Play the shepherd's tune", kInk);
+    face.DrawTextCentered(c, 512, 130, "Play the shepherd's tune", kGoldLight);
+    GlyphRenderer note(SerifFont(), 20);
+    note.DrawTextCentered(c, 600, 600, "Listen, then play the notes back in the same order", kGoldLight);
+    return c;
+}
+
+// The shown note floats from the flute's mouth to the right and up, wavering, and fades at the end.
+std::string NoteAnimation() {
+    std::string out = "24\n12\n";
+    for (int i = 0; i <= 24; ++i) {
+        const double t = i / 24.0;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.4g %.4g 0 1 1 %.4g\n", 0.25 + 0.55 * t,
+                      -0.12 * t + 0.02 * std::sin(t * 12), t < 0.8 ? 1.0 : (1.0 - t) * 5);
+        out += line;
+    }
+    return out;
+}
+
+std::string FluteMelodies() {
+    const std::vector<std::vector<int>> melodies = {{0, 1, 2}, {3, 0, 1, 3}, {2, 1, 0, 3, 2}};
+    const char* const between[3] = {"1.0", "0.9", "0.8"};
+    const char* const speed[3] = {"1.0", "1.1", "1.2"};
+    std::string notes;
+    for (size_t m = 0; m < melodies.size(); ++m) {
+        std::string children;
+        for (int n : melodies[m])
+            children += Element("note", {{"name", kFluteColours[n]}}, {}, 3);
+        notes +=
+            Element("melody", {{"anim_speed", speed[m]}, {"time_between_notes", between[m]}}, children, 2);
+    }
+    return Element("notes", {}, notes);
+}
+
+void WriteFluteMinigame(ContentWriter& out) {
+    const std::string images = kFluteImages;
+    out.WriteJpeg(images + "background.jpg", FluteScene());
+    out.WritePng(images + "flute_btn.png", FluteHole(Rgb(40, 24, 10), Rgb(110, 70, 30)));
+    out.WritePng(images + "flute_btn_over.png", FluteHole(Rgb(60, 40, 20), kGold));
+    out.WritePng(images + "flute_btn_down.png", FluteHole(Rgb(20, 12, 4), kGoldLight));
+    for (int i = 0; i < 4; ++i) {
+        out.WritePng(images + kFluteColours[i] + "_btn_colored.png", ColouredHole(i));
+        out.WritePng(images + "note_" + kFluteColours[i] + ".png", NoteImage(i));
+    }
+    out.Write("data/animations/ep_2/flute_mini_game/note_0.anm", NoteAnimation());
+    // Green, blue, red and yellow climb a major chord; the fifth is the wrong note's buzz.
+    const int pitches[4] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i)
+        out.Write("sounds/ep_2/flute_mini_game/flute_mini_game_" + std::to_string(i + 1) + ".wav",
+                  EncodeWav(MakeNotes({pitches[i]}, 0.35)));
+    out.Write("sounds/ep_2/flute_mini_game/flute_mini_game_5.wav",
+              EncodeWav(MakeNotes({50, 49}, 0.12, true)));
+    WriteMinigameLevel(out, {kFluteLevel,
+                             "flute_mini_game",
+                             {{images + "background.jpg", 0, 0, 0, {kStill}}},
+                             kCyclopsCave,
+                             {},
+                             FluteMelodies()});
+}
+
+std::vector<Object> RollObjects() {
+    const std::string images = kRollImages;
+    std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
+    for (const RollPiece& piece : RollPieces())
+        objects.push_back({images + piece.name + ".png", piece.startX, piece.startY, 10});
+    return objects;
+}
+
+std::string RollPuzzlesFile() {
+    std::string puzzles;
+    for (const RollPiece& piece : RollPieces())
+        puzzles +=
+            Element("puzzle", {{"image", kRollImages + std::string(piece.name) + ".png"},
+                               {"pos", std::to_string(piece.targetX) + " " + std::to_string(piece.targetY)}});
+    return Root("puzzles", {}, puzzles);
+}
+
+void WriteRollPuzzle(ContentWriter& out) {
+    const std::string images = kRollImages;
+    const Canvas roll = Roll();
+    for (size_t i = 0; i < RollPieces().size(); ++i)
+        out.WritePng(images + RollPieces()[i].name + ".png", RollPieceImage(roll, static_cast<int>(i)));
+    out.WriteJpeg(images + "background.jpg", RollTable());
+    out.WritePng(images + "arrows.png", TurnArrows());
+    out.Write(kRollPuzzles, RollPuzzlesFile());
+    WriteMinigameLevel(
+        out, {kRollLevel, "puzzle", RollObjects(), kYard, {{"deviation", "6"}, {"puzzles", kRollPuzzles}}});
+}
+
+// A level whose root holds its objects, as the tree's roll level does, under the fuzz target's path.
+std::string FuzzLevel(const std::string& word, const std::vector<Attr>& extra,
+                      const std::vector<Object>& objects, const std::string& children = {}) {
+    std::vector<Attr> attrs = {{"level_type", word},
+                               {"background", kFuzzLevel},
+                               {"next_level", "data/levels/main_menu/mainmenu.xml"}};
+    attrs.insert(attrs.end(), extra.begin(), extra.end());
+    std::string inside;
+    if (!objects.empty()) {
+        const std::string list = ObjectList(objects);
+        const size_t open = list.find("<objects>") + 10, close = list.rfind("</objects>");
+        inside = list.substr(open, close - open);
+    }
+    return Root("level", attrs, inside + children);
+}
+
+} // namespace
+
+const std::vector<RollPiece>& RollPieces() {
+    static const std::vector<RollPiece> pieces = [] {
+        // Where the loose pieces lie: round the frame, clear of it and of one another.
+        const int start[8][2] = {{40, 90}, {864, 90},  {40, 330},  {864, 330},
+                                 {0, 0},   {200, 540}, {452, 520}, {704, 540}};
+        std::vector<RollPiece> p;
+        static const char* const names[8] = {"fragment_01", "fragment_02", "fragment_03", "fragment_04",
+                                             "fragment_05", "fragment_06", "fragment_07", "fragment_08"};
+        for (int i = 0; i < 8; ++i) {
+            const int tx = kRollX + (i % 4) * kRollPieceW, ty = kRollY + (i / 4) * kRollPieceH;
+            // The fifth piece starts in its place.
+            const bool fixed = i == 4;
+            p.push_back({names[i], tx, ty, fixed ? tx : start[i][0], fixed ? ty : start[i][1]});
+        }
+        return p;
+    }();
+    return pieces;
+}
+
+const std::vector<MinigameText>& MinigameEp12Texts() {
+    static const std::vector<MinigameText> texts = {
+        {500, "The roll is whole: it shows how to build a great wooden horse. The woodworker should see it."},
+        {4301, "No two top cards match any more. The cards are dealt again."},
+    };
+    return texts;
+}
+
+std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
+    // The kind's place in the table of kinds picks it.
+    auto kind = [](int index) { return std::string(1, static_cast<char>(index)); };
+    const std::string roll =
+        kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
+        kFuzzMarker + RollPuzzlesFile();
+    return {{"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
+            {"valid-flute", kind(3) + FuzzLevel("flute_mini_game", {}, {}, FluteMelodies())},
+            {"valid-roll-puzzle", roll},
+            {"valid-roll-puzzle-no-tolerance",
+             kind(0) + FuzzLevel("puzzle", {{"deviation", "-4.5"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
+                 kFuzzMarker + RollPuzzlesFile()}};
+}
+
+void WriteMinigamesEp12(ContentWriter& out) {
+    WriteRollPuzzle(out);
+    WriteCardsMinigame(out);
+    WriteFluteMinigame(out);
+}
+
+} // namespace contentgen

@@ -1,0 +1,29 @@
+#pragma once
+// The minigames of the first two episodes in the demo tree: their levels, the files their boards
+// read besides, their pictures, sounds and texts.
+#include "tools/content/ContentWriter.h"
+#include "tools/content/MinigameContent.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace contentgen {
+
+void WriteMinigamesEp12(ContentWriter& out);
+// The boards' own texts besides the help texts (the last words, the dead-end notes).
+const std::vector<MinigameText>& MinigameEp12Texts();
+// Seeds of the minigame level fuzz target: a byte that picks the kind, the level in the shape the
+// tree has it, and after the marker line the second file its board reads.
+std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds();
+
+// The torn roll: where each piece belongs and where it lies at the start (top-left corners).
+struct RollPiece {
+    const char* name;
+    int targetX, targetY;
+    int startX, startY;
+};
+inline constexpr int kRollPieceW = 120, kRollPieceH = 160;
+const std::vector<RollPiece>& RollPieces();
+
+} // namespace contentgen
