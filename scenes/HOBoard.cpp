@@ -22,6 +22,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"
@@ -39,7 +40,6 @@ namespace {
 
 const char* const kNamesFont = "fonts/honamesFont.txt";
 const char* const kHiddenNamesFont = "fonts/honamesFontHide.txt";
-const char* const kHintEmitter = "help_particles";
 const char* const kHelpWasFoundFlag = "ho_help_was_found";
 constexpr int kFirstVisitHelpText = 4509;
 // A completed line stays visible this long before the scene reacts to a full list.
@@ -56,10 +56,6 @@ std::vector<std::string> SplitNames(const std::string& text) {
     while (in >> name)
         names.push_back(name);
     return names;
-}
-
-void PlayOnce(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
 }
 
 int ImageWidth(const GraphicsImage* image) {
@@ -85,7 +81,6 @@ void DisableThroughProfile(const std::string& level, const std::string& name, fl
 } // namespace
 
 CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
-    mHintRechargeTime = gCurrentHintTime;
     mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
     LoadLevel();
     RestoreDisabledObjects();
@@ -95,21 +90,13 @@ CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     if (profile != nullptr) profile->SetActiveLevel(mLevelPath);
 
-    for (MP_Emitter*& emitter : mHintEmitters) {
-        emitter = GetBoardShell().AcquireEmitter(kHintEmitter);
-        if (emitter == nullptr) {
-            LogLine("ERROR : no emitter \"help_particles\" for the hint flights");
-            continue;
-        }
-        emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
-        emitter->SetLoopMode(1);
-    }
+    mHud = std::make_unique<HintHud>(*this, HintHudOptions{});
+    // The hint is ready on entry.
+    mHud->SetRechargeTime(gCurrentHintTime);
 
     mHudBackImage = HudImage("images/interface/hud/hud_back");
     mPanelImage = HudImage("images/interface/hud/hud_back_hiddenobjscenes_panel");
-    mHintReloadingImage = HudImage("images/interface/hud/hint_reloading");
     mHelmetImage = HudImage("images/interface/hud/helmet");
-    mEyesImage = HudImage("images/interface/hud/gorgone_ayes");
     mScrollImage = HudImage("images/interface/hud/scroll");
 
     RestoreSavedState();
@@ -143,10 +130,7 @@ CHOBoard::~CHOBoard() {
     for (const auto& flight : mFoundFlights)
         if (flight->GetObject() != nullptr) CountFoundPart(flight->GetObject()->GetName(), false);
     mFoundFlights.clear();
-    for (MP_Emitter*& emitter : mHintEmitters) {
-        if (emitter != nullptr) GetBoardShell().ReleaseEmitter(emitter);
-        emitter = nullptr;
-    }
+    mHud.reset();
     SaveState();
 }
 
@@ -154,8 +138,7 @@ void CHOBoard::ForgetEmitters() {
     CBaseBoard::ForgetEmitters();
     for (const auto& flight : mFoundFlights)
         flight->ForgetEmitter();
-    for (MP_Emitter*& emitter : mHintEmitters)
-        emitter = nullptr;
+    if (mHud) mHud->ForgetTrails();
 }
 
 void CHOBoard::LoadLevel() {
@@ -237,30 +220,18 @@ void CHOBoard::SaveState() {
 
 void CHOBoard::AddedToManager(WidgetManager* manager) {
     CBaseBoard::AddedToManager(manager);
-    // In the corner under the helmet.
-    const EmberImage* hint = HudImage("images/interface/hud/button_hint");
-    mHintButton = MakeHudButton(kHintButtonId, this, "images/interface/hud/button_hint",
-                                "images/interface/hud/button_hint_over", "images/interface/hud/button_hint",
-                                1024 - ImageWidth(hint), 768 - ImageHeight(hint));
-    manager->AddWidget(mHintButton.get());
+    // The hint button in the corner under the helmet, the task-list scroll in the other.
+    mHud->AddButtons(manager, this, kHintButtonId, kTaskButtonId, mHintButton, mTaskButton);
     if (mMenuButton) {
         const GraphicsImage* menu = mMenuButton->mButtonImage;
         mMenuButton->Resize(10, 635, ImageWidth(menu), ImageHeight(menu));
         mMenuButton->mLabel.clear();
     }
-    const int scrollHeight = ImageHeight(HudImage("images/interface/hud/scroll"));
-    mTaskButton =
-        MakeHudButton(kTaskButtonId, this, "images/interface/hud/scroll", "images/interface/hud/scroll_over",
-                      "images/interface/hud/scroll", 0, 768 - scrollHeight);
-    // The scroll's top and right edges are decoration and take no clicks.
-    mTaskButton->SetInsets(0, 25, 25, 0);
-    manager->AddWidget(mTaskButton.get());
 }
 
 void CHOBoard::RemovedFromManager(WidgetManager* manager) {
     CBaseBoard::RemovedFromManager(manager);
-    if (mHintButton) manager->RemoveWidget(mHintButton.get());
-    if (mTaskButton) manager->RemoveWidget(mTaskButton.get());
+    mHud->RemoveButtons(manager);
 }
 
 void CHOBoard::ButtonDepress(int id) {
@@ -269,25 +240,8 @@ void CHOBoard::ButtonDepress(int id) {
         PlayOnce("sounds/game_sounds/button_click");
         UseHint();
     } else if (id == kTaskButtonId && !IsInputBlocked() && mBusyObjects.empty()) {
-        ShowTaskList();
+        mHud->OpenTaskList();
     }
-}
-
-void CHOBoard::ShowTaskList() {
-    mTaskListOpen = true;
-    WorldHost& host = GetWorldHost();
-    if (IsDialogOpen(kCloseUpDialog))
-        if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(0.0f);
-    if (IsDialogOpen(kChestDialog))
-        if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(0.0f);
-    for (CMyButton* button : {mHintButton.get(), mTaskButton.get(), mMenuButton.get()})
-        if (button != nullptr) button->SetMouseVisible(false);
-}
-
-void CHOBoard::HideTaskList() {
-    mTaskListOpen = false;
-    for (CMyButton* button : {mHintButton.get(), mTaskButton.get(), mMenuButton.get()})
-        if (button != nullptr) button->SetMouseVisible(true);
 }
 
 // ---- The list and found objects
@@ -479,7 +433,7 @@ CDrawableObject* CHOBoard::ObjectAtAnyLayer(int x, int y) const {
 
 void CHOBoard::MouseDown(int x, int y, int clickCount) {
     if (mTaskListOpen) {
-        HideTaskList();
+        mHud->CloseTaskList();
         return;
     }
     if (IsDialogOpen(kCloseUpDialog)) {
@@ -712,7 +666,10 @@ void CHOBoard::DrawFoundFlights(Graphics& g) {
 
 void CHOBoard::DrawOverlay(Graphics& g) {
     g.Translate(-g.GetTranslateX(), -g.GetTranslateY());
-    DrawHintIndicator(g);
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetImageFiltering(false);
+    g.SetColorizeImages(false);
+    mHud->DrawIndicator(g, gCurrentHintTime, mPlayTime);
     if (mFeather && mFeather->HasAnimation()) mFeather->DrawNow(g);
     DrawTaskButtonHighlight(g, mTaskButton.get());
     g.SetColorizeImages(false);
@@ -742,16 +699,7 @@ void CHOBoard::DrawOverlay(Graphics& g) {
 // ---- Hints
 
 namespace {
-const char* const kHintAnimation = "data/animations/hint.anm";
-constexpr float kHintStartX[2] = {916.0f, 936.0f};
-constexpr float kHintStartY[2] = {680.0f, 684.0f};
-// Particles are laid down every pixel of the trail, each advanced this many milliseconds.
-constexpr double kTrailStepMs = 15.0;
 constexpr float kGlowStep = 0.02f;
-
-void PlayHintAnimation(CDrawableObject* object) {
-    object->PlayAnimation(kHintAnimation, false, true, false);
-}
 } // namespace
 
 bool CHOBoard::IsFlyingFoundObject(const CDrawableObject* object) const {
@@ -817,153 +765,50 @@ HintTarget CHOBoard::ChooseHintTarget() const {
 void CHOBoard::UseHint() {
     const HintTarget target = ChooseHintTarget();
     if (target.IsEmpty()) return;
-    mHintFlights.clear();
-    if (mHintButton) mHintButton->SetDisabled(true);
-    mHintRechargeTime = 0.0f;
-    for (int i = 0; i < 2; ++i)
-        mHintFlights.emplace_back(target, kHintStartX[i], kHintStartY[i], i + 1);
-    for (MP_Emitter* emitter : mHintEmitters)
-        if (emitter != nullptr) emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
+    mHud->StartFlights(target);
 }
 
 void CHOBoard::UpdateHintFlight(int index) {
-    MP_Emitter* emitter = mHintEmitters[index - 1];
-    auto flight = std::find_if(mHintFlights.begin(), mHintFlights.end(),
-                               [&](const HintFlight& f) { return f.index == index; });
-    if (flight == mHintFlights.end()) {
-        // The last particles of a finished trail play out.
-        if (emitter != nullptr && emitter->GetState() == 2)
-            emitter->Update(static_cast<double>(gGameSettings.fly_hint_speed) * 15.0);
-        return;
+    HintTarget hint;
+    if (!mHud->UpdateFlight(index, hint) || index != 1 || IsFlyingFoundObject(hint.firstObject)) return;
+    if (hint.secondObject != nullptr) {
+        HintHud::PlayHintAnimation(hint.secondObject);
+    } else if (hint.firstObject != nullptr) {
+        if (hint.blink)
+            hint.firstObject->Blink(nullptr, 2);
+        else
+            HintHud::PlayHintAnimation(hint.firstObject);
+    } else if (hint.zone != nullptr) {
+        hint.zone->ShowHint();
+    } else if ((hint.pointX != 0.0f || hint.pointY != 0.0f) && IsDialogOpen(kCloseUpDialog)) {
+        if (WorldCloseUp* closeUp = GetWorldHost().GetCloseUp()) closeUp->PlayOnGroundItemHint();
     }
-    if (emitter != nullptr && emitter->GetState() != 1) emitter->SetState(1);
-    flight->elapsed += gFrameTime;
-    MovePointTowards(&flight->base, flight->target.x, flight->target.y, flight->speed);
-    if (flight->AdvanceToSecondObject() && index == 1) PlayHintAnimation(flight->hint.firstObject);
-    flight->previous = flight->drawn;
-    flight->drawn = flight->base;
-
-    if (flight->elapsed < flight->duration) {
-        const float s = std::sin(flight->elapsed * 3.14f / flight->duration);
-        const float amplitude = Min(flight->duration * 25.0f * s, 100.0f) * s;
-        const CVector2 d = (flight->target - flight->base).GetNormalized();
-        Transform turn;
-        turn.RotateRad(std::acos(Clamp(d.y, -1.0f, 1.0f)));
-        const Matrix3& matrix = turn.GetMatrix();
-        float ax = 0.0f, ay = 0.0f;
-        matrix.TransformPoint(amplitude, 0.0f, ax, ay);
-        const float w = std::sin(flight->elapsed * (index == 1 ? 25.0f : 30.0f)) * 12.0f;
-        float wx = 0.0f, wy = 0.0f;
-        matrix.TransformPoint(w, 0.0f, wx, wy);
-        const float sign = index == 1 ? 1.0f : -1.0f;
-        flight->drawn.x += sign * (wx - ax);
-        flight->drawn.y += sign * (wy - ay);
-        if (emitter != nullptr) {
-            const CVector2 step = flight->drawn - flight->previous;
-            const int n = TruncateToPixel(step.GetLength());
-            const CVector2 u = step.GetNormalized();
-            for (int i = 1; i < n; ++i) {
-                emitter->SetPosition(
-                    MP_POSITION{flight->previous.x + u.x * i, flight->previous.y + u.y * i, 0.0f});
-                emitter->Update(kTrailStepMs);
-            }
-            emitter->SetPosition(MP_POSITION{flight->drawn.x, flight->drawn.y, 0.0f});
-        }
-        return;
-    }
-
-    if (emitter != nullptr) emitter->SetState(2);
-    const HintTarget& hint = flight->hint;
-    if (index == 1 && !IsFlyingFoundObject(hint.firstObject)) {
-        if (hint.secondObject != nullptr) {
-            PlayHintAnimation(hint.secondObject);
-        } else if (hint.firstObject != nullptr) {
-            if (hint.blink)
-                hint.firstObject->Blink(nullptr, 2);
-            else
-                PlayHintAnimation(hint.firstObject);
-        } else if (hint.zone != nullptr) {
-            hint.zone->ShowHint();
-        } else if ((hint.pointX != 0.0f || hint.pointY != 0.0f) && IsDialogOpen(kCloseUpDialog)) {
-            if (WorldCloseUp* closeUp = GetWorldHost().GetCloseUp()) closeUp->PlayOnGroundItemHint();
-        }
-    }
-    mHintFlights.erase(flight);
 }
 
 void CHOBoard::UpdateHintRecharge() {
-    mHintRechargeTime = Clamp(mHintRechargeTime + gFrameTime, 0.0f, gCurrentHintTime);
-    if (mHintRechargeTime >= gCurrentHintTime) {
-        EnableHintButton(mHintButton.get());
-        mGlow += kGlowStep;
-        mPulse += mHintButton && mHintButton->IsOver() ? kGlowStep : -kGlowStep;
-    } else {
-        if (mHintButton) mHintButton->SetDisabled(true);
-        mGlow -= kGlowStep;
-        mPulse -= kGlowStep;
-    }
-    mGlow = Clamp(mGlow, 0.0f, 1.0f);
-    mPulse = Clamp(mPulse, 0.0f, 1.0f);
-}
-
-void CHOBoard::DrawHintIndicator(Graphics& g) {
-    g.SetDrawMode(DRAWMODE_NORMAL);
-    g.SetImageFiltering(false);
-    g.SetColorizeImages(false);
-    if (mHintButton && mHintButton->IsDisabled()) {
-        const int n = static_cast<int>(gHintReloadFrames.size());
-        const int k = gCurrentHintTime > 0 ? static_cast<int>(mHintRechargeTime * n / gCurrentHintTime) : 0;
-        if (k > 0 && k < n) g.DrawImage(gHintReloadFrames[static_cast<size_t>(k)].get(), 875, 619);
-    } else if (mHintReloadingImage != nullptr) {
-        g.DrawImage(mHintReloadingImage, 875, 619);
-    }
-    if (mGlow <= 0 || mEyesImage == nullptr) return;
-    g.SetColorizeImages(true);
-    g.SetDrawMode(DRAWMODE_ADDITIVE);
-    const float m = mPulse != 0 ? 1.0f - std::sin(mPlayTime * 2.5f) * mPulse * 0.6f : 1.0f;
-    g.SetColor(Color{255, 255, 255, static_cast<int>(Clamp(mGlow * 255.0f * m, 0.0f, 255.0f))});
-    g.DrawImage(mEyesImage, 897, 665);
-    g.SetDrawMode(DRAWMODE_NORMAL);
-    g.SetColorizeImages(false);
+    mHud->UpdateRecharge(gCurrentHintTime, kGlowStep);
 }
 
 void CHOBoard::DrawHintFlights(Graphics& g) {
-    if (mHintFlights.empty()) return;
+    if (mHud->GetFlights().empty()) return;
     MP_Device_WRAP::GraphicsScope particleGraphics(g);
-    for (MP_Emitter* emitter : mHintEmitters)
-        if (emitter != nullptr) emitter->Render(1.0f);
+    mHud->RenderTrails();
 }
 
 void CHOBoard::ShowCasualHelper() {
     ++mCasualHelperCounter;
-    int k = 0;
-    auto point = [&](float x, float y) {
-        if (StartParticles(x, y, "casual_mode_helper", false) == nullptr)
-            LogLine("ERROR : no emitter \"casual_mode_helper\" for the casual helper");
-    };
-    for (auto zone = mZones.rbegin(); zone != mZones.rend(); ++zone) {
-        if ((*zone)->IsSkippedFromHelpBlink() || !(*zone)->IsEnabled()) continue;
-        if (k == mCasualHelperCounter) {
-            const CVector2 help = (*zone)->GetHelpPoint();
-            point(help.x, help.y);
-            return;
-        }
-        ++k;
+    CVector2 at;
+    std::string name;
+    if (!FindCasualHelperPoint(
+            mZones, mUsableObjects, [this](const std::string& n) { return FindObject(n); },
+            mCasualHelperCounter, false, at, &name)) {
+        mCasualHelperCounter = -1;
+        return;
     }
-    for (const std::string& name : mUsableObjects) {
-        CDrawableObject* object = FindObject(name);
-        if (object == nullptr || !object->IsVisible()) continue;
-        if (k == mCasualHelperCounter) {
-            CVector2 at = object->GetPosition();
-            if (PathsEqual(mLevelPath, "data/levels/ep_1/canopy_hidden/canopy_hidden.xml") &&
-                name == "arrows")
-                at = CVector2(245.0f, 370.0f);
-            point(at.x, at.y);
-            return;
-        }
-        ++k;
-    }
-    mCasualHelperCounter = -1;
+    if (PathsEqual(mLevelPath, "data/levels/ep_1/canopy_hidden/canopy_hidden.xml") && name == "arrows")
+        at = CVector2(245.0f, 370.0f);
+    if (StartParticles(at.x, at.y, "casual_mode_helper", false) == nullptr)
+        LogLine("ERROR : no emitter \"casual_mode_helper\" for the casual helper");
 }
 
 void RegisterHOBoard() {

@@ -5,7 +5,7 @@
 // dialog or leads to the next level. Usable objects can be dragged onto zones to combine them,
 // and the progress of the scene is kept in the player's profile between visits.
 #include "scene/board/BaseBoard.h"
-#include "scenes/HintFlight.h"
+#include "scene/hints/HintHud.h"
 
 #include <map>
 #include <memory>
@@ -83,8 +83,8 @@ public:
     // between the player and it.
     HintTarget ChooseHintTarget() const;
     void UseHint();
-    const std::vector<HintFlight>& GetHintFlights() const { return mHintFlights; }
-    float GetHintRechargeTime() const { return mHintRechargeTime; }
+    const std::vector<HintFlight>& GetHintFlights() const { return mHud->GetFlights(); }
+    float GetHintRechargeTime() const { return mHud->GetRechargeTime(); }
 
 protected:
     void CountFoundPart(const std::string& name, bool live);
@@ -96,8 +96,6 @@ protected:
     void UpdateReturningObjects();
     void DropDraggedObject();
     void OpenedObjectReaction(CDrawableObject* object);
-    void ShowTaskList();
-    void HideTaskList();
     void DrawHud(Graphics& g);
     void DrawNameList(Graphics& g);
     void DrawReturningObjects(Graphics& g);
@@ -106,11 +104,9 @@ protected:
     void UpdateHintFlight(int index);
     void UpdateHintRecharge();
     void ShowCasualHelper();
-    void DrawHintIndicator(Graphics& g);
     void SaveState();
 
-    std::vector<HintFlight> mHintFlights;
-    MP_Emitter* mHintEmitters[2] = {nullptr, nullptr};
+    std::unique_ptr<HintHud> mHud;
     std::vector<WantedObject> mWantedObjects;
     float mPanelAlpha = 1.0f;
     std::vector<std::unique_ptr<FoundObjectFlight>> mFoundFlights;
@@ -118,19 +114,14 @@ protected:
     int mFoundItemTextId = -1;
     std::unique_ptr<CMyButton> mHintButton;
     std::unique_ptr<CMyButton> mTaskButton;
-    float mHintRechargeTime = 0.0f;
     std::u16string mListText;
     bool mCompletionHandled = false;
     std::map<std::string, std::string> mContainerMap;
     bool mAddFoundItem = true;
     EmberImage* mHudBackImage = nullptr;
     EmberImage* mPanelImage = nullptr;
-    EmberImage* mHintReloadingImage = nullptr;
     EmberImage* mHelmetImage = nullptr;
-    EmberImage* mEyesImage = nullptr;
     EmberImage* mScrollImage = nullptr;
-    float mGlow = 0.0f;
-    float mPulse = 0.0f;
     std::set<CDrawableObject*> mReturningObjects;
     std::set<std::string> mUsableObjects;
     CDrawableObject* mDraggedObject = nullptr;

@@ -20,6 +20,7 @@
 #include "scene/particles/MP_Emitter.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/TransfertZone.h"
+#include "scene/hints/HintHud.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 
@@ -234,29 +235,10 @@ void CSceneCloseUp::ShowCasualHelper() {
 }
 
 bool CSceneCloseUp::GetCasualHelperPoint(int index, CVector2& point) const {
-    int count = 0;
-    for (auto it = mZones.rbegin(); it != mZones.rend(); ++it) {
-        const CTransfertZone& zone = **it;
-        if (zone.IsSkippedFromHelpBlink() || !zone.IsEnabled()) continue;
-        if (count++ == index) {
-            point = zone.GetHelpPoint();
-            return true;
-        }
-    }
-    for (const std::string& name : mOnGroundItems) {
-        const CDrawableObject* object = FindObject(name);
-        // An item whose object is missing still takes its turn, showing nothing.
-        if (object == nullptr) {
-            ++count;
-            continue;
-        }
-        if (!object->IsVisible()) continue;
-        if (count++ == index) {
-            point = object->GetPosition();
-            return true;
-        }
-    }
-    return false;
+    // An item whose object is missing still takes its turn, showing nothing.
+    return FindCasualHelperPoint(
+        mZones, mOnGroundItems, [this](const std::string& name) { return FindObject(name); }, index, true,
+        point);
 }
 
 void CSceneCloseUp::AddHelper(float x, float y) {

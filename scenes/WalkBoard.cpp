@@ -22,12 +22,14 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/hints/HintHud.h"
 #include "scene/hints/PassLevelHintController.h"
 #include "scene/board/TransfertZone.h"
 
@@ -48,38 +50,15 @@ constexpr int kWrongClicksBeforeMessage = 6;
 constexpr int kWrongClickTextId = 3700;
 const char* const kTutorialFlag = "tutorial_was_shown";
 const char* const kItemIconFolder = "images/interface/items_icons/";
-const char* const kTrailEmitterName = "help_particles";
 const char* const kLevelPassItemAnimation = "data/animations/level_pass_item.anm";
 // A close-up of another level than the hint's closes this long after the press.
 constexpr float kHintCloseUpCloseDelay = 0.3f;
 // The toolbar slots glide this fast while a use hint's trail heads for one of them.
 constexpr float kHintSlotMoveSpeed = 6.0f;
 constexpr int kVisibleToolbarSlots = 6;
-// Elapsed milliseconds per trail pixel.
-constexpr double kTrailStepMs = 15.0;
 
 EmberImage* Image(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
-}
-
-void PlayOnce(const std::string& path) {
-    GetWorldHost().PlaySound(path, false, 100, false);
-}
-
-std::unique_ptr<CMyButton> MakeButton(int id, ButtonListener* listener, const std::string& image,
-                                      const std::string& over) {
-    auto button = std::make_unique<CMyButton>(id, listener);
-    button->mButtonImage = Image(image);
-    button->mOverImage = Image(over);
-    button->mDownImage = button->mButtonImage;
-    const int width = button->mButtonImage != nullptr ? button->mButtonImage->GetWidth() : 0;
-    const int height = button->mButtonImage != nullptr ? button->mButtonImage->GetHeight() : 0;
-    button->Resize(0, 0, width, height);
-    return button;
-}
-
-void Park(MP_Emitter* emitter) {
-    if (emitter != nullptr) emitter->SetPosition(MP_POSITION{-100.0f, 900.0f, 0.0f});
 }
 
 // The tutorial's texts and the boxes they are wrapped into.
@@ -103,7 +82,6 @@ CWalkBoard::CWalkBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
     BoardShell& shell = GetBoardShell();
     CUserProfile* profile = shell.GetCurrentUser();
     mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
-    if (profile != nullptr) mHintRechargeTime = profile->GetHintRechargeTime();
     mTaskChangeDisplayOn = true;
 
     mHudBack = std::make_unique<CDrawableObject>("images/interface/hud/hud_back");
@@ -113,11 +91,11 @@ CWalkBoard::CWalkBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
     const float hudHeight = static_cast<float>(mHudBack->GetCellHeight());
     mHudBack->SetPosition(hudWidth / 2.0f, 768.0f - hudHeight + 1.0f + hudHeight / 2.0f);
     mHelmetImage = Image("images/interface/hud/helmet");
-    mHintReadyImage = Image("images/interface/hud/hint_reloading");
-    mGorgonEyesImage = Image("images/interface/hud/gorgone_ayes");
     mTutorialImage = Image("images/ep_1/troy_day/tutorial");
-    mTrailEmitter1 = AcquireTrailEmitter();
-    mTrailEmitter2 = AcquireTrailEmitter();
+    HintHudOptions hud;
+    hud.stopTrailsWhenTaken = true;
+    mHud = std::make_unique<HintHud>(*this, hud);
+    if (profile != nullptr) mHud->SetRechargeTime(profile->GetHintRechargeTime());
 
     ReadLevelRoot();
 
@@ -147,36 +125,18 @@ CWalkBoard::CWalkBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
 CWalkBoard::~CWalkBoard() {
     if (mProfile != nullptr && GetBoardShell().GetCurrentUser() == mProfile) {
         StoreOpenedObjects();
-        mProfile->SetHintRechargeTime(mHintRechargeTime);
+        mProfile->SetHintRechargeTime(mHud->GetRechargeTime());
     }
     mHintController1.reset();
     mHintController2.reset();
     mLevelPassEffect.reset();
-    for (MP_Emitter* emitter : {mTrailEmitter1, mTrailEmitter2}) {
-        if (emitter == nullptr) continue;
-        emitter->SetState(0);
-        GetBoardShell().ReleaseEmitter(emitter);
-    }
+    mHud.reset();
     mHudBack.reset();
 }
 
 void CWalkBoard::ForgetEmitters() {
     CBaseBoard::ForgetEmitters();
-    mTrailEmitter1 = nullptr;
-    mTrailEmitter2 = nullptr;
-}
-
-MP_Emitter* CWalkBoard::AcquireTrailEmitter() {
-    MP_Emitter* emitter = GetBoardShell().AcquireEmitter(kTrailEmitterName);
-    if (emitter == nullptr) {
-        LogLine(std::string("Walking board: no emitter \"") + kTrailEmitterName +
-                "\", hint trails stay dark");
-        return nullptr;
-    }
-    Park(emitter);
-    emitter->SetState(0);
-    emitter->SetLoopMode(1);
-    return emitter;
+    if (mHud) mHud->ForgetTrails();
 }
 
 void CWalkBoard::ReadLevelRoot() {
@@ -236,17 +196,7 @@ void CWalkBoard::StoreOpenedObjects() {
 
 void CWalkBoard::AddedToManager(WidgetManager* manager) {
     CBaseBoard::AddedToManager(manager);
-    mHintButton = MakeButton(kHintButtonId, this, "images/interface/hud/button_hint",
-                             "images/interface/hud/button_hint_over");
-    mHintButton->Resize(1024 - mHintButton->Width(), 768 - mHintButton->Height(), mHintButton->Width(),
-                        mHintButton->Height());
-    mTaskListButton = MakeButton(kTaskListButtonId, this, "images/interface/hud/scroll",
-                                 "images/interface/hud/scroll_over");
-    mTaskListButton->Resize(0, 768 - mTaskListButton->Height(), mTaskListButton->Width(),
-                            mTaskListButton->Height());
-    mTaskListButton->SetInsets(0, 25, 25, 0);
-    manager->AddWidget(mHintButton.get());
-    manager->AddWidget(mTaskListButton.get());
+    mHud->AddButtons(manager, this, kHintButtonId, kTaskListButtonId, mHintButton, mTaskListButton);
     if (mMenuButton) {
         mMenuButton->Resize(10, 635, mMenuButton->Width(), mMenuButton->Height());
         mMenuButton->mLabel.clear();
@@ -257,8 +207,7 @@ void CWalkBoard::AddedToManager(WidgetManager* manager) {
 
 void CWalkBoard::RemovedFromManager(WidgetManager* manager) {
     CBaseBoard::RemovedFromManager(manager);
-    for (CMyButton* button : {mHintButton.get(), mTaskListButton.get()})
-        if (button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
+    mHud->RemoveButtons(manager);
 }
 
 void CWalkBoard::ButtonPress(int id) {
@@ -274,7 +223,7 @@ void CWalkBoard::ButtonDepress(int id) {
         PlayOnce("sounds/game_sounds/button_click");
         UseHint();
     } else if (id == kTaskListButtonId) {
-        OpenTaskList();
+        mHud->OpenTaskList();
     }
 }
 
@@ -282,26 +231,6 @@ void CWalkBoard::ButtonMouseMove(int id, int x, int y) {
     mHoveredObject = nullptr;
     mHoveredZone = nullptr;
     mHoveredToolbarItem = GetToolbarItemUnderCursor();
-}
-
-void CWalkBoard::SetHudButtonsReact(bool react) {
-    for (CMyButton* button : {mHintButton.get(), mTaskListButton.get(), mMenuButton.get()})
-        if (button != nullptr) button->SetMouseVisible(react);
-}
-
-void CWalkBoard::OpenTaskList() {
-    mTaskListOpen = true;
-    WorldHost& host = GetWorldHost();
-    if (IsDialogOpen(kCloseUpDialog))
-        if (WorldCloseUp* closeUp = host.GetCloseUp()) closeUp->Close(0.0f);
-    if (IsDialogOpen(kChestDialog))
-        if (WorldCloseUp* chest = host.GetChestCloseUp()) chest->Close(0.0f);
-    SetHudButtonsReact(false);
-}
-
-void CWalkBoard::CloseTaskList() {
-    mTaskListOpen = false;
-    SetHudButtonsReact(true);
 }
 
 // ---- Update
@@ -578,7 +507,7 @@ void CWalkBoard::MouseDown(int x, int y, int clickCount) {
     mTutorialShowing = false;
     if (mTutorialAlpha > 0) return;
     if (mTaskListOpen) {
-        CloseTaskList();
+        mHud->CloseTaskList();
         return;
     }
     if (!mPendingLevelPath.empty() || IsInputBlocked()) return;
@@ -743,7 +672,7 @@ int CWalkBoard::CountFlyingItems() {
 
 void CWalkBoard::ChangeLevelKeepHintTimer(const std::string& path) {
     ChangeLevel(path, 0.0f);
-    if (mProfile != nullptr) mProfile->SetHintRechargeTime(mHintRechargeTime);
+    if (mProfile != nullptr) mProfile->SetHintRechargeTime(mHud->GetRechargeTime());
 }
 
 // ---- Hints
@@ -755,8 +684,7 @@ float CWalkBoard::GetHintTime() const {
 
 void CWalkBoard::UseHint() {
     if (FindFirstEnabledHint() == nullptr) return;
-    Park(mTrailEmitter1);
-    Park(mTrailEmitter2);
+    mHud->ParkTrails();
     mHintController1.reset();
     mHintController2.reset();
     mHintController1 = std::make_unique<CPassLevelHintController>(916.0f, 680.0f);
@@ -778,8 +706,7 @@ void CWalkBoard::UseHint() {
             chest->Close(0.0f);
 
     if (!walkHint) {
-        if (mHintButton) mHintButton->SetDisabled(true);
-        mHintRechargeTime = 0.0f;
+        mHud->StartRecharge();
     }
     if (hint == nullptr) return;
     if (const int textId = mHintController1->GetTakeHintText(); textId != -1) {
@@ -795,7 +722,7 @@ void CWalkBoard::UpdateHintPath(int controller) {
         if (mLevelPassEffect->animation->IsFinished()) mLevelPassEffect.reset();
     }
     std::unique_ptr<CPassLevelHintController>& hint = controller == 1 ? mHintController1 : mHintController2;
-    MP_Emitter* emitter = controller == 1 ? mTrailEmitter1 : mTrailEmitter2;
+    MP_Emitter* emitter = mHud->GetTrailEmitter(controller);
     if (!hint) return;
     hint->segmentTime += gFrameTime;
     if (hint->pathPoints.empty()) {
@@ -807,93 +734,66 @@ void CWalkBoard::UpdateHintPath(int controller) {
     if (emitter != nullptr && emitter->GetState() != 1) emitter->SetState(1);
 
     const bool useHint = hint->GetCurrentHint() == &hint->useSlot;
-    if (useHint && hint->pathPoints.size() == 2) {
-        // The trail still heads for the item's toolbar slot: the slot is scrolled into view and
-        // the point follows it.
-        mSlotMoveSpeed = kHintSlotMoveSpeed;
-        const int index =
-            mProfile != nullptr ? FindItemIndex(mProfile->GetItems(), hint->useSlot.chosenItem) : -1;
-        if (index + mToolbarScroll >= kVisibleToolbarSlots) {
-            mToolbarScroll = kVisibleToolbarSlots - 1 - index;
-            for (CPassLevelHintController* each : {mHintController1.get(), mHintController2.get()})
-                if (each != nullptr) each->step = gGameSettings.fly_hint_speed / 2.0f;
-        } else if (index + mToolbarScroll < 0 && index >= 0) {
-            // An item the player does not hold has no slot to bring into view; the scroll stays
-            // 0 or below.
-            mToolbarScroll = -index;
-        }
-        hint->pathPoints.front() = Ember::GetToolbarSlotPosition(index + mToolbarScroll, 0.0f);
-    }
-
+    if (useHint && hint->pathPoints.size() == 2) FollowHintSlot(*hint);
     const CVector2 target = hint->pathPoints.front();
-    if (MovePointTowards(&hint->guidePoint, target.x, target.y, hint->step)) {
-        hint->step = gGameSettings.fly_hint_speed;
-        hint->pathPoints.pop_front();
-        hint->segmentTime = 0.0f;
-        if (!hint->pathPoints.empty()) {
-            // Both trails time their segments by the first one's speed while it runs.
-            const float speed = mHintController1 ? mHintController1->step : hint->step;
-            const CVector2 toNext = hint->pathPoints.front() - hint->guidePoint;
-            hint->segmentDuration = toNext.GetLength() / (speed * 100.0f);
-            hint->direction = toNext.GetNormalized();
-            hint->side = -hint->side;
-            if (controller == 1 && useHint) {
-                mLevelPassEffect = std::make_unique<LevelPassEffect>();
-                mLevelPassEffect->itemName = hint->useSlot.chosenItem;
-                mLevelPassEffect->animation = std::make_unique<CMeshAnimation>(kLevelPassItemAnimation);
-                mLevelPassEffect->animation->SetLooped(false);
-                if (StartParticles(hint->guidePoint.x, hint->guidePoint.y, "help_particles_ring", false) ==
-                    nullptr)
-                    LogLine("Walking board: no emitter \"help_particles_ring\"");
-            }
-        }
-    }
+    if (MovePointTowards(&hint->guidePoint, target.x, target.y, hint->step))
+        StartNextHintSegment(controller, *hint, useHint);
+    SwingHintTrail(controller, *hint);
+}
 
+void CWalkBoard::FollowHintSlot(CPassLevelHintController& hint) {
+    // The trail still heads for the item's toolbar slot: the slot is scrolled into view and the
+    // point follows it.
+    mSlotMoveSpeed = kHintSlotMoveSpeed;
+    const int index = mProfile != nullptr ? FindItemIndex(mProfile->GetItems(), hint.useSlot.chosenItem) : -1;
+    if (index + mToolbarScroll >= kVisibleToolbarSlots) {
+        mToolbarScroll = kVisibleToolbarSlots - 1 - index;
+        for (CPassLevelHintController* each : {mHintController1.get(), mHintController2.get()})
+            if (each != nullptr) each->step = gGameSettings.fly_hint_speed / 2.0f;
+    } else if (index + mToolbarScroll < 0 && index >= 0) {
+        // An item the player does not hold has no slot to bring into view; the scroll stays 0 or
+        // below.
+        mToolbarScroll = -index;
+    }
+    hint.pathPoints.front() = Ember::GetToolbarSlotPosition(index + mToolbarScroll, 0.0f);
+}
+
+void CWalkBoard::StartNextHintSegment(int controller, CPassLevelHintController& hint, bool useHint) {
+    hint.step = gGameSettings.fly_hint_speed;
+    hint.pathPoints.pop_front();
+    hint.segmentTime = 0.0f;
+    if (hint.pathPoints.empty()) return;
+    // Both trails time their segments by the first one's speed while it runs.
+    const float speed = mHintController1 ? mHintController1->step : hint.step;
+    const CVector2 toNext = hint.pathPoints.front() - hint.guidePoint;
+    hint.segmentDuration = toNext.GetLength() / (speed * 100.0f);
+    hint.direction = toNext.GetNormalized();
+    hint.side = -hint.side;
+    if (controller != 1 || !useHint) return;
+    mLevelPassEffect = std::make_unique<LevelPassEffect>();
+    mLevelPassEffect->itemName = hint.useSlot.chosenItem;
+    mLevelPassEffect->animation = std::make_unique<CMeshAnimation>(kLevelPassItemAnimation);
+    mLevelPassEffect->animation->SetLooped(false);
+    if (StartParticles(hint.guidePoint.x, hint.guidePoint.y, "help_particles_ring", false) == nullptr)
+        LogLine("Walking board: no emitter \"help_particles_ring\"");
+}
+
+void CWalkBoard::SwingHintTrail(int controller, CPassLevelHintController& hint) {
     // The trail bends to one side over the segment and trembles a little, each trail its own way.
-    Transform turn;
-    turn.RotateRad(std::acos(std::clamp(hint->direction.y, -1.0f, 1.0f)));
-    const float duration = hint->segmentDuration;
+    const float duration = hint.segmentDuration;
     // A segment of no length has no bend (and would divide by zero).
-    const float bend = duration > 0.0f
-                           ? std::sin(hint->segmentTime * 3.14f / duration) * duration * 25.0f * hint->side
-                           : 0.0f;
-    const float tremble = std::sin(hint->segmentTime * (controller == 1 ? 25.0f : 30.0f)) * 12.0f;
-    CVector2 bendOffset, trembleOffset;
-    turn.GetMatrix().TransformPoint(bend, 0.0f, bendOffset.x, bendOffset.y);
-    turn.GetMatrix().TransformPoint(tremble, 0.0f, trembleOffset.x, trembleOffset.y);
-    hint->trailPoint = controller == 1 ? hint->guidePoint - bendOffset + trembleOffset
-                                       : hint->guidePoint + bendOffset - trembleOffset;
-
-    // Particles along every pixel between the last trail point and this one keep the trail whole.
-    const CVector2 from = hint->previousTrailPoint;
-    const CVector2 along = hint->trailPoint - from;
-    const int pixels = static_cast<int>(along.GetLength());
-    const CVector2 unit = along.GetNormalized();
-    if (emitter != nullptr) {
-        for (int i = 1; i < pixels; ++i) {
-            emitter->SetPosition(MP_POSITION{from.x + unit.x * i, from.y + unit.y * i, 0.0f});
-            emitter->Update(kTrailStepMs);
-        }
-    }
-    hint->previousTrailPoint = hint->trailPoint;
+    const float bend =
+        duration > 0.0f ? std::sin(hint.segmentTime * 3.14f / duration) * duration * 25.0f * hint.side : 0.0f;
+    const CVector2 bendOffset = HintHud::Across(hint.direction, bend);
+    const CVector2 trembleOffset = HintHud::Across(hint.direction, HintHud::Wobble(hint.segmentTime, controller));
+    hint.trailPoint = controller == 1 ? hint.guidePoint - bendOffset + trembleOffset
+                                      : hint.guidePoint + bendOffset - trembleOffset;
+    mHud->LayTrail(controller, hint.previousTrailPoint, hint.trailPoint);
+    hint.previousTrailPoint = hint.trailPoint;
 }
 
 void CWalkBoard::UpdateHintRecharge() {
-    const float hintTime = GetHintTime();
-    mHintRechargeTime = std::clamp(mHintRechargeTime + gFrameTime, 0.0f, hintTime);
-    const float step = 2.0f * gFrameTime;
-    if (mHintRechargeTime >= hintTime) {
-        EnableHintButton(mHintButton.get());
-        mHintGlow += step;
-        const bool over = mHintButton && mHintButton->IsOver();
-        mHintPulse += over ? step : -step;
-    } else {
-        if (mHintButton) mHintButton->SetDisabled(true);
-        mHintGlow -= step;
-        mHintPulse -= step;
-    }
-    mHintGlow = std::clamp(mHintGlow, 0.0f, 1.0f);
-    mHintPulse = std::clamp(mHintPulse, 0.0f, 1.0f);
+    mHud->UpdateRecharge(GetHintTime(), 2.0f * gFrameTime);
 }
 
 void CWalkBoard::ShowCasualHelper() {
@@ -914,24 +814,9 @@ void CWalkBoard::ShowCasualHelper() {
 }
 
 bool CWalkBoard::GetCasualHelperPoint(int index, CVector2& point) const {
-    int count = 0;
-    for (auto it = mZones.rbegin(); it != mZones.rend(); ++it) {
-        const CTransfertZone& zone = **it;
-        if (!zone.IsEnabled() || zone.IsSkippedFromHelpBlink()) continue;
-        if (count++ == index) {
-            point = zone.GetHelpPoint();
-            return true;
-        }
-    }
-    for (const std::string& name : mOnGroundItems) {
-        const CDrawableObject* object = FindObject(name);
-        if (object == nullptr || !object->IsVisible()) continue;
-        if (count++ == index) {
-            point = object->GetPosition();
-            return true;
-        }
-    }
-    return false;
+    return FindCasualHelperPoint(
+        mZones, mOnGroundItems, [this](const std::string& name) { return FindObject(name); }, index, false,
+        point);
 }
 
 // ---- Drawing
@@ -950,31 +835,9 @@ void CWalkBoard::Draw(Graphics& g) {
     DrawToolbar(g, mHudOffset, pass, mHudBack.get(), 1.0f);
 }
 
-void CWalkBoard::DrawHintButtonPicture(Graphics& g) {
-    if (mHintButton && mHintButton->IsDisabled()) {
-        const int frames = static_cast<int>(gHintReloadFrames.size());
-        const float hintTime = GetHintTime();
-        const int index = hintTime > 0 ? static_cast<int>(mHintRechargeTime * frames / hintTime) : 0;
-        if (index > 0 && index < frames)
-            g.DrawImage(gHintReloadFrames[static_cast<size_t>(index)].get(), 875, 619);
-    } else if (mHintReadyImage != nullptr) {
-        g.DrawImage(mHintReadyImage, 875, 619);
-    }
-    if (mHintGlow > 0 && mGorgonEyesImage != nullptr) {
-        float a = 1.0f;
-        if (mHintPulse != 0) a = 1.0f - std::sin(2.5f * mPlayTime) * mHintPulse * 0.6f;
-        g.SetDrawMode(DRAWMODE_ADDITIVE);
-        g.SetColorizeImages(true);
-        g.SetColor(Color{255, 255, 255, std::clamp(static_cast<int>(mHintGlow * 255.0f * a), 0, 255)});
-        g.DrawImage(mGorgonEyesImage, 897, 665);
-        g.SetColorizeImages(false);
-        g.SetDrawMode(DRAWMODE_NORMAL);
-    }
-}
-
 void CWalkBoard::DrawOverlay(Graphics& g) {
     const bool viewOpen = IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog);
-    DrawHintButtonPicture(g);
+    mHud->DrawIndicator(g, GetHintTime(), mPlayTime);
     if (mHelmetImage != nullptr)
         g.DrawImage(mHelmetImage, 1024 - mHelmetImage->GetWidth(), 768 - mHelmetImage->GetHeight());
     if (mFeather->HasAnimation()) mFeather->Draw(g, mFeather->GetRenderQueue(), 1.0f);
@@ -993,8 +856,7 @@ void CWalkBoard::DrawOverlay(Graphics& g) {
 }
 
 void CWalkBoard::DrawHintPath(Graphics& g) {
-    for (MP_Emitter* emitter : {mTrailEmitter1, mTrailEmitter2})
-        if (emitter != nullptr) emitter->Render(1.0f);
+    mHud->RenderTrails();
 }
 
 void CWalkBoard::DrawHeldItem(Graphics& g) {

@@ -7,6 +7,7 @@
 // button, the first-time tutorial and the casual wrong-click message, and writes the opened
 // objects and the hint recharge back to the player's profile when the level is left.
 #include "scene/board/BaseBoard.h"
+#include "scene/hints/HintHud.h"
 #include "scene/board/SceneGlobals.h"
 
 #include <memory>
@@ -98,9 +99,9 @@ public:
 
     // State the scene shows, for the story, the close-ups and the tests.
     float GetHudOffset() const { return mHudOffset; }
-    float GetHintRechargeTime() const { return mHintRechargeTime; }
-    float GetHintGlow() const { return mHintGlow; }
-    float GetHintPulse() const { return mHintPulse; }
+    float GetHintRechargeTime() const { return mHud->GetRechargeTime(); }
+    float GetHintGlow() const { return mHud->GetGlow(); }
+    float GetHintPulse() const { return mHud->GetPulse(); }
     int GetCasualHelperIndex() const { return mCasualHelperIndex; }
     bool IsTutorialShowing() const { return mTutorialShowing; }
     float GetTutorialAlpha() const { return mTutorialAlpha; }
@@ -137,16 +138,17 @@ private:
     void UpdateWrongClickMessage();
     void ShowCutSceneSummary();
     void DrawTutorial(Graphics& g);
-    void DrawHintButtonPicture(Graphics& g);
-    // Emitters taken from the pool are checked: a name the pool lacks gives no effect.
-    MP_Emitter* AcquireTrailEmitter();
-    void SetHudButtonsReact(bool react);
+    // One update of the trail's swing and wobble, and its particles laid along it.
+    void SwingHintTrail(int controller, CPassLevelHintController& hint);
+    // The trail heading for the use hint's item keeps its toolbar slot in view and follows it.
+    void FollowHintSlot(CPassLevelHintController& hint);
+    // The trail reached a waypoint: it sets out for the next one, or has arrived.
+    void StartNextHintSegment(int controller, CPassLevelHintController& hint, bool useHint);
 
     CUserProfile* mProfile = nullptr;
     std::unique_ptr<CDrawableObject> mHudBack;
     std::set<std::string> mOnGroundItems;
-    MP_Emitter* mTrailEmitter1 = nullptr;
-    MP_Emitter* mTrailEmitter2 = nullptr;
+    std::unique_ptr<HintHud> mHud;
     std::string mHoveredToolbarItem;
     std::string mHeldItem;
     EmberImage* mHeldIcon = nullptr;
@@ -155,7 +157,6 @@ private:
     float mHeldIconAlpha = 0.0f;
     std::unique_ptr<CMyButton> mHintButton;
     std::unique_ptr<CMyButton> mTaskListButton;
-    float mHintRechargeTime = 0.0f;
     std::unique_ptr<CPassLevelHintController> mHintController1;
     std::unique_ptr<CPassLevelHintController> mHintController2;
     std::unique_ptr<LevelPassEffect> mLevelPassEffect;
@@ -164,10 +165,6 @@ private:
     float mHudIdleTime = 0.0f;
     bool mHudForcedShow = false;
     EmberImage* mHelmetImage = nullptr;
-    EmberImage* mHintReadyImage = nullptr;
-    EmberImage* mGorgonEyesImage = nullptr;
-    float mHintGlow = 0.0f;
-    float mHintPulse = 0.0f;
     float mCasualHelperTimer = 15.0f;
     bool mCasualMode = false;
     int mCasualHelperIndex = 0;

@@ -411,6 +411,9 @@ protected:
     std::unique_ptr<HelpLine> mHelpLine;
 
 private:
+    // The hint HUD that the scene kinds carry works the task list and the HUD buttons.
+    friend class HintHud;
+
     // Puts the flight's item into the inventory and its object out of the level, as the flight
     // asked, and deletes it.
     void CompleteFlight(size_t index);

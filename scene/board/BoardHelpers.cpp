@@ -1,10 +1,15 @@
 #include "scene/board/BoardHelpers.h"
 
+#include "scene/board/BaseBoard.h"
 #include "game/GameUtil.h"
 #include "game/DataPath.h"
 #include "game/WorldHost.h"
 
 namespace Ember {
+
+CBaseBoard* CurrentBoard() {
+    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
+}
 
 void PlayOnce(const std::string& sound) {
     if (!sound.empty()) GetWorldHost().PlaySound(sound, false, 100, false);

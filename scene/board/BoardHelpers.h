@@ -6,9 +6,14 @@
 
 namespace Ember {
 
+class CBaseBoard;
+
 // The cursor kinds of the game's cursor set that boards switch between.
 constexpr int kCursorPointer = 0;
 constexpr int kCursorPointerDisabled = 1;
+
+// The board the game shows now, when it is a scene board; null otherwise.
+CBaseBoard* CurrentBoard();
 
 // Plays a sound once, unlooped at full volume; an empty path plays nothing.
 void PlayOnce(const std::string& sound);

@@ -329,6 +329,15 @@ private:
     void NewAnimation(const std::string& path);
     // A new animation anchored where the object is drawn.
     void StartAnimation(const std::string& path, bool loop, bool transforms);
+    // The steps of an update, in their order.
+    void UpdateWhileHidden();
+    bool WaitsForDelays();
+    void UpdateMove();
+    void UpdateBlink();
+    void UpdateScale();
+    void UpdateAnimations();
+    void UpdateFades();
+    void UpdateScroll();
     void UpdateCells();
     void CellRunEnded(int total);
     void AnimationEnded();

@@ -1,4 +1,4 @@
-#include "scenes/HintFlight.h"
+#include "scene/hints/HintFlight.h"
 
 #include "game/StartupData.h"
 #include "scene/board/DrawableObject.h"
