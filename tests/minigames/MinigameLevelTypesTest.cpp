@@ -82,6 +82,8 @@ TEST_F(MinigameLevelTypesTest, EveryWordBuildsItsKindOrTheStandIn) {
         EXPECT_TRUE(Ember::PathsEqual(board->GetLevelPath(), path));
         if (kind.type == kProbeType)
             EXPECT_NE(dynamic_cast<minigametest::ProbeBoard*>(board), nullptr);
+        else if (kind.factory)
+            EXPECT_NE(dynamic_cast<Ember::CMinigameBoard*>(board), nullptr);
         else
             EXPECT_NE(dynamic_cast<Ember::CPlainBoard*>(board), nullptr);
         app->DeleteQueuedWidgets();

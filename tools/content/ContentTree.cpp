@@ -2,6 +2,7 @@
 
 #include "tools/content/ImageFontMaker.h"
 #include "tools/content/MinigameContent.h"
+#include "tools/content/MinigamesEp67.h"
 #include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
 
@@ -71,6 +72,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteLevels(out);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
+    WriteMinigamesEp67(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();
