@@ -117,13 +117,9 @@ struct BoardScene {
     bool ok = false;
 };
 
-BoardScene& TheBoardScene() {
-    static BoardScene scene;
-    return scene;
-}
 
 void BoardFrame_Engine(benchmark::State& state) {
-    BoardScene& s = TheBoardScene();
+    BoardScene s;
     if (!s.ok) {
         state.SkipWithError("no images");
         return;
@@ -137,7 +133,7 @@ void BoardFrame_Engine(benchmark::State& state) {
 }
 
 void BoardFrame_Raw(benchmark::State& state) {
-    BoardScene& s = TheBoardScene();
+    BoardScene s;
     if (!s.ok) {
         state.SkipWithError("no images");
         return;

@@ -106,17 +106,8 @@ struct FontScene {
     std::vector<SDL_Rect> sources, places;
 };
 
-// The scene, with its window made the one that drawing is set up for: other benchmarks of the
-// same run open windows of their own.
-FontScene& TheScene() {
-    static FontScene scene;
-    scene.window.makeCurrent();
-    Ember::Graphics::SetScreenSize(1024, 768);
-    return scene;
-}
-
 void DrawImageFontText_Engine(benchmark::State& state) {
-    FontScene& s = TheScene();
+    FontScene s;
     Ember::Graphics g;
     g.SetColor(Ember::Color{255, 255, 255, 255});
     for (auto _ : state) {
@@ -128,7 +119,7 @@ void DrawImageFontText_Engine(benchmark::State& state) {
 }
 
 void DrawImageFontText_Raw(benchmark::State& state) {
-    FontScene& s = TheScene();
+    FontScene s;
     bench::RunRawGlyphCopies(state, s.window.renderer(), s.atlas, s.sources, s.places, SDL_ScaleModeNearest);
 }
 

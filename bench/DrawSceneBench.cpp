@@ -32,16 +32,8 @@ struct Scene {
     std::vector<SDL_Point> positions;
 };
 
-// The scene, with its window made the current one: other benchmarks of the same run open
-// windows of their own.
-Scene& TheScene() {
-    static Scene scene;
-    scene.window.makeCurrent();
-    return scene;
-}
-
 void DrawScene_Engine(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     for (auto _ : state) {
         s.background.blitRect(0, 0, 1024, 768, 0, 0);
         for (int i = 0; i < kSprites; ++i) {
@@ -55,7 +47,7 @@ void DrawScene_Engine(benchmark::State& state) {
 }
 
 void DrawScene_Raw(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     SDL_Renderer* renderer = s.window.renderer();
     SDL_SetTextureBlendMode(s.background.texture(), SDL_BLENDMODE_NONE);
     for (auto& sprite : s.sprites) {

@@ -67,17 +67,8 @@ struct TextScene {
     std::vector<SDL_Rect> sources, places;
 };
 
-// The scene, with its window made the one that drawing is set up for: other benchmarks of the
-// same run open windows of their own.
-TextScene& TheScene() {
-    static TextScene scene;
-    scene.window.makeCurrent();
-    Ember::Graphics::SetScreenSize(1024, 768);
-    return scene;
-}
-
 void DrawText_Engine(benchmark::State& state) {
-    TextScene& s = TheScene();
+    TextScene s;
     Ember::Graphics g;
     g.SetFont(&s.font);
     g.SetColor(Ember::Color{255, 255, 255, 255});
@@ -91,7 +82,7 @@ void DrawText_Engine(benchmark::State& state) {
 }
 
 void DrawText_Raw(benchmark::State& state) {
-    TextScene& s = TheScene();
+    TextScene s;
     bench::RunRawGlyphCopies(state, s.window.renderer(), s.atlas, s.sources, s.places);
 }
 

@@ -103,17 +103,8 @@ struct FrameScene {
     std::vector<std::unique_ptr<PictureWidget>> images;
 };
 
-// The scene, with the application's window made the current one: other benchmarks of the same
-// run open windows of their own.
-FrameScene& TheFrameScene() {
-    static FrameScene scene;
-    if (scene.ok) scene.app->GetWindow()->makeCurrent();
-    Ember::Graphics::SetScreenSize(1024, 768);
-    return scene;
-}
-
 void Frame_Engine(benchmark::State& state) {
-    FrameScene& s = TheFrameScene();
+    FrameScene s;
     if (!s.ok) {
         state.SkipWithError("no window");
         return;
@@ -126,7 +117,7 @@ void Frame_Engine(benchmark::State& state) {
 }
 
 void Frame_Raw(benchmark::State& state) {
-    FrameScene& s = TheFrameScene();
+    FrameScene s;
     if (!s.ok) {
         state.SkipWithError("no window");
         return;

@@ -16,6 +16,7 @@
 #include "BenchData.h"
 #include "BenchDecode.h"
 #include "BenchImages.h"
+#include "BenchMemory.h"
 
 #include "framework/DataRoot.h"
 #include "framework/PathUtil.h"
@@ -120,20 +121,21 @@ struct DemoTree {
               "<level level_type=\"walking\" background=\"data/levels/bench_demo/objects.xml\"/>");
         Write(root.path / "data/levels/bench_demo/objects.xml",
               ObjectList(kDemoObjects, std::size(kDemoObjects)));
+    }
+    // The tree stays for the whole run; the data root, the user's folders and the installed
+    // services are process-wide and other benchmarks set their own, so each run of a benchmark
+    // sets them again. False (and the benchmark skipped, told why) when the tree could not be made.
+    bool Use(benchmark::State& state) const {
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return false;
+        }
         setenv("XDG_DATA_HOME", (user.path / "data").c_str(), 1);
         setenv("XDG_CACHE_HOME", (user.path / "cache").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", user.path.c_str(), 1);
         Ember::ResetFolderCachesForTesting();
         Ember::InstallAppMedia();
         Ember::InstallGameSceneServices();
-    }
-    // The data root is process-wide and other benchmarks point it elsewhere. False (and the
-    // benchmark skipped, told why) when the tree could not be made.
-    bool Use(benchmark::State& state) const {
-        if (!problem.empty()) {
-            state.SkipWithError(problem.c_str());
-            return false;
-        }
         kit::SetDataRoot(root.path.string());
         return true;
     }
@@ -244,6 +246,41 @@ void StartUp_Raw(benchmark::State& state) {
     }
 }
 
+// Ten levels of the demo tree, shell boards and scenes, for the memory counters of a chain of
+// level switches.
+const char* const kChain[] = {"data/levels/main_menu/mainmenu.xml",
+                              "data/levels/demo/courtyard/courtyard.xml",
+                              "data/levels/demo/gatehouse/gatehouse.xml",
+                              "data/levels/demo/storeroom/storeroom.xml",
+                              "data/levels/ep_1/start_cut_scene/start_cut_scene.xml",
+                              "data/levels/load_screen/load_screen.xml",
+                              "data/levels/episode_load_screen/episode_load_screen.xml",
+                              "data/levels/splash_screens/splash_screens.xml",
+                              kMenuLevel,
+                              kDemoLevel};
+
+// The chain walked twice, a few frames on each level: the peak resident memory over both passes,
+// the pixel bytes the textures hold at the end, and how much more is resident after the second
+// pass than after the first (a leak, or a cache that never lets go, shows there).
+void ReportChainMemory(benchmark::State& state, StartedGame& game) {
+    bench::ResetPeakResident();
+    size_t afterFirstPass = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* level : kChain) {
+            game.app->ChangeLevel(level);
+            for (int frame = 0; frame < 5; ++frame)
+                game.Frame();
+        }
+        if (pass == 0) afterFirstPass = bench::ResidentBytes();
+    }
+    const size_t afterSecondPass = bench::ResidentBytes();
+    bench::ReportMemory(state, bench::PeakResidentBytes(), game.app->GetWindow()->textureBytes());
+    state.counters["chain_growth_MB"] =
+        bench::Megabytes(afterSecondPass) - bench::Megabytes(afterFirstPass);
+    game.app->ChangeLevel(kMenuLevel);
+    game.Frame();
+}
+
 void LevelSwitch_Engine(benchmark::State& state) {
     if (!TheTree().Use(state)) return;
     StartedGame game(kMenuLevel);
@@ -251,6 +288,7 @@ void LevelSwitch_Engine(benchmark::State& state) {
         state.SkipWithError("start-up failed");
         return;
     }
+    ReportChainMemory(state, game);
     for (auto _ : state) {
         game.app->ChangeLevel(kDemoLevel);
         game.Frame();

@@ -5,6 +5,7 @@
 // copied with SDL directly at places worked out once beforehand and the trail's particle quads
 // handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
 #include "BenchData.h"
+#include "BenchMemory.h"
 #include "framework/Graphics.h"
 #include "framework/StringUtil.h"
 #include "game/BoardShell.h"
@@ -134,8 +135,10 @@ struct HOScene {
         SDL_RenderFlush(window.renderer());
         ok = !board->GetHintFlights().empty() && shell.trail.size() == 2 && PlanRawFrame();
     }
+    // The manager is process-wide: its emitters and atlases go before the device and the window.
     ~HOScene() {
         board.reset();
+        MP_Manager::Instance().Destroy();
         Ember::SetWorldHost(nullptr);
         Ember::SetBoardShell(nullptr);
     }
@@ -239,17 +242,10 @@ struct HOScene {
     bool ok = false;
 };
 
-// Made on first use, with its window the current one: other benchmarks of the run open their own.
-HOScene& TheScene() {
-    static HOScene scene;
-    scene.window.makeCurrent();
-    Ember::Graphics::SetScreenSize(1024, 768);
-    return scene;
-}
-
 void HOFrame_Engine(benchmark::State& state) {
     if (!bench::TheGameData().Check(state)) return;
-    HOScene& s = TheScene();
+    bench::ResetPeakResident();
+    HOScene s;
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
         return;
@@ -261,11 +257,12 @@ void HOFrame_Engine(benchmark::State& state) {
         SDL_RenderFlush(s.window.renderer());
     }
     state.counters["copies"] = static_cast<double>(s.copies.size());
+    bench::ReportMemory(state, bench::PeakResidentBytes(), s.window.textureBytes());
 }
 
 void HOFrame_Raw(benchmark::State& state) {
     if (!bench::TheGameData().Check(state)) return;
-    HOScene& s = TheScene();
+    HOScene s;
     if (!s.ok) {
         state.SkipWithError("the storeroom did not load");
         return;

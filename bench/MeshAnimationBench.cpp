@@ -106,13 +106,8 @@ struct Scene {
     std::vector<std::vector<SDL_Vertex>> raw;
 };
 
-Scene& TheScene() {
-    static Scene scene;
-    return scene;
-}
-
 void MeshAnimation_Engine(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     Ember::Graphics g;
     for (auto _ : state) {
         for (auto& a : s.animations) {
@@ -124,7 +119,7 @@ void MeshAnimation_Engine(benchmark::State& state) {
 }
 
 void MeshAnimation_Raw(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     SDL_Renderer* renderer = s.window.renderer();
     SDL_Texture* texture = s.image->GetTexture()->texture();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

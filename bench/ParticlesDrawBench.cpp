@@ -37,8 +37,8 @@ std::string EmitterBlock(int i) {
            std::to_string(i + 3) + "\nstart_color 255 220 160 255\nend_color 255 120 40 200\nend\n";
 }
 
-// The particle folder, the manager loaded from it and the emitters' particles, made once and
-// kept for the whole run.
+// The particle folder, the manager loaded from it and the emitters' particles, made for each run
+// of a benchmark and emptied after it.
 struct ParticleScene {
     ParticleScene() {
         window.createOffscreen(1024, 768);
@@ -57,13 +57,10 @@ struct ParticleScene {
         Load();
     }
 
-    // The manager is process-wide, and the start-up benchmarks load the game's particles into it
-    // and empty it at their exit, so the scene loads its own again whenever it finds them gone.
     void Load() {
         emitters.clear();
         ids.clear();
         texture = nullptr;
-        // The start-up benchmarks' device replaced this one as the current device, then went.
         device = std::make_unique<MP_Device_WRAP>(1024, 768, nullptr);
         MP_Manager& m = MP_Manager::Instance();
         m.Destroy();
@@ -112,21 +109,17 @@ struct ParticleScene {
     SDL_Texture* texture = nullptr;
 };
 
-// Made on first use, with its window the current one: other benchmarks of the run open their own.
-ParticleScene* TheScene(benchmark::State& state) {
-    static ParticleScene scene;
-    scene.window.makeCurrent();
-    if (!scene.Intact()) scene.Load();
-    if (!scene.Intact()) {
-        state.SkipWithError("the benchmark's particles did not load");
-        return nullptr;
-    }
-    return &scene;
+// False (and the benchmark skipped) when the scene's particles did not load.
+bool Loaded(const ParticleScene& scene, benchmark::State& state) {
+    if (scene.Intact()) return true;
+    state.SkipWithError("the benchmark's particles did not load");
+    return false;
 }
 
 void ParticlesDraw_Engine(benchmark::State& state) {
-    ParticleScene* s = TheScene(state);
-    if (!s) return;
+    ParticleScene scene;
+    if (!Loaded(scene, state)) return;
+    ParticleScene* s = &scene;
     Ember::Graphics g;
     int drawn = 0;
     for (auto _ : state) {
@@ -139,8 +132,9 @@ void ParticlesDraw_Engine(benchmark::State& state) {
 }
 
 void ParticlesDraw_Raw(benchmark::State& state) {
-    ParticleScene* s = TheScene(state);
-    if (!s) return;
+    ParticleScene scene;
+    if (!Loaded(scene, state)) return;
+    ParticleScene* s = &scene;
     SDL_Renderer* renderer = s->window.renderer();
     SDL_SetTextureColorMod(s->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(s->texture, 255);

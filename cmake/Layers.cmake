@@ -2,7 +2,7 @@
 # sources yet becomes an interface target, so the layers above can name it already.
 set(KALDORAN_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(KALDORAN_SANITIZE_FLAGS
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
 function(kaldoran_setup_target target)
     target_compile_options(${target} PRIVATE ${KALDORAN_WARNINGS})

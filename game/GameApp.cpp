@@ -589,7 +589,8 @@ int CGameApp::PlayMusic(const std::string& path, bool looped) {
         const bool opened = music->LoadStreamToId(id, NarrowToWide(key));
         mMusicIds[key] = opened ? id : -1;
         if (!opened) {
-            LogUnplayable("music", key);
+            // Named as the data spells it, not by the lookup key.
+            LogUnplayable("music", path);
             return -1;
         }
     }

@@ -1,6 +1,7 @@
 #include "game/WorldHost.h"
 
 #include "game/HookSlot.h"
+#include "game/HudBars.h"
 #include "game/WorldCloseUp.h"
 
 namespace Ember {
@@ -14,6 +15,8 @@ WorldHost& GetWorldHost() {
 }
 
 WorldHost* SetWorldHost(WorldHost* hook) {
+    // The bar pictures kept between draws are the old host's; they may go with it.
+    ForgetHudBarImages();
     return gSlot.Set(hook);
 }
 

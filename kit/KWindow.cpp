@@ -217,6 +217,14 @@ void KWindow::unregisterTexture(KGraphic* texture) {
     mTextures.erase(texture);
 }
 
+size_t KWindow::textureBytes() {
+    std::lock_guard<std::mutex> lock(mTexturesMutex);
+    size_t bytes = 0;
+    for (const KGraphic* t : mTextures)
+        bytes += static_cast<size_t>(t->getWidth()) * static_cast<size_t>(t->getHeight()) * 4;
+    return bytes;
+}
+
 void KWindow::setTitle(const std::string& title) {
     if (mWindow) SDL_SetWindowTitle(mWindow, title.c_str());
 }

@@ -132,6 +132,9 @@ public:
     void applyClip();
     void registerTexture(KGraphic* texture);
     void unregisterTexture(KGraphic* texture);
+    // The pixel bytes that the textures made on this window hold: every picture, glyph atlas,
+    // particle atlas and render target the game has uploaded and not yet let go.
+    size_t textureBytes();
 
 private:
     bool openRenderer(int width, int height, bool waitForVSync);

@@ -139,7 +139,9 @@ StoryBlock Episode1UseBlock() {
             Row({"to_use_puzzle_part_ep1"},
                 {RemoveItem("puzzle_part_ep1"), EnableObject(chest_increase_dialog, "chip_11", true, true, 0, 3),
                  DisableZone(chest_increase_dialog, "to_use_puzzle_part_ep1"),
-                 SetFlag("ship_chest_minigame_enabled", "yes"), closeup::StartSkipCountdown(), ShowHelpText(311, 0)}),
+                 SetFlag("ship_chest_minigame_enabled", "yes"),
+                 // The hint does not depend on the close-up: only the countdown goes without it.
+                 Steps({closeup::StartSkipCountdown()}), ShowHelpText(311, 0)}),
             Row({"to_use_key_ep1"},
                 {RemoveItem("key_ep1"), DisableZone(to_luggage_increase_dialog, "to_use_key_ep1"),
                  EnableZone(to_luggage_increase_dialog, "to_use_oiler_ep1", 0),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the first error. Then builds
-# the fuzz targets with clang and runs each for 20 seconds from its seed inputs (tools/fuzz.sh).
+# Installs what is missing, then builds and runs every test twice: a normal build (and every
+# benchmark once) and an AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the
+# first error. Then builds the fuzz targets with clang and runs each for 20 seconds from its seed
+# inputs (tools/fuzz.sh).
 # Runs headless; the per-user folders point into a fresh temporary folder.
 #   tools/test.sh            both builds and the fuzz targets
 #   tools/test.sh --quick    the normal build only
@@ -31,6 +32,17 @@ run_suite() {
 
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ -x build/bench/kaldoran_bench ]; then
+    # Every benchmark once, in a random order, so that one that breaks (or that depends on what
+    # another left behind) fails here; its figures are not checked.
+    echo "== benchmarks, once each"
+    bench_out=$(build/bench/kaldoran_bench --benchmark_min_time=0.01 --benchmark_repetitions=1 \
+        --benchmark_enable_random_interleaving=true 2>&1) || { echo "$bench_out"; exit 1; }
+    if grep -q "ERROR OCCURRED" <<<"$bench_out"; then
+        echo "$bench_out"
+        exit 1
+    fi
+fi
 if [ "${1:-}" != "--quick" ]; then
     echo "== sanitizer build (ASan + UBSan)"
     run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF

@@ -13,6 +13,7 @@
 #include "scene/animation/AnimationCache.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/GameEntry.h"
+#include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/DemoContentSupport.h"
 #include "tests/support/ReadBack.h"
@@ -192,6 +193,8 @@ TEST(DamagedFilesTest, EachMissingOrUnreadableFileOfTheCourtyardIsNamedOnceAndTh
         {"a missing picture", {"images/demo/courtyard/well.png"}, Harm::Missing},
         {"a sound of noise", {"sounds/demo/courtyard/wind.ogg"}, Harm::Noise},
         {"a missing sound", {"sounds/demo/courtyard/wind.ogg"}, Harm::Missing},
+        {"music of noise", {"music/main_theme.ogg", "music/demo_stroll.ogg"}, Harm::Noise},
+        {"missing music", {"music/main_theme.ogg", "music/demo_stroll.ogg"}, Harm::Missing},
         {"an animation of noise", {"data/animations/demo/courtyard/lantern_swing.anm"}, Harm::Noise},
         {"the particle file cut short", {"particles/demo.ptc"}, Harm::CutShort},
     };
@@ -199,6 +202,8 @@ TEST(DamagedFilesTest, EachMissingOrUnreadableFileOfTheCourtyardIsNamedOnceAndTh
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
         scenetest::DemoGameRun game;
+        // The courtyard as the program plays it, not the stand-in board.
+        Ember::RegisterWalkBoard();
         testsupport::TempDir copy;
         fs::copy(SourceContent(), copy.path(), fs::copy_options::recursive);
         for (const char* name : c.files) {
