@@ -16,7 +16,9 @@ public:
 
     int Columns() const { return mColumns; }
     int Rows() const { return mRows; }
-    bool Contains(int column, int row) const { return column >= 0 && row >= 0 && column < mColumns && row < mRows; }
+    bool Contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < mColumns && row < mRows;
+    }
 
     // Every cell empty again.
     void Clear() { mCells.assign(mCells.size(), Cell{}); }
@@ -32,12 +34,15 @@ public:
     // Lays a mask of `width` × `height` cells (row by row) with its first cell at (column, row):
     // `stamp`(grid cell, mask cell) runs for every mask cell that lands inside the grid.
     template <class MaskCell, class Stamp>
-    void StampMask(int column, int row, int width, int height, const std::vector<MaskCell>& mask, Stamp stamp) {
-        if (width <= 0 || height <= 0 || mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    void StampMask(int column, int row, int width, int height, const std::vector<MaskCell>& mask,
+                   Stamp stamp) {
+        if (width <= 0 || height <= 0 ||
+            mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
             return;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (Cell* cell = At(column + x, row + y)) stamp(*cell, mask[static_cast<size_t>(y * width + x)]);
+                if (Cell* cell = At(column + x, row + y))
+                    stamp(*cell, mask[static_cast<size_t>(y * width + x)]);
     }
 
 private:

@@ -34,16 +34,9 @@ CDistilleryBoard::CDistilleryBoard(const std::string& levelPath)
     mPipes.Rebuild();
 }
 
-MadeBoard CDistilleryBoard::Make(const std::string& levelPath) {
-    auto* board = new CDistilleryBoard(levelPath);
-    return {board, board};
-}
-
 void CDistilleryBoard::ReadLevel() {
-    std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
+    std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree();
     if (!level) return;
-    if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
     const CXmlNode* details = level->FindChild("details");
     if (details == nullptr) return;
     for (int i = 0; i < static_cast<int>(details->GetChildCount()); ++i) {
@@ -108,7 +101,8 @@ void CDistilleryBoard::MouseDown(int x, int y, int clickCount) {
 
 void CDistilleryBoard::UpdatePuzzle() {
     if (CDrawableObject* object = GetPieceObject(mHeldPiece))
-        object->SetPosition(static_cast<float>(gLastMouseX) - mGrabDX, static_cast<float>(gLastMouseY) - mGrabDY);
+        object->SetPosition(static_cast<float>(gLastMouseX) - mGrabDX,
+                            static_cast<float>(gLastMouseY) - mGrabDY);
 }
 
 void CDistilleryBoard::DrawPuzzle(Graphics& g) {
@@ -122,8 +116,9 @@ void CDistilleryBoard::SkipPuzzle() {
     for (size_t i = 0; i < mPieceObjects.size(); ++i) {
         const PipePiece& piece = mPipes.Pieces()[i];
         if (!PipeGrid::TargetOf(piece.name)) continue;
-        mPieceObjects[i].object->SetTopLeftPoint(CVector2(static_cast<float>(piece.column * PipeGrid::kCellSize),
-                                                          static_cast<float>(piece.row * PipeGrid::kCellSize)));
+        mPieceObjects[i].object->SetTopLeftPoint(
+            CVector2(static_cast<float>(piece.column * PipeGrid::kCellSize),
+                     static_cast<float>(piece.row * PipeGrid::kCellSize)));
     }
 }
 

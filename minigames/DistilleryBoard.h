@@ -18,7 +18,6 @@ public:
     static constexpr int kBoardType = 22;
 
     explicit CDistilleryBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     void MouseDown(int x, int y, int clickCount) override;
 

@@ -17,7 +17,8 @@ Rect KeyLock::ParseKeyholeRect(const std::string& words) {
     int v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = static_cast<int>(Clamp(static_cast<float>(TextToInt(parts[static_cast<size_t>(i)])),
-                                      -static_cast<float>(kMaxPixelCoordinate), static_cast<float>(kMaxPixelCoordinate)));
+                                      -static_cast<float>(kMaxPixelCoordinate),
+                                      static_cast<float>(kMaxPixelCoordinate)));
     return Rect(v[0], v[1], v[2] - v[0], v[3] - v[1]);
 }
 
@@ -27,7 +28,8 @@ Rect KeyLock::HeldRect(int width, int height, int mouseX, int mouseY) {
 
 bool KeyLock::Overlaps(const Rect& keyhole, const Rect& held) {
     const long long hx = held.x, hy = held.y, kx = keyhole.x, ky = keyhole.y;
-    return hx + held.width > kx && hy + held.height > ky && hx < kx + keyhole.width && hy < ky + keyhole.height;
+    return hx + held.width > kx && hy + held.height > ky && hx < kx + keyhole.width &&
+           hy < ky + keyhole.height;
 }
 
 bool KeyLock::IsKey(const std::string& name) {

@@ -21,7 +21,8 @@ public:
     };
 
     KeyLock() = default;
-    KeyLock(std::string rightKeyName, const Rect& keyhole) : mRightKeyName(std::move(rightKeyName)), mKeyhole(keyhole) {}
+    KeyLock(std::string rightKeyName, const Rect& keyhole)
+        : mRightKeyName(std::move(rightKeyName)), mKeyhole(keyhole) {}
 
     // "left top right bottom"; any other number of words gives the empty rectangle at (0, 0).
     static Rect ParseKeyholeRect(const std::string& words);

@@ -25,7 +25,8 @@ void Play(const char* name) {
 
 } // namespace
 
-CKeysBoard::CKeysBoard(const std::string& levelPath) : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)) {
+CKeysBoard::CKeysBoard(const std::string& levelPath)
+    : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)) {
     ReadLevel();
     if (CUserProfile* profile = GetBoardShell().GetCurrentUser()) RecordEntry(*profile, levelPath);
     // A key is taken by its outline, not only by its solid pixels.
@@ -34,17 +35,11 @@ CKeysBoard::CKeysBoard(const std::string& levelPath) : CMinigameBoard(levelPath,
     HideObjects("key_on_keyhole", false, 0.0f);
 }
 
-MadeBoard CKeysBoard::Make(const std::string& levelPath) {
-    auto* board = new CKeysBoard(levelPath);
-    return {board, board};
-}
-
 void CKeysBoard::ReadLevel() {
-    std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
+    std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree();
     if (!level) return;
-    if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
-    mLock = KeyLock(level->GetAttribute("right_key_name"), KeyLock::ParseKeyholeRect(level->GetAttribute("keyhole_rect")));
+    mLock = KeyLock(level->GetAttribute("right_key_name"),
+                    KeyLock::ParseKeyholeRect(level->GetAttribute("keyhole_rect")));
 }
 
 void CKeysBoard::RecordEntry(CUserProfile& profile, const std::string& levelPath) {
@@ -53,7 +48,8 @@ void CKeysBoard::RecordEntry(CUserProfile& profile, const std::string& levelPath
         profile.EnableObject(kPenelopesRoom, "key_broken", false, true, 0.0f, 3.0f);
         profile.EnableZone(kPenelopesRoom, "to_click_on_key_ep7", 0.0f);
         profile.SetFlag("penelope_keys_minigame_started", "yes");
-    } else if (PathsEqual(levelPath, kGatesLevel) && profile.GetFlag("gates_keys_minigame_started") != "yes") {
+    } else if (PathsEqual(levelPath, kGatesLevel) &&
+               profile.GetFlag("gates_keys_minigame_started") != "yes") {
         profile.EnableZone(kGatesDialog, "to_click_on_gates_key_ep7", 0.0f);
         profile.EnableObject(kGatesDialog, "house_lock_key", false, true, 0.0f, 3.0f);
         profile.DisableObject(kGatesDialog, "house_lock", false, false, 0.0f, true, 0.0f);
@@ -74,14 +70,17 @@ void CKeysBoard::MouseDown(int x, int y, int clickCount) {
     const bool rightButton = clickCount == -1;
     const bool holding = mHeldKey != nullptr && mHeldKeyImage != nullptr;
     Rect held;
-    if (holding) held = KeyLock::HeldRect(mHeldKeyImage->GetWidth(), mHeldKeyImage->GetHeight(), gLastMouseX, gLastMouseY);
+    if (holding)
+        held = KeyLock::HeldRect(mHeldKeyImage->GetWidth(), mHeldKeyImage->GetHeight(), gLastMouseX,
+                                 gLastMouseY);
     CDrawableObject* clicked = holding || rightButton ? nullptr : ObjectAt(x, y, false);
     const std::string* heldName = holding ? &mHeldKey->GetName() : nullptr;
     switch (mLock.Press(rightButton, heldName, held, clicked != nullptr ? &clicked->GetName() : nullptr)) {
     case KeyLock::Action::Nothing:
         break;
     case KeyLock::Action::Take:
-        mHeldKeyImage = GetWorldHost().GetImage(clicked->GetImageFolder() + clicked->GetName() + "_taked", true, false);
+        mHeldKeyImage =
+            GetWorldHost().GetImage(clicked->GetImageFolder() + clicked->GetName() + "_taked", true, false);
         mHeldKey = clicked;
         Play("take_drop");
         clicked->SetDrawnByOwner(true);
@@ -117,7 +116,8 @@ void CKeysBoard::DropKey() {
 void CKeysBoard::DrawPuzzle(Graphics& g) {
     if (mHeldKey == nullptr || mHeldKeyImage == nullptr) return;
     Transform transform;
-    g.DrawImageTransform(mHeldKeyImage, transform, static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY));
+    g.DrawImageTransform(mHeldKeyImage, transform, static_cast<float>(gLastMouseX),
+                         static_cast<float>(gLastMouseY));
 }
 
 } // namespace Ember

@@ -18,11 +18,11 @@ class CKeysBoard : public CMinigameBoard {
 public:
     static constexpr int kBoardType = 25;
     static constexpr float kFlyBackSpeed = 12.0f;
-    static constexpr const char* kChestLevel = "data/levels/ep_7/penelopes_room_keys_minigame/keys_minigame.xml";
+    static constexpr const char* kChestLevel =
+        "data/levels/ep_7/penelopes_room_keys_minigame/keys_minigame.xml";
     static constexpr const char* kGatesLevel = "data/levels/ep_7/gates_keys_minigame/keys_minigame.xml";
 
     explicit CKeysBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     // What entering the level tells the story: the chest or the gates opened, and once both levels
     // have been entered the bunch of keys leaves the inventory.

@@ -30,10 +30,10 @@ std::vector<MinigameKind>& Kinds() {
         {19, "identification_minigame",    3400, "",                                     false, false, 0,   0,   1.5f, true,  kBoth, {}},
         {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, {}},
-        {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, CDistilleryBoard::Make},
-        {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, CTrianglesMinigameBoard::Make},
+        {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CDistilleryBoard>},
+        {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CTrianglesMinigameBoard>},
         {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, {}},
-        {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, CKeysBoard::Make},
+        {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, MakeMinigameBoard<CKeysBoard>},
         {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, {}},
         {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, {}},
     };

@@ -95,7 +95,8 @@ PipePiece PipeGrid::MakePiece(const std::string& name, int sizeX, int sizeY, con
     }
     if (const MachinePiece* machine = FindMachinePiece(name))
         for (const PipeEnd& end : machine->ends)
-            if (end.cell < static_cast<int>(piece.cells.size())) piece.cells[static_cast<size_t>(end.cell)].exit = end.side;
+            if (end.cell < static_cast<int>(piece.cells.size()))
+                piece.cells[static_cast<size_t>(end.cell)].exit = end.side;
     return piece;
 }
 

@@ -30,11 +30,6 @@ CTrianglesMinigameBoard::CTrianglesMinigameBoard(const std::string& levelPath)
         profile->SetFlag("need_open_hidden_doors_ep6", "yes");
 }
 
-MadeBoard CTrianglesMinigameBoard::Make(const std::string& levelPath) {
-    auto* board = new CTrianglesMinigameBoard(levelPath);
-    return {board, board};
-}
-
 // Runs once the shared frame has read the level, before the rules exist.
 TriangleRotation CTrianglesMinigameBoard::MakeRules(CTrianglesMinigameBoard& board) {
     WorldHost& host = GetWorldHost();
@@ -48,7 +43,8 @@ TriangleRotation CTrianglesMinigameBoard::MakeRules(CTrianglesMinigameBoard& boa
         present[i] = circle != nullptr;
         if (circle == nullptr) continue;
         board.mCentres[i] = circle->GetPosition();
-        board.mGlowImages[i] = host.GetImage(circle->GetImageFolder() + circle->GetName() + "_active", true, false);
+        board.mGlowImages[i] =
+            host.GetImage(circle->GetImageFolder() + circle->GetName() + "_active", true, false);
     }
     for (int n = 1; n <= TriangleRotation::kTriangles; ++n)
         board.mTriangleObjects[static_cast<size_t>(n - 1)] = board.FindObject(Numbered("triangle_", n));
@@ -72,8 +68,8 @@ void CTrianglesMinigameBoard::MouseDown(int x, int y, int clickCount) {
             const CVector2 centre = GetPlaceCentre(place);
             GetCircle(mRules.GetPlace(place).circle)->MoveTo(centre.x, centre.y, kGlideSpeed, 0.0f);
         }
-        GetWorldHost().PlaySound(std::string(kSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"), false, 100,
-                                 false);
+        GetWorldHost().PlaySound(std::string(kSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"), false,
+                                 100, false);
         return;
     }
 }
@@ -89,7 +85,8 @@ void CTrianglesMinigameBoard::UpdatePuzzle() {
         const int circle = mRules.GetPlace(p).circle;
         moving[static_cast<size_t>(p - 1)] = circle != 0 && GetCircle(circle)->IsMoving();
     }
-    if (mRules.Step(moving, hovered, mFrame.mSolved, gFrameTime) >= TriangleRotation::kCorrectToWin) mFrame.Solve();
+    if (mRules.Step(moving, hovered, mFrame.mSolved, gFrameTime) >= TriangleRotation::kCorrectToWin)
+        mFrame.Solve();
 }
 
 void CTrianglesMinigameBoard::DrawPuzzle(Graphics& g) {

@@ -20,7 +20,6 @@ public:
     static constexpr int kTriangleCursor = 9;
 
     explicit CTrianglesMinigameBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     void MouseMove(int x, int y) override { CBaseBoard::MouseMove(x, y); }
     void MouseDrag(int x, int y) override { CBaseBoard::MouseMove(x, y); }
@@ -29,7 +28,9 @@ public:
     const TriangleRotation& GetRules() const { return mRules; }
     // The object of circle 1 to 10, or null when the level lacks it.
     CDrawableObject* GetCircle(int circle) const { return mCircles[static_cast<size_t>(circle - 1)]; }
-    CDrawableObject* GetTriangle(int triangle) const { return mTriangleObjects[static_cast<size_t>(triangle - 1)]; }
+    CDrawableObject* GetTriangle(int triangle) const {
+        return mTriangleObjects[static_cast<size_t>(triangle - 1)];
+    }
     // The centre of place 1 to 10.
     CVector2 GetPlaceCentre(int place) const { return mCentres[static_cast<size_t>(place - 1)]; }
     bool AnyCircleMoving() const;

@@ -22,12 +22,13 @@ protected:
         WriteData("data/levels/ep_6/d/background.xml",
                   R"(<objects><Object image="images/ep_6/d/tube_3.png" pos="20 470" render_queue="2"/>)"
                   R"(<Object image="images/ep_6/d/tube_2.png" pos="390 470" render_queue="2"/></objects>)");
-        WriteData(kLevel, R"(<level level_type="distillery_mini_game" background="data/levels/ep_6/d/background.xml")"
-                          R"( next_level="data/levels/ep_3/next/next.xml"><details>)"
-                          R"(<d name="tube_3" size_x="3" size_y="1" collisions="1 1 1"/>)"
-                          R"(<d name="tube_404" size_x="1" size_y="1" collisions="1"/>)"
-                          R"(<d name="tube_2" size_x="2" size_y="2" collisions="1 0 1 1"/>)"
-                          R"(</details></level>)");
+        WriteData(kLevel,
+                  R"(<level level_type="distillery_mini_game" background="data/levels/ep_6/d/background.xml")"
+                  R"( next_level="data/levels/ep_3/next/next.xml"><details>)"
+                  R"(<d name="tube_3" size_x="3" size_y="1" collisions="1 1 1"/>)"
+                  R"(<d name="tube_404" size_x="1" size_y="1" collisions="1"/>)"
+                  R"(<d name="tube_2" size_x="2" size_y="2" collisions="1 0 1 1"/>)"
+                  R"(</details></level>)");
     }
     std::unique_ptr<Ember::CDistilleryBoard> EnterDistillery() {
         auto board = std::make_unique<Ember::CDistilleryBoard>(kLevel);

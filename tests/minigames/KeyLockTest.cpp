@@ -35,14 +35,14 @@ struct OverlapCase {
 
 TEST(KeyLockTest, OnlyAStrictOverlapReachesTheKeyhole) {
     const Rect keyhole(100, 100, 40, 60);
-    for (const OverlapCase& c : {OverlapCase{keyhole, Rect(60, 100, 40, 10), false},  // touching on the left
-                                 OverlapCase{keyhole, Rect(61, 100, 40, 10), true},   // one pixel in
-                                 OverlapCase{keyhole, Rect(100, 160, 10, 10), false}, // touching below
-                                 OverlapCase{keyhole, Rect(139, 159, 10, 10), true},
-                                 // Without a keyhole rectangle only a picture around (0, 0) reaches it.
-                                 OverlapCase{Rect(), Rect(-10, -10, 20, 20), true},
-                                 OverlapCase{Rect(), Rect(0, 0, 20, 20), false},
-                                 OverlapCase{Rect(), Rect(400, 300, 20, 20), false}})
+    for (const OverlapCase& c :
+         {OverlapCase{keyhole, Rect(60, 100, 40, 10), false},  // touching on the left
+          OverlapCase{keyhole, Rect(61, 100, 40, 10), true},   // one pixel in
+          OverlapCase{keyhole, Rect(100, 160, 10, 10), false}, // touching below
+          OverlapCase{keyhole, Rect(139, 159, 10, 10), true},
+          // Without a keyhole rectangle only a picture around (0, 0) reaches it.
+          OverlapCase{Rect(), Rect(-10, -10, 20, 20), true}, OverlapCase{Rect(), Rect(0, 0, 20, 20), false},
+          OverlapCase{Rect(), Rect(400, 300, 20, 20), false}})
         EXPECT_EQ(KeyLock::Overlaps(c.keyhole, c.held), c.overlaps)
             << c.held.x << ", " << c.held.y << " over " << c.keyhole.x;
 }
@@ -69,7 +69,8 @@ TEST(KeyLockTest, WhatAPressDoes) {
              PressCase{"a press on the lock", false, nullptr, Rect(), "lock", Action::Nothing},
              PressCase{"a press on nothing", false, nullptr, Rect(), nullptr, Action::Nothing},
          }) {
-        const std::string held = c.held != nullptr ? c.held : "", clicked = c.clicked != nullptr ? c.clicked : "";
+        const std::string held = c.held != nullptr ? c.held : "",
+                          clicked = c.clicked != nullptr ? c.clicked : "";
         EXPECT_EQ(lock.Press(c.right, c.held != nullptr ? &held : nullptr, c.heldRect,
                              c.clicked != nullptr ? &clicked : nullptr),
                   c.action)
@@ -77,8 +78,7 @@ TEST(KeyLockTest, WhatAPressDoes) {
     }
     // Without a right key name no key fits.
     const std::string right = "key_3";
-    EXPECT_EQ(KeyLock("", Rect(490, 215, 44, 75)).Press(false, &right, over, nullptr),
-              Action::Wrong);
+    EXPECT_EQ(KeyLock("", Rect(490, 215, 44, 75)).Press(false, &right, over, nullptr), Action::Wrong);
 }
 
 class KeysStoryTest : public minigametest::MinigameBoardTest {

@@ -4,6 +4,7 @@
 // file written by the test, on the HUD fixture's recording shell, host, dialog maker and player.
 #include "minigames/MinigameBoard.h"
 #include "tests/scene/HudTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,14 @@
 namespace minigametest {
 
 using scenetest::Log;
+
+// The logged lines that contain the text.
+inline int CountLines(const testsupport::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : log.lines())
+        n += line.find(text) != std::string::npos;
+    return n;
+}
 
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
 class ProbeBoard : public Ember::CMinigameBoard {

@@ -51,26 +51,27 @@ protected:
         std::vector<Step> steps = {
             {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }}};
         if (help)
-            steps.push_back({"help",
-                             [level](Game& g) {
-                                 auto* dialog = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
-                                 return g.OnLevel(level.c_str()) && dialog != nullptr &&
-                                        dialog->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
-                             },
-                             {},
-                             [](Game& g) {
-                                 g.ClickWidget(
-                                     g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton());
-                             }});
+            steps.push_back(
+                {"help",
+                 [level](Game& g) {
+                     auto* dialog = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
+                     return g.OnLevel(level.c_str()) && dialog != nullptr &&
+                            dialog->GetOkButton()->IsVisible() && g.FramesInStep() >= 10;
+                 },
+                 {},
+                 [](Game& g) {
+                     g.ClickWidget(g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton());
+                 }});
         steps.insert(steps.end(), puzzle.begin(), puzzle.end());
         // The level switch asked for after the story call: the board's next level.
-        steps.push_back({"leaving",
-                         [](Game& g) {
-                             auto* board = g.Board<Ember::CMinigameBoard>();
-                             return board != nullptr && board->IsLevelChangePending();
-                         },
-                         {},
-                         [this](Game& g) { leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath()); }});
+        steps.push_back(
+            {"leaving",
+             [](Game& g) {
+                 auto* board = g.Board<Ember::CMinigameBoard>();
+                 return board != nullptr && board->IsLevelChangePending();
+             },
+             {},
+             [this](Game& g) { leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath()); }});
         steps.push_back({"left", [level](Game& g) { return !g.OnLevel(level.c_str()); }, {}, {}});
         return steps;
     }
@@ -89,7 +90,9 @@ protected:
                          }}};
         for (const std::vector<Step>& visit : visits)
             script.steps.insert(script.steps.end(), visit.begin(), visit.end());
-        script.steps.push_back({"menu-after", [](Game& g) { return g.OnMenu(); }, {},
+        script.steps.push_back({"menu-after",
+                                [](Game& g) { return g.OnMenu(); },
+                                {},
                                 [this](Game& g) {
                                     flagsAtEnd = g.GetCurrentUser()->GetFlags();
                                     g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId));
@@ -136,18 +139,20 @@ void LayPieces(Game& g, size_t from, size_t to) {
 TEST_F(MinigamesEp67Run, TheDistilleryIsSolvedByLayingEveryPipe) {
     const std::string level = contentgen::kDistilleryLevel;
     Script script = Around({Visit(
-        level,
-        {{"distillery-start", [](Game& g) { return Distillery(g) != nullptr && g.NoDialog() && g.FramesInStep() >= 20; },
-          {},
-          [](Game& g) { LayPieces(g, 0, 5); }},
-         {"distillery-middle",
-          [](Game& g) { return Distillery(g) != nullptr && Distillery(g)->GetPipes().Pieces()[4].column >= 0; },
-          {},
-          [](Game& g) { LayPieces(g, 5, 11); }},
-         {"distillery-solved",
-          [](Game& g) { return Distillery(g) != nullptr && Distillery(g)->GetFrame().mSolved; },
-          {},
-          {}}})});
+        level, {{"distillery-start",
+                 [](Game& g) { return Distillery(g) != nullptr && g.NoDialog() && g.FramesInStep() >= 20; },
+                 {},
+                 [](Game& g) { LayPieces(g, 0, 5); }},
+                {"distillery-middle",
+                 [](Game& g) {
+                     return Distillery(g) != nullptr && Distillery(g)->GetPipes().Pieces()[4].column >= 0;
+                 },
+                 {},
+                 [](Game& g) { LayPieces(g, 5, 11); }},
+                {"distillery-solved",
+                 [](Game& g) { return Distillery(g) != nullptr && Distillery(g)->GetFrame().mSolved; },
+                 {},
+                 {}}})});
     Play(script, "distillery-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
     EXPECT_THAT(leftFor, testing::ElementsAre("data/levels/ep_6/distillery_inside/distillery_inside.xml"));
@@ -162,25 +167,29 @@ Ember::CTrianglesMinigameBoard* Triangles(Game& g) {
 
 // One click on the triangle once every circle rests.
 Step Turn(const std::string& name, int triangle) {
-    return {name,
-            [](Game& g) { return Triangles(g) != nullptr && g.NoDialog() && !Triangles(g)->AnyCircleMoving(); },
-            {},
-            [triangle](Game& g) { g.ClickObject("triangle_" + std::to_string(triangle)); }};
+    return {
+        name,
+        [](Game& g) { return Triangles(g) != nullptr && g.NoDialog() && !Triangles(g)->AnyCircleMoving(); },
+        {},
+        [triangle](Game& g) { g.ClickObject("triangle_" + std::to_string(triangle)); }};
 }
 
 TEST_F(MinigamesEp67Run, TheTrianglesAreSolvedBySixTurns) {
     const std::string level = "data/levels/ep_6/trianglesMinigame/triangles_minigame.xml";
     std::vector<Step> puzzle = {Turn("triangles-start", 3), Turn("turn-2", 3), Turn("turn-3", 6),
-                                Turn("turn-4", 6),          Turn("turn-5", 4)};
+                                Turn("turn-4", 6), Turn("turn-5", 4)};
     // Mid-play: the last click lands while the cursor already lights that triangle's arrow.
     puzzle.push_back({"triangles-middle",
-                      [](Game& g) { return Triangles(g)->GetRules().GetTriangle(4).highlight >= 1.0f && !Triangles(g)->AnyCircleMoving(); },
+                      [](Game& g) {
+                          return Triangles(g)->GetRules().GetTriangle(4).highlight >= 1.0f &&
+                                 !Triangles(g)->AnyCircleMoving();
+                      },
                       {},
                       [](Game& g) { g.ClickObject("triangle_4"); }});
     puzzle.push_back({"triangles-solved",
                       [](Game& g) {
-                          return Triangles(g) != nullptr && Triangles(g)->GetFrame().mSolved && !Triangles(g)->AnyCircleMoving() &&
-                                 g.FramesInStep() >= 40;
+                          return Triangles(g) != nullptr && Triangles(g)->GetFrame().mSolved &&
+                                 !Triangles(g)->AnyCircleMoving() && g.FramesInStep() >= 40;
                       },
                       {},
                       {}});
@@ -200,26 +209,38 @@ Ember::CKeysBoard* Keys(Game& g) {
 }
 
 // A wrong key tried and refused, dropped by a right click, then the right key fitted.
-std::vector<Step> TryKeys(const std::string& prefix, const std::string& wrongKey, const std::string& rightKey) {
+std::vector<Step> TryKeys(const std::string& prefix, const std::string& wrongKey,
+                          const std::string& rightKey) {
     const int keyholeX = 512, keyholeY = 250;
     auto held = [](Game& g, const std::string& name) {
-        return Keys(g) != nullptr && Keys(g)->GetHeldKey() != nullptr && Keys(g)->GetHeldKey()->GetName() == name;
+        return Keys(g) != nullptr && Keys(g)->GetHeldKey() != nullptr &&
+               Keys(g)->GetHeldKey()->GetName() == name;
     };
     return {
-        {prefix + "start", [](Game& g) { return Keys(g) != nullptr && g.NoDialog() && g.FramesInStep() >= 20; }, {},
+        {prefix + "start",
+         [](Game& g) { return Keys(g) != nullptr && g.NoDialog() && g.FramesInStep() >= 20; },
+         {},
          [wrongKey](Game& g) { g.ClickObject(wrongKey); }},
-        {prefix + "wrong-key-held", [=](Game& g) { return held(g, wrongKey) && g.FramesInStep() >= 5; }, {},
+        {prefix + "wrong-key-held",
+         [=](Game& g) { return held(g, wrongKey) && g.FramesInStep() >= 5; },
+         {},
          [=](Game& g) {
              g.MoveTo(keyholeX + 40, keyholeY + 10);
              g.Click(keyholeX, keyholeY);
          }},
-        {prefix + "wrong-key-refused", [=](Game& g) { return held(g, wrongKey); }, {},
+        {prefix + "wrong-key-refused",
+         [=](Game& g) { return held(g, wrongKey); },
+         {},
          [](Game& g) { g.RightClick(700, 300); }},
         {prefix + "dropped",
-         [](Game& g) { return Keys(g) != nullptr && Keys(g)->GetHeldKey() == nullptr && g.FramesInStep() >= 60; },
+         [](Game& g) {
+             return Keys(g) != nullptr && Keys(g)->GetHeldKey() == nullptr && g.FramesInStep() >= 60;
+         },
          {},
          [rightKey](Game& g) { g.ClickObject(rightKey); }},
-        {prefix + "right-key-held", [=](Game& g) { return held(g, rightKey); }, {},
+        {prefix + "right-key-held",
+         [=](Game& g) { return held(g, rightKey); },
+         {},
          [=](Game& g) { g.Click(keyholeX, keyholeY); }},
         {prefix + "solved",
          [](Game& g) { return Keys(g) != nullptr && Keys(g)->GetFrame().mSolved && g.FramesInStep() >= 20; },

@@ -18,10 +18,12 @@
 
 namespace {
 
+using minigametest::CountLines;
 const char kNext[] = "data/levels/ep_3/next/next.xml";
 
 std::string Object(const std::string& image, int x, int y) {
-    return R"(<Object image=")" + image + R"(.png" pos=")" + std::to_string(x) + " " + std::to_string(y) + R"("/>)";
+    return R"(<Object image=")" + image + R"(.png" pos=")" + std::to_string(x) + " " + std::to_string(y) +
+           R"("/>)";
 }
 
 struct BoardCase {
@@ -67,7 +69,8 @@ std::vector<BoardCase> Boards() {
                  EXPECT_EQ(t.GetRules().GetPlace(place).circle, circle);
              }
          }},
-        {"Keys", 25, Ember::CKeysBoard::kChestLevel, R"(right_key_name="key_2" keyhole_rect="490 215 534 290")", "",
+        {"Keys", 25, Ember::CKeysBoard::kChestLevel,
+         R"(right_key_name="key_2" keyhole_rect="490 215 534 290")", "",
          [] { return Object("images/t/key_2", 200, 500) + Object("images/t/key_on_keyhole", 480, 115); },
          [](Ember::CMinigameBoard& board) {
              // Skipping fits no key: the lock stays empty.
@@ -83,8 +86,8 @@ protected:
     std::string Objects() const { return std::string("data/levels/fixture/") + GetParam().name + ".xml"; }
     void WriteLevel(bool withObjects = true) {
         const BoardCase& c = GetParam();
-        WriteData(c.level, "<level background=\"" + Objects() + "\" next_level=\"" + kNext + "\" " +
-                               c.extra + ">" + c.children + "</level>");
+        WriteData(c.level, "<level background=\"" + Objects() + "\" next_level=\"" + kNext + "\" " + c.extra +
+                               ">" + c.children + "</level>");
         if (withObjects) WriteData(Objects(), "<objects>" + c.objects() + "</objects>");
     }
     std::unique_ptr<Ember::CMinigameBoard> Enter() {
@@ -120,13 +123,6 @@ TEST_P(Ep67Boards, F1FinishesOnlyInTheCheatMode) {
     EXPECT_TRUE(board->GetFrame().mSolved);
 }
 
-int CountLines(const testsupport::LogCapture& log, const std::string& text) {
-    int n = 0;
-    for (const std::string& line : log.lines())
-        n += line.find(text) != std::string::npos;
-    return n;
-}
-
 TEST_P(Ep67Boards, AMissingOrCutShortLevelOpensEmptyAndIsLoggedOnce) {
     for (const char* bytes : {static_cast<const char*>(nullptr), "<level background=\"data/lev"}) {
         testsupport::LogCapture captured;
@@ -136,7 +132,10 @@ TEST_P(Ep67Boards, AMissingOrCutShortLevelOpensEmptyAndIsLoggedOnce) {
         board->MouseDown(300, 300, 1);
         board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
         EXPECT_TRUE(board->GetNextLevelPath().empty());
-        EXPECT_EQ(CountLines(captured, std::string("Minigame level file missing or unreadable: ") + GetParam().level), 1) << (bytes != nullptr ? "cut short" : "missing");
+        EXPECT_EQ(CountLines(captured,
+                             std::string("Minigame level file missing or unreadable: ") + GetParam().level),
+                  1)
+            << (bytes != nullptr ? "cut short" : "missing");
         EXPECT_EQ(profile.GetActiveLevel(), GetParam().level);
     }
 }

@@ -39,7 +39,8 @@ TEST_P(PipeGridFit, WhereThePieceMayStay) {
         grid.SetCell(static_cast<int>(grid.Pieces().size()) - 1, laid.column, laid.row);
     }
     grid.AddPiece(PipeGrid::MakePiece(c.piece.name, c.piece.sizeX, c.piece.sizeY, c.piece.collisions));
-    EXPECT_EQ(grid.Fits(static_cast<int>(grid.Pieces().size()) - 1, c.piece.column, c.piece.row), c.fits) << c.what;
+    EXPECT_EQ(grid.Fits(static_cast<int>(grid.Pieces().size()) - 1, c.piece.column, c.piece.row), c.fits)
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,16 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"past the right edge", {}, {"tube_3", 3, 1, "1 1 1", 14, 0}, false},
         FitCase{"left of the grid", {}, {"tube_3", 3, 1, "1 1 1", -1, 0}, false},
         FitCase{"below the grid", {}, {"tube_1", 1, 3, "1 1 1", 5, 5}, false},
-        FitCase{"a solid cell on the machine, though an end meets", {}, {"tube_3", 3, 1, "1 1 1", 5, 0}, false},
+        FitCase{
+            "a solid cell on the machine, though an end meets", {}, {"tube_3", 3, 1, "1 1 1", 5, 0}, false},
         FitCase{"empty cells over the machine", {}, {"tube_3", 3, 1, "1 0 0", 5, 0}, true},
         FitCase{"no end meets anything", {}, {"tube_3", 3, 1, "1 1 1", 0, 0}, false},
         FitCase{"an up end at the top edge meets nothing", {}, {"tube_2", 2, 2, "1 0 1 1", 0, 0}, false},
-        FitCase{"meets another piece's end", {{"tube_3", 3, 1, "1 1 1", 3, 0}}, {"tube_2", 2, 2, "1 0 1 1", 3, 1}, true},
+        FitCase{"meets another piece's end",
+                {{"tube_3", 3, 1, "1 1 1", 3, 0}},
+                {"tube_2", 2, 2, "1 0 1 1", 3, 1},
+                true},
         FitCase{"the same place without that piece", {}, {"tube_2", 2, 2, "1 0 1 1", 3, 1}, false},
-        FitCase{"a solid cell on another piece", {{"tube_3", 3, 1, "1 1 1", 3, 0}}, {"tube_10", 1, 2, "1 1", 4, 0}, false},
-        FitCase{"solid on (6, 4) and (6, 5), though it meets the machine", {}, {"tube_5", 1, 3, "1 1 1", 6, 3}, false},
+        FitCase{"a solid cell on another piece",
+                {{"tube_3", 3, 1, "1 1 1", 3, 0}},
+                {"tube_10", 1, 2, "1 1", 4, 0},
+                false},
+        FitCase{"solid on (6, 4) and (6, 5), though it meets the machine",
+                {},
+                {"tube_5", 1, 3, "1 1 1", 6, 3},
+                false},
         FitCase{"the same piece leaving (6, 5) empty", {}, {"tube_5", 1, 3, "1 1 0", 6, 3}, true},
-        FitCase{"solid on (5, 3) and (6, 3), though it meets the machine", {}, {"tube_1", 2, 2, "1 1 1 1", 5, 3}, false},
+        FitCase{"solid on (5, 3) and (6, 3), though it meets the machine",
+                {},
+                {"tube_1", 2, 2, "1 1 1 1", 5, 3},
+                false},
         FitCase{"the same piece in column 5 only", {}, {"tube_1", 2, 2, "1 0 1 0", 5, 3}, true},
         FitCase{"an end of the wrong side beside a machine end", {}, {"tube_9", 2, 1, "1 1", 11, 2}, false},
         FitCase{"a piece without cells", {}, {"tube_3", 3, 1, "1 1", 3, 0}, false}),
@@ -81,9 +95,9 @@ struct RoundCase {
 };
 
 TEST(PipeGridTest, APictureRoundsToTheCellFromHalfUp) {
-    for (const RoundCase& c : {RoundCase{0, 0, 0, 0}, RoundCase{31.9f, 95.9f, 0, 1}, RoundCase{32, 96, 1, 2},
-                               RoundCase{-31.9f, -32, 0, 0}, RoundCase{-63.9f, -64, 0, -1},
-                               RoundCase{-96, 1e30f, -1, 1000000}}) {
+    for (const RoundCase& c :
+         {RoundCase{0, 0, 0, 0}, RoundCase{31.9f, 95.9f, 0, 1}, RoundCase{32, 96, 1, 2},
+          RoundCase{-31.9f, -32, 0, 0}, RoundCase{-63.9f, -64, 0, -1}, RoundCase{-96, 1e30f, -1, 1000000}}) {
         const Ember::CellPoint cell = PipeGrid::CellOf(c.left, c.top);
         EXPECT_EQ(cell.column, c.column) << c.left;
         EXPECT_EQ(cell.row, c.row) << c.top;

@@ -23,14 +23,14 @@ const char kDistillerySounds[] = "sounds/ep_6/distillery_mini_game/";
 constexpr int kCell = 64;
 
 // Cells of the machine itself and the pipe ends it offers, as the board's rules know them.
-const int kMachineCells[][2] = {{5, 1},  {6, 1},  {6, 0},  {7, 0},  {7, 4},  {7, 5},  {7, 6},  {8, 6},
-                                {4, 4},  {3, 3},  {10, 1}, {10, 2}, {11, 1}, {13, 3}, {13, 4}, {13, 5},
-                                {13, 6}, {0, 6},  {1, 6},  {2, 6},  {3, 6},  {4, 6},  {5, 6},  {6, 6}};
+const int kMachineCells[][2] = {{5, 1},  {6, 1}, {6, 0},  {7, 0},  {7, 4},  {7, 5},  {7, 6},  {8, 6},
+                                {4, 4},  {3, 3}, {10, 1}, {10, 2}, {11, 1}, {13, 3}, {13, 4}, {13, 5},
+                                {13, 6}, {0, 6}, {1, 6},  {2, 6},  {3, 6},  {4, 6},  {5, 6},  {6, 6}};
 struct End {
     int column, row;
     char side; // u, d, l, r
 };
-const End kMachineEnds[] = {{5, 1, 'u'},  {7, 0, 'r'},  {7, 4, 'l'}, {8, 6, 'u'},
+const End kMachineEnds[] = {{5, 1, 'u'},  {7, 0, 'r'},  {7, 4, 'l'},  {8, 6, 'u'},
                             {11, 1, 'r'}, {10, 2, 'l'}, {13, 3, 'u'}, {4, 4, 'r'}};
 // The pipe ends of "tube_1" to "tube_11" (cell index, side), as the rules give them by name.
 const std::vector<std::vector<std::pair<int, char>>> kPieceEnds = {
@@ -68,7 +68,9 @@ Canvas PiecePicture(const DistilleryPiece& piece, const std::vector<std::pair<in
     std::vector<bool> solid;
     for (const char* p = piece.collisions; *p != 0; ++p)
         if (*p == '0' || *p == '1') solid.push_back(*p == '1');
-    auto centre = [&](int i) { return Point{(i % piece.sizeX) * kCell + 32.0, (i / piece.sizeX) * kCell + 32.0}; };
+    auto centre = [&](int i) {
+        return Point{(i % piece.sizeX) * kCell + 32.0, (i / piece.sizeX) * kCell + 32.0};
+    };
     for (int i = 0; i < static_cast<int>(solid.size()); ++i) {
         if (!solid[i]) continue;
         const int x = i % piece.sizeX;
@@ -100,8 +102,9 @@ Canvas PiecePicture(const DistilleryPiece& piece, const std::vector<std::pair<in
 // gold flanges where it offers pipe ends, and a shelf below where the pieces lie.
 Canvas MachinePicture(const GlyphRenderer& title, const GlyphRenderer& label) {
     Canvas c(1024, 768, kStoneDark);
-    c.FillShape(0, 0, 1024, 448, [](double, double) { return true; },
-                [](double x, double y) { return MixColor(kStone, kStoneDark, y / 448.0); });
+    c.FillShape(
+        0, 0, 1024, 448, [](double, double) { return true; },
+        [](double x, double y) { return MixColor(kStone, kStoneDark, y / 448.0); });
     for (int x = 0; x <= 1024; x += kCell)
         c.DrawLine({double(x), 0}, {double(x), 448}, 1, Argb(60, 255, 230, 190));
     for (int y = 0; y <= 448; y += kCell)
@@ -124,8 +127,9 @@ Canvas MachinePicture(const GlyphRenderer& title, const GlyphRenderer& label) {
     label.DrawTextCentered(c, 7 * kCell + 32, 5 * kCell + 38, "COIL", kInk);
     // The shelf the pieces lie on.
     c.FillRect(0, 452, 1024, 6, kInk);
-    c.FillShape(0, 458, 1024, 768, [](double, double) { return true; },
-                [](double x, double y) { return MixColor(Rgb(96, 64, 38), Rgb(54, 34, 20), (y - 458) / 310.0); });
+    c.FillShape(
+        0, 458, 1024, 768, [](double, double) { return true; },
+        [](double x, double y) { return MixColor(Rgb(96, 64, 38), Rgb(54, 34, 20), (y - 458) / 310.0); });
     title.DrawTextCentered(c, 780, 740, "DISTILLERY: LAY THE PIPES", kGoldLight);
     return c;
 }
@@ -139,7 +143,9 @@ void WriteDistillery(ContentWriter& out) {
     const std::vector<DistilleryPiece>& pieces = DistilleryPieces();
     for (size_t i = 0; i < pieces.size(); ++i) {
         const DistilleryPiece& piece = pieces[i];
-        out.WritePng(images + piece.name + ".png", PiecePicture(piece, kPieceEnds[static_cast<size_t>(std::stoi(piece.name + 5) - 1)], label));
+        out.WritePng(
+            images + piece.name + ".png",
+            PiecePicture(piece, kPieceEnds[static_cast<size_t>(std::stoi(piece.name + 5) - 1)], label));
         objects.push_back({images + piece.name + ".png", piece.homeX, piece.homeY, 2});
         details += Element("detail",
                            {{"name", piece.name},
@@ -148,14 +154,16 @@ void WriteDistillery(ContentWriter& out) {
                             {"collisions", piece.collisions}},
                            {}, 2);
     }
-    WriteMinigameLevel(out, {kDistilleryLevel, "distillery_mini_game", objects,
-                             "data/levels/ep_6/distillery_inside/distillery_inside.xml", {},
+    WriteMinigameLevel(out, {kDistilleryLevel,
+                             "distillery_mini_game",
+                             objects,
+                             "data/levels/ep_6/distillery_inside/distillery_inside.xml",
+                             {},
                              Element("details", {}, details)});
     out.Write(sounds + "place_pipe_1.wav", EncodeWav(MakeNotes({43, 50}, 0.06, true)));
     out.Write(sounds + "place_pipe_2.wav", EncodeWav(MakeNotes({45, 40}, 0.06, true)));
     out.Write(sounds + "take_pipe.wav", EncodeWav(MakeNotes({62, 67}, 0.05)));
 }
-
 
 // ---- The triangles ------------------------------------------------------------------------
 
@@ -178,11 +186,12 @@ const int kTrianglePlaces[9][3] = {{1, 3, 2}, {4, 2, 5}, {2, 3, 5}, {3, 6, 5}, {
                                    {4, 5, 8}, {5, 9, 8}, {5, 6, 9}, {6, 10, 9}};
 const bool kTrianglePointsUp[9] = {true, true, false, true, true, false, true, false, true};
 // What each place accepts, written beside it on the wall.
-const char* const kAcceptedLabels[10] = {"", "3 / 6", "6 / 8", "2 / 3", "", "8 / 9", "", "2 / 4", "4 / 9", ""};
+const char* const kAcceptedLabels[10] = {"",      "3 / 6", "6 / 8", "2 / 3", "",
+                                         "8 / 9", "",      "2 / 4", "4 / 9", ""};
 
-const uint32_t kCircleColours[10] = {Rgb(150, 60, 50), Rgb(60, 110, 170), Rgb(70, 140, 80),  Rgb(170, 120, 40),
-                                     Rgb(120, 80, 150), Rgb(40, 130, 140), Rgb(140, 70, 100), Rgb(90, 100, 60),
-                                     Rgb(160, 90, 60),  Rgb(80, 80, 90)};
+const uint32_t kCircleColours[10] = {
+    Rgb(150, 60, 50),  Rgb(60, 110, 170), Rgb(70, 140, 80), Rgb(170, 120, 40), Rgb(120, 80, 150),
+    Rgb(40, 130, 140), Rgb(140, 70, 100), Rgb(90, 100, 60), Rgb(160, 90, 60),  Rgb(80, 80, 90)};
 
 Point TriangleCentre(int t) {
     double x = 0, y = 0;
@@ -199,7 +208,8 @@ Canvas CirclePicture(int n, const GlyphRenderer& big) {
     c.FillCircle(r, r, r - 1, kInk);
     c.FillCircle(r, r, r - 4, kCircleColours[n - 1]);
     c.StrokeCircle(r, r, r - 10, 2, WithAlpha(kGoldLight, 0.7));
-    big.DrawTextCentered(c, static_cast<int>(r), static_cast<int>(r) + 14, std::to_string(n), Rgb(255, 250, 236));
+    big.DrawTextCentered(c, static_cast<int>(r), static_cast<int>(r) + 14, std::to_string(n),
+                         Rgb(255, 250, 236));
     return c;
 }
 
@@ -215,13 +225,11 @@ Canvas GlowPicture() {
 Canvas TrianglePicture(bool up) {
     const int w = 48, h = 42;
     Canvas c(w, h, kClear);
-    const std::vector<Point> shape =
-        up ? std::vector<Point>{{w / 2.0, 1}, {w - 1.0, h - 1.0}, {1, h - 1.0}}
-           : std::vector<Point>{{1, 1}, {w - 1.0, 1}, {w / 2.0, h - 1.0}};
+    const std::vector<Point> shape = up ? std::vector<Point>{{w / 2.0, 1}, {w - 1.0, h - 1.0}, {1, h - 1.0}}
+                                        : std::vector<Point>{{1, 1}, {w - 1.0, 1}, {w / 2.0, h - 1.0}};
     c.FillPolygon(shape, kInk);
-    const std::vector<Point> inner =
-        up ? std::vector<Point>{{w / 2.0, 7}, {w - 7.0, h - 4.0}, {7, h - 4.0}}
-           : std::vector<Point>{{7, 4}, {w - 7.0, 4}, {w / 2.0, h - 7.0}};
+    const std::vector<Point> inner = up ? std::vector<Point>{{w / 2.0, 7}, {w - 7.0, h - 4.0}, {7, h - 4.0}}
+                                        : std::vector<Point>{{7, 4}, {w - 7.0, 4}, {w / 2.0, h - 7.0}};
     c.FillPolygon(inner, kGold);
     return c;
 }
@@ -235,8 +243,8 @@ Canvas ArrowPicture(bool up) {
     const double start = -0.4 * pi, end = 1.2 * pi;
     for (int i = 0; i < 48; ++i) {
         const double a0 = start + (end - start) * i / 48, a1 = start + (end - start) * (i + 1) / 48;
-        c.DrawLine({cx + r * std::cos(a0), cy + r * std::sin(a0)}, {cx + r * std::cos(a1), cy + r * std::sin(a1)}, 5,
-                   Argb(230, 255, 236, 140));
+        c.DrawLine({cx + r * std::cos(a0), cy + r * std::sin(a0)},
+                   {cx + r * std::cos(a1), cy + r * std::sin(a1)}, 5, Argb(230, 255, 236, 140));
     }
     // The head at the end, pointing on clockwise.
     const Point tip = {cx + r * std::cos(end + 0.25), cy + r * std::sin(end + 0.25)};
@@ -270,11 +278,12 @@ Canvas TrianglesWall(const GlyphRenderer& title, const GlyphRenderer& label) {
             const double x = left ? at.x - 120 : right ? at.x + 56 : at.x - 32;
             const double y = left || right ? at.y - 12 : at.y + 62;
             c.FillRoundRect(x, y, 64, 24, 6, WithAlpha(kInk, 0.85));
-            label.DrawTextCentered(c, static_cast<int>(x) + 32, static_cast<int>(y) + 18, kAcceptedLabels[place - 1],
-                                   kGoldLight);
+            label.DrawTextCentered(c, static_cast<int>(x) + 32, static_cast<int>(y) + 18,
+                                   kAcceptedLabels[place - 1], kGoldLight);
         }
     }
-    title.DrawTextCentered(c, 512, 650, "TURN THE CIRCLES: EACH MARKED PLACE WANTS ONE OF ITS TWO", kGoldLight);
+    title.DrawTextCentered(c, 512, 650, "TURN THE CIRCLES: EACH MARKED PLACE WANTS ONE OF ITS TWO",
+                           kGoldLight);
     return c;
 }
 
@@ -302,8 +311,9 @@ void WriteTriangles(ContentWriter& out) {
     }
     out.WritePng(images + "arrow1.png", ArrowPicture(true));
     out.WritePng(images + "arrow2.png", ArrowPicture(false));
-    WriteMinigameLevel(out, {"data/levels/ep_6/trianglesminigame/triangles_minigame.xml", "triangles_mini_game",
-                             objects, "data/levels/ep_6/hidding_place/hidding_place.xml"});
+    WriteMinigameLevel(out,
+                       {"data/levels/ep_6/trianglesminigame/triangles_minigame.xml", "triangles_mini_game",
+                        objects, "data/levels/ep_6/hidding_place/hidding_place.xml"});
     const std::string sounds = "sounds/ep_6/trianglesminigame/";
     out.Write(sounds + "move_1.wav", EncodeWav(MakeNotes({60, 64, 67}, 0.06)));
     out.Write(sounds + "move_2.wav", EncodeWav(MakeNotes({62, 65, 69}, 0.06)));
@@ -312,7 +322,8 @@ void WriteTriangles(ContentWriter& out) {
 // ---- The keys -----------------------------------------------------------------------------
 
 // Each key's teeth (heights of five bits) tell the keys apart besides their numbers.
-const int kKeyTeeth[5][5] = {{2, 0, 3, 1, 2}, {1, 3, 0, 2, 0}, {3, 1, 2, 0, 3}, {0, 2, 1, 3, 1}, {2, 3, 3, 0, 1}};
+const int kKeyTeeth[5][5] = {
+    {2, 0, 3, 1, 2}, {1, 3, 0, 2, 0}, {3, 1, 2, 0, 3}, {0, 2, 1, 3, 1}, {2, 3, 3, 0, 1}};
 const uint32_t kKeyMetal[5] = {Rgb(200, 160, 70), Rgb(170, 170, 180), Rgb(190, 120, 70), Rgb(150, 140, 110),
                                Rgb(210, 190, 110)};
 
@@ -372,12 +383,14 @@ Canvas KeysBackground(bool gates, const GlyphRenderer& title) {
         return seam < 4 ? MixColor(wood, kInk, 0.6) : wood;
     });
     c.FillRect(0, 520, 1024, 200, WithAlpha(kInk, 0.45));
-    title.DrawTextCentered(c, 512, 750, gates ? "THE GATES ON THE COAST: TRY THE KEYS" : "PENELOPE'S ARMOUR CHEST: TRY THE KEYS",
-                           kGoldLight);
+    title.DrawTextCentered(
+        c, 512, 750, gates ? "THE GATES ON THE COAST: TRY THE KEYS" : "PENELOPE'S ARMOUR CHEST: TRY THE KEYS",
+        kGoldLight);
     return c;
 }
 
-void WriteKeysLevel(ContentWriter& out, bool gates, int rightKey, const GlyphRenderer& title, const GlyphRenderer& label) {
+void WriteKeysLevel(ContentWriter& out, bool gates, int rightKey, const GlyphRenderer& title,
+                    const GlyphRenderer& label) {
     const std::string folder = gates ? "gates_keys_minigame" : "penelopes_room_keys_minigame";
     const std::string images = "images/ep_7/" + folder + "/";
     out.WriteJpeg(images + "background.jpg", KeysBackground(gates, title));
@@ -393,10 +406,13 @@ void WriteKeysLevel(ContentWriter& out, bool gates, int rightKey, const GlyphRen
     // Its teeth in the keyhole at (512, 250).
     out.WritePng(images + "key_on_keyhole.png", KeyInLock(rightKey, label));
     objects.push_back({images + "key_on_keyhole.png", 480, 115, 3});
-    WriteMinigameLevel(out, {"data/levels/ep_7/" + folder + "/keys_minigame.xml", "keys_mini_game", objects,
-                             gates ? "data/levels/ep_7/itaka_coast/itaka_coast.xml"
-                                   : "data/levels/ep_7/penelopes_room/penelopes_room.xml",
-                             {{"right_key_name", "key_" + std::to_string(rightKey)}, {"keyhole_rect", "490 215 534 290"}}});
+    WriteMinigameLevel(
+        out, {"data/levels/ep_7/" + folder + "/keys_minigame.xml",
+              "keys_mini_game",
+              objects,
+              gates ? "data/levels/ep_7/itaka_coast/itaka_coast.xml"
+                    : "data/levels/ep_7/penelopes_room/penelopes_room.xml",
+              {{"right_key_name", "key_" + std::to_string(rightKey)}, {"keyhole_rect", "490 215 534 290"}}});
 }
 
 void WriteKeys(ContentWriter& out) {
