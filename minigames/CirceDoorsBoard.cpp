@@ -40,11 +40,6 @@ CCirceDoorsBoard::CCirceDoorsBoard(const std::string& levelPath)
         if (profile->IsTaskActive(kDoorsTask)) profile->CompleteTask(kDoorsTask);
 }
 
-MadeBoard CCirceDoorsBoard::Make(const std::string& levelPath) {
-    auto* board = new CCirceDoorsBoard(levelPath);
-    return {board, board};
-}
-
 void CCirceDoorsBoard::PlacePieces() {
     const std::vector<DoorPieces::Piece>& pieces = mPieces.GetPieces();
     for (size_t i = 0; i < pieces.size(); ++i)

@@ -18,7 +18,6 @@ public:
     static constexpr int kColumns = 8;
 
     explicit CCirceDoorsBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     void Update() override;
     void Draw(Graphics& g) override;

@@ -43,11 +43,6 @@ CHeliosKeysMinigames::CHeliosKeysMinigames(const std::string& levelPath)
 
 CHeliosKeysMinigames::~CHeliosKeysMinigames() = default;
 
-MadeBoard CHeliosKeysMinigames::Make(const std::string& levelPath) {
-    auto* board = new CHeliosKeysMinigames(levelPath);
-    return {board, board};
-}
-
 CMyButton* CHeliosKeysMinigames::GetKeyButton(int index) const {
     return index >= 0 && index < static_cast<int>(mKeyButtons.size()) ? mKeyButtons[index].get() : nullptr;
 }

@@ -19,7 +19,6 @@ public:
 
     explicit CHeliosKeysMinigames(const std::string& levelPath);
     ~CHeliosKeysMinigames() override;
-    static MadeBoard Make(const std::string& levelPath);
 
     void AddedToManager(WidgetManager* manager) override;
     void RemovedFromManager(WidgetManager* manager) override;

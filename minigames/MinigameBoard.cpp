@@ -72,10 +72,15 @@ std::unique_ptr<CXmlNode> CMinigameBoard::ReadMinigameLevel() {
 }
 
 void CMinigameBoard::LoadMinigameLevel() {
+    LoadMinigameLevelTree();
+}
+
+std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
     std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
-    if (!level) return;
+    if (!level) return level;
     if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
     if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
+    return level;
 }
 
 void CMinigameBoard::AddedToManager(WidgetManager* manager) {

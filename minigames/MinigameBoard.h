@@ -63,6 +63,8 @@ protected:
     // "background" and "next_level" of the board's level file; a file that cannot be read leaves
     // both unset.
     void LoadMinigameLevel();
+    // The same, giving the boards with readers of their own the tree for their further elements.
+    std::unique_ptr<CXmlNode> LoadMinigameLevelTree();
 
     // The steps of the update, in the order the usual board runs them.
     // The base board's update; false when the frame's timers stand still in this update.
@@ -92,5 +94,11 @@ protected:
     EmberImage* mSkipBarCenter = nullptr;
     EmberImage* mSkipBack = nullptr;
 };
+
+// The kind's factory of a board built from its level path alone.
+template <class Board> MadeBoard MakeMinigameBoard(const std::string& levelPath) {
+    auto* board = new Board(levelPath);
+    return {board, board};
+}
 
 } // namespace Ember

@@ -46,11 +46,6 @@ CMirrorsBoard::CMirrorsBoard(const std::string& levelPath)
     if (CDrawableObject* star = FindObject(kStar)) star->Hide(0.0f);
 }
 
-MadeBoard CMirrorsBoard::Make(const std::string& levelPath) {
-    auto* board = new CMirrorsBoard(levelPath);
-    return {board, board};
-}
-
 void CMirrorsBoard::TurnPicture(CDrawableObject& mirror, const std::string& cutName, MirrorBeam::Facing facing,
                                 bool crossFade) {
     if (crossFade) mirror.SetCrossFadeStep(kCrossFadeStep);

@@ -16,7 +16,6 @@ public:
     static constexpr int kBoardType = 11;
 
     explicit CMirrorsBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     void MouseDown(int x, int y, int clickCount) override;
 

@@ -57,11 +57,6 @@ COpenDoorsBoard::COpenDoorsBoard(const std::string& levelPath)
         door->Hide(0.0f);
 }
 
-MadeBoard COpenDoorsBoard::Make(const std::string& levelPath) {
-    auto* board = new COpenDoorsBoard(levelPath);
-    return {board, board};
-}
-
 void COpenDoorsBoard::Update() {
     if (!UpdateFrameBase()) return;
     UpdateSkipCountdown();

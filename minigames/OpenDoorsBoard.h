@@ -16,7 +16,6 @@ public:
     static constexpr int kBoardType = 10;
 
     explicit COpenDoorsBoard(const std::string& levelPath);
-    static MadeBoard Make(const std::string& levelPath);
 
     void Update() override;
     void KeyDown(int keyCode) override;

@@ -372,6 +372,33 @@ std::string Ep34Seed(char kind, const std::string& word, const std::vector<std::
            "\n--8<--\n<objects>" + objects + "</objects>";
 }
 
+// The boards of episodes 6 and 7 (kinds 15 the distillery, 16 the triangles, 18 the keys), each
+// with the object list its level names after the marker line.
+Seeds MinigameLevelSeedsEp67() {
+    const std::string head = "<level background=\"data/levels/fuzz/second.xml\" "
+                             "next_level=\"data/levels/main_menu/mainmenu.xml\"";
+    auto object = [](const std::string& name, int x, int y) {
+        return "<Object image=\"images/fuzz/" + name + ".png\" pos=\"" + std::to_string(x) + " " + std::to_string(y) +
+               "\"/>";
+    };
+    std::string circles;
+    for (int n = 1; n <= 10; ++n)
+        circles += object("circle_" + std::to_string(n), 60 * n, 100);
+    for (int n = 1; n <= 9; ++n)
+        circles += object("triangle_" + std::to_string(n), 60 * n, 300);
+    return {{"valid-distillery",
+             "\x0f" + head + "><details><d name=\"tube_3\" size_x=\"3\" size_y=\"1\" collisions=\"1 1 1\"/>"
+                 "<d name=\"tube_2\" size_x=\"2\" size_y=\"2\" collisions=\"1 0 1 1\"/>"
+                 "<d name=\"tube_1\" size_x=\"99999999999\" size_y=\"-7\" collisions=\"1\"/></details></level>"
+                 "\n--8<--\n<objects>" + object("tube_3", 192, 20) + object("tube_2", 200, 64) +
+                 object("tube_1", 300, 500) + "</objects>"},
+            {"valid-triangles", "\x10" + head + "/>\n--8<--\n<objects>" + circles + "</objects>"},
+            {"valid-keys",
+             "\x12" + head + " right_key_name=\"key_2\" keyhole_rect=\"0 0 1024 768\"/>\n--8<--\n<objects>" +
+                 object("key_1", 10, 10) + object("key_2", 300, 200) + object("key_on_keyhole", 400, 100) +
+                 "</objects>"}};
+}
+
 // Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20
 // the bow), the level file, and after the marker line the object list it names.
 Seeds MinigameLevelSeeds() {
@@ -424,6 +451,7 @@ int main(int argc, char** argv) {
         {"zone_file_fuzz", ZoneFileSeeds},
         {"minigame_level_fuzz", MinigameLevelSeeds},
         {"minigame_level_fuzz", contentgen::MinigameEp12FuzzSeeds},
+        {"minigame_level_fuzz", MinigameLevelSeedsEp67},
     };
     size_t written = 0;
     for (const Target& target : targets) {

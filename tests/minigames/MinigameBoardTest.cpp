@@ -15,18 +15,12 @@
 
 namespace {
 
+using minigametest::CountLines;
 using minigametest::Kind;
 using minigametest::MinigameBoardTest;
 using minigametest::ProbeBoard;
 using testing::ElementsAre;
 
-// The logged lines that contain the text.
-int CountLines(const testsupport::LogCapture& log, const std::string& text) {
-    int n = 0;
-    for (const std::string& line : log.lines())
-        n += line.find(text) != std::string::npos;
-    return n;
-}
 
 TEST_F(MinigameBoardTest, ConstructionRecordsTheLevelAndTheHelpFlag) {
     WriteLevel();

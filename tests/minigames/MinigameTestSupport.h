@@ -15,6 +15,14 @@ namespace minigametest {
 
 using scenetest::Log;
 
+// The logged lines that contain the text.
+inline int CountLines(const testsupport::LogCapture& log, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : log.lines())
+        n += line.find(text) != std::string::npos;
+    return n;
+}
+
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
 class ProbeBoard : public Ember::CMinigameBoard {
 public:

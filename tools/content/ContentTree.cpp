@@ -4,6 +4,7 @@
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
+#include "tools/content/MinigamesEp67.h"
 #include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
 
@@ -75,6 +76,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteMinigameFrameImages(out);
     WriteMinigamesEp12(out);
     WriteMinigamesEp34(out);
+    WriteMinigamesEp67(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

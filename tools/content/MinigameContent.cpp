@@ -187,7 +187,7 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
         {3400, "Find the animal that is asked for among the others."},
         {3650, "Move the knots until no two ropes cross."},
         {1210, "Cast the line and pull the fish in before it slips away."},
-        {4150, "Turn the pipes so that the still is joined from end to end."},
+        {4150, "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
         {4450, "Turn the triangles until the pattern is complete."},
         {4300, "Turn over two cards at a time and find every pair."},
         {5100, "Try the keys in the locks until every lock is open."},

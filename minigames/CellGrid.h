@@ -1,0 +1,56 @@
+#pragma once
+// A rectangle of cells of one kind that puzzles lay pieces on: every cell starts empty, the
+// puzzle's fixed cells are set once per rebuild, and a piece's mask of cells is stamped at a
+// column and row (the part of the mask outside the grid is left out). A cell outside the grid
+// reads as an empty cell, so neighbour tests at the border need no checks of their own.
+#include <cstddef>
+#include <vector>
+
+namespace Ember {
+
+template <class Cell> class CellGrid {
+public:
+    CellGrid(int columns, int rows)
+        : mColumns(columns > 0 ? columns : 0), mRows(rows > 0 ? rows : 0),
+          mCells(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows)) {}
+
+    int Columns() const { return mColumns; }
+    int Rows() const { return mRows; }
+    bool Contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < mColumns && row < mRows;
+    }
+
+    // Every cell empty again.
+    void Clear() { mCells.assign(mCells.size(), Cell{}); }
+
+    // The cell, or an empty one outside the grid.
+    const Cell& Get(int column, int row) const {
+        static const Cell empty{};
+        return Contains(column, row) ? mCells[Index(column, row)] : empty;
+    }
+    // The cell to change; null outside the grid.
+    Cell* At(int column, int row) { return Contains(column, row) ? &mCells[Index(column, row)] : nullptr; }
+
+    // Lays a mask of `width` × `height` cells (row by row) with its first cell at (column, row):
+    // `stamp`(grid cell, mask cell) runs for every mask cell that lands inside the grid.
+    template <class MaskCell, class Stamp>
+    void StampMask(int column, int row, int width, int height, const std::vector<MaskCell>& mask,
+                   Stamp stamp) {
+        if (width <= 0 || height <= 0 ||
+            mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+            return;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (Cell* cell = At(column + x, row + y))
+                    stamp(*cell, mask[static_cast<size_t>(y * width + x)]);
+    }
+
+private:
+    size_t Index(int column, int row) const { return static_cast<size_t>(row) * mColumns + column; }
+
+    int mColumns;
+    int mRows;
+    std::vector<Cell> mCells;
+};
+
+} // namespace Ember
