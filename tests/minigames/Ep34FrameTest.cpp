@@ -122,16 +122,7 @@ TEST_P(Ep34Frame, SkipFinishesWithTheSolvedPicture) {
 TEST_P(Ep34Frame, F1FinishesOnlyInTheCheatMode) {
     WriteScene();
     auto board = Build();
-    Ember::gCheatMode = false;
-    board->KeyDown(K_VK_F1);
-    EXPECT_FALSE(board->GetFrame().mSolved);
-    Ember::gCheatMode = true;
-    board->KeyDown(K_VK_F1 + 1);
-    EXPECT_FALSE(board->GetFrame().mSolved);
-    board->KeyDown(K_VK_F1);
-    Ember::gCheatMode = false;
-    EXPECT_TRUE(board->GetFrame().mSolved);
-
+    minigametest::ExpectF1FinishesOnlyInTheCheatMode(*board);
 }
 
 struct DamageCase {

@@ -5,13 +5,13 @@
 // the play and the solve go to the temporary folder "kaldoran-minigames-ep34".
 #include "tests/scenes/ScriptedGame.h"
 
-#include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/HeliosKeysBoard.h"
 #include "minigames/KeySequence.h"
 #include "minigames/MirrorsBoard.h"
 #include "minigames/OpenDoorsBoard.h"
+#include "tests/minigames/MinigameScript.h"
 #include "tools/content/MinigamesEp34.h"
 
 #include <gmock/gmock.h>
@@ -20,8 +20,8 @@
 
 namespace {
 
-using scenetest::Script;
 using scenetest::ScreenPoint;
+using scenetest::Script;
 using scenetest::Step;
 using Game = scenetest::ScriptedGame;
 
@@ -34,16 +34,7 @@ protected:
     static Script Around(const char* level, std::vector<Step> play) {
         Script script;
         script.steps = {
-            {"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [](Game& g) {
-                 g.Type("Ida");
-                 g.PressReturn();
-             }},
+            minigametest::NewPlayerStep("Ida"),
             {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }},
             {"start-help",
              [level](Game& g) {
@@ -57,10 +48,11 @@ protected:
              }},
         };
         script.steps.insert(script.steps.end(), play.begin(), play.end());
-        script.steps.push_back({"menu-after",
-                                [](Game& g) { return g.OnMenu(); },
-                                {},
-                                [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }});
+        script.steps.push_back(
+            {"menu-after",
+             [](Game& g) { return g.OnMenu(); },
+             {},
+             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }});
         return script;
     }
     // The board is on screen with nothing over it and has rested a little.
@@ -94,7 +86,9 @@ TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
     const char* level = contentgen::kOpenDoorsLevel;
     std::vector<Step> play;
     for (const char* ring : {"circle_01", "circle_02", "circle_03"})
-        play.push_back({std::string("turn-") + ring, [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); }, {},
+        play.push_back({std::string("turn-") + ring,
+                        [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
+                        {},
                         [ring](Game& g) { TurnUpright(g, ring); }});
     play.push_back({"solved", [](Game& g) { return Solved<Ember::COpenDoorsBoard>(g); }, {}, {}});
     Script script = Around(level, play);
@@ -106,8 +100,10 @@ TEST_F(Ep34Run, TheMirrorsAreAllTurnedLeftAndTheStarShines) {
     const char* level = contentgen::kMirrorsLevel;
     std::vector<Step> play;
     for (int n = 1; n <= 7; ++n)
-        play.push_back({"turn-mirror-" + std::to_string(n), [](Game& g) { return Idle<Ember::CMirrorsBoard>(g, 30); },
-                        {}, [n](Game& g) { g.ClickObject("mirror_" + std::to_string(n) + "_right"); }});
+        play.push_back({"turn-mirror-" + std::to_string(n),
+                        [](Game& g) { return Idle<Ember::CMirrorsBoard>(g, 30); },
+                        {},
+                        [n](Game& g) { g.ClickObject("mirror_" + std::to_string(n) + "_right"); }});
     play.push_back({"solved", [](Game& g) { return Solved<Ember::CMirrorsBoard>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "mirrors-");
@@ -117,7 +113,8 @@ TEST_F(Ep34Run, TheMirrorsAreAllTurnedLeftAndTheStarShines) {
 TEST_F(Ep34Run, TheKeysOfHeliosArePressedInTheirOrder) {
     const char* level = contentgen::kHeliosKeysLevel;
     auto press = [](int index) {
-        return [index](Game& g) { g.ClickWidget(g.Board<Ember::CHeliosKeysMinigames>()->GetKeyButton(index)); };
+        return
+            [index](Game& g) { g.ClickWidget(g.Board<Ember::CHeliosKeysMinigames>()->GetKeyButton(index)); };
     };
     const auto idle = [](Game& g) { return Idle<Ember::CHeliosKeysMinigames>(g, 40); };
     std::vector<Step> play;
@@ -166,7 +163,8 @@ void PlanCirceDoor(Game& g, int first, int last) {
         g.Drag(points);
         while (pieces.GetPieces()[held].column != column) {
             const int step = pieces.GetPieces()[held].column < column ? 1 : -1;
-            pieces.Swap(pieces.FindAt(pieces.GetPieces()[held].row, pieces.GetPieces()[held].column + step), held);
+            pieces.Swap(pieces.FindAt(pieces.GetPieces()[held].row, pieces.GetPieces()[held].column + step),
+                        held);
             glide();
         }
         while (pieces.GetPieces()[held].row != row) {
@@ -190,9 +188,12 @@ TEST_F(Ep34Run, CircesDoorIsPutTogetherAndTheSailCanBeUsed) {
     Script script = Around(level, play);
     // The help of this board opens only from its button.
     script.steps.erase(script.steps.begin() + 2);
-    script.steps.insert(script.steps.begin() + 2,
-                        {"start", [level](Game& g) { return g.OnLevel(level) && g.FramesInStep() >= 60 && g.NoDialog(); },
-                         {}, {}});
+    script.steps.insert(
+        script.steps.begin() + 2,
+        {"start",
+         [level](Game& g) { return g.OnLevel(level) && g.FramesInStep() >= 60 && g.NoDialog(); },
+         {},
+         {}});
     bool sail = false;
     script.steps.back().act = [&sail](Game& g) {
         for (const Ember::ObjectRef& zone : g.GetCurrentUser()->GetEnabledZones())

@@ -14,6 +14,20 @@ namespace minigametest {
 
 using Game = scenetest::ScriptedGame;
 
+// The prompt the menu opens while there is no player, answered with that name.
+inline scenetest::Step NewPlayerStep(std::string name) {
+    return {"new-player",
+            [](Game& g) {
+                return g.IsScreenFaderIdle() &&
+                       g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+            },
+            {},
+            [name](Game& g) {
+                g.Type(name);
+                g.PressReturn();
+            }};
+}
+
 // The help dialog with its button shown.
 inline bool HelpShown(Game& g) {
     auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId);
@@ -30,16 +44,7 @@ inline void CloseHelp(Game& g) {
 // A new player of that name, the board of the level entered from the menu and its help closed.
 template <class Board> std::vector<scenetest::Step> EnterSteps(const char* player, const char* level) {
     return {
-        {"new-player",
-         [](Game& g) {
-             return g.IsScreenFaderIdle() &&
-                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-         },
-         {},
-         [player](Game& g) {
-             g.Type(player);
-             g.PressReturn();
-         }},
+        NewPlayerStep(player),
         {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }},
         {"help", [](Game& g) { return g.Board<Board>() != nullptr && HelpShown(g); }, {}, CloseHelp},
     };

@@ -6,8 +6,8 @@
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"
-#include "game/CreateUserDialog.h"
 #include "kit/KFile.h"
+#include "tests/minigames/MinigameScript.h"
 #include "tests/minigames/MinigameTestSupport.h"
 #include "tools/content/MinigameContent.h"
 
@@ -39,8 +39,10 @@ protected:
         Ember::RegisterMinigameBoards();
         fs::copy(kit::GetDataRoot(), content.path(), fs::copy_options::recursive);
         contentgen::ContentWriter out(content.path());
-        contentgen::WriteMinigameLevel(
-            out, {kProbeLevel, "mirrors_minigame", {{"images/demo/gatehouse/background.jpg", 0, 0, 0}}, kNextLevel});
+        contentgen::WriteMinigameLevel(out, {kProbeLevel,
+                                             "mirrors_minigame",
+                                             {{"images/demo/gatehouse/background.jpg", 0, 0, 0}},
+                                             kNextLevel});
         ASSERT_TRUE(out.ok());
         kit::SetDataRoot(content.path());
         Ember::ResetFolderCachesForTesting();
@@ -70,16 +72,7 @@ protected:
     Script Run(const char* player, std::function<void(Game&)> solve) {
         Script script;
         script.steps = {
-            {"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [player](Game& g) {
-                 g.Type(player);
-                 g.PressReturn();
-             }},
+            minigametest::NewPlayerStep(player),
             {"menu", [](Game& g) { return g.OnMenu(); }, {}, [](Game& g) { g.ResumeAt(kProbeLevel); }},
             // The first visit opens the help by itself; its button shows once it has faded in.
             {"help",
@@ -90,7 +83,8 @@ protected:
              },
              {},
              [](Game& g) {
-                 Ember::CMyButton* ok = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
+                 Ember::CMyButton* ok =
+                     g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)->GetOkButton();
                  const int x = ok->X() + ok->Width() / 2, y = ok->Y() + ok->Height() / 2;
                  g.MoveTo(x, y);
                  g.PressAndRelease(x, y);
@@ -124,7 +118,9 @@ protected:
 };
 
 TEST_F(MinigameFrameRun, TheBarFillsAndTheSkipButtonLeadsThroughTheStandInToTheMenu) {
-    Settings({{"show_splashes", "0"}, {"scip_mini_game_time_casual", "4.0"}, {"scip_mini_game_time_advanced", "4.0"}});
+    Settings({{"show_splashes", "0"},
+              {"scip_mini_game_time_casual", "4.0"},
+              {"scip_mini_game_time_advanced", "4.0"}});
     Script script = Run("Tess", [](Game& g) {});
     // Once the countdown is out the skip button shows; it is pressed right where it stands.
     script.steps.insert(script.steps.end() - 1,

@@ -2,6 +2,8 @@
 // Fixtures of the minigame board tests: a probe board of one kind with the frame's fields open to
 // the test, a story that records the solved puzzles, the frame pictures at known sizes and a level
 // file written by the test, on the HUD fixture's recording shell, host, dialog maker and player.
+#include "game/GameGlobals.h"
+#include "kit/KInputEvent.h"
 #include "minigames/MinigameBoard.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -21,6 +23,19 @@ inline int CountLines(const testsupport::LogCapture& log, const std::string& tex
     for (const std::string& line : log.lines())
         n += line.find(text) != std::string::npos;
     return n;
+}
+
+// F1 solves the board only in the cheat mode, and no other key does.
+inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board) {
+    Ember::gCheatMode = false;
+    board.KeyDown(K_VK_F1);
+    EXPECT_FALSE(board.GetFrame().mSolved);
+    Ember::gCheatMode = true;
+    board.KeyDown(K_VK_F1 + 1);
+    EXPECT_FALSE(board.GetFrame().mSolved);
+    board.KeyDown(K_VK_F1);
+    Ember::gCheatMode = false;
+    EXPECT_TRUE(board.GetFrame().mSolved);
 }
 
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
@@ -79,8 +94,9 @@ protected:
     }
     ~MinigameBoardTest() override { Ember::SetBoardStory(nullptr); }
 
-    void WriteLevel(const std::string& rootAttributes =
-                        R"(background="data/levels/ep_3/mirrors/background.xml" next_level="data/levels/ep_3/next/next.xml")") {
+    void WriteLevel(
+        const std::string& rootAttributes =
+            R"(background="data/levels/ep_3/mirrors/background.xml" next_level="data/levels/ep_3/next/next.xml")") {
         WriteData(kLevel, R"(<level level_type="mirrors_minigame" )" + rootAttributes + "/>");
     }
     std::unique_ptr<ProbeBoard> Enter(const Ember::MinigameKind& kind = Kind()) {
@@ -104,8 +120,8 @@ protected:
         return std::count(captured.lines().begin(), captured.lines().end(), complaint);
     }
     int Count(const std::string& prefix) const {
-        return static_cast<int>(
-            std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 
     SolvedStory solvedStory;

@@ -5,11 +5,11 @@
 // middle and the solved screen go to the temporary folder "kaldoran-minigames-ep67".
 #include "tests/scenes/ScriptedGame.h"
 
-#include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
+#include "tests/minigames/MinigameScript.h"
 #include "tests/scenes/SolidPoint.h"
 #include "tools/content/MinigamesEp67.h"
 
@@ -78,16 +78,7 @@ protected:
     // A new player, the visits, and the quit from the main menu.
     Script Around(const std::vector<std::vector<Step>>& visits) {
         Script script;
-        script.steps = {{"new-player",
-                         [](Game& g) {
-                             return g.IsScreenFaderIdle() &&
-                                    g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-                         },
-                         {},
-                         [](Game& g) {
-                             g.Type("Ithaca");
-                             g.PressReturn();
-                         }}};
+        script.steps = {minigametest::NewPlayerStep("Ithaca")};
         for (const std::vector<Step>& visit : visits)
             script.steps.insert(script.steps.end(), visit.begin(), visit.end());
         script.steps.push_back({"menu-after",

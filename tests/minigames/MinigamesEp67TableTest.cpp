@@ -113,14 +113,7 @@ TEST_P(Ep67Boards, TheSkipButtonFinishesWithTheSolvedPicture) {
 TEST_P(Ep67Boards, F1FinishesOnlyInTheCheatMode) {
     WriteLevel();
     auto board = Enter();
-    board->KeyDown(K_VK_F1);
-    EXPECT_FALSE(board->GetFrame().mSolved);
-    Ember::gCheatMode = true;
-    board->KeyDown(K_VK_F1 + 1);
-    EXPECT_FALSE(board->GetFrame().mSolved);
-    board->KeyDown(K_VK_F1);
-    Ember::gCheatMode = false;
-    EXPECT_TRUE(board->GetFrame().mSolved);
+    minigametest::ExpectF1FinishesOnlyInTheCheatMode(*board);
 }
 
 TEST_P(Ep67Boards, AMissingOrCutShortLevelOpensEmptyAndIsLoggedOnce) {

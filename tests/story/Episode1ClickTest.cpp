@@ -16,12 +16,7 @@ const std::string kLuggage = Ember::ep1::to_luggage_increase_dialog;
 const std::string kRingAnimation = "data/animations/ep_1/agamemnon_ship_inside/get_agamemnon_ring.anm";
 
 TEST_F(Episode1Test, ZoneClicksAndLevelsEntered) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"the empty fireplace", {}, {Click("use_fireplace")}, ElementsAre("help text 400 on ship")},
         {"wood in, no vat",
          {{{"firewood_ep1_on_right_place", "yes"}}},
@@ -130,11 +125,7 @@ TEST_F(Episode1Test, ZoneClicksAndLevelsEntered) {
          ElementsAre("set agamemnon_must_give_ring = ", "block input 6 on agamemnon_ship_inside",
                      "help text 4402 after 1 on agamemnon_ship_inside")},
         {"the same zone name in another episode", World({}, {}, {}, {}, false, {}, "ep_2"), {Click("to_lattice")}, IsEmpty()},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 } // namespace

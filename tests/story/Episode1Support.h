@@ -42,8 +42,8 @@ struct World {
           std::vector<std::string> erasedHints = {}, std::set<std::string> boardObjects = {},
           bool closeUpOpen = false, std::set<std::string> closeUpObjects = {}, std::string episode = "ep_1")
         : flags(std::move(flags)), items(std::move(items)), erasedHints(std::move(erasedHints)),
-          boardObjects(std::move(boardObjects)), closeUpOpen(closeUpOpen), closeUpObjects(std::move(closeUpObjects)),
-          episode(std::move(episode)) {}
+          boardObjects(std::move(boardObjects)), closeUpOpen(closeUpOpen),
+          closeUpObjects(std::move(closeUpObjects)), episode(std::move(episode)) {}
     std::map<std::string, std::string> flags;
     std::vector<std::string> items;
     std::vector<std::string> erasedHints;
@@ -51,6 +51,15 @@ struct World {
     bool closeUpOpen;
     std::set<std::string> closeUpObjects;
     std::string episode;
+};
+
+// One row of an episode's table test: the world before, what the player does, and what the last
+// of those acts does.
+struct StoryCase {
+    const char* what;
+    World world;
+    std::vector<Act> acts;
+    ::testing::Matcher<Log> lastSteps;
 };
 
 class Episode1Test : public StoryTest {
@@ -102,6 +111,13 @@ protected:
         for (const Act& act : acts)
             last = Do(act);
         return last;
+    }
+    // Each case on a fresh player.
+    void Check(const std::vector<StoryCase>& cases) {
+        for (const StoryCase& c : cases) {
+            Given(c.world);
+            EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
+        }
     }
 
     std::unique_ptr<Ember::CUserProfile> player;

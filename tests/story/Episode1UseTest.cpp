@@ -15,12 +15,7 @@ const std::map<std::string, std::string> kFireAndVat = {{"flint_ep1_on_right_pla
                                                          {"copper_vat_ep1_on_right_place", "yes"}};
 
 TEST_F(Episode1Test, ItemsUsedOnZones) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"flint before the firewood: dropped back, text 401, nothing else",
          {{}, {"flint"}},
          {Use("use_fireplace", "flint")},
@@ -130,11 +125,7 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
                Contains("ax_place: PlayAnimation(data/animations/ep_1/building_yard/instruments_contours.anm, "
                         "false, true, false) on ship"),
                Contains("zone on to_kaldoras_tent_chisel in greeks_camp"), Contains("add task 3710"))},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 TEST_F(Episode1Test, TheRollShownFirstAddsItsTask) {

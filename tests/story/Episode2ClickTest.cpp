@@ -17,12 +17,7 @@ World Ep2(std::map<std::string, std::string> flags = {}, std::set<std::string> b
 class Episode2ClickTest : public Episode1Test {};
 
 TEST_F(Episode2ClickTest, ZoneClicksAndLevelsEntered) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"the shipwreck's hidden-object scene opens",
          Ep2(),
          {Click("to_enable_shipwreck_hos")},
@@ -95,11 +90,7 @@ TEST_F(Episode2ClickTest, ZoneClicksAndLevelsEntered) {
          Ep2({{"need_fire_sound_ep_2", "yes"}}),
          {Enter(Ember::ep2::repair_bridge)},
          IsEmpty()},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 // A task once added is not added again, even after it was completed.

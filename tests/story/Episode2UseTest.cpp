@@ -41,12 +41,7 @@ Log With(std::vector<std::string> first, const std::vector<std::string>& then) {
 class Episode2UseTest : public Episode1Test {};
 
 TEST_F(Episode2UseTest, ItemsUsedOnZones) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"any blade opens the way through the thicket and goes back to the hand's owner",
          Ep2({}, {"ax"}),
          {Use("locked_to_suspension_bridge", "ax")},
@@ -202,11 +197,7 @@ TEST_F(Episode2UseTest, ItemsUsedOnZones) {
          Ep2({}, {"cyclops_key"}),
          {Use("to_use_key", "cyclops_key")},
          ElementsAre("remove cyclops_key", "complete task 3724", "go to end_cut_scene on ship")},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 TEST_F(Episode2UseTest, TheBladeUsedOnTheThicketStaysInTheInventory) {

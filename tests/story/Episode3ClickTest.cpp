@@ -27,12 +27,7 @@ const std::vector<std::string> kDoorsOpen = {"set need_open_heliso_altar_doors =
 class Episode3ClickTest : public Episode1Test {};
 
 TEST_F(Episode3ClickTest, ZoneClicksAndLevelsEntered) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"the snake attacks whatever is held",
          Ep3({}, {"snake_lies"}),
          {Click("to_use_saucer_with_milk", "oar")},
@@ -104,11 +99,7 @@ TEST_F(Episode3ClickTest, ZoneClicksAndLevelsEntered) {
          Ep3(),
          {Enter(Ember::ep3::steps_to_temple), Enter(Ember::ep3::steps_to_temple)},
          IsEmpty()},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 // Task 3730 goes on every entry of the altar while it is active, with or without the doors.

@@ -25,12 +25,7 @@ World Ep3(std::map<std::string, std::string> flags = {}, std::vector<std::string
 class Episode3UseTest : public Episode1Test {};
 
 TEST_F(Episode3UseTest, ItemsUsedOnZones) {
-    struct Case {
-        const char* what;
-        World world;
-        std::vector<Act> acts;
-        ::testing::Matcher<Log> lastSteps;
-    } cases[] = {
+    Check({
         {"the tree before the stones goes back to the toolbar",
          Ep3({}, {"tree_ep3"}),
          {Use("to_use_tree_no_stones", "tree_ep3")},
@@ -177,11 +172,7 @@ TEST_F(Episode3UseTest, ItemsUsedOnZones) {
          World({}, {"duster"}, {}, {}, false, {}, "ep_2"),
          {Use("to_use_duster_1", "duster")},
          IsEmpty()},
-    };
-    for (const Case& c : cases) {
-        Given(c.world);
-        EXPECT_THAT(DoAll(c.acts), c.lastSteps) << c.what;
-    }
+    });
 }
 
 TEST_F(Episode3UseTest, TheSackChangesAfterTheFirstThirdFifthAndSixthLeaves) {
