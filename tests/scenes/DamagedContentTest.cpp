@@ -229,6 +229,8 @@ TEST(DamagedFilesTest, EachMissingOrUnreadableFileOfTheCourtyardIsNamedOnceAndTh
                 named = named.substr(0, named.rfind('.'));
             EXPECT_EQ(LinesNaming(lines.lines(), named), 1) << named;
         }
+        // A track that cannot be played is not asked of the sound device again and again.
+        EXPECT_EQ(LinesNaming(lines.lines(), "No sound instance"), 0);
     }
 }
 
