@@ -168,8 +168,12 @@ TEST_F(StoryEngineTest, TriggersCompareItemsWithoutCaseZonesExactlyAndPathsAsLev
         {Ember::StoryMatch::Path, "data/levels/ep_4/coast/coast.xml", "data/levels/ep_4/coast.xml", false},
     };
     Ember::StoryEngine engine(world);
-    for (const Case& c : cases)
-        EXPECT_EQ(engine.Matches(c.trigger, Ember::StoryEvent{c.subject, c.match}), c.matches) << c.subject;
+    for (const Case& c : cases) {
+        Ember::StoryEvent event;
+        event.subject = c.subject;
+        event.match = c.match;
+        EXPECT_EQ(engine.Matches(c.trigger, event), c.matches) << c.subject;
+    }
 }
 
 TEST_F(StoryEngineTest, StepsWithoutALevelActOnTheRowBoardsLevelAndObjectStepsOnItsObjects) {
