@@ -55,7 +55,6 @@ const char* const kLevelPassItemAnimation = "data/animations/level_pass_item.anm
 constexpr float kHintCloseUpCloseDelay = 0.3f;
 // The toolbar slots glide this fast while a use hint's trail heads for one of them.
 constexpr float kHintSlotMoveSpeed = 6.0f;
-constexpr int kVisibleToolbarSlots = 6;
 
 EmberImage* Image(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
