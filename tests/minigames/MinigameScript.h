@@ -23,7 +23,7 @@ inline scenetest::Step NewPlayerStep(std::string name) {
             },
             {},
             [name](Game& g) {
-                g.Type(name);
+                g.Type(name.c_str());
                 g.PressReturn();
             }};
 }
