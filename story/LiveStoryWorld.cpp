@@ -374,13 +374,8 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::FlyImage:
         if (CBaseBoard* scene = SceneBoard(board)) {
             const bool fromItself = step.fromX == -1.0f && step.fromY == -1.0f;
-            if (step.delay <= 0.0f)
-                // A flight of no time (an image already in its place) lands at once.
-                scene->FlyObjectImage(it, step.toX, step.toY, 1.0f, step.toX, step.toY);
-            else
-                scene->FlyObjectImage(it, step.toX, step.toY, step.delay,
-                                      fromItself ? onScreen.x : step.fromX,
-                                      fromItself ? onScreen.y : step.fromY);
+            scene->FlyObjectImage(it, step.toX, step.toY, step.delay, fromItself ? onScreen.x : step.fromX,
+                                  fromItself ? onScreen.y : step.fromY);
         }
         break;
     case Kind::FlyImageToToolbar:

@@ -147,11 +147,14 @@ void CBaseBoard::FlyObjectImage(CDrawableObject* object, float targetX, float ta
     flight.image = object->GetCurrentImage();
     const CVector2 position = object->GetPosition();
     const bool givenStart = startX != -1.0f || startY != -1.0f;
-    flight.x = givenStart ? startX : position.x;
-    flight.y = givenStart ? startY : position.y;
+    // A flight of no time (an image already in its place) lands at once rather than dividing by 0.
+    const bool atOnce = !(seconds > 0.0f);
+    flight.x = atOnce ? targetX : givenStart ? startX : position.x;
+    flight.y = atOnce ? targetY : givenStart ? startY : position.y;
     flight.targetX = targetX;
     flight.targetY = targetY;
-    flight.speed = (CVector2(targetX, targetY) - CVector2(flight.x, flight.y)).GetLength() / seconds;
+    flight.speed =
+        atOnce ? 0.0f : (CVector2(targetX, targetY) - CVector2(flight.x, flight.y)).GetLength() / seconds;
     mImageFlights.push_back(flight);
 }
 

@@ -258,6 +258,12 @@ TEST_F(FlightTest, APictureFliesToAPointAndVanishesWhileTheObjectStays) {
     board->FlyObjectImage(vase, 100.0f, 100.0f, 0.0f);
     board->Update();
     EXPECT_TRUE(board->mImageFlights.empty()) << "no time to fly: it arrives at once";
+    board->FlyObjectImage(vase, 300.0f, 100.0f, 0.0f);
+    ASSERT_EQ(board->mImageFlights.size(), 1u);
+    EXPECT_EQ(board->mImageFlights[0].x, 300.0f) << "from afar in no time: it starts on its target";
+    EXPECT_EQ(board->mImageFlights[0].speed, 0.0f);
+    board->Update();
+    EXPECT_TRUE(board->mImageFlights.empty());
 }
 
 } // namespace
