@@ -1,5 +1,8 @@
 #include "minigames/AngleDrag.h"
 
+#include "framework/TwisterRandom.h"
+#include "game/WorldHost.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,8 +42,28 @@ float AngleDrag::Wrap(float angle) {
 }
 
 void AngleDrag::Begin(const CVector2& centre, const CVector2& pointer, float angle) {
-    mDirection = Direction(centre, pointer);
+    Aim(centre, pointer);
     mLastSoundAngle = angle;
+}
+
+void AngleDrag::Aim(const CVector2& centre, const CVector2& pointer) {
+    mDirection = Direction(centre, pointer);
+}
+
+float AngleDrag::StartAngle() {
+    return RandomFloat(260.0f) + 50.0f;
+}
+
+bool AngleDrag::ClicksUpright(float angle, float tolerance) {
+    return angle > 360.0f - tolerance || angle < tolerance;
+}
+
+void AngleDrag::Grind() {
+    static const char kRock1[] = "sounds/ep_3/open_doors_minigame/rock1";
+    static const char kRock2[] = "sounds/ep_3/open_doors_minigame/rock2";
+    WorldHost& host = GetWorldHost();
+    if (host.IsSoundPlaying(kRock1, nullptr) || host.IsSoundPlaying(kRock2, nullptr)) return;
+    host.PlaySound(RandomInt(100) > 50 ? kRock1 : kRock2, false, 100, false);
 }
 
 AngleDrag::Step AngleDrag::Move(const CVector2& centre, const CVector2& pointer, float angle) {

@@ -19,6 +19,8 @@ public:
 
     // A drag begins with the pointer at `pointer` on a thing at `centre` turned to `angle`.
     void Begin(const CVector2& centre, const CVector2& pointer, float angle);
+    // As Begin, keeping the angle of the last sound from the drags before.
+    void Aim(const CVector2& centre, const CVector2& pointer);
     // The pointer moved to `pointer` while the thing stands at `angle`.
     Step Move(const CVector2& centre, const CVector2& pointer, float angle);
 
@@ -30,6 +32,13 @@ public:
     static CVector2 Direction(const CVector2& centre, const CVector2& point);
 
     const CVector2& GetDirection() const { return mDirection; }
+
+    // A random turn of 50 to 310 degrees, so that nothing starts close to upright.
+    static float StartAngle();
+    // Whether a thing let go at `angle` clicks upright: strictly within `tolerance` of 0 or 360.
+    static bool ClicksUpright(float angle, float tolerance);
+    // One of the two grinding sounds of stone turning, unless one of them is playing already.
+    static void Grind();
 
     static constexpr float kLeastStep = 0.01f;
     static constexpr float kSoundEvery = 5.0f;

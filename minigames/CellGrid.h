@@ -32,20 +32,34 @@ public:
     Cell* At(int column, int row) { return Contains(column, row) ? &mCells[Index(column, row)] : nullptr; }
 
     // Lays a mask of `width` × `height` cells (row by row) with its first cell at (column, row):
-    // `stamp`(grid cell, mask cell) runs for every mask cell that lands inside the grid.
+    // `stamp`(grid cell, mask cell) runs for every mask cell that lands inside the grid. A mask
+    // shorter than the footprint leaves the cells it lacks alone; entries beyond it are not read.
     template <class MaskCell, class Stamp>
     void StampMask(int column, int row, int width, int height, const std::vector<MaskCell>& mask,
                    Stamp stamp) {
-        if (width <= 0 || height <= 0 ||
-            mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
-            return;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (Cell* cell = At(column + x, row + y))
-                    stamp(*cell, mask[static_cast<size_t>(y * width + x)]);
+        ForEachMaskCell(column, row, width, height, mask,
+                        [&](int x, int y, const MaskCell& m) { stamp(*At(x, y), m); });
+    }
+    // As StampMask, reading: `visit`(grid cell, mask cell) for every mask cell inside the grid.
+    template <class MaskCell, class Visit>
+    void ReadMask(int column, int row, int width, int height, const std::vector<MaskCell>& mask,
+                  Visit visit) const {
+        ForEachMaskCell(column, row, width, height, mask,
+                        [&](int x, int y, const MaskCell& m) { visit(Get(x, y), m); });
     }
 
 private:
+    template <class MaskCell, class Visit>
+    void ForEachMaskCell(int column, int row, int width, int height, const std::vector<MaskCell>& mask,
+                         Visit visit) const {
+        if (width <= 0 || height <= 0) return;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const size_t entry = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+                if (entry < mask.size() && Contains(column + x, row + y)) visit(column + x, row + y, mask[entry]);
+            }
+    }
+
     size_t Index(int column, int row) const { return static_cast<size_t>(row) * mColumns + column; }
 
     int mColumns;

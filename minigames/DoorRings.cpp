@@ -1,6 +1,6 @@
 #include "minigames/DoorRings.h"
 
-#include "framework/TwisterRandom.h"
+#include "minigames/AngleDrag.h"
 
 #include <algorithm>
 
@@ -15,11 +15,11 @@ constexpr float kPressStep = 0.0015f;
 } // namespace
 
 float StartAngle() {
-    return RandomFloat(260.0f) + 50.0f;
+    return AngleDrag::StartAngle();
 }
 
 bool Snaps(float angle, float deviation) {
-    return angle > 360.0f - deviation || angle < deviation;
+    return AngleDrag::ClicksUpright(angle, deviation);
 }
 
 float StepLight(float alpha, bool upright, bool held) {

@@ -1,6 +1,5 @@
 #include "minigames/OpenDoorsBoard.h"
 
-#include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -17,8 +16,6 @@ namespace Ember {
 
 namespace {
 
-const char kRock1[] = "sounds/ep_3/open_doors_minigame/rock1";
-const char kRock2[] = "sounds/ep_3/open_doors_minigame/rock2";
 const char kClick[] = "sounds/ep_3/open_doors_minigame/shelchok";
 const char kComplete[] = "sounds/ep_3/open_doors_minigame/complete";
 const char kOpenedDoor[] = "helios_door_puzzle";
@@ -93,13 +90,7 @@ void COpenDoorsBoard::MouseDrag(int x, int y) {
                                             mDraggedRing->GetAngle());
     if (!step.moved) return;
     mDraggedRing->SetAngle(step.angle);
-    if (step.soundDue) Grind();
-}
-
-void COpenDoorsBoard::Grind() {
-    WorldHost& host = GetWorldHost();
-    if (host.IsSoundPlaying(kRock1, nullptr) || host.IsSoundPlaying(kRock2, nullptr)) return;
-    Play(RandomInt(100) > 50 ? kRock1 : kRock2);
+    if (step.soundDue) AngleDrag::Grind();
 }
 
 void COpenDoorsBoard::MouseUp(int x, int y) {

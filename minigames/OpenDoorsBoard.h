@@ -27,7 +27,6 @@ public:
 protected:
     void SetRingsUpright();
     void ShowOpenedDoor();
-    void Grind();
 
     std::vector<CDrawableObject*> mRings;
     float mDeviation;

@@ -421,6 +421,17 @@ Seeds MinigameLevelSeeds() {
             {"valid-helios-keys", Ep34Seed(19, "helios_keys_mini_game", {"sun_moon", "sun_moon"})},
             {"valid-circe-doors", Ep34Seed(10, "circe_doors_minigame", {"circe_puzzle_1_1", "circe_puzzle_1_2",
                                                                        "circe_puzzle_1_3", "circe_puzzle_2_1"})},
+            {"valid-repair-ship",
+             std::string(1, 8) + "<level level_type=\"repair_ship_minigame\" background=\"data/levels/fuzz/second.xml\" "
+                 "next_level=\"data/levels/main_menu/mainmenu.xml\"><details>"
+                 "<d image=\"plank_a\" size_x=\"2\" size_y=\"1\" collide=\"1 1\"/>"
+                 "<d image=\"plank_b\" size_x=\"99999999999\" size_y=\"-3\" collide=\"0 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\"/>"
+                 "<d image=\"nothing\"/></details></level>\n--8<--\n<objects>"
+                 "<Object image=\"images/fuzz/plank_a.png\" pos=\"125 548\"/>"
+                 "<Object image=\"images/fuzz/plank_b.png\" pos=\"230 548\"/>"
+                 "<Object image=\"images/fuzz/hammer.png\" pos=\"400 100\"/></objects>"},
+            {"valid-repair-fountain", Ep34Seed(11, "repair_fountain_minigame", {"fountain_button_1", "fountain_button_2",
+                                                                               "button_3", "circle_1", "circle_2", "pool"})},
             {"damaged-truncated", Truncated(mirrors)},
             {"damaged-flipped", Flipped(mirrors)},
             {"damaged-outside-paths",

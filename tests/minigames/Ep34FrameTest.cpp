@@ -6,6 +6,7 @@
 #include "kit/KInputEvent.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/MinigameKinds.h"
+#include "minigames/RepairFountainBoard.h"
 #include "scene/board/DrawableObject.h"
 #include "tests/minigames/Ep34TestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -45,6 +46,20 @@ bool PiecesHome(Ember::CMinigameBoard& board) {
     return doors != nullptr && doors->GetPieces().AllHome();
 }
 
+bool Hammering(Ember::CMinigameBoard& board) {
+    return Shows("hammer", board);
+}
+
+bool FountainWhole(Ember::CMinigameBoard& board) {
+    auto* fountain = dynamic_cast<Ember::CRepairFountainBoard*>(&board);
+    if (fountain == nullptr) return false;
+    const Ember::FountainPieces& pieces = fountain->GetPieces();
+    for (int i = 0; i < pieces.Count(); ++i)
+        if (fountain->GetPartObject(i)->GetAngle() != 0.0f || (!pieces.Get(i).disc && !pieces.IsPieceHome(i)))
+            return false;
+    return pieces.Count() == 3;
+}
+
 const std::vector<BoardCase>& Cases() {
     static const std::vector<BoardCase> cases = {
         {"DoorRings",
@@ -71,6 +86,18 @@ const std::vector<BoardCase>& Cases() {
          "images/ep_4/circe_doors_minigame/",
          {{"circe_puzzle_1_1", {100, 100}}, {"circe_puzzle_1_2", {180, 100}}, {"circe_puzzle_2_1", {100, 180}}},
          PiecesHome},
+        {"RepairShip",
+         14,
+         "repair_ship_minigame",
+         "images/ep_4/repair_ship_minigame/",
+         {{"plank_a", {600, 500}}, {"hammer", {400, 100}}},
+         Hammering},
+        {"RepairFountain",
+         18,
+         "repair_fountain_minigame",
+         "images/ep_4/repair_fountain_minigame/",
+         {{"fountain_button_1", {100, 100}}, {"fountain_button_2", {300, 100}}, {"circle_1", {500, 100}}},
+         FountainWhole},
     };
     return cases;
 }

@@ -11,12 +11,16 @@
 #include "minigames/KeySequence.h"
 #include "minigames/MirrorsBoard.h"
 #include "minigames/OpenDoorsBoard.h"
+#include "minigames/RepairFountainBoard.h"
+#include "minigames/RepairShipBoard.h"
 #include "tests/minigames/MinigameScript.h"
 #include "tools/content/MinigamesEp34.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -65,9 +69,8 @@ protected:
     }
 };
 
-// Drags the pointer round the ring's centre, 60 pixels out, the shorter way to upright.
-void TurnUpright(Game& g, const char* ring) {
-    const Ember::CDrawableObject* object = g.Board<Ember::COpenDoorsBoard>()->FindObject(ring);
+// Drags the pointer round the object's centre, `radius` pixels out, the shorter way to upright.
+void TurnUpright(Game& g, const Ember::CDrawableObject* object, float radius = 60) {
     const Ember::CVector2 c = object->GetPosition();
     float turn = -object->GetAngle();
     if (turn < -180) turn += 360;
@@ -76,8 +79,8 @@ void TurnUpright(Game& g, const char* ring) {
     const int steps = static_cast<int>(std::ceil(std::fabs(turn) / 8)) + 1;
     for (int i = 0; i <= steps; ++i) {
         const float d = (start + turn * i / steps) * 3.14159265f / 180;
-        points.push_back({static_cast<int>(std::lround(c.x + 60 * std::cos(d))),
-                          static_cast<int>(std::lround(c.y - 60 * std::sin(d)))});
+        points.push_back({static_cast<int>(std::lround(c.x + radius * std::cos(d))),
+                          static_cast<int>(std::lround(c.y - radius * std::sin(d)))});
     }
     g.Drag(points);
 }
@@ -89,7 +92,7 @@ TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
         play.push_back({std::string("turn-") + ring,
                         [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
                         {},
-                        [ring](Game& g) { TurnUpright(g, ring); }});
+                        [ring](Game& g) { TurnUpright(g, g.Board<Ember::COpenDoorsBoard>()->FindObject(ring)); }});
     play.push_back({"solved", [](Game& g) { return Solved<Ember::COpenDoorsBoard>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "doors-");
@@ -204,6 +207,103 @@ TEST_F(Ep34Run, CircesDoorIsPutTogetherAndTheSailCanBeUsed) {
     Play(script, "circe-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
     EXPECT_TRUE(sail);
+}
+
+
+// Where to click on a plank lying at home: the middle of its first filled cell; and where to click
+// again so that its top-left corner comes onto its cell of the hull.
+std::pair<ScreenPoint, ScreenPoint> PlankClicks(const contentgen::ShipPlank& plank) {
+    std::istringstream words(plank.collide);
+    int first = 0;
+    for (int v; words >> v && v != 1;)
+        ++first;
+    const int dx = first % plank.sizeX * 64 + 32, dy = first / plank.sizeX * 64 + 32;
+    const Ember::CVector2 corner = Ember::ShipHull::CellToPosition(plank.column, plank.row);
+    return {{plank.homeX + dx, plank.homeY + dy},
+            {static_cast<int>(corner.x) + dx + 7, static_cast<int>(corner.y) + dy - 9}};
+}
+
+TEST_F(Ep34Run, ThePlanksAreFittedIntoTheHullAndTheHammerMendsIt) {
+    const char* level = contentgen::kRepairShipLevel;
+    const auto idle = [](Game& g) {
+        return Idle<Ember::CRepairShipBoard>(g, 20) && g.Board<Ember::CRepairShipBoard>()->GetHeldDetail() < 0;
+    };
+    std::vector<Step> play;
+    // The first plank is shown in the hand over the hull before it goes in.
+    const auto first = PlankClicks(contentgen::kShipPlanks[0]);
+    play.push_back({"take-first", idle, {}, [first](Game& g) {
+                        g.Click(first.first.x, first.first.y);
+                        g.MoveTo(first.second.x + 40, first.second.y + 30);
+                    }});
+    play.push_back({"carry-first",
+                    [](Game& g) {
+                        return Idle<Ember::CRepairShipBoard>(g, 20) &&
+                               g.Board<Ember::CRepairShipBoard>()->GetHeldDetail() == 0;
+                    },
+                    {},
+                    [first](Game& g) { g.Click(first.second.x, first.second.y); }});
+    for (size_t n = 1; n < std::size(contentgen::kShipPlanks); ++n) {
+        const auto clicks = PlankClicks(contentgen::kShipPlanks[n]);
+        play.push_back({std::string("fit-") + contentgen::kShipPlanks[n].name, idle, {}, [clicks](Game& g) {
+                            g.Click(clicks.first.x, clicks.first.y);
+                            g.Click(clicks.second.x, clicks.second.y);
+                        }});
+    }
+    play.push_back({"solved", [](Game& g) { return Solved<Ember::CRepairShipBoard>(g); }, {}, {}});
+    Script script = Around(level, play);
+    std::string dialogFlag;
+    script.steps.back().act = [&dialogFlag](Game& g) {
+        dialogFlag = g.GetCurrentUser()->GetFlag("need_dialog_after_repair_ship");
+        g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId));
+    };
+    Play(script, "ship-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+    EXPECT_EQ(dialogFlag, "yes");
+}
+
+
+TEST_F(Ep34Run, TheFountainIsPutTogetherUprightAndTheLastHelpLeadsOn) {
+    const char* level = contentgen::kRepairFountainLevel;
+    const auto idle = [](Game& g) {
+        auto* board = g.Board<Ember::CRepairFountainBoard>();
+        if (!Idle<Ember::CRepairFountainBoard>(g, 20)) return false;
+        for (int i = 0; i < board->GetPieces().Count(); ++i)
+            if (board->GetPieces().IsMoving(i)) return false;
+        return true;
+    };
+    auto centre = [](Game& g, int part) {
+        const Ember::CVector2 c = g.Board<Ember::CRepairFountainBoard>()->GetPieces().Get(part).point;
+        return ScreenPoint{static_cast<int>(c.x), static_cast<int>(c.y)};
+    };
+    std::vector<Step> play;
+    for (int k = 0; k < 6; ++k) {
+        // The piece is brought to its place by a swap with the one lying there, then turned upright.
+        play.push_back({"swap-" + std::to_string(k + 1), idle, {}, [k, centre](Game& g) {
+                            const Ember::FountainPieces& pieces = g.Board<Ember::CRepairFountainBoard>()->GetPieces();
+                            const int piece = pieces.GetPieces()[static_cast<size_t>(k)];
+                            if (pieces.IsPieceHome(piece)) return;
+                            int there = -1;
+                            for (int other : pieces.GetPieces())
+                                if (pieces.Get(other).point == pieces.Get(piece).home) there = other;
+                            const ScreenPoint a = centre(g, piece), b = centre(g, there);
+                            g.Click(a.x, a.y);
+                            g.Click(b.x, b.y);
+                        }});
+        play.push_back({"turn-" + std::to_string(k + 1), idle, {}, [k](Game& g) {
+                            auto* board = g.Board<Ember::CRepairFountainBoard>();
+                            const int piece = board->GetPieces().GetPieces()[static_cast<size_t>(k)];
+                            TurnUpright(g, board->GetPartObject(piece), 40);
+                        }});
+    }
+    for (const char* disc : {"circle_1", "circle_2"})
+        play.push_back({std::string("turn-") + disc, idle, {}, [disc](Game& g) {
+                            TurnUpright(g, g.Board<Ember::CRepairFountainBoard>()->FindObject(disc));
+                        }});
+    play.push_back({"solved", [](Game& g) { return Solved<Ember::CRepairFountainBoard>(g); }, {}, {}});
+    play.push_back({"last-help", minigametest::HelpShown, {}, minigametest::CloseHelp});
+    Script script = Around(level, play);
+    Play(script, "fountain-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
 }
 
 } // namespace

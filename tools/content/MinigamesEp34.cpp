@@ -11,7 +11,9 @@
 #include "tools/content/SoundMaker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 namespace contentgen {
@@ -21,6 +23,23 @@ const char kMirrorsLevel[] = "data/levels/ep_3/mirrors_minigame/mirrors_minigame
 const char kHeliosKeysLevel[] = "data/levels/ep_3/helios_keys_minigame/helios_keys_minigame.xml";
 
 const char kCirceDoorsLevel[] = "data/levels/ep_4/circe_doors_minigame/circe_doors_minigame.xml";
+const char kRepairShipLevel[] = "data/levels/ep_4/repair_ship_minigame/repair_ship_minigame.xml";
+const char kRepairFountainLevel[] = "data/levels/ep_4/repair_fountain_minigame/repair_fountain_minigame.xml";
+const ScreenSpot kFountainDiscs[2] = {{140, 340}, {884, 340}};
+
+// The seven planks fill the sixty open cells of the hull in one way; their free cells lie over the
+// hull's sound cells or over a neighbour.
+// clang-format off
+const ShipPlank kShipPlanks[7] = {
+    {"plank_bow",    0, 0, 4, 2, "1 1 1 1 0 0 0 1",             672, 395},
+    {"plank_deck",   4, 0, 4, 1, "1 1 1 1",                     672, 532},
+    {"plank_stern",  8, 0, 6, 2, "1 1 1 1 0 0 1 1 1 1 1 1",     8,   604},
+    {"plank_mid",    4, 1, 4, 2, "1 1 1 1 1 1 1 1",             404, 604},
+    {"plank_keel",   0, 2, 4, 3, "0 1 1 1 1 1 1 1 0 0 1 1",     8,   395},
+    {"plank_belly",  4, 3, 5, 2, "1 1 1 1 1 1 1 1 1 1",         672, 604},
+    {"plank_rudder", 8, 2, 6, 3, "1 1 1 1 1 0 0 1 1 1 1 1 0 1 1 1 1 0", 276, 395},
+};
+// clang-format on
 
 const ScreenSpot kDoorRingCentres[3] = {{262, 400}, {512, 400}, {762, 400}};
 const ScreenSpot kMirrorCentres[8] = {{512, 140}, {742, 220}, {832, 400}, {742, 580},
@@ -344,6 +363,260 @@ void WriteCirceDoors(ContentWriter& out) {
     out.Write(sounds + "move_2.ogg", EncodeOggVorbis(MakeNotes({52, 48}, 0.06, true), 0.0f));
 }
 
+
+// --- the ship's hull.
+
+const uint32_t kWood = Rgb(168, 112, 58), kWoodDark = Rgb(96, 58, 26);
+
+// Planks run along the hull: a grain of long waves.
+uint32_t WoodAt(double x, double y, uint32_t light, uint32_t dark) {
+    return MixColor(light, dark, 0.5 + 0.3 * std::sin(y / 5.0 + std::sin(x / 40.0) * 2) + 0.2 * std::sin(x / 17.0));
+}
+
+// A plank of the hull: wood where its mask fills a cell, clear elsewhere, its number and name on it.
+Canvas ShipPlankPicture(const ShipPlank& plank, int number) {
+    const int cell = 64;
+    Canvas c(plank.sizeX * cell, plank.sizeY * cell, kClear);
+    std::vector<int> mask;
+    std::istringstream words(plank.collide);
+    for (int v; words >> v;)
+        mask.push_back(v);
+    auto filled = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < plank.sizeX && j < plank.sizeY && mask[static_cast<size_t>(i + plank.sizeX * j)] == 1;
+    };
+    for (int j = 0; j < plank.sizeY; ++j)
+        for (int i = 0; i < plank.sizeX; ++i) {
+            if (!filled(i, j)) continue;
+            c.FillShape(i * cell, j * cell, (i + 1) * cell, (j + 1) * cell, [](double, double) { return true; },
+                        [](double x, double y) { return WoodAt(x, y, kWood, kWoodDark); });
+            // A dark edge where the plank ends, so its outline shows on the hull.
+            if (!filled(i - 1, j)) c.FillRect(i * cell, j * cell, 4, cell, kInk);
+            if (!filled(i + 1, j)) c.FillRect((i + 1) * cell - 4, j * cell, 4, cell, kInk);
+            if (!filled(i, j - 1)) c.FillRect(i * cell, j * cell, cell, 4, kInk);
+            if (!filled(i, j + 1)) c.FillRect(i * cell, (j + 1) * cell - 4, cell, 4, kInk);
+            // Nails in the corners.
+            for (int k = 0; k < 4; ++k)
+                c.FillCircle(i * cell + (k % 2 ? 54 : 10), j * cell + (k / 2 ? 54 : 10), 3, Rgb(60, 60, 64));
+        }
+    // The label on the first filled cell of the widest row.
+    int labelRow = 0, best = -1;
+    for (int j = 0; j < plank.sizeY; ++j) {
+        int n = 0;
+        for (int i = 0; i < plank.sizeX; ++i)
+            n += filled(i, j);
+        if (n > best) best = n, labelRow = j;
+    }
+    int first = 0;
+    while (!filled(first, labelRow))
+        ++first;
+    const std::string name = std::string(plank.name).substr(6);
+    std::string upper;
+    for (char ch : name)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    c.FillRoundRect(first * cell + 8, labelRow * cell + 16, std::min(best, 3) * cell - 16, 34, 6, Argb(210, 250, 236, 200));
+    GlyphRenderer label(SansBoldFont(), 18);
+    label.DrawText(c, first * cell + 16, labelRow * cell + 40, std::to_string(number) + " " + upper, kInk);
+    return c;
+}
+
+// One picture of cells across: the hammer from raised high to striking the hull.
+Canvas HammerCells(int cells, int size) {
+    Canvas c(cells * size, size, kClear);
+    GlyphRenderer label(SansBoldFont(), 14);
+    for (int k = 0; k < cells; ++k) {
+        const double phase = std::sin(kPi * k / (cells - 1));
+        const double t = -kPi / 2 - 1.1 + 1.1 * phase * 2;
+        const double ox = k * size + size * 0.75, oy = size * 0.85;
+        const Point head{ox + std::cos(t) * size * 0.6, oy + std::sin(t) * size * 0.6};
+        c.DrawLine({ox, oy}, head, 10, Rgb(120, 80, 40));
+        const double nx = -std::sin(t), ny = std::cos(t);
+        c.DrawLine({head.x - nx * 26, head.y - ny * 26}, {head.x + nx * 26, head.y + ny * 26}, 22, Rgb(90, 92, 100));
+        label.DrawTextCentered(c, k * size + size / 2, size - 6, "HAMMER", kGoldLight);
+    }
+    return c;
+}
+
+void WriteRepairShip(ContentWriter& out) {
+    const std::string images = "images/ep_4/repair_ship_minigame/";
+    // The skip button stands in the middle of the top band: the title keeps left of it, the
+    // instruction goes to the foot of the screen.
+    Canvas back = Wall("", "");
+    GlyphRenderer title(SerifBoldFont(), 26);
+    title.DrawTextCentered(back, 302, 40, "THE SHIP'S HULL", kGoldLight);
+    GlyphRenderer hint(SansBoldFont(), 16);
+    hint.DrawTextCentered(back, 737, 38, "Fit every plank into its hole", Rgb(230, 220, 200));
+    back.FillRect(0, 738, 1024, 30, Argb(200, 20, 14, 8));
+    hint.DrawTextCentered(back, 512, 758, "Click a plank to pick it up, click again where its top-left corner meets its hole",
+                          Rgb(230, 220, 200));
+    const int left = 66, top = 65, cell = 64;
+    // The hull: sound wood round dark holes, each hole marked with the number of its plank.
+    back.FillPolygon({{left - 40.0, top - 10.0}, {left + 14 * cell + 40.0, top - 10.0},
+                      {left + 14 * cell - 10.0, top + 5 * cell + 10.0}, {left + 30.0, top + 5 * cell + 10.0}},
+                     kInk);
+    back.FillShape(left, top, left + 14 * cell, top + 5 * cell, [](double, double) { return true; },
+                   [](double x, double y) { return WoodAt(x, y, Rgb(140, 96, 52), Rgb(80, 50, 24)); });
+    GlyphRenderer mark(SansBoldFont(), 22);
+    for (int n = 0; n < 7; ++n) {
+        const ShipPlank& plank = kShipPlanks[n];
+        std::istringstream words(plank.collide);
+        int i = 0;
+        for (int v; words >> v; ++i) {
+            if (v != 1) continue;
+            const int x = left + (plank.column + i % plank.sizeX) * cell, y = top + (plank.row + i / plank.sizeX) * cell;
+            back.FillRect(x + 2, y + 2, cell - 4, cell - 4, Rgb(26, 20, 16));
+            mark.DrawTextCentered(back, x + cell / 2, y + cell / 2 + 8, std::to_string(n + 1), Rgb(110, 96, 80));
+        }
+    }
+    out.WriteJpeg(images + "background.jpg", back);
+
+    std::vector<Object> objects = {{images + "background.jpg", 0, 0, -255}};
+    std::string details;
+    for (int n = 0; n < 7; ++n) {
+        const ShipPlank& plank = kShipPlanks[n];
+        out.WritePng(images + plank.name + ".png", ShipPlankPicture(plank, n + 1));
+        objects.push_back({images + plank.name + ".png", plank.homeX, plank.homeY, 1});
+        details += Element("detail",
+                           {{"image", plank.name},
+                            {"size_x", std::to_string(plank.sizeX)},
+                            {"size_y", std::to_string(plank.sizeY)},
+                            {"collide", plank.collide}},
+                           {}, 2);
+    }
+    const int hammerCells = 8, hammerSize = 160;
+    out.WritePng(images + "hammer.png", HammerCells(hammerCells, hammerSize));
+    // Scene objects take the image's rows as the cells across.
+    out.Write(images + "hammer.xml", XmlDeclaration() + "<image rows=\"" + std::to_string(hammerCells) +
+                                         "\" cols=\"1\" frame_delay=\"0.08\" />\n");
+    objects.push_back({images + "hammer.png", 512 - hammerSize / 2, 140, 5, {kStill}});
+    WriteMinigameLevel(out, {kRepairShipLevel, "repair_ship_minigame", objects, Level("ep_4", "dialog_after_repair_ship"),
+                             {}, Element("details", {}, details)});
+
+    const std::string sounds = "sounds/ep_4/repair_ship_minigame/";
+    out.Write(sounds + "take_part.ogg", EncodeOggVorbis(MakeNotes({57, 62}, 0.06), 0.0f));
+    out.Write(sounds + "place_part.ogg", EncodeOggVorbis(MakeNotes({45, 40}, 0.08, true), 0.0f));
+    out.Write(sounds + "hammering.ogg", EncodeOggVorbis(MakeNotes({38, 38, 38, 43}, 0.18, true), 0.0f));
+}
+
+// --- the fountain.
+
+const uint32_t kMarble = Rgb(226, 220, 206), kMarbleDark = Rgb(150, 144, 132), kWater = Rgb(70, 150, 220);
+
+// The whole fountain: a basin on a pillar under three jets, an arrow pointing up on every piece
+// and its number in a corner, so that a person sees where each piece belongs and which way is up.
+Canvas Fountain() {
+    const int w = 3 * kFountainPiece, h = 2 * kFountainPiece;
+    Canvas c(w, h, Rgb(40, 70, 50));
+    c.Shade([h](double, double y) { return MixColor(Rgb(120, 170, 210), Rgb(60, 110, 80), y / h); });
+    // Pillar and basin.
+    c.FillRect(w / 2 - 40, 150, 80, 150, kMarbleDark);
+    c.FillEllipse(w / 2, 170, 190, 46, kMarble);
+    c.FillEllipse(w / 2, 160, 170, 30, kWater);
+    c.FillRect(w / 2 - 110, 250, 220, 50, kMarble);
+    // Three jets and their drops.
+    for (int k = -1; k <= 1; ++k) {
+        c.DrawLine({w / 2.0 + k * 70, 160}, {w / 2.0 + k * 70, 30.0 + std::abs(k) * 30}, 12, Rgb(170, 215, 245));
+        c.FillCircle(w / 2.0 + k * 70, 26.0 + std::abs(k) * 30, 14, Rgb(200, 235, 255));
+    }
+    GlyphRenderer title(SerifBoldFont(), 22);
+    title.DrawTextCentered(c, w / 2, 290, "THE FOUNTAIN", kInk);
+    GlyphRenderer label(SansBoldFont(), 16);
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) {
+            const int x = col * kFountainPiece, y = r * kFountainPiece;
+            c.StrokeRoundRect(x + 0.5, y + 0.5, kFountainPiece - 1, kFountainPiece - 1, 3, 2, Argb(160, 30, 30, 30));
+            c.FillRoundRect(x + 4, y + 4, 30, 22, 4, Argb(200, 20, 14, 8));
+            label.DrawText(c, x + 11, y + 21, std::to_string(r * 3 + col + 1), kGoldLight);
+            // The arrow that points up when the piece is upright.
+            c.FillPolygon({{x + 130.0, y + 6.0}, {x + 142.0, y + 24.0}, {x + 118.0, y + 24.0}}, kSunRed);
+            c.FillRect(x + 126, y + 22, 8, 18, kSunRed);
+        }
+    return c;
+}
+
+// A marble disc with a big arrow that points up when it is upright.
+Canvas FountainDisc(int number) {
+    Canvas c(180, 180, kClear);
+    c.FillCircle(90, 90, 89, kInk);
+    c.FillShape(
+        0, 0, 180, 180, [](double x, double y) { return std::hypot(x - 90, y - 90) < 86; },
+        [](double x, double y) { return MixColor(kMarble, kMarbleDark, 0.5 + 0.5 * std::sin(x / 11 + y / 23)); });
+    c.StrokeCircle(90, 90, 70, 4, kWater);
+    c.FillRect(82, 40, 16, 60, kSunRed);
+    c.FillPolygon({{90, 8}, {118, 46}, {62, 46}}, kSunRed);
+    GlyphRenderer label(SansBoldFont(), 24);
+    label.DrawTextCentered(c, 90, 136, "DISC " + std::to_string(number), kInk);
+    return c;
+}
+
+// The turn cue: a curved arrow over the piece; the swap cue: four arrows out from the middle.
+Canvas RotateCue() {
+    Canvas c(120, 60, kClear);
+    for (int i = 0; i <= 20; ++i) {
+        const double t = kPi * (0.15 + 0.7 * i / 20.0);
+        c.FillCircle(60 - 44 * std::cos(t), 52 - 40 * std::sin(t), 5, Rgb(255, 240, 150));
+    }
+    c.FillPolygon({{98, 30}, {112, 52}, {86, 50}}, Rgb(255, 240, 150));
+    GlyphRenderer label(SansBoldFont(), 14);
+    label.DrawTextCentered(c, 60, 40, "TURN", Rgb(255, 240, 150));
+    return c;
+}
+
+Canvas MoveCue() {
+    Canvas c(90, 90, kClear);
+    const uint32_t gold = Rgb(255, 240, 150);
+    c.FillRect(41, 14, 8, 62, gold);
+    c.FillRect(14, 41, 62, 8, gold);
+    c.FillPolygon({{45, 0}, {57, 16}, {33, 16}}, gold);
+    c.FillPolygon({{45, 90}, {57, 74}, {33, 74}}, gold);
+    c.FillPolygon({{0, 45}, {16, 33}, {16, 57}}, gold);
+    c.FillPolygon({{90, 45}, {74, 33}, {74, 57}}, gold);
+    GlyphRenderer label(SansBoldFont(), 12);
+    label.DrawTextCentered(c, 45, 34, "SWAP", kInk);
+    return c;
+}
+
+void WriteRepairFountain(ContentWriter& out) {
+    const std::string images = "images/ep_4/repair_fountain_minigame/";
+    Canvas back = Wall("THE FOUNTAIN", "Click two pieces to swap them; drag a piece or a disc round until its arrow points up");
+    back.FillRect(kFountainLeft - 10, kFountainTop - 10, 3 * kFountainPiece + 20, 2 * kFountainPiece + 20,
+                  Rgb(40, 28, 18));
+    for (const ScreenSpot& s : kFountainDiscs)
+        back.FillCircle(s.x, s.y, 98, Rgb(40, 32, 26));
+    // The pool at the fountain's foot: part of the scene that turns grey at once.
+    out.WriteJpeg(images + "background.jpg", back);
+    Canvas pool(520, 120, kClear);
+    pool.FillEllipse(260, 60, 258, 58, kMarbleDark);
+    pool.FillEllipse(260, 56, 236, 44, kWater);
+    GlyphRenderer label(SansBoldFont(), 18);
+    label.DrawTextCentered(pool, 260, 64, "POOL", kInk);
+    out.WritePng(images + "pool.png", pool);
+
+    std::vector<Object> objects = {{images + "background.jpg", 0, 0, -255}, {images + "pool.png", 252, 560, 0, {kStill}}};
+    const Canvas fountain = Fountain();
+    for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) {
+            Canvas piece(kFountainPiece, kFountainPiece, kClear);
+            for (int y = 0; y < kFountainPiece; ++y)
+                for (int x = 0; x < kFountainPiece; ++x)
+                    piece.set(x, y, fountain.at(col * kFountainPiece + x, r * kFountainPiece + y));
+            const std::string name = "fountain_button_" + std::to_string(r * 3 + col + 1) + ".png";
+            out.WritePng(images + name, piece);
+            objects.push_back(
+                {images + name, kFountainLeft + col * kFountainPiece, kFountainTop + r * kFountainPiece, 1});
+        }
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "circle_" + std::to_string(i + 1) + ".png";
+        out.WritePng(images + name, FountainDisc(i + 1));
+        objects.push_back({images + name, kFountainDiscs[i].x - 90, kFountainDiscs[i].y - 90, 1});
+    }
+    out.WritePng(images + "rotate.png", RotateCue());
+    out.WritePng(images + "move.png", MoveCue());
+    WriteMinigameLevel(out, {kRepairFountainLevel, "repair_fountain_minigame", objects, Level("ep_4", "forest")});
+
+    const std::string sounds = "sounds/ep_4/repair_fontan_minigame/";
+    out.Write(sounds + "moving_piece.ogg", EncodeOggVorbis(MakeNotes({48, 50}, 0.08, true), 0.0f));
+    out.Write(sounds + "piece_on_right_place.ogg", EncodeOggVorbis(MakeNotes({67, 72, 76}, 0.07), 0.0f));
+}
 } // namespace
 
 void WriteMinigamesEp34(ContentWriter& out) {
@@ -351,6 +624,15 @@ void WriteMinigamesEp34(ContentWriter& out) {
     WriteMirrors(out);
     WriteHeliosKeys(out);
     WriteCirceDoors(out);
+    WriteRepairShip(out);
+    WriteRepairFountain(out);
+}
+
+const std::vector<MinigameText>& MinigameEp34Texts() {
+    static const std::vector<MinigameText> texts = {
+        {3251, "The water runs again. Somewhere in the forest a monkey is watching the path."},
+    };
+    return texts;
 }
 
 } // namespace contentgen
