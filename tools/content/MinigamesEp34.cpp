@@ -55,6 +55,15 @@ std::string Level(const char* episode, const char* name) {
     return std::string("data/levels/") + episode + "/" + name + "/" + name + ".xml";
 }
 
+// The square of the picture with its top-left corner at (x, y): one piece of a picture cut up.
+Canvas Cut(const Canvas& whole, int x0, int y0, int size) {
+    Canvas piece(size, size, kClear);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            piece.set(x, y, whole.at(x0 + x, y0 + y));
+    return piece;
+}
+
 // A stone wall with a title band at the top.
 Canvas Wall(const char* title, const char* subtitle) {
     Canvas c(1024, 768, kStoneDark);
@@ -346,10 +355,7 @@ void WriteCirceDoors(ContentWriter& out) {
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, -255}};
     for (int r = 1; r <= kCirceRows; ++r)
         for (int col = 1; col <= kCirceColumns; ++col) {
-            Canvas piece(kCircePiece, kCircePiece, kClear);
-            for (int y = 0; y < kCircePiece; ++y)
-                for (int x = 0; x < kCircePiece; ++x)
-                    piece.set(x, y, door.at((col - 1) * kCircePiece + x, (r - 1) * kCircePiece + y));
+            const Canvas piece = Cut(door, (col - 1) * kCircePiece, (r - 1) * kCircePiece, kCircePiece);
             const std::string name = "circe_puzzle_" + std::to_string(r) + "_" + std::to_string(col) + ".png";
             out.WritePng(images + name, piece);
             objects.push_back({images + name, kCirceLeft + (col - 1) * kCircePiece,
@@ -595,10 +601,7 @@ void WriteRepairFountain(ContentWriter& out) {
     const Canvas fountain = Fountain();
     for (int r = 0; r < 2; ++r)
         for (int col = 0; col < 3; ++col) {
-            Canvas piece(kFountainPiece, kFountainPiece, kClear);
-            for (int y = 0; y < kFountainPiece; ++y)
-                for (int x = 0; x < kFountainPiece; ++x)
-                    piece.set(x, y, fountain.at(col * kFountainPiece + x, r * kFountainPiece + y));
+            const Canvas piece = Cut(fountain, col * kFountainPiece, r * kFountainPiece, kFountainPiece);
             const std::string name = "fountain_button_" + std::to_string(r * 3 + col + 1) + ".png";
             out.WritePng(images + name, piece);
             objects.push_back(
