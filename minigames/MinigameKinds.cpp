@@ -1,5 +1,6 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/BuildHorseBoard.h"
 #include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/DistilleryBoard.h"
@@ -23,7 +24,7 @@ std::vector<MinigameKind>& Kinds() {
     // clang-format off
     static std::vector<MinigameKind> kinds = {
         {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CPuzzleBoard>},
-        {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
+        {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CBuildHorseBoard>},
         {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, MakeMinigameBoard<COpenDoorsBoard>},

@@ -485,7 +485,8 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
     const std::string roll =
         kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
         kFuzzMarker + RollPuzzlesFile();
-    return {{"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
+    return {{"valid-build-horse", kind(1) + FuzzLevel("build_horse", {}, HorseObjects(), HorseContours())},
+            {"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
             {"valid-flute", kind(3) + FuzzLevel("flute_mini_game", {}, {}, FluteMelodies())},
             {"valid-roll-puzzle", roll},
             {"valid-roll-puzzle-no-tolerance",
@@ -497,6 +498,7 @@ void WriteMinigamesEp12(ContentWriter& out) {
     WriteRollPuzzle(out);
     WriteCardsMinigame(out);
     WriteFluteMinigame(out);
+    WriteBuildHorse(out);
 }
 
 } // namespace contentgen

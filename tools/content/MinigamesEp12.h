@@ -17,6 +17,11 @@ const std::vector<MinigameText>& MinigameEp12Texts();
 // tree has it, and after the marker line the second file its board reads.
 std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds();
 
+// The wooden horse: its level, its scene and its stages (the "contours" element).
+void WriteBuildHorse(ContentWriter& out);
+std::vector<Object> HorseObjects();
+std::string HorseContours();
+
 // The torn roll: where each piece belongs and where it lies at the start (top-left corners).
 struct RollPiece {
     const char* name;
