@@ -10,6 +10,7 @@
 #include "minigames/MirrorsBoard.h"
 #include "minigames/OpenDoorsBoard.h"
 #include "minigames/PuzzleBoard.h"
+#include "minigames/RepairBridgeBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
 
 namespace Ember {
@@ -25,7 +26,7 @@ std::vector<MinigameKind>& Kinds() {
     static std::vector<MinigameKind> kinds = {
         {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CPuzzleBoard>},
         {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CBuildHorseBoard>},
-        {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CRepairBridgeBoard>},
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, MakeMinigameBoard<COpenDoorsBoard>},
         {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, MakeMinigameBoard<CMirrorsBoard>},

@@ -486,6 +486,7 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
         kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
         kFuzzMarker + RollPuzzlesFile();
     return {{"valid-build-horse", kind(1) + FuzzLevel("build_horse", {}, HorseObjects(), HorseContours())},
+            {"valid-repair-bridge", kind(2) + FuzzLevel("repair_bridge", {}, BridgeObjects(), BridgeGroups())},
             {"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
             {"valid-flute", kind(3) + FuzzLevel("flute_mini_game", {}, {}, FluteMelodies())},
             {"valid-roll-puzzle", roll},
@@ -499,6 +500,7 @@ void WriteMinigamesEp12(ContentWriter& out) {
     WriteCardsMinigame(out);
     WriteFluteMinigame(out);
     WriteBuildHorse(out);
+    WriteRepairBridge(out);
 }
 
 } // namespace contentgen

@@ -22,6 +22,11 @@ void WriteBuildHorse(ContentWriter& out);
 std::vector<Object> HorseObjects();
 std::string HorseContours();
 
+// The bridge: its level, its scene (the object list beside the level) and its three groups.
+void WriteRepairBridge(ContentWriter& out);
+std::vector<Object> BridgeObjects();
+std::string BridgeGroups();
+
 // The torn roll: where each piece belongs and where it lies at the start (top-left corners).
 struct RollPiece {
     const char* name;
