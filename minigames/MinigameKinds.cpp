@@ -4,6 +4,7 @@
 #include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/DistilleryBoard.h"
+#include "minigames/FishingBoard.h"
 #include "minigames/FluteMiniGameBoard.h"
 #include "minigames/HeliosKeysBoard.h"
 #include "minigames/KeysBoard.h"
@@ -38,7 +39,7 @@ std::vector<MinigameKind>& Kinds() {
         {18, "repair_fountain_minigame",   3250, "repair_fontain_help_was_shown_ep4",    true,  true,  850, 700, 1.5f, true,  kBoth, {}},
         {19, "identification_minigame",    3400, "",                                     false, false, 0,   0,   1.5f, true,  kBoth, {}},
         {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, {}},
-        {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, {}},
+        {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, MakeMinigameBoard<CFishingBoard>},
         {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CDistilleryBoard>},
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CTrianglesMinigameBoard>},
         {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CCardsBoard>},

@@ -27,6 +27,10 @@ void WriteRepairBridge(ContentWriter& out);
 std::vector<Object> BridgeObjects();
 std::string BridgeGroups();
 
+// The fishing: its level and its scene.
+void WriteFishing(ContentWriter& out);
+std::vector<Object> FishingObjects();
+
 // The torn roll: where each piece belongs and where it lies at the start (top-left corners).
 struct RollPiece {
     const char* name;
