@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,17 +26,20 @@ inline int CountLines(const testsupport::LogCapture& log, const std::string& tex
     return n;
 }
 
-// F1 solves the board only in the cheat mode, and no other key does.
-inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board) {
+// F1 solves the board only in the cheat mode, and no other key does. `solved` tells whether the
+// board is solved, for a board whose puzzle, not its frame, knows it; by default the frame's flag.
+inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board,
+                                               const std::function<bool()>& solved = {}) {
+    const auto isSolved = [&] { return solved ? solved() : board.GetFrame().mSolved; };
     Ember::gCheatMode = false;
     board.KeyDown(K_VK_F1);
-    EXPECT_FALSE(board.GetFrame().mSolved);
+    EXPECT_FALSE(isSolved());
     Ember::gCheatMode = true;
     board.KeyDown(K_VK_F1 + 1);
-    EXPECT_FALSE(board.GetFrame().mSolved);
+    EXPECT_FALSE(isSolved());
     board.KeyDown(K_VK_F1);
     Ember::gCheatMode = false;
-    EXPECT_TRUE(board.GetFrame().mSolved);
+    EXPECT_TRUE(isSolved());
 }
 
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
