@@ -118,6 +118,16 @@ protected:
         hudHost.board = board.get();
         return board;
     }
+    // The board of a kind made by the kind's factory, as the level change makes it, entered on the
+    // widget manager.
+    std::unique_ptr<Ember::CMinigameBoard> EnterKind(int type, const std::string& level) {
+        Ember::MadeBoard made = Ember::FindMinigameKind(type)->factory(level);
+        std::unique_ptr<Ember::CMinigameBoard> board(dynamic_cast<Ember::CMinigameBoard*>(made.widget));
+        board->Resize(0, 0, 1024, 768);
+        manager.AddWidget(board.get());
+        hudHost.board = board.get();
+        return board;
+    }
     // The lines logged for a level file that the board could not read.
     static long LevelComplaints(const testsupport::LogCapture& captured, const std::string& level) {
         const std::string complaint = "Minigame level file missing or unreadable: " + level;
