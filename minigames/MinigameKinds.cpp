@@ -1,14 +1,17 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/BuildHorseBoard.h"
 #include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/DistilleryBoard.h"
+#include "minigames/FishingBoard.h"
 #include "minigames/FluteMiniGameBoard.h"
 #include "minigames/HeliosKeysBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/MirrorsBoard.h"
 #include "minigames/OpenDoorsBoard.h"
 #include "minigames/PuzzleBoard.h"
+#include "minigames/RepairBridgeBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
 #include "minigames/RepairShipBoard.h"
 #include "minigames/RepairFountainBoard.h"
@@ -25,8 +28,8 @@ std::vector<MinigameKind>& Kinds() {
     // clang-format off
     static std::vector<MinigameKind> kinds = {
         {6,  "puzzle",                     501,  "puzzle_help_was_shown_ep1",            true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CPuzzleBoard>},
-        {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, {}},
-        {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {7,  "build_horse",                510,  "buildhorse_help_was_shown_ep1",        true,  true,  447, 700, 1.5f, false, kFirstOnly, MakeMinigameBoard<CBuildHorseBoard>},
+        {8,  "repair_bridge",              1000, "repair_bridge_help_was_shown_ep2",     true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CRepairBridgeBoard>},
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, MakeMinigameBoard<COpenDoorsBoard>},
         {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, MakeMinigameBoard<CMirrorsBoard>},
@@ -38,7 +41,7 @@ std::vector<MinigameKind>& Kinds() {
         {18, "repair_fountain_minigame",   3250, "repair_fontain_help_was_shown_ep4",    true,  true,  850, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CRepairFountainBoard>},
         {19, "identification_minigame",    3400, "",                                     false, false, 0,   0,   1.5f, true,  kBoth, {}},
         {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, {}},
-        {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, {}},
+        {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, MakeMinigameBoard<CFishingBoard>},
         {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CDistilleryBoard>},
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CTrianglesMinigameBoard>},
         {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CCardsBoard>},

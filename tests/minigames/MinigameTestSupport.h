@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,17 +26,20 @@ inline int CountLines(const testsupport::LogCapture& log, const std::string& tex
     return n;
 }
 
-// F1 solves the board only in the cheat mode, and no other key does.
-inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board) {
+// F1 solves the board only in the cheat mode, and no other key does. `solved` tells whether the
+// board is solved, for a board whose puzzle, not its frame, knows it; by default the frame's flag.
+inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board,
+                                               const std::function<bool()>& solved = {}) {
+    const auto isSolved = [&] { return solved ? solved() : board.GetFrame().mSolved; };
     Ember::gCheatMode = false;
     board.KeyDown(K_VK_F1);
-    EXPECT_FALSE(board.GetFrame().mSolved);
+    EXPECT_FALSE(isSolved());
     Ember::gCheatMode = true;
     board.KeyDown(K_VK_F1 + 1);
-    EXPECT_FALSE(board.GetFrame().mSolved);
+    EXPECT_FALSE(isSolved());
     board.KeyDown(K_VK_F1);
     Ember::gCheatMode = false;
-    EXPECT_TRUE(board.GetFrame().mSolved);
+    EXPECT_TRUE(isSolved());
 }
 
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
@@ -109,6 +113,16 @@ protected:
     // A built board of a kind entered on the widget manager.
     template <class Board> std::unique_ptr<Board> EnterBoard(const std::string& level) {
         auto board = std::make_unique<Board>(level);
+        board->Resize(0, 0, 1024, 768);
+        manager.AddWidget(board.get());
+        hudHost.board = board.get();
+        return board;
+    }
+    // The board of a kind made by the kind's factory, as the level change makes it, entered on the
+    // widget manager.
+    std::unique_ptr<Ember::CMinigameBoard> EnterKind(int type, const std::string& level) {
+        Ember::MadeBoard made = Ember::FindMinigameKind(type)->factory(level);
+        std::unique_ptr<Ember::CMinigameBoard> board(dynamic_cast<Ember::CMinigameBoard*>(made.widget));
         board->Resize(0, 0, 1024, 768);
         manager.AddWidget(board.get());
         hudHost.board = board.get();

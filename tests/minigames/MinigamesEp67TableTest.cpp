@@ -90,14 +90,7 @@ protected:
                                ">" + c.children + "</level>");
         if (withObjects) WriteData(Objects(), "<objects>" + c.objects() + "</objects>");
     }
-    std::unique_ptr<Ember::CMinigameBoard> Enter() {
-        Ember::MadeBoard made = Ember::FindMinigameKind(GetParam().type)->factory(GetParam().level);
-        std::unique_ptr<Ember::CMinigameBoard> board(dynamic_cast<Ember::CMinigameBoard*>(made.widget));
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        hudHost.board = board.get();
-        return board;
-    }
+    std::unique_ptr<Ember::CMinigameBoard> Enter() { return EnterKind(GetParam().type, GetParam().level); }
 };
 
 TEST_P(Ep67Boards, TheSkipButtonFinishesWithTheSolvedPicture) {

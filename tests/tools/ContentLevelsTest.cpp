@@ -232,7 +232,12 @@ TEST_F(ContentLevels, EveryAnimationParsesAndTheBoardsFixedOnesExist) {
         ASSERT_TRUE(Ember::ParseAnimationText(Read(Full(path)), entry, error)) << path << ": " << error;
         ASSERT_GT(entry.keyframes.size(), 1u) << path;
         EXPECT_GT(entry.fps, 0.0f) << path;
-        EXPECT_EQ(entry.triangleCount, 0) << path;
+        // Only the fishing rod is drawn as a mesh: the fishing board bends it and hangs the line
+        // from its first vertex.
+        if (path.find("/fishing_rod_") != std::string::npos)
+            EXPECT_GT(entry.triangleCount, 0) << path;
+        else
+            EXPECT_EQ(entry.triangleCount, 0) << path;
         for (const Ember::AnimationKeyframe& k : entry.keyframes)
             EXPECT_TRUE(std::isfinite(k.x) && std::isfinite(k.y) && k.scaleX > 0 && k.alpha >= 0 &&
                         k.alpha <= 1)

@@ -181,6 +181,8 @@ std::string GameSettingsXml(bool haveMoreGames) {
          "    <disabled_objects>\n"
          "        <entry level_xml=\"data/levels/demo/storeroom/storeroom.xml\"\n"
          "            image=\"saffron_jar_open amber_bead lit_lamp\" />\n"
+         "        <entry level_xml=\"data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml\"\n"
+         "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2\" />\n"
          "    </disabled_objects>\n"
          "</game_settings>\n";
     return x;

@@ -475,6 +475,9 @@ const std::vector<MinigameText>& MinigameEp12Texts() {
     static const std::vector<MinigameText> texts = {
         {500, "The roll is whole: it shows how to build a great wooden horse. The woodworker should see it."},
         {4301, "No two top cards match any more. The cards are dealt again."},
+        {1211, "The line snapped: it was pulled too long. Let go of the button now and then so that it can ease."},
+        {1212, "The fish got away: it was played too long. Reel it in faster."},
+        {1213, "The fish got away: clicking does not reel it in. Hold the button down instead."},
     };
     return texts;
 }
@@ -485,7 +488,10 @@ std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds() {
     const std::string roll =
         kind(0) + FuzzLevel("puzzle", {{"deviation", "6"}, {"puzzles", kFuzzSecond}}, RollObjects()) +
         kFuzzMarker + RollPuzzlesFile();
-    return {{"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
+    return {{"valid-build-horse", kind(1) + FuzzLevel("build_horse", {}, HorseObjects(), HorseContours())},
+            {"valid-repair-bridge", kind(2) + FuzzLevel("repair_bridge", {}, BridgeObjects(), BridgeGroups())},
+            {"valid-fishing", kind(14) + FuzzLevel("fishing_minigame", {}, FishingObjects())},
+            {"valid-cards", kind(17) + FuzzLevel("cards_mini_game", {}, CardObjects())},
             {"valid-flute", kind(3) + FuzzLevel("flute_mini_game", {}, {}, FluteMelodies())},
             {"valid-roll-puzzle", roll},
             {"valid-roll-puzzle-no-tolerance",
@@ -497,6 +503,9 @@ void WriteMinigamesEp12(ContentWriter& out) {
     WriteRollPuzzle(out);
     WriteCardsMinigame(out);
     WriteFluteMinigame(out);
+    WriteBuildHorse(out);
+    WriteRepairBridge(out);
+    WriteFishing(out);
 }
 
 } // namespace contentgen

@@ -17,6 +17,20 @@ const std::vector<MinigameText>& MinigameEp12Texts();
 // tree has it, and after the marker line the second file its board reads.
 std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds();
 
+// The wooden horse: its level, its scene and its stages (the "contours" element).
+void WriteBuildHorse(ContentWriter& out);
+std::vector<Object> HorseObjects();
+std::string HorseContours();
+
+// The bridge: its level, its scene (the object list beside the level) and its three groups.
+void WriteRepairBridge(ContentWriter& out);
+std::vector<Object> BridgeObjects();
+std::string BridgeGroups();
+
+// The fishing: its level and its scene.
+void WriteFishing(ContentWriter& out);
+std::vector<Object> FishingObjects();
+
 // The torn roll: where each piece belongs and where it lies at the start (top-left corners).
 struct RollPiece {
     const char* name;

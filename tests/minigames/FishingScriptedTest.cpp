@@ -1,0 +1,94 @@
+// The fishing played by hand through the whole game on the demo content, entered as a saved game
+// resumes: the help of the first visit is closed, then at each bite a click hooks the fish and the
+// button is held and let go in turns until the fish is landed, three times, and the next level's
+// stand-in leads back to the main menu. Screenshots go to the temporary folder "kaldoran-fishing".
+#include "tests/minigames/MinigameScript.h"
+
+#include "minigames/FishingBoard.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Ember::FishingLine;
+using scenetest::Script;
+using Game = scenetest::ScriptedGame;
+
+const char kFishing[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml";
+
+// The button held where the mouse rests for that many frames. A frame carries more than one update
+// step, so a hold of 60 frames stays well below the 167 steps that break the line.
+void HoldButton(Game& g, int frames) {
+    std::vector<scenetest::ScreenPoint> points(static_cast<size_t>(frames), scenetest::ScreenPoint{500, 400});
+    g.Drag(points);
+}
+
+// One move of the player once the last has played out: a click at a bite, a hold and a rest while
+// reeling. True once `caught` fish are landed and the board has gone back to waiting or is solved.
+bool FishUntil(Game& g, int caught) {
+    auto* board = g.Board<Ember::CFishingBoard>();
+    if (board == nullptr || !g.NoDialog()) return false;
+    const FishingLine& line = board->GetLine();
+    if (line.mFishCaught >= caught && (line.mPhase == FishingLine::kWaiting || line.mSolved)) return true;
+    if (line.mPhase == FishingLine::kBite && line.mBiteTimer < 1.0f) {
+        g.PressAndRelease(500, 400);
+    } else if (line.mPhase == FishingLine::kReeling) {
+        HoldButton(g, 60);
+        g.Hold(40);
+    }
+    return false;
+}
+
+class FishingRun : public scenetest::ScriptedGameTest {
+protected:
+    FishingRun() : ScriptedGameTest("kaldoran-fishing") {}
+};
+
+TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
+    Game::SeedRandom(21);
+    Script script;
+    script.steps = minigametest::EnterSteps<Ember::CFishingBoard>("Halieus", kFishing);
+    script.steps.insert(
+        script.steps.end(),
+        {
+            {"start",
+             [](Game& g) { return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150; },
+             {},
+             {}},
+            {"bite",
+             [](Game& g) {
+                 auto* board = g.Board<Ember::CFishingBoard>();
+                 return board != nullptr && board->GetLine().mPhase == FishingLine::kBite &&
+                        board->GetLine().mBiteTimer > 0.6f;
+             },
+             {},
+             [](Game& g) {
+                 g.PressAndRelease(500, 400);
+                 HoldButton(g, 60);
+             }},
+            {"reeling", [](Game& g) { return true; }, {}, [](Game& g) { g.Hold(40); }},
+            {"first-fish",
+             [](Game& g) {
+                 auto* board = g.Board<Ember::CFishingBoard>();
+                 FishUntil(g, 1);
+                 return board != nullptr && board->GetLine().mFishCaught >= 1 &&
+                        board->GetLine().mPhase == FishingLine::kCaught && g.FramesInStep() > 1;
+             },
+             {},
+             [](Game& g) { g.Hold(120); }},
+            {"first-fish-landed", [](Game& g) { return FishUntil(g, 1); }, {}, {}},
+            {"three-fish",
+             [](Game& g) {
+                 return FishUntil(g, 3) && g.Board<Ember::CFishingBoard>()->GetFrame().mSolved && g.FramesInStep() >= 60;
+             },
+             {},
+             {}},
+            minigametest::QuitStep(),
+        });
+    for (scenetest::Step& step : script.steps)
+        step.timeoutFrames = 6000;
+    Play(script);
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kFishing));
+}
+
+} // namespace
