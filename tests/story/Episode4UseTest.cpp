@@ -41,11 +41,6 @@ const std::vector<std::string> kLionWalksAway = {"block input 4.5 on ship", "lio
                                                  "lion_walk_away: FadeIn(2.5, 0.5, true) on ship",
                                                  "lion_walk_away: SetFadeOutAfterFadeIn(true, 1.5) on ship"};
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 class Episode4UseTest : public Episode1Test {};
 
 TEST_F(Episode4UseTest, ItemsUsedOnZones) {

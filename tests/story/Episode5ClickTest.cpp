@@ -36,11 +36,6 @@ const std::vector<std::string> kTombMoves = {
     "hide tumba_right_plase in aids_altar", "sound sounds/ep_5/aids_altar/tumba_move",
     "zone off to_aids_altar_broken in aids_altar", "go to aids_altar_minigame after 3.5 on ship"};
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 const std::vector<std::string> kWebWarning = {
     "web: Show on ship", "web: SetAlpha(255) on ship", "web: AnimationFrame(0) on ship",
     "web: HideWhenAnimationEnds on ship", "camera data/animations/ep_5/path_to_altar/camera.anm on ship"};

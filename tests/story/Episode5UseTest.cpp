@@ -31,11 +31,6 @@ const std::vector<std::string> kShroud = {"zone off to_use_needle in boat", "fad
                                           "fade in shroud in boat", "on ground shroud in boat",
                                           "fade out threads_on_boat in boat", "fade out needle in boat"};
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 class Episode5UseTest : public Episode1Test {};
 
 TEST_F(Episode5UseTest, ItemsUsedOnZones) {
