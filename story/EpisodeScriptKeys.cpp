@@ -1,5 +1,6 @@
 // The names each episode script keys on, listed beside the scripts for the episodes' key audit.
 #include "story/EpisodeScripts.h"
+#include "story/Episode4Levels.h"
 #include "story/EpisodeTables.h"
 
 namespace Ember {
@@ -64,6 +65,10 @@ std::vector<StoryKey> EpisodeScripts::KeysOf(const std::string& routine) {
     if (routine == "PlaceToolHammer") return PlaceToolKeys("hammer", false);
     if (routine == "StoneReaction") return StoneReactionKeys();
     if (routine == "MirrorReaction") return MirrorReactionKeys();
+    if (routine == "TalkCirce")
+        return {{Kind::Object, "circ_face_talk", ep4::palace_inside},
+                {Kind::Animation, "data/animations/ep_4/dialog_with_circ_on_enter/circ_face_talk.anm"}};
+    if (routine == "LetterReaction") return LetterReactionKeys();
     return {};
 }
 

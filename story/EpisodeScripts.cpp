@@ -65,6 +65,9 @@ EpisodeScripts::EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(
     engine.AddRoutine("MirrorReaction", [this](const StoryAction&, const StoryEvent& event) {
         MirrorReaction(mEngine, mWorld, event);
     });
+    engine.AddRoutine("LetterReaction", [this](const StoryAction&, const StoryEvent& event) {
+        LetterReaction(mEngine, mWorld, event);
+    });
     engine.AddRoutine("TalkPenelope", [this](const StoryAction& call, const StoryEvent& event) {
         if (auto* board = dynamic_cast<CBaseBoard*>(event.rowBoard)) TalkPenelope(*board, call.number != 0);
     });

@@ -27,6 +27,14 @@ StoryBlock Episode3EntryBlock();
 // The fountain's zone of the second door-puzzle part opens, once.
 StoryAction Episode3FountainDoorPart();
 
+StoryBlock Episode4UseBlock();
+StoryBlock Episode4ClickBlock();
+StoryBlock Episode4EntryBlock();
+
+StoryBlock Episode5UseBlock();
+StoryBlock Episode5ClickBlock();
+StoryBlock Episode5EntryBlock();
+
 // The steps of `first`, then those of `second`.
 std::vector<StoryAction> Joined(std::vector<StoryAction> first, const std::vector<StoryAction>& second);
 
@@ -37,6 +45,9 @@ void MirrorReaction(StoryEngine& engine, StoryWorld& world, const StoryEvent& ev
 // The names the two reactions key on, for the key audit.
 std::vector<StoryKey> StoneReactionKeys();
 std::vector<StoryKey> MirrorReactionKeys();
+// A letter of the altar clicked: it flies to its place, and the twelfth moves the tomb.
+void LetterReaction(StoryEngine& engine, StoryWorld& world, const StoryEvent& event);
+std::vector<StoryKey> LetterReactionKeys();
 
 // The seconds an image flies from one object's position to the other's, at 650 pixels a second.
 float FlightSeconds(const CDrawableObject& from, const CDrawableObject& to);

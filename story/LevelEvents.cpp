@@ -209,4 +209,47 @@ void LevelEvents::PalaceInside(CBaseBoard& board) {
     if (CDrawableObject* doors = board.FindObject("circe_doors")) doors->Blink(nullptr, 7);
 }
 
+std::vector<StoryKey> LevelEvents::KeysOf(int episode) {
+    using K = StoryKey::Kind;
+    const std::string palace = "data/levels/ep_4/circ_palace/circ_palace.xml";
+    const std::string inside = "data/levels/ep_4/palace_inside/palace_inside.xml";
+    const std::string altar = "data/levels/ep_5/aids_altar_after_minigame/aids_altar_after_minigame.xml";
+    if (episode == 4)
+        return {{K::Flag, "monkey_must_throw_bone"},
+                {K::Flag, "need_work_fountain_sound_ep4"},
+                {K::Flag, "monkey_stole_bone"},
+                {K::Flag, "need_blink_to_circ_wall_zone_ep4"},
+                {K::Sound, "sounds/ep_4/forest/creek"},
+                {K::Sound, "sounds/ep_4/circ_palace/monkey_steals_bone"},
+                {K::Sound, "sounds/ep_4/circ_palace/lion"},
+                {K::Animation, "data/animations/ep_4/forest/bone_droping.anm"},
+                {K::Item, "bone_ep4", kForest},
+                {K::Hint, "move_to_circ_palace_ep4"},
+                {K::Zone, "to_monkeys", kForest},
+                {K::Zone, "to_circ_wall", inside},
+                {K::Object, "bone_ep4", kForest},
+                {K::Object, "monkey_1_hit_bone", kForest},
+                {K::Object, "bone_for_hits", kForest},
+                {K::Object, "monkey_1_drink_water", kForest},
+                {K::Object, "water", kForest},
+                {K::Object, "fontan_water_loop", kForest},
+                {K::Object, "fontan_water_start", kForest},
+                {K::Object, "monkey_1_drop_bone", kForest},
+                {K::Object, "bone", palace},
+                {K::Object, "monkey_steals_the_bone", palace},
+                {K::Object, "lion_head", palace},
+                {K::Object, "circe_doors", inside}};
+    if (episode == 5) {
+        std::vector<StoryKey> keys = {{K::Flag, "need_enable_tiresiy"},
+                                      {K::Sound, "sounds/ep_5/aids_altar_after_minigame"},
+                                      {K::Animation, "data/animations/ep_5/aids_altar/altar_shake.anm"}};
+        for (const char* object : {"aids_altar_before_light", "altar_before_light", "signs_glow_on_altar",
+                                   "signs_glow", "falling_rock_1", "falling_rock_2", "falling_rock_3",
+                                   "dust_from_top", "dust_from_top_1"})
+            keys.push_back({K::Object, object, altar});
+        return keys;
+    }
+    return {};
+}
+
 } // namespace Ember

@@ -5,6 +5,9 @@
 // Nothing is remembered here: the flags and objects the events change keep them from running
 // again, except for the crows, which take turns for as long as the level is shown.
 #include <functional>
+#include <vector>
+
+#include "story/EpisodeKeys.h"
 
 namespace Ember {
 
@@ -21,6 +24,10 @@ public:
                 std::function<float(float)> random = {});
 
     void Update(CBaseBoard& board);
+
+    // The names the events of an episode's levels key on, for the key audit of episodes 4 and 5;
+    // empty for the others.
+    static std::vector<StoryKey> KeysOf(int episode);
 
 private:
     void DialogWithAthena(CBaseBoard& board);

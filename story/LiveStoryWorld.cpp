@@ -407,6 +407,9 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::SetReappearInterval:
         it->reappearInterval = step.delay + (mRandom ? mRandom(step.spread) : RandomFloat(step.spread));
         break;
+    case Kind::SetFadeInAfterFadeOut:
+        it->SetFadeInAfterFadeOut(step.on, step.delay);
+        break;
     }
 }
 
@@ -437,6 +440,20 @@ void LiveStoryWorld::CloseUpClearMoveRect() {
 
 void LiveStoryWorld::CloseUpClose(float delay) {
     if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->Close(delay);
+}
+
+float LiveStoryWorld::ObjectAlpha(WorldBoard* board, const std::string& object) {
+    const CDrawableObject* it = FindOn(board, object);
+    return it ? it->GetAlpha() : -1.0f;
+}
+
+std::string LiveStoryWorld::ObjectAnimationPath(WorldBoard* board, const std::string& object) {
+    const CDrawableObject* it = FindOn(board, object);
+    return it && it->GetAnimation() ? it->GetAnimation()->GetPath() : std::string();
+}
+
+int LiveStoryWorld::RandomInt(int n) {
+    return mRandomInt ? mRandomInt(n) : Ember::RandomInt(n);
 }
 
 } // namespace Ember

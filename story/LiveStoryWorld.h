@@ -18,6 +18,9 @@ public:
     // The draws of the reappearance intervals: `random(x)` gives a number from 0 to x. The
     // game's is the process-wide RandomFloat.
     void SetRandom(std::function<float(float)> random) { mRandom = std::move(random); }
+    // The story's integer draws: `random(n)` gives 0 to n - 1. The game's is the process-wide
+    // RandomInt.
+    void SetRandomInt(std::function<int(int)> random) { mRandomInt = std::move(random); }
 
     bool WasItemFound(const std::string& name) override;
     bool HasItem(const std::string& name) override;
@@ -99,6 +102,10 @@ public:
     void CloseUpClearMoveRect() override;
     void CloseUpClose(float delay) override;
 
+    float ObjectAlpha(WorldBoard* board, const std::string& object) override;
+    std::string ObjectAnimationPath(WorldBoard* board, const std::string& object) override;
+    int RandomInt(int n) override;
+
 private:
     static CUserProfile* Profile();
     // Dialog 2 when it is a close-up view.
@@ -106,6 +113,7 @@ private:
     static CDrawableObject* FindObject(WorldBoard* board, bool inCloseUp, const std::string& object);
 
     std::function<float(float)> mRandom;
+    std::function<int(int)> mRandomInt;
 };
 
 } // namespace Ember

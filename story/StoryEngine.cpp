@@ -107,6 +107,17 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return false;
     case Kind::NoItemHeld:
         return event.heldItem.empty();
+    case Kind::ObjectHidden:
+        return mWorld.HasObject(event.rowBoard, false, name) && !mWorld.IsObjectVisible(event.rowBoard, name);
+    case Kind::ObjectAlphaIs:
+        return mWorld.HasObject(event.rowBoard, false, name) &&
+               mWorld.ObjectAlpha(event.rowBoard, name) == static_cast<float>(c.number);
+    case Kind::ObjectHasAnimation:
+        return !mWorld.ObjectAnimationPath(event.rowBoard, name).empty();
+    case Kind::ObjectAnimationIsNot:
+        return !PathsEqual(mWorld.ObjectAnimationPath(event.rowBoard, name), c.value);
+    case Kind::DrawAbove:
+        return mWorld.RandomInt(c.number) > c.limit;
     }
     return false;
 }

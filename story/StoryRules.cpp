@@ -105,6 +105,25 @@ StoryCondition NoItemHeld() {
 StoryCondition ObjectExists(const std::string& object) {
     return Named(StoryCondition::Kind::ObjectExists, {object});
 }
+StoryCondition ObjectHidden(const std::string& object) {
+    return Named(StoryCondition::Kind::ObjectHidden, {object});
+}
+StoryCondition ObjectAlphaIs(const std::string& object, int alpha) {
+    StoryCondition c = Named(StoryCondition::Kind::ObjectAlphaIs, {object});
+    c.number = alpha;
+    return c;
+}
+StoryCondition ObjectHasAnimation(const std::string& object) {
+    return Named(StoryCondition::Kind::ObjectHasAnimation, {object});
+}
+StoryCondition ObjectAnimationIsNot(const std::string& object, const std::string& path) {
+    return Named(StoryCondition::Kind::ObjectAnimationIsNot, {object}, {}, path);
+}
+StoryCondition DrawAbove(int n, int limit) {
+    StoryCondition c = Task(StoryCondition::Kind::DrawAbove, n);
+    c.limit = limit;
+    return c;
+}
 
 StoryAction Hide(const std::string& object, const std::string& level, float after) {
     return DisableObject(level, object, false, false, after, true, 0.0f);
@@ -635,6 +654,12 @@ ObjectStep FreezeAnimationPose() {
 ObjectStep SetReappearInterval(float seconds, float spread) {
     ObjectStep s = Timed(ObjectStep::Kind::SetReappearInterval, 0.0f, seconds, false);
     s.spread = spread;
+    return s;
+}
+ObjectStep SetFadeInAfterFadeOut(bool on, float delay) {
+    ObjectStep s = Op(ObjectStep::Kind::SetFadeInAfterFadeOut);
+    s.on = on;
+    s.delay = delay;
     return s;
 }
 

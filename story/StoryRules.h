@@ -31,12 +31,19 @@ struct StoryCondition {
         ObjectExists,    // the row's board has an object `names[0]`
         HeldItemIs,      // the held item is one of `names`, compared exactly
         NoItemHeld,      // no item is held
+        ObjectHidden,         // the row's board has an object `names[0]` and it is not visible
+        ObjectAlphaIs,        // the row's board has an object `names[0]` of alpha exactly `number`
+        ObjectHasAnimation,   // the row's board's object `names[0]` has a mesh animation
+        ObjectAnimationIsNot, // the row's board's object `names[0]` does not play the animation file
+                              // `value` (compared as level paths); one without an animation does not
+        DrawAbove,            // a draw from 0 to `number` - 1 is above `limit`
     };
     Kind kind;
     std::vector<std::string> names;
     std::string level;
     std::string value;
     int number = 0;
+    int limit = 0;
 };
 
 // One operation on a scene object that an object step has looked up by name; "it" in the
@@ -73,6 +80,7 @@ struct ObjectStep {
         Hide,                  // hidden after `delay`, at once when it is 0
         FreezeAnimationPose,   // its mesh animation goes and the pose it gave stays
         SetReappearInterval,   // hidden, it shows itself again after `delay` plus a draw of 0 to `spread`
+        SetFadeInAfterFadeOut, // `on`: a fade-in starts `delay` after a fade-out completes
     };
     static constexpr float kLastFrame = -1.0f;
     Kind kind = Kind::Show;
@@ -268,6 +276,12 @@ StoryCondition ObjectVisible(const std::string& object);
 StoryCondition HeldItemIs(std::vector<std::string> items);
 StoryCondition NoItemHeld();
 StoryCondition ObjectExists(const std::string& object);
+StoryCondition ObjectHidden(const std::string& object);
+StoryCondition ObjectAlphaIs(const std::string& object, int alpha);
+StoryCondition ObjectHasAnimation(const std::string& object);
+StoryCondition ObjectAnimationIsNot(const std::string& object, const std::string& path);
+// The story's random draw RandomInt(n) is above `limit`; each test draws once.
+StoryCondition DrawAbove(int n, int limit);
 
 // Actions; `level` empty means the row's board's level.
 StoryAction Hide(const std::string& object, const std::string& level = {}, float after = 0.0f);
@@ -399,6 +413,7 @@ ObjectStep Hide(float delay);
 ObjectStep FreezeAnimationPose();
 // The reappearance interval: `seconds` plus the story's random draw of 0 to `spread`.
 ObjectStep SetReappearInterval(float seconds, float spread);
+ObjectStep SetFadeInAfterFadeOut(bool on, float delay);
 } // namespace obj
 
 } // namespace story

@@ -119,6 +119,13 @@ public:
 
     // A routine that a row calls by name.
     virtual void RunRoutine(const std::string& name, const std::function<void()>& routine) { routine(); }
+
+    // What the story reads of the board's first object of that name: its alpha (-1 without the
+    // object) and the file of its mesh animation (empty without one).
+    virtual float ObjectAlpha(WorldBoard* board, const std::string& object) = 0;
+    virtual std::string ObjectAnimationPath(WorldBoard* board, const std::string& object) = 0;
+    // The story's random draw from 0 to n - 1.
+    virtual int RandomInt(int n) = 0;
 };
 
 } // namespace Ember

@@ -35,6 +35,12 @@ inline Act Enter(const std::string& level) {
     return {Act::Enter, level, {}};
 }
 
+// The steps of `first`, then those of `second`.
+inline Log Then(Log first, const Log& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // A player's world before the act: flags, items held, hints erased, what the screen has, and
 // the episode.
 struct World {

@@ -2,6 +2,7 @@
 // episode's key table, and every listed name is used.
 #include "story/EpisodeScripts.h"
 #include "story/EpisodeTables.h"
+#include "story/LevelEvents.h"
 #include "story/StoryTables.h"
 #include "tests/story/StoryKeyWalker.h"
 
@@ -98,6 +99,27 @@ TEST(EpisodeKeysTest, EveryNameOfEpisode3IsListedOnceAndEveryListedNameIsUsed) {
     ExpectTheAuditPasses(WalkEpisode("ep_3", Ember::Episode3UseBlock(), Ember::Episode3ClickBlock(),
                                      Ember::Episode3EntryBlock()),
                          Ember::Episode3Keys());
+}
+
+// From episode 4 on, the names of the levels' events are listed too.
+KeyWalker WithLevelEvents(KeyWalker walker, int episode) {
+    for (const StoryKey& key : Ember::LevelEvents::KeysOf(episode))
+        walker.Add(key.kind, key.name, key.level);
+    return walker;
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode4IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WithLevelEvents(WalkEpisode("ep_4", Ember::Episode4UseBlock(), Ember::Episode4ClickBlock(),
+                                                     Ember::Episode4EntryBlock()),
+                                         4),
+                         Ember::Episode4Keys());
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode5IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WithLevelEvents(WalkEpisode("ep_5", Ember::Episode5UseBlock(), Ember::Episode5ClickBlock(),
+                                                     Ember::Episode5EntryBlock()),
+                                         5),
+                         Ember::Episode5Keys());
 }
 
 TEST(EpisodeKeysTest, AMisspeltNameInATableIsReported) {

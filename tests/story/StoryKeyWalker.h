@@ -77,7 +77,16 @@ public:
                 break;
             case C::ObjectVisible:
             case C::ObjectExists:
+            case C::ObjectHidden:
+            case C::ObjectAlphaIs:
+            case C::ObjectHasAnimation:
                 Add(KeyKind::Object, c.names.front());
+                break;
+            case C::ObjectAnimationIsNot:
+                Add(KeyKind::Object, c.names.front());
+                Add(KeyKind::Animation, c.value);
+                break;
+            case C::DrawAbove:
                 break;
             case C::SubjectIs:
                 // The names are the row's own triggers.

@@ -369,6 +369,8 @@ private:
             return "FreezeAnimationPose";
         case Kind::SetReappearInterval:
             return "SetReappearInterval(" + Num(s.delay) + " + random " + Num(s.spread) + ")";
+        case Kind::SetFadeInAfterFadeOut:
+            return "SetFadeInAfterFadeOut(" + Bool(s.on) + ", " + Num(s.delay) + ")";
         }
         return "?";
     }
