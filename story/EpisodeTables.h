@@ -27,6 +27,14 @@ StoryBlock Episode3EntryBlock();
 // The fountain's zone of the second door-puzzle part opens, once.
 StoryAction Episode3FountainDoorPart();
 
+StoryBlock Episode6UseBlock();
+StoryBlock Episode6ClickBlock();
+StoryBlock Episode6EntryBlock();
+
+StoryBlock Episode7UseBlock();
+StoryBlock Episode7ClickBlock();
+StoryBlock Episode7EntryBlock();
+
 // The steps of `first`, then those of `second`.
 std::vector<StoryAction> Joined(std::vector<StoryAction> first, const std::vector<StoryAction>& second);
 

@@ -99,6 +99,9 @@ public:
     void CloseUpClearMoveRect() override;
     void CloseUpClose(float delay) override;
 
+    std::string ObjectAnimationName(WorldBoard* board, const std::string& object) override;
+    bool IsObjectShowing(WorldBoard* board, const std::string& object) override;
+
 private:
     static CUserProfile* Profile();
     // Dialog 2 when it is a close-up view.

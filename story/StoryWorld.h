@@ -119,6 +119,12 @@ public:
 
     // A routine that a row calls by name.
     virtual void RunRoutine(const std::string& name, const std::function<void()>& routine) { routine(); }
+
+    // The name of the current animation of the board's first object of that name; empty when
+    // there is no such object or it has no animation.
+    virtual std::string ObjectAnimationName(WorldBoard* board, const std::string& object) = 0;
+    // Whether the board's first object of that name is visible at an alpha above 0.
+    virtual bool IsObjectShowing(WorldBoard* board, const std::string& object) = 0;
 };
 
 } // namespace Ember

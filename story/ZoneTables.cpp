@@ -7,17 +7,20 @@
 namespace Ember {
 
 const StoryTable& UseItemOnZoneTable() {
-    static const StoryTable table = {Episode1UseBlock(), Episode2UseBlock(), Episode3UseBlock()};
+    static const StoryTable table = {Episode1UseBlock(), Episode2UseBlock(), Episode3UseBlock(),
+                                     Episode6UseBlock(), Episode7UseBlock()};
     return table;
 }
 
 const StoryTable& ClickZoneTable() {
-    static const StoryTable table = {Episode1ClickBlock(), Episode2ClickBlock(), Episode3ClickBlock()};
+    static const StoryTable table = {Episode1ClickBlock(), Episode2ClickBlock(), Episode3ClickBlock(),
+                                     Episode6ClickBlock(), Episode7ClickBlock()};
     return table;
 }
 
 const StoryTable& EnterLevelTable() {
-    static const StoryTable table = {Episode1EntryBlock(), Episode2EntryBlock(), Episode3EntryBlock()};
+    static const StoryTable table = {Episode1EntryBlock(), Episode2EntryBlock(), Episode3EntryBlock(),
+                                     Episode6EntryBlock(), Episode7EntryBlock()};
     return table;
 }
 
