@@ -33,6 +33,8 @@ struct StoryKey {
 const std::vector<StoryKey>& Episode1Keys();
 const std::vector<StoryKey>& Episode2Keys();
 const std::vector<StoryKey>& Episode3Keys();
+const std::vector<StoryKey>& Episode6Keys();
+const std::vector<StoryKey>& Episode7Keys();
 
 // The table of episode 1 to 7; empty for an episode whose table is still to come.
 const std::vector<StoryKey>& EpisodeKeys(int episode);

@@ -83,7 +83,7 @@ TEST_F(Episode7UseTest, ItemsUsedOnZones) {
              kAwlProfile,
              {"close-up use object use_awl_ep7", "close-up key: BlockBoardInput(2.5)",
               "close-up key: SetAnimation(data/animations/ep_7/kitchen/door_increase_dialog/key.anm, false, true)",
-              "close-up key: HideWhenAnimationEnds"})))},
+              "close-up key: HideWhenAnimationEnds"}))},
         {"with the close-up closed only the profile changes",
          Ep7({}, {"awl_ep7"}),
          {Use("to_use_awl_ep7", "awl_ep7")},
