@@ -27,16 +27,6 @@ class Episode6BoardTest : public StoryBoardTest {
 protected:
     Episode6BoardTest() { Ember::gCurrentEpisode = "ep_6"; }
     ~Episode6BoardTest() override { Ember::gCurrentEpisode.clear(); }
-
-    Log Click(const std::string& zone) {
-        return Steps([&] { engine.Run(Ember::ClickZoneTable(), Ember::ZoneStoryEvent(zone, "")); });
-    }
-    Log Use(const std::string& zone, const std::string& item) {
-        return Steps([&] { engine.Run(Ember::UseItemOnZoneTable(), Ember::ZoneStoryEvent(zone, item)); });
-    }
-    Log Enter() {
-        return Steps([&] { engine.Run(Ember::EnterLevelTable(), Ember::EnterLevelStoryEvent(*board)); });
-    }
     // The looped copies of the sound that the board has started.
     long LoopsOf(const std::string& sound) const {
         return std::count_if(log.begin(), log.end(),

@@ -29,11 +29,6 @@ const std::vector<std::string> kFallenRoof = {
     "roof_fire: JumpToEnd on distillery"};
 const std::set<std::string> kRoofs = {"roof_burning", "roof_fire"};
 
-std::vector<std::string> With(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 class Episode6ClickTest : public Episode1Test {};
 
 TEST_F(Episode6ClickTest, ZoneClicks) {

@@ -32,11 +32,6 @@ const std::vector<std::string> kGaffSteps = {
     "hide satir_shadow in eucalyptus_grove", "hide satir_head_talk in eucalyptus_grove",
     "play cells use_gaff looping on ship"};
 
-std::vector<std::string> With(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 class Episode6UseTest : public Episode1Test {
 protected:
     Episode6UseTest() {

@@ -20,13 +20,6 @@ class Episode7BoardTest : public StoryBoardTest {
 protected:
     Episode7BoardTest() { Ember::gCurrentEpisode = "ep_7"; }
     ~Episode7BoardTest() override { Ember::gCurrentEpisode.clear(); }
-
-    Log Use(const std::string& zone, const std::string& item) {
-        return Steps([&] { engine.Run(Ember::UseItemOnZoneTable(), Ember::ZoneStoryEvent(zone, item)); });
-    }
-    Log Enter() {
-        return Steps([&] { engine.Run(Ember::EnterLevelTable(), Ember::EnterLevelStoryEvent(*board)); });
-    }
 };
 
 TEST_F(Episode7BoardTest, TheBoneFadesTheDogsHeadOnlyWhileItShows) {

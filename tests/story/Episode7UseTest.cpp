@@ -31,11 +31,6 @@ const std::vector<std::string> kAwlProfile = {"remove awl_ep7",
                                               "zone on to_move_tray_ep7 in " + kDoor,
                                               "zone on to_use_kitchen_key_ep7 in " + kDoor};
 
-std::vector<std::string> With(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 class Episode7UseTest : public Episode1Test {};
 
 TEST_F(Episode7UseTest, ItemsUsedOnZones) {
