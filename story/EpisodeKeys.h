@@ -35,6 +35,8 @@ const std::vector<StoryKey>& Episode2Keys();
 const std::vector<StoryKey>& Episode3Keys();
 const std::vector<StoryKey>& Episode4Keys();
 const std::vector<StoryKey>& Episode5Keys();
+const std::vector<StoryKey>& Episode6Keys();
+const std::vector<StoryKey>& Episode7Keys();
 
 // The table of episode 1 to 7; empty for an episode whose table is still to come.
 const std::vector<StoryKey>& EpisodeKeys(int episode);

@@ -35,6 +35,14 @@ StoryBlock Episode5UseBlock();
 StoryBlock Episode5ClickBlock();
 StoryBlock Episode5EntryBlock();
 
+StoryBlock Episode6UseBlock();
+StoryBlock Episode6ClickBlock();
+StoryBlock Episode6EntryBlock();
+
+StoryBlock Episode7UseBlock();
+StoryBlock Episode7ClickBlock();
+StoryBlock Episode7EntryBlock();
+
 // The steps of `first`, then those of `second`.
 std::vector<StoryAction> Joined(std::vector<StoryAction> first, const std::vector<StoryAction>& second);
 

@@ -179,7 +179,9 @@ void LiveStoryWorld::PlaySoundDelayed(WorldBoard* board, const std::string& path
 }
 
 void LiveStoryWorld::StartLevelSound(WorldBoard* board, const std::string& path, float delay) {
-    if (CBaseBoard* scene = SceneBoard(board)) scene->StartLevelSound(path, delay);
+    // A second looped copy would play on after StopLevelSound has stopped the first.
+    CBaseBoard* scene = SceneBoard(board);
+    if (scene && !scene->HasLevelSound(path)) scene->StartLevelSound(path, delay);
 }
 
 void LiveStoryWorld::StopLevelSound(WorldBoard* board, const std::string& path) {
@@ -410,6 +412,27 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::SetFadeInAfterFadeOut:
         it->SetFadeInAfterFadeOut(step.on, step.delay);
         break;
+    case Kind::ScaleTo:
+        it->ScaleTo(step.toX, step.toY, step.step, step.delay);
+        break;
+    case Kind::SetCellStartDelay:
+        it->SetCellStartDelay(step.delay);
+        break;
+    case Kind::JumpToEnd:
+        if (CMeshAnimation* animation = it->GetAnimation()) animation->JumpToEnd();
+        break;
+    case Kind::HideOnCellsEnd:
+        it->hideOnAnimationEnd.push_back(step.path);
+        break;
+    case Kind::StartParticles:
+        if (CBaseBoard* scene = SceneBoard(board)) {
+            const CVector2 at = it->GetPosition();
+            scene->StartParticles(at.x, at.y, step.path, step.on);
+        }
+        break;
+    case Kind::BlockBoardInput:
+        if (CBaseBoard* scene = SceneBoard(board)) scene->BlockInput(step.delay);
+        break;
     }
 }
 
@@ -454,6 +477,17 @@ std::string LiveStoryWorld::ObjectAnimationPath(WorldBoard* board, const std::st
 
 int LiveStoryWorld::RandomInt(int n) {
     return mRandomInt ? mRandomInt(n) : Ember::RandomInt(n);
+}
+
+std::string LiveStoryWorld::ObjectAnimationName(WorldBoard* board, const std::string& object) {
+    const CDrawableObject* found = FindOn(board, object);
+    const CMeshAnimation* animation = found ? found->GetAnimation() : nullptr;
+    return animation ? animation->GetName() : std::string();
+}
+
+bool LiveStoryWorld::IsObjectShowing(WorldBoard* board, const std::string& object) {
+    const CDrawableObject* found = FindOn(board, object);
+    return found && found->IsVisible() && found->GetAlpha() != 0.0f;
 }
 
 } // namespace Ember

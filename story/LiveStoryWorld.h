@@ -105,6 +105,8 @@ public:
     float ObjectAlpha(WorldBoard* board, const std::string& object) override;
     std::string ObjectAnimationPath(WorldBoard* board, const std::string& object) override;
     int RandomInt(int n) override;
+    std::string ObjectAnimationName(WorldBoard* board, const std::string& object) override;
+    bool IsObjectShowing(WorldBoard* board, const std::string& object) override;
 
 private:
     static CUserProfile* Profile();

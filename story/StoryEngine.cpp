@@ -118,6 +118,10 @@ bool StoryEngine::Holds(const StoryCondition& c, const StoryEvent& event) {
         return !PathsEqual(mWorld.ObjectAnimationPath(event.rowBoard, name), c.value);
     case Kind::DrawAbove:
         return mWorld.RandomInt(c.number) > c.limit;
+    case Kind::ObjectAnimationIs:
+        return mWorld.ObjectAnimationName(event.rowBoard, name) == c.value;
+    case Kind::ObjectShowing:
+        return mWorld.IsObjectShowing(event.rowBoard, name);
     }
     return false;
 }
@@ -266,7 +270,11 @@ bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         mWorld.TakeItemInHand(board, a.name);
         break;
     case Kind::FlyImageToToolbar:
-        mWorld.FlyImageToToolbar(board, a.path, a.x, a.y, a.delay, a.disableObject, a.takeItem);
+        if (a.fromMouse)
+            mWorld.FlyImageToToolbar(board, a.path, static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY),
+                                     a.delay, a.disableObject, a.takeItem);
+        else
+            mWorld.FlyImageToToolbar(board, a.path, a.x, a.y, a.delay, a.disableObject, a.takeItem);
         break;
     case Kind::CameraAnimation:
         mWorld.StartCameraAnimation(board, a.path);

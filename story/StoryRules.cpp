@@ -124,6 +124,12 @@ StoryCondition DrawAbove(int n, int limit) {
     c.limit = limit;
     return c;
 }
+StoryCondition ObjectAnimationIs(const std::string& object, const std::string& animationName) {
+    return Named(StoryCondition::Kind::ObjectAnimationIs, {object}, {}, animationName);
+}
+StoryCondition ObjectShowing(const std::string& object) {
+    return Named(StoryCondition::Kind::ObjectShowing, {object});
+}
 
 StoryAction Hide(const std::string& object, const std::string& level, float after) {
     return DisableObject(level, object, false, false, after, true, 0.0f);
@@ -466,6 +472,12 @@ StoryAction Object(const std::string& object, std::vector<ObjectStep> steps) {
     return a;
 }
 
+StoryAction FlyImageToToolbarFromMouse(const std::string& image, float seconds, bool disableObject, bool takeItem) {
+    StoryAction a = FlyImageToToolbar(image, 0.0f, 0.0f, seconds, disableObject, takeItem);
+    a.fromMouse = true;
+    return a;
+}
+
 namespace closeup {
 
 StoryAction PlayUseObject(const std::string& object) {
@@ -661,6 +673,32 @@ ObjectStep SetFadeInAfterFadeOut(bool on, float delay) {
     s.on = on;
     s.delay = delay;
     return s;
+}
+ObjectStep ScaleTo(float scaleX, float scaleY, float speed, float delay) {
+    ObjectStep s = Timed(ObjectStep::Kind::ScaleTo, speed, delay, false);
+    s.toX = scaleX;
+    s.toY = scaleY;
+    return s;
+}
+ObjectStep SetCellStartDelay(float seconds) {
+    return Timed(ObjectStep::Kind::SetCellStartDelay, 0.0f, seconds, false);
+}
+ObjectStep JumpToEnd() {
+    return Op(ObjectStep::Kind::JumpToEnd);
+}
+ObjectStep HideOnCellsEnd(const std::string& object) {
+    ObjectStep s = Op(ObjectStep::Kind::HideOnCellsEnd);
+    s.path = object;
+    return s;
+}
+ObjectStep StartParticles(const std::string& emitter, bool drawnByOwner) {
+    ObjectStep s = Op(ObjectStep::Kind::StartParticles);
+    s.path = emitter;
+    s.on = drawnByOwner;
+    return s;
+}
+ObjectStep BlockBoardInput(float seconds) {
+    return Timed(ObjectStep::Kind::BlockBoardInput, 0.0f, seconds, false);
 }
 
 } // namespace obj

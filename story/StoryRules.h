@@ -37,6 +37,8 @@ struct StoryCondition {
         ObjectAnimationIsNot, // the row's board's object `names[0]` does not play the animation file
                               // `value` (compared as level paths); one without an animation does not
         DrawAbove,            // a draw from 0 to `number` - 1 is above `limit`
+        ObjectAnimationIs, // the row's board's object `names[0]` has a current animation named `value`
+        ObjectShowing,     // the row's board's object `names[0]` is visible and its alpha is not 0
     };
     Kind kind;
     std::vector<std::string> names;
@@ -81,6 +83,12 @@ struct ObjectStep {
         FreezeAnimationPose,   // its mesh animation goes and the pose it gave stays
         SetReappearInterval,   // hidden, it shows itself again after `delay` plus a draw of 0 to `spread`
         SetFadeInAfterFadeOut, // `on`: a fade-in starts `delay` after a fade-out completes
+        ScaleTo,               // scales towards (toX, toY) by `step` per frame after `delay`
+        SetCellStartDelay,     // its image cells wait `delay` on the first cell before each run
+        JumpToEnd,             // its mesh animation, when it has one, jumps to its last frame
+        HideOnCellsEnd,        // the board's objects `path` are hidden when its image cells have run
+        StartParticles,        // the emitter `path` starts once where it stands; `on`: drawn by its owner
+        BlockBoardInput,       // the board on screen ignores input for `delay`
     };
     static constexpr float kLastFrame = -1.0f;
     Kind kind = Kind::Show;
@@ -220,6 +228,8 @@ struct StoryAction {
     std::vector<ObjectStep> objectSteps;
     std::vector<StoryCondition> guard;
     std::vector<StoryAction> then;
+    // FlyImageToToolbar: from the mouse position instead of (x, y).
+    bool fromMouse = false;
 };
 
 struct StoryRow {
@@ -282,6 +292,8 @@ StoryCondition ObjectHasAnimation(const std::string& object);
 StoryCondition ObjectAnimationIsNot(const std::string& object, const std::string& path);
 // The story's random draw RandomInt(n) is above `limit`; each test draws once.
 StoryCondition DrawAbove(int n, int limit);
+StoryCondition ObjectAnimationIs(const std::string& object, const std::string& animationName);
+StoryCondition ObjectShowing(const std::string& object);
 
 // Actions; `level` empty means the row's board's level.
 StoryAction Hide(const std::string& object, const std::string& level = {}, float after = 0.0f);
@@ -370,6 +382,8 @@ StoryAction SetZoneEnableDelay(const std::string& zone, float seconds);
 StoryAction CloseCloseUpDialogs(float delay);
 // The board's object of that name, when it has one, gets the operations in order.
 StoryAction Object(const std::string& object, std::vector<ObjectStep> steps);
+// FlyImageToToolbar with the image from where the mouse is.
+StoryAction FlyImageToToolbarFromMouse(const std::string& image, float seconds, bool disableObject, bool takeItem);
 
 // The open close-up view's steps.
 namespace closeup {
@@ -414,6 +428,16 @@ ObjectStep FreezeAnimationPose();
 // The reappearance interval: `seconds` plus the story's random draw of 0 to `spread`.
 ObjectStep SetReappearInterval(float seconds, float spread);
 ObjectStep SetFadeInAfterFadeOut(bool on, float delay);
+ObjectStep ScaleTo(float scaleX, float scaleY, float speed, float delay);
+ObjectStep SetCellStartDelay(float seconds);
+ObjectStep JumpToEnd();
+// Appends to the names the object hides (or, for the press's lever and screw, stops the cell loop
+// of) when its image cells have run.
+ObjectStep HideOnCellsEnd(const std::string& object);
+// At the object's position.
+ObjectStep StartParticles(const std::string& emitter, bool drawnByOwner);
+// Steps on a close-up's object: the board under it ignores input while the object plays.
+ObjectStep BlockBoardInput(float seconds);
 } // namespace obj
 
 } // namespace story

@@ -126,6 +126,11 @@ public:
     virtual std::string ObjectAnimationPath(WorldBoard* board, const std::string& object) = 0;
     // The story's random draw from 0 to n - 1.
     virtual int RandomInt(int n) = 0;
+    // The name of the current animation of the board's first object of that name; empty when
+    // there is no such object or it has no animation.
+    virtual std::string ObjectAnimationName(WorldBoard* board, const std::string& object) = 0;
+    // Whether the board's first object of that name is visible at an alpha above 0.
+    virtual bool IsObjectShowing(WorldBoard* board, const std::string& object) = 0;
 };
 
 } // namespace Ember

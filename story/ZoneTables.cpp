@@ -8,19 +8,22 @@ namespace Ember {
 
 const StoryTable& UseItemOnZoneTable() {
     static const StoryTable table = {Episode1UseBlock(), Episode2UseBlock(), Episode3UseBlock(),
-                                     Episode4UseBlock(), Episode5UseBlock()};
+                                     Episode4UseBlock(), Episode5UseBlock(),
+                                     Episode6UseBlock(), Episode7UseBlock()};
     return table;
 }
 
 const StoryTable& ClickZoneTable() {
     static const StoryTable table = {Episode1ClickBlock(), Episode2ClickBlock(), Episode3ClickBlock(),
-                                     Episode4ClickBlock(), Episode5ClickBlock()};
+                                     Episode4ClickBlock(), Episode5ClickBlock(),
+                                     Episode6ClickBlock(), Episode7ClickBlock()};
     return table;
 }
 
 const StoryTable& EnterLevelTable() {
     static const StoryTable table = {Episode1EntryBlock(), Episode2EntryBlock(), Episode3EntryBlock(),
-                                     Episode4EntryBlock(), Episode5EntryBlock()};
+                                     Episode4EntryBlock(), Episode5EntryBlock(),
+                                     Episode6EntryBlock(), Episode7EntryBlock()};
     return table;
 }
 

@@ -285,6 +285,9 @@ public:
     void PlaySoundDelayed(const std::string& path, float delay);
     // Stops the first level sound of that path.
     void StopLevelSound(const std::string& path);
+    // Whether a level sound of that path, the level's own or an extra one, plays or waits for
+    // its delay.
+    bool HasLevelSound(const std::string& path) const;
     // Stops every level sound as the level is left. The shell names the loops of the level it
     // enters; they stop too, and that level's own entries start them again.
     void StopLevelSounds(const std::vector<std::string>& nextLevelLoops) override;

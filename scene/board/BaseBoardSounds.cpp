@@ -77,6 +77,14 @@ void CBaseBoard::StopLevelSound(const std::string& path) {
     }
 }
 
+bool CBaseBoard::HasLevelSound(const std::string& path) const {
+    for (const DelayedSound& waiting : mDelayedSounds)
+        if (waiting.levelSound && PathsEqual(waiting.path, path)) return true;
+    for (const auto& sound : mLevelSounds)
+        if (PathsEqual(sound->path, path) && sound->IsPlayingOrDue()) return true;
+    return false;
+}
+
 void CBaseBoard::StopLevelSounds(const std::vector<std::string>& nextLevelLoops) {
     for (const auto& sound : mLevelSounds)
         sound->Stop();

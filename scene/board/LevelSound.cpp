@@ -72,6 +72,7 @@ void CLevelSound::Update() {
         if (startDelay > 0) return;
         if (looped && GetWorldHost().IsSoundPlaying(path, nullptr)) return;
         channel = StartSound(looped);
+        stopped = false;
         return;
     }
     // A loop runs by itself.
@@ -86,7 +87,15 @@ void CLevelSound::Update() {
 }
 
 void CLevelSound::Play() {
-    if (!path.empty()) channel = StartSound(looped);
+    if (path.empty()) return;
+    channel = StartSound(looped);
+    stopped = false;
+}
+
+bool CLevelSound::IsPlayingOrDue() const {
+    if (playOnStart && startDelay > 0) return true;
+    // A one-shot's channel keeps its name after the sound has ended; only a loop plays on.
+    return looped && !stopped && channel != -1 && PathsEqual(GetWorldHost().GetSoundName(channel), path);
 }
 
 void CLevelSound::Stop() {
@@ -94,6 +103,7 @@ void CLevelSound::Stop() {
     WorldHost& host = GetWorldHost();
     // The channel may hold another sound by now; that one is not ours to stop.
     if (PathsEqual(host.GetSoundName(channel), path)) host.StopSound(channel);
+    stopped = true;
 }
 
 } // namespace Ember

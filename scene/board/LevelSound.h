@@ -23,6 +23,8 @@ public:
     void Play();
     // Stops the entry's channel while that channel still holds the entry's sound.
     void Stop();
+    // It loops on a channel that still holds its sound, or it waits for its delay to start.
+    bool IsPlayingOrDue() const;
     // The playing volume, 0 to 100: the entry's share of the ambient volume.
     int GetPlayVolume() const;
 
@@ -37,6 +39,8 @@ public:
     float startDelay = 0.0f;
     // The channel last given by the shell for this entry; -1 when none.
     int channel = -1;
+    // Stop has run since the entry last started its sound.
+    bool stopped = false;
 
 private:
     // Plays the entry's sound now; the channel the shell gives, -1 when the entry has no sound.

@@ -258,3 +258,24 @@ TEST_F(BoardSoundsTest, MusicThatCannotPlayIsTriedAgainAtTheNextWait) {
 }
 
 } // namespace
+
+TEST_F(BoardSoundsTest, ALevelSoundCountsWhileItLoopsOrWaitsForItsDelay) {
+    WriteData("data/levels/test/sounds.xml", "<x><a path='sounds/wind' looped='1'/><b path='sounds/bird'/>"
+                                             "<c path='sounds/creek' looped='1' play_on_start='1' "
+                                             "delay_before_play_on_start='1'/></x>");
+    auto board = MakeBoard("sounds='data/levels/test/sounds.xml'");
+    board->StartLevelSound("sounds/rain", 0.0f);
+    board->StartLevelSound("sounds/bell", 2.0f);
+    struct Case {
+        const char* path;
+        bool counts;
+    };
+    // Either slash; the one-shot of the sounds file and a path of no entry do not count.
+    for (const Case& c : {Case{"sounds/wind", true}, Case{"sounds\\rain", true}, Case{"sounds/creek", true},
+                          Case{"sounds/bell", true}, Case{"sounds/bird", false}, Case{"sounds/sea", false}})
+        EXPECT_EQ(board->HasLevelSound(c.path), c.counts) << c.path;
+    board->StopLevelSound("sounds/rain");
+    EXPECT_FALSE(board->HasLevelSound("sounds/rain"));
+    board->StartLevelSound("sounds/rain", 0.0f);
+    EXPECT_TRUE(board->HasLevelSound("sounds/rain"));
+}

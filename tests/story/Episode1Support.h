@@ -59,6 +59,12 @@ struct World {
     std::string episode;
 };
 
+// The steps of `steps`, then those of `more`: a reaction's shared steps with the ending of one case.
+inline Log With(Log steps, const Log& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
 // One row of an episode's table test: the world before, what the player does, and what the last
 // of those acts does.
 struct StoryCase {

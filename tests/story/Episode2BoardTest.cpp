@@ -27,14 +27,6 @@ public:
     using TestBoard::TestBoard;
 };
 
-// A zone whose first object the test gives.
-class ObjectZone : public Ember::CTransfertZone {
-public:
-    ObjectZone(const std::string& zoneName, Ember::CDrawableObject* first) : first(first) { name = zoneName; }
-    Ember::CDrawableObject* GetFirstObject() override { return first; }
-    Ember::CDrawableObject* first;
-};
-
 class Episode2BoardTest : public StoryBoardTest {
 protected:
     Episode2BoardTest() { Ember::gCurrentEpisode = "ep_2"; }
@@ -62,14 +54,7 @@ protected:
         }
         return cave;
     }
-    Log Click(const std::string& zone, Ember::CDrawableObject* first = nullptr) {
-        ObjectZone clicked(zone, first);
-        return Steps([&] { engine.Run(Ember::ClickZoneTable(), Ember::ZoneStoryEvent(zone, "", &clicked)); });
-    }
     Log ClickStone(int i) { return Click("stone_" + std::to_string(i) + "_ep2", stones[i]); }
-    Log Enter() {
-        return Steps([&] { engine.Run(Ember::EnterLevelTable(), Ember::EnterLevelStoryEvent(*board)); });
-    }
 
     Ember::CDrawableObject* stones[6] = {};
 };

@@ -15,28 +15,10 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// A zone whose first object the test gives.
-class ObjectZone : public Ember::CTransfertZone {
-public:
-    ObjectZone(const std::string& zoneName, Ember::CDrawableObject* first) : first(first) { name = zoneName; }
-    Ember::CDrawableObject* GetFirstObject() override { return first; }
-    Ember::CDrawableObject* first;
-};
-
 class Episode3BoardTest : public StoryBoardTest {
 protected:
     Episode3BoardTest() { Ember::gCurrentEpisode = "ep_3"; }
     ~Episode3BoardTest() override { Ember::gCurrentEpisode.clear(); }
-
-    Log Click(const std::string& zone, Ember::CDrawableObject* first) {
-        ObjectZone clicked(zone, first);
-        return Steps([&] { engine.Run(Ember::ClickZoneTable(), Ember::ZoneStoryEvent(zone, "", &clicked)); });
-    }
-    Log Use(const std::string& zone, const std::string& item) {
-        ObjectZone used(zone, nullptr);
-        return Steps(
-            [&] { engine.Run(Ember::UseItemOnZoneTable(), Ember::ZoneStoryEvent(zone, item, &used)); });
-    }
 };
 
 TEST_F(Episode3BoardTest, AMirror650PixelsFromItsPlaceFliesOneSecond) {

@@ -122,6 +122,18 @@ TEST(EpisodeKeysTest, EveryNameOfEpisode5IsListedOnceAndEveryListedNameIsUsed) {
                          Ember::Episode5Keys());
 }
 
+TEST(EpisodeKeysTest, EveryNameOfEpisode6IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WalkEpisode("ep_6", Ember::Episode6UseBlock(), Ember::Episode6ClickBlock(),
+                                     Ember::Episode6EntryBlock()),
+                         Ember::Episode6Keys());
+}
+
+TEST(EpisodeKeysTest, EveryNameOfEpisode7IsListedOnceAndEveryListedNameIsUsed) {
+    ExpectTheAuditPasses(WalkEpisode("ep_7", Ember::Episode7UseBlock(), Ember::Episode7ClickBlock(),
+                                     Ember::Episode7EntryBlock()),
+                         Ember::Episode7Keys());
+}
+
 TEST(EpisodeKeysTest, AMisspeltNameInATableIsReported) {
     KeyWalker walker;
     walker.Table({Ember::story::Row({"use_fireplace"}, {Ember::story::SetFlag("firewood_ep1_on_rigth_place", "yes")})},

@@ -8,11 +8,21 @@
 #include "scene/animation/MeshAnimation.h"
 #include "story/EpisodeScripts.h"
 #include "story/LevelEvents.h"
+#include "story/StoryReactions.h"
+#include "story/StoryTables.h"
 #include "tests/scene/AnimationTestSupport.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/story/StoryTestSupport.h"
 
 namespace storytest {
+
+// A zone whose first object the test gives.
+class ObjectZone : public Ember::CTransfertZone {
+public:
+    ObjectZone(const std::string& zoneName, Ember::CDrawableObject* first) : first(first) { name = zoneName; }
+    Ember::CDrawableObject* GetFirstObject() override { return first; }
+    Ember::CDrawableObject* first;
+};
 
 class StoryBoardTest : public scenetest::BoardTest {
 protected:
@@ -53,6 +63,19 @@ protected:
         steps.clear();
         what();
         return steps;
+    }
+    // The steps of the zone and level-entry tables on the board shown, as the story's entries
+    // run them; a clicked zone's first object as the test gives it.
+    Log Click(const std::string& zone, Ember::CDrawableObject* first = nullptr) {
+        ObjectZone clicked(zone, first);
+        return Steps([&] { engine.Run(Ember::ClickZoneTable(), Ember::ZoneStoryEvent(zone, "", &clicked)); });
+    }
+    Log Use(const std::string& zone, const std::string& item) {
+        ObjectZone used(zone, nullptr);
+        return Steps([&] { engine.Run(Ember::UseItemOnZoneTable(), Ember::ZoneStoryEvent(zone, item, &used)); });
+    }
+    Log Enter() {
+        return Steps([&] { engine.Run(Ember::EnterLevelTable(), Ember::EnterLevelStoryEvent(*board)); });
     }
     void Step(int count = 1) {
         for (int i = 0; i < count; ++i)

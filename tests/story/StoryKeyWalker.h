@@ -80,6 +80,8 @@ public:
             case C::ObjectHidden:
             case C::ObjectAlphaIs:
             case C::ObjectHasAnimation:
+            case C::ObjectAnimationIs:
+            case C::ObjectShowing:
                 Add(KeyKind::Object, c.names.front());
                 break;
             case C::ObjectAnimationIsNot:
@@ -96,10 +98,14 @@ public:
         }
     }
 
-    // An image change names a picture of the object's own folder, not an animation.
+    // An image change names a picture of the object's own folder, not an animation; the
+    // objects hidden when the cells end are the board's; an emitter is not a story key.
     void ObjectStep(const Ember::ObjectStep& op) {
         using O = Ember::ObjectStep::Kind;
-        if (op.kind != O::ChangeImage && op.kind != O::QueueImageAfterCells) Add(KeyKind::Animation, op.path);
+        if (op.kind == O::HideOnCellsEnd)
+            Add(KeyKind::Object, op.path);
+        else if (op.kind != O::ChangeImage && op.kind != O::QueueImageAfterCells && op.kind != O::StartParticles)
+            Add(KeyKind::Animation, op.path);
     }
 
     void Steps(const std::vector<Ember::StoryAction>& steps) {

@@ -166,6 +166,7 @@ public:
     }
     void StartLevelSound(Ember::WorldBoard* board, const std::string& path, float delay) override {
         Add("level sound " + path + After(delay) + On(board));
+        LiveStoryWorld::StartLevelSound(board, path, delay);
     }
     void StopLevelSound(Ember::WorldBoard* board, const std::string& path) override {
         Add("stop level sound " + path + On(board));
@@ -371,6 +372,18 @@ private:
             return "SetReappearInterval(" + Num(s.delay) + " + random " + Num(s.spread) + ")";
         case Kind::SetFadeInAfterFadeOut:
             return "SetFadeInAfterFadeOut(" + Bool(s.on) + ", " + Num(s.delay) + ")";
+        case Kind::ScaleTo:
+            return "ScaleTo(" + Num(s.toX) + ", " + Num(s.toY) + ", " + Num(s.step) + ", " + Num(s.delay) + ")";
+        case Kind::SetCellStartDelay:
+            return "SetCellStartDelay(" + Num(s.delay) + ")";
+        case Kind::JumpToEnd:
+            return "JumpToEnd";
+        case Kind::HideOnCellsEnd:
+            return "HideOnCellsEnd(" + s.path + ")";
+        case Kind::StartParticles:
+            return "StartParticles(" + s.path + ", " + Bool(s.on) + ")";
+        case Kind::BlockBoardInput:
+            return "BlockBoardInput(" + Num(s.delay) + ")";
         }
         return "?";
     }
