@@ -26,12 +26,12 @@
 #include "minigames/TiresiusRoomBoard.h"
 #include "particles/Particles.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/GameSceneServices.h"
 #include "scene/particles/MP_Atlas_WRAP.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/particles/MP_Manager.h"
 #include "scene/particles/MP_Platform_LINUX.h"
+#include "scenes/shell/GameSceneServices.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
