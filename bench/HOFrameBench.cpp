@@ -6,6 +6,7 @@
 // handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
 #include "BenchData.h"
 #include "BenchMemory.h"
+#include "BenchRawFrame.h"
 #include "framework/Graphics.h"
 #include "framework/StringUtil.h"
 #include "game/BoardShell.h"
@@ -84,15 +85,6 @@ public:
     using CHOBoard::CHOBoard;
 };
 
-// One texture copy of the raw side.
-struct Copy {
-    SDL_Texture* texture;
-    SDL_Rect src;
-    SDL_Rect dst;
-    SDL_Color mod;
-    SDL_BlendMode blend;
-};
-
 struct HOScene {
     HOScene() {
         window.createOffscreen(1024, 768);
@@ -145,13 +137,11 @@ struct HOScene {
 
     void Add(Ember::EmberImage* image, SDL_Rect src, SDL_Rect dst, SDL_Color mod = {255, 255, 255, 255},
              SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
-        if (image != nullptr && image->GetTexture() != nullptr)
-            copies.push_back(Copy{image->GetTexture()->texture(), src, dst, mod, blend});
+        raw.Add(image, src, dst, mod, blend);
     }
-    void AddWhole(Ember::EmberImage* image, int x, int y) {
-        if (image == nullptr) return;
-        Add(image, {0, 0, image->GetWidth(), image->GetHeight()},
-            {x, y, image->GetWidth(), image->GetHeight()});
+    void AddWhole(Ember::EmberImage* image, int x, int y, SDL_Color mod = {255, 255, 255, 255},
+                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+        raw.AddWhole(image, x, y, mod, blend);
     }
     Ember::EmberImage* Image(const std::string& path) { return host.GetImage(path, false, false); }
 
@@ -237,7 +227,7 @@ struct HOScene {
     BenchShell shell;
     std::unique_ptr<MP_Device_WRAP> device;
     std::unique_ptr<BenchHOBoard> board;
-    std::vector<Copy> copies;
+    bench::RawFrame raw;
     SDL_Texture* particleTexture = nullptr;
     bool ok = false;
 };
@@ -256,7 +246,7 @@ void HOFrame_Engine(benchmark::State& state) {
         s.board->DrawOverlay(g);
         SDL_RenderFlush(s.window.renderer());
     }
-    state.counters["copies"] = static_cast<double>(s.copies.size());
+    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
     bench::ReportMemory(state, bench::PeakResidentBytes(), s.window.textureBytes());
 }
 
@@ -268,55 +258,10 @@ void HOFrame_Raw(benchmark::State& state) {
         return;
     }
     SDL_Renderer* renderer = s.window.renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    std::map<SDL_Texture*, SDL_Color> textureState;
-    for (const Copy& c : s.copies) {
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.texture, 255);
-        textureState[c.texture] = SDL_Color{255, 255, 255, 255};
-    }
-    for (auto _ : state) {
-        for (const Copy& c : s.copies) {
-            // A texture's state is set only where it changes, as a hand-written loop would.
-            SDL_Color& set = textureState[c.texture];
-            if (set.r != c.mod.r || set.g != c.mod.g || set.b != c.mod.b) {
-                SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-                set.r = c.mod.r, set.g = c.mod.g, set.b = c.mod.b;
-            }
-            if (set.a != c.mod.a) {
-                SDL_SetTextureAlphaMod(c.texture, c.mod.a);
-                set.a = c.mod.a;
-            }
-            SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
-        }
-        SDL_SetTextureColorMod(s.particleTexture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(s.particleTexture, 255);
-        for (MP_Emitter* e : s.shell.trail) {
-            ParticlesRenderedList list;
-            Particles_CreateFirstRenderedParticlesList(e->GetId(), &list);
-            vertices.clear();
-            indices.clear();
-            ParticlesQuad quad;
-            for (int i = 0; i < list.count && Particles_GetNextParticleVertexes(&quad); ++i) {
-                const SDL_Color c{static_cast<Uint8>(quad.color >> 16), static_cast<Uint8>(quad.color >> 8),
-                                  static_cast<Uint8>(quad.color), static_cast<Uint8>(quad.color >> 24)};
-                for (int corner : {0, 1, 3, 1, 2, 3})
-                    indices.push_back(static_cast<int>(vertices.size()) + corner);
-                for (const ParticlesCorner& k : quad.corners)
-                    vertices.push_back(SDL_Vertex{{k.x, k.y}, c, {k.u, k.v}});
-            }
-            SDL_SetTextureBlendMode(s.particleTexture,
-                                    list.intense ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, s.particleTexture, vertices.data(),
-                               static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
-        }
-        SDL_RenderFlush(renderer);
-    }
-    state.counters["copies"] = static_cast<double>(s.copies.size());
+    s.raw.Prepare(renderer);
+    for (auto _ : state)
+        s.raw.Draw(renderer, s.shell.trail, s.particleTexture);
+    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/HudBars.h"
 
 #include "framework/Graphics.h"
+#include "game/FontDrawing.h"
 #include "game/GameUtil.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
@@ -88,6 +89,23 @@ int DrawTextBack(Graphics& g, float x, float y, float width, bool measureOnly) {
         if (images.right != nullptr) g.DrawImage(images.right, at, top);
     }
     return left + pieces * middle + right;
+}
+
+int DrawCaption(Graphics& g, Font* font, float x, float y, const std::u16string& text, int alpha,
+                int previousBackWidth) {
+    const Color colour{255, 255, 255, alpha};
+    g.SetDrawMode(DRAWMODE_NORMAL);
+    g.SetColorizeImages(true);
+    g.SetColor(colour);
+    const int width = font != nullptr ? font->StringWidth(text) : 0;
+    const int backWidth =
+        DrawTextBack(g, static_cast<float>(static_cast<int>(x - static_cast<float>(previousBackWidth / 2))),
+                     static_cast<float>(static_cast<int>(y)), static_cast<float>(width + 50), false);
+    g.SetColorizeImages(false);
+    g.SetColor(colour);
+    DrawFontString(g, font, static_cast<int>(x - static_cast<float>(width) * 0.5f), static_cast<int>(y + 22.0f),
+                   text);
+    return backWidth;
 }
 
 void DrawThreePartBar(Graphics& g, float x, float y, float width, EmberImage* left, EmberImage* middle,

@@ -222,11 +222,7 @@ void CHOBoard::AddedToManager(WidgetManager* manager) {
     CBaseBoard::AddedToManager(manager);
     // The hint button in the corner under the helmet, the task-list scroll in the other.
     mHud->AddButtons(manager, this, kHintButtonId, kTaskButtonId, mHintButton, mTaskButton);
-    if (mMenuButton) {
-        const GraphicsImage* menu = mMenuButton->mButtonImage;
-        mMenuButton->Resize(10, 635, ImageWidth(menu), ImageHeight(menu));
-        mMenuButton->mLabel.clear();
-    }
+    mHud->MoveMenuButtonToHud();
 }
 
 void CHOBoard::RemovedFromManager(WidgetManager* manager) {
@@ -239,7 +235,7 @@ void CHOBoard::ButtonDepress(int id) {
     if (id == kHintButtonId) {
         PlayOnce("sounds/game_sounds/button_click");
         UseHint();
-    } else if (id == kTaskButtonId && !IsInputBlocked() && mBusyObjects.empty()) {
+    } else if (id == kTaskButtonId && mHud->CanOpenTaskList()) {
         mHud->OpenTaskList();
     }
 }
@@ -670,7 +666,7 @@ void CHOBoard::DrawOverlay(Graphics& g) {
     g.SetImageFiltering(false);
     g.SetColorizeImages(false);
     mHud->DrawIndicator(g, gCurrentHintTime, mPlayTime);
-    if (mFeather && mFeather->HasAnimation()) mFeather->DrawNow(g);
+    mHud->DrawTaskFeather(g);
     DrawTaskButtonHighlight(g, mTaskButton.get());
     g.SetColorizeImages(false);
     g.SetImageFiltering(false);

@@ -224,18 +224,9 @@ void CBaseBoard::DrawToolbarCaptions(Graphics& g, float yOffset) {
         ToolbarSlot& slot = mToolbarSlots[k];
         const float x = slot.x;
         const float y = slot.y + yOffset - 25.0f;
-        g.SetDrawMode(DRAWMODE_NORMAL);
-        g.SetColorizeImages(true);
-        g.SetColor(White(static_cast<int>(item.captionFade)));
-        const int width = font != nullptr ? font->StringWidth(item.caption) : 0;
         // Centred by the width the back had on the previous frame.
-        slot.captionBackWidth = DrawTextBack(
-            g, static_cast<float>(static_cast<int>(x - static_cast<float>(slot.captionBackWidth / 2))),
-            static_cast<float>(static_cast<int>(y - 48.0f)), static_cast<float>(width + 50), false);
-        g.SetColorizeImages(false);
-        g.SetColor(White(static_cast<int>(item.captionFade)));
-        DrawFontString(g, font, static_cast<int>(x - static_cast<float>(width) * 0.5f),
-                       static_cast<int>(y - 26.0f), item.caption);
+        slot.captionBackWidth = DrawCaption(g, font, x, y - 48.0f, item.caption,
+                                            White(static_cast<int>(item.captionFade)).alpha, slot.captionBackWidth);
     }
 }
 

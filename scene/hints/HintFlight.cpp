@@ -13,10 +13,9 @@ HintFlight::HintFlight(const HintTarget& target, float startX, float startY, int
     // Pixels per second: the speed is per update, a hundred updates a second.
     const float perSecond = speed * 100.0f;
     if (perSecond <= 0) return;
-    if (hint.firstObject != nullptr && hint.secondObject != nullptr) {
+    if (hint.HasSecondLeg()) {
         const CVector2 first = hint.firstObject->GetPosition();
-        duration = (first - base).GetLength() / perSecond +
-                   (hint.secondObject->GetPosition() - first).GetLength() / perSecond;
+        duration = (first - base).GetLength() / perSecond + (SecondLegEnd() - first).GetLength() / perSecond;
     } else {
         duration = (this->target - base).GetLength() / perSecond;
     }
@@ -29,11 +28,19 @@ CVector2 HintFlight::ResolveTarget() const {
 }
 
 bool HintFlight::AdvanceToSecondObject() {
-    if (hint.firstObject == nullptr || hint.secondObject == nullptr) return false;
+    if (!hint.HasSecondLeg()) return false;
     const CVector2 first = hint.firstObject->GetPosition();
     if (!(base == first) || !(target == first)) return false;
-    target = hint.secondObject->GetPosition();
+    const CVector2 end = SecondLegEnd();
+    // A point where the object stands is no second leg.
+    if (hint.secondObject == nullptr && end == first) return false;
+    target = end;
     return true;
+}
+
+CVector2 HintFlight::SecondLegEnd() const {
+    if (hint.secondObject != nullptr) return hint.secondObject->GetPosition();
+    return CVector2(hint.pointX, hint.pointY);
 }
 
 } // namespace Ember

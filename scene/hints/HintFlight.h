@@ -16,9 +16,15 @@ struct HintTarget {
     CTransfertZone* zone = nullptr;
     // The first object is a cover to open: it blinks instead of playing the hint animation.
     bool blink = false;
-    // A point inside an open close-up.
+    // A point inside an open close-up; with a first object and no second one, where the trail
+    // goes on to after the first object.
     float pointX = 0.0f;
     float pointY = 0.0f;
+
+    // The trail turns at the first object towards the second object or the point.
+    bool HasSecondLeg() const {
+        return firstObject != nullptr && (secondObject != nullptr || pointX != 0.0f || pointY != 0.0f);
+    }
 
     bool IsEmpty() const {
         return firstObject == nullptr && secondObject == nullptr && zone == nullptr && pointX == 0.0f &&
@@ -32,9 +38,11 @@ public:
 
     // Where the trail heads: the first object, else the zone's help point, else the point.
     CVector2 ResolveTarget() const;
-    // With two objects, once the trail is at the first one it heads on to the second; true when
-    // that turn happens now.
+    // With a second leg, once the trail is at the first object it heads on to the second object
+    // or the point; true when that turn happens now.
     bool AdvanceToSecondObject();
+    // The end of the second leg.
+    CVector2 SecondLegEnd() const;
 
     int index;
     CVector2 base;

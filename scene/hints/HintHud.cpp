@@ -79,6 +79,14 @@ void HintHud::AddButtons(WidgetManager* manager, ButtonListener* listener, int h
     mTaskButton = task.get();
 }
 
+void HintHud::MoveMenuButtonToHud() {
+    CMyButton* menu = mBoard.mMenuButton.get();
+    if (menu == nullptr) return;
+    const GraphicsImage* image = menu->mButtonImage;
+    menu->Resize(10, 635, image != nullptr ? image->GetWidth() : 0, image != nullptr ? image->GetHeight() : 0);
+    menu->mLabel.clear();
+}
+
 void HintHud::RemoveButtons(WidgetManager* manager) {
     for (CMyButton* button : {mHintButton, mTaskButton})
         if (button != nullptr && manager->HasWidget(button)) manager->RemoveWidget(button);
@@ -99,6 +107,26 @@ void HintHud::CloseTaskList() {
     mBoard.mTaskListOpen = false;
     for (CMyButton* button : {mHintButton, mTaskButton, mBoard.mMenuButton.get()})
         if (button != nullptr) button->SetMouseVisible(true);
+}
+
+bool HintHud::IsTaskListOpen() const {
+    return mBoard.mTaskListOpen;
+}
+
+bool HintHud::CanOpenTaskList() const {
+    return !mBoard.IsInputBlocked() && mBoard.mBusyObjects.empty();
+}
+
+void HintHud::DrawTaskFeather(Graphics& g) const {
+    if (mBoard.mFeather && mBoard.mFeather->HasAnimation()) mBoard.mFeather->DrawNow(g);
+}
+
+float HintHud::GetCloseUpDimmerLevel() const {
+    return mBoard.mCloseUpDimmerLevel;
+}
+
+float HintHud::GetPlayTime() const {
+    return mBoard.mPlayTime;
 }
 
 void HintHud::UpdateRecharge(float hintTime, float glowStep) {

@@ -31,6 +31,22 @@ class WidgetManager;
 struct HintHudOptions {
     // The walking board stops its trail emitters when it takes them and when it gives them back.
     bool stopTrailsWhenTaken = false;
+
+    // Where the two hidden-object minigames differ.
+    // The hint button clicks before the hint is chosen.
+    bool clickOnHint = false;
+    // A hint without a target still spends the charge.
+    bool spendWithoutTarget = false;
+    // The trails go on from the hinted object to a point, and the first arrives there with a ring
+    // of light; otherwise they end at the object, which plays the hint animation.
+    bool secondLegToPoint = false;
+    // The board under the HUD is dimmed as under an open close-up; otherwise the drawing state is
+    // only reset.
+    bool dimUnderHud = false;
+    // The task feather is drawn under the helmet; otherwise over it.
+    bool featherUnderHelmet = false;
+    // The update plays the board's task-change animations.
+    bool showTaskChanges = false;
 };
 
 class HintHud {
@@ -48,6 +64,8 @@ public:
     // top and right edges taking no clicks), and adds both to the manager.
     void AddButtons(WidgetManager* manager, ButtonListener* listener, int hintId, int taskId,
                     std::unique_ptr<CMyButton>& hint, std::unique_ptr<CMyButton>& task);
+    // The board's menu button moves to the bottom left, over the scroll, without its label.
+    void MoveMenuButtonToHud();
     // Takes both buttons out of the manager, when they are there.
     void RemoveButtons(WidgetManager* manager);
 
@@ -55,6 +73,14 @@ public:
     // stop taking the mouse until it closes.
     void OpenTaskList();
     void CloseTaskList();
+    bool IsTaskListOpen() const;
+    // The task list opens only while input runs free and nothing on the board is busy.
+    bool CanOpenTaskList() const;
+    // The board's task feather, while it plays a task animation.
+    void DrawTaskFeather(Graphics& g) const;
+    // The board's dimming level under an open close-up, and its running time in seconds.
+    float GetCloseUpDimmerLevel() const;
+    float GetPlayTime() const;
 
     // One update of the recharge towards `hintTime` seconds: a full charge enables the hint
     // button and lights the eyes by `glowStep` (pulsing while the pointer is over the button);
@@ -95,6 +121,10 @@ public:
     static CVector2 Across(const CVector2& direction, float distance);
     // The quick wobble across the path of trail 1 or 2 after `elapsed` seconds.
     static float Wobble(float elapsed, int trail);
+
+    const HintHudOptions& GetOptions() const { return mOptions; }
+    CMyButton* GetHintButton() const { return mHintButton; }
+    CMyButton* GetTaskButton() const { return mTaskButton; }
 
 private:
     void SwingFlight(HintFlight& flight);

@@ -29,9 +29,12 @@ public:
 template <class Board> class Open : public Board {
 public:
     using Board::Board;
+    using Ember::CBaseBoard::mAdvanced;
     using Ember::CBaseBoard::mNextLevelPath;
     using Ember::CBaseBoard::mObjects;
     using Ember::CBaseBoard::mPendingLevelPath;
+    using Ember::CBaseBoard::mTaskListOpen;
+    using Ember::CBaseBoard::mWrongClickAges;
     using Ember::CMinigameBoard::mFrame;
 };
 
