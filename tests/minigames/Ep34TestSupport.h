@@ -50,13 +50,15 @@ protected:
         return "<Object image=\"" + image + ".png\" pos=\"" + std::to_string(x) + " " + std::to_string(y) +
                "\" render_queue=\"" + std::to_string(layer) + "\"/>";
     }
-    // The level of the word with the objects in its object list and the further root attributes.
-    void WriteBoardLevel(const std::string& word, const std::string& objects, const std::string& extra = {}) {
+    // The level of the word with the objects in its object list, the further root attributes and
+    // the child elements.
+    void WriteBoardLevel(const std::string& word, const std::string& objects, const std::string& extra = {},
+                         const std::string& children = {}) {
         WriteData(kScene, "<objects>" + objects + "</objects>");
         // Lists are kept once read: this test's scene replaces an earlier test's.
         Ember::ObjectListCache().erase(kScene);
         WriteData(kLevel, "<level level_type=\"" + word + "\" background=\"" + kScene + "\" next_level=\"" +
-                              kNextLevel + "\" " + extra + "/>");
+                              kNextLevel + "\" " + extra + (children.empty() ? "/>" : ">" + children + "</level>"));
     }
     // A solid picture, hit wherever it is drawn.
     void Picture(const std::string& path, int w, int h) {
