@@ -10,6 +10,7 @@
 #include "media/EmberProperties.h"
 #include "media/EmberPropertiesWriter.h"
 #include "tools/content/MinigamesEp12.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/SoundMaker.h"
 
 #include <cmath>
@@ -452,6 +453,7 @@ int main(int argc, char** argv) {
         {"minigame_level_fuzz", MinigameLevelSeeds},
         {"minigame_level_fuzz", contentgen::MinigameEp12FuzzSeeds},
         {"minigame_level_fuzz", MinigameLevelSeedsEp67},
+        {"minigame_level_fuzz", contentgen::MinigameEp5FuzzSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

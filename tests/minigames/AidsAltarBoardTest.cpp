@@ -192,10 +192,7 @@ protected:
         WriteBoardLevel("aids_altar_minigame", Obj(kImages + "altar", 312, 192, 0));
     }
     std::unique_ptr<Board> Enter() {
-        auto board = std::make_unique<Board>(kLevel);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        host.board = board.get();
+        auto board = EnterBoard<Ember::CAidsAltarBoard, Board>();
         board->mFrame.mShowHelp = false;
         return board;
     }
@@ -337,9 +334,7 @@ TEST_F(AidsAltarBoardTest, SkipLaysOutTheWinAndTheCheatKeyNothing) {
 
     Ember::gRandom.Seed(3);
     auto cheated = Enter();
-    Ember::gCheatMode = true;
-    cheated->KeyDown(K_VK_F1);
-    Ember::gCheatMode = false;
+    minigametest::PressCheatKey(*cheated);
     EXPECT_TRUE(cheated->mFrame.mSolved);
     EXPECT_FALSE(cheated->GetRing().IsWon());
     EXPECT_FALSE(cheated->GetSignObject(1)->IsVisible());

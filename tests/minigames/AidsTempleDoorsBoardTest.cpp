@@ -205,10 +205,7 @@ protected:
         WriteBoardLevel("aids_temple_doors_minigame", objects);
     }
     std::unique_ptr<Board> Enter() {
-        auto board = std::make_unique<Board>(kLevel);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        host.board = board.get();
+        auto board = EnterBoard<Ember::CAidsTempleDoorsBoard, Board>();
         board->mFrame.mShowHelp = false;
         return board;
     }
@@ -347,13 +344,7 @@ TEST_F(AidsTempleDoorsBoardTest, SkipAndCheatKeyOpenTheClosingHelpToo) {
         SCOPED_TRACE(skip ? "skip" : "cheat");
         log.clear();
         auto board = Enter();
-        if (skip) {
-            board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
-        } else {
-            Ember::gCheatMode = true;
-            board->KeyDown(K_VK_F1);
-            Ember::gCheatMode = false;
-        }
+        minigametest::FinishBy(*board, skip);
         EXPECT_TRUE(board->mFrame.mSolved);
         ClickSymbol(*board, board->GetStages().GetWanted()[0]);
         EXPECT_EQ(Played(kRight), 0) << "solved: clicks are ignored";

@@ -71,8 +71,9 @@ protected:
         std::replace(key.begin(), key.end(), '/', '\\');
         host.masks[key] = std::move(mask);
     }
-    template <class Board> std::unique_ptr<Open<Board>> EnterBoard() {
-        auto board = std::make_unique<Open<Board>>(kLevel);
+    // The board, or a test's class of it, entered on the widget manager.
+    template <class Board, class Opened = Open<Board>> std::unique_ptr<Opened> EnterBoard() {
+        auto board = std::make_unique<Opened>(kLevel);
         board->Resize(0, 0, 1024, 768);
         manager.AddWidget(board.get());
         host.board = board.get();

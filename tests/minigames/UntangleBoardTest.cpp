@@ -106,10 +106,7 @@ TEST(UntangleStages, TheGlowTurnsInAThirdOfASecond) {
 
 const std::string kImages = "images/ep_5/untangle_minigame/";
 
-class Board : public ep34test::Open<Ember::CUntangleBoard> {
-public:
-    using Open::Open;
-};
+using Board = ep34test::Open<Ember::CUntangleBoard>;
 
 class UntangleBoardTest : public ep34test::Ep34BoardTest {
 protected:
@@ -129,10 +126,7 @@ protected:
                         {}, pairs);
     }
     std::unique_ptr<Board> Enter() {
-        auto board = std::make_unique<Board>(kLevel);
-        board->Resize(0, 0, 1024, 768);
-        manager.AddWidget(board.get());
-        host.board = board.get();
+        auto board = EnterBoard<Ember::CUntangleBoard>();
         board->mFrame.mShowHelp = false;
         // The knots' own fade-in ends.
         Update(*board, 3);
@@ -227,13 +221,7 @@ TEST_F(UntangleBoardTest, SkipAndCheatKeyLeaveTheStageOnScreen) {
     WriteScene(kTangled);
     for (bool skip : {true, false}) {
         auto board = Enter();
-        if (skip) {
-            board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
-        } else {
-            Ember::gCheatMode = true;
-            board->KeyDown(K_VK_F1);
-            Ember::gCheatMode = false;
-        }
+        minigametest::FinishBy(*board, skip);
         EXPECT_TRUE(board->mFrame.mSolved);
         Update(*board, 20);
         EXPECT_EQ(board->GetStages().GetLines().size(), 3u);

@@ -4,6 +4,7 @@
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/MinigamesEp67.h"
 #include "tools/content/PuzzleCloseUps.h"
 #include "tools/content/SoundMaker.h"
@@ -77,6 +78,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteMinigamesEp12(out);
     WriteMinigamesEp34(out);
     WriteMinigamesEp67(out);
+    WriteMinigamesEp5(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

@@ -3,6 +3,7 @@
 #include "tools/content/ContentTree.h"
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
@@ -149,6 +150,8 @@ std::string EncodeTexts() {
     for (const MinigameText& text : MinigameHelpTexts())
         line(text.id, text.text);
     for (const MinigameText& text : MinigameEp12Texts())
+        line(text.id, text.text);
+    for (const MinigameText& text : MinigameEp5Texts())
         line(text.id, text.text);
     return out;
 }
