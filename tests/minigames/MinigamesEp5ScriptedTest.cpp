@@ -240,6 +240,8 @@ TEST(AltarPlanner, WinsFromShuffledLayouts) {
 
 TEST_F(MinigamesEp5Run, TheAltarStonesAreSetInOrderThroughTheNiches) {
     const char* level = contentgen::kAidsAltarLevel;
+    // The shuffle, and so the plan, from a known start whatever ran before.
+    Game::SeedRandom(4357);
     auto plan = std::make_shared<std::vector<Move>>();
     std::vector<Step> puzzle = {
         {"altar-start",
