@@ -1,5 +1,7 @@
 #include "minigames/MinigameKinds.h"
 
+#include "minigames/AidsAltarBoard.h"
+#include "minigames/AidsTempleDoorsBoard.h"
 #include "minigames/BuildHorseBoard.h"
 #include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
@@ -17,6 +19,7 @@
 #include "minigames/RepairShipBoard.h"
 #include "minigames/TiresiusRoomBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
+#include "minigames/UntangleBoard.h"
 
 namespace Ember {
 
@@ -35,14 +38,14 @@ std::vector<MinigameKind>& Kinds() {
         {9,  "flute_mini_game",            1200, "flute_help_was_shown_ep2",             true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CFluteMiniGameBoard>},
         {10, "open_doors_minigame",        1600, "open_doors_help_was_shown_ep3",        true,  true,  447, 700, 4.5f, false, kBoth, MakeMinigameBoard<COpenDoorsBoard>},
         {11, "mirrors_minigame",           2150, "mirrors_help_was_shown_ep3",           true,  true,  447, 700, 3.0f, true,  kBoth, MakeMinigameBoard<CMirrorsBoard>},
-        {12, "aids_temple_doors_minigame", 2200, "aids_temple_doors_help_was_shown_ep5", true,  true,  447, 720, 1.5f, true,  kBoth, {}},
-        {13, "aids_altar_minigame",        2400, "aids_altar_help_was_shown_ep5",        true,  true,  447, 700, 1.5f, true,  kBoth, {}},
+        {12, "aids_temple_doors_minigame", 2200, "aids_temple_doors_help_was_shown_ep5", true,  true,  447, 720, 1.5f, true,  kBoth, MakeMinigameBoard<CAidsTempleDoorsBoard>},
+        {13, "aids_altar_minigame",        2400, "aids_altar_help_was_shown_ep5",        true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CAidsAltarBoard>},
         {14, "repair_ship_minigame",       2900, "repair_ship_help_was_shown_ep4",       true,  true,  447, 10,  4.5f, false, kBoth, MakeMinigameBoard<CRepairShipBoard>},
         {15, "tiresius_room_minigame",     2870, "",                                     true,  false, 0,   0,   1.5f, false, kBoth, MakeMinigameBoard<CTiresiusRoomBoard>},
         {16, "circe_doors_minigame",       3000, "circ_doors_help_was_shown_ep4",        false, true,  827, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CCirceDoorsBoard>},
         {18, "repair_fountain_minigame",   3250, "repair_fontain_help_was_shown_ep4",    true,  true,  850, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CRepairFountainBoard>},
         {19, "identification_minigame",    3400, "",                                     false, false, 0,   0,   1.5f, true,  kBoth, MakeMinigameBoard<CIdentificationBoard>},
-        {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {20, "untangle_minigame",          3650, "untangle_help_was_shown_ep5",          true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CUntangleBoard>},
         {21, "fishing_minigame",           1210, "fishing_help_was_shown_ep2",           true,  true,  447, 10,  1.5f, true,  kBoth, MakeMinigameBoard<CFishingBoard>},
         {22, "distillery_mini_game",       4150, "distellery_help_was_shown_ep6",        true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CDistilleryBoard>},
         {23, "triangles_mini_game",        4450, "triangles_help_was_shown_ep6",         true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CTrianglesMinigameBoard>},

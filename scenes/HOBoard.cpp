@@ -683,12 +683,7 @@ void CHOBoard::DrawOverlay(Graphics& g) {
         DrawDimmer(g);
         DrawTaskList(g);
     }
-    const bool dialogOpen = IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) ||
-                            IsDialogOpen(kHelpDialog) || IsDialogOpen(kCloseUpDialog);
-    if (!dialogOpen && mPenaltyRunning && mPenaltyCursor) {
-        mPenaltyCursor->SetPosition(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY));
-        mPenaltyCursor->DrawNow(g);
-    }
+    DrawPenaltyCursor(g);
     DrawDebugCounters(g);
 }
 

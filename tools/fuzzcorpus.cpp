@@ -11,6 +11,7 @@
 #include "media/EmberPropertiesWriter.h"
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesHud.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/SoundMaker.h"
 
 #include <cmath>
@@ -465,6 +466,7 @@ int main(int argc, char** argv) {
         {"minigame_level_fuzz", contentgen::MinigameEp12FuzzSeeds},
         {"minigame_level_fuzz", MinigameLevelSeedsEp67},
         {"minigame_level_fuzz", contentgen::MinigamesHudFuzzSeeds},
+        {"minigame_level_fuzz", contentgen::MinigameEp5FuzzSeeds},
     };
     size_t written = 0;
     for (const Target& target : targets) {

@@ -266,6 +266,9 @@ public:
 
     // The wrong-click penalty of the advanced difficulty.
     void WrongClickPenalty();
+    // The penalty animation at the mouse, while it runs and no found-item, help, close-up or
+    // options dialog is over the board.
+    void DrawPenaltyCursor(Graphics& g);
 
     // Item and image flights.
     void FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem);

@@ -7,6 +7,7 @@
 #include "framework/StrFormat.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
 #include "game/MyButton.h"
@@ -114,6 +115,14 @@ void CBaseBoard::WrongClickPenalty() {
         profile->SetFlag("was_wrong_click_dialog", "yes");
         ShowHelpDialog(kPenaltyExplanationText, 0.0f, 0.0f, 0.0f, false);
     }
+}
+
+void CBaseBoard::DrawPenaltyCursor(Graphics& g) {
+    const bool dialogOpen = IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) ||
+                            IsDialogOpen(kHelpDialog) || IsDialogOpen(kCloseUpDialog);
+    if (dialogOpen || !mPenaltyRunning || !mPenaltyCursor) return;
+    mPenaltyCursor->SetPosition(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY));
+    mPenaltyCursor->DrawNow(g);
 }
 
 } // namespace Ember

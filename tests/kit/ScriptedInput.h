@@ -40,17 +40,15 @@ public:
     // The left button pressed at the first point, the mouse moved through the others one frame
     // each with the button held, and released at the last.
     template <class Points> void Drag(const Points& points) {
-        auto it = std::begin(points);
-        if (it == std::end(points)) return;
-        MoveTo(it->x, it->y);
-        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, it->x, it->y));
-        int x = it->x, y = it->y;
-        for (++it; it != std::end(points); ++it) {
-            x = it->x;
-            y = it->y;
-            mEvents.push_back(Motion(x, y, SDL_BUTTON_LMASK));
-        }
-        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+        if (std::begin(points) == std::end(points)) return;
+        MoveTo(std::begin(points)->x, std::begin(points)->y);
+        PressThrough(points);
+    }
+    // As Drag, but pressed right where the mouse is put, with no rest before: a quick flick.
+    template <class Points> void Flick(const Points& points) {
+        if (std::begin(points) == std::end(points)) return;
+        mEvents.push_back(Motion(std::begin(points)->x, std::begin(points)->y, 0));
+        PressThrough(points);
     }
     // Nothing happens for that many frames.
     void Hold(int frames) {
@@ -76,6 +74,19 @@ public:
     }
 
 private:
+    // The left button pressed at the first point, held through the others a frame each and
+    // released at the last.
+    template <class Points> void PressThrough(const Points& points) {
+        auto it = std::begin(points);
+        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, it->x, it->y));
+        int x = it->x, y = it->y;
+        for (++it; it != std::end(points); ++it) {
+            x = it->x;
+            y = it->y;
+            mEvents.push_back(Motion(x, y, SDL_BUTTON_LMASK));
+        }
+        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+    }
     static SDL_Event Motion(int x, int y, Uint32 buttons) {
         SDL_Event move{};
         move.type = SDL_MOUSEMOTION;

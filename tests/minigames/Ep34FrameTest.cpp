@@ -1,9 +1,10 @@
-// What the boards of episodes 3 and 4 share with the frame, board by board as the level change
+// What the boards of episodes 3 to 5 share with the frame, board by board as the level change
 // builds them: the skip button finishes with the board's own solved picture, F1 finishes only in
 // the cheat mode, and a level file that is missing, cut short or without pictures opens the board
 // with what could be read and is logged once.
 #include "game/GameGlobals.h"
 #include "kit/KInputEvent.h"
+#include "minigames/AidsAltarBoard.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/MinigameKinds.h"
 #include "minigames/RepairFountainBoard.h"
@@ -26,6 +27,8 @@ struct BoardCase {
     std::vector<std::pair<const char*, std::pair<int, int>>> objects;
     // Whether the board shows its solved picture; null when skipping only solves.
     bool (*solvedPicture)(Ember::CMinigameBoard& board);
+    // Child elements of the level file.
+    const char* children = "";
 };
 
 bool Shows(const char* name, Ember::CMinigameBoard& board) {
@@ -58,6 +61,11 @@ bool FountainWhole(Ember::CMinigameBoard& board) {
         if (fountain->GetPartObject(i)->GetAngle() != 0.0f || (!pieces.Get(i).disc && !pieces.IsPieceHome(i)))
             return false;
     return pieces.Count() == 3;
+}
+
+bool SignsInOrder(Ember::CMinigameBoard& board) {
+    auto* altar = dynamic_cast<Ember::CAidsAltarBoard*>(&board);
+    return altar != nullptr && altar->GetRing().IsWon() && Shows("sign_1", board);
 }
 
 const std::vector<BoardCase>& Cases() {
@@ -98,6 +106,20 @@ const std::vector<BoardCase>& Cases() {
          "images/ep_4/repair_fountain_minigame/",
          {{"fountain_button_1", {100, 100}}, {"fountain_button_2", {300, 100}}, {"circle_1", {500, 100}}},
          FountainWhole},
+        {"TempleDoors",
+         12,
+         "aids_temple_doors_minigame",
+         "images/ep_5/aids_temple_doors_minigame/",
+         {{"symbol_sub_01", {100, 200}}, {"symbol_sub_02", {200, 200}}, {"symbol_sub_24", {300, 200}}},
+         nullptr},
+        {"Altar", 13, "aids_altar_minigame", "images/ep_5/aids_altar_minigame/", {{"altar", {312, 192}}}, SignsInOrder},
+        {"Untangle",
+         20,
+         "untangle_minigame",
+         "images/ep_5/untangle_minigame/",
+         {{"point_1", {100, 100}}, {"point_2", {300, 300}}, {"point_3", {100, 300}}, {"point_4", {300, 100}}},
+         nullptr,
+         "<pairs one=\"1 2 3 4\"/>"},
     };
     return cases;
 }
@@ -110,7 +132,7 @@ protected:
             Picture(GetParam().images + std::string(name), 80, 80);
             objects += Obj(GetParam().images + std::string(name), at.first, at.second);
         }
-        WriteBoardLevel(GetParam().word, objects);
+        WriteBoardLevel(GetParam().word, objects, {}, GetParam().children);
     }
     // The board as the level change builds it from the kind's row.
     std::unique_ptr<Ember::CMinigameBoard> Build() {

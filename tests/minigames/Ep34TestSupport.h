@@ -54,14 +54,14 @@ protected:
                "\" render_queue=\"" + std::to_string(layer) + "\"/>";
     }
     // The level of the word with the objects in its object list, the further root attributes and
-    // the child elements its board reads.
+    // the child elements.
     void WriteBoardLevel(const std::string& word, const std::string& objects, const std::string& extra = {},
                          const std::string& children = {}) {
         WriteData(kScene, "<objects>" + objects + "</objects>");
         // Lists are kept once read: this test's scene replaces an earlier test's.
         Ember::ObjectListCache().erase(kScene);
         WriteData(kLevel, "<level level_type=\"" + word + "\" background=\"" + kScene + "\" next_level=\"" +
-                              kNextLevel + "\" " + extra + ">" + children + "</level>");
+                              kNextLevel + "\" " + extra + (children.empty() ? "/>" : ">" + children + "</level>"));
     }
     // A solid picture, hit wherever it is drawn.
     void Picture(const std::string& path, int w, int h) {
@@ -74,8 +74,9 @@ protected:
         std::replace(key.begin(), key.end(), '/', '\\');
         host.masks[key] = std::move(mask);
     }
-    template <class Board> std::unique_ptr<Open<Board>> EnterBoard() {
-        auto board = std::make_unique<Open<Board>>(kLevel);
+    // The board, or a test's class of it, entered on the widget manager.
+    template <class Board, class Opened = Open<Board>> std::unique_ptr<Opened> EnterBoard() {
+        auto board = std::make_unique<Opened>(kLevel);
         board->Resize(0, 0, 1024, 768);
         manager.AddWidget(board.get());
         host.board = board.get();

@@ -42,6 +42,21 @@ inline void ExpectF1FinishesOnlyInTheCheatMode(Ember::CMinigameBoard& board,
     EXPECT_TRUE(isSolved());
 }
 
+// The cheat key pressed in the cheat mode.
+inline void PressCheatKey(Ember::CMinigameBoard& board) {
+    Ember::gCheatMode = true;
+    board.KeyDown(K_VK_F1);
+    Ember::gCheatMode = false;
+}
+
+// Finished by the skip button, or else by the cheat key.
+inline void FinishBy(Ember::CMinigameBoard& board, bool skip) {
+    if (skip)
+        board.ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
+    else
+        PressCheatKey(board);
+}
+
 // A minigame board with no puzzle of its own: the frame alone, as the kind's row sets it up.
 class ProbeBoard : public Ember::CMinigameBoard {
 public:

@@ -120,6 +120,8 @@ public:
     // The left button held from the first point through the others, a frame each, released at the
     // last.
     void Drag(const std::vector<ScreenPoint>& points) { mInput.Drag(points); }
+    // The same without the rest before the press.
+    void Flick(const std::vector<ScreenPoint>& points) { mInput.Flick(points); }
     // No input for that many frames.
     void Hold(int frames) { mInput.Hold(frames); }
     // Play on the main menu with the player's active level set to the path, as a saved game

@@ -4,6 +4,7 @@
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/MinigamesEp67.h"
 #include "tools/content/MinigamesHud.h"
 #include "tools/content/PuzzleCloseUps.h"
@@ -79,6 +80,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteMinigamesEp34(out);
     WriteMinigamesEp67(out);
     WriteMinigamesHud(out);
+    WriteMinigamesEp5(out);
     if (written) *written = out.written();
     if (error) {
         error->clear();

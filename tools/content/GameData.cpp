@@ -5,6 +5,7 @@
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
 #include "tools/content/MinigamesHud.h"
+#include "tools/content/MinigamesEp5.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include "kit/KTextEncoding.h"
@@ -155,6 +156,8 @@ std::string EncodeTexts() {
     for (const MinigameText& text : MinigameEp34Texts())
         line(text.id, text.text);
     for (const MinigameText& text : MinigamesHudTexts())
+        line(text.id, text.text);
+    for (const MinigameText& text : MinigameEp5Texts())
         line(text.id, text.text);
     return out;
 }
