@@ -4,7 +4,7 @@
 #include "media/AppMediaServices.h"
 #include "minigames/MinigameKinds.h"
 #include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "scenes/CloseUpDialogMaker.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/HOBoard.h"

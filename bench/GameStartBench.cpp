@@ -30,7 +30,7 @@
 #include "media/AppMediaServices.h"
 #include "media/EmberImage.h"
 #include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "scene/particles/MP_Device_WRAP.h"
 
 #include <SDL.h>

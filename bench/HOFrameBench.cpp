@@ -22,7 +22,7 @@
 #include "media/ImageFont.h"
 #include "particles/Particles.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "scene/particles/MP_Atlas_WRAP.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"

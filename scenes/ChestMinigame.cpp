@@ -16,6 +16,7 @@
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"

@@ -15,6 +15,7 @@
 #include "kit/KGraphic.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scenes/HOBoard.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr const char* kFramePath = "images/interface/dialogs/increase/over";
 constexpr const char* kSkipLabelFont = "fonts/simplefont.txt";
 constexpr int kSkipLabelTextId = 32;
-constexpr int kHiddenObjectBoard = 0;
-constexpr int kWalkingBoard = 1;
 
 EmberImage* Image(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
@@ -120,10 +119,6 @@ void CCloseUpDialog::ButtonMouseEnter(int id) {
         GetWorldHost().PlaySound("sounds/game_sounds/button_enter", false, 100, false);
 }
 
-CBaseBoard* CCloseUpDialog::CurrentBoard() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
-
 void CCloseUpDialog::DrawBoardBelow(Graphics& g) {
     CBaseBoard* board = CurrentBoard();
     if (board == nullptr) return;
@@ -133,9 +128,9 @@ void CCloseUpDialog::DrawBoardBelow(Graphics& g) {
     board->DrawHintFlights(g);
     board->DrawDimmer(g);
     board->DrawHeldItem(g);
-    if (board->GetBoardType() == kHiddenObjectBoard) {
+    if (board->GetBoardType() == kHiddenObjectBoardType) {
         if (auto* hoBoard = dynamic_cast<CHOBoard*>(board)) hoBoard->DrawFoundFlights(g);
-    } else if (board->GetBoardType() == kWalkingBoard) {
+    } else if (board->GetBoardType() == kWalkingBoardType) {
         board->DrawItemFlights(g);
         board->DrawImageFlights(g);
         board->DrawHintPath(g);

@@ -67,7 +67,6 @@ public:
     // a close-up is open.
     static void DrawBoardBelow(Graphics& g);
     // The board on screen as a board, or null.
-    static CBaseBoard* CurrentBoard();
 
 protected:
     // Plays a sound once at full volume.

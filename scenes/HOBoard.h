@@ -5,6 +5,7 @@
 // dialog or leads to the next level. Usable objects can be dragged onto zones to combine them,
 // and the progress of the scene is kept in the player's profile between visits.
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/hints/HintHud.h"
 
 #include <map>
@@ -50,7 +51,7 @@ public:
     void MouseMove(int x, int y) override;
     void MouseDown(int x, int y, int clickCount) override;
     void ObjectFound(CDrawableObject* object) override;
-    int GetBoardType() const override { return 0; }
+    int GetBoardType() const override { return kHiddenObjectBoardType; }
     int CountFlyingItems() override { return static_cast<int>(mFoundFlights.size()); }
     void ButtonDepress(int id) override;
     void ForgetEmitters() override;

@@ -17,6 +17,7 @@
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"
@@ -32,8 +33,6 @@ namespace Ember {
 
 namespace {
 
-constexpr int kCursorPointerDisabled = 1;
-constexpr int kHiddenObjectBoard = 0;
 constexpr int kCoveredTextId = 2510;
 // The top-right corner of the close-up, where the close button sits, has no zones.
 constexpr int kCornerLeft = 460;
@@ -415,7 +414,7 @@ void CIncreaseDialog::DigObject(CDrawableObject* object) {
 }
 
 void CIncreaseDialog::TakeItem(CDrawableObject* object) {
-    if (TakeOnGroundItem(object, true) == kHiddenObjectBoard && mOnGroundItems.empty())
+    if (TakeOnGroundItem(object, true) == kHiddenObjectBoardType && mOnGroundItems.empty())
         Close(kCloseAfterLastItem);
     if (!mOnGroundItems.empty()) return;
     if (CUserProfile* profile = Profile())

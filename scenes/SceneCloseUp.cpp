@@ -15,6 +15,7 @@
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Emitter.h"
@@ -28,9 +29,6 @@ namespace Ember {
 
 namespace {
 
-constexpr int kOptionsDialog = 8;
-constexpr int kHiddenObjectBoard = 0;
-constexpr int kWalkingBoard = 1;
 constexpr float kHelperLifetime = 1.0f;
 constexpr const char* kHelperEmitter = "casual_mode_helper";
 
@@ -91,7 +89,7 @@ bool CSceneCloseUp::IsInputBlockedByBoard() const {
 }
 
 bool CSceneCloseUp::IsOptionsOpen() const {
-    return mManager != nullptr && mManager->GetDialog(kOptionsDialog) != nullptr;
+    return mManager != nullptr && mManager->GetDialog(CBaseBoard::kOptionsDialog) != nullptr;
 }
 
 // ---- The scene file and the profile
@@ -261,7 +259,7 @@ int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
     PlayOnce("sounds/game_sounds/ho_click_right");
     CBaseBoard* board = CurrentBoard();
     const int boardType = board != nullptr ? board->GetBoardType() : -1;
-    if (boardType == kWalkingBoard) {
+    if (boardType == kWalkingBoardType) {
         const CVector2 position = object->GetPosition();
         const std::string name = object->GetName();
         board->FlyImageToToolbar(object->GetCurrentImage(), static_cast<float>(mX) + position.x,
@@ -270,7 +268,7 @@ int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
             board->CompleteItemFlight(name);
             board->PutItemInHand(name);
         }
-    } else if (boardType == kHiddenObjectBoard) {
+    } else if (boardType == kHiddenObjectBoardType) {
         if (auto* hoBoard = dynamic_cast<CHOBoard*>(board))
             hoBoard->FlyFoundObjectFromCloseUp(object, static_cast<float>(mX), static_cast<float>(mY));
     }

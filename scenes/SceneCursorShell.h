@@ -1,7 +1,7 @@
 #pragma once
 // The image cursor's questions that the scene kinds answer on top of the boards': in a cut scene
 // the cursor shows only when the scene wants it.
-#include "scene/BoardCursorShell.h"
+#include "scenes/shell/BoardCursorShell.h"
 
 namespace Ember {
 

@@ -7,6 +7,7 @@
 // button, the first-time tutorial and the casual wrong-click message, and writes the opened
 // objects and the hint recharge back to the player's profile when the level is left.
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/hints/HintHud.h"
 #include "scene/board/SceneGlobals.h"
 
@@ -31,7 +32,7 @@ class CWalkBoard : public CBaseBoard {
 public:
     static constexpr int kHintButtonId = 1;
     static constexpr int kTaskListButtonId = 2;
-    static constexpr int kBoardType = 1;
+    static constexpr int kBoardType = kWalkingBoardType;
 
     explicit CWalkBoard(const std::string& levelPath);
     ~CWalkBoard() override;

@@ -10,6 +10,7 @@
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
 
@@ -65,7 +66,7 @@ void ItemFlight::StartObjectAnimation() {
 bool ItemFlight::Update() {
     if (slotIndex != -1) {
         // Follows its slot while the toolbar scrolls; slots past the last one aim at the last one.
-        if (auto* board = dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard())) {
+        if (CBaseBoard* board = CurrentBoard()) {
             const CVector2 slot =
                 board->GetToolbarSlotPosition(std::min(slotIndex, CBaseBoard::kToolbarSlotCount - 1));
             targetX = slot.x;

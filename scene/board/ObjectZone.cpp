@@ -6,6 +6,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <vector>
@@ -40,7 +41,7 @@ void CObjectZone::Update(bool hovered) {
     if (!objectsCollected) {
         objectsCollected = true;
         // The objects may not exist yet (the story adds some later), so the search repeats.
-        if (auto* board = dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard())) {
+        if (CBaseBoard* board = CurrentBoard()) {
             std::vector<std::string> names;
             SplitBySpaces(objectNames, names);
             for (const std::string& objectName : names)

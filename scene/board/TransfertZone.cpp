@@ -18,6 +18,7 @@
 #include "media/EmberImage.h"
 #include "media/Font.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/board/SceneGlobals.h"
@@ -83,14 +84,6 @@ ZoneHelpText ReadHelpText(const std::string& value) {
 std::string LevelTypeOf(const std::string& levelPath) {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(levelPath);
     return root ? root->GetAttribute("level_type") : std::string();
-}
-
-CBaseBoard* CurrentBoard() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
-
-Color White(float alpha) {
-    return Color{255, 255, 255, static_cast<int>(Clamp(alpha, 0.0f, 255.0f))};
 }
 
 } // namespace

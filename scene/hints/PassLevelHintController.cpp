@@ -10,6 +10,7 @@
 #include "game/WorldCloseUp.h"
 #include "game/WorldHost.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/CloseUpScene.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
@@ -56,10 +57,6 @@ struct TargetScene {
         return closeUp != nullptr ? closeUp->FindObjectsByNames(names) : std::vector<CDrawableObject*>();
     }
 };
-
-CBaseBoard* CurrentBoard() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
 
 bool BoardLevelIs(const CBaseBoard* board, const std::string& path) {
     return board != nullptr && PathsEqual(board->GetLevelPath(), path);

@@ -7,7 +7,7 @@
 #include "game/StartupData.h"
 #include "kit/KFile.h"
 #include "media/AppMediaServices.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include "kit/KFile.h"
 #include "kit/KWindow.h"
 #include "media/AppMediaServices.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "media/AppMediaServices.h"
 #include "media/ImageFont.h"
 #include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "scene/particles/MP_Manager.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/support/ReadBack.h"

@@ -2,11 +2,11 @@
 // drawn in place, hover, clicks that open a link file's page through the system shell, links
 // refused for a bad name, a bad address or a file that is no plain file of the game's folder,
 // and its closing by the back button or a press on the menu.
-#include "scene/MoreGamesDialog.h"
+#include "scenes/shell/MoreGamesDialog.h"
 #include "game/MyButton.h"
 #include "game/OptionsDialog.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 
 #include <fstream>

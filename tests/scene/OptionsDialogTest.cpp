@@ -6,7 +6,7 @@
 #include "game/MyButton.h"
 #include "kit/KInputEvent.h"
 #include "scene/board/BaseBoard.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "game/UserManagerDialog.h"
 #include "game/UserProfile.h"
 #include "kit/KInputEvent.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // The shell's boards: the splash screens' fades and their skip by a click, the main menu's buttons
 // and what each does, the load screens' bars and the episode load screen's preloading, on the
 // recording shell and host of the board tests, with the frame time as the clock.
-#include "scene/ShellBoards.h"
+#include "scenes/shell/ShellBoards.h"
 #include "framework/EmberAppBase.h"
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
@@ -14,12 +14,12 @@
 #include "kit/KInputEvent.h"
 #include "kit/KWindow.h"
 #include "scene/animation/AnimationCache.h"
-#include "scene/BoardCursorShell.h"
-#include "scene/EpisodeLoadScreen.h"
-#include "scene/LoadScreen.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/BoardCursorShell.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
+#include "scenes/shell/LoadScreen.h"
+#include "scenes/shell/MainMenu.h"
 #include "scene/board/ObjectList.h"
-#include "scene/SplashSceensBoard.h"
+#include "scenes/shell/SplashSceensBoard.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/RecordingFont.h"

@@ -13,7 +13,7 @@
 #include "kit/KWindow.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/GameEntry.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/WalkBoard.h"

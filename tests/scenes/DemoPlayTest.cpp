@@ -12,7 +12,7 @@
 #include "game/SelectDifficultyDialog.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "scene/board/TransfertZone.h"
 #include "scenes/ChestMinigame.h"
 #include "scenes/CircTableMinigame.h"

@@ -11,7 +11,7 @@
 #include "media/AppMediaServices.h"
 #include "media/EmberImage.h"
 #include "scene/GameEntry.h"
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/HOBoardTestSupport.h"

@@ -7,7 +7,7 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <algorithm>

@@ -30,7 +30,7 @@
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/GameEntry.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 #include "scenes/CloseUpDialog.h"
 #include "scenes/CloseUpDialogMaker.h"
 #include "scenes/CutSceneBoard.h"

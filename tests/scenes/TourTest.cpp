@@ -10,8 +10,8 @@
 #include "game/SelectDifficultyDialog.h"
 #include "game/UserProfile.h"
 #include "kit/KFile.h"
-#include "scene/MainMenu.h"
-#include "scene/MoreGamesDialog.h"
+#include "scenes/shell/MainMenu.h"
+#include "scenes/shell/MoreGamesDialog.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
 #include "minigames/MinigameKinds.h"
-#include "scene/EpisodeLoadScreen.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
 #include "scene/board/ObjectList.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "scene/LoadScreen.h"
+#include "scenes/shell/LoadScreen.h"
 
 #include "game/BoardShell.h"
 #include "game/GameUtil.h"

@@ -1,4 +1,4 @@
-#include "scene/SplashSceensBoard.h"
+#include "scenes/shell/SplashSceensBoard.h"
 
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"

@@ -1,4 +1,4 @@
-#include "scene/MoreGamesDialog.h"
+#include "scenes/shell/MoreGamesDialog.h"
 
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
@@ -12,6 +12,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"
 
@@ -29,10 +30,6 @@ constexpr float kHoverRecheckSeconds = 0.5f;
 const DialogButtonImages kBackImages = {"images/interface/more_games/button_back",
                                         "images/interface/more_games/button_back_over",
                                         "images/interface/more_games/button_back_down"};
-
-CBaseBoard* CurrentBoard() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
 
 } // namespace
 

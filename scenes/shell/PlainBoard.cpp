@@ -1,4 +1,4 @@
-#include "scene/PlainBoard.h"
+#include "scenes/shell/PlainBoard.h"
 
 #include "game/BoardShell.h"
 #include "game/DataPath.h"

@@ -1,13 +1,13 @@
-#include "scene/GameSceneServices.h"
+#include "scenes/shell/GameSceneServices.h"
 
 #include "scene/animation/AnimationCache.h"
-#include "scene/BoardCursorShell.h"
-#include "scene/GameShellDialogs.h"
+#include "scenes/shell/BoardCursorShell.h"
+#include "scenes/shell/GameShellDialogs.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/particles/MP_Manager.h"
 #include "scene/animation/MeshAnimation.h"
-#include "scene/PlainBoard.h"
-#include "scene/ShellBoards.h"
+#include "scenes/shell/PlainBoard.h"
+#include "scenes/shell/ShellBoards.h"
 
 namespace Ember {
 

@@ -1,10 +1,10 @@
-#include "scene/ShellBoards.h"
+#include "scenes/shell/ShellBoards.h"
 
 #include "game/LevelTypes.h"
-#include "scene/EpisodeLoadScreen.h"
-#include "scene/LoadScreen.h"
-#include "scene/MainMenu.h"
-#include "scene/SplashSceensBoard.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
+#include "scenes/shell/LoadScreen.h"
+#include "scenes/shell/MainMenu.h"
+#include "scenes/shell/SplashSceensBoard.h"
 
 namespace Ember {
 

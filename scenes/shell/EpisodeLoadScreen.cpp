@@ -1,4 +1,4 @@
-#include "scene/EpisodeLoadScreen.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
 
 #include "framework/Log.h"
 #include "framework/StrFormat.h"

@@ -1,4 +1,4 @@
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"

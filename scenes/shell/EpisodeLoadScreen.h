@@ -4,7 +4,7 @@
 // animation folder, at most ten files between two frames so that the bar keeps moving, fills the
 // object-list cache for the episode's levels, and then asks for the level the player is going to.
 #include "scene/board/BaseBoard.h"
-#include "scene/LoadScreen.h"
+#include "scenes/shell/LoadScreen.h"
 
 #include <cstdint>
 #include <set>

@@ -1,4 +1,4 @@
-#include "scene/GameShellDialogs.h"
+#include "scenes/shell/GameShellDialogs.h"
 
 #include "framework/WidgetManager.h"
 #include "game/DialogFade.h"
@@ -6,7 +6,7 @@
 #include "game/GameApp.h"
 #include "game/HelpDialog.h"
 #include "media/EmberImage.h"
-#include "scene/MoreGamesDialog.h"
+#include "scenes/shell/MoreGamesDialog.h"
 
 namespace Ember {
 

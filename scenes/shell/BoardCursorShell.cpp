@@ -1,7 +1,7 @@
-#include "scene/BoardCursorShell.h"
+#include "scenes/shell/BoardCursorShell.h"
 
 #include "game/WorldHost.h"
-#include "scene/MainMenu.h"
+#include "scenes/shell/MainMenu.h"
 
 namespace Ember {
 
