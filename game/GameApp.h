@@ -98,7 +98,7 @@ public:
     int PlaySound(const std::string& name, bool looped, int volume, bool secondCopy) override;
     bool IsSoundPlaying(const std::string& name, int* channel) override;
     void SetSoundVolumeByName(const std::string& name, int volume) override;
-    void SetSoundVolume(int channel, int volume);
+    void SetSoundVolume(int channel, int volume) override;
     void StopSound(int channel) override;
     std::string GetSoundName(int channel) override;
     void ReleaseIdleSounds();

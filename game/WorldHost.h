@@ -47,6 +47,8 @@ public:
     // Whether the named sound plays; gives its channel when `channel` is not null.
     virtual bool IsSoundPlaying(const std::string& name, int* channel) { return false; }
     virtual void SetSoundVolumeByName(const std::string& name, int volume) {}
+    // The volume (0..100) of what plays in a channel.
+    virtual void SetSoundVolume(int channel, int volume) {}
 };
 
 // The host in use; never null.

@@ -2,6 +2,7 @@
 
 #include "minigames/AidsAltarBoard.h"
 #include "minigames/AidsTempleDoorsBoard.h"
+#include "minigames/BowMiniGameBoard.h"
 #include "minigames/BuildHorseBoard.h"
 #include "minigames/CardsBoard.h"
 #include "minigames/CirceDoorsBoard.h"
@@ -52,7 +53,7 @@ std::vector<MinigameKind>& Kinds() {
         {24, "cards_mini_game",            4300, "cards_help_was_shown_ep1",             true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CCardsBoard>},
         {25, "keys_mini_game",             5100, "keys_help_was_shown_ep7",              true,  true,  850, 700, 1.5f, false, kBoth, MakeMinigameBoard<CKeysBoard>},
         {26, "helios_keys_mini_game",      1490, "heliops_keys_help_was_shown_ep3",      true,  true,  447, 700, 1.5f, true,  kBoth, MakeMinigameBoard<CHeliosKeysMinigames>},
-        {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, {}},
+        {27, "bow_minigame",               5010, "",                                     true,  true,  447, 700, 1.5f, false, kBoth, MakeMinigameBoard<CBowMiniGameBoard>},
     };
     // clang-format on
     return kinds;

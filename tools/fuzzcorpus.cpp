@@ -374,7 +374,7 @@ std::string Ep34Seed(char kind, const std::string& word, const std::vector<std::
            "\n--8<--\n<objects>" + objects + "</objects>";
 }
 
-// The boards of episodes 6 and 7 (kinds 15 the distillery, 16 the triangles, 18 the keys), each
+// The boards of episodes 6 and 7 (kinds 15 the distillery, 16 the triangles, 18 the keys, 20 the bow), each
 // with the object list its level names after the marker line.
 Seeds MinigameLevelSeedsEp67() {
     const std::string head = "<level background=\"data/levels/fuzz/second.xml\" "
@@ -398,7 +398,10 @@ Seeds MinigameLevelSeedsEp67() {
             {"valid-keys",
              "\x12" + head + " right_key_name=\"key_2\" keyhole_rect=\"0 0 1024 768\"/>\n--8<--\n<objects>" +
                  object("key_1", 10, 10) + object("key_2", 300, 200) + object("key_on_keyhole", 400, 100) +
-                 "</objects>"}};
+                 "</objects>"},
+            {"valid-bow", "\x14" + head + " transfert_zones=\"data/levels/fuzz/second.xml\"/>\n--8<--\n<objects>" +
+                              object("beehive", 362, 127) + object("bow_and_hand", 700, 450) +
+                              object("arrow", 392, 167) + "</objects>"}};
 }
 
 // Minigame levels: a first byte that picks the kind (5 the mirrors board, 9 the Tiresius room, 20

@@ -37,6 +37,16 @@ public:
         mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
         mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
     }
+    // The left button goes down, or comes up, right where the mouse is put; whatever happens
+    // between the two is the caller's.
+    void ButtonDown(int x, int y) {
+        mEvents.push_back(Motion(x, y, 0));
+        mEvents.push_back(ButtonEvent(true, SDL_BUTTON_LEFT, x, y));
+    }
+    void ButtonUp(int x, int y) {
+        mEvents.push_back(Motion(x, y, SDL_BUTTON_LMASK));
+        mEvents.push_back(ButtonEvent(false, SDL_BUTTON_LEFT, x, y));
+    }
     // The left button pressed at the first point, the mouse moved through the others one frame
     // each with the button held, and released at the last.
     template <class Points> void Drag(const Points& points) {

@@ -9,9 +9,11 @@
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
+#include "minigames/BowMiniGameBoard.h"
 #include "tests/minigames/MinigameScript.h"
 #include "tests/scenes/SolidPoint.h"
 #include "tools/content/MinigamesEp67.h"
+#include "tools/content/BowMinigame.h"
 
 #include <gmock/gmock.h>
 
@@ -71,7 +73,10 @@ protected:
                  return board != nullptr && board->IsLevelChangePending();
              },
              {},
-             [this](Game& g) { leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath()); }});
+             [this](Game& g) {
+                 leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath());
+                 flagsWhenLeaving = g.GetCurrentUser()->GetFlags();
+             }});
         steps.push_back({"left", [level](Game& g) { return !g.OnLevel(level.c_str()); }, {}, {}});
         return steps;
     }
@@ -94,8 +99,9 @@ protected:
     testsupport::TempDir content;
     // Where each solved board asked to go.
     std::vector<std::string> leftFor;
-    // The player's flags when the script ends.
+    // The player's flags when the script ends, and right after the last story call of a solved board.
     std::map<std::string, std::string> flagsAtEnd;
+    std::map<std::string, std::string> flagsWhenLeaving;
 };
 
 // ---- The distillery -----------------------------------------------------------------------
@@ -252,6 +258,62 @@ TEST_F(MinigamesEp67Run, BothKeysLevelsAreSolvedAndBothStoryFlagsGoOnTheSecond) 
     EXPECT_EQ(flagsAtEnd.count("penelope_keys_minigame_started"), 0u);
     EXPECT_EQ(flagsAtEnd.count("gates_keys_minigame_started"), 0u);
     EXPECT_EQ(flagsAtEnd["need_open_gates_inc_dialog_ep7"], "yes");
+}
+
+// ---- The bow ------------------------------------------------------------------------------
+
+Ember::CBowMiniGameBoard* Bow(Game& g) {
+    return g.Board<Ember::CBowMiniGameBoard>();
+}
+
+// With the sight's picture 64 pixels wide, aiming here keeps the sight's wobble about the hive.
+constexpr int kOnHiveX = 424, kOnHiveY = 199;
+
+// Fully drawn with the sight on the hive and a few pixels to spare, so that the sight is still
+// there when the release reaches the game a frame later.
+bool DrawnOntoTheHive(Game& g) {
+    Ember::CBowMiniGameBoard* board = Bow(g);
+    if (board == nullptr || !board->GetAim().IsPressed() || !board->GetAim().IsFullTension()) return false;
+    const Ember::CVector2 s = board->GetAim().GetSight();
+    return Ember::BowAim::InHiveArea({s.x - 3, s.y - 3}) && Ember::BowAim::InHiveArea({s.x + 3, s.y + 3});
+}
+
+// The button pressed once the arrow rests on the bow, held, and let go when the rules say the bow
+// is fully drawn on the hive.
+std::vector<Step> Shoot(int shot, const std::string& aimName, const std::string& drawnName) {
+    return {{aimName,
+             [shot](Game& g) {
+                 Ember::CBowMiniGameBoard* board = Bow(g);
+                 return board != nullptr && g.NoDialog() && board->GetAim().GetHits() == shot - 1 &&
+                        !board->GetAim().IsArrowFlying() && board->FindObject("arrow")->GetAlpha() == 255.0f &&
+                        g.FramesInStep() >= 20;
+             },
+             {},
+             [](Game& g) {
+                 g.MoveTo(kOnHiveX, kOnHiveY);
+                 g.ButtonDown(kOnHiveX, kOnHiveY);
+             }},
+            {drawnName, DrawnOntoTheHive, {}, [](Game& g) { g.ButtonUp(kOnHiveX, kOnHiveY); }}};
+}
+
+TEST_F(MinigamesEp67Run, TheBowIsSolvedByThreeArrowsInTheHive) {
+    const std::string level = contentgen::kBowLevel;
+    std::vector<Step> puzzle = Shoot(1, "bow-start", "bow-drawn");
+    for (int shot = 2; shot <= 3; ++shot) {
+        const std::vector<Step> more =
+            Shoot(shot, "aim-" + std::to_string(shot), "drawn-" + std::to_string(shot));
+        puzzle.insert(puzzle.end(), more.begin(), more.end());
+    }
+    puzzle.push_back({"bow-solved",
+                      [](Game& g) { return Bow(g) != nullptr && Bow(g)->GetFrame().mSolved && g.FramesInStep() >= 40; },
+                      {},
+                      {}});
+    Script script = Around({Visit(level, puzzle)});
+    Play(script, "bow-");
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
+    EXPECT_THAT(leftFor, testing::ElementsAre("data/levels/ep_7/itaka_coast/itaka_coast.xml"));
+    EXPECT_EQ(flagsWhenLeaving["need_drop_hive_ep7"], "yes");
+    EXPECT_EQ(flagsWhenLeaving["need_bee_sound_coast_ep7"], "no");
 }
 
 } // namespace

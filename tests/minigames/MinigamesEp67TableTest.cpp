@@ -5,6 +5,7 @@
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
+#include "minigames/BowMiniGameBoard.h"
 
 #include "game/GameGlobals.h"
 #include "kit/KInputEvent.h"
@@ -76,6 +77,16 @@ std::vector<BoardCase> Boards() {
              // Skipping fits no key: the lock stays empty.
              EXPECT_FALSE(board.FindObject("key_on_keyhole")->IsVisible());
              EXPECT_TRUE(board.FindObject("key_2")->IsVisible());
+         }},
+        {"Bow", 27, "data/levels/ep_7/bow_minigame/bow_minigame.xml", "", "",
+         [] {
+             return Object("images/t/beehive", 362, 127) + Object("images/t/bow_and_hand", 700, 450) +
+                    Object("images/t/arrow", 720, 500);
+         },
+         [](Ember::CMinigameBoard& board) {
+             // Skipping shoots no arrow: the hive hangs as it was.
+             EXPECT_NE(board.FindObject("beehive"), nullptr);
+             EXPECT_EQ(dynamic_cast<Ember::CBowMiniGameBoard&>(board).GetAim().GetHits(), 0);
          }},
     };
 }

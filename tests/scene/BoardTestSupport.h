@@ -133,6 +133,9 @@ public:
     void SetSoundVolumeByName(const std::string& name, int volume) override {
         log.push_back("volume " + name + " " + std::to_string(volume));
     }
+    void SetSoundVolume(int channel, int volume) override {
+        log.push_back("volume channel " + std::to_string(channel) + " " + std::to_string(volume));
+    }
     void StopSound(int channel) override { log.push_back("stop channel " + std::to_string(channel)); }
     std::string GetSoundName(int channel) override {
         auto it = channelSounds.find(channel);

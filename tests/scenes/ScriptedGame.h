@@ -117,6 +117,9 @@ public:
     void PressKey(SDL_Keycode key) { mInput.PressKey(key); }
     // A press and release right at the point, with no move or rest before it.
     void PressAndRelease(int x, int y) { mInput.PressAndRelease(x, y); }
+    // The left button held down from one frame until a later step lets it go.
+    void ButtonDown(int x, int y) { mInput.ButtonDown(x, y); }
+    void ButtonUp(int x, int y) { mInput.ButtonUp(x, y); }
     // The left button held from the first point through the others, a frame each, released at the
     // last.
     void Drag(const std::vector<ScreenPoint>& points) { mInput.Drag(points); }

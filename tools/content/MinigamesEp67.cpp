@@ -1,5 +1,6 @@
 #include "tools/content/MinigamesEp67.h"
 
+#include "tools/content/BowMinigame.h"
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/MinigameContent.h"
 #include "tools/content/SoundMaker.h"
@@ -450,6 +451,7 @@ void WriteMinigamesEp67(ContentWriter& out) {
     WriteDistillery(out);
     WriteTriangles(out);
     WriteKeys(out);
+    WriteBowMinigame(out);
 }
 
 } // namespace contentgen
