@@ -223,7 +223,9 @@ TEST_F(TiresiusTest, AMissingIconIsLoggedOnceAndTheOthersStillSolveThePuzzle) {
     ASSERT_EQ(board->GetIcons().GetIcons().size(), 10u);
     const std::vector<int> rows = {0, 1, 2, 3, 5, 6, 7, 9, 10, 11};
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == 5) EXPECT_TRUE(board->GetIconObject(5)->IsVisible()) << "group two after the five found";
+        if (i == 5) {
+            EXPECT_TRUE(board->GetIconObject(5)->IsVisible()) << "group two after the five found";
+        }
         const CVector2 place = PlaceOf(rows[i]);
         Carry(*board, static_cast<int>(i), static_cast<int>(place.x), static_cast<int>(place.y));
     }

@@ -107,8 +107,9 @@ TEST(TiresiusIcons, MissingIconsTakeNoSlotAndTheFoundOnesSolveThePuzzle) {
         EXPECT_EQ(icons.IsSolved(), c.solvedAtStart) << c.name;
         int groupOne = 0;
         for (size_t i = 0; i < icons.GetIcons().size(); ++i) {
-            if (icons.RowOf(static_cast<int>(i)).group == 1)
+            if (icons.RowOf(static_cast<int>(i)).group == 1) {
                 EXPECT_EQ(icons.GetIcons()[i].slot, TiresiusIcons::SlotPosition(groupOne++)) << c.name;
+            }
         }
         bool solved = c.solvedAtStart;
         for (size_t i = 0; i < icons.GetIcons().size(); ++i) {

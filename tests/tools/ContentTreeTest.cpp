@@ -164,8 +164,9 @@ TEST_F(ContentTree, HudPicturesFitThePlacesTheScenesGiveThem) {
     ASSERT_TRUE(panel && panel->GetPixels());
     for (int x = 180; x < 844; x += 8) {
         // Above the strip only the lock's tab, where the lock button takes the pointer.
-        if (x < 466 || x > 558)
+        if (x < 466 || x > 558) {
             EXPECT_EQ(alpha(*panel, x, 665 - 640 - 1), 0u) << "panel above the strip at x " << x;
+        }
         EXPECT_GT(alpha(*panel, x, 665 - 640 + 3), 0u) << "panel at the strip's top at x " << x;
     }
     // Drawn with its bottom on the screen's bottom edge.
