@@ -17,6 +17,19 @@ namespace Ember {
 namespace {
 
 const char* const kForest = "data/levels/ep_4/forest/forest.xml";
+const char* const kAthenaLevel = "data/levels/ep_1/dialog_with_athena/dialog_with_athena.xml";
+const char* const kAthenaScroll = "athena_scroll";
+const char* const kAthenaDust[] = {"dialog_with_atena_dust_01", "dialog_with_atena_dust_02"};
+// The objects the wind of Athena's scroll blows, with their animations.
+const std::pair<const char*, const char*> kWind[] = {
+    {"bung_1", "data/animations/ep_1/greeks_camp/bung_1_wind.anm"},
+    {"parus_2", "data/animations/ep_1/greeks_camp/parus_2_wind.anm"},
+    {"parus_3", "data/animations/ep_1/greeks_camp/parus_3_wind.anm"},
+    {"parus_4", "data/animations/ep_1/greeks_camp/parus_4_wind.anm"},
+    {"parus_5", "data/animations/ep_1/greeks_camp/parus_5_wind.anm"},
+    {"parus_f", "data/animations/ep_1/greeks_camp/parus_big_wind.anm"},
+    {"snast_1", "data/animations/ep_1/greeks_camp/snast_1_wind.anm"},
+};
 
 bool FaderIdle() {
     return GetBoardShell().IsScreenFaderIdle();
@@ -42,7 +55,7 @@ void LevelEvents::Perform(const StoryAction& action, CBaseBoard& board) {
 void LevelEvents::Update(CBaseBoard& board) {
     using Event = void (LevelEvents::*)(CBaseBoard&);
     static const std::pair<const char*, Event> kLevels[] = {
-        {"data/levels/ep_1/dialog_with_athena/dialog_with_athena.xml", &LevelEvents::DialogWithAthena},
+        {kAthenaLevel, &LevelEvents::DialogWithAthena},
         {"data/levels/ep_2/dialog_with_drunk_cyclop/dialog_with_drunk_cyclop.xml",
          &LevelEvents::DialogWithCyclops},
         {"data/levels/ep_3/enter_to_temple/enter_to_temple.xml", &LevelEvents::EnterTemple},
@@ -62,23 +75,14 @@ void LevelEvents::Update(CBaseBoard& board) {
 }
 
 void LevelEvents::DialogWithAthena(CBaseBoard& board) {
-    CDrawableObject* scroll = board.FindObject("athena_scroll");
+    CDrawableObject* scroll = board.FindObject(kAthenaScroll);
     const CMeshAnimation* unrolling = scroll ? scroll->GetAnimation() : nullptr;
     // Only the step that carries the scroll past frame 75 starts the wind.
     if (!unrolling || unrolling->GetFrame() < 75.0f || unrolling->GetPreviousFrame() >= 75.0f) return;
-    static const std::pair<const char*, const char*> kWind[] = {
-        {"bung_1", "data/animations/ep_1/greeks_camp/bung_1_wind.anm"},
-        {"parus_2", "data/animations/ep_1/greeks_camp/parus_2_wind.anm"},
-        {"parus_3", "data/animations/ep_1/greeks_camp/parus_3_wind.anm"},
-        {"parus_4", "data/animations/ep_1/greeks_camp/parus_4_wind.anm"},
-        {"parus_5", "data/animations/ep_1/greeks_camp/parus_5_wind.anm"},
-        {"parus_f", "data/animations/ep_1/greeks_camp/parus_big_wind.anm"},
-        {"snast_1", "data/animations/ep_1/greeks_camp/snast_1_wind.anm"},
-    };
     for (const auto& [name, path] : kWind)
         if (CDrawableObject* blown = board.FindObject(name)) blown->PlayAnimation(path, false, true, true);
-    Perform(story::Reveal("dialog_with_atena_dust_01"), board);
-    Perform(story::Reveal("dialog_with_atena_dust_02"), board);
+    for (const char* dust : kAthenaDust)
+        Perform(story::Reveal(dust), board);
 }
 
 void LevelEvents::DialogWithCyclops(CBaseBoard& board) {
@@ -214,6 +218,16 @@ std::vector<StoryKey> LevelEvents::KeysOf(int episode) {
     const std::string palace = "data/levels/ep_4/circ_palace/circ_palace.xml";
     const std::string inside = "data/levels/ep_4/palace_inside/palace_inside.xml";
     const std::string altar = "data/levels/ep_5/aids_altar_after_minigame/aids_altar_after_minigame.xml";
+    if (episode == 1) {
+        std::vector<StoryKey> keys = {{K::Object, kAthenaScroll, kAthenaLevel}};
+        for (const char* dust : kAthenaDust)
+            keys.push_back({K::Object, dust, kAthenaLevel});
+        for (const auto& [object, animation] : kWind) {
+            keys.push_back({K::Object, object, kAthenaLevel});
+            keys.push_back({K::Animation, animation});
+        }
+        return keys;
+    }
     if (episode == 4)
         return {{K::Flag, "monkey_must_throw_bone"},
                 {K::Flag, "need_work_fountain_sound_ep4"},

@@ -85,8 +85,15 @@ void ExpectTheAuditPasses(const KeyWalker& walker, const std::vector<StoryKey>& 
         EXPECT_TRUE(once.insert({key.kind, key.name, key.level}).second) << "listed twice: " << key.name;
 }
 
+// The names the levels' own events use (episode 1, and from episode 4 on).
+KeyWalker WithLevelEvents(KeyWalker walker, int episode) {
+    for (const StoryKey& key : Ember::LevelEvents::KeysOf(episode))
+        walker.Add(key.kind, key.name, key.level);
+    return walker;
+}
+
 TEST(EpisodeKeysTest, EveryNameOfEpisode1IsListedOnceAndEveryListedNameIsUsed) {
-    ExpectTheAuditPasses(WalkEpisode1(), Ember::Episode1Keys());
+    ExpectTheAuditPasses(WithLevelEvents(WalkEpisode1(), 1), Ember::Episode1Keys());
 }
 
 TEST(EpisodeKeysTest, EveryNameOfEpisode2IsListedOnceAndEveryListedNameIsUsed) {
@@ -99,13 +106,6 @@ TEST(EpisodeKeysTest, EveryNameOfEpisode3IsListedOnceAndEveryListedNameIsUsed) {
     ExpectTheAuditPasses(WalkEpisode("ep_3", Ember::Episode3UseBlock(), Ember::Episode3ClickBlock(),
                                      Ember::Episode3EntryBlock()),
                          Ember::Episode3Keys());
-}
-
-// From episode 4 on, the names of the levels' events are listed too.
-KeyWalker WithLevelEvents(KeyWalker walker, int episode) {
-    for (const StoryKey& key : Ember::LevelEvents::KeysOf(episode))
-        walker.Add(key.kind, key.name, key.level);
-    return walker;
 }
 
 TEST(EpisodeKeysTest, EveryNameOfEpisode4IsListedOnceAndEveryListedNameIsUsed) {
