@@ -356,6 +356,9 @@ protected:
         mProductName = Ember::gProductName;
         Ember::gProductName = u"Kaldoran";
         mPreviousLog = Ember::SetLogCapture([this](const std::string& line) { log.push_back(line); });
+        // ctest runs the tests of one fixture side by side: each keeps its screenshots in a folder
+        // of its own, or one test's clean-up would pull the files from under another.
+        if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) out /= test->name();
         std::filesystem::remove_all(out);
         std::filesystem::create_directories(out);
     }

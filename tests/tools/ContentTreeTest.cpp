@@ -85,7 +85,8 @@ TEST_F(ContentTree, PathsFollowTheReadersRules) {
     }
     for (const auto& [title, count] : imageTitles)
         EXPECT_EQ(count, 1) << "two images titled " << title;
-    EXPECT_LT(total, 5u * 1024 * 1024) << "the tree is checked in: keep it small";
+    // Twenty-one minigames' levels, pictures and sounds stand in it now.
+    EXPECT_LT(total, 8u * 1024 * 1024) << "the tree is checked in: keep it small";
 
     std::set<std::string> descriptors;
     for (const std::string& path : files)
@@ -295,10 +296,12 @@ TEST_F(ContentTree, SoundsDecode) {
     }
 }
 
-// Every picture of the tree on one sheet, over a checker that shows transparency, for a person
-// to look at: <build>/content_images.png.
+// Every picture of the tree on sheets, over a checker that shows transparency, for a person to
+// look at: <build>/content_images.png, then content_images_2.png and on when one sheet would grow
+// taller than a picture may be.
 TEST_F(ContentTree, ContactSheetForReview) {
     const int width = 1400;
+    const int sheetHeight = 8000;
     std::vector<std::pair<std::string, KPicture>> pictures;
     for (const std::string& path : files) {
         if (!IsImage(path) || path.rfind("fonts/", 0) == 0) continue;
@@ -312,33 +315,45 @@ TEST_F(ContentTree, ContactSheetForReview) {
         const KPicture* picture;
         int x, y, scale;
     };
-    std::vector<Placed> placed;
+    std::vector<std::vector<Placed>> sheets(1);
+    std::vector<int> heights(1, 0);
     int x = 8, y = 8, rowHeight = 0;
     for (const auto& [path, picture] : pictures) {
         int scale = picture.width > 600 ? 4 : 1;
-        int w = picture.width / scale, h = picture.height / scale;
+        int w = picture.width / scale, h = std::min(picture.height / scale, sheetHeight - 16);
         if (x + w + 8 > width) {
             x = 8;
             y += rowHeight + 8;
             rowHeight = 0;
         }
-        placed.push_back({&picture, x, y, scale});
+        if (y + h + 8 > sheetHeight) {
+            sheets.emplace_back();
+            heights.push_back(0);
+            x = 8;
+            y = 8;
+            rowHeight = 0;
+        }
+        sheets.back().push_back({&picture, x, y, scale});
         x += w + 8;
         rowHeight = std::max(rowHeight, h);
+        heights.back() = y + rowHeight + 8;
     }
-    Canvas sheet(width, y + rowHeight + 8, contentgen::Rgb(90, 90, 90));
-    for (int py = 0; py < sheet.height(); ++py)
-        for (int px = 0; px < width; ++px)
-            if ((px / 8 + py / 8) % 2) sheet.set(px, py, contentgen::Rgb(120, 120, 120));
-    for (const Placed& p : placed)
-        for (int py = 0; py < p.picture->height / p.scale; ++py)
-            for (int px = 0; px < p.picture->width / p.scale; ++px)
-                sheet.Blend(
-                    p.x + px, p.y + py,
-                    p.picture->pixels[static_cast<size_t>(py * p.scale) * p.picture->width + px * p.scale]);
-    std::string png;
-    ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png));
-    EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_images.png", png, 0644));
+    for (size_t n = 0; n < sheets.size(); ++n) {
+        Canvas sheet(width, std::max(heights[n], 16), contentgen::Rgb(90, 90, 90));
+        for (int py = 0; py < sheet.height(); ++py)
+            for (int px = 0; px < width; ++px)
+                if ((px / 8 + py / 8) % 2) sheet.set(px, py, contentgen::Rgb(120, 120, 120));
+        for (const Placed& p : sheets[n])
+            for (int py = 0; py < p.picture->height / p.scale && p.y + py < sheet.height(); ++py)
+                for (int px = 0; px < p.picture->width / p.scale; ++px)
+                    sheet.Blend(
+                        p.x + px, p.y + py,
+                        p.picture->pixels[static_cast<size_t>(py * p.scale) * p.picture->width + px * p.scale]);
+        std::string png;
+        ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png)) << "sheet " << n + 1;
+        const std::string name = n == 0 ? "content_images.png" : "content_images_" + std::to_string(n + 1) + ".png";
+        EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/" + name, png, 0644));
+    }
 }
 
 } // namespace
