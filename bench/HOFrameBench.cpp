@@ -5,6 +5,7 @@
 // copied with SDL directly at places worked out once beforehand and the trail's particle quads
 // handed to SDL_RenderGeometry. The scene stands still: the frame is drawn, not updated.
 #include "BenchData.h"
+#include "BenchFrameRuns.h"
 #include "BenchMemory.h"
 #include "BenchRawFrame.h"
 #include "framework/Graphics.h"
@@ -233,35 +234,11 @@ struct HOScene {
 };
 
 void HOFrame_Engine(benchmark::State& state) {
-    if (!bench::TheGameData().Check(state)) return;
-    bench::ResetPeakResident();
-    HOScene s;
-    if (!s.ok) {
-        state.SkipWithError("the storeroom did not load");
-        return;
-    }
-    Ember::Graphics g;
-    for (auto _ : state) {
-        s.board->Draw(g);
-        s.board->DrawOverlay(g);
-        SDL_RenderFlush(s.window.renderer());
-    }
-    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
-    bench::ReportMemory(state, bench::PeakResidentBytes(), s.window.textureBytes());
+    bench::RunEngineFrame<HOScene>(state, "the storeroom did not load");
 }
 
 void HOFrame_Raw(benchmark::State& state) {
-    if (!bench::TheGameData().Check(state)) return;
-    HOScene s;
-    if (!s.ok) {
-        state.SkipWithError("the storeroom did not load");
-        return;
-    }
-    SDL_Renderer* renderer = s.window.renderer();
-    s.raw.Prepare(renderer);
-    for (auto _ : state)
-        s.raw.Draw(renderer, s.shell.trail, s.particleTexture);
-    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
+    bench::RunRawFrame<HOScene>(state, "the storeroom did not load");
 }
 
 } // namespace

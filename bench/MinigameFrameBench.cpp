@@ -6,6 +6,7 @@
 // trails' particle quads handed to SDL_RenderGeometry. The room stands still: the frame is drawn,
 // not updated.
 #include "BenchData.h"
+#include "BenchFrameRuns.h"
 #include "BenchMemory.h"
 #include "BenchRawFrame.h"
 #include "framework/Graphics.h"
@@ -250,35 +251,11 @@ struct RoomScene {
 };
 
 void MinigameFrame_Engine(benchmark::State& state) {
-    if (!bench::TheGameData().Check(state)) return;
-    bench::ResetPeakResident();
-    RoomScene s;
-    if (!s.ok) {
-        state.SkipWithError("Tiresius' room did not load");
-        return;
-    }
-    Ember::Graphics g;
-    for (auto _ : state) {
-        s.board->Draw(g);
-        s.board->DrawOverlay(g);
-        SDL_RenderFlush(s.window.renderer());
-    }
-    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
-    bench::ReportMemory(state, bench::PeakResidentBytes(), s.window.textureBytes());
+    bench::RunEngineFrame<RoomScene>(state, "Tiresius' room did not load");
 }
 
 void MinigameFrame_Raw(benchmark::State& state) {
-    if (!bench::TheGameData().Check(state)) return;
-    RoomScene s;
-    if (!s.ok) {
-        state.SkipWithError("Tiresius' room did not load");
-        return;
-    }
-    SDL_Renderer* renderer = s.window.renderer();
-    s.raw.Prepare(renderer);
-    for (auto _ : state)
-        s.raw.Draw(renderer, s.shell.trail, s.particleTexture);
-    state.counters["copies"] = static_cast<double>(s.raw.copies.size());
+    bench::RunRawFrame<RoomScene>(state, "Tiresius' room did not load");
 }
 
 } // namespace
