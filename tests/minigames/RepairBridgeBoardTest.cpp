@@ -67,6 +67,8 @@ TEST_F(RepairBridgeBoardTest, TheFirstEntryWritesTheStoryStateAndOpensTheHelpAnd
         EXPECT_EQ(Count("make help dialog 1000"), 1);
         CloseDialog(1);
         manager.RemoveWidget(board.get());
+        // The board leaves the screen with the block, so the host must not hand it out after.
+        hudHost.board = nullptr;
     }
     profile.EnableZone(kNext, "another_side_text", 0.0f);
     auto again = EnterBridge();
