@@ -58,22 +58,7 @@ public:
     Ember::CGameImageCache cache;
 };
 
-class BenchShell : public Ember::BoardShell {
-public:
-    Ember::Font* GetFont(const std::string& path) override {
-        auto& font = fonts[path];
-        if (!font) font = std::make_unique<Ember::ImageFont>(nullptr, kit::GetDataRoot() + "/" + path);
-        return font.get();
-    }
-    MP_Emitter* AcquireEmitter(const std::string& name) override {
-        MP_Emitter* emitter = Ember::GetSceneServices().DuplicateEmitter(name);
-        if (emitter != nullptr && name == "help_particles") trail.push_back(emitter);
-        return emitter;
-    }
-    bool HasFocus() override { return true; }
-    std::map<std::string, std::unique_ptr<Ember::ImageFont>> fonts;
-    std::vector<MP_Emitter*> trail;
-};
+using bench::BenchShell;
 
 class BenchWidgetHost : public Ember::WidgetHost {
 public:
