@@ -200,8 +200,15 @@ constexpr int OwnTextBase(int episode) {
     return 20000 + 1000 * episode;
 }
 
-// The episodes that have content, in order.
+// The episodes that have content, in order (tools/content/episodes/Episodes.cpp lists them).
 const std::vector<const Episode*>& Episodes();
+// Each defined in its own file, tools/content/episodes/EpisodeN.cpp.
 const Episode& Episode1();
+const Episode& Episode2();
+const Episode& Episode3();
+const Episode& Episode4();
+const Episode& Episode5();
+const Episode& Episode6();
+const Episode& Episode7();
 
 } // namespace contentgen::episodes
