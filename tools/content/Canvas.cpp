@@ -60,6 +60,11 @@ Canvas::Canvas(int width, int height, uint32_t fill)
 void Canvas::Blend(int x, int y, uint32_t color, double coverage) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight || coverage <= 0) return;
     uint32_t& dst = mPixels[static_cast<size_t>(y) * mWidth + x];
+    // An opaque colour laid whole replaces the pixel: the mix below gives the same.
+    if (coverage >= 1 && (color >> 24) == 255) {
+        dst = color;
+        return;
+    }
     double sa = Channel(color, 24) / 255.0 * std::min(coverage, 1.0);
     double da = Channel(dst, 24) / 255.0;
     double oa = sa + da * (1 - sa);
