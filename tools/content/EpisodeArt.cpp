@@ -44,8 +44,15 @@ LabelFit FitLabel(const std::string& label, int width, int height) {
         std::string text = label;
         int pad = std::max(2, size / 3);
         if (size == kSmallestLabel) {
-            while (text.size() > 3 && face.MeasureText(text) + 2 * pad > room)
+            // Cut a letter at a time (a whole UTF-8 sequence), and no space left hanging.
+            while (text.size() > 3 && face.MeasureText(text) + 2 * pad > room) {
+                while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+                    text.pop_back();
                 text.pop_back();
+                while (!text.empty() && text.back() == ' ')
+                    text.pop_back();
+            }
+            if (text.size() < std::min<size_t>(3, label.size())) return fit;
         }
         if (face.MeasureText(text) + 2 * pad > room) continue;
         int plateH = face.ascent() + face.descent() + 2;
@@ -91,6 +98,9 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
         y0 += 1;
         y1 -= 1;
     }
+    // The plain panel carries its label on its middle; everything else under its foot.
+    double labelY = h - 1 - fit.height / 2.0;
+    if (labelInside) labelY = h / 2.0;
     if (x1 - x0 >= 1 && y1 - y0 >= 1) {
         Frame frame = FitFrame(x0, y0, x1 - x0, y1 - y0, design.width, design.height, design.turnable);
         if (moving && design.motion == CellMotion::Bob) {
@@ -103,8 +113,9 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
         Pen pen(c, frame, phase);
         pen.SetRim(rim);
         PaintLook(look, pen);
+        if (labelInside) labelY = frame.ToPixel(design.width / 2, design.height / 2).y;
     }
-    if (fit.shown) DrawLabel(c, fit, labelInside ? h / 2.0 : h - 1 - fit.height / 2.0);
+    if (fit.shown) DrawLabel(c, fit, labelY);
     // A small picture keeps no half-clear edge: its few pixels are all the thing there is to click.
     if (std::min(w, h) < kCrispBelow) {
         for (int y = 0; y < h; ++y)

@@ -272,14 +272,16 @@ void Nails(Pen& p) {
 }
 
 void Flint(Pen& p) {
-    p.Poly({{8, 50}, {20, 24}, {48, 14}, {72, 28}, {70, 60}, {44, 74}, {16, 70}}, [](double x, double y) {
+    // A flint with a steel striker on its edge, sparks flying from where they meet.
+    p.Poly({{4, 56}, {14, 34}, {40, 24}, {64, 36}, {62, 66}, {38, 78}, {10, 74}}, [](double x, double y) {
         return MixColor(Rgb(60, 62, 70), Rgb(130, 134, 144), ValueNoise(x / 9, y / 9));
     });
-    p.Poly({{22, 28}, {46, 18}, {52, 34}, {30, 44}}, Rgb(160, 164, 172), false);
-    p.Arc(78, 58, 18, 6, -kPi / 2, kPi / 2, kMetal);
+    p.Poly({{16, 38}, {38, 28}, {44, 44}, {24, 52}}, Rgb(160, 164, 172), false);
+    p.Line({56, 32}, {86, 16}, 10, Rounded(kMetal, 50, 92));
+    p.Ring(88, 14, 8, 4, kMetalDark, false);
     for (int i = 0; i < 5; ++i) {
-        double a = -0.6 - i * 0.35;
-        p.Line({82 + 6 * std::cos(a), 22 + 6 * std::sin(a)}, {82 + 16 * std::cos(a), 22 + 16 * std::sin(a)},
+        double a = -2.0 - i * 0.3;
+        p.Line({52 + 6 * std::cos(a), 28 + 6 * std::sin(a)}, {52 + 20 * std::cos(a), 28 + 20 * std::sin(a)},
                3, Rgb(255, 214, 90), false);
     }
 }

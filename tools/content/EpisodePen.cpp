@@ -14,24 +14,6 @@ namespace {
 constexpr double kStretch = 1.5;
 constexpr double kLongStretch = 2.0;
 
-double SegmentDistance(Point p, Point a, Point b) {
-    double vx = b.x - a.x, vy = b.y - a.y;
-    double len2 = vx * vx + vy * vy;
-    double t = len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / len2, 0.0, 1.0) : 0.0;
-    double dx = p.x - (a.x + t * vx), dy = p.y - (a.y + t * vy);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-bool InPolygon(const std::vector<Point>& points, double px, double py) {
-    bool in = false;
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        const Point& a = points[i];
-        const Point& b = points[j];
-        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-
 bool AngleWithin(double a, double a0, double a1) {
     if (a1 - a0 >= 2 * kPi) return true;
     double t = std::fmod(a - a0, 2 * kPi);
@@ -272,15 +254,8 @@ void Pen::Rect(double x, double y, double w, double h, const Paint& paint, bool 
 void Pen::RoundRect(double x, double y, double w, double h, double r, const Paint& paint, bool rimmed) {
     if (rimmed && mRim > 0)
         RoundRect(x - mRim, y - mRim, w + 2 * mRim, h + 2 * mRim, r + mRim, kRimInk, false);
-    r = std::min(r, std::min(w, h) / 2);
     Fill(
-        x, y, x + w, y + h,
-        [=](double px, double py) {
-            if (px < x || py < y || px > x + w || py > y + h) return false;
-            double cx = std::clamp(px, x + r, x + w - r), cy = std::clamp(py, y + r, y + h - r);
-            return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-        },
-        paint);
+        x, y, x + w, y + h, [=](double px, double py) { return InRoundRect(px, py, x, y, w, h, r); }, paint);
 }
 
 void Pen::Arc(double cx, double cy, double r, double width, double a0, double a1, const Paint& paint,
