@@ -23,9 +23,11 @@ uint32_t Lighter(uint32_t c, double t) {
 // Sets every pixel of the box to an opaque colour that depends on its place; the base layers of a
 // backdrop cover it whole, so nothing needs blending or edge sampling.
 template <typename F> void Cover(Canvas& c, double x0, double y0, double x1, double y1, F colorAt) {
-    int ix0 = std::max(0, static_cast<int>(x0)), iy0 = std::max(0, static_cast<int>(y0));
-    int ix1 = std::min(c.width(), static_cast<int>(std::ceil(x1)));
-    int iy1 = std::min(c.height(), static_cast<int>(std::ceil(y1)));
+    // The pixels whose centres lie in the box: a band's own formulas never see a point outside it.
+    int ix0 = std::max(0, static_cast<int>(std::ceil(x0 - 0.5)));
+    int iy0 = std::max(0, static_cast<int>(std::ceil(y0 - 0.5)));
+    int ix1 = std::min(c.width(), static_cast<int>(std::ceil(x1 - 0.5)));
+    int iy1 = std::min(c.height(), static_cast<int>(std::ceil(y1 - 0.5)));
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x)
             c.set(x, y, colorAt(x + 0.5, y + 0.5) | 0xFF000000u);
@@ -231,7 +233,7 @@ void Temple(Canvas& c, const Palette& p, double w, double h) {
     Cover(c, 0, h * 0.74, w, h, [=](double x, double y) {
         double depth = (y - h * 0.74) / (h * 0.26);
         double u = (x - w / 2) / (0.5 + depth) / (w / 12), v = std::log(1 + depth * 5) * 4;
-        bool dark = (static_cast<int>(std::floor(u)) + static_cast<int>(std::floor(v))) % 2 != 0;
+        bool dark = std::fmod(std::floor(u) + std::floor(v), 2.0) != 0;
         uint32_t tile = dark ? Darker(p.bottom, 0.2) : Lighter(p.bottom, 0.1);
         return MixColor(tile, Darker(p.bottom, 0.4), 0.3 * (1 - depth) + 0.1 * ValueNoise(x / 20, y / 20));
     });
@@ -274,7 +276,7 @@ void Palace(Canvas& c, const Palette& p, double w, double h) {
         double depth = (y - h * 0.72) / (h * 0.28);
         double u = (x - w / 2) / (0.5 + depth) / (w / 14) + std::log(1 + depth * 5) * 4;
         double v = (x - w / 2) / (0.5 + depth) / (w / 14) - std::log(1 + depth * 5) * 4;
-        bool dark = (static_cast<int>(std::floor(u)) + static_cast<int>(std::floor(v))) % 2 != 0;
+        bool dark = std::fmod(std::floor(u) + std::floor(v), 2.0) != 0;
         return MixColor(dark ? Darker(p.bottom, 0.25) : p.bottom, Darker(p.bottom, 0.4), 0.3 * (1 - depth));
     });
 }
