@@ -103,6 +103,16 @@ TEST(EpisodeWriter, ALevelOrItemOfTheRestOfTheTreeIsKnown) {
     EXPECT_TRUE(out.ok()) << Lines(out.failures());
 }
 
+TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {
+    const Episode e = contenttest::SmallEpisode();
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    out.Write("sounds/ep_7/yard/wind.ogg", "not ours");
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_EQ(out.failures(), std::vector<std::string>{"sounds/ep_7/yard/wind.ogg is made twice"});
+    EXPECT_EQ(out.written().size(), 1u);
+}
+
 TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {
     const std::vector<std::string> clashes =
         TextIdClashes({{1, "shell"}, {311, "demo"}, {27001, "episode 7"}, {311, "episode 1"}, {2, "shell"}});

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -321,31 +322,53 @@ std::string LevelXml(const Level& level) {
     return Root("level", Merge(attrs, level.extra), children);
 }
 
-void WriteLevel(ContentWriter& out, const Episode& episode, const Level& level) {
-    out.Write(level.path, LevelXml(level));
-    out.Write(ObjectListPath(level), ObjectListXml(episode, level));
-    out.Write(SideFile(level, "_zones.xml"), ZonesXml(level));
-    if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
-        out.Write(SideFile(level, "_on_ground_items.xml"), OnGroundXml(level));
-    if (IsCloseUp(level) && HasCovers(level))
-        out.Write(SideFile(level, "_over_ground_items.xml"), OverGroundXml(level));
-    if (level.kind == LevelKind::HiddenObject)
-        out.Write(SideFile(level, "_objects.xml"), HiddenObjectsXml(level));
-    if (!IsCloseUp(level)) out.Write(SideFile(level, "_sounds.xml"), SoundsXml(level));
+// A file of the episodes, made only once every check has passed and its path is known to be free.
+struct PlannedFile {
+    std::string path;
+    std::function<void(ContentWriter&, const std::string&)> write;
+};
+using Plan = std::vector<PlannedFile>;
 
-    std::string title = TextLine(episode, level.title);
-    if (title.empty()) title = ShortLabel(Stem(level.path));
-    out.WriteJpeg(BackdropPath(episode, level),
-                  DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+void PlanText(Plan& plan, std::string path, std::function<std::string()> make) {
+    plan.push_back(
+        {std::move(path), [make](ContentWriter& out, const std::string& p) { out.Write(p, make()); }});
+}
+
+void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
+    plan.push_back(
+        {std::move(path), [draw](ContentWriter& out, const std::string& p) { out.WritePng(p, draw()); }});
+}
+
+void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
+    PlanText(plan, level.path, [&level] { return LevelXml(level); });
+    PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
+    PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
+    if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });
+    if (IsCloseUp(level) && HasCovers(level))
+        PlanText(plan, SideFile(level, "_over_ground_items.xml"), [&level] { return OverGroundXml(level); });
+    if (level.kind == LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_objects.xml"), [&level] { return HiddenObjectsXml(level); });
+    if (!IsCloseUp(level))
+        PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
+
+    plan.push_back(
+        {BackdropPath(episode, level), [&episode, &level](ContentWriter& out, const std::string& p) {
+             std::string title = TextLine(episode, level.title);
+             if (title.empty()) title = ShortLabel(Stem(level.path));
+             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+         }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
-        out.WritePng(PicturePath(episode, level, o.name),
-                     DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells));
+        PlanPng(plan, PicturePath(episode, level, o.name), [&o, cells] {
+            return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
+        });
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)
-            out.Write(PictureFolder(episode, level) + o.name + ".xml",
-                      XmlDeclaration() + "<image rows=\"" + Num(cells) +
-                          "\" cols=\"1\" frame_delay=\"0.15\" />\n");
+            PlanText(plan, PictureFolder(episode, level) + o.name + ".xml", [cells] {
+                return XmlDeclaration() + "<image rows=\"" + Num(cells) +
+                       "\" cols=\"1\" frame_delay=\"0.15\" />\n";
+            });
     }
 }
 
@@ -444,19 +467,20 @@ const std::string& SoundBytes(Synth synth, bool wav) {
     return it->second;
 }
 
-void WriteEpisode(ContentWriter& out, const Episode& episode) {
+// The episode's files; its image list stands with the other episodes' lists in the tree's data.
+void PlanEpisode(Plan& plan, const Episode& episode) {
     for (const Level& level : episode.levels)
-        WriteLevel(out, episode, level);
+        PlanLevel(plan, episode, level);
     for (const Item& item : episode.items)
-        out.WritePng(ItemIconPath(item.name) + ".png",
-                     DrawItemIcon(item.look, LabelOf(item.label, item.name)));
+        PlanPng(plan, ItemIconPath(item.name) + ".png",
+                [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
     for (const Animation& animation : episode.animations)
-        out.Write(animation.path, AnimationText(12, MotionKeys(animation.motion, animation.frames)));
+        PlanText(plan, animation.path,
+                 [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });
     for (const Sound& sound : episode.sounds)
-        out.Write(sound.path, SoundBytes(sound.synth, EndsWith(sound.path, ".wav")));
-    const std::string number = Num(episode.number);
-    out.Write("data/hints_ep" + number + ".xml", HintsXml(episode));
-    out.Write("images/ep_" + number + "/images_list.xml", ImageListXml(episode));
+        PlanText(plan, sound.path,
+                 [&sound] { return SoundBytes(sound.synth, EndsWith(sound.path, ".wav")); });
+    PlanText(plan, "data/hints_ep" + Num(episode.number) + ".xml", [&episode] { return HintsXml(episode); });
 }
 
 // ---- Checks
@@ -529,12 +553,24 @@ void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episod
     others.items = otherItems;
     for (const std::string& path : out.written())
         if (path.rfind("data/levels/", 0) == 0 && EndsWith(path, ".xml")) others.levels.push_back(path);
-    const std::vector<std::string> errors = CheckEpisodes(episodes, others);
+    std::vector<std::string> errors = CheckEpisodes(episodes, others);
+    Plan plan;
+    for (const Episode* episode : episodes)
+        PlanEpisode(plan, *episode);
+    // Two writers of one file would leave whichever ran last. A level file made twice is told
+    // by the checks already.
+    std::set<std::string> taken(out.written().begin(), out.written().end()), levels;
+    for (const Episode* episode : episodes)
+        for (const Level& level : episode->levels)
+            levels.insert(level.path);
+    for (const PlannedFile& file : plan)
+        if (!taken.insert(file.path).second && levels.count(file.path) == 0)
+            errors.push_back(file.path + " is made twice");
     for (const std::string& error : errors)
         out.Refuse(error);
     if (!errors.empty()) return;
-    for (const Episode* episode : episodes)
-        WriteEpisode(out, *episode);
+    for (const PlannedFile& file : plan)
+        file.write(out, file.path);
 }
 
 const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number) {
