@@ -38,6 +38,11 @@ std::string Num(float v) {
     return text;
 }
 
+// A box as the readers of zones and move rectangles take it: its two corners.
+std::string Corners(const Box& box) {
+    return Num(box.x) + " " + Num(box.y) + " " + Num(box.x + box.w) + " " + Num(box.y + box.h);
+}
+
 std::string Join(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words)
@@ -153,8 +158,7 @@ std::string ZoneXml(const Zone& zone) {
     if (onObject)
         attrs.push_back({"object", zone.object});
     else
-        attrs.push_back({"rect", Num(zone.box.x) + " " + Num(zone.box.y) + " " +
-                                     Num(zone.box.x + zone.box.w) + " " + Num(zone.box.y + zone.box.h)});
+        attrs.push_back({"rect", Corners(zone.box)});
     attrs.push_back({"cursor_type", zone.cursor});
     if (zone.mouseText != 0) attrs.push_back({"on_mouse_text", Num(zone.mouseText)});
     std::vector<std::string> items;
@@ -287,9 +291,7 @@ std::string LevelXml(const Level& level) {
         if (HasCovers(level))
             attrs.push_back({"over_ground_items", SideFile(level, "_over_ground_items.xml")});
         if (level.moveRect.w > 0 && level.moveRect.h > 0)
-            attrs.push_back({"move_in_rect", Num(level.moveRect.x) + " " + Num(level.moveRect.y) + " " +
-                                                 Num(level.moveRect.x + level.moveRect.w) + " " +
-                                                 Num(level.moveRect.y + level.moveRect.h)});
+            attrs.push_back({"move_in_rect", Corners(level.moveRect)});
         if (!level.code.empty()) attrs.push_back({"code", level.code});
         break;
     case LevelKind::HiddenObject:
