@@ -391,17 +391,6 @@ CTransfertZone* CBaseBoard::FindZone(const std::string& name) const {
     return nullptr;
 }
 
-void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) {
-    CDrawableObject* object = FindObject(name);
-    if (object == nullptr) return;
-    object->Show();
-    if (once) {
-        object->SetLooped(false);
-        object->HideWhenAnimationEnds();
-    }
-    if (fullAlpha) object->SetAlpha(255.0f);
-}
-
 void CBaseBoard::LoadLevelBackground() {
     if (std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath)) {
         if (const CXmlAttribute* background = level->FindAttribute("background"))
