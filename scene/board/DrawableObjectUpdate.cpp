@@ -36,7 +36,8 @@ namespace Ember {
 namespace {
 
 // The objects an animation or a cell run names for its end are shown and hidden, once.
-void RunEndLists(std::vector<std::string>& shownAtEnd, std::vector<std::string>& hiddenAtEnd, bool stopLevers) {
+void RunEndLists(std::vector<std::string>& shownAtEnd, std::vector<std::string>& hiddenAtEnd,
+                 bool stopLevers) {
     if (CBaseBoard* board = CurrentBoard()) {
         for (const std::string& shown : shownAtEnd)
             board->ShowObject(shown, false, true);

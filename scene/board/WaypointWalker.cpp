@@ -24,7 +24,8 @@ constexpr float kFastFactor = 5.0f;
 
 // Two numbers; any other number of words leaves the pair alone.
 void ReadPair(const CXmlNode& element, const char* name, float* x, float* y) {
-    if (const CXmlAttribute* attribute = element.FindAttribute(name)) ReadTwoNumbers(attribute->value, *x, *y);
+    if (const CXmlAttribute* attribute = element.FindAttribute(name))
+        ReadTwoNumbers(attribute->value, *x, *y);
 }
 
 void ReadFloat(const CXmlNode& element, const char* name, float* value) {
