@@ -17,6 +17,7 @@
 #include "kit/KWindow.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/ItemFlight.h"
+#include "scene/animation/AnimationCache.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/hints/PassLevelHintController.h"
@@ -81,6 +82,8 @@ protected:
     WalkBoardTest() : walkStory(log), profile(nullptr, u"Ann") {
         Ember::SetBoardStory(&walkStory);
         Ember::ObjectListCache().clear();
+        // Animations are cached by path for the whole process; each test's data tree has its own.
+        Ember::CAnimationCache::DestroyInstance();
         shell.user = &profile;
         profile.SetDifficulty("casual");
         Ember::gGameSettings = Ember::GameSettings();
@@ -121,6 +124,7 @@ protected:
             </zones>)");
     }
     ~WalkBoardTest() override {
+        Ember::CAnimationCache::DestroyInstance();
         Ember::gItemCatalogue.clear();
         Ember::SetBoardStory(nullptr);
     }
