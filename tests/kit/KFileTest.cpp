@@ -206,3 +206,41 @@ TEST_F(KitFiles, StaleTemporariesOfATargetGoBeforeItsFirstWrite) {
     kit::RemoveStaleTemporaries("save.xml.bak");
     EXPECT_FALSE(kit::FileExists(".save.xml.bak.tmp-a1B2c3"));
 }
+
+TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
+    tmp.write("images/pot.png", "png");
+    std::string out;
+    ASSERT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+    // Asked again, by every way of asking, a known miss costs the disk nothing.
+    const uint64_t before = kit::DiskLookupCount();
+    EXPECT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+    EXPECT_FALSE(kit::ReadWholeFile("images\\_pot.jpg", out));
+    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+    EXPECT_FALSE(kit::FileExists(tmp.file("images/_pot.jpg")));
+    EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
+    EXPECT_EQ(kit::DiskLookupCount(), before);
+
+    // Any write through the kit, even elsewhere, may have made the name: it is looked for again.
+    tmp.write("images/_pot.jpg", "alpha");
+    ASSERT_TRUE(kit::WriteFileAtomic("settings.xml", "<x/>"));
+    ASSERT_TRUE(kit::ReadWholeFile("images/_pot.jpg", out));
+    EXPECT_EQ(out, "alpha");
+
+    // So is a name written through the kit after its miss, and the misses of another data root.
+    EXPECT_FALSE(kit::FileExists("images/pot_.png"));
+    ASSERT_TRUE(kit::WriteFileAtomic("images/pot_.png", "written"));
+    EXPECT_TRUE(kit::FileExists("images/pot_.png"));
+    EXPECT_FALSE(kit::FileExists("images/later.png"));
+    tmp.write("images/later.png", "later");
+    kit::SetDataRoot(tmp.path());
+    EXPECT_TRUE(kit::FileExists("images/later.png"));
+}
+
+TEST_F(KitFiles, MissesOutsideTheDataRootAreLookedForEachTime) {
+    testsupport::TempDir user;
+    const std::string settings = user.file("settings.xml");
+    EXPECT_FALSE(kit::FileExists(settings));
+    // The per-user folders are written by other programs too.
+    user.write("settings.xml", "<x/>");
+    EXPECT_TRUE(kit::FileExists(settings));
+}
