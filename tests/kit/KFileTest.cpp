@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <future>
 
 namespace {
@@ -220,8 +221,10 @@ TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
     EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
     EXPECT_EQ(kit::DiskLookupCount(), before);
 
-    // Any write through the kit, even elsewhere, may have made the name: it is looked for again.
-    tmp.write("images/_pot.jpg", "alpha");
+    // A file put there by other means is not seen; any write through the kit, even elsewhere,
+    // may have made the name, so after one it is looked for again.
+    std::ofstream(tmp.file("images/_pot.jpg"), std::ios::binary) << "alpha";
+    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
     ASSERT_TRUE(kit::WriteFileAtomic("settings.xml", "<x/>"));
     ASSERT_TRUE(kit::ReadWholeFile("images/_pot.jpg", out));
     EXPECT_EQ(out, "alpha");
@@ -231,7 +234,7 @@ TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
     ASSERT_TRUE(kit::WriteFileAtomic("images/pot_.png", "written"));
     EXPECT_TRUE(kit::FileExists("images/pot_.png"));
     EXPECT_FALSE(kit::FileExists("images/later.png"));
-    tmp.write("images/later.png", "later");
+    std::ofstream(tmp.file("images/later.png"), std::ios::binary) << "later";
     kit::SetDataRoot(tmp.path());
     EXPECT_TRUE(kit::FileExists("images/later.png"));
 }
