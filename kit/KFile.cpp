@@ -57,10 +57,11 @@ std::string DirOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// After a write: the folder's scan is stale, and any name known missing may be there now.
-void ForgetDir(const std::string& dir) {
+// After a write: the folder's scan is stale, and any name known missing (by name or by a folder's
+// listing) may be there now.
+void ForgetListings() {
     std::lock_guard<std::mutex> lock(gMutex);
-    gDirCache.erase(dir);
+    gDirCache.clear();
     gMissing.clear();
 }
 
@@ -180,6 +181,17 @@ Lookup Resolve(std::string_view path) {
     if (inRoot) {
         std::lock_guard<std::mutex> lock(gMutex);
         if (gMissing.count(p)) return {p, true};
+        // A folder of the data tree listed already answers for its files without the disk.
+        auto listed = gDirCache.find(DirOf(p));
+        const std::string leaf = BaseNameOf(p);
+        if (listed != gDirCache.end() && !leaf.empty() && leaf != "." && leaf != "..") {
+            auto hit = listed->second.find(Lower(leaf));
+            if (hit == listed->second.end()) {
+                gMissing.insert(p);
+                return {p, true};
+            }
+            if (hit->second == leaf) return {p, false};
+        }
     }
     if (Exists(p)) return {p, false};
 
@@ -291,7 +303,7 @@ bool MakeDirectory(std::string_view path, unsigned mode) {
         p.pop_back();
     if (p.empty()) return false;
     if (::mkdir(p.c_str(), mode) == 0) {
-        ForgetDir(DirOf(p));
+        ForgetListings();
         return true;
     }
     struct stat st;
@@ -319,7 +331,7 @@ void RemoveStaleTemporaries(std::string_view path) {
         }
         ::closedir(d);
     }
-    if (removed) ForgetDir(dir);
+    if (removed) ForgetListings();
 }
 
 bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode) {
@@ -357,24 +369,21 @@ bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode
         ::fsync(dfd);
         ::close(dfd);
     }
-    ForgetDir(dir);
+    ForgetListings();
     return true;
 }
 
 bool RemoveFile(std::string_view path) {
     std::string p = ResolvePath(path);
     bool ok = ::unlink(p.c_str()) == 0;
-    if (ok) ForgetDir(DirOf(p));
+    if (ok) ForgetListings();
     return ok;
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
     std::string f = ResolvePath(from), t = ResolvePath(to);
     bool ok = ::rename(f.c_str(), t.c_str()) == 0;
-    if (ok) {
-        ForgetDir(DirOf(f));
-        ForgetDir(DirOf(t));
-    }
+    if (ok) ForgetListings();
     return ok;
 }
 

@@ -219,7 +219,11 @@ TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
     EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
     EXPECT_FALSE(kit::FileExists(tmp.file("images/_pot.jpg")));
     EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
+    // The miss listed the folder: its other names, there or not, are answered from the listing.
+    EXPECT_FALSE(kit::FileExists("images/pot_.jpg"));
+    EXPECT_TRUE(kit::FileExists("images/pot.png"));
     EXPECT_EQ(kit::DiskLookupCount(), before);
+    EXPECT_EQ(kit::ResolvePath("images/POT.PNG"), tmp.file("images/pot.png"));
 
     // A file put there by other means is not seen; any write through the kit, even elsewhere,
     // may have made the name, so after one it is looked for again.
