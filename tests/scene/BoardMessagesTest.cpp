@@ -5,6 +5,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
+#include "kit/KFile.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
 #include "scene/board/DrawableObject.h"
@@ -502,6 +503,7 @@ TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
         std::string picture = name;
         std::transform(picture.begin(), picture.end(), picture.begin(), ::tolower);
         std::filesystem::copy_file(fonts / (picture + ".png"), dir.file("fonts/" + picture + ".png"));
+        kit::InvalidateDirectoryCache(); // copied past the kit
         loaded.push_back(std::make_unique<Ember::ImageFont>(nullptr, "fonts/" + descriptor));
         hudShell.fonts["fonts/" + descriptor] = loaded.back().get();
     }
