@@ -74,6 +74,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteSounds(out);
     WriteSceneImages(out);
     WriteLevels(out);
+    WriteNewGameStandIn(out);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
     WriteMinigamesEp12(out);
