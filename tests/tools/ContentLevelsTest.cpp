@@ -92,6 +92,7 @@ protected:
             levels.push_back(path);
         levels.push_back("data/levels/more_games/more_games.xml");
         levels.push_back(contentgen::DemoHOLevelPath());
+        levels.push_back(contentgen::DemoOpeningLevelPath());
         return levels;
     }
 

@@ -23,7 +23,7 @@ void WriteNewGameStandIn(ContentWriter& out) {
                     {"show_skip_button", "1"}},
                    Element("phrases", {}, Element("phrase", {{"text", "9000"}}, {}, 2))));
     out.Write(folder + "start_cut_scene_background.xml",
-              ObjectList({{"images/load_screen/background.jpg", 0, 0, 0, {kStill}}}));
+              ObjectList({{"images/demo/opening/sea.jpg", 0, 0, 0, {kStill}}}));
 }
 
 } // namespace contentgen
