@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(BoardDialogsTest, TheHelpDialogGrowsInClosesOnAPressAndShrinksAway) {
-    ASSERT_NE(board->ShowHelpDialog(305, 0.0f, 0.0f, 0.0f, false), nullptr);
+    ASSERT_NE(board->ShowHelpDialog(8305, 0.0f, 0.0f, 0.0f, false), nullptr);
     auto* help = Open<CHelpDialog>(CHelpDialog::kDialogId);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Y(), 384 - help->Height() / 2);
@@ -63,7 +63,7 @@ TEST_F(BoardDialogsTest, TheHelpDialogGrowsInClosesOnAPressAndShrinksAway) {
 }
 
 TEST_F(BoardDialogsTest, TheBigHelpDialogUsesItsOwnFrame) {
-    board->ShowHelpDialog(305, 0.0f, 10.0f, -20.0f, true);
+    board->ShowHelpDialog(8305, 0.0f, 10.0f, -20.0f, true);
     auto* help = Open<CHelpDialog>(CHelpDialog::kDialogId);
     ASSERT_NE(help, nullptr);
     Ember::EmberImage* big = app->GetImage("images/interface/dialogs/help/help_big", true, false);
@@ -76,7 +76,7 @@ TEST_F(BoardDialogsTest, TheBigHelpDialogUsesItsOwnFrame) {
 }
 
 TEST_F(BoardDialogsTest, TheFoundItemDialogSendsItsIconToTheToolbarOnceOnOk) {
-    ASSERT_NE(board->ShowFoundItemDialog("key", 200, true), nullptr);
+    ASSERT_NE(board->ShowFoundItemDialog("key", 8200, true), nullptr);
     auto* found = Open<CFoundItemDialog>(CFoundItemDialog::kDialogId);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetIcon(), app->GetImage("images/interface/items_icons/key", true, true));

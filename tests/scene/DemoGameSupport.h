@@ -30,6 +30,13 @@ public:
         Ember::ResetStartupData();
         Ember::ResetFolderCachesForTesting();
     }
+    // Plays on another data tree from here on (a testsupport::ContentCopy's, say): the start-up
+    // data and folder caches of the old one are forgotten.
+    void UseDataRoot(const std::string& root) {
+        kit::SetDataRoot(root);
+        Ember::ResetStartupData();
+        Ember::ResetFolderCachesForTesting();
+    }
     DemoGameRun(const DemoGameRun&) = delete;
     DemoGameRun& operator=(const DemoGameRun&) = delete;
 

@@ -1,5 +1,5 @@
-// New game on the demo content, headless, as a player does it: the Play button of the main menu
-// is clicked with the mouse, the start cut scene plays (to its end, or until its skip button is
+// New game on a copy of the content where it opens the demo, headless, as a player does it: the
+// Play button of the main menu is clicked with the mouse, the start cut scene plays (to its end, or until its skip button is
 // clicked) and the game arrives at the level the cut scene names.
 #include "game/GameApp.h"
 
@@ -18,6 +18,7 @@
 #include "scenes/CutSceneBoard.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
+#include "tests/scenes/DemoContentCopy.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -137,6 +138,8 @@ class CutSceneDemoTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CutSceneDemoTest, NewGameFromTheMainMenuPlaysTheStartCutSceneAndReachesTheLevelItNames) {
     scenetest::DemoGameRun demo;
+    scenetest::DemoContentCopy content;
+    demo.UseDataRoot(content.root());
     Ember::BoardFactory walk = Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, {});
     Ember::BoardFactory cut = Ember::RegisterBoardKind(Ember::CCutSceneBoard::kBoardType, {});
     Ember::CursorShell* cursor = Ember::SetCursorShell(nullptr);

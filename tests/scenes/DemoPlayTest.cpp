@@ -109,6 +109,10 @@ Step Find(const char* object, int line) {
 class DemoPlay : public scenetest::ScriptedGameTest {
 protected:
     DemoPlay() : ScriptedGameTest("kaldoran-demo-play") {}
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        OpenTheDemoOnNewGame();
+    }
 };
 
 // The first part: new game through the cut scene, the courtyard and the gatehouse into the

@@ -170,9 +170,9 @@ TEST_F(HOBoardDemoTest, TheStoreroomIsPlayedToItsEndAndTheRopeComesBackToTheGate
 
     log.clear();
     Update(*board, 30);
-    ASSERT_TRUE(Logged("make found item dialog rope 345 fly"));
+    ASSERT_TRUE(Logged("make found item dialog rope 8345 fly"));
     ASSERT_NE(manager.GetDialog(Ember::CBaseBoard::kFoundItemDialog), nullptr);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "make found item dialog rope 345 fly"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "make found item dialog rope 8345 fly"), 1);
 
     // The dialog's OK sends the rope's icon to the toolbar and closes.
     Ember::EmberImage* icon = contentHost.GetImage("images/interface/items_icons/rope", false, false);

@@ -44,6 +44,10 @@ bool HelpLineAtRest(Game& g) {
 class HudPlay : public scenetest::ScriptedGameTest {
 protected:
     HudPlay() : ScriptedGameTest("kaldoran-hud-play") {}
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        OpenTheDemoOnNewGame();
+    }
 
     // The text of the help line at rest lies inside its strip, and reads well on it.
     static void ExpectHelpLineReadable(Game& g, const std::string& what, const char* back) {

@@ -8,6 +8,7 @@
 #include "framework/ButtonWidget.h"
 #include "game/MyButton.h"
 #include "scene/board/DrawableObject.h"
+#include "tests/scenes/DemoContentCopy.h"
 #include "tests/scenes/DemoContentSupport.h"
 
 #include <gmock/gmock.h>
@@ -27,9 +28,12 @@ constexpr int kDialogY = 128;
 class PuzzleDemoTest : public DemoContentTest {
 protected:
     void SetUp() override {
+        // The demo's fixture: a copy of the tree where new game opens the demo.
+        kit::SetDataRoot(demoContent.root());
         DemoContentTest::SetUp();
         Enter(kGatehouse);
     }
+    scenetest::DemoContentCopy demoContent;
     void Press(Ember::Widget* button) {
         const int x = button->X() + button->Width() / 2, y = button->Y() + button->Height() / 2;
         manager.OnMouseMove(x, y);

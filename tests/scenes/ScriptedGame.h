@@ -39,6 +39,7 @@
 #include "story/StoryReactions.h"
 #include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
+#include "tests/scenes/DemoContentCopy.h"
 #include "tests/scenes/SolidPoint.h"
 #include "tests/scenes/TextContrast.h"
 #include "tests/support/ReadBack.h"
@@ -398,7 +399,14 @@ protected:
             ADD_FAILURE() << "logged: " << line;
     }
 
+    // New game opens the demo from here on: the run plays a copy of the tree made for it.
+    void OpenTheDemoOnNewGame() {
+        demoContent = std::make_unique<DemoContentCopy>();
+        run.UseDataRoot(demoContent->root());
+    }
+
     DemoGameRun run;
+    std::unique_ptr<DemoContentCopy> demoContent; // after `run`, which puts the data root back
     SolvedPuzzleRecorder solvedPuzzles;
     // Kept after the run for a person to look at.
     std::filesystem::path out;

@@ -2,25 +2,18 @@
 // headless, driven by scripted mouse and key events and an injected clock. Each step waits for
 // its screen, saves a screenshot into the tour's output folder, checks a few known pixels and
 // then acts. The tour also watches the pictures, sounds and music the game asks for and its log,
-// and fails on any file that is missing. It plays a copy of the content whose settings offer the
-// more-games screen, which the shipped settings leave off.
+// and fails on any file that is missing. It plays a copy of the content where new game opens the
+// demo and whose settings offer the more-games screen, which the shipped settings leave off.
 #include "framework/Slider.h"
 #include "game/CreateUserDialog.h"
 #include "game/OptionsDialog.h"
 #include "game/SelectDifficultyDialog.h"
 #include "game/UserProfile.h"
-#include "kit/KFile.h"
 #include "scenes/shell/MainMenu.h"
 #include "scenes/shell/MoreGamesDialog.h"
 #include "tests/scenes/ScriptedGame.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kSplashType = 28;
 constexpr int kMenuType = 5;
@@ -33,27 +26,16 @@ using scenetest::Script;
 using scenetest::Step;
 using Game = scenetest::ScriptedGame;
 
-// The tour plays a copy of the demo content whose settings offer the more-games screen, which the
-// shipped settings leave off.
+// The tour plays a copy of the content where new game opens the demo and whose settings offer the
+// more-games screen, which the shipped settings leave off.
 class Tour : public scenetest::ScriptedGameTest {
 protected:
     Tour() : ScriptedGameTest("kaldoran-tour") {}
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        fs::copy(kit::GetDataRoot(), content.path(), fs::copy_options::recursive);
-        const std::string settingsPath = content.file("data/game_settings.xml");
-        std::ifstream in(settingsPath, std::ios::binary);
-        std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const std::string off = "have_more_games=\"0\"";
-        const size_t at = settings.find(off);
-        ASSERT_NE(at, std::string::npos);
-        content.write("data/game_settings.xml", settings.replace(at, off.size(), "have_more_games=\"1\""));
-        kit::SetDataRoot(content.path());
-        Ember::ResetFolderCachesForTesting();
+        OpenTheDemoOnNewGame();
+        demoContent->Write("data/game_settings.xml", contentgen::GameSettingsXml(true));
     }
-
-    testsupport::TempDir content;
 };
 
 // Pictures that several screens show: the panel behind the menu's buttons, a menu button's face,

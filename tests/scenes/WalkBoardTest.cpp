@@ -22,6 +22,7 @@
 #include "scene/board/ObjectList.h"
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
+#include "tests/scenes/DemoContentCopy.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
@@ -162,10 +163,12 @@ protected:
     }
     // The player has seen the tutorial already.
     void TutorialSeen() { profile.SetFlag("tutorial_was_shown", "yes"); }
-    // The game's generated content tree, with plain pictures for the courtyard's objects; the
+    // The demo's fixture (a copy of the generated tree where new game opens the demo and the first
+    // episode's hints are the demo's), with plain pictures for the courtyard's objects; the
     // tutorial already seen.
     void UseDemoCourtyard() {
-        kit::SetDataRoot(testsupport::ContentRoot());
+        demoContent = std::make_unique<scenetest::DemoContentCopy>();
+        kit::SetDataRoot(demoContent->root());
         TutorialSeen();
         for (const char* name : {"key", "amphora_shard_2", "well"})
             host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);
@@ -176,6 +179,7 @@ protected:
 
     WalkStory walkStory;
     Ember::CUserProfile profile;
+    std::unique_ptr<scenetest::DemoContentCopy> demoContent;
 };
 
 TEST_F(WalkBoardTest, RegisteredForWalkingLevels) {
@@ -573,7 +577,7 @@ TEST_F(WalkBoardTest, TheDemoCourtyardPlays) {
     ClickAt(*board, 150, 440);
     EXPECT_THAT(log, Contains("quest click old_well []"));
     ASSERT_TRUE(board->mHelpLine);
-    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 305");
+    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 8305");
 
     ClickAt(*board, 320, 605);
     ASSERT_EQ(board->mItemFlights.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "game/DataPath.h"
 #include "game/GameTexts.h"
+#include "game/PassLevelBaseHint.h"
 #include "game/StartupData.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
@@ -22,11 +23,14 @@
 #include "scene/board/ObjectList.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/TransfertZone.h"
+#include "story/EpisodeKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +92,7 @@ protected:
             levels.push_back(path);
         levels.push_back("data/levels/more_games/more_games.xml");
         levels.push_back(contentgen::DemoHOLevelPath());
+        levels.push_back(contentgen::DemoOpeningLevelPath());
         return levels;
     }
 
@@ -140,6 +145,7 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
         {"data/levels/load_screen/load_screen.xml", "load_screen"},
         {"data/levels/episode_load_screen/episode_load_screen.xml", "episode_load_screen"},
         {"data/levels/ep_1/start_cut_scene/start_cut_scene.xml", "cut_scene"},
+        {contentgen::DemoOpeningLevelPath(), "cut_scene"},
         {"data/levels/demo/courtyard/courtyard.xml", "walking"},
         {"data/levels/demo/gatehouse/gatehouse.xml", "walking"},
         {"data/levels/demo/storeroom/storeroom.xml", "ho"}};
@@ -161,16 +167,22 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
     EXPECT_FALSE(FileOf("logos/logo_1").empty());
     EXPECT_FALSE(FileOf("logos/logo_2").empty());
     EXPECT_TRUE(FileOf("logos/logo_3").empty());
-    // The main menu plays its music, the cut scene leads on into the demo.
+    // The main menu plays its music; the demo's opening leads on into the demo, and every phrase
+    // of it and of new game's cut scene has its line.
     EXPECT_EQ(Load("data/levels/main_menu/mainmenu.xml")->GetAttribute("music"), "music/main_theme.ogg");
-    auto cut = Load("data/levels/ep_1/start_cut_scene/start_cut_scene.xml");
-    EXPECT_EQ(cut->GetAttribute("next_level"), contentgen::DemoLevelPaths().front());
-    const Ember::CXmlNode* phrases = cut->FindChild("phrases");
-    ASSERT_NE(phrases, nullptr);
-    ASSERT_GT(phrases->GetChildCount(), 0u);
-    for (unsigned i = 0; i < phrases->GetChildCount(); ++i)
-        EXPECT_FALSE(
-            texts.Get(std::stoi(phrases->ChildAt(static_cast<int>(i))->GetAttribute("text"))).empty());
+    EXPECT_EQ(Load(contentgen::DemoOpeningLevelPath())->GetAttribute("next_level"),
+              contentgen::DemoLevelPaths().front());
+    for (const std::string& level :
+         {std::string("data/levels/ep_1/start_cut_scene/start_cut_scene.xml"), contentgen::DemoOpeningLevelPath()}) {
+        auto cut = Load(level);
+        const Ember::CXmlNode* phrases = cut->FindChild("phrases");
+        ASSERT_NE(phrases, nullptr) << level;
+        ASSERT_GT(phrases->GetChildCount(), 0u) << level;
+        for (unsigned i = 0; i < phrases->GetChildCount(); ++i)
+            EXPECT_FALSE(
+                texts.Get(std::stoi(phrases->ChildAt(static_cast<int>(i))->GetAttribute("text"))).empty())
+                << level;
+    }
 }
 
 TEST_F(ContentLevels, ObjectListsReadByTheListReaderNameExistingImagesAnimationsAndEmitters) {
@@ -443,6 +455,47 @@ TEST_F(ContentLevels, SoundsFilesReadByTheLevelSoundReaderNameDecodableSounds) {
     }
 }
 
+// The demo's texts have ids of their own, which no episode uses: every text that its level files
+// and its items name lies in the demo's range and has its line, and no episode's keys name a text
+// there.
+TEST_F(ContentLevels, TheDemosTextsHaveIdsNoEpisodeUses) {
+    const std::set<std::string> textAttributes = {"on_mouse_text", "help_text",          "level_draw_name",
+                                                  "draw_name",     "found_item_text_id", "text"};
+    std::vector<std::pair<std::string, int>> named; // the file, the id
+    std::function<void(const Ember::CXmlNode&, const std::string&)> walk = [&](const Ember::CXmlNode& node,
+                                                                                const std::string& file) {
+        for (unsigned a = 0; a < node.GetAttributeCount(); ++a) {
+            const Ember::CXmlAttribute* attribute = node.AttributeAt(a);
+            if (textAttributes.count(attribute->name) && !Words(attribute->value).empty())
+                named.emplace_back(file, std::atoi(Words(attribute->value).front().c_str()));
+        }
+        for (unsigned c = 0; c < node.GetChildCount(); ++c)
+            walk(*node.ChildAt(static_cast<int>(c)), file);
+    };
+    for (const std::string& path : files)
+        if (path.rfind("data/levels/demo/", 0) == 0 && EndsWith(path, ".xml"))
+            if (auto root = Load(path)) walk(*root, path);
+    auto items = Load("data/items_descs.xml");
+    ASSERT_NE(items, nullptr);
+    for (const char* item : {"key", "rope", "amphora", "silver_coin"}) {
+        const Ember::CXmlNode* row = items->FindChild(item);
+        ASSERT_NE(row, nullptr) << item;
+        walk(*row, std::string("data/items_descs.xml ") + item);
+    }
+    ASSERT_GT(named.size(), 30u);
+    for (const auto& [file, id] : named) {
+        EXPECT_TRUE(id >= contentgen::kDemoTextFirst && id <= contentgen::kDemoTextLast) << file << ": " << id;
+        EXPECT_FALSE(texts.Get(id).empty()) << file << ": " << id;
+    }
+    for (int episode = 1; episode <= 7; ++episode)
+        for (const Ember::StoryKey& key : Ember::EpisodeKeys(episode))
+            if (key.kind == Ember::StoryKey::Kind::Text) {
+                const int id = std::atoi(key.name.c_str());
+                EXPECT_FALSE(id >= contentgen::kDemoTextFirst && id <= contentgen::kDemoTextLast)
+                    << "episode " << episode << " uses the demo's text " << id;
+            }
+}
+
 TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
     TreeHost host(Full("data/gametexts.txt"));
     Ember::SetWorldHost(&host);
@@ -493,16 +546,19 @@ TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
     for (int episode = 2; episode <= 7; ++episode)
         EXPECT_TRUE(Ember::gEpisodeImageLists.at("ep_" + std::to_string(episode)).empty());
 
-    // Every episode has a hint file; the demo's hints point at zones and objects that exist.
+    // Every episode has a hint file. The demo's hints lie beside its levels, where the game reads
+    // none (its tests put them in the first episode's file of a copy), and point at zones and
+    // objects that exist.
     ASSERT_EQ(Ember::gEpisodeHintNames.size(), 7u);
-    EXPECT_EQ(Ember::gEpisodeHintNames.at("ep_1").size(), Ember::gPassLevelHints.size());
-    EXPECT_FALSE(Ember::gPassLevelHints.empty());
     for (int episode = 2; episode <= 7; ++episode)
         EXPECT_TRUE(Ember::gEpisodeHintNames.at("ep_" + std::to_string(episode)).empty());
-    auto hints = Load("data/hints_ep1.xml");
+    auto hints = Load(contentgen::DemoHintsPath());
     ASSERT_NE(hints, nullptr);
+    ASSERT_GT(hints->GetChildCount(), 0u);
     for (unsigned i = 0; i < hints->GetChildCount(); ++i) {
         const Ember::CXmlNode& h = *hints->ChildAt(static_cast<int>(i));
+        for (const std::unique_ptr<Ember::CPassLevelBaseHint>& loaded : Ember::gPassLevelHints)
+            EXPECT_NE(loaded->GetName(), h.GetAttribute("name")) << "a demo hint in an episode's file";
         const std::string level = h.GetAttribute("level_xml");
         auto root = Load(level);
         ASSERT_NE(root, nullptr) << level;

@@ -76,6 +76,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteSounds(out);
     WriteSceneImages(out);
     WriteLevels(out, episodes);
+    if (episodes::FindEpisode(episodes, 1) == nullptr) WriteNewGameStandIn(out);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
     WriteMinigamesEp12(out);

@@ -29,6 +29,13 @@ void WriteImageFonts(ContentWriter& out);
 void WriteSounds(ContentWriter& out);
 void WriteSceneImages(ContentWriter& out);
 void WriteLevels(ContentWriter& out, const EpisodeList& episodes);
+// New game's level until the first episode's own opening is written: one line, then the menu.
+void WriteNewGameStandIn(ContentWriter& out);
+struct NewGameStandInText {
+    int id; // 0: a heading line
+    const char* text;
+};
+const std::vector<NewGameStandInText>& NewGameStandInTexts();
 
 // The game text of that id as the texts file holds it; empty when there is none.
 std::string GameText(int id);
@@ -53,6 +60,14 @@ const std::vector<std::string>& ShellSoundPaths();
 const std::vector<std::string>& ShellLevelPaths();
 // The two walking levels of the demo, the first one first.
 const std::vector<std::string>& DemoLevelPaths();
+// The demo's opening cut scene, which leads to its first walking level. New game opens the first
+// episode, never the demo: the demo's tests write this scene at new game's path in a copy of the
+// tree.
+const std::string& DemoOpeningLevelPath();
+// The demo's hints, beside its levels; its tests put them in the first episode's hint file.
+const std::string& DemoHintsPath();
+// Demo-only game texts have ids of their own, which no episode uses.
+constexpr int kDemoTextFirst = 8000, kDemoTextLast = 8999;
 // The demo's hidden-object scene, behind the gatehouse.
 const std::string& DemoHOLevelPath();
 // The animations that boards and flights open by fixed names.

@@ -69,33 +69,34 @@ const TextLine kTexts[] = {
     {36, "Casual\\nHints come back quickly and puzzles can be skipped soon."},
     {37, "Advanced\\nHints come back slowly and hasty clicks cost time."},
     {38, "Choose your path"},
-    {0, "# Inventory items"},
-    {200, "Bronze key"},
-    {201, "Rope"},
-    {202, "Amphora"},
-    {203, "Silver coin"},
+    {0, "# The demo's own texts: ids 8000 to 8999, which no episode uses"},
+    {0, "# The demo's items"},
+    {8200, "Bronze key"},
+    {8201, "Rope"},
+    {8202, "Amphora"},
+    {8203, "Silver coin"},
     {0, "# Demo levels"},
-    {300, "Courtyard"},
-    {301, "Gatehouse"},
-    {302, "To the gatehouse"},
-    {303, "Back to the courtyard"},
-    {304, "Old well"},
-    {305, "The water far below smells of moss and rain."},
-    {306, "Iron chest"},
-    {307, "The chest is locked. Its keyhole is shaped like a leaf."},
-    {308, "A rope will not open a lock."},
-    {309, "Brazier"},
-    {310, "The coals are still warm. Someone passed here not long ago."},
-    {311, "Storeroom"},
-    {312, "To the storeroom"},
-    {313, "Back to the gatehouse"},
-    {340, "Jug"},
-    {341, "Horseshoe"},
-    {342, "Candle"},
-    {343, "Dagger"},
-    {344, "Coin"},
-    {345, "Under all the clutter lay a coil of strong rope."},
-    {330, "Basket"},
+    {8300, "Courtyard"},
+    {8301, "Gatehouse"},
+    {8302, "To the gatehouse"},
+    {8303, "Back to the courtyard"},
+    {8304, "Old well"},
+    {8305, "The water far below smells of moss and rain."},
+    {8306, "Iron chest"},
+    {8307, "The chest is locked. Its keyhole is shaped like a leaf."},
+    {8308, "A rope will not open a lock."},
+    {8309, "Brazier"},
+    {8310, "The coals are still warm. Someone passed here not long ago."},
+    {8311, "Storeroom"},
+    {8312, "To the storeroom"},
+    {8313, "Back to the gatehouse"},
+    {8340, "Jug"},
+    {8341, "Horseshoe"},
+    {8342, "Candle"},
+    {8343, "Dagger"},
+    {8344, "Coin"},
+    {8345, "Under all the clutter lay a coil of strong rope."},
+    {8330, "Basket"},
     {0, "# Close-ups"},
     {2510, "Something lies on top of it."},
     {0, "# What the help line says to a click that does nothing"},
@@ -115,20 +116,20 @@ const TextLine kTexts[] = {
     {4508, "The menu button pauses the game."},
     {4509, "Find the things named at the bottom of the screen. The hint button shows you one of them."},
     {4510, "Click anywhere to begin"},
-    {0, "# The voyage begins"},
-    {320, "The sea was calm the morning the little ship set out."},
-    {321, "Nobody aboard knew how long the way home would be."},
-    {322, "Hold the course, lads! Past that island the old harbour waits for us."},
-    {323, "Land ho! Smoke over the island, Captain, and a wall with a gate."},
-    {324, "Then we put in there. Keep your eyes open ashore, lad."},
-    {0, "# The storeroom's box, jar and lamp"},
-    {346, "Thimble"},
-    {347, "Amber bead"},
-    {348, "Oil lamp"},
-    {349, "Saffron jar"},
-    {350, "Dry lamp"},
-    {351, "The lamp is dry. Something could fill it."},
-    {0, "# The task list: the tasks the new-game cut scene gives"},
+    {0, "# The demo's opening"},
+    {8320, "The sea was calm the morning the little ship set out."},
+    {8321, "Nobody aboard knew how long the way home would be."},
+    {8322, "Hold the course, lads! Past that island the old harbour waits for us."},
+    {8323, "Land ho! Smoke over the island, Captain, and a wall with a gate."},
+    {8324, "Then we put in there. Keep your eyes open ashore, lad."},
+    {0, "# The demo storeroom's box, jar and lamp"},
+    {8346, "Thimble"},
+    {8347, "Amber bead"},
+    {8348, "Oil lamp"},
+    {8349, "Saffron jar"},
+    {8350, "Dry lamp"},
+    {8351, "The lamp is dry. Something could fill it."},
+    {0, "# The task list: the tasks the first episode's opening gives"},
     {3699, "Tasks"},
     {3700, "Slow down: look before you click."},
     {3701, "Go ashore and look around the old fort."},
@@ -155,6 +156,9 @@ std::string EncodeTexts(const EpisodeList& episodes, std::vector<episodes::TextS
         line(text.id, text.text, std::find(shell.begin(), shell.end(), text.id) != shell.end() ? "shell" : "demo");
     for (const PuzzleText& text : PuzzleCloseUpTexts())
         line(text.id, text.text, "close-up puzzles");
+    if (episodes::FindEpisode(episodes, 1) == nullptr)
+        for (const NewGameStandInText& text : NewGameStandInTexts())
+            line(text.id, text.text, "new game's stand-in");
     for (const std::vector<MinigameText>* texts : {&MinigameHelpTexts(), &MinigameEp12Texts(), &MinigameEp34Texts(),
                                                    &MinigamesHudTexts(), &MinigameEp5Texts()})
         for (const MinigameText& text : *texts)
@@ -209,20 +213,13 @@ std::string ItemDescriptionsXml(const EpisodeList& episodes) {
 }
 
 // The images an episode's load screen preloads, named like the image cache's keys (backslashes,
-// no extension). Only the first episode has pictures of its own in the demo.
+// no extension).
 std::string ImageListXml(int episode, const EpisodeList& episodes) {
     if (const episodes::Episode* described = episodes::FindEpisode(episodes, episode))
         return episodes::ImageListXml(*described);
     if (episode != 1) return XmlDeclaration() + "<images_list />\n";
     return XmlDeclaration() + "<images_list\n"
-                              "    image_1=\"images\\ep_1\\start_cut_scene\\sea\"\n"
-                              "    image_2=\"images\\ep_1\\start_cut_scene\\ship\"\n"
-                              "    image_4=\"images\\ep_1\\start_cut_scene\\island\"\n"
-                              "    image_5=\"images\\ep_1\\start_cut_scene\\captain\"\n"
-                              "    image_6=\"images\\ep_1\\start_cut_scene\\captain_jaw\"\n"
-                              "    image_7=\"images\\ep_1\\start_cut_scene\\lookout\"\n"
-                              "    image_8=\"images\\ep_1\\start_cut_scene\\lookout_jaw\"\n"
-                              "    image_3=\"images\\ep_1\\troy_day\\tutorial\" />\n";
+                              "    image_1=\"images\\ep_1\\troy_day\\tutorial\" />\n";
 }
 
 } // namespace
@@ -230,10 +227,10 @@ std::string ImageListXml(int episode, const EpisodeList& episodes) {
 const std::vector<episodes::Item>& DemoItems() {
     using episodes::Look;
     static const std::vector<episodes::Item> items = {
-        {"key", Look::Key, "", 200, {}},
-        {"rope", Look::Rope, "", 201, {}},
-        {"amphora", Look::Amphora, "", 202, {"amphora_shard_1", "amphora_shard_2"}},
-        {"silver_coin", Look::Coin, "", 203, {}},
+        {"key", Look::Key, "", 8200, {}},
+        {"rope", Look::Rope, "", 8201, {}},
+        {"amphora", Look::Amphora, "", 8202, {"amphora_shard_1", "amphora_shard_2"}},
+        {"silver_coin", Look::Coin, "", 8203, {}},
     };
     return items;
 }

@@ -1,7 +1,7 @@
-// The level data of the demo tree: the shell's boards (splash screens, load screens, main menu,
-// more-games dialog), the new-game cut scene, the two demo walking levels with their object lists,
-// zone files and sounds files, the storeroom's hidden-object scene, the mesh animations, the
-// particle file and the hint files.
+// The level data of the tree: the shell's boards (splash screens, load screens, main menu,
+// more-games dialog), the demo (its opening cut scene, two walking levels with their object lists,
+// zone files and sounds files, the storeroom's hidden-object scene and its hints), the mesh
+// animations, the particle file and the episodes' hint files.
 #include "tools/content/AnimationText.h"
 #include "tools/content/ContentTree.h"
 #include "tools/content/EpisodeWriter.h"
@@ -82,11 +82,11 @@ void WriteAnimations(ContentWriter& out) {
     std::vector<Key> sail;
     for (int i = 0; i <= 10; ++i)
         sail.push_back({0.03 * i, 0.002 * (i % 2), 0, 1, 1, 1});
-    out.Write(base + "ep_1/start_cut_scene/ship_sail.anm", Animation(1, sail));
+    out.Write(base + "demo/opening/ship_sail.anm", Animation(1, sail));
     // The captain's jaw rests, and drops and closes while he talks.
-    out.Write(base + "ep_1/start_cut_scene/captain_jaw_rest.anm", Animation(2, {Still(), Still()}));
+    out.Write(base + "demo/opening/captain_jaw_rest.anm", Animation(2, {Still(), Still()}));
     // The lookout's jaw, and the camera drawing near the island while he calls it.
-    out.Write(base + "ep_1/start_cut_scene/lookout_jaw_talk.anm", Animation(14, {{0, 0, 0, 1, 1, 1},
+    out.Write(base + "demo/opening/lookout_jaw_talk.anm", Animation(14, {{0, 0, 0, 1, 1, 1},
                                                                                  {0, 0.006, 0, 1, 1, 1},
                                                                                  {0, 0.002, 0, 1, 1, 1},
                                                                                  {0, 0.008, 0, 1, 1, 1},
@@ -96,8 +96,8 @@ void WriteAnimations(ContentWriter& out) {
         const double t = i / 12.0, ease = t * t * (3 - 2 * t);
         toIsland.push_back({0.07 * ease, 0.012 * ease, 0, 1 + 0.15 * ease, 1 + 0.15 * ease, 1});
     }
-    out.Write(base + "ep_1/start_cut_scene/camera_to_island.anm", Animation(4, toIsland));
-    out.Write(base + "ep_1/start_cut_scene/captain_jaw_talk.anm", Animation(12, {{0, 0, 0, 1, 1, 1},
+    out.Write(base + "demo/opening/camera_to_island.anm", Animation(4, toIsland));
+    out.Write(base + "demo/opening/captain_jaw_talk.anm", Animation(12, {{0, 0, 0, 1, 1, 1},
                                                                                  {0, 0.005, 0, 1, 1, 1},
                                                                                  {0, 0.009, 0, 1, 1, 1},
                                                                                  {0, 0.004, 0, 1, 1, 1},
@@ -149,6 +149,7 @@ void WriteShellLevels(ContentWriter& out) {
 const char kCourtyard[] = "data/levels/demo/courtyard/";
 const char kGatehouse[] = "data/levels/demo/gatehouse/";
 const char kStoreroom[] = "data/levels/demo/storeroom/";
+const char kOpening[] = "data/levels/demo/opening/";
 const char kBasketFolder[] = "data/levels/demo/courtyard/basket_increase_dialog/";
 const char kBasketCloseUp[] = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
 
@@ -203,9 +204,9 @@ void WriteStoreroom(ContentWriter& out) {
                                              {"ho_objects", store + "storeroom_objects.xml"},
                                              {"next_level", std::string(kGatehouse) + "gatehouse.xml"},
                                              {"found_item_name", "rope"},
-                                             {"found_item_text_id", "345"},
+                                             {"found_item_text_id", "8345"},
                                              {"add_found_item", "1"},
-                                             {"level_draw_name", "311"}},
+                                             {"level_draw_name", "8311"}},
                                             Element("RandomMusic", {{"track_1", "music/demo_stroll.ogg"},
                                                                     {"min_wait_time", "3"},
                                                                     {"max_wait_time", "8"}})));
@@ -229,21 +230,21 @@ void WriteStoreroom(ContentWriter& out) {
                                                               {images + "lit_lamp.png", 880, 500, 2}}));
     out.Write(store + "storeroom_objects.xml",
               Root("objects", {},
-                   Element("object", {{"draw_name", "340"}, {"need_parts", "jug"}}) +
-                       Element("object", {{"draw_name", "341"}, {"need_parts", "horseshoe"}}) +
-                       Element("object", {{"draw_name", "342"}, {"need_parts", "candle_1 candle_2"}}) +
-                       Element("object", {{"draw_name", "343"}, {"need_parts", "dagger"}}) +
-                       Element("object", {{"draw_name", "344"}, {"need_parts", "coin"}}) +
+                   Element("object", {{"draw_name", "8340"}, {"need_parts", "jug"}}) +
+                       Element("object", {{"draw_name", "8341"}, {"need_parts", "horseshoe"}}) +
+                       Element("object", {{"draw_name", "8342"}, {"need_parts", "candle_1 candle_2"}}) +
+                       Element("object", {{"draw_name", "8343"}, {"need_parts", "dagger"}}) +
+                       Element("object", {{"draw_name", "8344"}, {"need_parts", "coin"}}) +
                        // Under the sewing box's lid.
-                       Element("object", {{"draw_name", "346"},
+                       Element("object", {{"draw_name", "8346"},
                                           {"need_parts", "thimble"},
                                           {"over_object_name", "sewing_box"}}) +
                        // In the sealed jar, which opens at a click on it.
-                       Element("object_in_container", {{"draw_name", "347"},
+                       Element("object_in_container", {{"draw_name", "8347"},
                                                        {"need_parts", "amber_bead"},
                                                        {"zone_name", "open_saffron_jar"}}) +
                        // The dry lamp lights once the oil is poured into it.
-                       Element("object_in_container", {{"draw_name", "348"},
+                       Element("object_in_container", {{"draw_name", "8348"},
                                                        {"need_parts", "lit_lamp"},
                                                        {"use_objects", "oil_flask dry_lamp"},
                                                        {"zone_name", "fill_dry_lamp"}})));
@@ -252,26 +253,26 @@ void WriteStoreroom(ContentWriter& out) {
                    Element("rect_zone", {{"name", "to_gatehouse"},
                                          {"rect", "44 166 156 520"},
                                          {"cursor_type", "move_left"},
-                                         {"on_mouse_text", "313"},
+                                         {"on_mouse_text", "8313"},
                                          {"transfert_to", std::string(kGatehouse) + "gatehouse.xml"},
                                          {"help_pos", "100 340"}}) +
                        Element("rect_zone", {{"name", "open_saffron_jar"},
                                              {"rect", "700 112 770 202"},
                                              {"cursor_type", "hand"},
-                                             {"on_mouse_text", "349"}}) +
+                                             {"on_mouse_text", "8349"}}) +
                        Element("rect_zone", {{"name", "fill_dry_lamp"},
                                              {"rect", "870 520 990 600"},
-                                             {"on_mouse_text", "350"},
+                                             {"on_mouse_text", "8350"},
                                              {"item_name_to_use", "oil_flask"},
                                              {"use_sound", "oil_flask sounds/demo/storeroom/pour 0"},
-                                             {"help_text", "351"}})));
+                                             {"help_text", "8351"}})));
 }
 
 void WriteDemoLevels(ContentWriter& out) {
     const std::string court = kCourtyard, gate = kGatehouse, store = kStoreroom;
     const std::string courtImages = "images/demo/courtyard/", gateImages = "images/demo/gatehouse/";
 
-    out.Write(court + "courtyard.xml", WalkingLevel(court, "courtyard", 300,
+    out.Write(court + "courtyard.xml", WalkingLevel(court, "courtyard", 8300,
                                                     {{"track_1", "music/main_theme.ogg"},
                                                      {"track_2", "music/demo_stroll.ogg"},
                                                      {"min_wait_time", "2"},
@@ -298,7 +299,7 @@ void WriteDemoLevels(ContentWriter& out) {
              Element("rect_zone", {{"name", "to_gatehouse"},
                                    {"rect", "440 240 600 470"},
                                    {"cursor_type", "move_up"},
-                                   {"on_mouse_text", "302"},
+                                   {"on_mouse_text", "8302"},
                                    {"transfert_to", gate + "gatehouse.xml"},
                                    {"transfert_anim", "data/animations/demo/courtyard/walk_to_gate.anm"},
                                    {"transfert_anim_scale_point", "520 360"},
@@ -308,26 +309,26 @@ void WriteDemoLevels(ContentWriter& out) {
                  Element("object_zone", {{"name", "old_well"},
                                          {"object", "well"},
                                          {"cursor_type", "eye"},
-                                         {"on_mouse_text", "304"},
-                                         {"help_text", "305"}}) +
+                                         {"on_mouse_text", "8304"},
+                                         {"help_text", "8305"}}) +
                  Element("rect_zone",
                          {{"name", "iron_chest"},
                           {"rect", "700 520 830 615"},
                           {"cursor_type", "use"},
-                          {"on_mouse_text", "306"},
+                          {"on_mouse_text", "8306"},
                           {"on_mouse_text_dir", "left"},
                           {"item_name_to_use", "key"},
                           {"use_sound", "key sounds/demo/courtyard/unlock 0"},
-                          {"help_text", "307"},
+                          {"help_text", "8307"},
                           {"particle_system", "demo_glint"},
                           {"particle_system_pos", "765 560"},
                           {"render_queue", "20"}},
                          Element("help_texts", {},
-                                 Element("entry", {{"item", "rope"}, {"help_text", "308 0.5"}}, {}, 3), 2)) +
+                                 Element("entry", {{"item", "rope"}, {"help_text", "8308 0.5"}}, {}, 3), 2)) +
                  Element("rect_zone", {{"name", "basket"},
                                        {"rect", "20 540 150 640"},
                                        {"cursor_type", "magnifier"},
-                                       {"on_mouse_text", "330"},
+                                       {"on_mouse_text", "8330"},
                                        {"transfert_to", kBasketCloseUp},
                                        {"help_pos", "85 590"}})));
     out.Write(court + "courtyard_on_ground_items.xml",
@@ -347,7 +348,7 @@ void WriteDemoLevels(ContentWriter& out) {
 
     out.Write(
         gate + "gatehouse.xml",
-        WalkingLevel(gate, "gatehouse", 301,
+        WalkingLevel(gate, "gatehouse", 8301,
                      {{"track_1", "music/demo_stroll.ogg"}, {"min_wait_time", "3"}, {"max_wait_time", "8"}}));
     out.Write(gate + "gatehouse_background.xml",
               ObjectList({{gateImages + "background.jpg", 0, 0, 0, {kStill}},
@@ -362,20 +363,20 @@ void WriteDemoLevels(ContentWriter& out) {
                    Element("rect_zone", {{"name", "to_courtyard"},
                                          {"rect", "380 560 660 660"},
                                          {"cursor_type", "move_down"},
-                                         {"on_mouse_text", "303"},
+                                         {"on_mouse_text", "8303"},
                                          {"transfert_to", court + "courtyard.xml"}}) +
                        Element("rect_zone", {{"name", "to_storeroom"},
                                              {"rect", "842 296 1006 540"},
                                              {"cursor_type", "move_right"},
-                                             {"on_mouse_text", "312"},
+                                             {"on_mouse_text", "8312"},
                                              {"transfert_to", store + "storeroom.xml"},
                                              {"mark_object_as_over", "storeroom_door"},
                                              {"help_pos", "924 420"}}) +
                        Element("object_zone", {{"name", "warm_brazier"},
                                                {"object", "brazier"},
                                                {"cursor_type", "magnifier"},
-                                               {"on_mouse_text", "309"},
-                                               {"help_text", "310 0.3"}}) +
+                                               {"on_mouse_text", "8309"},
+                                               {"help_text", "8310 0.3"}}) +
                        PuzzleGatehouseZones()));
     out.Write(gate + "gatehouse_on_ground_items.xml",
               Root("items", {}, Element("item", {{"name", "amphora_shard_1"}})));
@@ -386,14 +387,14 @@ void WriteDemoLevels(ContentWriter& out) {
 
     WriteStoreroom(out);
 
-    // New game starts here: the narrator, then the captain talks, then the island comes up.
-    const std::string cut = "data/levels/ep_1/start_cut_scene/";
-    const std::string cutAnims = "data/animations/ep_1/start_cut_scene/";
+    // The demo's opening: the narrator, then the captain talks, then the island comes up.
+    const std::string cut = kOpening;
+    const std::string cutAnims = "data/animations/demo/opening/", cutImages = "images/demo/opening/";
     out.Write(
-        cut + "start_cut_scene.xml",
+        DemoOpeningLevelPath(),
         Root("level",
              {{"level_type", "cut_scene"},
-              {"background", cut + "start_cut_scene_background.xml"},
+              {"background", cut + "opening_background.xml"},
               {"next_level", court + "courtyard.xml"},
               {"music", "music/main_theme.ogg"},
               {"show_skip_button", "1"},
@@ -402,43 +403,43 @@ void WriteDemoLevels(ContentWriter& out) {
               {"objects_to_disable", "island"}},
              Element("phrases", {},
                      Element("phrase",
-                             {{"text", "320"}, {"icon", "compass"}, {"talking_head", "captain_jaw"}}, {}, 2) +
+                             {{"text", "8320"}, {"icon", "compass"}, {"talking_head", "captain_jaw"}}, {}, 2) +
                          Element("phrase",
-                                 {{"text", "322"},
+                                 {{"text", "8322"},
                                   {"talking_head", "captain_jaw"},
                                   {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
                                  {}, 2) +
-                         Element("phrase", {{"text", "321"}},
+                         Element("phrase", {{"text", "8321"}},
                                  Element("objects_to_enable", {},
                                          Element("island", {{"name", "island"}, {"speed", "2"}}, {}, 4), 3),
                                  2) +
                          Element("phrase",
-                                 {{"text", "323"},
+                                 {{"text", "8323"},
                                   {"talking_head", "lookout_jaw"},
                                   {"talking_head_anim", cutAnims + "lookout_jaw_talk.anm"}},
                                  {}, 2) +
                          Element("phrase",
-                                 {{"text", "324"},
+                                 {{"text", "8324"},
                                   {"camera_anim", cutAnims + "camera_to_island.anm"},
                                   {"talking_head", "captain_jaw"},
                                   {"talking_head_anim", cutAnims + "captain_jaw_talk.anm"}},
                                  {}, 2))));
-    out.Write(cut + "start_cut_scene_background.xml",
-              ObjectList({{"images/ep_1/start_cut_scene/sea.jpg", 0, 0, 0, {kStill}},
-                          {"images/ep_1/start_cut_scene/island.png", 560, 372, 1, {kStill}},
-                          {"images/ep_1/start_cut_scene/ship.png",
+    out.Write(cut + "opening_background.xml",
+              ObjectList({{cutImages + "sea.jpg", 0, 0, 0, {kStill}},
+                          {cutImages + "island.png", 560, 372, 1, {kStill}},
+                          {cutImages + "ship.png",
                            120,
                            330,
                            2,
                            {{"animation", cutAnims + "ship_sail.anm"}, {"animation_looped", "0"}, kStill}},
-                          {"images/ep_1/start_cut_scene/captain.png", 830, 440, 3, {kStill}},
-                          {"images/ep_1/start_cut_scene/captain_jaw.png",
+                          {cutImages + "captain.png", 830, 440, 3, {kStill}},
+                          {cutImages + "captain_jaw.png",
                            882,
                            568,
                            4,
                            {{"animation", cutAnims + "captain_jaw_rest.anm"}, kStill}},
-                          {"images/ep_1/start_cut_scene/lookout.png", 20, 440, 3, {kStill}},
-                          {"images/ep_1/start_cut_scene/lookout_jaw.png", 72, 568, 4, {kStill}}}));
+                          {cutImages + "lookout.png", 20, 440, 3, {kStill}},
+                          {cutImages + "lookout_jaw.png", 72, 568, 4, {kStill}}}));
 }
 
 // --- particles.
@@ -490,13 +491,16 @@ void WriteParticles(ContentWriter& out) {
     out.Write("particles/demo.ptc", p);
 }
 
-// --- hints: the demo's hints stand in the first episode's file, which "new game" leads into.
+// --- hints: the demo's hints lie beside its levels, where the game never looks for hints: the
+// hints of the current episode's file are the ones offered, and a level outside the episodes
+// counts every episode file's, so the demo's could share none of them. Its tests put them in the
+// first episode's file of a copy of the tree.
 
 void WriteDemoHints(ContentWriter& out) {
     const std::string level = std::string(kCourtyard) + "courtyard.xml";
     const std::string gate = std::string(kGatehouse) + "gatehouse.xml";
     out.Write(
-        "data/hints_ep1.xml",
+        DemoHintsPath(),
         Root("hints", {},
              Element("take", {{"level_xml", level}, {"name", "demo_take_key"}, {"object_name", "key"}}) +
                  Element("take", {{"level_xml", kBasketCloseUp},
@@ -525,8 +529,8 @@ void WriteDemoHints(ContentWriter& out) {
 
 // An episode with content writes its own hint file; the others stay empty.
 void WriteHints(ContentWriter& out, const EpisodeList& episodes) {
-    if (episodes::FindEpisode(episodes, 1) == nullptr) WriteDemoHints(out);
-    for (int episode = 2; episode <= 7; ++episode)
+    WriteDemoHints(out);
+    for (int episode = 1; episode <= 7; ++episode)
         if (episodes::FindEpisode(episodes, episode) == nullptr)
             out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
 }
@@ -557,6 +561,16 @@ const std::vector<std::string>& DemoLevelPaths() {
     static const std::vector<std::string> paths = {std::string(kCourtyard) + "courtyard.xml",
                                                    std::string(kGatehouse) + "gatehouse.xml"};
     return paths;
+}
+
+const std::string& DemoOpeningLevelPath() {
+    static const std::string path = std::string(kOpening) + "opening.xml";
+    return path;
+}
+
+const std::string& DemoHintsPath() {
+    static const std::string path = "data/levels/demo/hints_demo.xml";
+    return path;
 }
 
 const std::string& DemoHOLevelPath() {

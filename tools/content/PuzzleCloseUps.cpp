@@ -236,14 +236,14 @@ std::string PuzzleGatehouseZones() {
     return Element("rect_zone", {{"name", "sea_chest"},
                                  {"rect", "30 430 200 545"},
                                  {"cursor_type", "magnifier"},
-                                 {"on_mouse_text", "331"},
+                                 {"on_mouse_text", "8331"},
                                  {"transfert_to", DemoChestLevelPath()},
                                  {"mark_object_as_over", "sea_chest"},
                                  {"help_pos", "115 490"}}) +
            Element("rect_zone", {{"name", "round_table"},
                                  {"rect", "352 420 548 545"},
                                  {"cursor_type", "magnifier"},
-                                 {"on_mouse_text", "332"},
+                                 {"on_mouse_text", "8332"},
                                  {"transfert_to", DemoRoundTableLevelPath()},
                                  {"mark_object_as_over", "round_table"},
                                  {"help_pos", "450 470"}});
@@ -252,8 +252,8 @@ std::string PuzzleGatehouseZones() {
 const std::vector<PuzzleText>& PuzzleCloseUpTexts() {
     static const std::vector<PuzzleText> texts = {
         {0, "# The gatehouse's chest and round table"},
-        {331, "Sea chest"},
-        {332, "Round table"},
+        {8331, "Sea chest"},
+        {8332, "Round table"},
         {373, "Three wheels lock the lid. They will not turn yet."},
         {378, "Turn the wheels to the combination on the plate."},
     };

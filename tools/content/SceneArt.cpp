@@ -861,11 +861,11 @@ void WriteSceneImages(ContentWriter& out) {
     out.WriteJpeg("images/main_menu/background.jpg", MenuBackground(), 85);
     out.WritePng("images/main_menu/title.png", Title());
     out.WriteJpeg("images/load_screen/background.jpg", LoadBackground(), 85);
-    out.WriteJpeg("images/ep_1/start_cut_scene/sea.jpg", SeaBackground(), 85);
-    out.WritePng("images/ep_1/start_cut_scene/ship.png", Ship());
-    out.WritePng("images/ep_1/start_cut_scene/island.png", Island());
-    out.WritePng("images/ep_1/start_cut_scene/captain.png", Captain());
-    out.WritePng("images/ep_1/start_cut_scene/captain_jaw.png", CaptainJaw());
+    out.WriteJpeg("images/demo/opening/sea.jpg", SeaBackground(), 85);
+    out.WritePng("images/demo/opening/ship.png", Ship());
+    out.WritePng("images/demo/opening/island.png", Island());
+    out.WritePng("images/demo/opening/captain.png", Captain());
+    out.WritePng("images/demo/opening/captain_jaw.png", CaptainJaw());
 
     const std::string court = "images/demo/courtyard/";
     out.WriteJpeg(court + "background.jpg", CourtyardBackground(), 85);
@@ -922,8 +922,8 @@ void WriteSceneImages(ContentWriter& out) {
 
     // The demo play's additions: the lookout in the start cut scene, and the storeroom's covered,
     // contained and combined objects.
-    out.WritePng("images/ep_1/start_cut_scene/lookout.png", Lookout());
-    out.WritePng("images/ep_1/start_cut_scene/lookout_jaw.png", LookoutJaw());
+    out.WritePng("images/demo/opening/lookout.png", Lookout());
+    out.WritePng("images/demo/opening/lookout_jaw.png", LookoutJaw());
     out.WritePng(store + "sewing_box.png", SewingBox(false, false));
     out.WritePng(store + "sewing_box_over.png", SewingBox(false, true));
     out.WritePng(store + "sewing_box_opened.png", SewingBox(true, false));
