@@ -6,13 +6,15 @@
 // effects, game and ambient sounds and two music tracks), generated from our own drawings and
 // synthesised sounds.
 #include "tools/content/ContentWriter.h"
+#include "tools/content/EpisodeDescription.h"
 
 #include <string>
 #include <vector>
 
 namespace contentgen {
 
-// Writes the whole tree below `root`; false when a file could not be made (listed in `error`).
+// Writes the whole tree below `root`; false when a file could not be made or a description is
+// refused (listed in `error`).
 bool GenerateContentTree(const std::string& root, std::vector<std::string>* written = nullptr,
                          std::string* error = nullptr);
 
@@ -32,6 +34,9 @@ std::string XmlDeclaration();
 // "data/game_settings.xml" as shipped; the more-games entry of the main menu is off there, and a
 // test that wants it switches it on with the same file.
 std::string GameSettingsXml(bool haveMoreGames = false);
+
+// The demo's rows of the item catalogue.
+const std::vector<episodes::Item>& DemoItems();
 
 // The game-text ids that the shell, its dialogs and the board base show.
 const std::vector<int>& ShellTextIds();
