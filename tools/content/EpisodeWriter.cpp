@@ -427,9 +427,14 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         if (!zones.insert(zone.name).second) errors.push_back(it + " named twice" + where);
         if (!zone.target.empty() && levels.count(zone.target) == 0)
             errors.push_back(it + where + " leads to " + zone.target + ", which no description or writer makes");
-        for (const Accept& accept : zone.accepts)
-            if (items.count(accept.item) == 0)
+        // A hidden-object scene's zones take objects of the scene dropped on them, not items.
+        const bool takesObjects = level.kind == LevelKind::HiddenObject;
+        for (const Accept& accept : zone.accepts) {
+            if (takesObjects && objects.count(accept.item) == 0)
+                errors.push_back(it + where + " takes object \"" + accept.item + "\", which the level lacks");
+            if (!takesObjects && items.count(accept.item) == 0)
                 errors.push_back(it + where + " takes item \"" + accept.item + "\", which no catalogue row has");
+        }
         const size_t sounds = static_cast<size_t>(std::count_if(zone.accepts.begin(), zone.accepts.end(),
                                                                 [](const Accept& a) { return !a.sound.empty(); }));
         if (sounds > kMaxUseSounds) errors.push_back(it + where + " has more use sounds than a zone reads");
