@@ -92,7 +92,13 @@ std::string PicturePath(const Episode& episode, const Level& level, const std::s
 }
 
 std::string BackdropPath(const Episode& episode, const Level& level) {
-    return PictureFolder(episode, level) + kBackdropName + ".jpg";
+    // Levels that share a folder (a chain of cut scenes, two searches of one tent) each keep their
+    // own backdrop: only the level named after its folder has the plain name.
+    const std::string folder = Folder(level.path);
+    const std::string folderName = folder.empty() ? std::string() : Stem(folder.substr(0, folder.size() - 1));
+    const std::string stem = Stem(level.path);
+    return PictureFolder(episode, level) + (stem == folderName ? kBackdropName : stem + "_" + kBackdropName) +
+           ".jpg";
 }
 
 // A label for a picture whose description gives none: the name without the episode suffix, in
