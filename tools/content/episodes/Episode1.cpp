@@ -691,7 +691,9 @@ Episode Build() {
         l.objects = {
             Prop("chest_body", {60, 150, 480, 270}, Look::Chest, "", 1),
             Disabled(Obj("chest_lid_opened", {70, 40, 460, 120}, Look::Lid, "OPEN LID", 2)),
-            Obj("incense", {250, 220, 100, 70}, Look::Jar, "INCENSE", 3),
+            // Listed as lying there from the start: the lid's opening records it too, but an open
+            // chest learns of that record only when it is opened again. The lids cover it till then.
+            OnGround(Obj("incense", {250, 220, 100, 70}, Look::Jar, "INCENSE", 3)),
             Obj("chest_lid_closed", {70, 130, 460, 200}, Look::Lid, "LOCKED LID", 4),
             Disabled(Obj("chest_lid_half_closed", {70, 110, 460, 200}, Look::Lid, "LID UNLOCKED", 4)),
             Obj("code", {180, 20, 240, 60}, Look::Scroll, "SHIP OWL OLIVE", 6),
