@@ -67,14 +67,15 @@ const std::vector<std::string>& ShellSoundPaths() {
     return paths;
 }
 
-bool GenerateContentTree(const std::string& root, std::vector<std::string>* written, std::string* error) {
+bool GenerateContentTree(const std::string& root, std::vector<std::string>* written, std::string* error,
+                         const EpisodeList& episodes) {
     ContentWriter out(root);
-    WriteGameData(out);
+    WriteGameData(out, episodes);
     WriteImageFonts(out);
     WriteInterfaceImages(out);
     WriteSounds(out);
     WriteSceneImages(out);
-    WriteLevels(out);
+    WriteLevels(out, episodes);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
     WriteMinigamesEp12(out);
@@ -86,7 +87,7 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     std::vector<std::string> demoItems;
     for (const episodes::Item& item : DemoItems())
         demoItems.push_back(item.name);
-    episodes::WriteEpisodes(out, episodes::Episodes(), demoItems);
+    episodes::WriteEpisodes(out, episodes, demoItems);
     if (written) *written = out.written();
     if (error) {
         error->clear();

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -37,6 +38,11 @@ std::string Num(float v) {
     return text;
 }
 
+// A box as the readers of zones and move rectangles take it: its two corners.
+std::string Corners(const Box& box) {
+    return Num(box.x) + " " + Num(box.y) + " " + Num(box.x + box.w) + " " + Num(box.y + box.h);
+}
+
 std::string Join(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words)
@@ -48,7 +54,8 @@ std::string Join(const std::vector<std::string>& words) {
 // the written value, so a description can mend a default without a duplicate attribute.
 XmlAttrs Merge(XmlAttrs attrs, const std::vector<Attr>& extra) {
     for (const Attr& e : extra) {
-        auto same = std::find_if(attrs.begin(), attrs.end(), [&](const contentgen::Attr& a) { return a.name == e.name; });
+        auto same = std::find_if(attrs.begin(), attrs.end(),
+                                 [&](const contentgen::Attr& a) { return a.name == e.name; });
         if (same != attrs.end())
             same->value = e.value;
         else
@@ -107,7 +114,8 @@ std::string ShortLabel(const std::string& name) {
     std::string base = name;
     const size_t suffix = base.rfind("_ep");
     if (suffix != std::string::npos && suffix + 3 < base.size() &&
-        std::all_of(base.begin() + static_cast<long>(suffix) + 3, base.end(), [](char c) { return c == '_' || std::isdigit(static_cast<unsigned char>(c)); }))
+        std::all_of(base.begin() + static_cast<long>(suffix) + 3, base.end(),
+                    [](char c) { return c == '_' || std::isdigit(static_cast<unsigned char>(c)); }))
         base.erase(suffix);
     std::string label;
     for (char c : base)
@@ -132,8 +140,7 @@ std::string TextLine(const Episode& episode, int id) {
 // ---- Level files
 
 std::string ObjectListXml(const Episode& episode, const Level& level) {
-    std::vector<contentgen::Object> objects = {
-        {BackdropPath(episode, level), 0, 0, 0, {kStill}}};
+    std::vector<contentgen::Object> objects = {{BackdropPath(episode, level), 0, 0, 0, {kStill}}};
     for (const Object& o : level.objects) {
         XmlAttrs extra;
         if (!o.animation.empty()) {
@@ -141,7 +148,8 @@ std::string ObjectListXml(const Episode& episode, const Level& level) {
             if (!o.animationLooped) extra.push_back({"animation_looped", "0"});
         }
         if (o.still) extra.push_back(kStill);
-        objects.push_back({PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
+        objects.push_back(
+            {PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
     }
     return ObjectList(objects);
 }
@@ -156,8 +164,7 @@ std::string ZoneXml(const Zone& zone) {
     if (onObject)
         attrs.push_back({"object", zone.object});
     else
-        attrs.push_back({"rect", Num(zone.box.x) + " " + Num(zone.box.y) + " " + Num(zone.box.x + zone.box.w) +
-                                     " " + Num(zone.box.y + zone.box.h)});
+        attrs.push_back({"rect", Corners(zone.box)});
     attrs.push_back({"cursor_type", zone.cursor});
     if (zone.mouseText != 0) attrs.push_back({"on_mouse_text", Num(zone.mouseText)});
     std::vector<std::string> items;
@@ -165,9 +172,11 @@ std::string ZoneXml(const Zone& zone) {
     std::string helpTexts;
     for (const Accept& accept : zone.accepts) {
         items.push_back(accept.item);
-        if (!accept.sound.empty()) attrs.push_back({UseSoundName(sounds++), accept.item + " " + accept.sound + " 0"});
+        if (!accept.sound.empty())
+            attrs.push_back({UseSoundName(sounds++), accept.item + " " + accept.sound + " 0"});
         if (accept.helpText != 0)
-            helpTexts += Element("entry", {{"item", accept.item}, {"help_text", Num(accept.helpText)}}, {}, 3);
+            helpTexts +=
+                Element("entry", {{"item", accept.item}, {"help_text", Num(accept.helpText)}}, {}, 3);
     }
     if (!items.empty()) attrs.push_back({"item_name_to_use", Join(items)});
     if (zone.helpText != 0) attrs.push_back({"help_text", Num(zone.helpText)});
@@ -238,10 +247,12 @@ std::string PhrasesXml(const Level& level) {
     for (const Phrase& phrase : level.phrases) {
         XmlAttrs attrs = {{"text", Num(phrase.text)}};
         if (!phrase.talkingHead.empty()) attrs.push_back({"talking_head", phrase.talkingHead});
-        if (!phrase.talkingHeadAnimation.empty()) attrs.push_back({"talking_head_anim", phrase.talkingHeadAnimation});
+        if (!phrase.talkingHeadAnimation.empty())
+            attrs.push_back({"talking_head_anim", phrase.talkingHeadAnimation});
         if (!phrase.camera.empty()) attrs.push_back({"camera_anim", phrase.camera});
-        children += Element("phrase", attrs,
-                            ChangeList("objects_to_enable", phrase.show) + ChangeList("objects_to_disable", phrase.hide), 2);
+        children += Element(
+            "phrase", attrs,
+            ChangeList("objects_to_enable", phrase.show) + ChangeList("objects_to_disable", phrase.hide), 2);
     }
     return Element("phrases", {}, children);
 }
@@ -254,7 +265,8 @@ std::vector<std::string> HiddenAtStart(const Level& level) {
 }
 
 bool HasCovers(const Level& level) {
-    return std::any_of(level.objects.begin(), level.objects.end(), [](const Object& o) { return !o.coveredBy.empty(); });
+    return std::any_of(level.objects.begin(), level.objects.end(),
+                       [](const Object& o) { return !o.coveredBy.empty(); });
 }
 
 std::string RandomMusic(const Level& level) {
@@ -282,11 +294,10 @@ std::string LevelXml(const Level& level) {
                  {"background", background},
                  {"on_ground_items", SideFile(level, "_on_ground_items.xml")},
                  {"transfert_zones", SideFile(level, "_zones.xml")}};
-        if (HasCovers(level)) attrs.push_back({"over_ground_items", SideFile(level, "_over_ground_items.xml")});
+        if (HasCovers(level))
+            attrs.push_back({"over_ground_items", SideFile(level, "_over_ground_items.xml")});
         if (level.moveRect.w > 0 && level.moveRect.h > 0)
-            attrs.push_back({"move_in_rect", Num(level.moveRect.x) + " " + Num(level.moveRect.y) + " " +
-                                                 Num(level.moveRect.x + level.moveRect.w) + " " +
-                                                 Num(level.moveRect.y + level.moveRect.h)});
+            attrs.push_back({"move_in_rect", Corners(level.moveRect)});
         if (!level.code.empty()) attrs.push_back({"code", level.code});
         break;
     case LevelKind::HiddenObject:
@@ -305,7 +316,9 @@ std::string LevelXml(const Level& level) {
         children = RandomMusic(level);
         break;
     case LevelKind::CutScene:
-        attrs = {{"level_type", "cut_scene"}, {"background", background}, {"sounds", SideFile(level, "_sounds.xml")}};
+        attrs = {{"level_type", "cut_scene"},
+                 {"background", background},
+                 {"sounds", SideFile(level, "_sounds.xml")}};
         if (!level.next.empty()) attrs.push_back({"next_level", level.next});
         if (!level.music.empty()) attrs.push_back({"music", level.music});
         attrs.push_back({"show_skip_button", "1"});
@@ -317,27 +330,53 @@ std::string LevelXml(const Level& level) {
     return Root("level", Merge(attrs, level.extra), children);
 }
 
-void WriteLevel(ContentWriter& out, const Episode& episode, const Level& level) {
-    out.Write(level.path, LevelXml(level));
-    out.Write(ObjectListPath(level), ObjectListXml(episode, level));
-    out.Write(SideFile(level, "_zones.xml"), ZonesXml(level));
-    if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
-        out.Write(SideFile(level, "_on_ground_items.xml"), OnGroundXml(level));
-    if (IsCloseUp(level) && HasCovers(level))
-        out.Write(SideFile(level, "_over_ground_items.xml"), OverGroundXml(level));
-    if (level.kind == LevelKind::HiddenObject) out.Write(SideFile(level, "_objects.xml"), HiddenObjectsXml(level));
-    if (!IsCloseUp(level)) out.Write(SideFile(level, "_sounds.xml"), SoundsXml(level));
+// A file of the episodes, made only once every check has passed and its path is known to be free.
+struct PlannedFile {
+    std::string path;
+    std::function<void(ContentWriter&, const std::string&)> write;
+};
+using Plan = std::vector<PlannedFile>;
 
-    std::string title = TextLine(episode, level.title);
-    if (title.empty()) title = ShortLabel(Stem(level.path));
-    out.WriteJpeg(BackdropPath(episode, level), DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+void PlanText(Plan& plan, std::string path, std::function<std::string()> make) {
+    plan.push_back(
+        {std::move(path), [make](ContentWriter& out, const std::string& p) { out.Write(p, make()); }});
+}
+
+void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
+    plan.push_back(
+        {std::move(path), [draw](ContentWriter& out, const std::string& p) { out.WritePng(p, draw()); }});
+}
+
+void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
+    PlanText(plan, level.path, [&level] { return LevelXml(level); });
+    PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
+    PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
+    if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });
+    if (IsCloseUp(level) && HasCovers(level))
+        PlanText(plan, SideFile(level, "_over_ground_items.xml"), [&level] { return OverGroundXml(level); });
+    if (level.kind == LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_objects.xml"), [&level] { return HiddenObjectsXml(level); });
+    if (!IsCloseUp(level))
+        PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
+
+    plan.push_back(
+        {BackdropPath(episode, level), [&episode, &level](ContentWriter& out, const std::string& p) {
+             std::string title = TextLine(episode, level.title);
+             if (title.empty()) title = ShortLabel(Stem(level.path));
+             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+         }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
-        out.WritePng(PicturePath(episode, level, o.name), DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells));
+        PlanPng(plan, PicturePath(episode, level, o.name), [&o, cells] {
+            return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
+        });
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)
-            out.Write(PictureFolder(episode, level) + o.name + ".xml",
-                      XmlDeclaration() + "<image rows=\"" + Num(cells) + "\" cols=\"1\" frame_delay=\"0.15\" />\n");
+            PlanText(plan, PictureFolder(episode, level) + o.name + ".xml", [cells] {
+                return XmlDeclaration() + "<image rows=\"" + Num(cells) +
+                       "\" cols=\"1\" frame_delay=\"0.15\" />\n";
+            });
     }
 }
 
@@ -351,17 +390,38 @@ std::vector<AnimationKey> MotionKeys(Motion motion, int frames) {
         const double wave = std::sin(t * 2 * kPi);
         AnimationKey k = StillKey();
         switch (motion) {
-        case Motion::Still: break;
-        case Motion::Pulse: k.scaleX = k.scaleY = 1 + 0.12 * std::sin(t * kPi); break;
-        case Motion::Swing: k.angle = 8 * wave; break;
-        case Motion::Rise: k.y = -0.06 * t; break;
-        case Motion::Fall: k.y = 0.06 * t; break;
-        case Motion::Slide: k.x = 0.06 * t; break;
-        case Motion::Shake: k.x = (i % 2 ? 0.005 : -0.005) * (1 - t); break;
-        case Motion::Talk: k.y = 0.006 * std::fabs(std::sin(t * 6 * kPi)); break;
-        case Motion::Spin: k.angle = 360 * t; break;
-        case Motion::FadeIn: k.alpha = t; break;
-        case Motion::FadeOut: k.alpha = 1 - t; break;
+        case Motion::Still:
+            break;
+        case Motion::Pulse:
+            k.scaleX = k.scaleY = 1 + 0.12 * std::sin(t * kPi);
+            break;
+        case Motion::Swing:
+            k.angle = 8 * wave;
+            break;
+        case Motion::Rise:
+            k.y = -0.06 * t;
+            break;
+        case Motion::Fall:
+            k.y = 0.06 * t;
+            break;
+        case Motion::Slide:
+            k.x = 0.06 * t;
+            break;
+        case Motion::Shake:
+            k.x = (i % 2 ? 0.005 : -0.005) * (1 - t);
+            break;
+        case Motion::Talk:
+            k.y = 0.006 * std::fabs(std::sin(t * 6 * kPi));
+            break;
+        case Motion::Spin:
+            k.angle = 360 * t;
+            break;
+        case Motion::FadeIn:
+            k.alpha = t;
+            break;
+        case Motion::FadeOut:
+            k.alpha = 1 - t;
+            break;
         }
         keys.push_back(k);
     }
@@ -370,18 +430,30 @@ std::vector<AnimationKey> MotionKeys(Motion motion, int frames) {
 
 SoundBuffer Synthesise(Synth synth) {
     switch (synth) {
-    case Synth::Click: return MakeClickSound();
-    case Synth::Knock: return MakeNotes({43, 43}, 0.08, true);
-    case Synth::Swish: return MakeSwish();
-    case Synth::Splash: return MakeNotes({72, 67, 64, 60}, 0.04);
-    case Synth::Fire: return MakeFireLoop();
-    case Synth::Wind: return MakeWindLoop();
-    case Synth::Chime: return MakeBell();
-    case Synth::Creak: return MakeNotes({47, 46, 45}, 0.1, true);
-    case Synth::Thud: return MakeNotes({36}, 0.12, true);
-    case Synth::Voice: return MakeNotes({60, 62, 59, 64, 61}, 0.09);
-    case Synth::Clink: return MakeLockClick();
-    case Synth::Music: return MakeStrollMusic();
+    case Synth::Click:
+        return MakeClickSound();
+    case Synth::Knock:
+        return MakeNotes({43, 43}, 0.08, true);
+    case Synth::Swish:
+        return MakeSwish();
+    case Synth::Splash:
+        return MakeNotes({72, 67, 64, 60}, 0.04);
+    case Synth::Fire:
+        return MakeFireLoop();
+    case Synth::Wind:
+        return MakeWindLoop();
+    case Synth::Chime:
+        return MakeBell();
+    case Synth::Creak:
+        return MakeNotes({47, 46, 45}, 0.1, true);
+    case Synth::Thud:
+        return MakeNotes({36}, 0.12, true);
+    case Synth::Voice:
+        return MakeNotes({60, 62, 59, 64, 61}, 0.09);
+    case Synth::Clink:
+        return MakeLockClick();
+    case Synth::Music:
+        return MakeStrollMusic();
     }
     return MakeClickSound();
 }
@@ -403,18 +475,20 @@ const std::string& SoundBytes(Synth synth, bool wav) {
     return it->second;
 }
 
-void WriteEpisode(ContentWriter& out, const Episode& episode) {
+// The episode's files; its image list stands with the other episodes' lists in the tree's data.
+void PlanEpisode(Plan& plan, const Episode& episode) {
     for (const Level& level : episode.levels)
-        WriteLevel(out, episode, level);
+        PlanLevel(plan, episode, level);
     for (const Item& item : episode.items)
-        out.WritePng(ItemIconPath(item.name) + ".png", DrawItemIcon(item.look, LabelOf(item.label, item.name)));
+        PlanPng(plan, ItemIconPath(item.name) + ".png",
+                [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
     for (const Animation& animation : episode.animations)
-        out.Write(animation.path, AnimationText(12, MotionKeys(animation.motion, animation.frames)));
+        PlanText(plan, animation.path,
+                 [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });
     for (const Sound& sound : episode.sounds)
-        out.Write(sound.path, SoundBytes(sound.synth, EndsWith(sound.path, ".wav")));
-    const std::string number = Num(episode.number);
-    out.Write("data/hints_ep" + number + ".xml", HintsXml(episode));
-    out.Write("images/ep_" + number + "/images_list.xml", ImageListXml(episode));
+        PlanText(plan, sound.path,
+                 [&sound] { return SoundBytes(sound.synth, EndsWith(sound.path, ".wav")); });
+    PlanText(plan, "data/hints_ep" + Num(episode.number) + ".xml", [&episode] { return HintsXml(episode); });
 }
 
 // ---- Checks
@@ -432,20 +506,23 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         const std::string it = "zone \"" + zone.name + "\"";
         if (!zones.insert(zone.name).second) errors.push_back(it + " named twice" + where);
         if (!zone.target.empty() && levels.count(zone.target) == 0)
-            errors.push_back(it + where + " leads to " + zone.target + ", which no description or writer makes");
+            errors.push_back(it + where + " leads to " + zone.target +
+                             ", which no description or writer makes");
         // A hidden-object scene's zones take objects of the scene dropped on them, not items.
         const bool takesObjects = level.kind == LevelKind::HiddenObject;
         for (const Accept& accept : zone.accepts) {
             if (takesObjects && objects.count(accept.item) == 0)
                 errors.push_back(it + where + " takes object \"" + accept.item + "\", which the level lacks");
             if (!takesObjects && items.count(accept.item) == 0)
-                errors.push_back(it + where + " takes item \"" + accept.item + "\", which no catalogue row has");
+                errors.push_back(it + where + " takes item \"" + accept.item +
+                                 "\", which no catalogue row has");
         }
-        const size_t sounds = static_cast<size_t>(std::count_if(zone.accepts.begin(), zone.accepts.end(),
-                                                                [](const Accept& a) { return !a.sound.empty(); }));
+        const size_t sounds = static_cast<size_t>(std::count_if(
+            zone.accepts.begin(), zone.accepts.end(), [](const Accept& a) { return !a.sound.empty(); }));
         if (sounds > kMaxUseSounds) errors.push_back(it + where + " has more use sounds than a zone reads");
         std::string names = zone.object + " ";
-        for (size_t start = 0, space; (space = names.find(' ', start)) != std::string::npos; start = space + 1) {
+        for (size_t start = 0, space; (space = names.find(' ', start)) != std::string::npos;
+             start = space + 1) {
             const std::string name = names.substr(start, space - start);
             if (!name.empty() && objects.count(name) == 0)
                 errors.push_back(it + where + " stands on object \"" + name + "\", which the level lacks");
@@ -465,16 +542,19 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
         for (const Level& level : episode->levels)
             if (!levels.insert(level.path).second) errors.push_back("level " + level.path + " is made twice");
         for (const Item& item : episode->items)
-            if (!items.insert(item.name).second) errors.push_back("item \"" + item.name + "\" has two catalogue rows");
+            if (!items.insert(item.name).second)
+                errors.push_back("item \"" + item.name + "\" has two catalogue rows");
     }
     for (const Episode* episode : episodes) {
         for (const Level& level : episode->levels)
             CheckLevel(level, levels, items, errors);
         for (const Hint& hint : episode->hints) {
             if (!hint.item.empty() && items.count(hint.item) == 0)
-                errors.push_back("hint \"" + hint.name + "\" uses item \"" + hint.item + "\", which no catalogue row has");
+                errors.push_back("hint \"" + hint.name + "\" uses item \"" + hint.item +
+                                 "\", which no catalogue row has");
             if (levels.count(hint.level) == 0)
-                errors.push_back("hint \"" + hint.name + "\" stands in " + hint.level + ", which nothing makes");
+                errors.push_back("hint \"" + hint.name + "\" stands in " + hint.level +
+                                 ", which nothing makes");
         }
     }
     return errors;
@@ -486,16 +566,28 @@ void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episod
     others.items = otherItems;
     for (const std::string& path : out.written())
         if (path.rfind("data/levels/", 0) == 0 && EndsWith(path, ".xml")) others.levels.push_back(path);
-    const std::vector<std::string> errors = CheckEpisodes(episodes, others);
+    std::vector<std::string> errors = CheckEpisodes(episodes, others);
+    Plan plan;
+    for (const Episode* episode : episodes)
+        PlanEpisode(plan, *episode);
+    // Two writers of one file would leave whichever ran last. A level file made twice is told
+    // by the checks already.
+    std::set<std::string> taken(out.written().begin(), out.written().end()), levels;
+    for (const Episode* episode : episodes)
+        for (const Level& level : episode->levels)
+            levels.insert(level.path);
+    for (const PlannedFile& file : plan)
+        if (!taken.insert(file.path).second && levels.count(file.path) == 0)
+            errors.push_back(file.path + " is made twice");
     for (const std::string& error : errors)
         out.Refuse(error);
     if (!errors.empty()) return;
-    for (const Episode* episode : episodes)
-        WriteEpisode(out, *episode);
+    for (const PlannedFile& file : plan)
+        file.write(out, file.path);
 }
 
-const Episode* FindEpisode(int number) {
-    for (const Episode* episode : Episodes())
+const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number) {
+    for (const Episode* episode : episodes)
         if (episode->number == number) return episode;
     return nullptr;
 }
@@ -508,7 +600,8 @@ std::string ItemRows(const std::vector<Item>& items) {
     std::string rows;
     for (const Item& item : items) {
         XmlAttrs attrs = {{"icon_file", ItemIconPath(item.name)}, {"on_mouse_text", Num(item.caption)}};
-        const std::vector<std::string>& parts = item.parts.empty() ? std::vector<std::string>{item.name} : item.parts;
+        const std::vector<std::string>& parts =
+            item.parts.empty() ? std::vector<std::string>{item.name} : item.parts;
         for (size_t i = 0; i < parts.size(); ++i)
             attrs.push_back({"collect_part_" + Num(static_cast<int>(i) + 1), parts[i]});
         rows += Element(item.name, attrs);
@@ -522,7 +615,8 @@ std::string DisabledObjectEntries(const Episode& episode) {
         std::vector<std::string> names;
         for (const Object& o : level.objects)
             if (o.start == Start::DisabledByDefault) names.push_back(o.name);
-        if (!names.empty()) entries += Element("entry", {{"level_xml", level.path}, {"image", Join(names)}}, {}, 2);
+        if (!names.empty())
+            entries += Element("entry", {{"level_xml", level.path}, {"image", Join(names)}}, {}, 2);
     }
     return entries;
 }

@@ -32,8 +32,8 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
 void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episodes,
                    const std::vector<std::string>& otherItems);
 
-// The episode of that number among the described ones; null when it has no content yet.
-const Episode* FindEpisode(int number);
+// The episode of that number among `episodes`; null when it has no content yet.
+const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number);
 
 // The item catalogue's rows of `items` ("data/items_descs.xml"), one element per item.
 std::string ItemRows(const std::vector<Item>& items);

@@ -139,7 +139,7 @@ const TextLine kTexts[] = {
 
 // UTF-16 little-endian with its byte-order mark and CR LF line ends. Every id is noted with where
 // it comes from in `sources`, so that an id used twice is found.
-std::string EncodeTexts(std::vector<episodes::TextSource>& sources) {
+std::string EncodeTexts(const EpisodeList& episodes, std::vector<episodes::TextSource>& sources) {
     std::string out = "\xFF\xFE";
     auto line = [&out, &sources](int id, const std::string& text, const std::string& source) {
         if (id != 0) sources.push_back({id, source});
@@ -159,7 +159,7 @@ std::string EncodeTexts(std::vector<episodes::TextSource>& sources) {
                                                    &MinigamesHudTexts(), &MinigameEp5Texts()})
         for (const MinigameText& text : *texts)
             line(text.id, text.text, "minigames");
-    for (const episodes::Episode* episode : episodes::Episodes())
+    for (const episodes::Episode* episode : episodes)
         for (const episodes::Text& text : episode->texts)
             line(text.id, text.line, "episode " + std::to_string(episode->number));
     return out;
@@ -167,7 +167,7 @@ std::string EncodeTexts(std::vector<episodes::TextSource>& sources) {
 
 } // namespace
 
-std::string GameSettingsXml(bool haveMoreGames) {
+std::string GameSettingsXml(bool haveMoreGames, const EpisodeList& episodes) {
     std::string x = XmlDeclaration();
     x += "<game_settings\n"
          "    ambient_sounds_volume=\"100\"\n"
@@ -192,7 +192,7 @@ std::string GameSettingsXml(bool haveMoreGames) {
          "            image=\"saffron_jar_open amber_bead lit_lamp\" />\n"
          "        <entry level_xml=\"data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml\"\n"
          "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2\" />\n";
-    for (const episodes::Episode* episode : episodes::Episodes())
+    for (const episodes::Episode* episode : episodes)
         x += episodes::DisabledObjectEntries(*episode);
     x += "    </disabled_objects>\n"
          "</game_settings>\n";
@@ -201,17 +201,17 @@ std::string GameSettingsXml(bool haveMoreGames) {
 
 namespace {
 
-std::string ItemDescriptionsXml() {
+std::string ItemDescriptionsXml(const EpisodeList& episodes) {
     std::string rows = episodes::ItemRows(DemoItems());
-    for (const episodes::Episode* episode : episodes::Episodes())
+    for (const episodes::Episode* episode : episodes)
         rows += episodes::ItemRows(episode->items);
     return Root("items", {}, rows);
 }
 
 // The images an episode's load screen preloads, named like the image cache's keys (backslashes,
 // no extension). Only the first episode has pictures of its own in the demo.
-std::string ImageListXml(int episode) {
-    if (const episodes::Episode* described = episodes::FindEpisode(episode))
+std::string ImageListXml(int episode, const EpisodeList& episodes) {
+    if (const episodes::Episode* described = episodes::FindEpisode(episodes, episode))
         return episodes::ImageListXml(*described);
     if (episode != 1) return XmlDeclaration() + "<images_list />\n";
     return XmlDeclaration() + "<images_list\n"
@@ -244,18 +244,18 @@ std::string GameText(int id) {
     return {};
 }
 
-void WriteGameData(ContentWriter& out) {
+void WriteGameData(ContentWriter& out, const EpisodeList& episodes) {
     std::vector<episodes::TextSource> sources;
-    out.Write("data/gametexts.txt", EncodeTexts(sources));
+    out.Write("data/gametexts.txt", EncodeTexts(episodes, sources));
     for (const std::string& clash : episodes::TextIdClashes(sources))
         out.Refuse(clash);
-    out.Write("data/game_settings.xml", GameSettingsXml());
-    out.Write("data/items_descs.xml", ItemDescriptionsXml());
+    out.Write("data/game_settings.xml", GameSettingsXml(false, episodes));
+    out.Write("data/items_descs.xml", ItemDescriptionsXml(episodes));
     // The more-games screen's links, one beside the data per object there, named after it.
     for (const std::string game : {"game_1", "game_2"})
         out.Write(game + ".url", "[InternetShortcut]\r\nURL=https://www.example.com/" + game + "\r\n");
     for (int episode = 1; episode <= 7; ++episode)
-        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode));
+        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode, episodes));
 }
 
 const std::vector<int>& ShellTextIds() {

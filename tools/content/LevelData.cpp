@@ -524,10 +524,10 @@ void WriteDemoHints(ContentWriter& out) {
 }
 
 // An episode with content writes its own hint file; the others stay empty.
-void WriteHints(ContentWriter& out) {
-    if (episodes::FindEpisode(1) == nullptr) WriteDemoHints(out);
+void WriteHints(ContentWriter& out, const EpisodeList& episodes) {
+    if (episodes::FindEpisode(episodes, 1) == nullptr) WriteDemoHints(out);
     for (int episode = 2; episode <= 7; ++episode)
-        if (episodes::FindEpisode(episode) == nullptr)
+        if (episodes::FindEpisode(episodes, episode) == nullptr)
             out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
 }
 
@@ -537,12 +537,12 @@ std::string XmlDeclaration() {
     return "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n";
 }
 
-void WriteLevels(ContentWriter& out) {
+void WriteLevels(ContentWriter& out, const EpisodeList& episodes) {
     WriteShellLevels(out);
     WriteDemoLevels(out);
     WriteAnimations(out);
     WriteParticles(out);
-    WriteHints(out);
+    WriteHints(out, episodes);
 }
 
 const std::vector<std::string>& ShellLevelPaths() {
