@@ -532,7 +532,8 @@ Episode Build() {
             Disabled(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::Chest, "OPEN CHEST", 2)),
             Obj("tent_open", {640, 150, 260, 310}, Look::Tent, "TENT OPEN", 1, Start::DisabledByDefault),
             Prop("amphora", {710, 200, 80, 140}, Look::Amphora, "AMPHORA", 2),
-            Obj("saw", {700, 360, 120, 45}, Look::Saw, "SAW", 2),
+            // Listed on the ground from the start as well; the shut tent covers it till it opens.
+            OnGround(Obj("saw", {700, 360, 120, 45}, Look::Saw, "SAW", 2)),
             // The shut tent hides the amphora and the saw until it is opened.
             Obj("tent_close", {640, 150, 260, 310}, Look::Tent, "TENT", 4),
         };
