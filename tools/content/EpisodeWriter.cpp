@@ -99,7 +99,13 @@ std::string PicturePath(const Episode& episode, const Level& level, const std::s
 }
 
 std::string BackdropPath(const Episode& episode, const Level& level) {
-    return PictureFolder(episode, level) + kBackdropName + ".jpg";
+    // Levels that share a folder (a chain of cut scenes, two searches of one tent) each keep their
+    // own backdrop: only the level named after its folder has the plain name.
+    const std::string folder = Folder(level.path);
+    const std::string folderName = folder.empty() ? std::string() : Stem(folder.substr(0, folder.size() - 1));
+    const std::string stem = Stem(level.path);
+    return PictureFolder(episode, level) + (stem == folderName ? kBackdropName : stem + "_" + kBackdropName) +
+           ".jpg";
 }
 
 // A label for a picture whose description gives none: the name without the episode suffix, in
@@ -502,10 +508,15 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         if (!zone.target.empty() && levels.count(zone.target) == 0)
             errors.push_back(it + where + " leads to " + zone.target +
                              ", which no description or writer makes");
-        for (const Accept& accept : zone.accepts)
-            if (items.count(accept.item) == 0)
+        // A hidden-object scene's zones take objects of the scene dropped on them, not items.
+        const bool takesObjects = level.kind == LevelKind::HiddenObject;
+        for (const Accept& accept : zone.accepts) {
+            if (takesObjects && objects.count(accept.item) == 0)
+                errors.push_back(it + where + " takes object \"" + accept.item + "\", which the level lacks");
+            if (!takesObjects && items.count(accept.item) == 0)
                 errors.push_back(it + where + " takes item \"" + accept.item +
                                  "\", which no catalogue row has");
+        }
         const size_t sounds = static_cast<size_t>(std::count_if(
             zone.accepts.begin(), zone.accepts.end(), [](const Accept& a) { return !a.sound.empty(); }));
         if (sounds > kMaxUseSounds) errors.push_back(it + where + " has more use sounds than a zone reads");

@@ -1,5 +1,7 @@
 #include "tools/content/MinigameContent.h"
 
+#include "tools/content/EpisodeDescription.h"
+
 #include <algorithm>
 
 namespace contentgen {
@@ -116,6 +118,18 @@ std::string MinigameBackgroundPath(const std::string& levelPath) {
     return folder + TitleOf(levelPath) + "_background.xml";
 }
 
+namespace {
+
+// A minigame's next level that an episode's description makes needs no stand-in.
+bool AnEpisodeMakes(const std::string& path) {
+    for (const episodes::Episode* episode : episodes::Episodes())
+        for (const episodes::Level& level : episode->levels)
+            if (level.path == path) return true;
+    return false;
+}
+
+} // namespace
+
 std::string MinigameNextLevelStandIn() {
     return Root("level", {{"level_type", "episode_starter"}, {"level", kMainMenu}});
 }
@@ -138,7 +152,7 @@ void WriteMinigameLevel(ContentWriter& out, const MinigameLevel& level) {
         out.Write(level.path, Root("level", attrs, level.children));
         out.Write(background, ObjectList(level.objects));
     }
-    if (level.nextLevel.empty()) return;
+    if (level.nextLevel.empty() || AnEpisodeMakes(level.nextLevel)) return;
     const std::vector<std::string>& written = out.written();
     if (std::find(written.begin(), written.end(), level.nextLevel) == written.end())
         out.Write(level.nextLevel, MinigameNextLevelStandIn());
