@@ -119,9 +119,10 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
         Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
-        Hidden(Animated(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 4),
-                        kAnimations + "suspension_bridge/ring_cutting.anm", false)),
-        Off(Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
+        Hidden(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
+        // The ring holds the bridge's rope until the wedge splits the rock; then it falls and lies
+        // there to be taken.
+        Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4),
         Hidden(Cells(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5), 4)),
         Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
@@ -292,8 +293,7 @@ void Cave(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
-        Hidden(Animated(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6),
-                        kAnimations + "riverside/use_borning_torch.anm", false)),
+        Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Box, "NICHE", 1),
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
         Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),

@@ -598,7 +598,10 @@ void StoryTexts(TextBook& t) {
 
 // The hints in the order the steps are played.
 std::vector<Hint> Hints() {
-    const std::string sacks = "sack_empty_ep3 sack_leaves_1_ep3 sack_leaves_2_ep3 sack_leaves_3_ep3";
+    // The sack the player holds when the leaves are swept in order: it fills after the first,
+    // third and fifth heap.
+    const char* const sacks[6] = {"sack_empty_ep3",    "sack_leaves_1_ep3", "sack_leaves_1_ep3",
+                                  "sack_leaves_2_ep3", "sack_leaves_2_ep3", "sack_leaves_3_ep3"};
     std::vector<Hint> h = {
         TakeHint("take_stone_1_ep3", kCamp, "stone_1"),
         MoveHint("to_ho_ax_ep3", kCamp, "to_camp_ho_ax"),
@@ -610,7 +613,7 @@ std::vector<Hint> Hints() {
     };
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
-        h.push_back(UseHint("use_sax_on_leaves_" + n + "_ep3", kSteps, sacks, "to_leaves_" + n + "_ep3"));
+        h.push_back(UseHint("use_sax_on_leaves_" + n + "_ep3", kSteps, sacks[i], "to_leaves_" + n + "_ep3"));
     }
     const std::vector<Hint> temple = {
         UseHint("use_branch_on_web_ep3", kBeforeFountain, "branch_ep3", "to_use_branch_ep3"),
