@@ -343,9 +343,10 @@ void Cave(Episode& e, TextBook& t) {
         Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, t("The fire"), t("A fire to light something from.")),
         Way("to_increase_dialog", {340, 110, 120, 100}, kCaveCloseUp, "magnifier", t("A niche in the rock")),
     };
+    const int stoneMouse = t("A round stone");
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
-        zones.push_back(OnObject(Click("stone_" + n + "_ep2", stones[i], t("A round stone")), "stone_" + n));
+        zones.push_back(OnObject(Click("stone_" + n + "_ep2", stones[i], stoneMouse), "stone_" + n));
     }
     const std::vector<Zone> overTable = {
         Click("to_inaccessible_table", table, tableMouse, t("The table is far too high to reach."), "eye"),
