@@ -1,5 +1,5 @@
-// Writes the demo content tree: `kaldoran_contentgen <folder>` (the repository's content/ by
-// default when run from the repository root).
+// Writes the game's data tree: `kaldoran_contentgen <folder>` (the build runs it into
+// <build>/content).
 #include "tools/content/ContentTree.h"
 
 #include <cstdio>

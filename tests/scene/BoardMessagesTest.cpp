@@ -11,6 +11,7 @@
 #include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -492,7 +493,7 @@ TEST_F(MessagesDrawTest, TheDimmerIsDrawnUntranslated) {
 
 TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
     const std::filesystem::path fonts =
-        std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content" / "fonts";
+        std::filesystem::path(testsupport::ContentRoot()) / "fonts";
     std::filesystem::create_directories(dir.file("fonts"));
     std::vector<std::unique_ptr<Ember::ImageFont>> loaded;
     for (const char* name : {"upHelpFont", "cutScenesFont", "foundItemsFont", "simplefont"}) {

@@ -22,6 +22,7 @@
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -157,12 +158,10 @@ protected:
     }
     // The player has seen the tutorial already.
     void TutorialSeen() { profile.SetFlag("tutorial_was_shown", "yes"); }
-    // The game's content tree, which sits beside the tests' folder, with plain pictures for the
-    // courtyard's objects; the tutorial already seen.
+    // The game's generated content tree, with plain pictures for the courtyard's objects; the
+    // tutorial already seen.
     void UseDemoCourtyard() {
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
+        kit::SetDataRoot(testsupport::ContentRoot());
         TutorialSeen();
         for (const char* name : {"key", "amphora_shard_2", "well"})
             host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);

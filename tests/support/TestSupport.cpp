@@ -14,6 +14,10 @@
 
 namespace testsupport {
 
+std::string ContentRoot() {
+    return KALDORAN_CONTENT_ROOT;
+}
+
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "kaldoran-test-XXXXXX").string();
     char* made = ::mkdtemp(tmpl.data());
