@@ -147,23 +147,25 @@ inline std::string InnerPath(int episode, const std::string& folder, const std::
     return "data/levels/ep_" + std::to_string(episode) + "/" + folder + "/" + name + "/" + name + ".xml";
 }
 
-inline Level Walking(std::string path, Backdrop backdrop, int title, std::string music = {}) {
+// What every level has: its file, its kind, its backdrop and its title.
+inline Level Basic(std::string path, LevelKind kind, Backdrop backdrop, int title = 0) {
     Level l;
     l.path = std::move(path);
-    l.kind = LevelKind::Walking;
+    l.kind = kind;
     l.backdrop = backdrop;
     l.title = title;
+    return l;
+}
+
+inline Level Walking(std::string path, Backdrop backdrop, int title, std::string music = {}) {
+    Level l = Basic(std::move(path), LevelKind::Walking, backdrop, title);
     l.music = std::move(music);
     return l;
 }
 
 // A close-up, 600 x 460, whose window may be dragged inside the given rectangle.
 inline Level CloseUp(std::string path, Backdrop backdrop, int title) {
-    Level l;
-    l.path = std::move(path);
-    l.kind = LevelKind::CloseUp;
-    l.backdrop = backdrop;
-    l.title = title;
+    Level l = Basic(std::move(path), LevelKind::CloseUp, backdrop, title);
     l.moveRect = {80, 80, 440, 300};
     return l;
 }
@@ -171,11 +173,7 @@ inline Level CloseUp(std::string path, Backdrop backdrop, int title) {
 // A hidden-object scene that gives one item and goes on to `next`.
 inline Level HiddenObjects(std::string path, Backdrop backdrop, int title, std::string foundItem,
                            int foundItemText, std::string next) {
-    Level l;
-    l.path = std::move(path);
-    l.kind = LevelKind::HiddenObject;
-    l.backdrop = backdrop;
-    l.title = title;
+    Level l = Basic(std::move(path), LevelKind::HiddenObject, backdrop, title);
     l.foundItem = std::move(foundItem);
     l.foundItemText = foundItemText;
     l.next = std::move(next);
@@ -183,10 +181,7 @@ inline Level HiddenObjects(std::string path, Backdrop backdrop, int title, std::
 }
 
 inline Level CutScene(std::string path, Backdrop backdrop, std::string next) {
-    Level l;
-    l.path = std::move(path);
-    l.kind = LevelKind::CutScene;
-    l.backdrop = backdrop;
+    Level l = Basic(std::move(path), LevelKind::CutScene, backdrop);
     l.next = std::move(next);
     return l;
 }
