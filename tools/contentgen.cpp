@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     std::string error;
     bool ok = contentgen::GenerateContentTree(root, &written, &error);
     std::printf("kaldoran_contentgen: %zu files written to %s\n", written.size(), root.c_str());
-    if (!ok) std::fprintf(stderr, "kaldoran_contentgen: could not write %s\n", error.c_str());
+    if (!ok) std::fprintf(stderr, "kaldoran_contentgen: failed: %s\n", error.c_str());
     return ok ? 0 : 1;
 }
