@@ -391,7 +391,7 @@ const std::vector<StoryKey>& Episode2Keys() {
         {K::Object, "coconut", {}, S::Shown},
         {K::Object, "coconut_completed", {}, S::DisabledByDefault},
         {K::Object, "connecting_ring", ep2::entrance_to_cave, S::DisabledByDefault},
-        {K::Object, "connecting_ring", ep2::suspension_bridge, S::DisabledByDefault},
+        {K::Object, "connecting_ring", ep2::suspension_bridge, S::Shown},
         {K::Object, "crow_fly", ep2::entrance_to_cave, S::HiddenAtStart},
         {K::Object, "crow_stay", ep2::entrance_to_cave, S::Shown},
         {K::Object, "cup", {}, S::Shown},

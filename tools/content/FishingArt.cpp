@@ -27,6 +27,20 @@ constexpr int kFloatW = 40, kFloatH = 64, kFloatCells = 6;
 constexpr int kFishW = 100, kFishH = 44;
 const int kFishX[3] = {60, 180, 300};
 constexpr int kFishY = 640;
+// The riverside's firewood shows on the bank behind the rod too: the six sticks lie about until
+// they are taken at the riverside, then lie laid in the fireplace, which burns once it is lit.
+struct BankThing {
+    const char* name;
+    int x, y, w, h;
+};
+const BankThing kWoods[6] = {{"woods_1", 640, 600, 80, 36}, {"woods_2", 930, 560, 80, 36},
+                             {"woods_3", 700, 690, 80, 36}, {"woods_4", 940, 650, 70, 36},
+                             {"woods_5", 420, 700, 80, 36}, {"woods_6", 620, 560, 70, 36}};
+const BankThing kLaidWoods[6] = {
+    {"woods_1_on_right_place", 790, 660, 50, 28}, {"woods_2_on_right_place", 835, 662, 50, 28},
+    {"woods_3_on_right_place", 880, 660, 50, 28}, {"woods_4_on_right_place", 810, 640, 50, 28},
+    {"woods_5_on_right_place", 855, 642, 50, 28}, {"woods_6_on_right_place", 832, 622, 50, 28}};
+const BankThing kFireplaceFire = {"fireplace_fire", 800, 570, 120, 110};
 
 Canvas RiverBank() {
     Canvas c(1024, 768, 0);
@@ -83,6 +97,28 @@ Canvas FloatCells() {
         c.FillRect(x - 18, kWater, 36, 3, Argb(200, 200, 230, 250));
         if (i > 0) c.StrokeCircle(x, kWater + 4, 6.0 + i * 2, 1.5, Argb(160, 220, 240, 255));
     }
+    return c;
+}
+
+// A stick of firewood: bark with a pale cut end.
+Canvas Stick(int w, int h) {
+    Canvas c(w, h, kClear);
+    c.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 2, kInk);
+    c.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 3, h / 2.0 - 4, Rgb(120, 80, 45));
+    c.FillEllipse(w - h / 3.0 - 2, h / 2.0, h / 3.0, h / 2.0 - 5, Rgb(220, 190, 140));
+    GlyphRenderer face(SansBoldFont(), 10);
+    face.DrawTextCentered(c, w / 2.0 - 4, h / 2.0 + 4, "WOOD", Rgb(250, 240, 220));
+    return c;
+}
+
+// Flames over glowing embers.
+Canvas Flames(int w, int h) {
+    Canvas c(w, h, kClear);
+    c.FillEllipse(w / 2.0, h - 14, w / 2.0 - 4, 12, Rgb(200, 60, 20));
+    c.FillPolygon({{8, h - 14.0}, {w / 2.0, 4}, {w - 8.0, h - 14.0}}, Rgb(240, 120, 20));
+    c.FillPolygon({{w / 4.0, h - 14.0}, {w / 2.0, h / 3.0}, {w * 0.75, h - 14.0}}, Rgb(255, 210, 60));
+    GlyphRenderer face(SansBoldFont(), 12);
+    face.DrawTextCentered(c, w / 2.0, h - 22, "FIRE", kInk);
     return c;
 }
 
@@ -186,6 +222,11 @@ std::vector<Object> FishingObjects() {
     for (int i = 0; i < 3; ++i)
         objects.push_back(
             {images + "raw_fish_" + std::to_string(i + 1) + "_ep2.png", kFishX[i], kFishY, 7, {kStill}});
+    for (const BankThing& wood : kWoods)
+        objects.push_back({images + wood.name + ".png", wood.x, wood.y, 3, {kStill}});
+    for (const BankThing& wood : kLaidWoods)
+        objects.push_back({images + wood.name + ".png", wood.x, wood.y, 3, {kStill}});
+    objects.push_back({images + kFireplaceFire.name + ".png", kFireplaceFire.x, kFireplaceFire.y, 4, {kStill}});
     return objects;
 }
 
@@ -198,6 +239,10 @@ void WriteFishing(ContentWriter& out) {
     out.Write(images + "float.xml", XmlDeclaration() + "<image rows=\"6\" cols=\"1\" frame_delay=\"0.08\" />\n");
     for (int i = 0; i < 3; ++i)
         out.WritePng(images + "raw_fish_" + std::to_string(i + 1) + "_ep2.png", Fish(i + 1));
+    for (const BankThing* wood : {&kWoods[0], &kLaidWoods[0]})
+        for (int i = 0; i < 6; ++i)
+            out.WritePng(images + wood[i].name + ".png", Stick(wood[i].w, wood[i].h));
+    out.WritePng(images + kFireplaceFire.name + ".png", Flames(kFireplaceFire.w, kFireplaceFire.h));
     const std::string animations = kRodAnimations;
     out.Write(animations + "fishing_rod_drop.anm",
               RodAnimation({{0, -200}, {0, -150}, {0, -60}, {0, 20}, {0.1, 10}, {0, 0}}, 12));

@@ -195,7 +195,9 @@ std::string GameSettingsXml(bool haveMoreGames, const EpisodeList& episodes) {
          "        <entry level_xml=\"data/levels/demo/storeroom/storeroom.xml\"\n"
          "            image=\"saffron_jar_open amber_bead lit_lamp\" />\n"
          "        <entry level_xml=\"data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml\"\n"
-         "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2\" />\n";
+         "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2 woods_1_on_right_place "
+         "woods_2_on_right_place woods_3_on_right_place woods_4_on_right_place woods_5_on_right_place "
+         "woods_6_on_right_place fireplace_fire\" />\n";
     for (const episodes::Episode* episode : episodes)
         x += episodes::DisabledObjectEntries(*episode);
     x += "    </disabled_objects>\n"

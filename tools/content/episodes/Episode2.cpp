@@ -1,0 +1,740 @@
+// Episode 2, the cyclops: the shipwreck and its thicket, the suspension bridge mended with an oar, a
+// rope and seven steps, the stone door of the cave opened with the knocker and the lever, the five
+// stones under the cyclops' table, a fish caught, baked and spiced at the riverside, the cyclops fed
+// and made drunk, and his key. Every name below is the name the story's rows use.
+#include "tools/content/episodes/DescriptionHelpers.h"
+
+#include <tuple>
+
+namespace contentgen::episodes {
+
+namespace {
+
+using namespace describe;
+
+constexpr int kEpisode = 2;
+
+std::string L(const std::string& folder) {
+    return LevelPath(kEpisode, folder);
+}
+
+const std::string kShipwreck = L("shipwreck");
+const std::string kBridge = L("suspension_bridge");
+const std::string kEntrance = L("entrance_to_cave");
+const std::string kRiverside = L("riverside");
+const std::string kCave = L("cyclops_cave");
+const std::string kShipwreckCloseUp = InnerPath(kEpisode, "shipwreck", "increase_dialog");
+const std::string kBushCloseUp = InnerPath(kEpisode, "entrance_to_cave", "bush_increase_dialog");
+const std::string kRiversideCloseUp = InnerPath(kEpisode, "riverside", "increase_dialog");
+const std::string kCaveCloseUp = InnerPath(kEpisode, "cyclops_cave", "increase_dialog");
+const std::string kMacheteScene = "data/levels/ep_2/shipwreck_hos/shipwreck_hos.xml";
+const std::string kWineScene = "data/levels/ep_2/shipwreck_hos/shipwreck_hos_rump_wine.xml";
+const std::string kFoodScene = "data/levels/ep_2/cyclops_table/cyclops_table.xml";
+const std::string kKeyScene = "data/levels/ep_2/cyclops_table/cyclops_table_key.xml";
+const std::string kFirstTalk = L("dialog_with_cyclop");
+const std::string kTalkAfterFish = L("dialog_with_cyclop_after_fish");
+const std::string kDrunkTalk = L("dialog_with_drunk_cyclop");
+const std::string kEndScene = L("end_cut_scene");
+const std::string kRepairBridge = L("repair_bridge");
+const std::string kFishing = L("fishing_mini_game");
+const std::string kFlute = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
+const std::string kNextEpisode = "data/levels/ep_3/start_cut_scene/start_cut_scene.xml";
+const std::string kMusic = "music/demo_stroll.ogg";
+const std::string kAnimations = "data/animations/ep_2/";
+const std::string kSounds = "sounds/ep_2/";
+
+const Backdrop kBeach = {Scenery::Shore, {0xFF7FA8CC, 0xFFC8B07A, 0xFF5A7A3A}};
+const Backdrop kGorge = {Scenery::Forest, {0xFF8FB4D0, 0xFF5E6B3A, 0xFF8A6A40}};
+const Backdrop kCliff = {Scenery::Cave, {0xFF9AB0C0, 0xFF6A6A5E, 0xFF4E6A36}};
+const Backdrop kRiver = {Scenery::Shore, {0xFF86B8D8, 0xFF6E8A48, 0xFF3E78A8}};
+const Backdrop kCaveInside = {Scenery::Cave, {0xFF3A3028, 0xFF5A4A3A, 0xFFC07830}};
+const Backdrop kWreckInside = {Scenery::ShipInside, {0xFF4A3A2A, 0xFF6A5238, 0xFFB08850}};
+const Backdrop kTable = {Scenery::Room, {0xFF4A3A2E, 0xFF6E5A40, 0xFFD0A060}};
+const Backdrop kTalk = {Scenery::Cave, {0xFF2E2620, 0xFF4E4034, 0xFFE0A040}};
+const Backdrop kSea = {Scenery::Sea, {0xFF6A9CC8, 0xFF2E5A88, 0xFFE8D8A0}};
+
+// The five parts of the standing cyclops, as his cave and the talks show him.
+std::vector<Object> StandingCyclops(bool offAtStart, const std::string& legsAnimation = {}) {
+    std::vector<Object> parts = {
+        Thing("polyphem_body_without_hands", {600, 190, 220, 260}, Look::Person, "CYCLOPS", 3),
+        Thing("polyphem_head_open_mouth", {640, 80, 140, 130}, Look::Head, "CYCLOPS", 4),
+        Thing("polyphem_hand", {820, 240, 90, 130}, Look::Hand, "HAND", 4),
+        Thing("polyphem_left_hand", {520, 240, 90, 130}, Look::Hand, "HAND", 4),
+        Thing("polyphem_legs", {620, 440, 190, 170}, Look::Person, "LEGS", 3),
+    };
+    for (Object& part : parts)
+        if (offAtStart) part = Off(part);
+    if (!legsAnimation.empty()) parts[4] = Animated(parts[4], legsAnimation, false);
+    return parts;
+}
+
+void Shipwreck(Episode& e, TextBook& t) {
+    Level l = Walking(kShipwreck, kBeach, t("The shipwreck"), kMusic);
+    l.sounds = {{"waves", kSounds + "shipwreck/waves", true, true}};
+    l.objects = {
+        Still(Thing("wreck", {560, 150, 420, 300}, Look::Boat, "WRECK", 1)),
+        Thing("wreck_hatch", {610, 300, 110, 80}, Look::Door, "HATCH", 2),
+        Thing("sea_chest", {790, 390, 120, 90}, Look::Chest, "CHEST", 2),
+        Thing("stern_cabin", {870, 190, 120, 120}, Look::Door, "CABIN", 2),
+        Thing("thicket_1", {10, 140, 180, 340}, Look::Plant, "THICKET", 3),
+        Thing("thicket_2", {150, 200, 160, 290}, Look::Plant, "THICKET", 3),
+        Hidden(Cells(Thing("use_sword", {110, 230, 140, 140}, Look::Sword, "MACHETE", 5), 4)),
+        Ground(Thing("oar", {420, 560, 200, 50}, Look::Wood, "OAR")),
+        Ground(Thing("coil_of_rope", {700, 520, 100, 80}, Look::Rope, "ROPE")),
+        // The steps lie about from the start; the rope makes them worth taking.
+        Thing("bridge_step_1", {350, 480, 90, 34}, Look::Wood, "STEP"),
+        Thing("bridge_step_2", {470, 620, 90, 34}, Look::Wood, "STEP"),
+        Thing("bridge_step_3", {830, 610, 90, 34}, Look::Wood, "STEP"),
+        Thing("bridge_step_4", {250, 590, 90, 34}, Look::Wood, "STEP"),
+    };
+    const int wayMouse = t("To the gorge");
+    l.zones = {
+        Closed(Way("to_suspension_bridge", {0, 130, 300, 380}, kBridge, "move_left", wayMouse)),
+        Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, t("Thorny thicket"),
+                     t("The thorns are too thick to push through by hand."), kSounds + "shipwreck/cut_thicket")),
+        Click("to_enable_shipwreck_hos", {610, 300, 110, 80}, t("A loose hatch"), 0),
+        Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
+        Closed(Way("to_shipwreck_rump_wine", {870, 190, 120, 120}, kWineScene, "magnifier",
+                   t("The captain's cabin"))),
+        Way("to_increase_dialog", {790, 390, 120, 90}, kShipwreckCloseUp, "magnifier", t("A sea chest")),
+    };
+    e.levels.push_back(l);
+
+    Level c = CloseUp(kShipwreckCloseUp, kWreckInside, t("The sea chest"));
+    c.objects = {
+        Ground(Thing("salt_ep2", {150, 190, 90, 110}, Look::Jar, "SALT")),
+        Ground(Thing("fishhook_ep2", {350, 220, 90, 90}, Look::Tool, "HOOK")),
+    };
+    e.levels.push_back(c);
+}
+
+void Bridge(Episode& e, TextBook& t) {
+    Level l = Walking(kBridge, kGorge, t("The suspension bridge"), kMusic);
+    l.sounds = {{"wind", kSounds + "suspension_bridge/wind", true, true}};
+    l.objects = {
+        Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
+        Off(Thing("bridge_2", {330, 250, 420, 170}, Look::Plain, "BRIDGE", 1)),
+        Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
+        Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
+        Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
+        Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
+        Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
+        Hidden(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
+        // The ring holds the bridge's rope until the wedge splits the rock; then it falls and lies
+        // there to be taken.
+        Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4),
+        Hidden(Cells(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5), 4)),
+        Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
+        Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
+        Thing("bridge_step_6", {610, 600, 90, 34}, Look::Wood, "STEP"),
+        Thing("bridge_step_7", {840, 550, 90, 34}, Look::Wood, "STEP"),
+        Ground(Thing("garlic_part1_ep2", {70, 560, 70, 60}, Look::Plant, "GARLIC")),
+    };
+    const int bridgeMouse = t("The broken bridge");
+    const int bridgeHelp = t("The bridge hangs broken over the gorge. It needs mending before I can cross.");
+    const int supportMouse = t("A hole for a support");
+    l.zones = {
+        Way("to_shipwreck", {0, 560, 160, 100}, kShipwreck, "move_down", t("To the shipwreck")),
+        Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
+              t("Something long and strong would hold the bridge here."), kSounds + "suspension_bridge/use_oar"),
+        Closed(Takes("broken_bridge_with_oar", {340, 250, 400, 170}, {"coil_of_rope"}, bridgeMouse,
+                     t("The ropes of the bridge are torn. I need a new rope."), kSounds + "suspension_bridge/use_rope")),
+        Closed(Takes("broken_bridge_without_steps", {340, 250, 400, 170}, {"bridge_steps"}, bridgeMouse,
+                     t("The ropes hold, but the steps are missing. Seven of them."))),
+        Click("broken_bridge", {340, 250, 400, 170}, bridgeMouse, bridgeHelp, "eye"),
+        Closed(Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up", t("Across the bridge"))),
+        Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, t("A crack in the rock"),
+              t("Something driven into this crack could split the rock."), kSounds + "suspension_bridge/use_wedge"),
+        Closed(Takes("to_use_pitcher_with_water", {190, 420, 110, 80}, {"pitcher_with_water"},
+                     t("The wedge in the crack"), t("Dry wood swells when it is wet."),
+                     kSounds + "suspension_bridge/pour_water")),
+    };
+    e.levels.push_back(l);
+}
+
+void Entrance(Episode& e, TextBook& t) {
+    Level l = Walking(kEntrance, kCliff, t("The entrance to the cave"), kMusic);
+    l.sounds = {{"crow", kSounds + "entrance_to_cave/crow2", false, false, 12, 25}};
+    l.objects = {
+        Thing("stone_close", {400, 170, 260, 340}, Look::Rock, "STONE DOOR", 1),
+        Hidden(Animated(Thing("stone_open", {400, 170, 260, 340}, Look::Rock, "OPENING", 1),
+                        kAnimations + "entrance_to_cave/stone_open.anm")),
+        Off(Thing("stone_opened", {400, 170, 260, 340}, Look::Door, "OPEN", 1)),
+        Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::Ring, "RING", 3)),
+        Off(Thing("knocker_hammer", {510, 290, 60, 90}, Look::Hammer, "KNOCKER", 4)),
+        Still(Thing("knocker_hammer_on_grass", {150, 580, 90, 60}, Look::Hammer, "KNOCKER", 2)),
+        Hidden(Cells(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5), 4)),
+        Thing("bush", {60, 390, 220, 180}, Look::Plant, "BUSH", 2),
+        Cells(Thing("crow_stay", {760, 110, 90, 80}, Look::Animal, "CROW", 4), 4),
+        Hidden(Cells(Thing("crow_fly", {700, 50, 130, 90}, Look::Animal, "CROW", 4), 4)),
+        Hidden(Cells(Thing("crow_come", {700, 50, 130, 90}, Look::Animal, "CROW", 4), 4)),
+        Ground(Thing("garlic_part2_ep2", {860, 560, 70, 60}, Look::Plant, "GARLIC")),
+    };
+    const int doorMouse = t("The stone door");
+    l.zones = {
+        Way("suspension_bridge", {300, 610, 320, 60}, kBridge, "move_down", t("Back to the bridge")),
+        Way("to_riverside", {880, 250, 144, 340}, kRiverside, "move_right", t("To the riverside")),
+        Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
+        Click("to_bird", {760, 110, 90, 80}, t("A crow")),
+        Takes("to_use_connecting_ring", {495, 240, 80, 80}, {"connecting_ring"}, t("An empty hook"),
+              t("A ring could hang on this hook."), kSounds + "entrance_to_cave/use_ring"),
+        Closed(Takes("to_use_knocker_hammer", {495, 240, 80, 150}, {"knocker_hammer"}, t("The ring"),
+                     t("A knocker belongs on the ring."), kSounds + "entrance_to_cave/use_knocker")),
+        Closed(Click("to_reconstructed_knocker_hammer", {495, 240, 90, 160}, t("The knocker"))),
+        Closed(Takes("to_use_lever", {290, 310, 140, 170}, {"lever"}, t("A gap under the stone"),
+                     t("A lever in this gap could roll the stone aside."), kSounds + "entrance_to_cave/use_lever")),
+        Closed(Way("to_cyclops_cave", {420, 190, 220, 300}, kCave, "move_up", t("Into the cave"))),
+        Click("door_stone_help_text", {400, 170, 260, 340}, doorMouse,
+              t("A great stone closes the cave. Someone lives inside."), "eye"),
+    };
+    e.levels.push_back(l);
+
+    Level c = CloseUp(kBushCloseUp, kGorge, t("In the bush"));
+    c.objects = {
+        Ground(Thing("wedge", {130, 220, 110, 70}, Look::Wood, "WEDGE")),
+        Ground(Thing("knocker_hammer", {330, 190, 110, 120}, Look::Hammer, "KNOCKER")),
+    };
+    e.levels.push_back(c);
+}
+
+void Riverside(Episode& e, TextBook& t) {
+    Level l = Walking(kRiverside, kRiver, t("The riverside"), kMusic);
+    l.sounds = {{"river", kSounds + "riverside/river", true, true}};
+    std::vector<Object> objects = {
+        Still(Thing("river", {0, 330, 1024, 150}, Look::Water, "RIVER", 0)),
+        Cells(Thing("fish_jump_from_water_1", {200, 320, 80, 80}, Look::Fish, "FISH", 1), 6),
+        Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 6),
+        Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
+        Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::Wood, "OSIER", 2)),
+        Off(Thing("fishing_rod_ep2", {640, 460, 220, 50}, Look::Tool, "ROD", 3)),
+        Hidden(Cells(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5), 4)),
+        Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),
+        Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
+        Hidden(Cells(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "TORCH", 6), 4)),
+        Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "FISH", 5)),
+        // Only its picture is used: the fish on the fire starts raw.
+        Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
+        Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::Fish, "BAKED FISH", 3)),
+        Ground(Thing("pitcher_with_water", {120, 240, 70, 90}, Look::Jar, "PITCHER")),
+        Ground(Thing("lever", {900, 200, 110, 40}, Look::Tool, "LEVER")),
+        Ground(Thing("basil_part1_ep2", {470, 240, 60, 50}, Look::Plant, "BASIL")),
+    };
+    const Box woods[6] = {{60, 560, 80, 40}, {180, 600, 80, 40}, {880, 560, 80, 40},
+                          {930, 480, 80, 40}, {560, 620, 80, 36}, {30, 470, 80, 40}};
+    const Box laid[6] = {{310, 540, 50, 30}, {360, 545, 50, 30}, {410, 540, 50, 30},
+                         {330, 520, 50, 30}, {385, 520, 50, 30}, {355, 500, 50, 30}};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        objects.push_back(Ground(Thing("woods_" + n, woods[i], Look::Wood, "WOOD")));
+        objects.push_back(Off(Thing("woods_" + n + "_on_right_place", laid[i], Look::Wood, "WOOD", 3)));
+    }
+    // The fishing minigame lays the catch here.
+    const Box fish[3] = {{600, 560, 80, 40}, {690, 590, 80, 40}, {780, 560, 80, 40}};
+    for (int i = 0; i < 3; ++i)
+        objects.push_back(
+            Off(Thing("raw_fish_" + std::to_string(i + 1) + "_ep2", fish[i], Look::Fish, "RAW FISH", 3)));
+    l.objects = objects;
+    const int fireMouse = t("The fireplace");
+    l.zones = {
+        Way("to_entrance_to_cave", {0, 110, 110, 210}, kEntrance, "move_left", t("To the cave")),
+        Closed(Takes("to_use_machete_on_osier", {700, 110, 160, 270}, {"machete"}, t("An osier"),
+                     t("A long supple rod grows here."), kSounds + "riverside/cut_osier")),
+        Closed(Takes("to_use_fishhook", {640, 450, 220, 70}, {"fishhook_ep2"}, t("The osier rod"),
+                     t("With a hook and a line this would make a fishing rod."))),
+        Closed(Takes("to_use_fishing_rod", {240, 330, 320, 140}, {"fishing_rod_ep2"}, t("Fish in the river"),
+                     t("I could catch fish here with a rod."))),
+        Takes("campfire_riverside", {300, 470, 170, 130}, {"firewood_ep2"}, fireMouse,
+              t("A good place for a fire. I need firewood."), kSounds + "riverside/put_wood"),
+        Closed(Takes("campfire_riverside_need_fire", {300, 470, 170, 130}, {"burning_torch_ep2"}, fireMouse,
+                     t("The wood is laid. Now it needs a flame."))),
+        Closed(Takes("to_use_raw_fish", {300, 470, 170, 130}, {"raw_fish_ep2"}, fireMouse,
+                     t("The fire burns well. Something could cook on it."))),
+        Closed(Click("to_fish_on_fire", {300, 440, 170, 160}, t("The fish on the fire"))),
+        Closed(Way("to_fish_increase", {480, 510, 140, 90}, kRiversideCloseUp, "magnifier", t("The baked fish"))),
+        Click("to_river_text", {0, 330, 1024, 150}, t("The river"),
+              t("Fish jump in the river. A cyclops would like a fish, I am sure."), "eye"),
+    };
+    e.levels.push_back(l);
+
+    Level c = CloseUp(kRiversideCloseUp, kRiver, t("The fish"));
+    c.objects = {
+        Thing("baked_fish_no_spice", {170, 150, 260, 130}, Look::Fish, "FISH", 2),
+        Off(Thing("baked_fish_ep2", {170, 150, 260, 130}, Look::Fish, "SPICED FISH", 3)),
+        Off(Thing("salt", {200, 140, 80, 60}, Look::Sparks, "SALT", 4)),
+        Off(Thing("pepper", {300, 140, 80, 60}, Look::Sparks, "PEPPER", 4)),
+        Off(Thing("garlic", {210, 220, 80, 50}, Look::Plant, "GARLIC", 4)),
+        Off(Thing("parsley", {310, 220, 80, 50}, Look::Plant, "BASIL", 4)),
+        Thing("salt_icon", {40, 340, 100, 80}, Look::Jar, "SALT", 2),
+        Thing("pepper_icon", {180, 340, 100, 80}, Look::Jar, "PEPPER", 2),
+        Thing("garlic_icon", {320, 340, 100, 80}, Look::Plant, "GARLIC", 2),
+        Thing("basil_icon", {460, 340, 100, 80}, Look::Plant, "BASIL", 2),
+    };
+    const int spiceHelp = t("Only a spice belongs on the fish.");
+    const auto spices = {"salt_ep2", "pepper_ep2", "garlic_ep2", "basil_ep2"};
+    auto spiceZone = [&](const char* name, Box box, int mouse) {
+        Zone z = Takes(name, box, {}, mouse, spiceHelp, kSounds + "riverside/spice");
+        for (const char* spice : spices)
+            z.accepts.push_back({spice, kSounds + "riverside/spice", 0});
+        return z;
+    };
+    c.zones = {
+        spiceZone("to_use_salt_ep2", {40, 340, 100, 80}, t("Salt goes here")),
+        spiceZone("to_use_pepper_ep2", {180, 340, 100, 80}, t("Pepper goes here")),
+        spiceZone("to_use_garlic_ep2", {320, 340, 100, 80}, t("Garlic goes here")),
+        spiceZone("to_use_basil_ep2", {460, 340, 100, 80}, t("Basil goes here")),
+        spiceZone("to_use_flavoring", {170, 150, 260, 130}, t("The fish needs seasoning")),
+    };
+    e.levels.push_back(c);
+}
+
+void Cave(Episode& e, TextBook& t) {
+    Level l = Walking(kCave, kCaveInside, t("The cyclops' cave"), kMusic);
+    l.sounds = {{"drip", kSounds + "cyclops_cave/drip", false, false, 4, 9}};
+    std::vector<Object> objects = {
+        Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
+        Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
+        Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6)),
+        Thing("niche", {340, 110, 120, 100}, Look::Box, "NICHE", 1),
+        Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
+        Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),
+        Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
+        Ground(Thing("jeroboam", {30, 530, 70, 110}, Look::Amphora, "JEROBOAM")),
+        Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
+        Off(Thing("pers_1", {120, 290, 80, 180}, Look::Person, "SAILOR", 3)),
+        Off(Thing("pers_2", {210, 300, 80, 180}, Look::Person, "SAILOR", 3)),
+        Off(Thing("pers_3", {300, 290, 80, 180}, Look::Person, "SAILOR", 3)),
+    };
+    for (const Object& part : StandingCyclops(true))
+        objects.push_back(part);
+    // The flute puts the cyclops to sleep on the floor.
+    for (const auto& [name, box, look, label] :
+         std::vector<std::tuple<const char*, Box, Look, const char*>>{
+             {"polyphem_sleeping_body", {560, 470, 300, 110}, Look::Person, "SLEEPING"},
+             {"polyphem_sleeping_head", {460, 460, 120, 100}, Look::Head, "CYCLOPS"},
+             {"polyphem_sleeping_left_hand", {600, 420, 100, 60}, Look::Hand, "HAND"},
+             {"polyphem_sleeping_legs", {850, 480, 160, 100}, Look::Person, "LEGS"},
+             {"polyphem_sleeping_right_hand", {700, 580, 100, 60}, Look::Hand, "HAND"}})
+        objects.push_back(Off(Thing(name, box, look, label, 3)));
+    const Box stones[5] = {{80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60},
+                           {50, 440, 80, 60}, {540, 600, 80, 56}};
+    const Box places[5] = {{700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60},
+                           {900, 390, 80, 60}, {920, 320, 80, 60}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        objects.push_back(Thing("stone_" + n, stones[i], Look::Rock, "STONE", 2));
+        objects.push_back(Off(Thing("stone_" + n + "_on_right_place", places[i], Look::Rock, "STONE", 2)));
+    }
+    l.objects = objects;
+
+    const int gridMouse = t("The grid");
+    const int tableMouse = t("The cyclops' table");
+    const int cyclopsMouse = t("The cyclops");
+    const Box grid = {10, 110, 110, 400};
+    const Box table = {600, 140, 320, 140};
+    // The cyclops stands before his table: while he is awake his zones lie over it.
+    const Box cyclops = {560, 80, 380, 520};
+    std::vector<Zone> zones = {
+        Way("to_entrance_to_cave", {360, 620, 300, 50}, kEntrance, "move_down", t("Out of the cave")),
+        Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."), "eye"),
+        Closed(Takes("to_use_key_fake", grid, {"cyclops_key"}, gridMouse,
+                     t("Not while the cyclops is awake. He would hear the lock."))),
+        Takes("to_use_key", grid, {"cyclops_key"}, gridMouse, t("The grid is locked."),
+              kSounds + "cyclops_cave/unlock"),
+        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, t("The fire"), t("A fire to light something from.")),
+        Way("to_increase_dialog", {340, 110, 120, 100}, kCaveCloseUp, "magnifier", t("A niche in the rock")),
+    };
+    const int stoneMouse = t("A round stone");
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        zones.push_back(OnObject(Click("stone_" + n + "_ep2", stones[i], stoneMouse), "stone_" + n));
+    }
+    const std::vector<Zone> overTable = {
+        Click("to_inaccessible_table", table, tableMouse, t("The table is far too high to reach."), "eye"),
+        Closed(Click("to_inaccessible_table_have_stone", table, tableMouse,
+                     t("A few more stones and I can climb up."), "eye")),
+        Closed(Way("to_table_food_stocks", table, kFoodScene, "magnifier", tableMouse)),
+        Closed(Takes("to_use_fish_on_cyclop", cyclops, {"baked_fish_ep2"}, cyclopsMouse,
+                     t("The cyclops is hungry. He wants a fish, well cooked."))),
+        Closed(Takes("to_use_rump_wine_jeroboam_on_cyclop", cyclops, {"jeroboam", "rump_wine"}, cyclopsMouse,
+                     t("The cyclops is thirsty."))),
+        Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, t("The jeroboam"),
+                     t("The jeroboam waits to be filled."), kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
+        Way("to_table_key", table, kKeyScene, "magnifier", tableMouse),
+    };
+    zones.insert(zones.end(), overTable.begin(), overTable.end());
+    l.zones = zones;
+    e.levels.push_back(l);
+
+    Level c = CloseUp(kCaveCloseUp, kCaveInside, t("The niche"));
+    c.objects = {
+        Ground(Thing("pepper_ep2", {140, 200, 90, 110}, Look::Jar, "PEPPER")),
+        Ground(Thing("torch_ep2", {340, 150, 70, 190}, Look::Torch, "TORCH")),
+    };
+    e.levels.push_back(c);
+}
+
+// A hidden-object scene's clutter: things that are listed and things that only fill the picture.
+Object Clutter(const char* name, Box box, Look look, const char* label) {
+    return Thing(name, box, look, label, 2);
+}
+
+void HiddenObjectScenes(Episode& e, TextBook& t) {
+    {
+        Level l = HiddenObjects(kMacheteScene, kWreckInside, t("The hold of the wreck"), "machete",
+                                t("A machete! It will cut through the thicket."), kShipwreck);
+        l.objects = {
+            Clutter("lantern", {120, 140, 80, 110}, Look::Jar, "LANTERN"),
+            Clutter("compass", {420, 520, 80, 80}, Look::Coin, "COMPASS"),
+            Clutter("ship_bell", {760, 120, 90, 100}, Look::Cup, "BELL"),
+            Clutter("sea_shell", {880, 560, 70, 60}, Look::Food, "SHELL"),
+            Clutter("spyglass", {250, 420, 140, 40}, Look::Tool, "SPYGLASS"),
+            Clutter("mollet", {560, 300, 90, 70}, Look::Hammer, "MALLET"),
+            Clutter("coconut", {640, 420, 90, 90}, Look::Fruit, "COCONUT"),
+            Off(Clutter("coconut_completed", {640, 420, 90, 90}, Look::Fruit, "OPEN COCONUT")),
+            Clutter("thread", {90, 560, 80, 60}, Look::Rope, "THREAD"),
+            Clutter("beads", {320, 250, 100, 60}, Look::Gem, "BEADS"),
+            Off(Clutter("beads_completed", {320, 250, 100, 60}, Look::Gem, "NECKLACE")),
+            Still(Clutter("barrels", {700, 250, 200, 160}, Look::Box, "BARRELS")),
+        };
+        l.lines = {
+            Find(t("Lantern"), {"lantern"}),
+            Find(t("Compass"), {"compass"}),
+            Find(t("Ship's bell"), {"ship_bell"}),
+            Find(t("Sea shell"), {"sea_shell"}),
+            Find(t("Spyglass"), {"spyglass"}),
+            Combine(t("Open coconut"), "coconut_completed", "to_use_mollet_on_coconut_ep2", "mollet", "coconut"),
+            Combine(t("Necklace"), "beads_completed", "to_use_thread_on_beads_ep2", "thread", "beads"),
+        };
+        l.zones = {
+            OnObject(Takes("to_use_mollet_on_coconut_ep2", {640, 420, 90, 90}, {"mollet"}, t("A coconut"), 0), "coconut"),
+            OnObject(Takes("to_use_thread_on_beads_ep2", {320, 250, 100, 60}, {"thread"}, t("Loose beads"), 0), "beads"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = HiddenObjects(kWineScene, kWreckInside, t("The captain's cabin"), "rump_wine",
+                                t("The captain's wine, strong and sweet."), kShipwreck);
+        l.objects = {
+            Clutter("key", {130, 520, 80, 50}, Look::Key, "KEY"),
+            Clutter("lock", {420, 180, 80, 90}, Look::Lock, "LOCK"),
+            Off(Clutter("lock_completed", {420, 180, 80, 90}, Look::Lock, "OPEN LOCK")),
+            Clutter("cup", {700, 480, 70, 70}, Look::Cup, "CUP"),
+            Hidden(Clutter("cup_completed", {700, 480, 70, 70}, Look::Cup, "CUP")),
+            Clutter("cereals", {560, 300, 110, 80}, Look::Food, "GRAIN"),
+            Off(Clutter("cereals_completed", {560, 300, 110, 80}, Look::Food, "BOWL OF GRAIN")),
+            Clutter("map_roll", {250, 300, 120, 50}, Look::Scroll, "MAP"),
+            Clutter("captains_hat", {820, 160, 110, 70}, Look::Cloth, "HAT"),
+            Clutter("oil_lamp", {900, 420, 80, 90}, Look::Jar, "LAMP"),
+            Clutter("dagger", {320, 600, 130, 36}, Look::Knife, "DAGGER"),
+            Still(Clutter("bunk", {600, 560, 300, 110}, Look::Table, "BUNK")),
+        };
+        l.lines = {
+            Find(t("Map"), {"map_roll"}),
+            Find(t("Captain's hat"), {"captains_hat"}),
+            Find(t("Oil lamp"), {"oil_lamp"}),
+            Find(t("Dagger"), {"dagger"}),
+            Combine(t("Open lock"), "lock_completed", "to_use_key_on_lock_ep2", "key", "lock"),
+            Combine(t("Bowl of grain"), "cereals_completed", "to_use_cup_on_cereals_ep2", "cup", "cereals"),
+        };
+        l.zones = {
+            OnObject(Takes("to_use_key_on_lock_ep2", {420, 180, 80, 90}, {"key"}, t("A lock"), 0), "lock"),
+            OnObject(Takes("to_use_cup_on_cereals_ep2", {560, 300, 110, 80}, {"cup"}, t("Spilt grain"), 0), "cereals"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = HiddenObjects(kFoodScene, kTable, t("The cyclops' table"), "food_stocks_ep2",
+                                t("Food for the journey."), kFirstTalk);
+        l.objects = {
+            Clutter("mollet", {120, 480, 90, 70}, Look::Hammer, "MALLET"),
+            Clutter("walnut", {420, 400, 70, 60}, Look::Fruit, "WALNUT"),
+            Off(Clutter("walnut_completed", {420, 400, 70, 60}, Look::Fruit, "CRACKED NUT")),
+            Clutter("cloth", {780, 520, 110, 60}, Look::Cloth, "CLOTH"),
+            Hidden(Clutter("cloth_completed", {780, 520, 110, 60}, Look::Cloth, "CLOTH")),
+            Clutter("jam", {620, 260, 80, 90}, Look::Jar, "JAM"),
+            Off(Clutter("jam_completed", {620, 260, 80, 90}, Look::Jar, "COVERED JAM")),
+            Clutter("cheese", {240, 250, 110, 70}, Look::Food, "CHEESE"),
+            Clutter("bread", {860, 260, 120, 70}, Look::Food, "BREAD"),
+            Clutter("grapes", {320, 580, 90, 80}, Look::Fruit, "GRAPES"),
+            Clutter("milk_jug", {520, 120, 80, 110}, Look::Jar, "MILK"),
+            Clutter("ladle", {60, 200, 130, 50}, Look::Spoon, "LADLE"),
+        };
+        l.lines = {
+            Find(t("Cheese"), {"cheese"}),
+            Find(t("Bread"), {"bread"}),
+            Find(t("Grapes"), {"grapes"}),
+            Find(t("Jug of milk"), {"milk_jug"}),
+            Find(t("Ladle"), {"ladle"}),
+            Combine(t("Cracked walnut"), "walnut_completed", "to_use_mollet_on_walnut_ep2", "mollet", "walnut"),
+            Combine(t("Covered jam"), "jam_completed", "to_use_cloth_on_jam_ep2", "cloth", "jam"),
+        };
+        l.zones = {
+            OnObject(Takes("to_use_mollet_on_walnut_ep2", {420, 400, 70, 60}, {"mollet"}, t("A walnut"), 0), "walnut"),
+            OnObject(Takes("to_use_cloth_on_jam_ep2", {620, 260, 80, 90}, {"cloth"}, t("A pot of jam"), 0), "jam"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = HiddenObjects(kKeyScene, kTable, t("The sleeping cyclops' table"), "cyclops_key",
+                                t("The cyclops' key. Now for the grid!"), kCave);
+        l.objects = {
+            Clutter("sheep_bone", {140, 300, 130, 40}, Look::Wood, "BONE"),
+            Clutter("onion", {460, 520, 70, 70}, Look::Fruit, "ONION"),
+            Clutter("tongs", {700, 200, 130, 50}, Look::Tool, "TONGS"),
+            Clutter("sheep_bell", {860, 460, 70, 80}, Look::Cup, "SHEEP BELL"),
+            Clutter("honey_pot", {300, 140, 80, 90}, Look::Jar, "HONEY"),
+            Clutter("olive_jar", {560, 300, 80, 110}, Look::Amphora, "OLIVES"),
+            Clutter("big_spoon", {80, 580, 140, 40}, Look::Spoon, "SPOON"),
+            Still(Clutter("platter", {360, 360, 260, 100}, Look::Table, "PLATTER")),
+        };
+        l.lines = {
+            Find(t("Bone"), {"sheep_bone"}),     Find(t("Onion"), {"onion"}),
+            Find(t("Tongs"), {"tongs"}),         Find(t("Sheep's bell"), {"sheep_bell"}),
+            Find(t("Honey pot"), {"honey_pot"}), Find(t("Jar of olives"), {"olive_jar"}),
+            Find(t("Big spoon"), {"big_spoon"}),
+        };
+        e.levels.push_back(l);
+    }
+}
+
+void CutScenes(Episode& e, TextBook& t) {
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    {
+        Level l = CutScene(kFirstTalk, kTalk, kCave);
+        l.objects = StandingCyclops(false);
+        l.objects.push_back(kaldoran);
+        l.phrases = {
+            Says(t("Who is eating my food? Little men, in my own cave!"), "polyphem_head_open_mouth"),
+            Says(t("We are sailors, lost at sea. We ask for your kindness."), "kaldoran"),
+            Says(t("Kindness? Bring me a fish, well cooked and well seasoned, or you will be my supper."),
+                 "polyphem_head_open_mouth"),
+            Says(t("A fish it is. The river is not far."), "kaldoran"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = CutScene(kTalkAfterFish, kTalk, kCave);
+        l.objects = StandingCyclops(false);
+        l.objects.push_back(kaldoran);
+        l.phrases = {
+            Says(t("Mm! Salt, pepper, garlic and basil. A fine fish."), "polyphem_head_open_mouth"),
+            Says(t("And now I am thirsty. Bring me wine, a whole jeroboam of it!"), "polyphem_head_open_mouth"),
+            Says(t("Wine makes giants sleepy. I know where to find some."), "kaldoran"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = CutScene(kDrunkTalk, kTalk, kFlute);
+        l.objects = StandingCyclops(false, kAnimations + "dialog_with_drunk_cyclop/polyphem_sway.anm");
+        l.objects.push_back(kaldoran);
+        l.phrases = {
+            Says(t("Good wine... very good wine. Play me a song, little man."), "polyphem_head_open_mouth"),
+            Says(t("A lullaby, then. Let us see if he sleeps."), "kaldoran"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = CutScene(kEndScene, kSea, kNextEpisode);
+        l.objects = {
+            kaldoran,
+            Thing("boat", {420, 380, 420, 200}, Look::Boat, "BOAT", 2),
+            Thing("cave_grid", {820, 120, 160, 300}, Look::Lattice, "GRID", 1),
+        };
+        l.phrases = {
+            Says(t("The grid is open and the cyclops snores. Quietly now, to the boat."), "kaldoran"),
+            Says(t("The sea is calm. Somewhere ahead lies the temple of Helios."), "kaldoran"),
+        };
+        e.levels.push_back(l);
+    }
+}
+
+void Items(Episode& e, TextBook& t) {
+    auto item = [&](const char* name, Look look, const char* label, const char* caption,
+                    std::vector<std::string> parts = {}) {
+        e.items.push_back({name, look, label, t(caption), std::move(parts)});
+    };
+    item("machete", Look::Sword, "MACHETE", "Machete");
+    item("oar", Look::Wood, "OAR", "Oar");
+    item("coil_of_rope", Look::Rope, "ROPE", "Coil of rope");
+    item("bridge_steps", Look::Wood, "STEPS", "Bridge steps",
+         {"bridge_step_1", "bridge_step_2", "bridge_step_3", "bridge_step_4", "bridge_step_5", "bridge_step_6",
+          "bridge_step_7"});
+    item("wedge", Look::Wood, "WEDGE", "Wooden wedge");
+    item("pitcher_with_water", Look::Jar, "PITCHER", "Pitcher of water");
+    item("connecting_ring", Look::Ring, "RING", "Iron ring");
+    item("knocker_hammer", Look::Hammer, "KNOCKER", "Door knocker");
+    item("lever", Look::Tool, "LEVER", "Lever");
+    item("food_stocks_ep2", Look::Food, "FOOD", "Food stocks");
+    item("fishhook_ep2", Look::Tool, "HOOK", "Fishhook");
+    item("fishing_rod_ep2", Look::Tool, "ROD", "Fishing rod");
+    item("raw_fish_ep2", Look::Fish, "RAW FISH", "Raw fish", {"raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2"});
+    item("firewood_ep2", Look::Wood, "FIREWOOD", "Firewood",
+         {"woods_1", "woods_2", "woods_3", "woods_4", "woods_5", "woods_6"});
+    item("torch_ep2", Look::Torch, "TORCH", "Torch");
+    item("burning_torch_ep2", Look::Fire, "TORCH", "Burning torch");
+    item("salt_ep2", Look::Jar, "SALT", "Salt");
+    item("pepper_ep2", Look::Jar, "PEPPER", "Pepper");
+    item("garlic_ep2", Look::Plant, "GARLIC", "Garlic", {"garlic_part1_ep2", "garlic_part2_ep2"});
+    item("basil_ep2", Look::Plant, "BASIL", "Basil", {"basil_part1_ep2", "basil_part2_ep2"});
+    item("baked_fish_ep2", Look::Fish, "BAKED FISH", "Baked fish");
+    item("rump_wine", Look::Bottle, "WINE", "Captain's wine");
+    item("jeroboam", Look::Amphora, "JEROBOAM", "Jeroboam");
+    item("cyclops_key", Look::Key, "KEY", "Cyclops' key");
+}
+
+void StoryTexts(TextBook& t) {
+    t.At(1057, "The cyclops has nothing to drink from yet. First set the jeroboam before him.");
+    t.At(3715, "Find something to eat.");
+    t.At(3716, "Mend the suspension bridge.");
+    t.At(3717, "Find a way through the stone door.");
+    t.At(3718, "Move the stone with a lever.");
+    t.At(3719, "Bring the cyclops a fish.");
+    t.At(3720, "Catch a fish in the river.");
+    t.At(3721, "Light a fire at the riverside.");
+    t.At(3722, "Bake the fish and season it.");
+    t.At(3723, "Make the cyclops drunk.");
+    t.At(3724, "Get out of the cave with the cyclops' key.");
+}
+
+// The hints in the order the steps are played.
+std::vector<Hint> Hints() {
+    std::vector<Hint> h = {
+        MoveHint("enable_shipwreck_hos_machete_ep2", kShipwreck, "to_enable_shipwreck_hos"),
+        MoveHint("to_ho_machete_ep2", kShipwreck, "to_shipwreck_hos"),
+        UseHint("use_machete_on_shipwreck_ep2", kShipwreck, "machete", "locked_to_suspension_bridge"),
+        TakeHint("take_oar_ep2", kShipwreck, "oar"),
+        TakeHint("take_coil_of_rope_ep2", kShipwreck, "coil_of_rope"),
+        UseHint("use_oar_ep2", kBridge, "oar", "support_place_to_use"),
+        UseHint("use_coil_of_rope_ep2", kBridge, "coil_of_rope", "broken_bridge_with_oar"),
+    };
+    for (int i = 5; i <= 7; ++i)
+        h.push_back(TakeHint("take_bridge_step_" + std::to_string(i) + "_ep2", kBridge,
+                             "bridge_step_" + std::to_string(i)));
+    for (int i = 1; i <= 4; ++i)
+        h.push_back(TakeHint("take_bridge_step_" + std::to_string(i) + "_ep2", kShipwreck,
+                             "bridge_step_" + std::to_string(i)));
+    const std::vector<Hint> rest = {
+        UseHint("use_bridge_steps_ep2", kBridge, "bridge_steps", "broken_bridge_without_steps"),
+        TakeHint("take_wedge_ep2", kBushCloseUp, "wedge"),
+        TakeHint("take_knocker_hammer_ep2", kBushCloseUp, "knocker_hammer"),
+        UseHint("use_wedge_ep2", kBridge, "wedge", "to_use_wedge"),
+        TakeHint("take_pitcher_with_water_ep2", kRiverside, "pitcher_with_water"),
+        UseHint("use_pitcher_with_water_ep2", kBridge, "pitcher_with_water", "to_use_pitcher_with_water"),
+        TakeHint("take_connecting_ring_ep2", kBridge, "connecting_ring"),
+        UseHint("use_connecting_ring_ep2", kEntrance, "connecting_ring", "to_use_connecting_ring"),
+        UseHint("use_knocker_hammer_ep2", kEntrance, "knocker_hammer", "to_use_knocker_hammer"),
+        MoveHint("click_on_reconstructed_knocker_ep2", kEntrance, "to_reconstructed_knocker_hammer"),
+        TakeHint("take_lever_ep2", kRiverside, "lever"),
+        UseHint("use_lever_ep2", kEntrance, "lever", "to_use_lever"),
+    };
+    h.insert(h.end(), rest.begin(), rest.end());
+    for (int i = 1; i <= 5; ++i)
+        h.push_back(MoveHint("click_on_stone_" + std::to_string(i) + "_ep2", kCave,
+                             "stone_" + std::to_string(i) + "_ep2"));
+    const std::vector<Hint> fish = {
+        MoveHint("take_food_stocks_ep2", kCave, "to_table_food_stocks"),
+        UseHint("use_machete_on_osier_ep2", kRiverside, "machete", "to_use_machete_on_osier"),
+        TakeHint("take_fishhook_ep2", kShipwreckCloseUp, "fishhook_ep2"),
+        UseHint("use_fishhook_ep2", kRiverside, "fishhook_ep2", "to_use_fishhook"),
+        TakeHint("take_fishing_rod_ep2", kRiverside, "fishing_rod_ep2"),
+        UseHint("use_fishing_rod_ep2", kRiverside, "fishing_rod_ep2", "to_use_fishing_rod"),
+        TakeHint("take_raw_fish_1_ep2", kRiverside, "raw_fish_1_ep2"),
+        TakeHint("take_raw_fish_2_ep2", kRiverside, "raw_fish_2_ep2"),
+        TakeHint("take_raw_fish_3_ep2", kRiverside, "raw_fish_3_ep2"),
+    };
+    h.insert(h.end(), fish.begin(), fish.end());
+    for (int i = 1; i <= 6; ++i)
+        h.push_back(TakeHint("take_woods_" + std::to_string(i) + "_ep2", kRiverside, "woods_" + std::to_string(i)));
+    const std::vector<Hint> end = {
+        UseHint("use_firewood_ep2", kRiverside, "firewood_ep2", "campfire_riverside"),
+        TakeHint("take_torch_ep2", kCaveCloseUp, "torch_ep2"),
+        UseHint("use_torch_ep2", kCave, "torch_ep2", "open_fire"),
+        UseHint("use_burning_torch_ep2", kRiverside, "burning_torch_ep2", "campfire_riverside_need_fire"),
+        UseHint("use_raw_fish_ep2", kRiverside, "raw_fish_ep2", "to_use_raw_fish"),
+        MoveHint("click_on_fish_on_fire", kRiverside, "to_fish_on_fire"),
+        TakeHint("take_salt_ep2", kShipwreckCloseUp, "salt_ep2"),
+        TakeHint("take_pepper_ep2", kCaveCloseUp, "pepper_ep2"),
+        TakeHint("take_garlic_part1_ep2", kBridge, "garlic_part1_ep2"),
+        TakeHint("take_garlic_part2_ep2", kEntrance, "garlic_part2_ep2"),
+        TakeHint("take_basil_part1_ep2", kRiverside, "basil_part1_ep2"),
+        TakeHint("take_basil_part2_ep2", kCave, "basil_part2_ep2"),
+        UseHint("use_salt_ep2", kRiversideCloseUp, "salt_ep2", "to_use_salt_ep2"),
+        UseHint("use_pepper_ep2", kRiversideCloseUp, "pepper_ep2", "to_use_pepper_ep2"),
+        UseHint("use_garlic_ep2", kRiversideCloseUp, "garlic_ep2", "to_use_garlic_ep2"),
+        UseHint("use_basil_ep2", kRiversideCloseUp, "basil_ep2", "to_use_basil_ep2"),
+        TakeHint("take_baked_fish_ep2", kRiversideCloseUp, "baked_fish_ep2"),
+        UseHint("use_baked_fish_ep2", kCave, "baked_fish_ep2", "to_use_fish_on_cyclop"),
+        TakeHint("take_jeroboam_ep2", kCave, "jeroboam"),
+        UseHint("use_jeroboam_ep2", kCave, "jeroboam", "to_use_rump_wine_jeroboam_on_cyclop"),
+        MoveHint("take_rump_wine_ep2", kShipwreck, "to_shipwreck_rump_wine"),
+        UseHint("use_rump_wine_ep2", kCave, "rump_wine", "to_use_rump_wine_on_jeroboam"),
+        MoveHint("take_cyclops_key_ep2", kCave, "to_table_key"),
+        UseHint("use_cyclops_key_ep2", kCave, "cyclops_key", "to_use_key"),
+    };
+    h.insert(h.end(), end.begin(), end.end());
+    return h;
+}
+
+Episode Build() {
+    Episode e;
+    e.number = kEpisode;
+    TextBook t(e, OwnTextBase(kEpisode));
+    StoryTexts(t);
+    Shipwreck(e, t);
+    Bridge(e, t);
+    Entrance(e, t);
+    Riverside(e, t);
+    Cave(e, t);
+    HiddenObjectScenes(e, t);
+    CutScenes(e, t);
+    Items(e, t);
+    e.hints = Hints();
+    const std::string cave = kAnimations + "cyclops_cave/";
+    e.animations = {
+        {cave + "stay_polyphem_body.anm", Motion::Pulse},
+        {cave + "stay_polyphem_head.anm", Motion::Talk},
+        {cave + "stay_polyphem_left_hand.anm", Motion::Swing},
+        {cave + "stay_polyphem_legs.anm", Motion::Pulse},
+        {cave + "stay_polyphem_right_hand.anm", Motion::Swing},
+        {kAnimations + "dialog_with_drunk_cyclop/polyphem_sway.anm", Motion::Swing, 24},
+        {kAnimations + "entrance_to_cave/knocker_hammer.anm", Motion::Swing},
+        {kAnimations + "entrance_to_cave/stone_open.anm", Motion::Slide},
+        {kAnimations + "riverside/osier_falling.anm", Motion::Fall},
+        {kAnimations + "riverside/use_borning_torch.anm", Motion::Rise},
+        {kAnimations + "suspension_bridge/ring_cutting.anm", Motion::Shake},
+        {kAnimations + "suspension_bridge/ring_falling.anm", Motion::Fall},
+    };
+    e.sounds = {
+        {kSounds + "shipwreck/waves.ogg", Synth::Wind},
+        {kSounds + "shipwreck/cut_thicket.ogg", Synth::Swish},
+        {kSounds + "suspension_bridge/wind.ogg", Synth::Wind},
+        {kSounds + "suspension_bridge/use_oar.ogg", Synth::Thud},
+        {kSounds + "suspension_bridge/use_rope.ogg", Synth::Creak},
+        {kSounds + "suspension_bridge/use_wedge.ogg", Synth::Knock},
+        {kSounds + "suspension_bridge/pour_water.ogg", Synth::Splash},
+        {kSounds + "entrance_to_cave/crow1.ogg", Synth::Voice},
+        {kSounds + "entrance_to_cave/crow2.ogg", Synth::Voice},
+        {kSounds + "entrance_to_cave/use_ring.ogg", Synth::Clink},
+        {kSounds + "entrance_to_cave/use_knocker.ogg", Synth::Knock},
+        {kSounds + "entrance_to_cave/use_lever.ogg", Synth::Creak},
+        {kSounds + "riverside/river.ogg", Synth::Splash},
+        {kSounds + "riverside/cut_osier.ogg", Synth::Swish},
+        {kSounds + "riverside/put_wood.ogg", Synth::Thud},
+        {kSounds + "riverside/fire_fireplace.ogg", Synth::Fire},
+        {kSounds + "riverside/spice.ogg", Synth::Swish},
+        {kSounds + "cyclops_cave/drip.ogg", Synth::Click},
+        {kSounds + "cyclops_cave/snoring.ogg", Synth::Voice},
+        {kSounds + "cyclops_cave/unlock.ogg", Synth::Clink},
+        {kSounds + "cyclops_cave/use_rump_wine_on_jeroboam.ogg", Synth::Splash},
+    };
+    return e;
+}
+
+} // namespace
+
+const Episode& Episode2() {
+    static const Episode episode = Build();
+    return episode;
+}
+
+} // namespace contentgen::episodes
