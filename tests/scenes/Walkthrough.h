@@ -362,12 +362,16 @@ public:
     Walkthrough& FindList(std::vector<std::string> openers = {}) {
         Do("hidden-objects", {}, {});
         auto next = std::make_shared<size_t>(0);
+        auto lastClick = std::make_shared<int>(0);
         Add({"list-found",
-             [this, openers, next](Game& g) {
+             [this, openers, next, lastClick](Game& g) {
+                 // Lighter than a settled scene: an object picked up for a combination stays in hand.
                  auto* ho = g.Board<Ember::CHOBoard>();
-                 if (!walk::Settled(g)) return false;
-                 if (ho == nullptr) return false;
+                 if (!walk::PutAwayNotices(g) || ho == nullptr || ho->CountFlyingItems() != 0 ||
+                     ho->IsLevelChangePending() || g.FramesInStep() - *lastClick < 40)
+                     return false;
                  if (ho->IsListDone()) return true;
+                 *lastClick = g.FramesInStep();
                  for (const Ember::WantedObject& line : ho->GetWantedObjects()) {
                      if (line.completed) continue;
                      for (const std::string& part : line.neededParts) {
@@ -383,7 +387,11 @@ public:
                      ClickName(g, openers[(*next)++]);
                      return false;
                  }
-                 Fail("the hidden-object list cannot be finished");
+                 // The last line may still be striking through.
+                 if (std::all_of(ho->GetWantedObjects().begin(), ho->GetWantedObjects().end(),
+                                 [](const Ember::WantedObject& line) { return line.completed; }))
+                     return false;
+                 Fail("the hidden-object list cannot be finished on " + ho->GetLevelPath());
                  return true;
              },
              {},

@@ -40,8 +40,9 @@ TEST_F(WalkthroughDemo, EveryVerbOnTheDemo) {
         .OpenCloseUp("basket", kBasket)
         .ClickOn("straw",
                  [](Game& g) {
-                     const Ember::CDrawableObject* straw = scenetest::walk::CloseUpOf(g)->FindObject("straw");
-                     return straw == nullptr || !straw->IsVisible();
+                     Ember::CCloseUpDialog* basket = scenetest::walk::CloseUpOf(g);
+                     const Ember::CDrawableObject* straw = basket ? basket->FindObject("straw") : nullptr;
+                     return basket != nullptr && (straw == nullptr || !straw->IsVisible());
                  })
         .Take("silver_coin")
         .CloseCloseUp()
