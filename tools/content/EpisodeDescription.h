@@ -1,0 +1,214 @@
+#pragma once
+// The compact description of an episode's content: its levels with their objects, zones, hidden-
+// object lists and cut-scene phrases, and the episode's items, texts, hints, animations and
+// sounds. One source file per episode in tools/content/episodes/ fills an `Episode`; the episode
+// writer turns it into every file the game reads (level XML, object lists, zone, on-ground,
+// over-ground, hidden-object and sounds files, pictures, icons, item rows, default-disabled
+// objects, text lines, the hint file, animations, sounds, the episode's image list).
+//
+// Paths are the game's data paths as the story spells them ("data/levels/ep_1/ship/ship.xml").
+// A level's side files are named after the level file and lie beside it; object pictures lie in
+// images/ep_N/<level folder>/ and are named after the object, so the object's name is its
+// picture's file title, as the board looks objects up.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace contentgen::episodes {
+
+// What a picture shows: a fixed set of drawn kinds, each drawn as a recognisable shape with a
+// short label in our glyphs, so a screenshot says what each thing is.
+enum class Look {
+    Person, Head, Hand, Animal,
+    Axe, Saw, Hammer, Plane, Knife, Chisel, Key, Lock, Spoon, Oiler, Sword, Bow, Arrow, Torch,
+    Rope, Nails, Flint, Tool, // Tool: any other tool
+    Basket, Box, Chest, Jar, Amphora, Bottle, Sack, Vat, Cup, Lid,
+    Plant, Tree, Rock, Wood, Fire, Water, Smoke, Sparks,
+    Door, Gate, Tent, Boat, Sail, Lattice, Wall, Table,
+    Scroll, RollPart, Coin, Ring, Gem, Feather, Food, Fruit, Fish, Cloth,
+    Glow,   // a soft highlight (zone hilites, magic)
+    Plain,  // a labelled panel, for anything else
+};
+
+// The scenery a backdrop is painted as.
+enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };
+
+struct Palette {
+    uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling
+    uint32_t bottom = 0xFF8A7050; // ground or floor
+    uint32_t accent = 0xFFD8B070; // details
+};
+
+struct Backdrop {
+    Scenery scenery = Scenery::Camp;
+    Palette palette = {};
+};
+
+enum class LevelKind { Walking, CloseUp, Chest, HiddenObject, CutScene };
+
+enum class Start {
+    Shown,             // drawn when the level starts
+    HiddenAtStart,     // in the level's "objects_to_disable": hidden until the story shows it
+    DisabledByDefault, // in data/game_settings.xml's default-disabled objects
+};
+
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Attr {
+    std::string name;
+    std::string value;
+};
+
+// A scene object. Its picture is solid where the object is drawn and transparent around it.
+struct Object {
+    std::string name;         // the picture's file title: the name the story uses
+    Box box;                  // top-left corner and size, in the level's (or close-up's) coordinates
+    Look look = Look::Plain;
+    std::string label;        // a short label drawn on it ("KEY"); empty: the name, shortened
+    int layer = 1;            // render queue
+    Start start = Start::Shown;
+    std::string animation;    // an ".anm" path of the episode's animations; empty: none
+    bool animationLooped = true;
+    int cells = 0;            // > 1: a picture of that many image cells side by side (cell animations)
+    bool item = false;        // lies on the ground as an item that a click takes
+    std::string coveredBy;    // the over-ground cover that must go before the item can be taken
+    bool still = false;       // the mouse passes through it ("colladable" 0)
+    std::vector<Attr> extra;  // further attributes of its "Object" element, as they stand
+};
+
+// An item a zone accepts, with the sound its use plays and the help text for it.
+struct Accept {
+    std::string item;
+    std::string sound; // a sound path without extension; empty: none
+    int helpText = 0;  // text id shown when the item is refused or used; 0: none
+};
+
+struct Zone {
+    std::string name;
+    Box box;                     // a rect zone; ignored when `object` is set
+    std::string object;          // an object zone on that object
+    std::string cursor = "hand"; // cursor_type
+    std::vector<Accept> accepts; // item_name_to_use and use sounds
+    int helpText = 0;            // the general help text
+    std::string target;          // transfert_to: the level (or close-up) it leads to
+    bool on = true;              // false: "enabled" 0, the story enables it
+    int mouseText = 0;           // on_mouse_text
+    bool helpPointGiven = false;
+    int helpX = 0, helpY = 0;    // help_pos
+    std::vector<Attr> extra;     // further attributes as they stand (hilite_name, mark_object_as_over...)
+};
+
+// One line of a hidden-object list.
+struct HOLine {
+    int text = 0;                    // draw_name
+    std::vector<std::string> parts;  // need_parts
+    std::string cover;               // over_object_name: a cover opened first
+    std::string containerZone;       // zone_name: the object lies in a container opened by this zone
+    std::vector<std::string> useObjects; // use_objects: objects combined in the scene
+};
+
+// One phrase of a cut scene.
+struct Phrase {
+    int text = 0;
+    std::string talkingHead;      // an object of the scene
+    std::string talkingHeadAnimation;
+    std::string camera;           // camera_anim
+    std::vector<std::string> show; // objects_to_enable
+    std::vector<std::string> hide; // objects_to_disable
+};
+
+struct LevelSound {
+    std::string name;
+    std::string path;   // without extension
+    bool looped = false;
+    bool onStart = false;
+    float minWait = 0, maxWait = 0; // > 0: played at random waits
+};
+
+struct Level {
+    std::string path;
+    LevelKind kind = LevelKind::Walking;
+    Backdrop backdrop;
+    int title = 0;                // level_draw_name
+    std::string music;            // a music path with extension; empty: none
+    std::vector<LevelSound> sounds;
+    std::string next;             // next_level (hidden-object scenes, cut scenes)
+    std::string foundItem;        // found_item_name of a hidden-object scene
+    int foundItemText = 0;
+    std::string code;             // the chest's code attribute
+    Box moveRect;                 // move_in_rect of a close-up
+    std::vector<Object> objects;
+    std::vector<Zone> zones;
+    std::vector<HOLine> lines;    // a hidden-object scene's list
+    std::vector<Phrase> phrases;  // a cut scene's phrases
+    std::vector<Attr> extra;      // further root attributes as they stand
+};
+
+struct Item {
+    std::string name;
+    Look look = Look::Plain;
+    std::string label;
+    int caption = 0;                 // on_mouse_text
+    std::vector<std::string> parts; // collect_part_N; empty: the item itself
+};
+
+struct Text {
+    int id;
+    std::string line; // our own line
+};
+
+// A pass-level hint in play order: kind "take", "use" or "move".
+struct Hint {
+    std::string kind;
+    std::string name;
+    std::string level;
+    std::string object; // take: object_name
+    std::string item;   // use: item_name
+    std::string zone;   // use, move: transfert_zone_name
+};
+
+enum class Motion { Still, Pulse, Swing, Rise, Fall, Slide, Shake, Talk, Spin, FadeIn, FadeOut };
+
+struct Animation {
+    std::string path;
+    Motion motion = Motion::Still;
+    int frames = 12; // keyframes; a frame the story waits for must exist
+};
+
+enum class Synth { Click, Knock, Swish, Splash, Fire, Wind, Chime, Creak, Thud, Voice, Clink, Music };
+
+struct Sound {
+    std::string path; // with extension (".ogg" or ".wav")
+    Synth synth = Synth::Click;
+};
+
+struct Episode {
+    int number = 1;
+    std::vector<Level> levels;
+    std::vector<Item> items;
+    std::vector<Text> texts;
+    std::vector<Hint> hints; // play order
+    std::vector<Animation> animations;
+    std::vector<Sound> sounds;
+};
+
+// Our own text ids of an episode (captions, list lines, zone texts) start here, 1000 a episode,
+// clear of the ids the story's rows use.
+constexpr int OwnTextBase(int episode) {
+    return 20000 + 1000 * episode;
+}
+
+// The episodes that have content, in order (tools/content/episodes/Episodes.cpp lists them).
+const std::vector<const Episode*>& Episodes();
+// Each defined in its own file, tools/content/episodes/EpisodeN.cpp.
+const Episode& Episode1();
+const Episode& Episode2();
+const Episode& Episode3();
+const Episode& Episode4();
+const Episode& Episode5();
+const Episode& Episode6();
+const Episode& Episode7();
+
+} // namespace contentgen::episodes
