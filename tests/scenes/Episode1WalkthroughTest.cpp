@@ -211,9 +211,10 @@ void RollParts(Walkthrough& walk) {
 
 // The roll shown to the carpenter and to Agamemnon, the cards, and the ring.
 void CardsAndRing(Walkthrough& walk) {
-    walk.Hint("to_woodworker_show_roll")
-        .Use("athena_roll", "to_woodworker_show_roll",
+    walk.Use("athena_roll", "to_woodworker_show_roll",
              [](Game& g) { return g.GetCurrentUser()->IsTaskActive(3704) && g.FramesInStep() >= 60; })
+        // Agamemnon's cabin lies beyond the camp.
+        .Hint("to_greeks_camp")
         .GoBy("to_greeks_camp", ep1::greeks_camp)
         .GoBy("to_troy_day", ep1::troy_day)
         .GoBy("to_agamemnon_ship", ep1::agamemnon_ship)

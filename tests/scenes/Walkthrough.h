@@ -448,6 +448,9 @@ public:
         mAwait = [this, seen, target](Game& g) {
             auto* walk = g.Board<Ember::CWalkBoard>();
             if (!seen->seen) {
+                // The press reaches the board a frame after its last event went in.
+                if (walk != nullptr && walk->GetHintController(1) == nullptr && g.FramesInStep() < 10)
+                    return false;
                 seen->seen = true;
                 if (walk != nullptr && walk->GetHintController(1) != nullptr &&
                     walk->GetHintController(1)->GetCurrentHint() != nullptr)
@@ -561,7 +564,8 @@ protected:
 
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        content = std::make_unique<ContentCopy>(kit::GetDataRoot());
+        const char* trial = std::getenv("KALDORAN_WALK_TRIAL_CONTENT");
+        content = std::make_unique<ContentCopy>(trial != nullptr ? std::string(trial) : kit::GetDataRoot());
         ShortenSkipCountdown(*content, kSkipSeconds);
         kit::SetDataRoot(content->root().string());
         Ember::ResetFolderCachesForTesting();
