@@ -48,6 +48,14 @@ scenetest::walk::Check ZoneOn(const char* zone) {
         return found != nullptr && found->IsEnabled();
     };
 }
+// The object of the open close-up is gone from sight.
+scenetest::walk::Check HiddenInCloseUp(const char* object) {
+    return [object](Game& g) {
+        Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
+        const Ember::CDrawableObject* found = closeUp != nullptr ? closeUp->FindObject(object) : nullptr;
+        return closeUp != nullptr && (found == nullptr || !found->IsVisible());
+    };
+}
 bool NoCloseUp(Game& g) {
     return CloseUpOf(g) == nullptr;
 }
@@ -57,7 +65,9 @@ protected:
     Episode1Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep1") {}
 };
 
-// The code scroll and Troy's chest, which holds the ax, the oiler and the incense.
+// The code scroll and Troy's chest, which holds the ax, the oiler and the incense. The scroll comes
+// first: the chest completes the code task only while it is active, and an opened chest takes the
+// scroll's zone away, so the other order never completes task 3705.
 void TroysChest(Walkthrough& walk) {
     walk.OpenCloseUp("near_tent_increase_dialog", ep1::near_tent_increase_dialog)
         .ClickOn("to_code_helper", [](Game& g) { return FlagIs(g, "chest_code_task_was_added", "yes"); })
@@ -75,6 +85,8 @@ void TroysChest(Walkthrough& walk) {
         .GoBy("to_troy_day", ep1::troy_day)
         .OpenCloseUp("to_chest_increase_dialog_ep1", kTroyChest)
         .Skip([](Game& g) { return FlagIs(g, "chest_ep_1_was_opened", "yes") && g.FramesInStep() >= 120; })
+        // The opened lid is lifted off what lies inside.
+        .ClickOn("chest_lid_half_closed", HiddenInCloseUp("chest_lid_half_closed"))
         .Take("ax")
         .Take("oiler_ep1")
         // The last of the three closes the chest for good.
