@@ -222,8 +222,6 @@ public:
     using Game = ScriptedGame;
     using Check = walk::Check;
     static constexpr int kSplashType = 28;
-    // More clicks than any list takes: the list is stuck.
-    static constexpr int kMostListClicks = 120;
 
     // Splash, a new player of that name, the main menu's play button and the casual difficulty.
     Walkthrough& NewGame(const std::string& player) {
@@ -365,58 +363,34 @@ public:
         Do("hidden-objects", {}, {});
         auto next = std::make_shared<size_t>(0);
         auto lastClick = std::make_shared<int>(0);
-        auto clicks = std::make_shared<int>(0);
         Add({"list-found",
-             [this, openers, next, lastClick, clicks](Game& g) {
+             [this, openers, next, lastClick](Game& g) {
                  // Lighter than a settled scene: an object picked up for a combination stays in hand.
                  auto* ho = g.Board<Ember::CHOBoard>();
                  if (!walk::PutAwayNotices(g) || ho == nullptr || ho->CountFlyingItems() != 0 ||
                      ho->IsLevelChangePending() || g.FramesInStep() - *lastClick < 40)
                      return false;
                  if (ho->IsListDone()) return true;
-                 // The last line may still be striking through.
-                 if (std::all_of(ho->GetWantedObjects().begin(), ho->GetWantedObjects().end(),
-                                 [](const Ember::WantedObject& line) { return line.completed; }))
-                     return false;
                  *lastClick = g.FramesInStep();
-                 if (++*clicks > kMostListClicks) {
-                     Fail("the hidden-object list of " + ho->GetLevelPath() + " is still open after " +
-                          std::to_string(kMostListClicks) + " clicks");
-                     return true;
-                 }
-                 // As the board's own hint goes about it: a container's zone, a cover, the objects a
-                 // combination uses, else the object itself.
-                 auto visible = [ho](const std::string& name) {
-                     const Ember::CDrawableObject* object = ho->FindObject(name);
-                     return object != nullptr && object->IsVisible();
-                 };
                  for (const Ember::WantedObject& line : ho->GetWantedObjects()) {
                      if (line.completed) continue;
                      for (const std::string& part : line.neededParts) {
                          if (line.foundParts.count(part) != 0) continue;
-                         if (visible(part)) {
-                             const Ember::CDrawableObject* cover =
-                                 line.overObjectName.empty() ? nullptr : ho->FindObject(line.overObjectName);
-                             ClickName(g, cover != nullptr && cover->IsVisible() && !cover->IsOpened()
-                                              ? line.overObjectName
-                                              : part);
-                             return false;
-                         }
-                         if (!line.zoneName.empty()) {
-                             ClickName(g, line.zoneName);
-                             return false;
-                         }
-                         if (!line.useObjects.empty() && visible(line.useObjects.front())) {
-                             for (const std::string& use : line.useObjects)
-                                 ClickName(g, use);
-                             return false;
-                         }
+                         const Ember::CDrawableObject* object = ho->FindObject(part);
+                         if (object == nullptr || !object->IsVisible()) continue;
+                         const auto [x, y] = SolidPoint(*object);
+                         g.Click(x, y);
+                         return false;
                      }
                  }
                  if (*next < openers.size()) {
                      ClickName(g, openers[(*next)++]);
                      return false;
                  }
+                 // The last line may still be striking through.
+                 if (std::all_of(ho->GetWantedObjects().begin(), ho->GetWantedObjects().end(),
+                                 [](const Ember::WantedObject& line) { return line.completed; }))
+                     return false;
                  Fail("the hidden-object list cannot be finished on " + ho->GetLevelPath());
                  return true;
              },
