@@ -53,9 +53,6 @@ const std::vector<std::string>& BuildDataTrees() {
 #ifdef KALDORAN_BUILD_CONTENT
         KALDORAN_BUILD_CONTENT,
 #endif
-#ifdef KALDORAN_SOURCE_CONTENT
-        KALDORAN_SOURCE_CONTENT,
-#endif
     };
     return trees;
 }

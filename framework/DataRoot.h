@@ -20,13 +20,12 @@ struct DataRootSearch {
 // The first folder that holds the game's data, of: the program's folder itself (data beside the
 // program); "<program folder>/../share/<product>" (an installed data folder; product is the
 // lower-case product name); a "content" folder in the program's folder or any folder above it
-// (the demo data of a build tree inside the source tree); then the build's own data trees
-// (which find the data of a build folder made anywhere).
+// (the data tree a build generates in its folder); then the build's own data trees (which find
+// the data of a build folder made anywhere).
 DataRootSearch SearchDataRoot(const std::string& programFolder, const std::string& product,
                               const std::vector<std::string>& buildTrees);
 
-// The data trees the build that made this program recorded: its own generated content tree,
-// then the source tree's content folder.
+// The data trees the build that made this program recorded: the content tree it generates.
 const std::vector<std::string>& BuildDataTrees();
 
 // SearchDataRoot with no build trees; the program's folder when none holds the data.

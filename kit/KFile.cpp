@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,12 @@ std::string gDataRoot;
 std::unordered_map<std::string, std::unordered_map<std::string, std::string>> gDirCache;
 // Targets whose stale temporary files this run has already removed.
 std::unordered_set<std::string> gSweptTargets;
+// Names under the data root known not to be there. An image is looked for under many names (each
+// extension, its alpha and companion files), most of them missing, and asked for again by every
+// board that shows it; the data tree does not change under a running game, so a miss holds until
+// the kit writes a file or another data root is set.
+std::unordered_set<std::string> gMissing;
+std::atomic<uint64_t> gDiskLookups{0};
 
 constexpr char kTempInfix[] = ".tmp-";
 // mkstemp replaces the six X of the template.
@@ -38,6 +45,7 @@ std::string Lower(std::string_view s) {
 }
 
 bool Exists(const std::string& path) {
+    gDiskLookups.fetch_add(1, std::memory_order_relaxed);
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
@@ -49,9 +57,12 @@ std::string DirOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-void ForgetDir(const std::string& dir) {
+// After a write: the folder's scan is stale, and any name known missing (by name or by a folder's
+// listing) may be there now.
+void ForgetListings() {
     std::lock_guard<std::mutex> lock(gMutex);
-    gDirCache.erase(dir);
+    gDirCache.clear();
+    gMissing.clear();
 }
 
 // Looks a name up in a folder ignoring letter case; empty when there is none.
@@ -59,6 +70,7 @@ std::string FindInDir(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> lock(gMutex);
     auto it = gDirCache.find(dir);
     if (it == gDirCache.end()) {
+        gDiskLookups.fetch_add(1, std::memory_order_relaxed);
         std::unordered_map<std::string, std::string> names;
         if (DIR* d = ::opendir(dir.c_str())) {
             while (dirent* e = ::readdir(d)) {
@@ -93,42 +105,9 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
     return true;
 }
 
-std::string Rooted(std::string_view path) {
-    std::string p = NormalizeSeparators(path);
-    if (!p.empty() && p[0] == '/') return p;
-    std::string root;
-    {
-        std::lock_guard<std::mutex> lock(gMutex);
-        root = gDataRoot;
-    }
-    if (root.empty()) return p;
-    if (root.back() != '/') root.push_back('/');
-    return root + p;
-}
-
-} // namespace
-
-void SetDataRoot(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(gMutex);
-    gDataRoot = NormalizeSeparators(folder);
-    gDirCache.clear();
-}
-
-std::string GetDataRoot() {
-    std::lock_guard<std::mutex> lock(gMutex);
-    return gDataRoot;
-}
-
-std::string NormalizeSeparators(std::string_view path) {
-    std::string p(path);
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
-}
-
-std::string ResolvePath(std::string_view path) {
-    std::string p = Rooted(path);
-    if (p.empty() || Exists(p)) return p;
-
+// The path with each component that is missing as spelled replaced by the one that differs only
+// in letter case; empty when there is none.
+std::string ResolveMissingCase(const std::string& p) {
     // Most misses are a file looked for beside another (an image's alpha or companion files) in a
     // folder spelled right: one look at the folder's listing answers them without a walk that
     // looks at every folder above.
@@ -136,7 +115,7 @@ std::string ResolvePath(std::string_view path) {
     const std::string parent = DirOf(p);
     if (p.find('/') != std::string::npos && !leaf.empty() && leaf != "." && leaf != ".." && Exists(parent)) {
         const std::string actual = FindInDir(parent, leaf);
-        if (actual.empty()) return p;
+        if (actual.empty()) return {};
         return parent == "/" ? parent + actual : parent + "/" + actual;
     }
 
@@ -166,30 +145,114 @@ std::string ResolvePath(std::string_view path) {
         }
         out = candidate;
     }
-    return found ? out : p;
+    return found ? out : std::string();
+}
+
+// The path placed under the data root; `inRoot` tells whether it lies there (only those misses
+// are kept: the per-user folders are written by others too).
+std::string Rooted(std::string_view path, bool& inRoot) {
+    std::string p = NormalizeSeparators(path);
+    std::string root;
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        root = gDataRoot;
+    }
+    inRoot = false;
+    if (root.empty()) return p;
+    if (root.back() != '/') root.push_back('/');
+    if (!p.empty() && p[0] == '/') {
+        inRoot = p.compare(0, root.size(), root) == 0;
+        return p;
+    }
+    inRoot = true;
+    return root + p;
+}
+
+struct Lookup {
+    std::string path; // as on disk, or as asked (rooted) when missing
+    bool missing = false;
+};
+
+// The path as on disk, or missing. Every name found was seen on disk by this lookup.
+Lookup Resolve(std::string_view path) {
+    bool inRoot = false;
+    std::string p = Rooted(path, inRoot);
+    if (p.empty()) return {p, true};
+    if (inRoot) {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (gMissing.count(p)) return {p, true};
+        // A folder of the data tree listed already answers for its files without the disk.
+        auto listed = gDirCache.find(DirOf(p));
+        const std::string leaf = BaseNameOf(p);
+        if (listed != gDirCache.end() && !leaf.empty() && leaf != "." && leaf != "..") {
+            auto hit = listed->second.find(Lower(leaf));
+            if (hit == listed->second.end()) {
+                gMissing.insert(p);
+                return {p, true};
+            }
+            if (hit->second == leaf) return {p, false};
+        }
+    }
+    if (Exists(p)) return {p, false};
+
+    std::string out = ResolveMissingCase(p);
+    if (!out.empty()) return {out, false};
+    if (inRoot) {
+        std::lock_guard<std::mutex> lock(gMutex);
+        gMissing.insert(p);
+    }
+    return {p, true};
+}
+
+} // namespace
+
+void SetDataRoot(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDataRoot = NormalizeSeparators(folder);
+    gDirCache.clear();
+    gMissing.clear();
+}
+
+std::string GetDataRoot() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gDataRoot;
+}
+
+std::string NormalizeSeparators(std::string_view path) {
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+
+std::string ResolvePath(std::string_view path) {
+    return Resolve(path).path;
 }
 
 bool FileExists(std::string_view path) {
-    return Exists(ResolvePath(path));
+    return !Resolve(path).missing;
 }
 
 bool IsDirectory(std::string_view path) {
+    const Lookup found = Resolve(path);
     struct stat st;
-    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !found.missing && ::stat(found.path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool GetFileInfo(std::string_view path, uint64_t& size, int64_t& modifiedNs) {
+    const Lookup found = Resolve(path);
     struct stat st;
-    if (::stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (found.missing || ::stat(found.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     size = static_cast<uint64_t>(st.st_size);
     modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return true;
 }
 
 int OpenRegularFile(std::string_view path) {
-    std::string p = ResolvePath(path);
+    const Lookup found = Resolve(path);
+    if (found.missing) return -1;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    gDiskLookups.fetch_add(1, std::memory_order_relaxed);
+    int fd = ::open(found.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -240,7 +303,7 @@ bool MakeDirectory(std::string_view path, unsigned mode) {
         p.pop_back();
     if (p.empty()) return false;
     if (::mkdir(p.c_str(), mode) == 0) {
-        ForgetDir(DirOf(p));
+        ForgetListings();
         return true;
     }
     struct stat st;
@@ -268,7 +331,7 @@ void RemoveStaleTemporaries(std::string_view path) {
         }
         ::closedir(d);
     }
-    if (removed) ForgetDir(dir);
+    if (removed) ForgetListings();
 }
 
 bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode) {
@@ -306,24 +369,21 @@ bool WriteFileAtomic(std::string_view path, std::string_view data, unsigned mode
         ::fsync(dfd);
         ::close(dfd);
     }
-    ForgetDir(dir);
+    ForgetListings();
     return true;
 }
 
 bool RemoveFile(std::string_view path) {
     std::string p = ResolvePath(path);
     bool ok = ::unlink(p.c_str()) == 0;
-    if (ok) ForgetDir(DirOf(p));
+    if (ok) ForgetListings();
     return ok;
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {
     std::string f = ResolvePath(from), t = ResolvePath(to);
     bool ok = ::rename(f.c_str(), t.c_str()) == 0;
-    if (ok) {
-        ForgetDir(DirOf(f));
-        ForgetDir(DirOf(t));
-    }
+    if (ok) ForgetListings();
     return ok;
 }
 
@@ -349,6 +409,11 @@ std::vector<std::string> ListDirectory(std::string_view path) {
 void InvalidateDirectoryCache() {
     std::lock_guard<std::mutex> lock(gMutex);
     gDirCache.clear();
+    gMissing.clear();
+}
+
+uint64_t DiskLookupCount() {
+    return gDiskLookups.load(std::memory_order_relaxed);
 }
 
 } // namespace kit

@@ -18,7 +18,9 @@ std::string NormalizeSeparators(std::string_view path);
 
 // The path as it stands on disk: separators normalised, relative paths placed under the data
 // root, and each missing component replaced by the one that differs only in letter case.
-// A path with no match comes back normalised (and rooted) as it is.
+// A path with no match comes back normalised (and rooted) as it is. A name under the data root
+// found missing is not looked for on disk again until the kit writes something or the data root
+// changes: files put there by other means after a miss are not seen.
 std::string ResolvePath(std::string_view path);
 
 bool FileExists(std::string_view path);
@@ -56,7 +58,12 @@ bool CopyFile(std::string_view from, std::string_view to);
 // Names of the entries of a folder (no "." or ".."), sorted.
 std::vector<std::string> ListDirectory(std::string_view path);
 
-// Forgets the cached folder scans (the kit forgets a folder's scan itself when it writes there).
+// Forgets the cached folder scans and the names under the data root known to be missing (the kit
+// forgets them itself when it writes a file or a folder, and when the data root changes).
 void InvalidateDirectoryCache();
+
+// How often the file layer has asked the disk about a name (a stat, an open or a folder scan made
+// to find a file), so that tests and benchmarks can see what the caches spare.
+uint64_t DiskLookupCount();
 
 } // namespace kit

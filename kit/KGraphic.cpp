@@ -110,6 +110,13 @@ bool KGraphic::makePictureFromArray(const uint32_t* pixels, int width, int heigh
         mLastError = "bad picture";
         return false;
     }
+    KWindow* window = KWindow::getCurrent();
+    if (alpha && window && window->renderer()) {
+        // The device takes the caller's pixels as they are; a copy would only be thrown away.
+        mKept.clear();
+        if (mIsTarget) destroyTexture();
+        return uploadPixels(pixels, width, height);
+    }
     KPicture picture;
     picture.width = width;
     picture.height = height;
@@ -151,24 +158,31 @@ bool KGraphic::finishLoad(KPicture& picture, int mode) {
 }
 
 bool KGraphic::upload() {
+    if (mKept.empty()) {
+        mLastError = "no picture";
+        return false;
+    }
+    if (!uploadPixels(mKept.pixels.data(), mKept.width, mKept.height)) return false;
+    // The device holds the picture now; keeping a second copy would double the memory.
+    mKept.clear();
+    return true;
+}
+
+bool KGraphic::uploadPixels(const uint32_t* pixels, int width, int height) {
     KWindow* window = KWindow::getCurrent();
     if (!window || !window->renderer()) {
         mLastError = "no renderer";
-        return false;
-    }
-    if (mKept.empty()) {
-        mLastError = "no picture";
         return false;
     }
     if (mTexture && mOwner != window) destroyTexture();
     if (mTexture) {
         int w = 0, h = 0;
         SDL_QueryTexture(mTexture, nullptr, nullptr, &w, &h);
-        if (w != mKept.width || h != mKept.height || mIsTarget) destroyTexture();
+        if (w != width || h != height || mIsTarget) destroyTexture();
     }
     if (!mTexture) {
         mTexture = SDL_CreateTexture(window->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     mKept.width, mKept.height);
+                                     width, height);
         if (!mTexture) {
             mLastError = SDL_GetError();
             return false;
@@ -176,22 +190,20 @@ bool KGraphic::upload() {
         mOwner = window;
         window->registerTexture(this);
     }
-    if (SDL_UpdateTexture(mTexture, nullptr, mKept.pixels.data(), mKept.width * 4) != 0) {
+    if (SDL_UpdateTexture(mTexture, nullptr, pixels, width * 4) != 0) {
         mLastError = SDL_GetError();
         destroyTexture();
         return false;
     }
     mOpaque = true;
-    for (uint32_t p : mKept.pixels)
-        if (p < 0xFF000000u) {
+    for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(height); i < n; ++i)
+        if (pixels[i] < 0xFF000000u) {
             mOpaque = false;
             break;
         }
     mIsTarget = false;
-    mWidth = mKept.width;
-    mHeight = mKept.height;
-    // The device holds the picture now; keeping a second copy would double the memory.
-    mKept.clear();
+    mWidth = width;
+    mHeight = height;
     return true;
 }
 

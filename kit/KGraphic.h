@@ -109,6 +109,8 @@ private:
     // repetition of the picture; false (nothing drawn) when there would be too many.
     bool copyTiles(const float src[8], const float dst[8]);
     bool upload();
+    // Puts the pixels on the device, in the texture there when it has their size.
+    bool uploadPixels(const uint32_t* pixels, int width, int height);
     void destroyTexture();
     KWindow* drawWindow() const;
 

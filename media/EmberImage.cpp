@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace Ember {
 
@@ -19,6 +21,14 @@ namespace {
 
 // The order in which names without an extension are tried, for colour and alpha files alike.
 constexpr std::string_view kExtensions[] = {".jpg", ".png", ".tga", ".bmp", ".jpf", ".jp2", ".j2k"};
+
+uint32_t* AllocatePixels(size_t count, bool zeroed) {
+    // An empty picture still has a buffer, as an array of none had.
+    const size_t words = std::max<size_t>(count, 1);
+    void* block = zeroed ? std::calloc(words, sizeof(uint32_t)) : std::malloc(words * sizeof(uint32_t));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<uint32_t*>(block);
+}
 
 const uint8_t* Bytes(const std::string& s) {
     return reinterpret_cast<const uint8_t*>(s.data());
@@ -64,6 +74,10 @@ bool DecodeNamed(const std::u16string& name, std::string& bytes, KPicture& out) 
 
 } // namespace
 
+void EmberImage::FreePixels::operator()(uint32_t* pixels) const noexcept {
+    std::free(pixels);
+}
+
 EmberImage::EmberImage() : mTexture(std::make_unique<KGraphic>()) {}
 
 EmberImage::EmberImage(const EmberImage& other)
@@ -73,7 +87,7 @@ EmberImage::EmberImage(const EmberImage& other)
       mPurgePixels(other.mPurgePixels), mTexture(std::make_unique<KGraphic>()), mWrapMode(other.mWrapMode) {
     if (other.mPixels) {
         size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
-        mPixels.reset(new uint32_t[count]);
+        mPixels.reset(AllocatePixels(count, false));
         std::memcpy(mPixels.get(), other.mPixels.get(), count * sizeof(uint32_t));
     }
     mTextureFromFile = CreateTextureFromFileData(1);
@@ -97,14 +111,15 @@ void EmberImage::SetSize(int32_t width, int32_t height) {
 
 void EmberImage::ClearPixels() {
     uint32_t* pixels = GetPixels();
-    if (!pixels) {
+    const size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    if (pixels) {
+        std::fill_n(pixels, count, 0u);
+    } else {
         if (mWidth < 0 || mHeight < 0 ||
             (mWidth > 0 && mHeight > 0 && !kit::IsPictureSizeAllowed(mWidth, mHeight)))
             return;
-        mPixels.reset(new uint32_t[static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)]);
-        pixels = mPixels.get();
+        mPixels.reset(AllocatePixels(count, true));
     }
-    std::fill_n(pixels, static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), 0u);
     MarkPixelsChanged();
 }
 
@@ -225,7 +240,7 @@ uint32_t* EmberImage::GetPixels() {
         if (made) {
             mWidth = made->width;
             mHeight = made->height;
-            mPixels.reset(new uint32_t[made->pixels.size()]);
+            mPixels.reset(AllocatePixels(made->pixels.size(), false));
             std::copy(made->pixels.begin(), made->pixels.end(), mPixels.get());
         }
         mPixelsChanged = true;
@@ -238,7 +253,7 @@ void EmberImage::SetPixels(const uint32_t* pixels, int32_t width, int32_t height
     if (pixels != mPixels.get() && pixels && width >= 0 && height >= 0 &&
         (width == 0 || height == 0 || kit::IsPictureSizeAllowed(width, height))) {
         size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-        if (!mPixels || width != mWidth || height != mHeight) mPixels.reset(new uint32_t[count]);
+        if (!mPixels || width != mWidth || height != mHeight) mPixels.reset(AllocatePixels(count, false));
         mWidth = width;
         mHeight = height;
         std::copy(pixels, pixels + count, mPixels.get());

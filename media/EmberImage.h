@@ -92,7 +92,12 @@ private:
     std::string mColorBytes;
     std::string mAlphaBytes;
     bool mNoFilter = false;
-    std::unique_ptr<uint32_t[]> mPixels;
+    // Allocated by the C library, so that a cleared buffer comes zeroed from the system and only
+    // the pages written are ever touched (a particle atlas is large and mostly empty).
+    struct FreePixels {
+        void operator()(uint32_t* pixels) const noexcept;
+    };
+    std::unique_ptr<uint32_t[], FreePixels> mPixels;
     bool mPixelsChanged = false;
     bool mPurgePixels = true;
     std::unique_ptr<KGraphic> mTexture;

@@ -4,6 +4,7 @@
 #include "game/WorldBoard.h"
 #include "game/WorldHost.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
 #include "story/EpisodeTables.h"
@@ -73,10 +74,6 @@ EpisodeScripts::EpisodeScripts(StoryWorld& world, StoryEngine& engine) : mWorld(
     });
 }
 
-CBaseBoard* EpisodeScripts::Shown() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
-
 void EpisodeScripts::Perform(const StoryAction& action) {
     WorldBoard* board = GetWorldHost().GetCurrentBoard();
     const std::string level = board ? board->GetLevelPath() : std::string();
@@ -84,11 +81,11 @@ void EpisodeScripts::Perform(const StoryAction& action) {
 }
 
 void EpisodeScripts::StartObjectAnimation(const std::string& object, const std::string& path, bool looped) {
-    if (CDrawableObject* found = Find(Shown(), object)) found->SetAnimation(path, looped, true);
+    if (CDrawableObject* found = Find(CurrentBoard(), object)) found->SetAnimation(path, looped, true);
 }
 
 void EpisodeScripts::Talk(const std::vector<Part>& parts) {
-    CBaseBoard* board = Shown();
+    CBaseBoard* board = CurrentBoard();
     if (CDrawableObject* guard = Find(board, parts.front().first)) {
         const CMeshAnimation* playing = guard->GetAnimation();
         if (playing && PathsEqual(playing->GetPath(), parts.front().second)) return;
@@ -112,7 +109,7 @@ void EpisodeScripts::TalkAgamemnon() {
 }
 
 void EpisodeScripts::TalkGod(int playCount) {
-    CDrawableObject* god = Find(Shown(), "god");
+    CDrawableObject* god = Find(CurrentBoard(), "god");
     if (!god || !god->GetAnimation() || god->GetAnimation()->GetName() == "god_speak") return;
     god->PlayAnimation("data/animations/ep_6/waterfall/god_speak.anm", false, true, true);
     god->GetAnimation()->SetPlayCount(playCount);
@@ -120,7 +117,7 @@ void EpisodeScripts::TalkGod(int playCount) {
 
 void EpisodeScripts::TalkCirce() {
     const std::string talk = "data/animations/ep_4/dialog_with_circ_on_enter/circ_face_talk.anm";
-    CDrawableObject* face = Find(Shown(), "circ_face_talk");
+    CDrawableObject* face = Find(CurrentBoard(), "circ_face_talk");
     if (!face) return;
     CMeshAnimation* current = face->GetAnimation();
     if (current && PathsEqual(current->GetPath(), talk)) return;
@@ -135,7 +132,7 @@ void EpisodeScripts::TalkCirce() {
 }
 
 void EpisodeScripts::TalkCarpenter() {
-    CBaseBoard* board = Shown();
+    CBaseBoard* board = CurrentBoard();
     CDrawableObject* profile = Find(board, "carpenter_head_profile");
     // A talk already running has the profile picture partly faded.
     if (!profile || profile->GetAlpha() != 255.0f) return;
@@ -158,7 +155,7 @@ void EpisodeScripts::TalkCarpenter() {
 }
 
 void EpisodeScripts::GrowlDog() {
-    CDrawableObject* head = Find(Shown(), "dog_head");
+    CDrawableObject* head = Find(CurrentBoard(), "dog_head");
     if (!head) return;
     const bool resting = !head->IsVisible() || (head->GetAlpha() == 0.0f && !head->IsFadingIn());
     if (!resting) return;
@@ -170,7 +167,7 @@ void EpisodeScripts::GrowlDog() {
 }
 
 void EpisodeScripts::AnimateHidingPlaceDoors() {
-    CBaseBoard* board = Shown();
+    CBaseBoard* board = CurrentBoard();
     for (const auto& [name, path] : kHidingPlaceDoors) {
         CDrawableObject* door = Find(board, name);
         if (!door) continue;
@@ -189,10 +186,10 @@ void EpisodeScripts::SetUpHidingPlaceSymbols() {
          {"symbol_feather", "symbol_fire", "symbol_fish", "symbol_flower", "symbol_shell", "symbol_water"}) {
         Perform(Forget(symbol, kHidingPlace));
         Perform(Hide(std::string(symbol) + "_grey", kHidingPlace));
-        if (CDrawableObject* shown = Find(Shown(), symbol)) shown->FadeOut(3.0f, 2.0f, false);
+        if (CDrawableObject* shown = Find(CurrentBoard(), symbol)) shown->FadeOut(3.0f, 2.0f, false);
     }
     for (const auto& [name, path] : kHidingPlaceDoors) {
-        if (CDrawableObject* door = Find(Shown(), name)) {
+        if (CDrawableObject* door = Find(CurrentBoard(), name)) {
             door->SetAnimation(path, false, true);
             door->SetUpdateDelay(3.0f);
         }
@@ -203,7 +200,7 @@ void EpisodeScripts::SetUpBuildHorse() {
     using namespace story;
     Perform(BlockInput(6.0f));
     Perform(GoTo("data/levels/ep_1/build_horse/build_horse.xml", 6.0f));
-    CBaseBoard* board = Shown();
+    CBaseBoard* board = CurrentBoard();
     for (const char* name : {"tool_saw", "tool_hammer", "tool_axe", "tool_plane"}) {
         if (CDrawableObject* tool = Find(board, name)) {
             tool->Show();
@@ -227,7 +224,7 @@ void EpisodeScripts::PlaceTool(const std::string& tool, const std::string& hint)
     Perform(Count(kToolCounter));
     if (!hint.empty()) Perform(EraseHint(hint));
     // The tool stands where its outline was; without the outline there is nowhere to put it.
-    if (CDrawableObject* outline = Find(Shown(), placeholder)) {
+    if (CDrawableObject* outline = Find(CurrentBoard(), placeholder)) {
         const CVector2 corner = outline->GetTopLeft();
         Perform(AddImage("images/ep_1/building_yard/" + tool, corner.x, corner.y, outline->GetRenderQueue(),
                          kBuildingYard));

@@ -54,7 +54,6 @@ private:
     void PlaceTool(const std::string& tool, const std::string& hint);
     // A step of the story's vocabulary, acted out on the board shown.
     void Perform(const StoryAction& action);
-    static CBaseBoard* Shown();
 
     StoryWorld& mWorld;
     StoryEngine& mEngine;

@@ -5,6 +5,7 @@
 #include "game/GameUtil.h"
 #include "game/WorldHost.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/TransfertZone.h"
@@ -43,12 +44,8 @@ LevelEvents::LevelEvents(StoryWorld& world, StoryEngine& engine, EpisodeScripts&
     if (!mRandom) mRandom = [](float x) { return RandomFloat(x); };
 }
 
-CBaseBoard* LevelEvents::Shown() {
-    return dynamic_cast<CBaseBoard*>(GetWorldHost().GetCurrentBoard());
-}
-
 void LevelEvents::Perform(const StoryAction& action, CBaseBoard& board) {
-    CBaseBoard* shown = Shown();
+    CBaseBoard* shown = CurrentBoard();
     mEngine.Perform(action, StoryEvent{board.GetLevelPath(), StoryMatch::Path, &board, &board, shown, {}});
 }
 
@@ -134,7 +131,7 @@ void LevelEvents::AltarAfterMinigame(CBaseBoard& board) {
          {SetFlag("need_enable_tiresiy", "no"), FadeOut("aids_altar_before_light", {}, 5.0f),
           FadeOut("altar_before_light", {}, 5.0f), Show("signs_glow_on_altar")})
         Perform(step, board);
-    if (CBaseBoard* shown = Shown()) {
+    if (CBaseBoard* shown = CurrentBoard()) {
         for (const char* name : {"signs_glow", "falling_rock_1", "falling_rock_2", "falling_rock_3",
                                  "dust_from_top", "dust_from_top_1"})
             for (CDrawableObject* object : shown->FindObjectsByName(name))
@@ -188,12 +185,12 @@ void LevelEvents::CircePalace(CBaseBoard& board) {
     for (const StoryAction& step : {Sound("sounds/ep_4/circ_palace/monkey_steals_bone"),
                                     SetFlag("monkey_stole_bone", "yes"), BlockInput(4.0f)})
         Perform(step, board);
-    if (CBaseBoard* shown = Shown()) {
+    if (CBaseBoard* shown = CurrentBoard()) {
         for (const char* name : {"bone", "monkey_steals_the_bone"})
             if (CDrawableObject* object = shown->FindObject(name)) object->Show();
     }
     board.PlaySoundDelayed("sounds/ep_4/circ_palace/lion", 2.5f);
-    if (CBaseBoard* shown = Shown()) {
+    if (CBaseBoard* shown = CurrentBoard()) {
         CDrawableObject* lion = shown->FindObject("lion_head");
         if (lion && lion->GetAlpha() == 255.0f) {
             lion->FadeOut(4.5f, 2.0f, true);

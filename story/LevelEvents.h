@@ -42,7 +42,6 @@ private:
     // A step of the story's vocabulary with `board` as the row's board and the board shown as
     // the one for sounds, input blocks and level changes.
     void Perform(const StoryAction& action, CBaseBoard& board);
-    static CBaseBoard* Shown();
 
     StoryWorld& mWorld;
     StoryEngine& mEngine;

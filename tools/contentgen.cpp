@@ -1,5 +1,5 @@
-// Writes the demo content tree: `kaldoran_contentgen <folder>` (the repository's content/ by
-// default when run from the repository root).
+// Writes the game's data tree: `kaldoran_contentgen <folder>` (the build runs it into
+// <build>/content).
 #include "tools/content/ContentTree.h"
 
 #include <cstdio>
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     std::string error;
     bool ok = contentgen::GenerateContentTree(root, &written, &error);
     std::printf("kaldoran_contentgen: %zu files written to %s\n", written.size(), root.c_str());
-    if (!ok) std::fprintf(stderr, "kaldoran_contentgen: could not write %s\n", error.c_str());
+    if (!ok) std::fprintf(stderr, "kaldoran_contentgen: failed: %s\n", error.c_str());
     return ok ? 0 : 1;
 }

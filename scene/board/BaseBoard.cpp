@@ -206,23 +206,8 @@ void CBaseBoard::Update() {
     UpdateDelayedSounds();
     shell.UpdateScreenFader();
     mPlayTime += gFrameTime;
-
-    if (!mDelayedLevelPath.empty() && !IsDialogOpen(kFoundItemDialog) && !IsDialogOpen(kHelpDialog)) {
-        mDelayedLevelTime -= gFrameTime;
-        if (mDelayedLevelTime <= 0) {
-            const std::string path = std::move(mDelayedLevelPath);
-            mDelayedLevelPath.clear();
-            ChangeLevel(path, 0.0f);
-        }
-    }
-
-    if (mInputBlock > 0) {
-        mHoveredObject = nullptr;
-        mHoveredZone = nullptr;
-        shell.SetCursorKind(kCursorPointerDisabled);
-        mInputBlock -= gFrameTime;
-    }
-
+    UpdateDelayedLevelChange();
+    UpdateInputBlock();
     GetBoardStory().QuestUpdateLevel(*this);
 
     UpdateDimmer();
@@ -233,35 +218,62 @@ void CBaseBoard::Update() {
     UpdateParticles();
     UpdateDelayedHelpTexts();
     UpdateToolbarSlots();
-
     if (mManager != nullptr) {
         gLastMouseX = mManager->GetLastMouseX();
         gLastMouseY = mManager->GetLastMouseY();
     }
-
-    if (!mBusyObjects.empty()) {
-        shell.SetCursorKind(kCursorPointerDisabled);
-        for (auto it = mBusyObjects.begin(); it != mBusyObjects.end();) {
-            if ((*it)->IsAnimationFinished()) {
-                (*it)->Hide(0.0f);
-                it = mBusyObjects.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-
+    UpdateBusyObjects();
     UpdateHelpLine();
     for (const auto& sound : mLevelSounds)
         sound->Update();
 
+    // Under a modal dialog the scene goes on moving but nothing is hovered or picked.
     const bool modal =
         IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
-    if (modal) {
-        mHoveredObject = nullptr;
-        mHoveredZone = nullptr;
-    }
+    if (modal) ClearHover();
+    UpdateObjects();
+    if (modal) return;
 
+    UpdateItemFlights();
+    UpdateImageFlights();
+    UpdateDelayedHelpDialog();
+    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) {
+        mHoveredObject = nullptr;
+        return;
+    }
+    RepickHoveredObject();
+    if (!mPendingLevelPath.empty()) PerformPendingLevelChange();
+    if (mTaskListOpen) mHoveredObject = nullptr;
+    UpdateCamera();
+}
+
+void CBaseBoard::ClearHover() {
+    mHoveredObject = nullptr;
+    mHoveredZone = nullptr;
+}
+
+void CBaseBoard::UpdateInputBlock() {
+    if (mInputBlock <= 0) return;
+    ClearHover();
+    GetBoardShell().SetCursorKind(kCursorPointerDisabled);
+    mInputBlock -= gFrameTime;
+}
+
+// An object that plays its cells once keeps the pointer disabled until it finishes, then hides.
+void CBaseBoard::UpdateBusyObjects() {
+    if (mBusyObjects.empty()) return;
+    GetBoardShell().SetCursorKind(kCursorPointerDisabled);
+    for (auto it = mBusyObjects.begin(); it != mBusyObjects.end();) {
+        if ((*it)->IsAnimationFinished()) {
+            (*it)->Hide(0.0f);
+            it = mBusyObjects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CBaseBoard::UpdateObjects() {
     // Objects that an update adds wait for the next step.
     const size_t count = mObjects.size();
     for (size_t i = 0; i < count && i < mObjects.size(); ++i) {
@@ -271,33 +283,13 @@ void CBaseBoard::Update() {
             object == mHoveredObject;
         object->Update(highlighted);
     }
-    if (modal) return;
+}
 
-    UpdateItemFlights();
-    UpdateImageFlights();
-
-    if (mDelayedHelpDialog) {
-        mDelayedHelpDialog->delay -= gFrameTime;
-        if (mDelayedHelpDialog->delay <= 0) {
-            const std::unique_ptr<DelayedHelpDialog> request = std::move(mDelayedHelpDialog);
-            ShowHelpDialog(request->textId, request->delay, request->xShift, request->yShift, request->big);
-        }
-    }
-
-    if (IsDialogOpen(kCloseUpDialog) || IsDialogOpen(kChestDialog)) {
-        mHoveredObject = nullptr;
-        return;
-    }
-
+void CBaseBoard::RepickHoveredObject() {
     mRepickTimer -= gFrameTime;
-    if (mRepickTimer <= 0) {
-        mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
-        mRepickTimer = kRepickInterval;
-    }
-
-    if (!mPendingLevelPath.empty()) PerformPendingLevelChange();
-    if (mTaskListOpen) mHoveredObject = nullptr;
-    UpdateCamera();
+    if (mRepickTimer > 0) return;
+    mHoveredObject = ObjectAt(gLastMouseX, gLastMouseY, false);
+    mRepickTimer = kRepickInterval;
 }
 
 void CBaseBoard::UpdateCamera() {
@@ -397,17 +389,6 @@ CTransfertZone* CBaseBoard::FindZone(const std::string& name) const {
     for (const auto& zone : mZones)
         if (zone->GetName() == name) return zone.get();
     return nullptr;
-}
-
-void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) {
-    CDrawableObject* object = FindObject(name);
-    if (object == nullptr) return;
-    object->Show();
-    if (once) {
-        object->SetLooped(false);
-        object->HideWhenAnimationEnds();
-    }
-    if (fullAlpha) object->SetAlpha(255.0f);
 }
 
 void CBaseBoard::LoadLevelBackground() {

@@ -230,6 +230,13 @@ public:
     void UpdateHelpLine();
     void UpdateItemFlights();
     void UpdateImageFlights();
+    void UpdateDelayedLevelChange();
+    void UpdateDelayedHelpDialog();
+    void UpdateInputBlock();
+    void UpdateBusyObjects();
+    void UpdateObjects();
+    void RepickHoveredObject();
+    void ClearHover();
     void PerformPendingLevelChange();
     // Opens the help dialog now, or after `delay` seconds; null while it waits.
     Dialog* ShowHelpDialog(int textId, float delay, float xShift, float yShift, bool big);

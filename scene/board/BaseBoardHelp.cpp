@@ -174,6 +174,14 @@ Dialog* CBaseBoard::ShowHelpDialog(int textId, float delay, float xShift, float 
     return PlaceDialog(mManager, dialog, kHelpDialog, frame, 384, xShift, yShift);
 }
 
+void CBaseBoard::UpdateDelayedHelpDialog() {
+    if (!mDelayedHelpDialog) return;
+    mDelayedHelpDialog->delay -= gFrameTime;
+    if (mDelayedHelpDialog->delay > 0) return;
+    const std::unique_ptr<DelayedHelpDialog> request = std::move(mDelayedHelpDialog);
+    ShowHelpDialog(request->textId, request->delay, request->xShift, request->yShift, request->big);
+}
+
 Dialog* CBaseBoard::ShowFoundItemDialog(const std::string& itemName, int textId, bool flyToToolbar) {
     if (mManager == nullptr) return nullptr;
     EmberImage* frame =

@@ -1,6 +1,7 @@
 // The board's level-change requests: delayed, pending behind the fader, and the shell's screens.
 #include "scene/board/BaseBoard.h"
 
+#include "framework/EmberAppBase.h"
 #include "framework/Log.h"
 #include "framework/StrFormat.h"
 #include "game/BoardShell.h"
@@ -63,6 +64,16 @@ void CBaseBoard::ChangeLevel(const std::string& path, float seconds) {
         profile->DisableZone(kPalmGlove, "to_canyon_dummy");
         GetBoardStory().EraseHint("move_to_palm_glove_ep4", true);
     }
+}
+
+// A change asked for with a delay waits until the found-item and help dialogs are closed.
+void CBaseBoard::UpdateDelayedLevelChange() {
+    if (mDelayedLevelPath.empty() || IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kHelpDialog)) return;
+    mDelayedLevelTime -= gFrameTime;
+    if (mDelayedLevelTime > 0) return;
+    const std::string path = std::move(mDelayedLevelPath);
+    mDelayedLevelPath.clear();
+    ChangeLevel(path, 0.0f);
 }
 
 void CBaseBoard::PerformPendingLevelChange() {

@@ -30,6 +30,20 @@
 
 namespace Ember {
 
+namespace {
+
+// Shows an object; `once` plays its animation a single time and hides it at the end.
+void Reveal(CDrawableObject& object, bool once, bool fullAlpha) {
+    object.Show();
+    if (once) {
+        object.SetLooped(false);
+        object.HideWhenAnimationEnds();
+    }
+    if (fullAlpha) object.SetAlpha(255.0f);
+}
+
+} // namespace
+
 std::vector<CDrawableObject*> CBaseBoard::FindObjectsByNames(const std::vector<std::string>& names) const {
     std::vector<CDrawableObject*> found;
     for (const auto& object : mObjects) {
@@ -39,14 +53,13 @@ std::vector<CDrawableObject*> CBaseBoard::FindObjectsByNames(const std::vector<s
     return found;
 }
 
+void CBaseBoard::ShowObject(const std::string& name, bool once, bool fullAlpha) {
+    if (CDrawableObject* object = FindObject(name)) Reveal(*object, once, fullAlpha);
+}
+
 void CBaseBoard::ShowObjects(const std::string& name, bool once, bool fullAlpha, float appearDelay) {
     for (CDrawableObject* object : FindObjectsByName(name)) {
-        object->Show();
-        if (once) {
-            object->SetLooped(false);
-            object->HideWhenAnimationEnds();
-        }
-        if (fullAlpha) object->SetAlpha(255.0f);
+        Reveal(*object, once, fullAlpha);
         object->SetAppearDelay(appearDelay);
     }
 }

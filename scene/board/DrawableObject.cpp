@@ -61,6 +61,11 @@ std::string FolderBelowImages(const std::string& imagePath) {
     return folder.size() > 6 ? folder.substr(6) : std::string();
 }
 
+// The opened picture's own hit mask when it has one, the opened picture's otherwise.
+std::string OpenedMaskPath(const std::string& base) {
+    return CacheImage(base + "_opened_colide", false) != nullptr ? base + "_opened_colide" : base + "_opened";
+}
+
 } // namespace
 
 CDrawableObject::CDrawableObject(const std::string& path) {
@@ -115,9 +120,7 @@ void CDrawableObject::LoadCompanions() {
         hitMask = FindHitMask(imagePath);
     }
     if (openedImage != nullptr) {
-        const std::string openedMask = CacheImage(base + "_opened_colide", false) != nullptr
-                                           ? base + "_opened_colide"
-                                           : base + "_opened";
+        const std::string openedMask = OpenedMaskPath(base);
         openedHitMask = FindHitMask(openedMask);
         CheckMaskSize(openedHitMask, openedImage, openedMask);
     }
@@ -244,9 +247,7 @@ void CDrawableObject::ChangeImage(const std::string& imageName, float delay, boo
     if (openedImage != nullptr) FindOpenCloseSounds();
     if (colladable) hitMask = FindHitMask(imagePath);
     if (openedImage != nullptr) {
-        const std::string openedMask = CacheImage(base + "_opened_colide", false) != nullptr
-                                           ? base + "_opened_colide"
-                                           : base + "_opened";
+        const std::string openedMask = OpenedMaskPath(base);
         openedHitMask = FindHitMask(openedMask);
     }
     shortName = ToLowerNarrowCopy(GetFileName(imagePath, true));

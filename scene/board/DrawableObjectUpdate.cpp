@@ -21,8 +21,6 @@
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/ImageCells.h"
-#include "scene/board/BoardHelpers.h"
-#include "scene/board/ImageCells.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
@@ -34,6 +32,29 @@
 #include <limits>
 
 namespace Ember {
+
+namespace {
+
+// The objects an animation or a cell run names for its end are shown and hidden, once.
+void RunEndLists(std::vector<std::string>& shownAtEnd, std::vector<std::string>& hiddenAtEnd,
+                 bool stopLevers) {
+    if (CBaseBoard* board = CurrentBoard()) {
+        for (const std::string& shown : shownAtEnd)
+            board->ShowObject(shown, false, true);
+        for (const std::string& gone : hiddenAtEnd) {
+            // At the end of a cell run a pressed lever stays where it is instead of vanishing.
+            if (stopLevers && (gone == "lever_pressing" || gone == "vint_pressing")) {
+                if (CDrawableObject* lever = board->FindObject(gone)) lever->SetCellLoop(false);
+            } else {
+                board->HideObjects(gone, false, 0.0f);
+            }
+        }
+    }
+    shownAtEnd.clear();
+    hiddenAtEnd.clear();
+}
+
+} // namespace
 
 void CDrawableObject::Update(bool highlighted) {
     if (hidden) {
@@ -268,15 +289,7 @@ void CDrawableObject::UpdateScroll() {
 }
 
 void CDrawableObject::AnimationEnded() {
-    CBaseBoard* board = CurrentBoard();
-    if (board != nullptr) {
-        for (const std::string& shown : showOnAnimationEnd)
-            board->ShowObject(shown, false, true);
-        for (const std::string& gone : hideOnAnimationEnd)
-            board->HideObjects(gone, false, 0.0f);
-    }
-    showOnAnimationEnd.clear();
-    hideOnAnimationEnd.clear();
+    RunEndLists(showOnAnimationEnd, hideOnAnimationEnd, false);
 }
 
 void CDrawableObject::UpdateCells() {
@@ -322,20 +335,7 @@ void CDrawableObject::CellRunEnded(int total) {
         Hide(0.0f);
         hideWhenAnimationEnds = false;
     }
-    CBaseBoard* board = CurrentBoard();
-    if (board != nullptr) {
-        for (const std::string& shown : showOnAnimationEnd)
-            board->ShowObject(shown, false, true);
-        for (const std::string& gone : hideOnAnimationEnd) {
-            if (gone == "lever_pressing" || gone == "vint_pressing") {
-                if (CDrawableObject* lever = board->FindObject(gone)) lever->SetCellLoop(false);
-            } else {
-                board->HideObjects(gone, false, 0.0f);
-            }
-        }
-    }
-    showOnAnimationEnd.clear();
-    hideOnAnimationEnd.clear();
+    RunEndLists(showOnAnimationEnd, hideOnAnimationEnd, true);
     cellIndex = cellDirection == 1 ? static_cast<float>(total - 1) : 0.0f;
     cellsFinished = true;
 }

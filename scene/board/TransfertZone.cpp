@@ -20,6 +20,7 @@
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/board/SceneGlobals.h"
 
@@ -67,8 +68,8 @@ float ToFloat(const std::string& text) {
 
 // A point written as two numbers; any other number of words leaves `point` alone.
 void ReadPoint(const CXmlAttribute& attribute, CVector2* point) {
-    const std::vector<std::string> words = Words(attribute.value);
-    if (words.size() == 2) *point = CVector2(ToFloat(words[0]), ToFloat(words[1]));
+    float x = 0.0f, y = 0.0f;
+    if (ReadTwoNumbers(attribute.value, x, y)) *point = CVector2(x, y);
 }
 
 // A text id optionally followed by a delay in seconds.

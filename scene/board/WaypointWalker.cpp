@@ -10,6 +10,7 @@
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 
 #include <cmath>
 #include <memory>
@@ -23,13 +24,8 @@ constexpr float kFastFactor = 5.0f;
 
 // Two numbers; any other number of words leaves the pair alone.
 void ReadPair(const CXmlNode& element, const char* name, float* x, float* y) {
-    const CXmlAttribute* attribute = element.FindAttribute(name);
-    if (attribute == nullptr) return;
-    std::vector<std::string> words;
-    SplitBySpaces(attribute->value, words);
-    if (words.size() != 2) return;
-    *x = static_cast<float>(TextToDouble(words[0]));
-    *y = static_cast<float>(TextToDouble(words[1]));
+    if (const CXmlAttribute* attribute = element.FindAttribute(name))
+        ReadTwoNumbers(attribute->value, *x, *y);
 }
 
 void ReadFloat(const CXmlNode& element, const char* name, float* value) {

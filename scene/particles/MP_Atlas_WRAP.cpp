@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "kit/KGraphic.h"
 #include "media/EmberImage.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Manager.h"
@@ -73,6 +74,9 @@ MP_Atlas_WRAP::MP_Atlas_WRAP(int width, int height, const char* file) : MP_Atlas
     image = std::make_unique<Ember::EmberImage>();
     image->SetSize(width, height);
     image->ClearPixels();
+    // Textures come into the atlas after its first upload too, and it may be put on another device:
+    // its pixels stay.
+    image->SetPurgePixels(false);
 }
 
 MP_Atlas_WRAP::~MP_Atlas_WRAP() = default;
@@ -96,14 +100,28 @@ void MP_Atlas_WRAP::LoadTexture(const ParticlesAtlasChange& change) {
     const int texHeight = texture->GetHeight();
     const uint32_t* src = texture->GetPixels();
     uint32_t* dst = image->GetPixels();
-    for (int ax = clip.x0; ax < clip.x1; ++ax) {
-        const int sx = std::min(static_cast<int>(static_cast<float>(ax - change.x) / fx), texWidth - 1);
-        for (int ay = clip.y0; ay < clip.y1; ++ay) {
-            const int sy = std::min(static_cast<int>(static_cast<float>(ay - change.y) / fy), texHeight - 1);
-            dst[static_cast<size_t>(ay) * atlasWidth + ax] = src[static_cast<size_t>(sy) * texWidth + sx];
+    // Row by row: the atlas is large, and a column would touch one of its pages per pixel.
+    for (int ay = clip.y0; ay < clip.y1; ++ay) {
+        const int sy = std::min(static_cast<int>(static_cast<float>(ay - change.y) / fy), texHeight - 1);
+        const uint32_t* srcRow = src + static_cast<size_t>(sy) * texWidth;
+        uint32_t* dstRow = dst + static_cast<size_t>(ay) * atlasWidth;
+        for (int ax = clip.x0; ax < clip.x1; ++ax) {
+            const int sx = std::min(static_cast<int>(static_cast<float>(ax - change.x) / fx), texWidth - 1);
+            dstRow[ax] = srcRow[sx];
         }
     }
-    image->MarkPixelsChanged();
+    PixelsChanged(clip.x0, clip.y0, clip.x1, clip.y1);
+}
+
+void MP_Atlas_WRAP::PixelsChanged(int x0, int y0, int x1, int y1) {
+    // Once the atlas is on the device only the changed rectangle goes there; until then the
+    // whole atlas goes at its first drawing, in one upload.
+    KGraphic* texture = image->IsTextureCurrent() && !image->ArePixelsChanged() ? image->GetTexture() : nullptr;
+    const int width = image->GetWidth();
+    if (texture == nullptr || !texture->isOnDevice() || x0 >= x1 || y0 >= y1 ||
+        !texture->updatePictureRect(x0, y0, x1 - x0, y1 - y0,
+                                    image->GetPixels() + static_cast<size_t>(y0) * width + x0, width))
+        image->MarkPixelsChanged();
 }
 
 void MP_Atlas_WRAP::CleanRectangle(const ParticlesAtlasChange& change) {
@@ -114,7 +132,7 @@ void MP_Atlas_WRAP::CleanRectangle(const ParticlesAtlasChange& change) {
     for (int y = clip.y0; y < clip.y1; ++y)
         std::fill(dst + static_cast<size_t>(y) * atlasWidth + clip.x0,
                   dst + static_cast<size_t>(y) * atlasWidth + clip.x1, 0u);
-    image->MarkPixelsChanged();
+    PixelsChanged(clip.x0, clip.y0, clip.x1, clip.y1);
 }
 
 void MP_Atlas_WRAP::FlushBatch() {

@@ -30,5 +30,8 @@ public:
     static constexpr int kBatchTriangles = 500;
 
 private:
+    // The pixels of x0..x1 × y0..y1 were written.
+    void PixelsChanged(int x0, int y0, int x1, int y1);
+
     std::unique_ptr<Ember::EmberImage> image;
 };

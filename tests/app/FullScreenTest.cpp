@@ -44,7 +44,7 @@ const char* const kMenuLine =
 const char* const kStoryLine = "data/levels/ep_1/start_cut_scene/start_cut_scene.xml";
 
 std::string ContentFolder() {
-    return (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string();
+    return testsupport::ContentRoot();
 }
 
 KPicture ContentPicture(const std::string& name) {

@@ -116,16 +116,13 @@ TEST(DataRoot, TheBuildsRecordedTreesComeAfterTheProgramsOwnPlacesAndTheSearchSa
     }
 }
 
-// The program records its own build's trees: the build folder's content, then the source tree's.
-TEST(DataRoot, TheProgramKnowsItsBuildsDataTrees) {
+// The program records the data tree its build generates.
+TEST(DataRoot, TheProgramKnowsItsBuildsDataTree) {
     const std::vector<std::string>& trees = Ember::BuildDataTrees();
-    ASSERT_EQ(trees.size(), 2u);
-    const std::string source =
-        std::string(KALDORAN_TEST_DATA)
-            .substr(0, std::string(KALDORAN_TEST_DATA).size() - std::string("/tests/data").size());
-    EXPECT_EQ(trees[1], source + "/content");
+    ASSERT_EQ(trees.size(), 1u);
+    EXPECT_EQ(trees[0], testsupport::ContentRoot());
     EXPECT_EQ(trees[0].substr(trees[0].size() - 8), "/content");
-    EXPECT_TRUE(Ember::HoldsGameData(trees[1]));
+    EXPECT_TRUE(Ember::HoldsGameData(trees[0]));
 }
 
 // Init sets the data root from the program's location (the working folder plays no part), then

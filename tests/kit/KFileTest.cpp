@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <future>
 
 namespace {
@@ -205,4 +206,48 @@ TEST_F(KitFiles, StaleTemporariesOfATargetGoBeforeItsFirstWrite) {
     EXPECT_TRUE(kit::FileExists(".save.xml.tmp-later1"));
     kit::RemoveStaleTemporaries("save.xml.bak");
     EXPECT_FALSE(kit::FileExists(".save.xml.bak.tmp-a1B2c3"));
+}
+
+TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
+    tmp.write("images/pot.png", "png");
+    std::string out;
+    ASSERT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+    // Asked again, by every way of asking, a known miss costs the disk nothing.
+    const uint64_t before = kit::DiskLookupCount();
+    EXPECT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+    EXPECT_FALSE(kit::ReadWholeFile("images\\_pot.jpg", out));
+    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+    EXPECT_FALSE(kit::FileExists(tmp.file("images/_pot.jpg")));
+    EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
+    // The miss listed the folder: its other names, there or not, are answered from the listing.
+    EXPECT_FALSE(kit::FileExists("images/pot_.jpg"));
+    EXPECT_TRUE(kit::FileExists("images/pot.png"));
+    EXPECT_EQ(kit::DiskLookupCount(), before);
+    EXPECT_EQ(kit::ResolvePath("images/POT.PNG"), tmp.file("images/pot.png"));
+
+    // A file put there by other means is not seen; any write through the kit, even elsewhere,
+    // may have made the name, so after one it is looked for again.
+    std::ofstream(tmp.file("images/_pot.jpg"), std::ios::binary) << "alpha";
+    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+    ASSERT_TRUE(kit::WriteFileAtomic("settings.xml", "<x/>"));
+    ASSERT_TRUE(kit::ReadWholeFile("images/_pot.jpg", out));
+    EXPECT_EQ(out, "alpha");
+
+    // So is a name written through the kit after its miss, and the misses of another data root.
+    EXPECT_FALSE(kit::FileExists("images/pot_.png"));
+    ASSERT_TRUE(kit::WriteFileAtomic("images/pot_.png", "written"));
+    EXPECT_TRUE(kit::FileExists("images/pot_.png"));
+    EXPECT_FALSE(kit::FileExists("images/later.png"));
+    std::ofstream(tmp.file("images/later.png"), std::ios::binary) << "later";
+    kit::SetDataRoot(tmp.path());
+    EXPECT_TRUE(kit::FileExists("images/later.png"));
+}
+
+TEST_F(KitFiles, MissesOutsideTheDataRootAreLookedForEachTime) {
+    testsupport::TempDir user;
+    const std::string settings = user.file("settings.xml");
+    EXPECT_FALSE(kit::FileExists(settings));
+    // The per-user folders are written by other programs too.
+    user.write("settings.xml", "<x/>");
+    EXPECT_TRUE(kit::FileExists(settings));
 }

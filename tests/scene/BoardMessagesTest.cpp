@@ -5,12 +5,14 @@
 
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
+#include "kit/KFile.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -492,7 +494,7 @@ TEST_F(MessagesDrawTest, TheDimmerIsDrawnUntranslated) {
 
 TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
     const std::filesystem::path fonts =
-        std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content" / "fonts";
+        std::filesystem::path(testsupport::ContentRoot()) / "fonts";
     std::filesystem::create_directories(dir.file("fonts"));
     std::vector<std::unique_ptr<Ember::ImageFont>> loaded;
     for (const char* name : {"upHelpFont", "cutScenesFont", "foundItemsFont", "simplefont"}) {
@@ -501,6 +503,7 @@ TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
         std::string picture = name;
         std::transform(picture.begin(), picture.end(), picture.begin(), ::tolower);
         std::filesystem::copy_file(fonts / (picture + ".png"), dir.file("fonts/" + picture + ".png"));
+        kit::InvalidateDirectoryCache(); // copied past the kit
         loaded.push_back(std::make_unique<Ember::ImageFont>(nullptr, "fonts/" + descriptor));
         hudShell.fonts["fonts/" + descriptor] = loaded.back().get();
     }

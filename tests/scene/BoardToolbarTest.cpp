@@ -10,6 +10,7 @@
 #include "scene/animation/MeshAnimation.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -165,7 +166,7 @@ protected:
         Ember::ForgetHudBarImages();
         // Bitmap fonts of the demo content, for the parts counter and the captions.
         const std::filesystem::path fonts =
-            std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content" / "fonts";
+            std::filesystem::path(testsupport::ContentRoot()) / "fonts";
         std::filesystem::create_directories(dir.file("fonts"));
         for (const char* file :
              {"foundItemsFont.txt", "founditemsfont.png", "itemsTextFont.txt", "itemstextfont.png"})

@@ -1,5 +1,5 @@
 #pragma once
-// The game run as the program runs it on the source tree's demo content, headless: per-user
+// The game run as the program runs it on the generated content tree, headless: per-user
 // folders in a temporary home, silent drivers, an injected clock, the start-up data and folder
 // caches fresh, the application's media and the scene services installed. Everything it changes
 // is put back when it goes.
@@ -10,7 +10,6 @@
 #include "scenes/shell/GameSceneServices.h"
 #include "tests/support/TestSupport.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,9 +20,7 @@ public:
     DemoGameRun() {
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
-        // The source tree's demo content: the test data folder's parent is the tests folder.
-        kit::SetDataRoot(
-            (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string());
+        kit::SetDataRoot(testsupport::ContentRoot());
         previousMedia = Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
         Ember::InstallGameSceneServices();
     }

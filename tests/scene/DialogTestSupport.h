@@ -35,7 +35,7 @@ public:
 };
 
 inline std::string DemoContent() {
-    return (std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").string();
+    return testsupport::ContentRoot();
 }
 
 // Near-white pixels (the dialogs' texts) in x1 <= x < x2, y1 <= y < y2.

@@ -645,6 +645,27 @@ TEST_F(ParticleDrawTest, NormalAndAdditiveParticlesAtFullAndHalfOpacity) {
     EXPECT_EQ(additive & 0xFF, 0xFFu);
 }
 
+TEST_F(ParticleDrawTest, AnAtlasOnTheDeviceTakesOnlyTheChangedRectangles) {
+    WriteTexture("solid.png", testsupport::SolidPicture(2, 2, kGreen));
+    MP_Atlas_WRAP atlas(32, 32, nullptr);
+    Ember::EmberImage* image = atlas.GetImage();
+    ASSERT_NE(image, nullptr);
+    Ember::Graphics g;
+    g.DrawImage(image, 0, 0); // the whole atlas goes to the device once, at its first drawing
+    ASSERT_TRUE(image->IsTextureCurrent());
+    EXPECT_EQ(frame.Lit(0, 0, 32, 32), 0);
+
+    atlas.LoadTexture(Change(kParticlesLoadTexture, 4, 4, 8, 8, "solid.png"));
+    atlas.CleanRectangle(Change(kParticlesCleanRectangle, 8, 8, 2, 2));
+    EXPECT_FALSE(image->ArePixelsChanged()) << "no whole upload is left to do";
+    frame.Clear();
+    g.DrawImage(image, 0, 0);
+    EXPECT_EQ(frame.At(4, 4), kGreen);
+    EXPECT_EQ(frame.At(11, 11), kGreen);
+    EXPECT_EQ(frame.At(8, 8), kBlue);
+    EXPECT_EQ(frame.Lit(0, 0, 32, 32), 8 * 8 - 2 * 2);
+}
+
 TEST_F(ParticleDrawTest, NothingIsDrawnWhenStoppedOrOutsideADraw) {
     Ember::Graphics g;
     g.TranslateF(10, 0);

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 
 fs::path SourceContent() {
-    return (fs::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content").lexically_normal();
+    return fs::path(testsupport::ContentRoot()).lexically_normal();
 }
 
 std::string ReadBytes(const fs::path& file) {

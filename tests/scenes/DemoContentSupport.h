@@ -11,8 +11,8 @@
 #include "scene/board/ObjectList.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,9 +45,7 @@ public:
 class DemoContentTest : public BoardTest {
 protected:
     DemoContentTest() : content(log, manager), profile(nullptr, u"Ann"), maker(&Ember::GetSceneDialogs()) {
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
+        kit::SetDataRoot(testsupport::ContentRoot());
         Ember::SetWorldHost(&content);
         previousMaker = Ember::SetSceneDialogs(&maker);
         shell.user = &profile;

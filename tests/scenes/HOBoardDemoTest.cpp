@@ -17,10 +17,10 @@
 #include "tests/scenes/HOBoardTestSupport.h"
 #include "tests/scenes/SolidPoint.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 
 namespace {
 
@@ -63,10 +63,7 @@ public:
 class HOBoardDemoTest : public hotest::HOBoardTest {
 protected:
     HOBoardDemoTest() : contentHost(log), movingOn(log) {
-        // The game's content tree sits beside the tests' folder.
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
+        kit::SetDataRoot(testsupport::ContentRoot());
         Ember::SetWorldHost(&contentHost);
         Ember::SetBoardStory(&movingOn);
         Ember::gItemCatalogue["rope"] = hudtest::Item("rope");

@@ -17,11 +17,13 @@
 #include "kit/KWindow.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/ItemFlight.h"
+#include "scene/animation/AnimationCache.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +82,8 @@ protected:
     WalkBoardTest() : walkStory(log), profile(nullptr, u"Ann") {
         Ember::SetBoardStory(&walkStory);
         Ember::ObjectListCache().clear();
+        // Animations are cached by path for the whole process; each test's data tree has its own.
+        Ember::CAnimationCache::DestroyInstance();
         shell.user = &profile;
         profile.SetDifficulty("casual");
         Ember::gGameSettings = Ember::GameSettings();
@@ -120,6 +124,7 @@ protected:
             </zones>)");
     }
     ~WalkBoardTest() override {
+        Ember::CAnimationCache::DestroyInstance();
         Ember::gItemCatalogue.clear();
         Ember::SetBoardStory(nullptr);
     }
@@ -157,12 +162,10 @@ protected:
     }
     // The player has seen the tutorial already.
     void TutorialSeen() { profile.SetFlag("tutorial_was_shown", "yes"); }
-    // The game's content tree, which sits beside the tests' folder, with plain pictures for the
-    // courtyard's objects; the tutorial already seen.
+    // The game's generated content tree, with plain pictures for the courtyard's objects; the
+    // tutorial already seen.
     void UseDemoCourtyard() {
-        kit::SetDataRoot((std::filesystem::path(KALDORAN_TEST_DATA).parent_path().parent_path() / "content")
-                             .lexically_normal()
-                             .string());
+        kit::SetDataRoot(testsupport::ContentRoot());
         TutorialSeen();
         for (const char* name : {"key", "amphora_shard_2", "well"})
             host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);

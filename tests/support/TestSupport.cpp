@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "framework/Log.h"
+#include "kit/KFile.h"
 #include "kit/KMiscTools.h"
 
 #include <cstdlib>
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 namespace testsupport {
+
+std::string ContentRoot() {
+    return KALDORAN_CONTENT_ROOT;
+}
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "kaldoran-test-XXXXXX").string();
@@ -36,6 +41,8 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     std::string full = file(name);
     std::filesystem::create_directories(std::filesystem::path(full).parent_path());
     std::ofstream(full, std::ios::binary) << bytes;
+    // The kit trusts that nothing but itself writes below the data root; a fixture tells it.
+    kit::InvalidateDirectoryCache();
     return full;
 }
 

@@ -24,6 +24,9 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// The game's data tree that this build generates (<build>/content), as the program finds it.
+std::string ContentRoot();
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:

@@ -1,5 +1,5 @@
-// The demo content tree, generated into a temporary folder and read back with the game's own
-// readers: images, XML files, game texts, start-up data, sounds and the image fonts.
+// The content tree the build generated, read back with the game's own readers: images, XML files,
+// game texts, start-up data, sounds and the image fonts.
 #include "tools/content/ContentTree.h"
 #include "tests/tools/GeneratedTree.h"
 #include "tools/content/ImageFontMaker.h"
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,10 +54,12 @@ protected:
     const std::string& root = contenttest::Tree().root;
 };
 
+// The build's run of the generator and this one write the same files with the same bytes.
 TEST_F(ContentTree, TwoRunsWriteTheSameBytes) {
     testsupport::TempDir again;
     std::vector<std::string> second;
     ASSERT_TRUE(contentgen::GenerateContentTree(again.path(), &second));
+    std::sort(second.begin(), second.end());
     ASSERT_EQ(second, files);
     for (const std::string& path : files)
         EXPECT_TRUE(Read(Full(path)) == Read(again.path() + "/" + path))
@@ -85,8 +88,10 @@ TEST_F(ContentTree, PathsFollowTheReadersRules) {
     }
     for (const auto& [title, count] : imageTitles)
         EXPECT_EQ(count, 1) << "two images titled " << title;
-    // Twenty-one minigames' levels, pictures and sounds stand in it now.
-    EXPECT_LT(total, 8u * 1024 * 1024) << "the tree is checked in: keep it small";
+    // Every build writes the whole tree: keep it small.
+    std::printf("content tree: %zu files, %zu bytes\n", files.size(), total);
+    RecordProperty("content_bytes", std::to_string(total));
+    EXPECT_LT(total, 8u * 1024 * 1024) << "every build writes the tree: keep it small";
 
     std::set<std::string> descriptors;
     for (const std::string& path : files)

@@ -1,7 +1,6 @@
 #pragma once
-// The demo tree generated once per test program into a temporary folder (generating it takes a
-// few seconds, so the content suites share it), and a world host that serves its images and
-// texts as the game application does.
+// The content tree the build generated (<build>/content), listed once per test program, and a
+// world host that serves its images and texts as the game application does.
 #include "game/GameTexts.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
@@ -14,14 +13,14 @@ namespace contenttest {
 
 struct GeneratedTree {
     std::string root;
-    std::vector<std::string> files; // relative to the root, in the order written
+    std::vector<std::string> files; // relative to the root, sorted
     bool ok = false;
-    std::string error; // the files that could not be written
+    std::string error; // why there is no tree
 
     std::string Full(const std::string& path) const { return root + "/" + path; }
 };
 
-// Made on first use; the folder goes when the program ends.
+// Listed on first use.
 const GeneratedTree& Tree();
 
 // A whole file's bytes; empty when it cannot be read.

@@ -13,6 +13,15 @@ int Channel(uint32_t color, int shift) {
     return static_cast<int>((color >> shift) & 255);
 }
 
+int Floor(double v) {
+    return static_cast<int>(std::floor(v));
+}
+int Ceil(double v) {
+    return static_cast<int>(std::ceil(v));
+}
+
+} // namespace
+
 bool InRoundRect(double px, double py, double x, double y, double w, double h, double r) {
     if (px < x || py < y || px > x + w || py > y + h) return false;
     r = std::min(r, std::min(w, h) / 2);
@@ -22,6 +31,16 @@ bool InRoundRect(double px, double py, double x, double y, double w, double h, d
     return dx * dx + dy * dy <= r * r;
 }
 
+bool InPolygon(const std::vector<Point>& points, double px, double py) {
+    bool in = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Point& a = points[i];
+        const Point& b = points[j];
+        if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
 double SegmentDistance(Point p, Point a, Point b) {
     double vx = b.x - a.x, vy = b.y - a.y;
     double len2 = vx * vx + vy * vy;
@@ -29,15 +48,6 @@ double SegmentDistance(Point p, Point a, Point b) {
     double dx = p.x - (a.x + t * vx), dy = p.y - (a.y + t * vy);
     return std::sqrt(dx * dx + dy * dy);
 }
-
-int Floor(double v) {
-    return static_cast<int>(std::floor(v));
-}
-int Ceil(double v) {
-    return static_cast<int>(std::ceil(v));
-}
-
-} // namespace
 
 uint32_t MixColor(uint32_t from, uint32_t to, double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -60,6 +70,11 @@ Canvas::Canvas(int width, int height, uint32_t fill)
 void Canvas::Blend(int x, int y, uint32_t color, double coverage) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight || coverage <= 0) return;
     uint32_t& dst = mPixels[static_cast<size_t>(y) * mWidth + x];
+    // An opaque colour laid whole replaces the pixel: the mix below gives the same.
+    if (coverage >= 1 && (color >> 24) == 255) {
+        dst = color;
+        return;
+    }
     double sa = Channel(color, 24) / 255.0 * std::min(coverage, 1.0);
     double da = Channel(dst, 24) / 255.0;
     double oa = sa + da * (1 - sa);
@@ -177,16 +192,7 @@ void Canvas::FillPolygon(const std::vector<Point>& points, uint32_t color) {
     }
     FillShape(
         Floor(minX), Floor(minY), Ceil(maxX), Ceil(maxY),
-        [&points](double px, double py) {
-            bool in = false;
-            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                const Point& a = points[i];
-                const Point& b = points[j];
-                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
-            }
-            return in;
-        },
-        color);
+        [&points](double px, double py) { return InPolygon(points, px, py); }, color);
 }
 
 void Canvas::DrawLine(Point a, Point b, double lineWidth, uint32_t color) {

@@ -36,6 +36,12 @@ struct Point {
     double y;
 };
 
+// The geometry tests the shapes are filled by.
+double SegmentDistance(Point p, Point a, Point b);
+// Even-odd: whether the point lies inside the closed polygon.
+bool InPolygon(const std::vector<Point>& points, double px, double py);
+bool InRoundRect(double px, double py, double x, double y, double w, double h, double r);
+
 class Canvas {
 public:
     Canvas(int width, int height, uint32_t fill = 0);

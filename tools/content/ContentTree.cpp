@@ -1,5 +1,6 @@
 #include "tools/content/ContentTree.h"
 
+#include "tools/content/EpisodeWriter.h"
 #include "tools/content/ImageFontMaker.h"
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
@@ -66,14 +67,15 @@ const std::vector<std::string>& ShellSoundPaths() {
     return paths;
 }
 
-bool GenerateContentTree(const std::string& root, std::vector<std::string>* written, std::string* error) {
+bool GenerateContentTree(const std::string& root, std::vector<std::string>* written, std::string* error,
+                         const EpisodeList& episodes) {
     ContentWriter out(root);
-    WriteGameData(out);
+    WriteGameData(out, episodes);
     WriteImageFonts(out);
     WriteInterfaceImages(out);
     WriteSounds(out);
     WriteSceneImages(out);
-    WriteLevels(out);
+    WriteLevels(out, episodes);
     WritePuzzleCloseUps(out);
     WriteMinigameFrameImages(out);
     WriteMinigamesEp12(out);
@@ -81,6 +83,11 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     WriteMinigamesEp67(out);
     WriteMinigamesHud(out);
     WriteMinigamesEp5(out);
+    // Last: the episodes' zones may lead into any level the other writers made.
+    std::vector<std::string> demoItems;
+    for (const episodes::Item& item : DemoItems())
+        demoItems.push_back(item.name);
+    episodes::WriteEpisodes(out, episodes, demoItems);
     if (written) *written = out.written();
     if (error) {
         error->clear();

@@ -6,23 +6,29 @@
 // effects, game and ambient sounds and two music tracks), generated from our own drawings and
 // synthesised sounds.
 #include "tools/content/ContentWriter.h"
+#include "tools/content/EpisodeDescription.h"
 
 #include <string>
 #include <vector>
 
 namespace contentgen {
 
-// Writes the whole tree below `root`; false when a file could not be made (listed in `error`).
+// The episodes a tree is made with.
+using EpisodeList = std::vector<const episodes::Episode*>;
+
+// Writes the whole tree below `root` with the given episodes (those described, unless a test
+// gives its own); false when a file could not be made or a description is refused (listed in
+// `error`).
 bool GenerateContentTree(const std::string& root, std::vector<std::string>* written = nullptr,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, const EpisodeList& episodes = episodes::Episodes());
 
 // The sections of the tree.
-void WriteGameData(ContentWriter& out);
+void WriteGameData(ContentWriter& out, const EpisodeList& episodes);
 void WriteInterfaceImages(ContentWriter& out);
 void WriteImageFonts(ContentWriter& out);
 void WriteSounds(ContentWriter& out);
 void WriteSceneImages(ContentWriter& out);
-void WriteLevels(ContentWriter& out);
+void WriteLevels(ContentWriter& out, const EpisodeList& episodes);
 
 // The game text of that id as the texts file holds it; empty when there is none.
 std::string GameText(int id);
@@ -31,7 +37,10 @@ std::string GameText(int id);
 std::string XmlDeclaration();
 // "data/game_settings.xml" as shipped; the more-games entry of the main menu is off there, and a
 // test that wants it switches it on with the same file.
-std::string GameSettingsXml(bool haveMoreGames = false);
+std::string GameSettingsXml(bool haveMoreGames = false, const EpisodeList& episodes = episodes::Episodes());
+
+// The demo's rows of the item catalogue.
+const std::vector<episodes::Item>& DemoItems();
 
 // The game-text ids that the shell, its dialogs and the board base show.
 const std::vector<int>& ShellTextIds();

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the files of the demo content tree below one folder: raw bytes, PNG and JPEG pictures.
 // Folders are made as needed; every path written is remembered, so the caller can list the tree
-// it made. A failed write is remembered too and makes `ok()` false.
+// it made. A failed write (or a refused description) is remembered too and makes `ok()` false.
 #include "tools/content/Canvas.h"
 
 #include <functional>
@@ -20,6 +20,9 @@ public:
     // A PNG file; with alpha the file keeps the alpha channel.
     void WritePng(const std::string& path, const Canvas& canvas, bool alpha = true);
     void WriteJpeg(const std::string& path, const Canvas& canvas, int quality = 88);
+
+    // A fault in the descriptions the tree is made from: generation fails, naming it.
+    void Refuse(const std::string& message) { mFailures.push_back(message); }
 
     bool ok() const { return mFailures.empty(); }
     const std::vector<std::string>& failures() const { return mFailures; }

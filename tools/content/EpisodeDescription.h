@@ -139,6 +139,10 @@ struct Level {
     int foundItemText = 0;
     std::string code;             // the chest's code attribute
     Box moveRect;                 // move_in_rect of a close-up
+    int width = 0, height = 0;    // a close-up's size (its backdrop's); 0: 600 x 460, and the whole
+                                  // screen for the other kinds
+    std::string objectList;       // the object list's path when the story or the episode load screen
+                                  // names another one; empty: <level>_background.xml beside the level
     std::vector<Object> objects;
     std::vector<Zone> zones;
     std::vector<HOLine> lines;    // a hidden-object scene's list

@@ -1,6 +1,8 @@
 // The data files of the demo tree: game texts, game settings, item descriptions and the episode
 // image lists.
 #include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeWriter.h"
+#include "tools/content/LevelXml.h"
 #include "tools/content/MinigameContent.h"
 #include "tools/content/MinigamesEp12.h"
 #include "tools/content/MinigamesEp34.h"
@@ -10,6 +12,7 @@
 
 #include "kit/KTextEncoding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace contentgen {
@@ -134,10 +137,12 @@ const TextLine kTexts[] = {
     {3708, "Search the storeroom for something useful."},
 };
 
-// UTF-16 little-endian with its byte-order mark and CR LF line ends.
-std::string EncodeTexts() {
+// UTF-16 little-endian with its byte-order mark and CR LF line ends. Every id is noted with where
+// it comes from in `sources`, so that an id used twice is found.
+std::string EncodeTexts(const EpisodeList& episodes, std::vector<episodes::TextSource>& sources) {
     std::string out = "\xFF\xFE";
-    auto line = [&out](int id, const char* text) {
+    auto line = [&out, &sources](int id, const std::string& text, const std::string& source) {
+        if (id != 0) sources.push_back({id, source});
         std::string utf8 = id ? std::to_string(id) + " " + text : text;
         utf8 += "\r\n";
         for (char16_t u : kit::Utf8ToUtf16(utf8)) {
@@ -145,26 +150,24 @@ std::string EncodeTexts() {
             out += static_cast<char>(u >> 8);
         }
     };
+    const std::vector<int>& shell = ShellTextIds();
     for (const TextLine& text : kTexts)
-        line(text.id, text.text);
+        line(text.id, text.text, std::find(shell.begin(), shell.end(), text.id) != shell.end() ? "shell" : "demo");
     for (const PuzzleText& text : PuzzleCloseUpTexts())
-        line(text.id, text.text);
-    for (const MinigameText& text : MinigameHelpTexts())
-        line(text.id, text.text);
-    for (const MinigameText& text : MinigameEp12Texts())
-        line(text.id, text.text);
-    for (const MinigameText& text : MinigameEp34Texts())
-        line(text.id, text.text);
-    for (const MinigameText& text : MinigamesHudTexts())
-        line(text.id, text.text);
-    for (const MinigameText& text : MinigameEp5Texts())
-        line(text.id, text.text);
+        line(text.id, text.text, "close-up puzzles");
+    for (const std::vector<MinigameText>* texts : {&MinigameHelpTexts(), &MinigameEp12Texts(), &MinigameEp34Texts(),
+                                                   &MinigamesHudTexts(), &MinigameEp5Texts()})
+        for (const MinigameText& text : *texts)
+            line(text.id, text.text, "minigames");
+    for (const episodes::Episode* episode : episodes)
+        for (const episodes::Text& text : episode->texts)
+            line(text.id, text.line, "episode " + std::to_string(episode->number));
     return out;
 }
 
 } // namespace
 
-std::string GameSettingsXml(bool haveMoreGames) {
+std::string GameSettingsXml(bool haveMoreGames, const EpisodeList& episodes) {
     std::string x = XmlDeclaration();
     x += "<game_settings\n"
          "    ambient_sounds_volume=\"100\"\n"
@@ -188,32 +191,28 @@ std::string GameSettingsXml(bool haveMoreGames) {
          "        <entry level_xml=\"data/levels/demo/storeroom/storeroom.xml\"\n"
          "            image=\"saffron_jar_open amber_bead lit_lamp\" />\n"
          "        <entry level_xml=\"data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml\"\n"
-         "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2\" />\n"
-         "    </disabled_objects>\n"
+         "            image=\"raw_fish_1_ep2 raw_fish_2_ep2 raw_fish_3_ep2\" />\n";
+    for (const episodes::Episode* episode : episodes)
+        x += episodes::DisabledObjectEntries(*episode);
+    x += "    </disabled_objects>\n"
          "</game_settings>\n";
     return x;
 }
 
 namespace {
 
-std::string ItemDescriptionsXml() {
-    std::string x = XmlDeclaration();
-    x += "<items>\n"
-         "    <key icon_file=\"images/interface/items_icons/key\" on_mouse_text=\"200\"\n"
-         "        collect_part_1=\"key\" />\n"
-         "    <rope icon_file=\"images/interface/items_icons/rope\" on_mouse_text=\"201\"\n"
-         "        collect_part_1=\"rope\" />\n"
-         "    <amphora icon_file=\"images/interface/items_icons/amphora\" on_mouse_text=\"202\"\n"
-         "        collect_part_1=\"amphora_shard_1\" collect_part_2=\"amphora_shard_2\" />\n"
-         "    <silver_coin icon_file=\"images/interface/items_icons/silver_coin\" on_mouse_text=\"203\"\n"
-         "        collect_part_1=\"silver_coin\" />\n"
-         "</items>\n";
-    return x;
+std::string ItemDescriptionsXml(const EpisodeList& episodes) {
+    std::string rows = episodes::ItemRows(DemoItems());
+    for (const episodes::Episode* episode : episodes)
+        rows += episodes::ItemRows(episode->items);
+    return Root("items", {}, rows);
 }
 
 // The images an episode's load screen preloads, named like the image cache's keys (backslashes,
 // no extension). Only the first episode has pictures of its own in the demo.
-std::string ImageListXml(int episode) {
+std::string ImageListXml(int episode, const EpisodeList& episodes) {
+    if (const episodes::Episode* described = episodes::FindEpisode(episodes, episode))
+        return episodes::ImageListXml(*described);
     if (episode != 1) return XmlDeclaration() + "<images_list />\n";
     return XmlDeclaration() + "<images_list\n"
                               "    image_1=\"images\\ep_1\\start_cut_scene\\sea\"\n"
@@ -228,21 +227,35 @@ std::string ImageListXml(int episode) {
 
 } // namespace
 
+const std::vector<episodes::Item>& DemoItems() {
+    using episodes::Look;
+    static const std::vector<episodes::Item> items = {
+        {"key", Look::Key, "", 200, {}},
+        {"rope", Look::Rope, "", 201, {}},
+        {"amphora", Look::Amphora, "", 202, {"amphora_shard_1", "amphora_shard_2"}},
+        {"silver_coin", Look::Coin, "", 203, {}},
+    };
+    return items;
+}
+
 std::string GameText(int id) {
     for (const TextLine& text : kTexts)
         if (text.id == id) return text.text;
     return {};
 }
 
-void WriteGameData(ContentWriter& out) {
-    out.Write("data/gametexts.txt", EncodeTexts());
-    out.Write("data/game_settings.xml", GameSettingsXml());
-    out.Write("data/items_descs.xml", ItemDescriptionsXml());
+void WriteGameData(ContentWriter& out, const EpisodeList& episodes) {
+    std::vector<episodes::TextSource> sources;
+    out.Write("data/gametexts.txt", EncodeTexts(episodes, sources));
+    for (const std::string& clash : episodes::TextIdClashes(sources))
+        out.Refuse(clash);
+    out.Write("data/game_settings.xml", GameSettingsXml(false, episodes));
+    out.Write("data/items_descs.xml", ItemDescriptionsXml(episodes));
     // The more-games screen's links, one beside the data per object there, named after it.
     for (const std::string game : {"game_1", "game_2"})
         out.Write(game + ".url", "[InternetShortcut]\r\nURL=https://www.example.com/" + game + "\r\n");
     for (int episode = 1; episode <= 7; ++episode)
-        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode));
+        out.Write("images/ep_" + std::to_string(episode) + "/images_list.xml", ImageListXml(episode, episodes));
 }
 
 const std::vector<int>& ShellTextIds() {

@@ -3,6 +3,7 @@
 #include "tools/content/ContentTree.h"
 
 #include "tools/content/GlyphRenderer.h"
+#include "tools/content/Painting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,6 @@ void OutlinedPolygon(Canvas& c, const std::vector<Point>& points, uint32_t fill,
     for (size_t i = 0; i < points.size(); ++i)
         c.DrawLine(points[i], points[(i + 1) % points.size()], width * 2, rim);
     c.FillPolygon(points, fill);
-}
-
-void Diamond(Canvas& c, double cx, double cy, double r, uint32_t color) {
-    c.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, color);
 }
 
 // A dialog panel the size of the picture, with a gold rim, corner diamonds and an optional title.

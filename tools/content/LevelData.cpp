@@ -2,51 +2,30 @@
 // more-games dialog), the new-game cut scene, the two demo walking levels with their object lists,
 // zone files and sounds files, the storeroom's hidden-object scene, the mesh animations, the
 // particle file and the hint files.
+#include "tools/content/AnimationText.h"
 #include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeWriter.h"
 #include "tools/content/LevelXml.h"
 #include "tools/content/PuzzleCloseUps.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace contentgen {
 
 namespace {
 
-// One keyframe of an ".anm" file: offset in screen fractions, angle in degrees, scales, alpha.
-struct Key {
-    double x, y, angle, scaleX, scaleY, alpha;
-};
-
-std::string Number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4g", v);
-    return text;
-}
-
-// The text form of a mesh animation without a mesh: last keyframe index, keyframes per second,
-// one keyframe a line.
-std::string Animation(double fps, const std::vector<Key>& keys) {
-    std::string out = std::to_string(static_cast<int>(keys.size()) - 1) + "\n" + Number(fps) + "\n";
-    for (const Key& k : keys)
-        out += Number(k.x) + " " + Number(k.y) + " " + Number(k.angle) + " " + Number(k.scaleX) + " " +
-               Number(k.scaleY) + " " + Number(k.alpha) + "\n";
-    return out;
-}
+using Key = AnimationKey;
 
 Key Still(double scale = 1, double alpha = 1) {
-    return {0, 0, 0, scale, scale, alpha};
+    return StillKey(scale, alpha);
 }
 
-// A swing of the angle between -a and a, `steps` keyframes a half swing, ending where it began.
+std::string Animation(double fps, const std::vector<Key>& keys) {
+    return AnimationText(fps, keys);
+}
+
 std::vector<Key> Swing(double a, int steps) {
-    std::vector<Key> keys;
-    for (int i = 0; i <= 4 * steps; ++i) {
-        double phase = static_cast<double>(i) / (4 * steps);
-        double s = phase < 0.25 ? phase * 4 : phase < 0.75 ? 2 - phase * 4 : phase * 4 - 4;
-        keys.push_back({0, 0, a * s, 1, 1, 1});
-    }
-    return keys;
+    return SwingKeys(a, steps);
 }
 
 void WriteAnimations(ContentWriter& out) {
@@ -513,7 +492,7 @@ void WriteParticles(ContentWriter& out) {
 
 // --- hints: the demo's hints stand in the first episode's file, which "new game" leads into.
 
-void WriteHints(ContentWriter& out) {
+void WriteDemoHints(ContentWriter& out) {
     const std::string level = std::string(kCourtyard) + "courtyard.xml";
     const std::string gate = std::string(kGatehouse) + "gatehouse.xml";
     out.Write(
@@ -542,8 +521,14 @@ void WriteHints(ContentWriter& out) {
                  Element("move", {{"level_xml", gate},
                                   {"name", "demo_go_to_storeroom"},
                                   {"transfert_zone_name", "to_storeroom"}})));
+}
+
+// An episode with content writes its own hint file; the others stay empty.
+void WriteHints(ContentWriter& out, const EpisodeList& episodes) {
+    if (episodes::FindEpisode(episodes, 1) == nullptr) WriteDemoHints(out);
     for (int episode = 2; episode <= 7; ++episode)
-        out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
+        if (episodes::FindEpisode(episodes, episode) == nullptr)
+            out.Write("data/hints_ep" + std::to_string(episode) + ".xml", Root("hints", {}));
 }
 
 } // namespace
@@ -552,12 +537,12 @@ std::string XmlDeclaration() {
     return "<?xml version=\"1.0\" encoding=\"windows-1251\" standalone='no'?>\n";
 }
 
-void WriteLevels(ContentWriter& out) {
+void WriteLevels(ContentWriter& out, const EpisodeList& episodes) {
     WriteShellLevels(out);
     WriteDemoLevels(out);
     WriteAnimations(out);
     WriteParticles(out);
-    WriteHints(out);
+    WriteHints(out, episodes);
 }
 
 const std::vector<std::string>& ShellLevelPaths() {

@@ -1,0 +1,137 @@
+// The episodes' content in the generated tree, read back with the game's readers against each
+// episode's key table. An episode joins with one value in the list below; one whose description
+// has not landed yet is skipped. The check itself is tried first on a small episode made here.
+#include "tests/tools/EpisodeTreeCheck.h"
+#include "tests/tools/GeneratedTree.h"
+#include "tests/tools/SmallEpisode.h"
+
+#include "game/XmlNode.h"
+#include "kit/KFile.h"
+#include "scene/board/ObjectList.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
+#include "tests/support/TestSupport.h"
+#include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using contentgen::episodes::Episode;
+using contentgen::episodes::FindEpisode;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+std::vector<std::string> LevelsOf(const Episode& episode) {
+    std::vector<std::string> levels;
+    for (const auto& level : episode.levels)
+        levels.push_back(level.path);
+    return levels;
+}
+
+// The whole tree made with the small episode in the place of the described ones.
+struct SmallTree {
+    testsupport::TempDir folder;
+    Episode episode = contenttest::SmallEpisode();
+    bool ok = false;
+    std::string error;
+    SmallTree() { ok = contentgen::GenerateContentTree(folder.path(), nullptr, &error, {&episode}); }
+};
+
+const SmallTree& Small() {
+    static const SmallTree tree;
+    return tree;
+}
+
+TEST(EpisodeTreeCheck, FindsEveryKeyOfASmallEpisodeInItsStartState) {
+    ASSERT_TRUE(Small().ok) << Small().error;
+    const std::vector<std::string> faults = contenttest::EpisodeTreeFaults(
+        Small().folder.path(), 7, contenttest::SmallEpisodeKeys(), LevelsOf(Small().episode));
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+TEST(EpisodeTreeCheck, NamesAKeyTheTreeLacksOrHoldsInAnotherState) {
+    ASSERT_TRUE(Small().ok) << Small().error;
+    using K = Ember::StoryKey::Kind;
+    using S = Ember::StoryKey::Start;
+    struct Case {
+        Ember::StoryKey key;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{K::Zone, "to_well", contenttest::kSmallYard, S::ZoneOn},
+         "zone to_well in " + std::string(contenttest::kSmallYard) + " is missing"},
+        {{K::Zone, "lock", contenttest::kSmallYard, S::ZoneOn}, "is off, not on"},
+        {{K::Object, "lamp", contenttest::kSmallYard, S::Shown}, "is hidden at start, not shown"},
+        {{K::Object, "gate", {}, S::DisabledByDefault}, "is shown, not disabled by default"},
+        {{K::Item, "rake_ep7"}, "item rake_ep7 has no catalogue row"},
+        {{K::Item, "coin_ep7", contenttest::kSmallYard},
+         "item coin_ep7 in " + std::string(contenttest::kSmallYard) + " does not lie there"},
+        {{K::Task, "27999"}, "text 27999 has no line"},
+        {{K::Sound, "sounds/ep_7/yard/splash"}, "sound sounds/ep_7/yard/splash is missing"},
+        {{K::Animation, "data/animations/ep_7/yard/fall.anm"},
+         "animation data/animations/ep_7/yard/fall.anm"},
+        {{K::Level, "data/levels/ep_7/barn/barn.xml"}, "level data/levels/ep_7/barn/barn.xml is missing"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults =
+            contenttest::EpisodeTreeFaults(Small().folder.path(), 7, {c.key}, LevelsOf(Small().episode));
+        // Without their keys the hints count as erased by nobody; only the case's fault matters here.
+        bool named = false;
+        for (const std::string& fault : faults)
+            named = named || fault.find(c.fault) != std::string::npos;
+        EXPECT_TRUE(named) << c.key.name << ":" << Lines(faults);
+    }
+}
+
+TEST(EpisodeTreeCheck, NamesAHintNothingErases) {
+    ASSERT_TRUE(Small().ok) << Small().error;
+    std::vector<Ember::StoryKey> keys = contenttest::SmallEpisodeKeys();
+    std::erase_if(keys, [](const Ember::StoryKey& k) { return k.name == "go_to_shed_ep7"; });
+    const std::vector<std::string> faults =
+        contenttest::EpisodeTreeFaults(Small().folder.path(), 7, keys, LevelsOf(Small().episode));
+    ASSERT_EQ(faults.size(), 1u) << Lines(faults);
+    EXPECT_NE(faults[0].find("hint go_to_shed_ep7"), std::string::npos) << faults[0];
+}
+
+// ---- The described episodes.
+
+class EpisodeContent : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        episode = FindEpisode(contentgen::episodes::Episodes(), GetParam());
+        if (episode == nullptr) GTEST_SKIP() << "episode " << GetParam() << " has no description yet";
+        ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+    }
+    const Episode* episode = nullptr;
+};
+
+TEST_P(EpisodeContent, EveryKeyOfTheStoryStandsInTheTreeInItsStartState) {
+    const std::vector<std::string> faults = contenttest::EpisodeTreeFaults(
+        contenttest::Tree().root, GetParam(), Ember::EpisodeKeys(GetParam()), LevelsOf(*episode));
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
+}
+
+TEST_P(EpisodeContent, TheEpisodeLoadScreenFindsEveryObjectListItPreloads) {
+    kit::SetDataRoot(contenttest::Tree().root);
+    std::vector<std::string> missing;
+    for (const std::string& list :
+         Ember::CEpisodeLoadScreen::GetEpisodeObjectLists("ep_" + std::to_string(GetParam()))) {
+        auto root = Ember::CXmlNode::Load(contenttest::Tree().Full("data/levels/" + list));
+        if (!root || Ember::ReadObjectRecords(*root).empty()) missing.push_back("data/levels/" + list);
+    }
+    kit::SetDataRoot("");
+    EXPECT_TRUE(missing.empty()) << "no description makes these object lists:" << Lines(missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeContent, ::testing::Values(1, 2, 3, 4, 5, 6, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Episode" + std::to_string(info.param);
+                         });
+
+} // namespace

@@ -1,0 +1,226 @@
+// The episode writer on descriptions made here: the faults it refuses (naming them, writing
+// nothing), the ids it finds used twice, the level kinds it writes as the game reads them, and the
+// same bytes on every run.
+#include "tests/tools/GeneratedTree.h"
+#include "tests/tools/SmallEpisode.h"
+
+#include "game/XmlNode.h"
+#include "tests/support/TestSupport.h"
+#include "tools/content/EpisodeWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace contentgen::episodes;
+using contenttest::kSmallShed;
+using contenttest::kSmallYard;
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += "\n  " + line;
+    return text;
+}
+
+Level& LevelAt(Episode& e, const std::string& path) {
+    for (Level& level : e.levels)
+        if (level.path == path) return level;
+    throw std::runtime_error("no level " + path);
+}
+
+TEST(EpisodeWriter, ASoundDescriptionPassesTheChecks) {
+    const Episode e = contenttest::SmallEpisode();
+    EXPECT_TRUE(CheckEpisodes({&e}, {}).empty()) << Lines(CheckEpisodes({&e}, {}));
+}
+
+TEST(EpisodeWriter, RefusesFaultsNamingThem) {
+    struct Case {
+        const char* what;
+        std::function<void(Episode&)> spoil;
+        std::string message;
+    };
+    const std::string yard = kSmallYard;
+    const Case cases[] = {
+        {"duplicate object",
+         [](Episode& e) { LevelAt(e, kSmallYard).objects.push_back(LevelAt(e, kSmallYard).objects[0]); },
+         "object \"gate\" named twice in " + yard},
+        {"object named like the backdrop",
+         [](Episode& e) { LevelAt(e, kSmallShed).objects[0].name = "background"; },
+         "object \"background\" named twice in " + std::string(kSmallShed)},
+        {"duplicate zone",
+         [](Episode& e) { LevelAt(e, kSmallYard).zones.push_back(LevelAt(e, kSmallYard).zones[1]); },
+         "zone \"lock\" named twice in " + yard},
+        {"zone to nowhere",
+         [](Episode& e) { LevelAt(e, kSmallYard).zones[0].target = "data/levels/ep_7/barn/barn.xml"; },
+         "zone \"to_shed\" in " + yard +
+             " leads to data/levels/ep_7/barn/barn.xml, which no description or writer makes"},
+        {"next level nowhere",
+         [](Episode& e) { LevelAt(e, kSmallShed).next = "data/levels/ep_7/barn/barn.xml"; },
+         std::string(kSmallShed) + " goes on to data/levels/ep_7/barn/barn.xml"},
+        {"zone takes unknown item",
+         [](Episode& e) { LevelAt(e, kSmallYard).zones[1].accepts[0].item = "rake_ep7"; },
+         "zone \"lock\" in " + yard + " takes item \"rake_ep7\", which no catalogue row has"},
+        {"hint uses unknown item", [](Episode& e) { e.hints[1].item = "rake_ep7"; },
+         "hint \"use_key_ep7\" uses item \"rake_ep7\", which no catalogue row has"},
+        {"object zone on a missing object",
+         [](Episode& e) { LevelAt(e, kSmallYard).zones[1].object = "gate door"; },
+         "zone \"lock\" in " + yard + " stands on object \"door\", which the level lacks"},
+        {"level made twice", [](Episode& e) { e.levels.push_back(e.levels[1]); },
+         "level " + std::string(kSmallShed) + " is made twice"},
+        {"object of no size", [](Episode& e) { LevelAt(e, kSmallYard).objects[0].box.w = 0; },
+         "object \"gate\" has no size in " + yard},
+    };
+    for (const Case& c : cases) {
+        Episode e = contenttest::SmallEpisode();
+        c.spoil(e);
+        const std::vector<std::string> errors = CheckEpisodes({&e}, {});
+        EXPECT_NE(Lines(errors).find(c.message), std::string::npos) << c.what << ":" << Lines(errors);
+
+        // Generation fails on it and writes nothing of the episode.
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, {&e}, {});
+        EXPECT_FALSE(out.ok()) << c.what;
+        EXPECT_TRUE(out.written().empty()) << c.what;
+    }
+}
+
+TEST(EpisodeWriter, ALevelOrItemOfTheRestOfTheTreeIsKnown) {
+    Episode e = contenttest::SmallEpisode();
+    LevelAt(e, kSmallYard).zones[0].target = "data/levels/main_menu/mainmenu.xml";
+    LevelAt(e, kSmallYard).zones[1].accepts[0].item = "rope";
+    EXPECT_FALSE(CheckEpisodes({&e}, {}).empty());
+    EXPECT_TRUE(CheckEpisodes({&e}, {{"data/levels/main_menu/mainmenu.xml"}, {"rope"}}).empty());
+    // The writer knows the levels the tree's other writers made before it.
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    out.Write("data/levels/main_menu/mainmenu.xml", "<level />");
+    WriteEpisodes(out, {&e}, {"rope"});
+    EXPECT_TRUE(out.ok()) << Lines(out.failures());
+}
+
+TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {
+    const Episode e = contenttest::SmallEpisode();
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    out.Write("sounds/ep_7/yard/wind.ogg", "not ours");
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_EQ(out.failures(), std::vector<std::string>{"sounds/ep_7/yard/wind.ogg is made twice"});
+    EXPECT_EQ(out.written().size(), 1u);
+}
+
+TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {
+    const std::vector<std::string> clashes =
+        TextIdClashes({{1, "shell"}, {311, "demo"}, {27001, "episode 7"}, {311, "episode 1"}, {2, "shell"}});
+    ASSERT_EQ(clashes.size(), 1u);
+    EXPECT_EQ(clashes[0], "text id 311 is used twice (demo, episode 1)");
+    EXPECT_TRUE(TextIdClashes({{1, "shell"}, {2, "demo"}}).empty());
+}
+
+TEST(EpisodeWriter, TwoRunsWriteTheSameBytes) {
+    const Episode e = contenttest::SmallEpisode();
+    testsupport::TempDir first, second;
+    contentgen::ContentWriter a(first.path()), b(second.path());
+    WriteEpisodes(a, {&e}, {});
+    WriteEpisodes(b, {&e}, {});
+    ASSERT_TRUE(a.ok() && b.ok());
+    ASSERT_EQ(a.written(), b.written());
+    for (const std::string& path : a.written())
+        EXPECT_TRUE(contenttest::Read(first.file(path)) == contenttest::Read(second.file(path))) << path;
+}
+
+// A hidden-object scene, a cut scene and a chest, written and read back as their boards read them.
+TEST(EpisodeWriter, EachLevelKindIsWrittenAsItsBoardReadsIt) {
+    Episode e = contenttest::SmallEpisode();
+    const std::string ho = "data/levels/ep_7/loft/loft.xml", cut = "data/levels/ep_7/talk/talk.xml",
+                      chest = "data/levels/ep_7/yard/chest_increase_dialog/chest_increase_dialog.xml";
+    Level loft{.path = ho,
+               .kind = LevelKind::HiddenObject,
+               .title = 27001,
+               .next = kSmallYard,
+               .foundItem = "coin_ep7",
+               .foundItemText = 27011};
+    loft.objects = {{.name = "jar", .box = {100, 100, 60, 80}, .look = Look::Jar},
+                    {.name = "bead", .box = {110, 120, 20, 20}, .look = Look::Gem, .layer = 3},
+                    {.name = "cup", .box = {300, 300, 50, 50}, .look = Look::Cup}};
+    loft.zones = {{.name = "open_jar", .box = {100, 100, 60, 80}}};
+    loft.lines = {{.text = 27020, .parts = {"cup"}},
+                  {.text = 27021, .parts = {"bead"}, .containerZone = "open_jar"}};
+    Level talk{.path = cut, .kind = LevelKind::CutScene, .music = "music/ep_7/yard_theme.ogg", .next = ho};
+    talk.objects = {
+        {.name = "elder", .box = {600, 300, 200, 400}, .look = Look::Person},
+        {.name = "elder_jaw", .box = {660, 420, 60, 30}, .look = Look::Head, .layer = 2},
+        {.name = "boat", .box = {100, 400, 200, 120}, .look = Look::Boat, .start = Start::HiddenAtStart}};
+    talk.phrases = {{.text = 27030,
+                     .talkingHead = "elder_jaw",
+                     .talkingHeadAnimation = "data/animations/ep_7/yard/lamp_swing.anm"},
+                    {.text = 27031, .show = {"boat"}}};
+    Level box{.path = chest, .kind = LevelKind::Chest, .code = "sign_1_3 sign_2_2 sign_3_1"};
+    box.objects = {{.name = "sign_1_1", .box = {100, 100, 40, 40}, .look = Look::Plain}};
+    e.levels.push_back(loft);
+    e.levels.push_back(talk);
+    e.levels.push_back(box);
+    LevelAt(e, kSmallYard).zones[0].target = cut;
+
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+    auto load = [&](const std::string& path) { return Ember::CXmlNode::Load(folder.file(path)); };
+
+    auto hoRoot = load(ho);
+    ASSERT_NE(hoRoot, nullptr);
+    EXPECT_EQ(hoRoot->GetAttribute("level_type"), "ho");
+    EXPECT_EQ(hoRoot->GetAttribute("next_level"), kSmallYard);
+    EXPECT_EQ(hoRoot->GetAttribute("found_item_name"), "coin_ep7");
+    auto lines = load(hoRoot->GetAttribute("ho_objects"));
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->GetChildCount(), 2u);
+    EXPECT_EQ(lines->ChildAt(0)->GetName(), "object");
+    EXPECT_EQ(lines->ChildAt(1)->GetName(), "object_in_container");
+    EXPECT_EQ(lines->ChildAt(1)->GetAttribute("zone_name"), "open_jar");
+
+    auto cutRoot = load(cut);
+    ASSERT_NE(cutRoot, nullptr);
+    EXPECT_EQ(cutRoot->GetAttribute("level_type"), "cut_scene");
+    EXPECT_EQ(cutRoot->GetAttribute("objects_to_disable"), "boat");
+    const Ember::CXmlNode* phrases = cutRoot->FindChild("phrases");
+    ASSERT_NE(phrases, nullptr);
+    ASSERT_EQ(phrases->GetChildCount(), 2u);
+    EXPECT_EQ(phrases->ChildAt(0)->GetAttribute("talking_head"), "elder_jaw");
+    const Ember::CXmlNode* shown = phrases->ChildAt(1)->FindChild("objects_to_enable");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->ChildAt(0)->GetAttribute("name"), "boat");
+
+    auto chestRoot = load(chest);
+    ASSERT_NE(chestRoot, nullptr);
+    EXPECT_EQ(chestRoot->GetAttribute("level_type"), "chest_minigame");
+    EXPECT_EQ(chestRoot->GetAttribute("code"), "sign_1_3 sign_2_2 sign_3_1");
+
+    // Every file a root names is there.
+    for (const std::string& level : {ho, cut, chest}) {
+        const auto root = load(level);
+        for (const char* attribute :
+             {"background", "transfert_zones", "on_ground_items", "ho_objects", "sounds"})
+            if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute))
+                EXPECT_TRUE(std::filesystem::exists(folder.file(a->value))) << level << " " << attribute;
+    }
+}
+
+TEST(EpisodeWriter, SharedRowsAndListsNameTheEpisodesThings) {
+    const Episode e = contenttest::SmallEpisode();
+    EXPECT_EQ(ItemRows({e.items[0]}),
+              "    <key_ep7 icon_file=\"images/interface/items_icons/key_ep7\" on_mouse_text=\"27010\" "
+              "collect_part_1=\"key_ep7\" />\n");
+    EXPECT_EQ(DisabledObjectEntries(e),
+              "        <entry level_xml=\"data/levels/ep_7/yard/yard.xml\" image=\"crate_open\" />\n");
+    const std::string list = ImageListXml(e);
+    EXPECT_NE(list.find("image_1=\"images\\ep_7\\yard\\background\""), std::string::npos) << list;
+    EXPECT_NE(list.find("\"images\\ep_7\\yard\\shed_increase_dialog\\coin_ep7\""), std::string::npos) << list;
+}
+
+} // namespace

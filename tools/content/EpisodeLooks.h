@@ -1,0 +1,19 @@
+#pragma once
+// The looks' drawings, split by theme over a few files.
+#include "tools/content/EpisodePen.h"
+#include "tools/content/GlyphRenderer.h"
+
+namespace contentgen::episodes {
+
+// People, tools and containers.
+void PaintPeopleAndTools(Look look, Pen& pen);
+// Nature, places, papers, small treasures, food and the plain kinds.
+void PaintNatureAndPlaces(Look look, Pen& pen);
+
+// Flames standing on (cx, base), flickering with the pen's phase.
+void Flames(Pen& pen, double cx, double base, double width, double height);
+
+// The sans bold face at the pixel size, opened once per thread.
+const GlyphRenderer& SmallFace(int size);
+
+} // namespace contentgen::episodes

@@ -1,0 +1,671 @@
+#include "tools/content/EpisodeWriter.h"
+
+#include "tools/content/AnimationText.h"
+#include "tools/content/EpisodeArt.h"
+#include "tools/content/LevelXml.h"
+#include "tools/content/SoundMaker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace contentgen::episodes {
+
+namespace {
+
+using XmlAttrs = std::vector<contentgen::Attr>;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kCloseUpWidth = 600;
+constexpr int kCloseUpHeight = 460;
+// A zone reads its use sounds from "use_sound" and "use_sound_1" to "use_sound_5".
+constexpr size_t kMaxUseSounds = 6;
+// The backdrop is the first object of every level's list, under this name.
+constexpr const char* kBackdropName = "background";
+
+std::string Num(int v) {
+    return std::to_string(v);
+}
+
+std::string Num(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+// A box as the readers of zones and move rectangles take it: its two corners.
+std::string Corners(const Box& box) {
+    return Num(box.x) + " " + Num(box.y) + " " + Num(box.x + box.w) + " " + Num(box.y + box.h);
+}
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// The description's further attributes follow the written ones; one of the same name replaces
+// the written value, so a description can mend a default without a duplicate attribute.
+XmlAttrs Merge(XmlAttrs attrs, const std::vector<Attr>& extra) {
+    for (const Attr& e : extra) {
+        auto same = std::find_if(attrs.begin(), attrs.end(),
+                                 [&](const contentgen::Attr& a) { return a.name == e.name; });
+        if (same != attrs.end())
+            same->value = e.value;
+        else
+            attrs.push_back({e.name, e.value});
+    }
+    return attrs;
+}
+
+std::string Folder(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The level file's name without folder and extension.
+std::string Stem(const std::string& path) {
+    std::string name = path.substr(Folder(path).size());
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string SideFile(const Level& level, const std::string& suffix) {
+    return Folder(level.path) + Stem(level.path) + suffix;
+}
+
+bool IsCloseUp(const Level& level) {
+    return level.kind == LevelKind::CloseUp || level.kind == LevelKind::Chest;
+}
+
+int Width(const Level& level) {
+    if (!IsCloseUp(level)) return kScreenWidth;
+    return level.width > 0 ? level.width : kCloseUpWidth;
+}
+
+int Height(const Level& level) {
+    if (!IsCloseUp(level)) return kScreenHeight;
+    return level.height > 0 ? level.height : kCloseUpHeight;
+}
+
+std::string PicturePath(const Episode& episode, const Level& level, const std::string& name) {
+    return PictureFolder(episode, level) + name + ".png";
+}
+
+std::string BackdropPath(const Episode& episode, const Level& level) {
+    return PictureFolder(episode, level) + kBackdropName + ".jpg";
+}
+
+// A label for a picture whose description gives none: the name without the episode suffix, in
+// capitals, words apart, short enough to read on a small thing.
+std::string ShortLabel(const std::string& name) {
+    std::string base = name;
+    const size_t suffix = base.rfind("_ep");
+    if (suffix != std::string::npos && suffix + 3 < base.size() &&
+        std::all_of(base.begin() + static_cast<long>(suffix) + 3, base.end(),
+                    [](char c) { return c == '_' || std::isdigit(static_cast<unsigned char>(c)); }))
+        base.erase(suffix);
+    std::string label;
+    for (char c : base)
+        label += c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    constexpr size_t kMaxLabel = 14;
+    if (label.size() > kMaxLabel) label.resize(kMaxLabel);
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label;
+}
+
+std::string LabelOf(const std::string& label, const std::string& name) {
+    return label.empty() ? ShortLabel(name) : label;
+}
+
+std::string TextLine(const Episode& episode, int id) {
+    for (const Text& text : episode.texts)
+        if (text.id == id) return text.line;
+    return {};
+}
+
+// ---- Level files
+
+std::string ObjectListXml(const Episode& episode, const Level& level) {
+    std::vector<contentgen::Object> objects = {{BackdropPath(episode, level), 0, 0, 0, {kStill}}};
+    for (const Object& o : level.objects) {
+        XmlAttrs extra;
+        if (!o.animation.empty()) {
+            extra.push_back({"animation", o.animation});
+            if (!o.animationLooped) extra.push_back({"animation_looped", "0"});
+        }
+        if (o.still) extra.push_back(kStill);
+        objects.push_back(
+            {PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
+    }
+    return ObjectList(objects);
+}
+
+std::string UseSoundName(size_t index) {
+    return index == 0 ? std::string("use_sound") : "use_sound_" + Num(static_cast<int>(index));
+}
+
+std::string ZoneXml(const Zone& zone) {
+    const bool onObject = !zone.object.empty();
+    XmlAttrs attrs = {{"name", zone.name}};
+    if (onObject)
+        attrs.push_back({"object", zone.object});
+    else
+        attrs.push_back({"rect", Corners(zone.box)});
+    attrs.push_back({"cursor_type", zone.cursor});
+    if (zone.mouseText != 0) attrs.push_back({"on_mouse_text", Num(zone.mouseText)});
+    std::vector<std::string> items;
+    size_t sounds = 0;
+    std::string helpTexts;
+    for (const Accept& accept : zone.accepts) {
+        items.push_back(accept.item);
+        if (!accept.sound.empty())
+            attrs.push_back({UseSoundName(sounds++), accept.item + " " + accept.sound + " 0"});
+        if (accept.helpText != 0)
+            helpTexts +=
+                Element("entry", {{"item", accept.item}, {"help_text", Num(accept.helpText)}}, {}, 3);
+    }
+    if (!items.empty()) attrs.push_back({"item_name_to_use", Join(items)});
+    if (zone.helpText != 0) attrs.push_back({"help_text", Num(zone.helpText)});
+    if (!zone.target.empty()) attrs.push_back({"transfert_to", zone.target});
+    if (!zone.on) attrs.push_back({"enabled", "0"});
+    if (zone.helpPointGiven) attrs.push_back({"help_pos", Num(zone.helpX) + " " + Num(zone.helpY)});
+    return Element(onObject ? "object_zone" : "rect_zone", Merge(attrs, zone.extra),
+                   helpTexts.empty() ? std::string() : Element("help_texts", {}, helpTexts, 2));
+}
+
+std::string ZonesXml(const Level& level) {
+    std::string children;
+    for (const Zone& zone : level.zones)
+        children += ZoneXml(zone);
+    return Root("zones", {}, children);
+}
+
+std::string OnGroundXml(const Level& level) {
+    std::string children;
+    for (const Object& o : level.objects)
+        if (o.item) children += Element("item", {{"name", o.name}});
+    return Root("items", {}, children);
+}
+
+std::string OverGroundXml(const Level& level) {
+    std::string children;
+    for (const Object& o : level.objects)
+        if (!o.coveredBy.empty()) children += Element(o.name, {{"cover_1", o.coveredBy}});
+    return Root("items", {}, children);
+}
+
+std::string HiddenObjectsXml(const Level& level) {
+    std::string children;
+    for (const HOLine& line : level.lines) {
+        XmlAttrs attrs = {{"draw_name", Num(line.text)}, {"need_parts", Join(line.parts)}};
+        if (!line.cover.empty()) attrs.push_back({"over_object_name", line.cover});
+        if (!line.useObjects.empty()) attrs.push_back({"use_objects", Join(line.useObjects)});
+        if (!line.containerZone.empty()) attrs.push_back({"zone_name", line.containerZone});
+        children += Element(line.containerZone.empty() ? "object" : "object_in_container", attrs);
+    }
+    return Root("objects", {}, children);
+}
+
+std::string SoundsXml(const Level& level) {
+    std::string children;
+    for (const LevelSound& sound : level.sounds) {
+        XmlAttrs attrs = {{"path", sound.path}};
+        if (sound.looped) attrs.push_back({"looped", "1"});
+        if (sound.onStart) attrs.push_back({"play_on_start", "1"});
+        if (sound.maxWait > 0) {
+            attrs.push_back({"min_wait", Num(sound.minWait)});
+            attrs.push_back({"max_wait", Num(sound.maxWait)});
+        }
+        children += Element(sound.name, attrs);
+    }
+    return Root("sounds", {{"volume", "80"}}, children);
+}
+
+std::string ChangeList(const std::string& name, const std::vector<std::string>& objects) {
+    std::string children;
+    for (const std::string& object : objects)
+        children += Element(object, {{"name", object}}, {}, 4);
+    return children.empty() ? std::string() : Element(name, {}, children, 3);
+}
+
+std::string PhrasesXml(const Level& level) {
+    std::string children;
+    for (const Phrase& phrase : level.phrases) {
+        XmlAttrs attrs = {{"text", Num(phrase.text)}};
+        if (!phrase.talkingHead.empty()) attrs.push_back({"talking_head", phrase.talkingHead});
+        if (!phrase.talkingHeadAnimation.empty())
+            attrs.push_back({"talking_head_anim", phrase.talkingHeadAnimation});
+        if (!phrase.camera.empty()) attrs.push_back({"camera_anim", phrase.camera});
+        children += Element(
+            "phrase", attrs,
+            ChangeList("objects_to_enable", phrase.show) + ChangeList("objects_to_disable", phrase.hide), 2);
+    }
+    return Element("phrases", {}, children);
+}
+
+std::vector<std::string> HiddenAtStart(const Level& level) {
+    std::vector<std::string> names;
+    for (const Object& o : level.objects)
+        if (o.start == Start::HiddenAtStart) names.push_back(o.name);
+    return names;
+}
+
+bool HasCovers(const Level& level) {
+    return std::any_of(level.objects.begin(), level.objects.end(),
+                       [](const Object& o) { return !o.coveredBy.empty(); });
+}
+
+std::string RandomMusic(const Level& level) {
+    if (level.music.empty()) return {};
+    return Element("RandomMusic", {{"track_1", level.music}, {"min_wait_time", "3"}, {"max_wait_time", "8"}});
+}
+
+std::string LevelXml(const Level& level) {
+    XmlAttrs attrs;
+    std::string children;
+    const std::string background = ObjectListPath(level);
+    switch (level.kind) {
+    case LevelKind::Walking:
+        attrs = {{"level_type", "walking"},
+                 {"background", background},
+                 {"transfert_zones", SideFile(level, "_zones.xml")},
+                 {"on_ground_items", SideFile(level, "_on_ground_items.xml")},
+                 {"sounds", SideFile(level, "_sounds.xml")}};
+        if (level.title != 0) attrs.push_back({"level_draw_name", Num(level.title)});
+        children = RandomMusic(level);
+        break;
+    case LevelKind::CloseUp:
+    case LevelKind::Chest:
+        attrs = {{"level_type", level.kind == LevelKind::Chest ? "chest_minigame" : "increase_dialog"},
+                 {"background", background},
+                 {"on_ground_items", SideFile(level, "_on_ground_items.xml")},
+                 {"transfert_zones", SideFile(level, "_zones.xml")}};
+        if (HasCovers(level))
+            attrs.push_back({"over_ground_items", SideFile(level, "_over_ground_items.xml")});
+        if (level.moveRect.w > 0 && level.moveRect.h > 0)
+            attrs.push_back({"move_in_rect", Corners(level.moveRect)});
+        if (!level.code.empty()) attrs.push_back({"code", level.code});
+        break;
+    case LevelKind::HiddenObject:
+        attrs = {{"level_type", "ho"},
+                 {"background", background},
+                 {"transfert_zones", SideFile(level, "_zones.xml")},
+                 {"ho_objects", SideFile(level, "_objects.xml")},
+                 {"sounds", SideFile(level, "_sounds.xml")}};
+        if (!level.next.empty()) attrs.push_back({"next_level", level.next});
+        if (!level.foundItem.empty()) {
+            attrs.push_back({"found_item_name", level.foundItem});
+            if (level.foundItemText != 0) attrs.push_back({"found_item_text_id", Num(level.foundItemText)});
+            attrs.push_back({"add_found_item", "1"});
+        }
+        if (level.title != 0) attrs.push_back({"level_draw_name", Num(level.title)});
+        children = RandomMusic(level);
+        break;
+    case LevelKind::CutScene:
+        attrs = {{"level_type", "cut_scene"},
+                 {"background", background},
+                 {"sounds", SideFile(level, "_sounds.xml")}};
+        if (!level.next.empty()) attrs.push_back({"next_level", level.next});
+        if (!level.music.empty()) attrs.push_back({"music", level.music});
+        attrs.push_back({"show_skip_button", "1"});
+        children = PhrasesXml(level);
+        break;
+    }
+    if (const std::vector<std::string> hidden = HiddenAtStart(level); !hidden.empty())
+        attrs.push_back({"objects_to_disable", Join(hidden)});
+    return Root("level", Merge(attrs, level.extra), children);
+}
+
+// A file of the episodes, made only once every check has passed and its path is known to be free.
+struct PlannedFile {
+    std::string path;
+    std::function<void(ContentWriter&, const std::string&)> write;
+};
+using Plan = std::vector<PlannedFile>;
+
+void PlanText(Plan& plan, std::string path, std::function<std::string()> make) {
+    plan.push_back(
+        {std::move(path), [make](ContentWriter& out, const std::string& p) { out.Write(p, make()); }});
+}
+
+void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
+    plan.push_back(
+        {std::move(path), [draw](ContentWriter& out, const std::string& p) { out.WritePng(p, draw()); }});
+}
+
+void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
+    PlanText(plan, level.path, [&level] { return LevelXml(level); });
+    PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
+    PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
+    if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });
+    if (IsCloseUp(level) && HasCovers(level))
+        PlanText(plan, SideFile(level, "_over_ground_items.xml"), [&level] { return OverGroundXml(level); });
+    if (level.kind == LevelKind::HiddenObject)
+        PlanText(plan, SideFile(level, "_objects.xml"), [&level] { return HiddenObjectsXml(level); });
+    if (!IsCloseUp(level))
+        PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
+
+    plan.push_back(
+        {BackdropPath(episode, level), [&episode, &level](ContentWriter& out, const std::string& p) {
+             std::string title = TextLine(episode, level.title);
+             if (title.empty()) title = ShortLabel(Stem(level.path));
+             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+         }});
+    for (const Object& o : level.objects) {
+        const int cells = std::max(o.cells, 1);
+        PlanPng(plan, PicturePath(episode, level, o.name), [&o, cells] {
+            return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
+        });
+        // Scene objects take the picture's rows as the cells across.
+        if (cells > 1)
+            PlanText(plan, PictureFolder(episode, level) + o.name + ".xml", [cells] {
+                return XmlDeclaration() + "<image rows=\"" + Num(cells) +
+                       "\" cols=\"1\" frame_delay=\"0.15\" />\n";
+            });
+    }
+}
+
+// ---- Animations and sounds
+
+std::vector<AnimationKey> MotionKeys(Motion motion, int frames) {
+    std::vector<AnimationKey> keys;
+    const int count = std::max(frames, 2);
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / (count - 1);
+        const double wave = std::sin(t * 2 * kPi);
+        AnimationKey k = StillKey();
+        switch (motion) {
+        case Motion::Still:
+            break;
+        case Motion::Pulse:
+            k.scaleX = k.scaleY = 1 + 0.12 * std::sin(t * kPi);
+            break;
+        case Motion::Swing:
+            k.angle = 8 * wave;
+            break;
+        case Motion::Rise:
+            k.y = -0.06 * t;
+            break;
+        case Motion::Fall:
+            k.y = 0.06 * t;
+            break;
+        case Motion::Slide:
+            k.x = 0.06 * t;
+            break;
+        case Motion::Shake:
+            k.x = (i % 2 ? 0.005 : -0.005) * (1 - t);
+            break;
+        case Motion::Talk:
+            k.y = 0.006 * std::fabs(std::sin(t * 6 * kPi));
+            break;
+        case Motion::Spin:
+            k.angle = 360 * t;
+            break;
+        case Motion::FadeIn:
+            k.alpha = t;
+            break;
+        case Motion::FadeOut:
+            k.alpha = 1 - t;
+            break;
+        }
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+SoundBuffer Synthesise(Synth synth) {
+    switch (synth) {
+    case Synth::Click:
+        return MakeClickSound();
+    case Synth::Knock:
+        return MakeNotes({43, 43}, 0.08, true);
+    case Synth::Swish:
+        return MakeSwish();
+    case Synth::Splash:
+        return MakeNotes({72, 67, 64, 60}, 0.04);
+    case Synth::Fire:
+        return MakeFireLoop();
+    case Synth::Wind:
+        return MakeWindLoop();
+    case Synth::Chime:
+        return MakeBell();
+    case Synth::Creak:
+        return MakeNotes({47, 46, 45}, 0.1, true);
+    case Synth::Thud:
+        return MakeNotes({36}, 0.12, true);
+    case Synth::Voice:
+        return MakeNotes({60, 62, 59, 64, 61}, 0.09);
+    case Synth::Clink:
+        return MakeLockClick();
+    case Synth::Music:
+        return MakeStrollMusic();
+    }
+    return MakeClickSound();
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The bytes of a sound kind in a file kind, made once a run: episodes share their kinds, and
+// encoding a music track is the slowest step of the tree.
+const std::string& SoundBytes(Synth synth, bool wav) {
+    static std::map<std::pair<int, bool>, std::string> made;
+    const auto key = std::make_pair(static_cast<int>(synth), wav);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        const SoundBuffer sound = Synthesise(synth);
+        it = made.emplace(key, wav ? EncodeWav(sound) : EncodeOggVorbis(sound, 0.0f)).first;
+    }
+    return it->second;
+}
+
+// The episode's files; its image list stands with the other episodes' lists in the tree's data.
+void PlanEpisode(Plan& plan, const Episode& episode) {
+    for (const Level& level : episode.levels)
+        PlanLevel(plan, episode, level);
+    for (const Item& item : episode.items)
+        PlanPng(plan, ItemIconPath(item.name) + ".png",
+                [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+    for (const Animation& animation : episode.animations)
+        PlanText(plan, animation.path,
+                 [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });
+    for (const Sound& sound : episode.sounds)
+        PlanText(plan, sound.path,
+                 [&sound] { return SoundBytes(sound.synth, EndsWith(sound.path, ".wav")); });
+    PlanText(plan, "data/hints_ep" + Num(episode.number) + ".xml", [&episode] { return HintsXml(episode); });
+}
+
+// ---- Checks
+
+void CheckLevel(const Level& level, const std::set<std::string>& levels, const std::set<std::string>& items,
+                std::vector<std::string>& errors) {
+    const std::string where = " in " + level.path;
+    std::set<std::string> objects = {kBackdropName};
+    for (const Object& o : level.objects) {
+        if (!objects.insert(o.name).second) errors.push_back("object \"" + o.name + "\" named twice" + where);
+        if (o.box.w <= 0 || o.box.h <= 0) errors.push_back("object \"" + o.name + "\" has no size" + where);
+    }
+    std::set<std::string> zones;
+    for (const Zone& zone : level.zones) {
+        const std::string it = "zone \"" + zone.name + "\"";
+        if (!zones.insert(zone.name).second) errors.push_back(it + " named twice" + where);
+        if (!zone.target.empty() && levels.count(zone.target) == 0)
+            errors.push_back(it + where + " leads to " + zone.target +
+                             ", which no description or writer makes");
+        for (const Accept& accept : zone.accepts)
+            if (items.count(accept.item) == 0)
+                errors.push_back(it + where + " takes item \"" + accept.item +
+                                 "\", which no catalogue row has");
+        const size_t sounds = static_cast<size_t>(std::count_if(
+            zone.accepts.begin(), zone.accepts.end(), [](const Accept& a) { return !a.sound.empty(); }));
+        if (sounds > kMaxUseSounds) errors.push_back(it + where + " has more use sounds than a zone reads");
+        std::string names = zone.object + " ";
+        for (size_t start = 0, space; (space = names.find(' ', start)) != std::string::npos;
+             start = space + 1) {
+            const std::string name = names.substr(start, space - start);
+            if (!name.empty() && objects.count(name) == 0)
+                errors.push_back(it + where + " stands on object \"" + name + "\", which the level lacks");
+        }
+    }
+    if (!level.next.empty() && levels.count(level.next) == 0)
+        errors.push_back(level.path + " goes on to " + level.next + ", which no description or writer makes");
+}
+
+} // namespace
+
+std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episodes, const TreeNames& others) {
+    std::vector<std::string> errors;
+    std::set<std::string> levels(others.levels.begin(), others.levels.end());
+    std::set<std::string> items(others.items.begin(), others.items.end());
+    for (const Episode* episode : episodes) {
+        for (const Level& level : episode->levels)
+            if (!levels.insert(level.path).second) errors.push_back("level " + level.path + " is made twice");
+        for (const Item& item : episode->items)
+            if (!items.insert(item.name).second)
+                errors.push_back("item \"" + item.name + "\" has two catalogue rows");
+    }
+    for (const Episode* episode : episodes) {
+        for (const Level& level : episode->levels)
+            CheckLevel(level, levels, items, errors);
+        for (const Hint& hint : episode->hints) {
+            if (!hint.item.empty() && items.count(hint.item) == 0)
+                errors.push_back("hint \"" + hint.name + "\" uses item \"" + hint.item +
+                                 "\", which no catalogue row has");
+            if (levels.count(hint.level) == 0)
+                errors.push_back("hint \"" + hint.name + "\" stands in " + hint.level +
+                                 ", which nothing makes");
+        }
+    }
+    return errors;
+}
+
+void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episodes,
+                   const std::vector<std::string>& otherItems) {
+    TreeNames others;
+    others.items = otherItems;
+    for (const std::string& path : out.written())
+        if (path.rfind("data/levels/", 0) == 0 && EndsWith(path, ".xml")) others.levels.push_back(path);
+    std::vector<std::string> errors = CheckEpisodes(episodes, others);
+    Plan plan;
+    for (const Episode* episode : episodes)
+        PlanEpisode(plan, *episode);
+    // Two writers of one file would leave whichever ran last. A level file made twice is told
+    // by the checks already.
+    std::set<std::string> taken(out.written().begin(), out.written().end()), levels;
+    for (const Episode* episode : episodes)
+        for (const Level& level : episode->levels)
+            levels.insert(level.path);
+    for (const PlannedFile& file : plan)
+        if (!taken.insert(file.path).second && levels.count(file.path) == 0)
+            errors.push_back(file.path + " is made twice");
+    for (const std::string& error : errors)
+        out.Refuse(error);
+    if (!errors.empty()) return;
+    for (const PlannedFile& file : plan)
+        file.write(out, file.path);
+}
+
+const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number) {
+    for (const Episode* episode : episodes)
+        if (episode->number == number) return episode;
+    return nullptr;
+}
+
+std::string ItemIconPath(const std::string& item) {
+    return "images/interface/items_icons/" + item;
+}
+
+std::string ItemRows(const std::vector<Item>& items) {
+    std::string rows;
+    for (const Item& item : items) {
+        XmlAttrs attrs = {{"icon_file", ItemIconPath(item.name)}, {"on_mouse_text", Num(item.caption)}};
+        const std::vector<std::string>& parts =
+            item.parts.empty() ? std::vector<std::string>{item.name} : item.parts;
+        for (size_t i = 0; i < parts.size(); ++i)
+            attrs.push_back({"collect_part_" + Num(static_cast<int>(i) + 1), parts[i]});
+        rows += Element(item.name, attrs);
+    }
+    return rows;
+}
+
+std::string DisabledObjectEntries(const Episode& episode) {
+    std::string entries;
+    for (const Level& level : episode.levels) {
+        std::vector<std::string> names;
+        for (const Object& o : level.objects)
+            if (o.start == Start::DisabledByDefault) names.push_back(o.name);
+        if (!names.empty())
+            entries += Element("entry", {{"level_xml", level.path}, {"image", Join(names)}}, {}, 2);
+    }
+    return entries;
+}
+
+std::string HintsXml(const Episode& episode) {
+    std::string children;
+    for (const Hint& hint : episode.hints) {
+        XmlAttrs attrs = {{"level_xml", hint.level}, {"name", hint.name}};
+        if (!hint.object.empty()) attrs.push_back({"object_name", hint.object});
+        if (!hint.item.empty()) attrs.push_back({"item_name", hint.item});
+        if (!hint.zone.empty()) attrs.push_back({"transfert_zone_name", hint.zone});
+        children += Element(hint.kind, attrs);
+    }
+    return Root("hints", {}, children);
+}
+
+std::string ImageListXml(const Episode& episode) {
+    std::vector<std::string> keys;
+    std::set<std::string> seen;
+    auto add = [&](std::string path) {
+        path.erase(path.rfind('.'));
+        std::replace(path.begin(), path.end(), '/', '\\');
+        if (seen.insert(path).second) keys.push_back(path);
+    };
+    for (const Level& level : episode.levels) {
+        add(BackdropPath(episode, level));
+        for (const Object& o : level.objects)
+            add(PicturePath(episode, level, o.name));
+    }
+    XmlAttrs attrs;
+    for (size_t i = 0; i < keys.size(); ++i)
+        attrs.push_back({"image_" + Num(static_cast<int>(i) + 1), keys[i]});
+    return Root("images_list", attrs);
+}
+
+std::vector<std::string> TextIdClashes(const std::vector<TextSource>& texts) {
+    std::map<int, std::vector<std::string>> sources;
+    for (const TextSource& text : texts)
+        sources[text.id].push_back(text.source);
+    std::vector<std::string> clashes;
+    for (const auto& [id, from] : sources) {
+        if (from.size() < 2) continue;
+        std::string message = "text id " + Num(id) + " is used twice (";
+        for (size_t i = 0; i < from.size(); ++i)
+            message += (i ? ", " : "") + from[i];
+        clashes.push_back(message + ")");
+    }
+    return clashes;
+}
+
+std::string ObjectListPath(const Level& level) {
+    return level.objectList.empty() ? SideFile(level, "_background.xml") : level.objectList;
+}
+
+std::string PictureFolder(const Episode& episode, const Level& level) {
+    std::string folder = Folder(level.path);
+    const std::string levels = "data/levels/", own = "ep_" + Num(episode.number) + "/";
+    if (folder.rfind(levels, 0) == 0) folder.erase(0, levels.size());
+    if (folder.rfind(own, 0) == 0) folder.erase(0, own.size());
+    return "images/" + own + folder;
+}
+
+} // namespace contentgen::episodes

@@ -1,0 +1,64 @@
+#pragma once
+// Turns the episodes' descriptions into the files the game reads: each level's file with its
+// object list, zone, on-ground, over-ground, hidden-object and sounds files; a picture per object,
+// a backdrop per level and an icon per item; the episode's animations, sounds, hint file and image
+// list. The rows of the files the whole tree shares (item catalogue, default-disabled objects,
+// game texts) come from here too, and the tree's writers put them beside their own.
+//
+// Before writing anything the descriptions are checked; a fault refuses the whole set, and each
+// message names what is wrong and where.
+#include "tools/content/ContentWriter.h"
+#include "tools/content/EpisodeDescription.h"
+
+#include <string>
+#include <vector>
+
+namespace contentgen::episodes {
+
+// What the rest of the tree makes that the episodes may lead to or use.
+struct TreeNames {
+    std::vector<std::string> levels; // level files other writers make
+    std::vector<std::string> items;  // catalogue rows other writers make
+};
+
+// The faults of the episodes: a duplicate object or zone name in a level, a level made twice, a
+// zone or next level leading to a level nothing makes, an item a zone or hint uses that no
+// catalogue row has, an object zone on an object the level lacks, an object of no size.
+std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episodes, const TreeNames& others);
+
+// Checks the episodes, then writes their files below `out`'s root; a fault is recorded in `out`
+// (so generation fails) and nothing of the episodes is written. The levels other writers made are
+// those `out` has written so far, so this runs last.
+void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episodes,
+                   const std::vector<std::string>& otherItems);
+
+// The episode of that number among `episodes`; null when it has no content yet.
+const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number);
+
+// The item catalogue's rows of `items` ("data/items_descs.xml"), one element per item.
+std::string ItemRows(const std::vector<Item>& items);
+// The toolbar icon of an item, as the catalogue names it (no extension).
+std::string ItemIconPath(const std::string& item);
+// The default-disabled objects of the episode: "entry" elements of "data/game_settings.xml".
+std::string DisabledObjectEntries(const Episode& episode);
+// "data/hints_epN.xml" of the episode: its hints in play order.
+std::string HintsXml(const Episode& episode);
+// "images/ep_N/images_list.xml": every picture the episode's levels show, as the image cache keys
+// them (backslashes, no extension).
+std::string ImageListXml(const Episode& episode);
+
+// A text line of the tree with where it comes from, for the check of ids used twice.
+struct TextSource {
+    int id;
+    std::string source; // "shell", "demo", "minigames", "episode 1"...
+};
+// One message per id used more than once, naming the id and its sources.
+std::vector<std::string> TextIdClashes(const std::vector<TextSource>& texts);
+
+// A level's object list: the one the description names, else "<level>_background.xml" beside it.
+std::string ObjectListPath(const Level& level);
+// The folder of a level's pictures: "images/ep_N/" and the level's folder under the episode's
+// level folder.
+std::string PictureFolder(const Episode& episode, const Level& level);
+
+} // namespace contentgen::episodes

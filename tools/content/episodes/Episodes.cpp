@@ -1,0 +1,10 @@
+#include "tools/content/EpisodeDescription.h"
+
+namespace contentgen::episodes {
+
+const std::vector<const Episode*>& Episodes() {
+    static const std::vector<const Episode*> episodes = {};
+    return episodes;
+}
+
+} // namespace contentgen::episodes
