@@ -1,0 +1,593 @@
+#pragma once
+// A game played through as a player plays it, written as the player's verbs: go by a zone, take
+// a thing, use an item from the toolbar on a zone, open and close a close-up, find a hidden-object
+// list, click through a cut scene, skip a puzzle by its skip button, press the hint and expect what
+// it points at, quit and continue. Each verb becomes a step of the scripted game (its screenshot
+// shows the scene settled after the verb before it) and names things as the level files name
+// them; the boards' own look-ups turn names into points on the screen. The run plays on a
+// temporary copy of the content tree whose settings shorten the skip countdown.
+#include "game/CreateUserDialog.h"
+#include "game/FoundItemDialog.h"
+#include "game/GameGlobals.h"
+#include "game/HelpDialog.h"
+#include "game/OptionsDialog.h"
+#include "game/PassLevelBaseHint.h"
+#include "game/PassLevelMoveHint.h"
+#include "game/PassLevelTakeHint.h"
+#include "game/PassLevelUseHint.h"
+#include "game/SelectDifficultyDialog.h"
+#include "minigames/MinigameBoard.h"
+#include "scene/board/TransfertZone.h"
+#include "scene/hints/PassLevelHintController.h"
+#include "tests/scenes/ScriptedGame.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace scenetest {
+
+// A private copy of a content tree in a temporary folder, removed with the object; files in it may
+// be replaced.
+class ContentCopy {
+public:
+    explicit ContentCopy(const std::filesystem::path& sourceRoot) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kaldoran-content-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        mRoot = pattern;
+        std::filesystem::copy(sourceRoot, mRoot, std::filesystem::copy_options::recursive);
+    }
+    ~ContentCopy() {
+        std::error_code ignored;
+        if (!mRoot.empty()) std::filesystem::remove_all(mRoot, ignored);
+    }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    const std::filesystem::path& root() const { return mRoot; }
+    std::string Read(const std::string& relPath) const {
+        std::ifstream in(mRoot / relPath, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Write(const std::string& relPath, const std::string& bytes) {
+        std::filesystem::create_directories((mRoot / relPath).parent_path());
+        std::ofstream(mRoot / relPath, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+private:
+    std::filesystem::path mRoot;
+};
+
+// The game settings of the copy with both skip countdowns set to that many seconds.
+inline void ShortenSkipCountdown(ContentCopy& copy, int seconds) {
+    const std::string settings = copy.Read("data/game_settings.xml");
+    const std::regex countdown(R"((scip_mini_game_time_(casual|advanced))="[^"]*")");
+    copy.Write("data/game_settings.xml",
+               std::regex_replace(settings, countdown, "$1=\"" + std::to_string(seconds) + ".0\""));
+}
+
+namespace walk {
+
+using Game = ScriptedGame;
+using Check = std::function<bool(Game&)>;
+
+inline Ember::CBaseBoard* BoardOf(Game& g) {
+    return g.Board<Ember::CBaseBoard>();
+}
+inline Ember::CUserProfile* PlayerOf(Game& g) {
+    return g.GetCurrentUser();
+}
+// The inventory slot holding the item, or the item the part belongs to; -1 when none does.
+inline int SlotOf(Game& g, const std::string& item) {
+    const Ember::CUserProfile* user = PlayerOf(g);
+    if (user == nullptr) return -1;
+    const auto& items = user->GetItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].name == item ||
+            std::find(items[i].haveParts.begin(), items[i].haveParts.end(), item) != items[i].haveParts.end())
+            return static_cast<int>(i);
+    return -1;
+}
+inline bool Holds(Game& g, const std::string& item) {
+    return SlotOf(g, item) >= 0;
+}
+// The close-up open over the board (the close-up view, the chest or the round table), or null.
+inline Ember::CCloseUpDialog* CloseUpOf(Game& g) {
+    for (int id : {Ember::CBaseBoard::kCloseUpDialog, Ember::CBaseBoard::kChestDialog,
+                   Ember::CBaseBoard::kRoundTableDialog})
+        if (auto* closeUp = g.Open<Ember::CCloseUpDialog>(id)) return closeUp;
+    return nullptr;
+}
+inline bool CloseUpShows(Game& g, const std::string& level) {
+    Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
+    return closeUp != nullptr && Ember::PathsEqual(closeUp->GetLevelXml(), level) && closeUp->IsFullyOpen() &&
+           !closeUp->IsClosing();
+}
+
+// Where a click lands on the named thing: a solid pixel of the scene object, else the zone's
+// help point, its object or the middle of its area; in the open close-up first, then on the
+// board. False when neither has it.
+inline bool PointOf(Game& g, const std::string& name, int& x, int& y) {
+    Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
+    const Ember::CloseUpScene* scene = dynamic_cast<const Ember::CloseUpScene*>(closeUp);
+    Ember::CBaseBoard* board = BoardOf(g);
+    const int offsetX = closeUp != nullptr ? closeUp->X() : 0,
+              offsetY = closeUp != nullptr ? closeUp->Y() : 0;
+    auto objectPoint = [&](const Ember::CDrawableObject* object, int dx, int dy) {
+        const auto [ox, oy] = SolidPoint(*object);
+        x = ox + dx;
+        y = oy + dy;
+        return true;
+    };
+    auto zonePoint = [&](Ember::CTransfertZone* zone, int dx, int dy) {
+        if (zone->IsObjectZone() && zone->GetFirstObject() != nullptr)
+            return objectPoint(zone->GetFirstObject(), dx, dy);
+        const Ember::CVector2 help = zone->GetHelpPoint();
+        const Ember::Rect& r = zone->GetRect();
+        const bool helpInside =
+            zone->IsHelpPointGiven() && r.Contains(static_cast<int>(help.x), static_cast<int>(help.y));
+        x = (helpInside ? static_cast<int>(help.x) : r.x + r.width / 2) + dx;
+        y = (helpInside ? static_cast<int>(help.y) : r.y + r.height / 2) + dy;
+        return true;
+    };
+    if (scene != nullptr) {
+        if (const Ember::CDrawableObject* object = scene->FindObject(name);
+            object != nullptr && object->IsVisible())
+            return objectPoint(object, offsetX, offsetY);
+        if (Ember::CTransfertZone* zone = scene->FindZone(name)) return zonePoint(zone, offsetX, offsetY);
+    }
+    if (board == nullptr) return false;
+    if (const Ember::CDrawableObject* object = board->FindObject(name);
+        object != nullptr && object->IsVisible())
+        return objectPoint(object, 0, 0);
+    if (Ember::CTransfertZone* zone = board->FindZone(name)) return zonePoint(zone, 0, 0);
+    return false;
+}
+
+// Puts away what the game shows by itself and a player clicks off: the first walk's tutorial, a
+// help text with its button, the found-item dialog. True when nothing of that kind is up.
+inline bool PutAwayNotices(Game& g) {
+    if (!g.IsScreenFaderIdle()) return false;
+    // One click at a time: the next is made after the dialog had time to react.
+    const bool mayClick = g.FramesInStep() % 60 == 59;
+    if (auto* walk = g.Board<Ember::CWalkBoard>(); walk != nullptr && walk->IsTutorialShowing()) {
+        if (mayClick && walk->GetTutorialTime() > 1.0f) g.Click(900, 40);
+        return false;
+    }
+    if (auto* walk = g.Board<Ember::CWalkBoard>(); walk != nullptr && walk->GetTutorialAlpha() > 0)
+        return false;
+    if (auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)) {
+        if (mayClick && help->GetOkButton() != nullptr && help->GetOkButton()->IsVisible())
+            g.ClickWidget(help->GetOkButton());
+        return false;
+    }
+    if (auto* found = g.Open<Ember::CFoundItemDialog>(Ember::CFoundItemDialog::kDialogId)) {
+        if (mayClick && g.FramesInStep() >= 80) g.ClickWidget(found->GetOkButton());
+        return false;
+    }
+    return true;
+}
+
+// The scene at rest: no fade, change of level, blocked input, flight or notice under way, nothing
+// over the board but a close-up, and a moment gone by.
+inline bool Settled(Game& g) {
+    if (!PutAwayNotices(g)) return false;
+    Ember::CBaseBoard* board = BoardOf(g);
+    if (board == nullptr || board->IsLevelChangePending() || board->IsInputBlocked() ||
+        board->CountFlyingItems() != 0)
+        return false;
+    // An item still in hand after its use goes back to the toolbar.
+    if (!board->GetHeldItemName().empty()) {
+        if (g.FramesInStep() % 60 == 59) g.RightClick(600, 300);
+        return false;
+    }
+    Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
+    if (closeUp != nullptr && (!closeUp->IsFullyOpen() || closeUp->IsClosing())) return false;
+    const int dialogs = g.GetWidgetManager()->GetDialogCount();
+    return dialogs == (closeUp != nullptr ? 1 : 0) && g.FramesInStep() >= 30;
+}
+
+// What one press of the hint button pointed at, in every name a test may give for it: the hint's
+// own name, its level, its zone, its objects, its item.
+struct HintSeen {
+    bool seen = false;
+    std::vector<std::string> names;
+};
+
+inline void NamesOf(const Ember::CPassLevelBaseHint& hint, std::vector<std::string>& names) {
+    names.push_back(hint.GetName());
+    if (!hint.GetLevelXml().empty()) names.push_back(hint.GetLevelXml());
+    if (auto* move = dynamic_cast<const Ember::CPassLevelMoveHint*>(&hint))
+        names.push_back(move->transfert_zone_name);
+    if (auto* use = dynamic_cast<const Ember::CPassLevelUseHint*>(&hint)) {
+        names.push_back(use->transfert_zone_name);
+        names.insert(names.end(), use->item_name.begin(), use->item_name.end());
+    }
+    if (auto* take = dynamic_cast<const Ember::CPassLevelTakeHint*>(&hint)) {
+        names.insert(names.end(), take->object_name.begin(), take->object_name.end());
+        if (!take->object_over_name.empty()) names.push_back(take->object_over_name);
+    }
+}
+
+} // namespace walk
+
+// The verbs, each appended as a step that waits for the outcome of the verb before it and for the
+// scene to settle, then acts. A quit-and-continue starts a new sitting: a new run of the program
+// on the same per-user folder.
+class Walkthrough {
+public:
+    using Game = ScriptedGame;
+    using Check = walk::Check;
+    static constexpr int kSplashType = 28;
+
+    // Splash, a new player of that name, the main menu's play button and the casual difficulty.
+    Walkthrough& NewGame(const std::string& player) {
+        Add({"splash",
+             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
+             {},
+             {}});
+        Add({"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [player](Game& g) {
+                 g.Type(player.c_str());
+                 g.PressReturn();
+             }});
+        Add({"menu",
+             [](Game& g) { return g.OnMenu(); },
+             {},
+             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }});
+        Add({"difficulty",
+             [](Game& g) {
+                 return g.Shown<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId);
+             },
+             {},
+             [](Game& g) {
+                 g.ClickWidget(
+                     g.Open<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId)
+                         ->GetCasualButton());
+             }});
+        mAwait = {};
+        return *this;
+    }
+    // From the main menu of a player made by NewGame, straight into that level.
+    Walkthrough& ResumeAt(const std::string& level) {
+        return Do(
+            "resume-at", [level](Game& g) { g.ResumeAt(level); },
+            [level](Game& g) { return g.OnLevel(level.c_str()); }, [](Game& g) { return g.OnMenu(); });
+    }
+    // The cut scene's phrases clicked through (a click shows a phrase's whole text, the next ends
+    // it) until the level after it shows.
+    Walkthrough& CutScene(const std::string& nextLevel) {
+        Add({"cut-scene",
+             [await = mAwait](Game& g) {
+                 return (!await || await(g)) && g.Board<Ember::CCutSceneBoard>() != nullptr &&
+                        g.IsScreenFaderIdle() && g.FramesInStep() >= 120;
+             },
+             {},
+             {}});
+        Add({"after-cut-scene",
+             [nextLevel](Game& g) {
+                 if (g.Board<Ember::CCutSceneBoard>() != nullptr) {
+                     if (g.FramesInStep() % 90 == 89) g.Click(512, 300);
+                     return false;
+                 }
+                 return g.OnLevel(nextLevel.c_str()) && walk::Settled(g);
+             },
+             {},
+             {},
+             60000});
+        mAwait = {};
+        return *this;
+    }
+    // A click on the transfer zone; the level it leads to shows.
+    Walkthrough& GoBy(const std::string& zone, const std::string& level) {
+        return Do(
+            "go-by-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
+            [level](Game& g) { return g.OnLevel(level.c_str()); });
+    }
+    // A click on the thing; the item (or the part) is in the inventory afterwards.
+    Walkthrough& Take(const std::string& object, const std::string& item = {}) {
+        const std::string wanted = item.empty() ? object : item;
+        return Do(
+            "take-" + object, [this, object](Game& g) { ClickName(g, object); },
+            [wanted](Game& g) { return walk::Holds(g, wanted); });
+    }
+    // A click on the thing for what it does; `outcome` says when it is done.
+    Walkthrough& ClickOn(const std::string& name, Check outcome) {
+        return Do(
+            "click-" + name, [this, name](Game& g) { ClickName(g, name); }, std::move(outcome));
+    }
+    // The item picked from the toolbar (raised by the mouse at the bottom of the screen) and
+    // clicked on the zone; done when `outcome` holds, by default once the item left the hand.
+    Walkthrough& Use(const std::string& item, const std::string& zone, Check outcome = {}) {
+        Do("use-" + item + "-on-" + zone, [](Game& g) { g.MoveTo(510, 760); }, {});
+        Add({"pick-" + item,
+             [](Game& g) {
+                 auto* walk = g.Board<Ember::CWalkBoard>();
+                 return (walk == nullptr || walk->GetHudOffset() == 0.0f) && g.FramesInStep() >= 30;
+             },
+             {},
+             [this, item, zone](Game& g) {
+                 const int slot = walk::SlotOf(g, item);
+                 Ember::CBaseBoard* board = walk::BoardOf(g);
+                 if (slot < 0 || board == nullptr) {
+                     Fail(item + " is not in the inventory");
+                     return;
+                 }
+                 const Ember::CVector2 at = board->GetToolbarSlotPosition(slot);
+                 const Ember::CVector2 first = Ember::GetToolbarSlotPosition(0, 0.0f);
+                 const Ember::CVector2 last =
+                     Ember::GetToolbarSlotPosition(Ember::CBaseBoard::kVisibleToolbarSlots - 1, 0.0f);
+                 if (at.x < first.x - 1 || at.x > last.x + 1)
+                     Fail(item + " lies outside the toolbar's window");
+                 g.Click(static_cast<int>(at.x), static_cast<int>(at.y));
+                 ClickName(g, zone);
+             }});
+        mAwait = outcome ? std::move(outcome) : Check([item](Game& g) {
+            Ember::CBaseBoard* board = walk::BoardOf(g);
+            return board != nullptr && board->GetHeldItemName() != item && g.FramesInStep() >= 60;
+        });
+        return *this;
+    }
+    // A click on the zone that opens the close-up; the close-up of that level is open.
+    Walkthrough& OpenCloseUp(const std::string& zone, const std::string& level) {
+        return Do(
+            "open-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
+            [level](Game& g) { return walk::CloseUpShows(g, level); });
+    }
+    // The open close-up's close button; nothing is open over the board afterwards.
+    Walkthrough& CloseCloseUp() {
+        return Do(
+            "close-close-up",
+            [this](Game& g) {
+                Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g);
+                if (closeUp == nullptr) {
+                    Fail("no close-up to close");
+                    return;
+                }
+                g.ClickWidget(closeUp->GetCloseButton());
+            },
+            [](Game& g) { return walk::CloseUpOf(g) == nullptr; });
+    }
+    // Every line of the hidden-object list found: each wanted object not found yet and in sight is
+    // clicked, one at a time; when none is in sight, the next of `openers` (objects or zones that
+    // uncover the rest, in their order) is clicked. Done when the list is.
+    Walkthrough& FindList(std::vector<std::string> openers = {}) {
+        Do("hidden-objects", {}, {});
+        auto next = std::make_shared<size_t>(0);
+        auto lastClick = std::make_shared<int>(0);
+        Add({"list-found",
+             [this, openers, next, lastClick](Game& g) {
+                 // Lighter than a settled scene: an object picked up for a combination stays in hand.
+                 auto* ho = g.Board<Ember::CHOBoard>();
+                 if (!walk::PutAwayNotices(g) || ho == nullptr || ho->CountFlyingItems() != 0 ||
+                     ho->IsLevelChangePending() || g.FramesInStep() - *lastClick < 40)
+                     return false;
+                 if (ho->IsListDone()) return true;
+                 *lastClick = g.FramesInStep();
+                 for (const Ember::WantedObject& line : ho->GetWantedObjects()) {
+                     if (line.completed) continue;
+                     for (const std::string& part : line.neededParts) {
+                         if (line.foundParts.count(part) != 0) continue;
+                         const Ember::CDrawableObject* object = ho->FindObject(part);
+                         if (object == nullptr || !object->IsVisible()) continue;
+                         const auto [x, y] = SolidPoint(*object);
+                         g.Click(x, y);
+                         return false;
+                     }
+                 }
+                 if (*next < openers.size()) {
+                     ClickName(g, openers[(*next)++]);
+                     return false;
+                 }
+                 // The last line may still be striking through.
+                 if (std::all_of(ho->GetWantedObjects().begin(), ho->GetWantedObjects().end(),
+                                 [](const Ember::WantedObject& line) { return line.completed; }))
+                     return false;
+                 Fail("the hidden-object list cannot be finished on " + ho->GetLevelPath());
+                 return true;
+             },
+             {},
+             {},
+             20000});
+        mAwait = {};
+        return *this;
+    }
+    // The puzzle on screen (a minigame board or the close-up's puzzle) waits out its skip
+    // countdown and is skipped by its button; done when `outcome` holds.
+    Walkthrough& Skip(Check outcome) {
+        Add({"skip",
+             [await = mAwait](Game& g) {
+                 if (await && !await(g)) return false;
+                 if (!walk::PutAwayNotices(g)) return false;
+                 if (auto* minigame = g.Board<Ember::CMinigameBoard>())
+                     return minigame->GetSkipButton() != nullptr && minigame->GetSkipButton()->IsVisible() &&
+                            g.FramesInStep() >= 30;
+                 Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g);
+                 return closeUp != nullptr && closeUp->GetSkipButton() != nullptr &&
+                        closeUp->GetSkipButton()->IsVisible() && !closeUp->GetSkipButton()->IsDisabled() &&
+                        g.FramesInStep() >= 30;
+             },
+             {},
+             [](Game& g) {
+                 if (auto* minigame = g.Board<Ember::CMinigameBoard>())
+                     g.ClickWidget(minigame->GetSkipButton());
+                 else if (Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g))
+                     g.ClickWidget(closeUp->GetSkipButton());
+             },
+             20000});
+        mAwait = std::move(outcome);
+        return *this;
+    }
+    // The walking board's hint button, once charged; the hint it chose (or the walk hint toward
+    // it) must name `target` among its hint name, level, zone, objects and items.
+    Walkthrough& Hint(const std::string& target) {
+        auto seen = std::make_shared<walk::HintSeen>();
+        Do(
+            "hint-" + target,
+            [seen](Game& g) {
+                *seen = {};
+                if (const Ember::CPassLevelBaseHint* first = Ember::FindFirstEnabledHint())
+                    walk::NamesOf(*first, seen->names);
+                g.ClickWidget(g.Board<Ember::CWalkBoard>()->GetHintButton());
+            },
+            {},
+            [](Game& g) {
+                auto* walk = g.Board<Ember::CWalkBoard>();
+                return walk != nullptr && walk->GetHintButton() != nullptr &&
+                       walk->GetHintRechargeTime() >= Ember::gCurrentHintTime;
+            });
+        // The trail's own choice is read as soon as the press has made it.
+        mAwait = [this, seen, target](Game& g) {
+            auto* walk = g.Board<Ember::CWalkBoard>();
+            if (!seen->seen) {
+                // The press reaches the board a frame after its last event went in.
+                if (walk != nullptr && walk->GetHintController(1) == nullptr && g.FramesInStep() < 10)
+                    return false;
+                seen->seen = true;
+                if (walk != nullptr && walk->GetHintController(1) != nullptr &&
+                    walk->GetHintController(1)->GetCurrentHint() != nullptr)
+                    walk::NamesOf(*walk->GetHintController(1)->GetCurrentHint(), seen->names);
+                if (std::find(seen->names.begin(), seen->names.end(), target) == seen->names.end()) {
+                    std::string names;
+                    for (const std::string& name : seen->names)
+                        names += " \"" + name + "\"";
+                    Fail("the hint points at" + (names.empty() ? std::string(" nothing") : names) +
+                         ", not at \"" + target + "\"");
+                }
+            }
+            return walk == nullptr || walk->GetHintController(1) == nullptr;
+        };
+        return *this;
+    }
+    // The options dialog over the scene and its way to the main menu.
+    Walkthrough& ToMenu() { return LeaveForMenu("to-menu", {}); }
+    // To the main menu and its quit, which ends the program; then the program started again and
+    // the menu's play button, which goes on where the profile left off.
+    Walkthrough& QuitAndContinue() {
+        auto level = std::make_shared<std::string>();
+        LeaveForMenu("quit", [level](Game& g) { *level = g.GetCurrentBoard()->GetLevelPath(); });
+        Do(
+            "menu-quit", [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); },
+            {}, [](Game& g) { return g.OnMenu(); });
+        sittings.emplace_back();
+        Add({"continue",
+             [](Game& g) { return g.OnMenu(); },
+             {},
+             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kPlayButtonId)); }});
+        mAwait = [level](Game& g) { return g.OnLevel(level->c_str()); };
+        return *this;
+    }
+    // Waits for the check (after the last verb's outcome), with a screenshot.
+    Walkthrough& Expect(const std::string& name, Check check) { return Do(name, {}, std::move(check)); }
+    // The last step: waits for the last verb's outcome, lets `inspect` read the game and ends it.
+    Walkthrough& Finish(std::function<void(Game&)> inspect) {
+        return Do("finish",
+                  [inspect](Game& g) {
+                      if (inspect) inspect(g);
+                      KWindow::postQuitRequest();
+                  },
+                  {});
+    }
+    // A step of the test's own; the verbs after it wait for nothing of it.
+    Walkthrough& Then(Step step) {
+        Add(std::move(step));
+        mAwait = {};
+        return *this;
+    }
+
+    // The steps of each run of the program, in order.
+    std::vector<std::vector<Step>> sittings{1};
+    // What went wrong that the steps themselves saw.
+    std::vector<std::string> failures;
+
+private:
+    void Add(Step step) { sittings.back().push_back(std::move(step)); }
+    Walkthrough& LeaveForMenu(const std::string& name, std::function<void(Game&)> before) {
+        Do(name,
+           [before](Game& g) {
+               if (before) before(g);
+               g.ShowOptionsDialog(true);
+           },
+           {});
+        Add({"options",
+             [](Game& g) { return g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
+             {},
+             [](Game& g) {
+                 g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
+             }});
+        mAwait = [](Game& g) { return g.OnMenu(); };
+        return *this;
+    }
+    void Fail(const std::string& what) { failures.push_back(what); }
+    // Clicks the named thing, or notes that it is not there.
+    void ClickName(Game& g, const std::string& name) {
+        int x = 0, y = 0;
+        if (walk::PointOf(g, name, x, y))
+            g.Click(x, y);
+        else
+            Fail("nothing named \"" + name + "\" on " + g.GetCurrentBoard()->GetLevelPath());
+    }
+    // A step named after the verb: it waits for the verb before it and for the scene to settle,
+    // then for `ready`, and acts; the verb after it waits for `outcome`.
+    Walkthrough& Do(const std::string& name, std::function<void(Game&)> act, Check outcome,
+                    Check ready = {}) {
+        Add({name,
+             [await = mAwait, ready](Game& g) {
+                 if (!walk::PutAwayNotices(g)) return false;
+                 return (!await || await(g)) && walk::Settled(g) && (!ready || ready(g));
+             },
+             {},
+             std::move(act),
+             6000});
+        mAwait = std::move(outcome);
+        return *this;
+    }
+
+    Check mAwait;
+};
+
+// The scripted game on a copy of the content tree with a skip countdown of a few seconds, played
+// sitting by sitting.
+class WalkthroughTest : public ScriptedGameTest {
+protected:
+    static constexpr int kSkipSeconds = 3;
+
+    explicit WalkthroughTest(std::string outName) : ScriptedGameTest(std::move(outName)) {}
+
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        content = std::make_unique<ContentCopy>(kit::GetDataRoot());
+        ShortenSkipCountdown(*content, kSkipSeconds);
+        kit::SetDataRoot(content->root().string());
+        Ember::ResetFolderCachesForTesting();
+        Ember::ResetStartupData();
+    }
+
+    void Play(Walkthrough& walkthrough) {
+        size_t number = 1;
+        char prefix = 'a';
+        for (std::vector<Step>& steps : walkthrough.sittings) {
+            Script script;
+            script.steps = std::move(steps);
+            script.firstNumber = number;
+            ScriptedGameTest::Play(script, std::string(1, prefix++));
+            number += script.steps.size();
+            log.clear();
+            if (script.done != script.steps.size()) break;
+        }
+        for (const std::string& failure : walkthrough.failures)
+            ADD_FAILURE() << failure;
+    }
+
+    std::unique_ptr<ContentCopy> content;
+};
+
+} // namespace scenetest
