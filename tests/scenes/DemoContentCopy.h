@@ -10,12 +10,14 @@
 
 namespace scenetest {
 
+inline void PutDemoAtNewGame(testsupport::ContentCopy& copy) {
+    copy.Write(Ember::CMainMenu::kFirstStoryLevel, copy.Read(contentgen::DemoOpeningLevelPath()));
+    copy.Write("data/hints_ep1.xml", copy.Read(contentgen::DemoHintsPath()));
+}
+
 class DemoContentCopy : public testsupport::ContentCopy {
 public:
-    DemoContentCopy() : ContentCopy(testsupport::ContentRoot()) {
-        Write(Ember::CMainMenu::kFirstStoryLevel, Read(contentgen::DemoOpeningLevelPath()));
-        Write("data/hints_ep1.xml", Read(contentgen::DemoHintsPath()));
-    }
+    DemoContentCopy() : ContentCopy(testsupport::ContentRoot()) { PutDemoAtNewGame(*this); }
 };
 
 } // namespace scenetest

@@ -20,6 +20,7 @@
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scenes/ScriptedGame.h"
+#include "tests/support/ContentCopy.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -30,36 +31,7 @@
 
 namespace scenetest {
 
-// A private copy of a content tree in a temporary folder, removed with the object; files in it may
-// be replaced.
-class ContentCopy {
-public:
-    explicit ContentCopy(const std::filesystem::path& sourceRoot) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kaldoran-content-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        mRoot = pattern;
-        std::filesystem::copy(sourceRoot, mRoot, std::filesystem::copy_options::recursive);
-    }
-    ~ContentCopy() {
-        std::error_code ignored;
-        if (!mRoot.empty()) std::filesystem::remove_all(mRoot, ignored);
-    }
-    ContentCopy(const ContentCopy&) = delete;
-    ContentCopy& operator=(const ContentCopy&) = delete;
-
-    const std::filesystem::path& root() const { return mRoot; }
-    std::string Read(const std::string& relPath) const {
-        std::ifstream in(mRoot / relPath, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    void Write(const std::string& relPath, const std::string& bytes) {
-        std::filesystem::create_directories((mRoot / relPath).parent_path());
-        std::ofstream(mRoot / relPath, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-private:
-    std::filesystem::path mRoot;
-};
+using testsupport::ContentCopy;
 
 // The game settings of the copy with both skip countdowns set to that many seconds.
 inline void ShortenSkipCountdown(ContentCopy& copy, int seconds) {
@@ -566,10 +538,14 @@ protected:
         ScriptedGameTest::SetUp();
         content = std::make_unique<ContentCopy>(kit::GetDataRoot());
         ShortenSkipCountdown(*content, kSkipSeconds);
-        kit::SetDataRoot(content->root().string());
+        PrepareContent(*content);
+        kit::SetDataRoot(content->root());
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
     }
+
+    // Replaces files of the copy before the game starts on it.
+    virtual void PrepareContent(ContentCopy&) {}
 
     void Play(Walkthrough& walkthrough) {
         size_t number = 1;

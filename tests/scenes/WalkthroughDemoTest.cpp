@@ -3,6 +3,7 @@
 // buttons, the storeroom's list around a quit and continue, and episode 1's roll puzzle skipped
 // into the level after it. Every step's screenshot is kept in the run's folder.
 #include "scenes/ChestMinigame.h"
+#include "tests/scenes/DemoContentCopy.h"
 #include "tests/scenes/Walkthrough.h"
 
 namespace {
@@ -21,6 +22,8 @@ const std::string kRollPuzzle = "data/levels/ep_1/athena_roll_puzzle/athena_roll
 class WalkthroughDemo : public scenetest::WalkthroughTest {
 protected:
     WalkthroughDemo() : WalkthroughTest("kaldoran-walkthrough-demo") {}
+    // New game opens the demo, as in the demo's other plays.
+    void PrepareContent(scenetest::ContentCopy& copy) override { scenetest::PutDemoAtNewGame(copy); }
 };
 
 bool Erased(Game& g, const char* hint) {

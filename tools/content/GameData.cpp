@@ -129,13 +129,9 @@ const TextLine kTexts[] = {
     {8349, "Saffron jar"},
     {8350, "Dry lamp"},
     {8351, "The lamp is dry. Something could fill it."},
-    {0, "# The task list: the tasks the first episode's opening gives"},
+    {0, "# The task list"},
     {3699, "Tasks"},
     {3700, "Slow down: look before you click."},
-    {3701, "Go ashore and look around the old fort."},
-    {3706, "Find what lies hidden in the courtyard."},
-    {3707, "Open the way through the gatehouse."},
-    {3708, "Search the storeroom for something useful."},
 };
 
 // UTF-16 little-endian with its byte-order mark and CR LF line ends. Every id is noted with where

@@ -9,6 +9,11 @@ const std::vector<NewGameStandInText>& NewGameStandInTexts() {
     static const std::vector<NewGameStandInText> texts = {
         {0, "# New game's level until the first episode's opening is written"},
         {9000, "The first episode's story begins here soon. Back to the menu for now."},
+        // The tasks the opening's set-up gives; episode 1 has lines of its own for them.
+        {3701, "Go ashore and look around the old fort."},
+        {3706, "Find what lies hidden in the courtyard."},
+        {3707, "Open the way through the gatehouse."},
+        {3708, "Search the storeroom for something useful."},
     };
     return texts;
 }
