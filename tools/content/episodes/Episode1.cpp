@@ -5,7 +5,7 @@
 // Every zone, object, item, flag and path the story's rows key on stands here under the story's
 // own spelling, in the state the rows expect it at the start. The tables read top-down in the
 // order a player meets the places.
-#include "tools/content/EpisodeDescription.h"
+#include "tools/content/episodes/DescriptionHelpers.h"
 
 #include <initializer_list>
 #include <tuple>
@@ -14,6 +14,14 @@
 namespace contentgen::episodes {
 
 namespace {
+
+// The object builders the episodes share; the level, zone and hint builders below are this
+// episode's own.
+using describe::Animated;
+using describe::Cells;
+using describe::Ground;
+using describe::Hidden;
+using describe::Off;
 
 const std::string kLevels = "data/levels/ep_1/";
 const std::string kAnims = "data/animations/ep_1/";
@@ -76,32 +84,6 @@ Object Obj(const std::string& name, Box box, Look look, const std::string& label
     o.label = label;
     o.layer = layer;
     o.start = start;
-    return o;
-}
-
-Object Hidden(Object o) {
-    o.start = Start::HiddenAtStart;
-    return o;
-}
-
-Object Disabled(Object o) {
-    o.start = Start::DisabledByDefault;
-    return o;
-}
-
-Object OnGround(Object o) {
-    o.item = true;
-    return o;
-}
-
-Object Cells(Object o, int cells) {
-    o.cells = cells;
-    return o;
-}
-
-Object Animated(Object o, const std::string& animation, bool looped) {
-    o.animation = animation;
-    o.animationLooped = looped;
     return o;
 }
 
@@ -384,10 +366,10 @@ Episode Build() {
             Prop("woodpile", {740, 330, 200, 100}, Look::Wood, "WOODPILE", 2),
             Prop("tent_corner", {330, 330, 130, 110}, Look::Sack, "SACKS", 2),
             Prop("fireplace", hearth, Look::Rock, "HEARTH", 2),
-            Disabled(Obj("woods_on_fireplace", {450, 470, 140, 60}, Look::Wood, "LOGS", 3)),
-            Disabled(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
+            Off(Obj("woods_on_fireplace", {450, 470, 140, 60}, Look::Wood, "LOGS", 3)),
+            Off(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
                               kAnims + "greeks_camp/fire_flicker.anm", true)),
-            Disabled(Obj("copper_vat_on_fire", {450, 360, 140, 110}, Look::Vat, "VAT", 5)),
+            Off(Obj("copper_vat_on_fire", {450, 360, 140, 110}, Look::Vat, "VAT", 5)),
             Hidden(Cells(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6), 6)),
             Hidden(Obj("flint_kresalo", {600, 500, 60, 40}, Look::Flint, "STEEL", 6)),
             Hidden(Obj("flint_trut", {580, 520, 60, 36}, Look::Plain, "TINDER", 6)),
@@ -401,7 +383,7 @@ Episode Build() {
             Hidden(Cells(Obj("wine_on_fire", {440, 360, 160, 120}, Look::Smoke, "STEAM", 8), 6)),
             Hidden(Cells(Obj("water_from_bottle", {480, 400, 90, 100}, Look::Water, "", 8), 6)),
             // Lies in the flames until the fire is put out.
-            Disabled(Obj("athena_roll_part_5", {505, 470, 70, 50}, Look::RollPart, "PIECE 5", 5)),
+            Off(Obj("athena_roll_part_5", {505, 470, 70, 50}, Look::RollPart, "PIECE 5", 5)),
         };
         l.zones = {
             Go("to_ship", {0, 300, 60, 640}, kShip, "move_left", mToShip),
@@ -431,9 +413,9 @@ Episode Build() {
             Obj("woods", woods, Look::Wood, "LOGS", 2),
             Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4), kAnims + "greeks_camp/use_axe.anm",
                      false),
-            Disabled(OnGround(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
-            OnGround(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
-            OnGround(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "BOTTLE", 3)),
+            Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
+            Ground(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
+            Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "BOTTLE", 3)),
         };
         l.zones = {Use("to_use_ax_on_woods", {150, 180, 450, 350}, {{"ax", kSounds + "greeks_camp/chop", 0}},
                        T("Logs, too long for the hearth"), T("They need chopping."))};
@@ -447,7 +429,7 @@ Episode Build() {
             Obj("helmet_move", {200, 190, 130, 100}, Look::Plain, "HELMET", 4),
             Obj("sack_move", {330, 210, 150, 130}, Look::Sack, "SACK", 4),
             Obj("cup_move", {120, 300, 80, 80}, Look::Cup, "CUP", 4),
-            Disabled(OnGround(Obj("athena_roll_part_2", {420, 340, 90, 60}, Look::RollPart, "PIECE 2", 3))),
+            Off(Ground(Obj("athena_roll_part_2", {420, 340, 90, 60}, Look::RollPart, "PIECE 2", 3))),
         };
         l.zones = {OnObject(Click("to_code_helper", {}, T("A scrap of parchment with signs")), "symbols_scroll")};
         e.levels.push_back(std::move(l));
@@ -490,8 +472,8 @@ Episode Build() {
             Obj("chisel_ep1", {700, 540, 100, 40}, Look::Chisel, "CHISEL", 3),
             Obj("knife", {160, 520, 110, 40}, Look::Knife, "KNIFE", 3),
             Obj("watermelon", {420, 430, 150, 110}, Look::Fruit, "MELON", 2),
-            Disabled(Obj("watermelon_completed", {420, 430, 150, 110}, Look::Fruit, "CUT MELON", 2)),
-            Disabled(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
+            Off(Obj("watermelon_completed", {420, 430, 150, 110}, Look::Fruit, "CUT MELON", 2)),
+            Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
             Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 3),
             Obj("tent_brazier", {560, 180, 130, 110}, Look::Fire, "BRAZIER", 2),
@@ -526,14 +508,14 @@ Episode Build() {
             Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
             Obj("basket_lid", {395, 410, 140, 50}, Look::Lid, "LID", 3),
-            Disabled(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::Lid, "LID", 3)),
+            Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::Lid, "LID", 3)),
             Prop("boiler", {360, 220, 150, 150}, Look::Vat, "BOILER", 2),
             Obj("kaldora_box", {40, 200, 200, 130}, Look::Chest, "SEA CHEST", 2),
-            Disabled(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::Chest, "OPEN CHEST", 2)),
+            Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::Chest, "OPEN CHEST", 2)),
             Obj("tent_open", {640, 150, 260, 310}, Look::Tent, "TENT OPEN", 1, Start::DisabledByDefault),
             Prop("amphora", {710, 200, 80, 140}, Look::Amphora, "AMPHORA", 2),
             // Listed on the ground from the start as well; the shut tent covers it till it opens.
-            OnGround(Obj("saw", {700, 360, 120, 45}, Look::Saw, "SAW", 2)),
+            Ground(Obj("saw", {700, 360, 120, 45}, Look::Saw, "SAW", 2)),
             // The shut tent hides the amphora and the saw until it is opened.
             Obj("tent_close", {640, 150, 260, 310}, Look::Tent, "TENT", 4),
         };
@@ -559,7 +541,7 @@ Episode Build() {
         l.objects = {
             Prop("lattice_bars", {60, 40, 480, 380}, Look::Lattice, "LATTICE", 1),
             Obj("lock", {240, 160, 120, 160}, Look::Lock, "LOCK", 2),
-            Disabled(Obj("key", {270, 200, 90, 50}, Look::Key, "KEY", 3)),
+            Off(Obj("key", {270, 200, 90, 50}, Look::Key, "KEY", 3)),
             Hidden(Obj("key_turn", {270, 190, 90, 70}, Look::Key, "TURN", 4)),
             Animated(Obj("oiler", {380, 90, 110, 110}, Look::Oiler, "OILER", 4),
                      kAnims + "ship/to_luggage_increase_dialog/use_oiler.anm", false),
@@ -579,14 +561,14 @@ Episode Build() {
         l.objects = {Prop("basket_inside", {80, 80, 440, 320}, Look::Basket, "BASKET", 1),
                      Obj("basket_fish", {140, 150, 160, 80}, Look::Fish, "DRIED FISH", 2),
                      Obj("basket_bread", {320, 260, 130, 80}, Look::Food, "BREAD", 2),
-                     OnGround(Obj("flint", {230, 260, 80, 60}, Look::Flint, "FLINT", 3))};
+                     Ground(Obj("flint", {230, 260, 80, 60}, Look::Flint, "FLINT", 3))};
         e.levels.push_back(std::move(l));
     }
     {
         Level l = CloseUp(kBoiler, Scenery::ShipInside, kHold, tBoiler);
         l.objects = {Prop("boiler_pot", {120, 100, 340, 280}, Look::Vat, "BOILER", 1),
                      Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
-                     Disabled(OnGround(Obj("athena_roll_part_3", {250, 300, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
+                     Off(Ground(Obj("athena_roll_part_3", {250, 300, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
         e.levels.push_back(std::move(l));
     }
     {
@@ -629,8 +611,8 @@ Episode Build() {
                 Obj("puzzle_part_ep1", {640, 540, 80, 80}, Look::Plain, "CHIP", 3),
                 Obj("knife", {120, 520, 110, 40}, Look::Knife, "KNIFE", 3),
                 Obj("sacks", {380, 300, 180, 150}, Look::Sack, "SACKS", 2),
-                Disabled(Obj("sacks_completed", {380, 300, 180, 150}, Look::Sack, "OPEN SACKS", 2)),
-                Disabled(Obj("salt", {400, 460, 90, 50}, Look::Food, "SALT", 3)),
+                Off(Obj("sacks_completed", {380, 300, 180, 150}, Look::Sack, "OPEN SACKS", 2)),
+                Off(Obj("salt", {400, 460, 90, 50}, Look::Food, "SALT", 3)),
                 Hidden(Obj("salt_", {500, 470, 80, 40}, Look::Food, "SALT", 3)),
                 Obj("hold_rope", {760, 200, 150, 70}, Look::Rope, "ROPE", 3),
                 Obj("hold_oar", {80, 160, 200, 50}, Look::Wood, "OAR", 3),
@@ -674,7 +656,7 @@ Episode Build() {
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
             Obj("axe", {360, 500, 130, 50}, Look::Axe, "AXE", 3),
-            Disabled(Obj("athena_roll_part_1", {760, 470, 90, 60}, Look::RollPart, "PIECE 1", 3)),
+            Off(Obj("athena_roll_part_1", {760, 470, 90, 60}, Look::RollPart, "PIECE 1", 3)),
         };
         l.zones = {
             Go("to_greeks_camp", {380, 600, 700, 650}, kCamp, "move_down", mToCamp),
@@ -691,15 +673,15 @@ Episode Build() {
         l.code = "sign_1_3 sign_2_1 sign_3_4";
         l.objects = {
             Prop("chest_body", {60, 150, 480, 270}, Look::Chest, "", 1),
-            Disabled(Obj("chest_lid_opened", {70, 40, 460, 120}, Look::Lid, "OPEN LID", 2)),
+            Off(Obj("chest_lid_opened", {70, 40, 460, 120}, Look::Lid, "OPEN LID", 2)),
             // Listed as lying there from the start: the lid's opening records it too, but an open
             // chest learns of that record only when it is opened again. The lids cover it till then.
-            OnGround(Obj("incense", {250, 220, 100, 70}, Look::Jar, "INCENSE", 3)),
+            Ground(Obj("incense", {250, 220, 100, 70}, Look::Jar, "INCENSE", 3)),
             Obj("chest_lid_closed", {70, 130, 460, 200}, Look::Lid, "LOCKED LID", 4),
-            Disabled(Obj("chest_lid_half_closed", {70, 110, 460, 200}, Look::Lid, "LID UNLOCKED", 4)),
+            Off(Obj("chest_lid_half_closed", {70, 110, 460, 200}, Look::Lid, "LID UNLOCKED", 4)),
             Obj("code", {180, 20, 240, 60}, Look::Scroll, "SHIP OWL OLIVE", 6),
-            OnGround(Obj("ax", {40, 380, 150, 60}, Look::Axe, "AXE", 6)),
-            OnGround(Obj("oiler_ep1", {430, 350, 90, 90}, Look::Oiler, "OILER", 6)),
+            Ground(Obj("ax", {40, 380, 150, 60}, Look::Axe, "AXE", 6)),
+            Ground(Obj("oiler_ep1", {430, 350, 90, 90}, Look::Oiler, "OILER", 6)),
         };
         // The three wheels, and the signs they turn to; only the first sign of each wheel is drawn
         // as it stands, the others are its pictures in waiting.
@@ -734,15 +716,15 @@ Episode Build() {
             Obj("carpenter_head_profile", {610, 170, 100, 110}, Look::Head, "CARPENTER", 6),
             Obj("carpenters_hand", {720, 330, 80, 80}, Look::Hand, "HAND", 6),
             Prop("soup_pot", {440, 500, 110, 80}, Look::Food, "SOUP", 2),
-            OnGround(Obj("spoon_ep1", {870, 570, 90, 40}, Look::Spoon, "SPOON", 3)),
-            Disabled(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
+            Ground(Obj("spoon_ep1", {870, 570, 90, 40}, Look::Spoon, "SPOON", 3)),
+            Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
             Hidden(Animated(Obj("falling_roll_part", {470, 60, 60, 40}, Look::RollPart, "PIECE 4", 7),
                             kAnims + "building_yard/falling_roll_part.anm", false)),
             Hidden(Cells(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7), 6)),
-            Disabled(Obj("hammer_place", {130, 500, 90, 50}, Look::Glow, "HAMMER", 3)),
-            Disabled(Obj("ax_place", {230, 500, 90, 50}, Look::Glow, "AXE", 3)),
-            Disabled(Obj("saw_place", {110, 550, 120, 40}, Look::Glow, "SAW", 3)),
-            Disabled(Obj("plane_place", {260, 550, 110, 40}, Look::Glow, "PLANE", 3)),
+            Off(Obj("hammer_place", {130, 500, 90, 50}, Look::Glow, "HAMMER", 3)),
+            Off(Obj("ax_place", {230, 500, 90, 50}, Look::Glow, "AXE", 3)),
+            Off(Obj("saw_place", {110, 550, 120, 40}, Look::Glow, "SAW", 3)),
+            Off(Obj("plane_place", {260, 550, 110, 40}, Look::Glow, "PLANE", 3)),
             spare("hammer", Look::Hammer, 0),
             spare("ax", Look::Axe, 1),
             spare("saw", Look::Saw, 2),
@@ -798,13 +780,13 @@ Episode Build() {
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
             Prop("box_01", {60, 360, 100, 90}, Look::Box, "BOX", 2),
             Prop("box_02", {280, 360, 100, 90}, Look::Box, "BOX", 2),
-            Disabled(Obj("box_01_open", {60, 360, 100, 90}, Look::Box, "CROCKERY", 3)),
-            Disabled(Obj("box_02_open", {280, 360, 100, 90}, Look::Box, "FEATHERS", 3)),
+            Off(Obj("box_01_open", {60, 360, 100, 90}, Look::Box, "CROCKERY", 3)),
+            Off(Obj("box_02_open", {280, 360, 100, 90}, Look::Box, "FEATHERS", 3)),
             Obj("nails_box", {170, 360, 100, 90}, Look::Box, "BOX", 2),
-            Disabled(Obj("nails_box_open", {170, 360, 100, 90}, Look::Box, "NAILS BOX", 3)),
+            Off(Obj("nails_box_open", {170, 360, 100, 90}, Look::Box, "NAILS BOX", 3)),
             Obj("box_cover", {50, 330, 340, 130}, Look::Cloth, "TARPAULIN", 4),
-            Disabled(Obj("box_cover_on_ground", {40, 560, 330, 50}, Look::Cloth, "TARPAULIN", 3)),
-            Disabled(OnGround(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
+            Off(Obj("box_cover_on_ground", {40, 560, 330, 50}, Look::Cloth, "TARPAULIN", 3)),
+            Off(Ground(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
         };
         l.zones = {
             Go("to_troy_day", {380, 600, 700, 650}, kTroy, "move_down", mToTroy),
@@ -848,7 +830,7 @@ Episode Build() {
         Level l = CloseUp(kAgamemnonCanopy, Scenery::Deck, kTentLight, tAgCanopy);
         l.objects = {Prop("awning_barrels", {60, 80, 480, 320}, Look::Box, "BARRELS", 1),
                      Obj("awning_rope", {100, 300, 160, 60}, Look::Rope, "ROPE", 2),
-                     OnGround(Obj("box_nail_2_ep1", {330, 280, 120, 70}, Look::Nails, "NAILS", 3))};
+                     Ground(Obj("box_nail_2_ep1", {330, 280, 120, 70}, Look::Nails, "NAILS", 3))};
         e.levels.push_back(std::move(l));
     }
     {
@@ -858,7 +840,7 @@ Episode Build() {
             Obj("copper_vat", {620, 430, 150, 120}, Look::Vat, "COPPER VAT", 3),
             Obj("knife", {140, 560, 110, 40}, Look::Knife, "KNIFE", 3),
             Obj("wine_jug", {400, 260, 110, 150}, Look::Amphora, "WINE JUG", 2),
-            Disabled(Obj("wine_jug_completed", {400, 260, 110, 150}, Look::Amphora, "OPEN JUG", 2)),
+            Off(Obj("wine_jug_completed", {400, 260, 110, 150}, Look::Amphora, "OPEN JUG", 2)),
             Animated(Obj("cork", {430, 230, 50, 40}, Look::Plain, "CORK", 3), kAnims + "agamemnon_ship_tent/cork_rest.anm",
                      false),
             Hidden(Cells(Obj("wine_effluence", {380, 400, 150, 80}, Look::Water, "WINE", 4), 6)),
