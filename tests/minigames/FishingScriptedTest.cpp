@@ -1,7 +1,8 @@
 // The fishing played by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, then at each bite a click hooks the fish and the
-// button is held and let go in turns until the fish is landed, three times, and the next level's
-// stand-in leads back to the main menu. Screenshots go to the temporary folder "kaldoran-fishing".
+// button is held and let go in turns until the fish is landed, three times, and the riverside it
+// leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
+// "kaldoran-fishing".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/FishingBoard.h"
@@ -15,6 +16,7 @@ using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
 const char kFishing[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml";
+const char kRiverside[] = "data/levels/ep_2/riverside/riverside.xml";
 
 // The button held where the mouse rests for that many frames. A frame carries more than one update
 // step, so a hold of 60 frames stays well below the 167 steps that break the line.
@@ -52,7 +54,9 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
         script.steps.end(),
         {
             {"start",
-             [](Game& g) { return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150; },
+             [](Game& g) {
+                 return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150;
+             },
              {},
              {}},
             {"bite",
@@ -83,8 +87,9 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kRiverside))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

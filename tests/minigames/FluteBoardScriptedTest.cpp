@@ -1,7 +1,7 @@
 // The flute played by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, each melody is listened to and played back on
-// the note buttons (the first one once with a wrong note, which shows it again), and the next
-// level's stand-in leads back to the main menu. Screenshots go to the temporary folder
+// the note buttons (the first one once with a wrong note, which shows it again), and the cave it
+// leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
 // "kaldoran-flute".
 #include "tests/minigames/MinigameScript.h"
 
@@ -18,6 +18,7 @@ using minigametest::CloseHelp;
 using minigametest::HelpShown;
 
 const char kFlute[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
+const char kCave[] = "data/levels/ep_2/cyclops_cave/cyclops_cave.xml";
 
 void Press(Game& g, const Ember::ButtonWidget* button) {
     g.Click(button->X() + button->Width() / 2, button->Y() + button->Height() / 2);
@@ -93,8 +94,9 @@ TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
                              },
                              {},
                              {}},
-                            minigametest::QuitStep(),
                         });
+    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kCave))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 8000;
     Play(script);

@@ -6,6 +6,7 @@
 
 #include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
+#include "game/OptionsDialog.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +57,26 @@ inline scenetest::Step QuitStep() {
             [](Game& g) { return g.OnMenu(); },
             {},
             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }};
+}
+
+// The level the solved minigame leads to shows; its options dialog goes to the main menu, which
+// closes the game.
+inline std::vector<scenetest::Step> LeaveByNextLevel(std::string level) {
+    return {
+        {"next-level",
+         [level](Game& g) {
+             return g.OnLevel(level.c_str()) && g.IsScreenFaderIdle() && g.FramesInStep() >= 60;
+         },
+         {},
+         [](Game& g) { g.ShowOptionsDialog(true); }},
+        {"options",
+         [](Game& g) { return g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
+         {},
+         [](Game& g) {
+             g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
+         }},
+        QuitStep(),
+    };
 }
 
 } // namespace minigametest

@@ -1,8 +1,8 @@
 // The bridge repaired by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, then each plank of the current section is
 // carried to the first places on the bridge that it fits, section after section while the gorge
-// pans on, and the next level's stand-in leads back to the main menu. Screenshots go to the
-// temporary folder "kaldoran-repair-bridge".
+// pans on, and the suspension bridge it leads to shows and its options lead back to the main menu.
+// Screenshots go to the temporary folder "kaldoran-repair-bridge".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/RepairBridgeBoard.h"
@@ -18,6 +18,7 @@ using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
 const char kBridge[] = "data/levels/ep_2/repair_bridge/repair_bridge.xml";
+const char kSuspensionBridge[] = "data/levels/ep_2/suspension_bridge/suspension_bridge.xml";
 
 // The first place from the left where the piece fits, counting the places that the other pieces
 // on the bridge take as the board counts them; -1 when there is none.
@@ -99,8 +100,9 @@ TEST_F(RepairBridgeRun, EveryPlankLaidSectionAfterSectionRepairsTheBridge) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kSuspensionBridge))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);
