@@ -16,7 +16,6 @@ using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
 const char kFishing[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml";
-const char kRiverside[] = "data/levels/ep_2/riverside/riverside.xml";
 
 // The button held where the mouse rests for that many frames. A frame carries more than one update
 // step, so a hold of 60 frames stays well below the 167 steps that break the line.
@@ -88,7 +87,7 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
              {},
              {}},
         });
-    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kRiverside))
+    for (scenetest::Step& step : minigametest::LeaveSteps(kFishing))
         script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;

@@ -18,7 +18,6 @@ using minigametest::CloseHelp;
 using minigametest::HelpShown;
 
 const char kFlute[] = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
-const char kCave[] = "data/levels/ep_2/cyclops_cave/cyclops_cave.xml";
 
 void Press(Game& g, const Ember::ButtonWidget* button) {
     g.Click(button->X() + button->Width() / 2, button->Y() + button->Height() / 2);
@@ -95,7 +94,7 @@ TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
                              {},
                              {}},
                         });
-    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kCave))
+    for (scenetest::Step& step : minigametest::LeaveSteps(kFlute))
         script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 8000;

@@ -8,6 +8,7 @@
 #include "game/HelpDialog.h"
 #include "game/OptionsDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,21 +60,30 @@ inline scenetest::Step QuitStep() {
             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }};
 }
 
-// The level the solved minigame leads to shows; its options dialog goes to the main menu, which
-// closes the game.
-inline std::vector<scenetest::Step> LeaveByNextLevel(std::string level) {
+// Out of the minigame at `level` to the main menu: straight there through the next level's
+// stand-in, or, where an episode makes the next level, from that level through the options
+// dialog. Then the game is closed.
+inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
+    auto settled = std::make_shared<int>(0);
     return {
         {"next-level",
-         [level](Game& g) {
-             return g.OnLevel(level.c_str()) && g.IsScreenFaderIdle() && g.FramesInStep() >= 60;
+         [level, settled](Game& g) {
+             if (g.OnMenu()) return true;
+             const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) && g.NoDialog() &&
+                                g.IsScreenFaderIdle();
+             *settled = there ? *settled + 1 : 0;
+             return *settled >= 30;
          },
          {},
-         [](Game& g) { g.ShowOptionsDialog(true); }},
+         [](Game& g) {
+             if (!g.OnMenu()) g.ShowOptionsDialog(true);
+         }},
         {"options",
-         [](Game& g) { return g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
+         [](Game& g) { return g.OnMenu() || g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
          {},
          [](Game& g) {
-             g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
+             if (!g.OnMenu())
+                 g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
          }},
         QuitStep(),
     };

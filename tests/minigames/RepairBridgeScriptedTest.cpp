@@ -18,7 +18,6 @@ using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
 const char kBridge[] = "data/levels/ep_2/repair_bridge/repair_bridge.xml";
-const char kSuspensionBridge[] = "data/levels/ep_2/suspension_bridge/suspension_bridge.xml";
 
 // The first place from the left where the piece fits, counting the places that the other pieces
 // on the bridge take as the board counts them; -1 when there is none.
@@ -101,7 +100,7 @@ TEST_F(RepairBridgeRun, EveryPlankLaidSectionAfterSectionRepairsTheBridge) {
              {},
              {}},
         });
-    for (scenetest::Step& step : minigametest::LeaveByNextLevel(kSuspensionBridge))
+    for (scenetest::Step& step : minigametest::LeaveSteps(kBridge))
         script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;

@@ -95,7 +95,10 @@ int Height(const Level& level) {
 }
 
 std::string PicturePath(const Episode& episode, const Level& level, const std::string& name) {
-    return PictureFolder(episode, level) + name + ".png";
+    // Beside "salt.png", a "salt_.png" would be read as salt's alpha file: a name with an
+    // underscore at either end keeps its picture in a folder of its own.
+    const bool alphaLike = !name.empty() && (name.front() == '_' || name.back() == '_');
+    return PictureFolder(episode, level) + (alphaLike ? "apart/" : "") + name + ".png";
 }
 
 std::string BackdropPath(const Episode& episode, const Level& level) {
@@ -139,7 +142,7 @@ std::string TextLine(const Episode& episode, int id) {
 
 // ---- Level files
 
-std::string ObjectListXml(const Episode& episode, const Level& level) {
+std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& level) {
     std::vector<contentgen::Object> objects = {{BackdropPath(episode, level), 0, 0, 0, {kStill}}};
     for (const Object& o : level.objects) {
         XmlAttrs extra;
@@ -151,7 +154,17 @@ std::string ObjectListXml(const Episode& episode, const Level& level) {
         objects.push_back(
             {PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
     }
-    return ObjectList(objects);
+    return objects;
+}
+
+std::string ObjectListXml(const Episode& episode, const Level& level) {
+    return ObjectList(ObjectsOf(episode, level));
+}
+
+// A level that names itself as its object list (the episode load screen preloads some level
+// files as lists) holds its objects inline.
+bool IsItsOwnObjectList(const Level& level) {
+    return ObjectListPath(level) == level.path;
 }
 
 std::string UseSoundName(size_t index) {
@@ -274,7 +287,7 @@ std::string RandomMusic(const Level& level) {
     return Element("RandomMusic", {{"track_1", level.music}, {"min_wait_time", "3"}, {"max_wait_time", "8"}});
 }
 
-std::string LevelXml(const Level& level) {
+std::string LevelXml(const Episode& episode, const Level& level) {
     XmlAttrs attrs;
     std::string children;
     const std::string background = ObjectListPath(level);
@@ -327,6 +340,7 @@ std::string LevelXml(const Level& level) {
     }
     if (const std::vector<std::string> hidden = HiddenAtStart(level); !hidden.empty())
         attrs.push_back({"objects_to_disable", Join(hidden)});
+    if (IsItsOwnObjectList(level)) children = ObjectElements(ObjectsOf(episode, level)) + children;
     return Root("level", Merge(attrs, level.extra), children);
 }
 
@@ -348,8 +362,9 @@ void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
 }
 
 void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
-    PlanText(plan, level.path, [&level] { return LevelXml(level); });
-    PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
+    PlanText(plan, level.path, [&episode, &level] { return LevelXml(episode, level); });
+    if (!IsItsOwnObjectList(level))
+        PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
     PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
     if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
         PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });

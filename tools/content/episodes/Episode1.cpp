@@ -858,6 +858,7 @@ Episode Build() {
     }
     {
         Level l = Walking(kCabin, Scenery::ShipInside, kCabinLight, tCabin, "music/main_theme.ogg");
+        l.objectList = kCabin; // the episode load screen preloads the level file as the cabin's list
         const Box king = {380, 150, 640, 560};
         l.objects = {
             Prop("map_table", {120, 420, 260, 140}, Look::Table, "MAP TABLE", 1),
