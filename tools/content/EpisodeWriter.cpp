@@ -94,8 +94,12 @@ int Height(const Level& level) {
     return level.height > 0 ? level.height : kCloseUpHeight;
 }
 
+// A picture titled like another's with '_' after it is read as that picture's alpha mask, and an
+// object takes its name from its picture's title; so an object named so ("salt_" beside "salt")
+// keeps its picture in a folder of its own.
 std::string PicturePath(const Episode& episode, const Level& level, const std::string& name) {
-    return PictureFolder(episode, level) + name + ".png";
+    const bool maskTitle = !name.empty() && name.back() == '_';
+    return PictureFolder(episode, level) + (maskTitle ? name + "/" : std::string()) + name + ".png";
 }
 
 std::string BackdropPath(const Episode& episode, const Level& level) {
