@@ -159,25 +159,39 @@ bool IsHintErased(const std::string& name) {
     return user != nullptr && user->HasErasedHint(name);
 }
 
-void EraseClickHint(const std::string& zoneName) {
-    struct ClickRow {
-        std::string_view zone;
-        std::string_view hint;
-        // Left alone when the profile lists it already, so the profile is not asked to save again.
-        bool unlessErased;
-    };
+namespace {
+
+struct ClickRow {
+    std::string_view zone;
+    std::string_view hint;
+    // Left alone when the profile lists it already, so the profile is not asked to save again.
+    bool unlessErased;
+};
+
+const ClickRow* FindClickRow(const std::string& zoneName) {
     static constexpr ClickRow kRows[] = {
         {"to_basket_lid", "click_on_basket_lid_ep1", false},
         {"to_lattice", "click_on_lattice_increase_ep1", true},
         {"to_use_key_after_oiler_ep1", "click_key_after_oiler_ep1", false},
         {"to_code_helper", "look_at_code_ep_1", true},
     };
-    for (const ClickRow& row : kRows) {
-        if (row.zone != zoneName) continue;
-        const std::string hint(row.hint);
-        if (!row.unlessErased || !IsHintErased(hint)) EraseHint(hint, true);
-        return;
-    }
+    for (const ClickRow& row : kRows)
+        if (row.zone == zoneName) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+void EraseClickHint(const std::string& zoneName) {
+    const ClickRow* row = FindClickRow(zoneName);
+    if (row == nullptr) return;
+    const std::string hint(row->hint);
+    if (!row->unlessErased || !IsHintErased(hint)) EraseHint(hint, true);
+}
+
+std::string GetClickHintName(const std::string& zoneName) {
+    const ClickRow* row = FindClickRow(zoneName);
+    return row != nullptr ? std::string(row->hint) : std::string();
 }
 
 std::string GetItemHintName(const std::string& episode, const std::string& itemName, bool use) {

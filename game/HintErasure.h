@@ -15,6 +15,8 @@ bool IsHintErased(const std::string& name);
 
 // The hint of a clicked zone, whatever the episode.
 void EraseClickHint(const std::string& zoneName);
+// The name EraseClickHint erases for the zone; empty when it erases none.
+std::string GetClickHintName(const std::string& zoneName);
 // The hint of an item taken or used in the current episode; an item the episode does not list
 // erases nothing.
 void EraseTakeHint(const std::string& itemName);

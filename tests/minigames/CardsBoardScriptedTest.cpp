@@ -1,6 +1,6 @@
-// The card piles played by hand through the whole game on the demo content, entered as a saved
+// The card piles played by hand through the whole game on the generated content, entered as a saved
 // game resumes: the help of the first visit is closed, then the two top cards that match are
-// clicked, pair after pair, until the table is clear, and the next level's stand-in leads back to
+// clicked, pair after pair, until the table is clear, and from the next level the player goes to
 // the main menu. Screenshots go to the temporary folder "kaldoran-card-piles".
 #include "tests/minigames/MinigameScript.h"
 
@@ -76,8 +76,9 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kCards))
+        script.steps.push_back(step);
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

@@ -6,7 +6,9 @@
 
 #include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
+#include "game/OptionsDialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,35 @@ inline scenetest::Step QuitStep() {
             [](Game& g) { return g.OnMenu(); },
             {},
             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }};
+}
+
+// Out of the minigame at `level` to the main menu: straight there through the next level's
+// stand-in, or, where an episode makes the next level, from that level through the options
+// dialog. Then the game is closed.
+inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
+    auto settled = std::make_shared<int>(0);
+    return {
+        {"next-level",
+         [level, settled](Game& g) {
+             if (g.OnMenu()) return true;
+             const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) && g.NoDialog() &&
+                                g.IsScreenFaderIdle();
+             *settled = there ? *settled + 1 : 0;
+             return *settled >= 30;
+         },
+         {},
+         [](Game& g) {
+             if (!g.OnMenu()) g.ShowOptionsDialog(true);
+         }},
+        {"options",
+         [](Game& g) { return g.OnMenu() || g.Shown<COptionsDialog>(COptionsDialog::kDialogId); },
+         {},
+         [](Game& g) {
+             if (!g.OnMenu())
+                 g.ClickWidget(g.Open<COptionsDialog>(COptionsDialog::kDialogId)->GetToMenuButton());
+         }},
+        QuitStep(),
+    };
 }
 
 } // namespace minigametest

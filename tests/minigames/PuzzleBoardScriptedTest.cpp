@@ -1,7 +1,7 @@
-// The torn roll played by hand through the whole game on the demo content, entered as a saved
+// The torn roll played by hand through the whole game on the generated content, entered as a saved
 // game resumes: the help of the first visit is closed, every loose piece is turned upright by
-// presses on its centre and dragged onto its place, the last word is closed and the next level's
-// stand-in leads back to the main menu. Screenshots go to the temporary folder
+// presses on its centre and dragged onto its place, the last word is closed and from the next level
+// the player goes to the main menu. Screenshots go to the temporary folder
 // "kaldoran-roll-puzzle".
 #include "tests/minigames/MinigameScript.h"
 
@@ -99,8 +99,9 @@ TEST_F(RollPuzzleRun, EveryPieceTurnedAndDraggedIntoPlaceSolvesTheRoll) {
              [](Game& g) { return g.Board<Ember::CPuzzleBoard>() != nullptr && HelpShown(g); },
              {},
              CloseHelp},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kRoll))
+        script.steps.push_back(step);
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

@@ -4,6 +4,7 @@
 // file of the tree through the game's data-path resolver.
 #include "tests/tools/GeneratedTree.h"
 #include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeWriter.h"
 
 #include "game/DataPath.h"
 #include "game/GameTexts.h"
@@ -496,6 +497,11 @@ TEST_F(ContentLevels, TheDemosTextsHaveIdsNoEpisodeUses) {
             }
 }
 
+// An episode the generator does not write yet has an empty image list and hint file.
+bool Undescribed(int episode) {
+    return contentgen::episodes::FindEpisode(contentgen::episodes::Episodes(), episode) == nullptr;
+}
+
 TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
     TreeHost host(Full("data/gametexts.txt"));
     Ember::SetWorldHost(&host);
@@ -544,14 +550,18 @@ TEST_F(ContentLevels, StartUpDataNamesPartsImagesAndHintsOfTheDemo) {
         EXPECT_FALSE(FileOf(kit::NormalizeSeparators(key)).empty()) << key;
     }
     for (int episode = 2; episode <= 7; ++episode)
-        EXPECT_TRUE(Ember::gEpisodeImageLists.at("ep_" + std::to_string(episode)).empty());
+        if (Undescribed(episode)) {
+            EXPECT_TRUE(Ember::gEpisodeImageLists.at("ep_" + std::to_string(episode)).empty()) << episode;
+        }
 
     // Every episode has a hint file. The demo's hints lie beside its levels, where the game reads
     // none (its tests put them in the first episode's file of a copy), and point at zones and
     // objects that exist.
     ASSERT_EQ(Ember::gEpisodeHintNames.size(), 7u);
     for (int episode = 2; episode <= 7; ++episode)
-        EXPECT_TRUE(Ember::gEpisodeHintNames.at("ep_" + std::to_string(episode)).empty());
+        if (Undescribed(episode)) {
+            EXPECT_TRUE(Ember::gEpisodeHintNames.at("ep_" + std::to_string(episode)).empty()) << episode;
+        }
     auto hints = Load(contentgen::DemoHintsPath());
     ASSERT_NE(hints, nullptr);
     ASSERT_GT(hints->GetChildCount(), 0u);

@@ -1,6 +1,7 @@
 // The content tree the build generated, read back with the game's own readers: images, XML files,
 // game texts, start-up data, sounds and the image fonts.
 #include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeWriter.h"
 #include "tests/tools/GeneratedTree.h"
 #include "tools/content/ImageFontMaker.h"
 
@@ -79,19 +80,21 @@ TEST_F(ContentTree, PathsFollowTheReadersRules) {
         if (!descriptor) {
             EXPECT_EQ(path, lower) << "paths are lower-case";
         }
-        if (IsImage(path)) {
-            ++imageTitles[WithoutExtension(path)];
-            // A name with a leading or trailing underscore would be taken for another image's alpha file.
-            std::string title = WithoutExtension(name);
-            EXPECT_TRUE(title.front() != '_' && title.back() != '_') << path;
-        }
+        if (IsImage(path)) ++imageTitles[WithoutExtension(path)];
     }
-    for (const auto& [title, count] : imageTitles)
+    for (const auto& [title, count] : imageTitles) {
         EXPECT_EQ(count, 1) << "two images titled " << title;
+        // The reader takes "_name" or "name_" beside a picture for its alpha file.
+        const size_t slash = title.rfind('/') + 1;
+        for (const std::string& alpha : {title.substr(0, slash) + "_" + title.substr(slash), title + "_"})
+            EXPECT_EQ(imageTitles.count(alpha), 0u) << alpha << " would be read as the alpha of " << title;
+    }
     // Every build writes the whole tree: keep it small.
     std::printf("content tree: %zu files, %zu bytes\n", files.size(), total);
     RecordProperty("content_bytes", std::to_string(total));
-    EXPECT_LT(total, 8u * 1024 * 1024) << "every build writes the tree: keep it small";
+    // About 6 MB for the shell, the demo and the minigames, and 4 MB for each episode listed.
+    const size_t budget = (6u + 4u * contentgen::episodes::Episodes().size()) * 1024 * 1024;
+    EXPECT_LT(total, budget) << "every build writes the tree: keep it small";
 
     std::set<std::string> descriptors;
     for (const std::string& path : files)
@@ -274,7 +277,11 @@ TEST_F(ContentTree, StartUpReadersTakeTheDemoSettings) {
     EXPECT_FALSE(Ember::gGameSettings.cheats_can_be_enabled) << "the demo ships without cheats";
     EXPECT_FALSE(Ember::gGameSettings.can_enable_f5) << "the demo ships without the level picker";
     EXPECT_TRUE(Ember::gGameSettings.show_splashes);
-    EXPECT_EQ(Ember::gItemCatalogue.size(), 4u);
+    // The demo's items and every listed episode's.
+    size_t items = contentgen::DemoItems().size();
+    for (const contentgen::episodes::Episode* episode : contentgen::episodes::Episodes())
+        items += episode->items.size();
+    EXPECT_EQ(Ember::gItemCatalogue.size(), items);
     for (const auto& [name, item] : Ember::gItemCatalogue) {
         EXPECT_FALSE(item.caption.empty()) << name;
         EXPECT_NE(item.icon, nullptr) << name;

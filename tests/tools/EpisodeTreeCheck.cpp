@@ -148,7 +148,21 @@ std::vector<std::string> EpisodeTreeFaults(const std::string& root, int episode,
         return key.level.empty() ? levels : std::vector<std::string>{key.level};
     };
 
-    std::set<std::string> erasable;
+    // On the ground from the start, or a picture of the level the story lays on the ground later.
+    auto liesIn = [&](const std::string& level, const std::vector<std::string>& names) {
+        const LevelView& v = view(level);
+        for (const std::string& name : names)
+            if (v.onGround.count(Lower(name)) != 0 || v.objects.count(Lower(name)) != 0) return true;
+        return false;
+    };
+    std::set<std::string> wholeOf;
+    for (const auto& [item, row] : Ember::gItemCatalogue)
+        wholeOf.insert(row.needParts.begin(), row.needParts.end());
+
+    // The boards that erase a hint themselves: the chest close-up's code and lid, the
+    // hidden-object board's round table.
+    std::set<std::string> erasable = {"click_on_chest_code_ep1", "click_on_chest_lid_ep1", "look_at_code_ep_1",
+                                      "move_to_circ_table_ep4"};
     for (const Key& key : keys) {
         const std::string what = key.name + (key.level.empty() ? "" : " in " + key.level);
         switch (key.kind) {
@@ -177,17 +191,18 @@ std::vector<std::string> EpisodeTreeFaults(const std::string& root, int episode,
         case Key::Kind::Item: {
             auto it = Ember::gItemCatalogue.find(key.name);
             if (it == Ember::gItemCatalogue.end()) {
-                faults.push_back("item " + key.name + " has no catalogue row");
+                // A part goes into its whole item's row, and only the whole is shown in the bag.
+                if (wholeOf.count(key.name) == 0) faults.push_back("item " + key.name + " has no catalogue row");
+                else if (!key.level.empty() && !liesIn(key.level, {key.name}))
+                    faults.push_back("item " + what + " does not lie there");
                 break;
             }
             if (it->second.icon == nullptr) faults.push_back("item " + key.name + " has no icon");
             if (it->second.caption.empty()) faults.push_back("item " + key.name + " has no caption");
             if (key.level.empty()) break;
-            const LevelView& v = view(key.level);
-            bool lies = v.onGround.count(key.name) != 0;
-            for (const std::string& part : it->second.needParts)
-                lies = lies || v.onGround.count(part) != 0;
-            if (!lies) faults.push_back("item " + what + " does not lie there");
+            std::vector<std::string> names = it->second.needParts;
+            names.push_back(key.name);
+            if (!liesIn(key.level, names)) faults.push_back("item " + what + " does not lie there");
             break;
         }
         case Key::Kind::Task:
@@ -214,10 +229,17 @@ std::vector<std::string> EpisodeTreeFaults(const std::string& root, int episode,
         }
     }
 
+    // Taking or using an item, part or whole, and clicking a zone erase the hints the rules name.
     const std::string episodeName = "ep_" + std::to_string(episode);
-    for (const auto& [item, row] : Ember::gItemCatalogue)
+    std::set<std::string> items(wholeOf);
+    for (const auto& [item, row] : Ember::gItemCatalogue) items.insert(item);
+    for (const Key& key : keys)
+        if (key.kind == Key::Kind::Item) items.insert(key.name);
+    for (const std::string& item : items)
         for (bool use : {false, true})
             erasable.insert(Ember::GetItemHintName(episodeName, item, use));
+    for (const std::string& level : levels)
+        for (const auto& [zone, on] : view(level).zones) erasable.insert(Ember::GetClickHintName(zone));
     for (const std::string& hint : Ember::gEpisodeHintNames[episodeName])
         if (erasable.count(hint) == 0)
             faults.push_back("hint " + hint + " of " + hintFile +

@@ -3,7 +3,8 @@
 // for that the tree lacks: levels; zones in their level's zone file, on or off as the story
 // expects; objects in their level's list in their start state (shown, hidden by the level's
 // "objects_to_disable", or disabled by default in the game settings); items in the catalogue with
-// an icon and a caption, lying where the key says; a text line for every task and text id; every
+// an icon and a caption, lying where the key says (on the ground, or a picture there that the
+// story lays on the ground); a text line for every task and text id; every
 // sound and animation; every hint of the episode's hint file one the story or the erasure rules
 // erase; every object picture of the episode transparent around a solid shape.
 #include "story/EpisodeKeys.h"

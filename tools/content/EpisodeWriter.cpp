@@ -94,12 +94,11 @@ int Height(const Level& level) {
     return level.height > 0 ? level.height : kCloseUpHeight;
 }
 
-// A picture titled like another's with '_' after it is read as that picture's alpha mask, and an
-// object takes its name from its picture's title; so an object named so ("salt_" beside "salt")
-// keeps its picture in a folder of its own.
 std::string PicturePath(const Episode& episode, const Level& level, const std::string& name) {
-    const bool maskTitle = !name.empty() && name.back() == '_';
-    return PictureFolder(episode, level) + (maskTitle ? name + "/" : std::string()) + name + ".png";
+    // Beside "salt.png", a "salt_.png" would be read as salt's alpha file: a name with an
+    // underscore at either end keeps its picture in a folder of its own.
+    const bool alphaLike = !name.empty() && (name.front() == '_' || name.back() == '_');
+    return PictureFolder(episode, level) + (alphaLike ? "apart/" : "") + name + ".png";
 }
 
 std::string BackdropPath(const Episode& episode, const Level& level) {
@@ -143,7 +142,7 @@ std::string TextLine(const Episode& episode, int id) {
 
 // ---- Level files
 
-std::string ObjectListXml(const Episode& episode, const Level& level) {
+std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& level) {
     std::vector<contentgen::Object> objects = {{BackdropPath(episode, level), 0, 0, 0, {kStill}}};
     for (const Object& o : level.objects) {
         XmlAttrs extra;
@@ -155,7 +154,17 @@ std::string ObjectListXml(const Episode& episode, const Level& level) {
         objects.push_back(
             {PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
     }
-    return ObjectList(objects);
+    return objects;
+}
+
+std::string ObjectListXml(const Episode& episode, const Level& level) {
+    return ObjectList(ObjectsOf(episode, level));
+}
+
+// A level that names itself as its object list (the episode load screen preloads some level
+// files as lists) holds its objects inline.
+bool IsItsOwnObjectList(const Level& level) {
+    return ObjectListPath(level) == level.path;
 }
 
 std::string UseSoundName(size_t index) {
@@ -278,7 +287,7 @@ std::string RandomMusic(const Level& level) {
     return Element("RandomMusic", {{"track_1", level.music}, {"min_wait_time", "3"}, {"max_wait_time", "8"}});
 }
 
-std::string LevelXml(const Level& level) {
+std::string LevelXml(const Episode& episode, const Level& level) {
     XmlAttrs attrs;
     std::string children;
     const std::string background = ObjectListPath(level);
@@ -331,6 +340,7 @@ std::string LevelXml(const Level& level) {
     }
     if (const std::vector<std::string> hidden = HiddenAtStart(level); !hidden.empty())
         attrs.push_back({"objects_to_disable", Join(hidden)});
+    if (IsItsOwnObjectList(level)) children = ObjectElements(ObjectsOf(episode, level)) + children;
     return Root("level", Merge(attrs, level.extra), children);
 }
 
@@ -352,8 +362,9 @@ void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
 }
 
 void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
-    PlanText(plan, level.path, [&level] { return LevelXml(level); });
-    PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
+    PlanText(plan, level.path, [&episode, &level] { return LevelXml(episode, level); });
+    if (!IsItsOwnObjectList(level))
+        PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
     PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
     if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
         PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });
@@ -497,6 +508,12 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
 
 // ---- Checks
 
+// The level a scene goes on to in a tree that makes `levels`.
+const std::string& NextIn(const Level& level, const std::set<std::string>& levels) {
+    return level.nextUntilListed.empty() || levels.count(level.next) != 0 ? level.next
+                                                                          : level.nextUntilListed;
+}
+
 void CheckLevel(const Level& level, const std::set<std::string>& levels, const std::set<std::string>& items,
                 std::vector<std::string>& errors) {
     const std::string where = " in " + level.path;
@@ -532,8 +549,21 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
                 errors.push_back(it + where + " stands on object \"" + name + "\", which the level lacks");
         }
     }
-    if (!level.next.empty() && levels.count(level.next) == 0)
-        errors.push_back(level.path + " goes on to " + level.next + ", which no description or writer makes");
+    const std::string& next = NextIn(level, levels);
+    if (!next.empty() && levels.count(next) == 0)
+        errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
+}
+
+// The episodes as this tree makes them: each closing scene going on to a level the tree holds.
+std::vector<Episode> Linked(const std::vector<const Episode*>& episodes,
+                            const std::set<std::string>& levels) {
+    std::vector<Episode> linked;
+    for (const Episode* episode : episodes) {
+        linked.push_back(*episode);
+        for (Level& level : linked.back().levels)
+            level.next = NextIn(level, levels);
+    }
+    return linked;
 }
 
 } // namespace
@@ -564,12 +594,20 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
     return errors;
 }
 
-void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episodes,
+void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& described,
                    const std::vector<std::string>& otherItems) {
     TreeNames others;
     others.items = otherItems;
     for (const std::string& path : out.written())
         if (path.rfind("data/levels/", 0) == 0 && EndsWith(path, ".xml")) others.levels.push_back(path);
+    std::set<std::string> treeLevels(others.levels.begin(), others.levels.end());
+    for (const Episode* episode : described)
+        for (const Level& level : episode->levels)
+            treeLevels.insert(level.path);
+    const std::vector<Episode> linked = Linked(described, treeLevels);
+    std::vector<const Episode*> episodes;
+    for (const Episode& episode : linked)
+        episodes.push_back(&episode);
     std::vector<std::string> errors = CheckEpisodes(episodes, others);
     Plan plan;
     for (const Episode* episode : episodes)

@@ -36,7 +36,8 @@ struct Object {
     std::vector<Attr> extra = {};
 };
 
-inline std::string ObjectList(const std::vector<Object>& objects) {
+// The "Object" elements, as an object list holds them or a level file that is its own list.
+inline std::string ObjectElements(const std::vector<Object>& objects) {
     std::string children;
     for (const Object& o : objects) {
         std::vector<Attr> attrs = {{"image", o.image},
@@ -45,7 +46,11 @@ inline std::string ObjectList(const std::vector<Object>& objects) {
         attrs.insert(attrs.end(), o.extra.begin(), o.extra.end());
         children += Element("Object", attrs);
     }
-    return Root("objects", {}, children);
+    return children;
+}
+
+inline std::string ObjectList(const std::vector<Object>& objects) {
+    return Root("objects", {}, ObjectElements(objects));
 }
 
 // Objects that the mouse passes through.

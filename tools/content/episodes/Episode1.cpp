@@ -867,6 +867,7 @@ Episode Build() {
     }
     {
         Level l = Walking(kCabin, Scenery::ShipInside, kCabinLight, tCabin, "music/main_theme.ogg");
+        l.objectList = kCabin; // the episode load screen preloads the level file as the cabin's list
         const Box king = {380, 150, 640, 560};
         l.objects = {
             Prop("map_table", {120, 420, 260, 140}, Look::Table, "MAP TABLE", 1),
@@ -927,7 +928,8 @@ Episode Build() {
         gift.phrases = {Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
                               "the shore.")),
                         Say(T("The Trojans drew it through their gate with songs."))};
-        Level night = CutScene(ends[2], Scenery::Dark, kDusk, kMenu);
+        Level night = CutScene(ends[2], Scenery::Dark, kDusk, "data/levels/ep_2/shipwreck/shipwreck.xml");
+        night.nextUntilListed = kMenu;
         night.objects = {Prop("night_walls", {200, 140, 700, 300}, Look::Wall, "TROY AT NIGHT"),
                          Obj("night_fire", {460, 300, 120, 120}, Look::Fire, "FIRE", 2)};
         night.phrases = {Say(T("At night the hidden men climbed down and opened the gates. Troy fell.")),
