@@ -32,7 +32,7 @@ const std::string kBoiler = "data/levels/ep_1/ship/boiler_increase_dialog/boiler
 const std::string kAgamemnonCanopy =
     "data/levels/ep_1/agamemnon_ship/canopy_increase_dialog/canopy_increase_dialog.xml";
 const std::string kRollPuzzle = "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml";
-const std::string kEndCutScene = "data/levels/ep_1/end_cut_scene/end_cut_scene_03.xml";
+const std::string kSecondEpisode = "data/levels/ep_2/shipwreck/shipwreck.xml";
 
 std::string Flag(Game& g, const char* name) {
     return g.GetCurrentUser()->GetFlag(name);
@@ -291,7 +291,9 @@ void ToolsAndNails(Walkthrough& walk) {
         .Use("box_nail_ep1", "to_woodworker_wait_nails",
              [](Game& g) { return g.OnLevel(ep1::build_horse.c_str()); })
         .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
-        .CutScene("data/levels/main_menu/mainmenu.xml");
+        // The closing scenes lead on to the second episode's shore; from there, to the menu.
+        .CutScene(kSecondEpisode)
+        .ToMenu();
 }
 
 TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
@@ -336,7 +338,7 @@ TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
     EXPECT_EQ(flags["need_fire_sound_ep_1"], "");
     for (int task = 3701; task <= 3711; ++task)
         EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kEndCutScene)) << activeLevel;
+    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kSecondEpisode)) << activeLevel;
 }
 
 } // namespace
