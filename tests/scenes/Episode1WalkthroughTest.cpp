@@ -22,7 +22,9 @@ namespace ep1 = Ember::ep1;
 
 const std::string kStartCutScene = "data/levels/ep_1/start_cut_scene/start_cut_scene.xml";
 const std::string kKaldorasTent = "data/levels/ep_1/kaldoras_tent/kaldoras_tent.xml";
+const std::string kKaldorasTentChisel = "data/levels/ep_1/kaldoras_tent/kaldoras_tent_chisel.xml";
 const std::string kLuggageSpace = "data/levels/ep_1/luggage_space/luggage_space.xml";
+const std::string kLuggageSpaceHammer = "data/levels/ep_1/luggage_space/luggage_space_hammer.xml";
 const std::string kCanopyHidden = "data/levels/ep_1/canopy_hidden/canopy_hidden.xml";
 const std::string kTroyChest = "data/levels/ep_1/troy_day/increase_dialog/increase_dialog.xml";
 const std::string kBasket = "data/levels/ep_1/ship/basket_increase_dialog/basket_increase_dialog.xml";
@@ -30,7 +32,7 @@ const std::string kBoiler = "data/levels/ep_1/ship/boiler_increase_dialog/boiler
 const std::string kAgamemnonCanopy =
     "data/levels/ep_1/agamemnon_ship/canopy_increase_dialog/canopy_increase_dialog.xml";
 const std::string kRollPuzzle = "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml";
-const std::string kEndCutScene = "data/levels/ep_1/end_cut_scene/end_cut_scene_01.xml";
+const std::string kSecondEpisode = "data/levels/ep_2/shipwreck/shipwreck.xml";
 
 std::string Flag(Game& g, const char* name) {
     return g.GetCurrentUser()->GetFlag(name);
@@ -256,12 +258,12 @@ void ToolsAndNails(Walkthrough& walk) {
         .Use("saw", "use_saw_place", placed("2"))
         .Use("plane", "use_plane_place", placed("3"))
         .GoBy("to_greeks_camp", ep1::greeks_camp)
-        .GoBy("to_kaldoras_tent_chisel", kKaldorasTent)
+        .GoBy("to_kaldoras_tent_chisel", kKaldorasTentChisel)
         .FindList()
         .Expect("chisel-found",
                 [](Game& g) { return Holds(g, "chisel_ep1") && g.OnLevel(ep1::greeks_camp.c_str()); })
         .GoBy("to_ship", ep1::ship)
-        .GoBy("to_luggage_space_hammer", kLuggageSpace)
+        .GoBy("to_luggage_space_hammer", kLuggageSpaceHammer)
         .FindList()
         .Expect("hammer-found", [](Game& g) { return Holds(g, "hammer") && g.OnLevel(ep1::ship.c_str()); })
         .GoBy("to_greeks_camp", ep1::greeks_camp)
@@ -289,10 +291,12 @@ void ToolsAndNails(Walkthrough& walk) {
         .Use("box_nail_ep1", "to_woodworker_wait_nails",
              [](Game& g) { return g.OnLevel(ep1::build_horse.c_str()); })
         .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
-        .CutScene("data/levels/main_menu/mainmenu.xml");
+        // The closing scenes lead on to the second episode's shore; from there, to the menu.
+        .CutScene(kSecondEpisode)
+        .ToMenu();
 }
 
-TEST_F(Episode1Walkthrough, DISABLED_FromNewGameToTheClosingCutScene) {
+TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
     std::vector<std::string> items;
     std::map<std::string, std::string> flags;
     std::vector<int> completed;
@@ -334,7 +338,7 @@ TEST_F(Episode1Walkthrough, DISABLED_FromNewGameToTheClosingCutScene) {
     EXPECT_EQ(flags["need_fire_sound_ep_1"], "");
     for (int task = 3701; task <= 3711; ++task)
         EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kEndCutScene)) << activeLevel;
+    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kSecondEpisode)) << activeLevel;
 }
 
 } // namespace

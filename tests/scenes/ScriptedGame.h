@@ -249,6 +249,11 @@ protected:
             if (step.ready(*this)) {
                 Arrive(step);
             } else if (mFramesInStep > step.timeoutFrames) {
+                // The screen the step gave up on, beside the steps' own.
+                KPicture picture;
+                if (GetWindow()->readBackBuffer(picture))
+                    std::ofstream(mOut / (mPrefix + "timed-out-" + step.name + ".png"), std::ios::binary)
+                        << testsupport::PngBytes(picture, false);
                 mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
                                            std::to_string(BoardType()) + ")");
                 mScript.done = mScript.steps.size();

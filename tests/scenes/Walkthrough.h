@@ -151,12 +151,13 @@ inline bool Settled(Game& g) {
     if (board == nullptr || board->IsLevelChangePending() || board->IsInputBlocked() ||
         board->CountFlyingItems() != 0)
         return false;
-    // An item still in hand after its use goes back to the toolbar.
-    if (!board->GetHeldItemName().empty()) {
+    // An item still in hand after its use goes back to the toolbar; over a close-up it stays in
+    // hand, as a tool the close-up takes more than once does.
+    Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
+    if (!board->GetHeldItemName().empty() && closeUp == nullptr) {
         if (g.FramesInStep() % 60 == 59) g.RightClick(600, 300);
         return false;
     }
-    Ember::CCloseUpDialog* closeUp = CloseUpOf(g);
     if (closeUp != nullptr && (!closeUp->IsFullyOpen() || closeUp->IsClosing())) return false;
     const int dialogs = g.GetWidgetManager()->GetDialogCount();
     return dialogs == (closeUp != nullptr ? 1 : 0) && g.FramesInStep() >= 30;
@@ -182,6 +183,46 @@ inline void NamesOf(const Ember::CPassLevelBaseHint& hint, std::vector<std::stri
         names.insert(names.end(), take->object_name.begin(), take->object_name.end());
         if (!take->object_over_name.empty()) names.push_back(take->object_over_name);
     }
+}
+
+// One click (or a pick and a drop) toward the hidden-object list, as the board's own hint goes
+// about it: a wanted object in sight (its cover first while shut); else, for a line made by
+// putting one object on another, the object the line's zone takes dropped on that zone, or the
+// zone itself when it takes anything. False when nothing in sight leads on.
+inline bool SweepList(Game& g, Ember::CHOBoard& ho) {
+    auto shown = [&ho](const std::string& name) -> const Ember::CDrawableObject* {
+        const Ember::CDrawableObject* object = ho.FindObject(name);
+        return object != nullptr && object->IsVisible() ? object : nullptr;
+    };
+    auto click = [&g](const Ember::CDrawableObject& object) {
+        const auto [x, y] = SolidPoint(object);
+        g.Click(x, y);
+    };
+    for (const Ember::WantedObject& line : ho.GetWantedObjects()) {
+        if (line.completed) continue;
+        for (const std::string& part : line.neededParts) {
+            if (line.foundParts.count(part) != 0) continue;
+            // The made object may wait in sight under its zone, which takes the click until used.
+            if (Ember::CTransfertZone* zone = line.zoneName.empty() ? nullptr : ho.FindZone(line.zoneName);
+                zone != nullptr && zone->IsEnabled()) {
+                const std::string tool = zone->GetFirstUsableItem();
+                const Ember::CDrawableObject* held = tool.empty() ? nullptr : shown(tool);
+                if (!tool.empty() && held == nullptr) continue;
+                if (held != nullptr) click(*held);
+                int x = 0, y = 0;
+                PointOf(g, line.zoneName, x, y);
+                g.Click(x, y);
+                return true;
+            }
+            if (const Ember::CDrawableObject* object = shown(part)) {
+                const Ember::CDrawableObject* cover =
+                    line.overObjectName.empty() ? nullptr : shown(line.overObjectName);
+                click(cover != nullptr && !cover->IsOpened() ? *cover : *object);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace walk
@@ -293,6 +334,11 @@ public:
                      Fail(item + " is not in the inventory");
                      return;
                  }
+                 // Still in hand from its last use: it is used again as it is.
+                 if (board->GetHeldItemName() == item) {
+                     ClickName(g, zone);
+                     return;
+                 }
                  const Ember::CVector2 at = board->GetToolbarSlotPosition(slot);
                  const Ember::CVector2 first = Ember::GetToolbarSlotPosition(0, 0.0f);
                  const Ember::CVector2 last =
@@ -328,9 +374,10 @@ public:
             },
             [](Game& g) { return walk::CloseUpOf(g) == nullptr; });
     }
-    // Every line of the hidden-object list found: each wanted object not found yet and in sight is
-    // clicked, one at a time; when none is in sight, the next of `openers` (objects or zones that
-    // uncover the rest, in their order) is clicked. Done when the list is.
+    // Every line of the hidden-object list found, one click at a time as the board's hint leads:
+    // a wanted object in sight, a combination's object dropped on its zone; when nothing in sight
+    // leads on, the next of `openers` (objects or zones that uncover the rest, in their order) is
+    // clicked. Done when the list is.
     Walkthrough& FindList(std::vector<std::string> openers = {}) {
         Do("hidden-objects", {}, {});
         auto next = std::make_shared<size_t>(0);
@@ -344,17 +391,7 @@ public:
                      return false;
                  if (ho->IsListDone()) return true;
                  *lastClick = g.FramesInStep();
-                 for (const Ember::WantedObject& line : ho->GetWantedObjects()) {
-                     if (line.completed) continue;
-                     for (const std::string& part : line.neededParts) {
-                         if (line.foundParts.count(part) != 0) continue;
-                         const Ember::CDrawableObject* object = ho->FindObject(part);
-                         if (object == nullptr || !object->IsVisible()) continue;
-                         const auto [x, y] = SolidPoint(*object);
-                         g.Click(x, y);
-                         return false;
-                     }
-                 }
+                 if (walk::SweepList(g, *ho)) return false;
                  if (*next < openers.size()) {
                      ClickName(g, openers[(*next)++]);
                      return false;

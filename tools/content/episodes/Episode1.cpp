@@ -197,6 +197,11 @@ HOLine Find(int text, std::vector<std::string> parts) {
 }
 
 // A line whose object is made in the scene by dropping one object on a zone.
+// Cells the story plays once, with a motion that runs once beside them.
+Object Once(Object o, const std::string& motion) {
+    return Animated(Cells(std::move(o), 6), kAnims + motion, false);
+}
+
 HOLine Make(int text, std::vector<std::string> parts, const std::string& zone, std::vector<std::string> use) {
     HOLine line = Find(text, std::move(parts));
     line.containerZone = zone;
@@ -370,16 +375,18 @@ Episode Build() {
             Off(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
                               kAnims + "greeks_camp/fire_flicker.anm", true)),
             Off(Obj("copper_vat_on_fire", {450, 360, 140, 110}, Look::Vat, "VAT", 5)),
-            Hidden(Cells(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6), 6)),
+            // What the story plays once while the pointer waits moves once as well: the story loops
+            // its cells, so the end of its motion is what lets the pointer go.
+            Hidden(Once(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6), "greeks_camp/strike_flint.anm")),
             Hidden(Obj("flint_kresalo", {600, 500, 60, 40}, Look::Flint, "STEEL", 6)),
             Hidden(Obj("flint_trut", {580, 520, 60, 36}, Look::Plain, "TINDER", 6)),
             Hidden(Cells(Obj("sparks_to_fire", {500, 440, 120, 80}, Look::Sparks, "", 7), 6)),
-            Hidden(Cells(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7), 6)),
+            Hidden(Once(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7), "greeks_camp/drop_herbs.anm")),
             Hidden(Cells(Obj("use_herbs_pt", {470, 280, 110, 70}, Look::Smoke, "", 8), 6)),
-            Hidden(Cells(Obj("use_incense_1", {480, 300, 100, 80}, Look::Jar, "INCENSE", 7), 6)),
+            Hidden(Once(Obj("use_incense_1", {480, 300, 100, 80}, Look::Jar, "INCENSE", 7), "greeks_camp/pour_incense.anm")),
             Hidden(Cells(Obj("use_incense_2", {470, 270, 120, 80}, Look::Smoke, "", 8), 6)),
             Hidden(Cells(Obj("water_from_two_bottles", {460, 250, 140, 100}, Look::Smoke, "", 8), 6)),
-            Hidden(Cells(Obj("use_bottle", {520, 330, 80, 100}, Look::Bottle, "WATER", 7), 6)),
+            Hidden(Once(Obj("use_bottle", {520, 330, 80, 100}, Look::Bottle, "WATER", 7), "greeks_camp/pour_bottle.anm")),
             Hidden(Cells(Obj("wine_on_fire", {440, 360, 160, 120}, Look::Smoke, "STEAM", 8), 6)),
             Hidden(Cells(Obj("water_from_bottle", {480, 400, 90, 100}, Look::Water, "", 8), 6)),
             // Lies in the flames until the fire is put out.
@@ -442,10 +449,12 @@ Episode Build() {
             Obj("key_ep1", {610, 520, 70, 40}, Look::Key, "KEY", 3),
             Obj("arrows", {120, 430, 120, 60}, Look::Arrow, "ARROWS", 3),
             Obj("target", {760, 160, 130, 130}, Look::Plain, "TARGET", 2),
-            Obj("target_completed", {760, 160, 130, 130}, Look::Plain, "TARGET HIT", 2),
+            // What a combination makes waits under the thing it replaces until the combination
+            // hides that thing.
+            Obj("target_completed", {760, 160, 130, 130}, Look::Plain, "TARGET HIT", 1),
             Obj("sun", {420, 100, 120, 120}, Look::Coin, "SUN", 2),
             Obj("sun_part", {300, 560, 70, 50}, Look::Coin, "RAY", 3),
-            Obj("sun_completed", {420, 100, 120, 120}, Look::Coin, "SUN WHOLE", 2),
+            Obj("sun_completed", {420, 100, 120, 120}, Look::Coin, "SUN WHOLE", 1),
             Obj("tent_helmet", {520, 300, 110, 90}, Look::Plain, "HELMET", 3),
             Obj("tent_sandal", {880, 520, 90, 50}, Look::Cloth, "SANDAL", 3),
             Obj("tent_lamp", {230, 200, 70, 80}, Look::Jar, "LAMP", 3),
@@ -475,7 +484,7 @@ Episode Build() {
             Off(Obj("watermelon_completed", {420, 430, 150, 110}, Look::Fruit, "CUT MELON", 2)),
             Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
-            Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 3),
+            Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 2),
             Obj("tent_brazier", {560, 180, 130, 110}, Look::Fire, "BRAZIER", 2),
             Obj("tent_strap", {250, 260, 120, 40}, Look::Rope, "STRAP", 3),
             Obj("tent_bowl", {80, 380, 100, 60}, Look::Cup, "BOWL", 3),
@@ -617,7 +626,7 @@ Episode Build() {
                 Obj("hold_rope", {760, 200, 150, 70}, Look::Rope, "ROPE", 3),
                 Obj("hold_oar", {80, 160, 200, 50}, Look::Wood, "OAR", 3),
                 Obj("hold_jar", {860, 420, 70, 100}, Look::Jar, "JAR", 3),
-                Obj("hold_coin", {300, 600, 50, 40}, Look::Coin, "COIN", 3),
+                Obj("hold_coin", {300, 560, 50, 40}, Look::Coin, "COIN", 3),
             };
             l.zones = {Use("to_use_knife_on_sacks_ep1", {380, 300, 560, 450}, {{"knife", {}, 0}},
                            T("Sacks sewn shut"))};
@@ -630,7 +639,7 @@ Episode Build() {
                 Obj("hammer", {600, 520, 120, 60}, Look::Hammer, "HAMMER", 3),
                 Obj("peach", {150, 480, 70, 60}, Look::Fruit, "PEACH", 3),
                 Obj("basket2", {700, 240, 150, 110}, Look::Basket, "BASKET", 2),
-                Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 2),
+                Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 1),
                 Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "NET", 3),
                 Obj("hold_anchor", {80, 280, 100, 120}, Look::Tool, "ANCHOR", 3),
                 Obj("hold_lamp", {480, 380, 70, 80}, Look::Jar, "LAMP", 3),
@@ -720,7 +729,7 @@ Episode Build() {
             Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
             Hidden(Animated(Obj("falling_roll_part", {470, 60, 60, 40}, Look::RollPart, "PIECE 4", 7),
                             kAnims + "building_yard/falling_roll_part.anm", false)),
-            Hidden(Cells(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7), 6)),
+            Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7), "building_yard/stir_spoon.anm")),
             Off(Obj("hammer_place", {130, 500, 90, 50}, Look::Glow, "HAMMER", 3)),
             Off(Obj("ax_place", {230, 500, 90, 50}, Look::Glow, "AXE", 3)),
             Off(Obj("saw_place", {110, 550, 120, 40}, Look::Glow, "SAW", 3)),
@@ -1052,6 +1061,11 @@ Episode Build() {
         {s + "end_cut_scene/horse_roll.anm", Motion::Slide, 20},
         {s + "greeks_camp/fire_flicker.anm", Motion::Pulse, 10},
         {s + "greeks_camp/use_axe.anm", Motion::Swing, 12},
+        {s + "greeks_camp/strike_flint.anm", Motion::Shake, 18},
+        {s + "greeks_camp/drop_herbs.anm", Motion::Fall, 18},
+        {s + "greeks_camp/pour_incense.anm", Motion::Fall, 18},
+        {s + "greeks_camp/pour_bottle.anm", Motion::Fall, 18},
+        {s + "building_yard/stir_spoon.anm", Motion::Swing, 18},
         {s + "ship/to_luggage_increase_dialog/use_oiler.anm", Motion::Shake, 12},
         {s + "ship/amfora_increase_dialog/fill_bottle.anm", Motion::Fall, 10},
         {s + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", Motion::Shake, 12},
