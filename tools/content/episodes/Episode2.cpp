@@ -54,6 +54,12 @@ const Backdrop kTable = {Scenery::Room, {0xFF4A3A2E, 0xFF6E5A40, 0xFFD0A060}};
 const Backdrop kTalk = {Scenery::Cave, {0xFF2E2620, 0xFF4E4034, 0xFFE0A040}};
 const Backdrop kSea = {Scenery::Sea, {0xFF6A9CC8, 0xFF2E5A88, 0xFFE8D8A0}};
 
+// An item shown in use: its cells run while a one-shot motion plays, whose end frees the board and
+// hides it.
+Object UsedOnce(Object o, const std::string& animation) {
+    return Animated(Cells(std::move(o), 4), kAnimations + animation, false);
+}
+
 // The five parts of the standing cyclops, as his cave and the talks show him.
 std::vector<Object> StandingCyclops(bool offAtStart, const std::string& legsAnimation = {}) {
     std::vector<Object> parts = {
@@ -79,7 +85,8 @@ void Shipwreck(Episode& e, TextBook& t) {
         Thing("stern_cabin", {870, 190, 120, 120}, Look::Door, "CABIN", 2),
         Thing("thicket_1", {10, 140, 180, 340}, Look::Plant, "THICKET", 3),
         Thing("thicket_2", {150, 200, 160, 290}, Look::Plant, "THICKET", 3),
-        Hidden(Cells(Thing("use_sword", {110, 230, 140, 140}, Look::Sword, "MACHETE", 5), 4)),
+        Hidden(UsedOnce(Thing("use_sword", {110, 230, 140, 140}, Look::Sword, "MACHETE", 5),
+                        "shipwreck/use_sword.anm")),
         Ground(Thing("oar", {420, 560, 200, 50}, Look::Wood, "OAR")),
         Ground(Thing("coil_of_rope", {700, 520, 100, 80}, Look::Rope, "ROPE")),
         // The steps lie about from the start; the rope makes them worth taking.
@@ -92,7 +99,8 @@ void Shipwreck(Episode& e, TextBook& t) {
     l.zones = {
         Closed(Way("to_suspension_bridge", {0, 130, 300, 380}, kBridge, "move_left", wayMouse)),
         Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, t("Thorny thicket"),
-                     t("The thorns are too thick to push through by hand."), kSounds + "shipwreck/cut_thicket")),
+                     t("The thorns are too thick to push through by hand."),
+                     kSounds + "shipwreck/cut_thicket")),
         Click("to_enable_shipwreck_hos", {610, 300, 110, 80}, t("A loose hatch"), 0),
         Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
         Closed(Way("to_shipwreck_rump_wine", {870, 190, 120, 120}, kWineScene, "magnifier",
@@ -122,12 +130,13 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
         Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
-        Hidden(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 6)),
+        Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::Ring, "RING", 6)),
         // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
-        Ground(Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
-        Thing("rope_knot", {205, 205, 86, 70}, Look::Plain, "KNOT", 5),
-        Hidden(Cells(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5), 4)),
+        Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::Ring, "RING", 4)),
+        Thing("rope_knot", {222, 222, 52, 46}, Look::Plain, "KNOT", 5),
+        Hidden(UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5),
+                        "suspension_bridge/pitcher_with_water_use.anm")),
         Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
         Thing("bridge_step_6", {610, 600, 90, 34}, Look::Wood, "STEP"),
@@ -173,7 +182,8 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::Ring, "RING", 3)),
         Off(Thing("knocker_hammer", {510, 290, 60, 90}, Look::Hammer, "KNOCKER", 4)),
         Still(Thing("knocker_hammer_on_grass", {150, 580, 90, 60}, Look::Hammer, "KNOCKER", 2)),
-        Hidden(Cells(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5), 4)),
+        Hidden(UsedOnce(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5),
+                        "entrance_to_cave/use_lever.anm")),
         Thing("bush", {60, 390, 220, 180}, Look::Plant, "BUSH", 2),
         Cells(Thing("crow_stay", {760, 110, 90, 80}, Look::Animal, "CROW", 4), 4),
         Hidden(Cells(Thing("crow_fly", {700, 50, 130, 90}, Look::Animal, "CROW", 4), 4)),
@@ -192,7 +202,8 @@ void Entrance(Episode& e, TextBook& t) {
                      t("A knocker belongs on the ring."), kSounds + "entrance_to_cave/use_knocker")),
         Closed(Click("to_reconstructed_knocker_hammer", {495, 240, 90, 160}, t("The knocker"))),
         Closed(Takes("to_use_lever", {290, 310, 140, 170}, {"lever"}, t("A gap under the stone"),
-                     t("A lever in this gap could roll the stone aside."), kSounds + "entrance_to_cave/use_lever")),
+                     t("A lever in this gap could roll the stone aside."),
+                     kSounds + "entrance_to_cave/use_lever")),
         Closed(Way("to_cyclops_cave", {420, 190, 220, 300}, kCave, "move_up", t("Into the cave"))),
         Click("door_stone_help_text", {400, 170, 260, 340}, doorMouse,
               t("A great stone closes the cave. Someone lives inside."), "eye"),
@@ -217,10 +228,12 @@ void Riverside(Episode& e, TextBook& t) {
         Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
         Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::Wood, "OSIER", 2)),
         Ground(Off(Thing("fishing_rod_ep2", {640, 460, 220, 50}, Look::Tool, "ROD", 3))),
-        Hidden(Cells(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5), 4)),
+        Hidden(UsedOnce(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5),
+                        "riverside/use_sword.anm")),
         Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
-        Hidden(Cells(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "TORCH", 6), 4)),
+        Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "TORCH", 6),
+                        "riverside/use_borning_torch.anm")),
         Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "FISH", 5)),
         // Only its picture is used: the fish on the fire starts raw.
         Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
@@ -229,7 +242,7 @@ void Riverside(Episode& e, TextBook& t) {
         Ground(Thing("lever", {900, 200, 110, 40}, Look::Tool, "LEVER")),
         Ground(Thing("basil_part1_ep2", {470, 240, 60, 50}, Look::Plant, "BASIL")),
     };
-    const Box woods[6] = {{60, 560, 80, 40}, {180, 600, 80, 40}, {880, 560, 80, 40},
+    const Box woods[6] = {{60, 560, 80, 40},  {180, 600, 80, 40}, {880, 560, 80, 40},
                           {930, 480, 80, 40}, {560, 620, 80, 36}, {30, 470, 80, 40}};
     const Box laid[6] = {{310, 540, 50, 30}, {360, 545, 50, 30}, {410, 540, 50, 30},
                          {330, 520, 50, 30}, {385, 520, 50, 30}, {355, 500, 50, 30}};
@@ -260,7 +273,8 @@ void Riverside(Episode& e, TextBook& t) {
         Closed(Takes("to_use_raw_fish", {300, 470, 170, 130}, {"raw_fish_ep2"}, fireMouse,
                      t("The fire burns well. Something could cook on it."))),
         Closed(Click("to_fish_on_fire", {300, 440, 170, 160}, t("The fish on the fire"))),
-        Closed(Way("to_fish_increase", {480, 510, 140, 90}, kRiversideCloseUp, "magnifier", t("The baked fish"))),
+        Closed(Way("to_fish_increase", {480, 510, 140, 90}, kRiversideCloseUp, "magnifier",
+                   t("The baked fish"))),
         Click("to_river_text", {0, 330, 1024, 150}, t("The river"),
               t("Fish jump in the river. A cyclops would like a fish, I am sure."), "eye"),
     };
@@ -317,18 +331,17 @@ void Cave(Episode& e, TextBook& t) {
     for (const Object& part : StandingCyclops(true))
         objects.push_back(part);
     // The flute puts the cyclops to sleep on the floor.
-    for (const auto& [name, box, look, label] :
-         std::vector<std::tuple<const char*, Box, Look, const char*>>{
+    for (const auto& [name, box, look, label] : std::vector<std::tuple<const char*, Box, Look, const char*>>{
              {"polyphem_sleeping_body", {560, 470, 300, 110}, Look::Person, "SLEEPING"},
              {"polyphem_sleeping_head", {460, 460, 120, 100}, Look::Head, "CYCLOPS"},
              {"polyphem_sleeping_left_hand", {600, 420, 100, 60}, Look::Hand, "HAND"},
              {"polyphem_sleeping_legs", {850, 480, 160, 100}, Look::Person, "LEGS"},
              {"polyphem_sleeping_right_hand", {700, 580, 100, 60}, Look::Hand, "HAND"}})
         objects.push_back(Off(Thing(name, box, look, label, 3)));
-    const Box stones[5] = {{80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60},
-                           {50, 440, 80, 60}, {540, 600, 80, 56}};
-    const Box places[5] = {{700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60},
-                           {900, 390, 80, 60}, {920, 320, 80, 60}};
+    const Box stones[5] = {
+        {80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60}, {50, 440, 80, 60}, {540, 600, 80, 56}};
+    const Box places[5] = {
+        {700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60}, {900, 390, 80, 60}, {920, 320, 80, 60}};
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
         objects.push_back(Thing("stone_" + n, stones[i], Look::Rock, "STONE", 2));
@@ -415,12 +428,16 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Ship's bell"), {"ship_bell"}),
             Find(t("Sea shell"), {"sea_shell"}),
             Find(t("Spyglass"), {"spyglass"}),
-            Combine(t("Open coconut"), "coconut_completed", "to_use_mollet_on_coconut_ep2", "mollet", "coconut"),
+            Combine(t("Open coconut"), "coconut_completed", "to_use_mollet_on_coconut_ep2", "mollet",
+                    "coconut"),
             Combine(t("Necklace"), "beads_completed", "to_use_thread_on_beads_ep2", "thread", "beads"),
         };
         l.zones = {
-            OnObject(Takes("to_use_mollet_on_coconut_ep2", {640, 420, 90, 90}, {"mollet"}, t("A coconut"), 0), "coconut"),
-            OnObject(Takes("to_use_thread_on_beads_ep2", {320, 250, 100, 60}, {"thread"}, t("Loose beads"), 0), "beads"),
+            OnObject(Takes("to_use_mollet_on_coconut_ep2", {640, 420, 90, 90}, {"mollet"}, t("A coconut"), 0),
+                     "coconut"),
+            OnObject(
+                Takes("to_use_thread_on_beads_ep2", {320, 250, 100, 60}, {"thread"}, t("Loose beads"), 0),
+                "beads"),
         };
         e.levels.push_back(l);
     }
@@ -451,7 +468,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(Takes("to_use_key_on_lock_ep2", {420, 180, 80, 90}, {"key"}, t("A lock"), 0), "lock"),
-            OnObject(Takes("to_use_cup_on_cereals_ep2", {560, 300, 110, 80}, {"cup"}, t("Spilt grain"), 0), "cereals"),
+            OnObject(Takes("to_use_cup_on_cereals_ep2", {560, 300, 110, 80}, {"cup"}, t("Spilt grain"), 0),
+                     "cereals"),
         };
         e.levels.push_back(l);
     }
@@ -478,12 +496,15 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Grapes"), {"grapes"}),
             Find(t("Jug of milk"), {"milk_jug"}),
             Find(t("Ladle"), {"ladle"}),
-            Combine(t("Cracked walnut"), "walnut_completed", "to_use_mollet_on_walnut_ep2", "mollet", "walnut"),
+            Combine(t("Cracked walnut"), "walnut_completed", "to_use_mollet_on_walnut_ep2", "mollet",
+                    "walnut"),
             Combine(t("Covered jam"), "jam_completed", "to_use_cloth_on_jam_ep2", "cloth", "jam"),
         };
         l.zones = {
-            OnObject(Takes("to_use_mollet_on_walnut_ep2", {420, 400, 70, 60}, {"mollet"}, t("A walnut"), 0), "walnut"),
-            OnObject(Takes("to_use_cloth_on_jam_ep2", {620, 260, 80, 90}, {"cloth"}, t("A pot of jam"), 0), "jam"),
+            OnObject(Takes("to_use_mollet_on_walnut_ep2", {420, 400, 70, 60}, {"mollet"}, t("A walnut"), 0),
+                     "walnut"),
+            OnObject(Takes("to_use_cloth_on_jam_ep2", {620, 260, 80, 90}, {"cloth"}, t("A pot of jam"), 0),
+                     "jam"),
         };
         e.levels.push_back(l);
     }
@@ -531,7 +552,8 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects.push_back(kaldoran);
         l.phrases = {
             Says(t("Mm! Salt, pepper, garlic and basil. A fine fish."), "polyphem_head_open_mouth"),
-            Says(t("And now I am thirsty. Bring me wine, a whole jeroboam of it!"), "polyphem_head_open_mouth"),
+            Says(t("And now I am thirsty. Bring me wine, a whole jeroboam of it!"),
+                 "polyphem_head_open_mouth"),
             Says(t("Wine makes giants sleepy. I know where to find some."), "kaldoran"),
         };
         e.levels.push_back(l);
@@ -571,8 +593,8 @@ void Items(Episode& e, TextBook& t) {
     item("oar", Look::Wood, "OAR", "Oar");
     item("coil_of_rope", Look::Rope, "ROPE", "Coil of rope");
     item("bridge_steps", Look::Wood, "STEPS", "Bridge steps",
-         {"bridge_step_1", "bridge_step_2", "bridge_step_3", "bridge_step_4", "bridge_step_5", "bridge_step_6",
-          "bridge_step_7"});
+         {"bridge_step_1", "bridge_step_2", "bridge_step_3", "bridge_step_4", "bridge_step_5",
+          "bridge_step_6", "bridge_step_7"});
     item("wedge", Look::Wood, "WEDGE", "Wooden wedge");
     item("pitcher_with_water", Look::Jar, "PITCHER", "Pitcher of water");
     item("connecting_ring", Look::Ring, "RING", "Iron ring");
@@ -581,7 +603,8 @@ void Items(Episode& e, TextBook& t) {
     item("food_stocks_ep2", Look::Food, "FOOD", "Food stocks");
     item("fishhook_ep2", Look::Tool, "HOOK", "Fishhook");
     item("fishing_rod_ep2", Look::Tool, "ROD", "Fishing rod");
-    item("raw_fish_ep2", Look::Fish, "RAW FISH", "Raw fish", {"raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2"});
+    item("raw_fish_ep2", Look::Fish, "RAW FISH", "Raw fish",
+         {"raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2"});
     item("firewood_ep2", Look::Wood, "FIREWOOD", "Firewood",
          {"woods_1", "woods_2", "woods_3", "woods_4", "woods_5", "woods_6"});
     item("torch_ep2", Look::Torch, "TORCH", "Torch");
@@ -658,7 +681,8 @@ std::vector<Hint> Hints() {
     };
     h.insert(h.end(), fish.begin(), fish.end());
     for (int i = 1; i <= 6; ++i)
-        h.push_back(TakeHint("take_woods_" + std::to_string(i) + "_ep2", kRiverside, "woods_" + std::to_string(i)));
+        h.push_back(
+            TakeHint("take_woods_" + std::to_string(i) + "_ep2", kRiverside, "woods_" + std::to_string(i)));
     const std::vector<Hint> end = {
         UseHint("use_firewood_ep2", kRiverside, "firewood_ep2", "campfire_riverside"),
         TakeHint("take_torch_ep2", kCaveCloseUp, "torch_ep2"),
@@ -714,6 +738,10 @@ Episode Build() {
         {kAnimations + "entrance_to_cave/knocker_hammer.anm", Motion::Swing},
         {kAnimations + "entrance_to_cave/stone_open.anm", Motion::Slide},
         {kAnimations + "riverside/osier_falling.anm", Motion::Fall},
+        {kAnimations + "shipwreck/use_sword.anm", Motion::Swing},
+        {kAnimations + "riverside/use_sword.anm", Motion::Swing},
+        {kAnimations + "suspension_bridge/pitcher_with_water_use.anm", Motion::Swing},
+        {kAnimations + "entrance_to_cave/use_lever.anm", Motion::Swing},
         {kAnimations + "riverside/use_borning_torch.anm", Motion::Rise},
         {kAnimations + "suspension_bridge/ring_cutting.anm", Motion::Shake},
         {kAnimations + "suspension_bridge/ring_falling.anm", Motion::Fall},
