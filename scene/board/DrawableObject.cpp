@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace Ember {
 
@@ -145,26 +146,35 @@ void CDrawableObject::PlaceTopLeft(float x, float y) {
     if (emitter != nullptr) emitter->Move(MP_POSITION{centreX, centreY, 0.0f}, false);
 }
 
-void CDrawableObject::LoadFromRecord(const BackgroundObjectRecord& record) {
-    imagePath = record.image;
-    shortName = record.name;
+// The picture of `imagePath`, or its particle emitter; a loop choice left out keeps the emitter's own.
+void CDrawableObject::LoadPicture(std::optional<bool> looped) {
     if (imagePath.find(".emt") != std::string::npos) {
         MakeParticleObject(imagePath);
         if (emitter != nullptr) {
             emitter->Restart();
-            emitter->SetLoopMode(record.animationLooped ? 1 : 2);
+            if (looped) emitter->SetLoopMode(*looped ? 1 : 2);
         }
     } else {
         image = CacheImage(imagePath, true);
     }
     LoadCompanions();
-    if (!record.animation.empty()) {
-        NewAnimation(record.animation);
-        animationTransforms = !animation->IsStill();
-        animation->SetLooped(record.animationLooped);
-        animation->SetLoopFrame(record.loopFrame);
-        color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
-    }
+}
+
+// Choices left out keep the animation file's own.
+void CDrawableObject::LoadAnimation(const std::string& path, std::optional<bool> looped,
+                                    std::optional<int> loopFrame) {
+    NewAnimation(path);
+    animationTransforms = !animation->IsStill();
+    if (looped) animation->SetLooped(*looped);
+    if (loopFrame) animation->SetLoopFrame(*loopFrame);
+    color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
+}
+
+void CDrawableObject::LoadFromRecord(const BackgroundObjectRecord& record) {
+    imagePath = record.image;
+    shortName = record.name;
+    LoadPicture(record.animationLooped);
+    if (!record.animation.empty()) LoadAnimation(record.animation, record.animationLooped, record.loopFrame);
     scrollSpeedX = record.scrollSpeedX;
     scrollSpeedY = record.scrollSpeedY;
     if (record.blendMode == "normal") blendMode = 0;
@@ -178,28 +188,17 @@ void CDrawableObject::LoadFromRecord(const BackgroundObjectRecord& record) {
 }
 
 void CDrawableObject::LoadFromXml(const CXmlNode& element) {
-    const CXmlAttribute* looping = element.FindAttribute("animation_looped");
+    std::optional<bool> looped;
+    if (const CXmlAttribute* a = element.FindAttribute("animation_looped")) looped = a->value != "0";
     if (const CXmlAttribute* a = element.FindAttribute("image")) {
         imagePath = a->value;
         shortName = ToLowerNarrowCopy(GetFileName(imagePath, true));
-        if (imagePath.find(".emt") != std::string::npos) {
-            MakeParticleObject(imagePath);
-            if (emitter != nullptr) {
-                emitter->Restart();
-                if (looping != nullptr) emitter->SetLoopMode(looping->value == "0" ? 2 : 1);
-            }
-        } else {
-            image = CacheImage(imagePath, true);
-        }
-        LoadCompanions();
+        LoadPicture(looped);
     }
     if (const CXmlAttribute* a = element.FindAttribute("animation"); a != nullptr && !a->value.empty()) {
-        NewAnimation(a->value);
-        animationTransforms = !animation->IsStill();
-        if (looping != nullptr) animation->SetLooped(looping->value != "0");
-        if (const CXmlAttribute* f = element.FindAttribute("loop_frame"))
-            animation->SetLoopFrame(TextToInt(f->value));
-        color.alpha = SaturatedInt(animation->GetAlpha() * alpha);
+        std::optional<int> loopFrame;
+        if (const CXmlAttribute* f = element.FindAttribute("loop_frame")) loopFrame = TextToInt(f->value);
+        LoadAnimation(a->value, looped, loopFrame);
     }
     if (const CXmlAttribute* a = element.FindAttribute("scroll_x_speed"))
         scrollSpeedX = static_cast<float>(TextToDouble(a->value));

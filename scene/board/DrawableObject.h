@@ -14,6 +14,7 @@
 #include "game/Vector2.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,8 @@ protected:
 private:
     void MakeParticleObject(const std::string& path);
     void LoadCompanions();
+    void LoadPicture(std::optional<bool> looped);
+    void LoadAnimation(const std::string& path, std::optional<bool> looped, std::optional<int> loopFrame);
     void FindOpenCloseSounds();
     void PlaceTopLeft(float x, float y);
     void NewAnimation(const std::string& path);
