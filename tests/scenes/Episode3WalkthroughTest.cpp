@@ -10,14 +10,12 @@
 #include "story/Episode3Levels.h"
 #include "tests/scenes/Walkthrough.h"
 
-#include <algorithm>
-#include <map>
-
 namespace {
 
 using scenetest::Walkthrough;
-using scenetest::walk::CloseUpOf;
 using scenetest::walk::Holds;
+using scenetest::walk::NoCloseUp;
+using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep3 = Ember::ep3;
 
@@ -40,19 +38,9 @@ scenetest::walk::Check FlagIs(const char* name, const char* value) {
 bool Gone(Game& g, const char* item) {
     return !Holds(g, item);
 }
-// The zone of the board is enabled.
-scenetest::walk::Check ZoneOn(const char* zone) {
-    return [zone](Game& g) {
-        const Ember::CTransfertZone* found = g.Board<Ember::CBaseBoard>()->FindZone(zone);
-        return found != nullptr && found->IsEnabled();
-    };
-}
 // The item is in the inventory and the hidden-object scene has led back to the level.
 scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
     return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
-bool NoCloseUp(Game& g) {
-    return CloseUpOf(g) == nullptr;
 }
 
 class Episode3Walkthrough : public scenetest::WalkthroughTest {
@@ -251,10 +239,7 @@ void TheLight(Walkthrough& walk) {
 }
 
 TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    std::vector<std::string> items;
-    std::map<std::string, std::string> flags;
-    std::vector<int> completed;
-    std::string activeLevel;
+    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     StartAtTheOpening(walk);
     TheSteps(walk);
@@ -266,30 +251,23 @@ TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
     TheKeys(walk);
     walk.QuitAndContinue();
     TheLight(walk);
-    walk.Finish([&](Game& g) {
-        Ember::CUserProfile* user = g.GetCurrentUser();
-        for (const Ember::InventoryItem& item : user->GetItems())
-            items.push_back(item.name);
-        flags = user->GetFlags();
-        completed = user->GetTasksCompleted();
-        activeLevel = user->GetActiveLevel();
-    });
+    walk.Finish([&seen](Game& g) { seen.Read(g); });
     Play(walk);
 
     // Everything found was given away on the way.
-    EXPECT_EQ(items, std::vector<std::string>{});
+    EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag :
          {"torch_right_ep3_enabled", "torch_left_ep3_enabled", "door_puzzle_part_1_installed",
           "door_puzzle_part_2_installed", "to_fountain_door_part_enabled", "to_sun_key_was_enabled_ep3",
           "shield_on_right_pace_ep3", "altar_after_brunch_cut_enabled_ep3", "dirt_front_disabled",
           "dirt_left_disabled"})
-        EXPECT_EQ(flags[flag], "yes") << flag;
-    EXPECT_EQ(flags["leaves_on_bag_count_ep3"], "6");
-    EXPECT_EQ(flags["mirrors_ep6_on_righ_place_count"], "5");
-    EXPECT_EQ(flags["need_open_heliso_altar_doors"], "");
+        EXPECT_EQ(seen.flags[flag], "yes") << flag;
+    EXPECT_EQ(seen.flags["leaves_on_bag_count_ep3"], "6");
+    EXPECT_EQ(seen.flags["mirrors_ep6_on_righ_place_count"], "5");
+    EXPECT_EQ(seen.flags["need_open_heliso_altar_doors"], "");
     for (int task : {3730, 3731, 3732, 3735, 3736})
-        EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kEndCutScene)) << activeLevel;
+        EXPECT_TRUE(seen.Completed(task)) << task;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kEndCutScene)) << seen.activeLevel;
 }
 
 } // namespace
