@@ -236,8 +236,9 @@ TEST(EpisodeWriter, EachLevelKindIsWrittenAsItsBoardReadsIt) {
         const auto root = load(level);
         for (const char* attribute :
              {"background", "transfert_zones", "on_ground_items", "ho_objects", "sounds"})
-            if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute))
+            if (const Ember::CXmlAttribute* a = root->FindAttribute(attribute)) {
                 EXPECT_TRUE(std::filesystem::exists(folder.file(a->value))) << level << " " << attribute;
+            }
     }
 }
 
