@@ -17,6 +17,11 @@ namespace {
 using scenetest::Walkthrough;
 using scenetest::walk::CloseUpOf;
 using scenetest::walk::Holds;
+using scenetest::walk::Flag;
+using scenetest::walk::FlagIs;
+using scenetest::walk::Gone;
+using scenetest::walk::NoCloseUp;
+using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep1 = Ember::ep1;
 
@@ -34,22 +39,6 @@ const std::string kAgamemnonCanopy =
 const std::string kRollPuzzle = "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml";
 const std::string kSecondEpisode = "data/levels/ep_2/shipwreck/shipwreck.xml";
 
-std::string Flag(Game& g, const char* name) {
-    return g.GetCurrentUser()->GetFlag(name);
-}
-bool FlagIs(Game& g, const char* name, const char* value) {
-    return Flag(g, name) == value;
-}
-bool Gone(Game& g, const char* item) {
-    return !Holds(g, item);
-}
-// The zone of the board is enabled.
-scenetest::walk::Check ZoneOn(const char* zone) {
-    return [zone](Game& g) {
-        const Ember::CTransfertZone* found = g.Board<Ember::CBaseBoard>()->FindZone(zone);
-        return found != nullptr && found->IsEnabled();
-    };
-}
 // The object of the open close-up is gone from sight.
 scenetest::walk::Check HiddenInCloseUp(const char* object) {
     return [object](Game& g) {
@@ -57,9 +46,6 @@ scenetest::walk::Check HiddenInCloseUp(const char* object) {
         const Ember::CDrawableObject* found = closeUp != nullptr ? closeUp->FindObject(object) : nullptr;
         return closeUp != nullptr && (found == nullptr || !found->IsVisible());
     };
-}
-bool NoCloseUp(Game& g) {
-    return CloseUpOf(g) == nullptr;
 }
 
 class Episode1Walkthrough : public scenetest::WalkthroughTest {

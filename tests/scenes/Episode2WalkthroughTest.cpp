@@ -19,6 +19,10 @@ namespace {
 using scenetest::Walkthrough;
 using scenetest::walk::CloseUpOf;
 using scenetest::walk::Holds;
+using scenetest::walk::Flag;
+using scenetest::walk::FlagIs;
+using scenetest::walk::NoCloseUp;
+using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep2 = Ember::ep2;
 
@@ -39,19 +43,6 @@ const std::string kNextEpisode = "data/levels/ep_3/start_cut_scene/start_cut_sce
 const std::string kNextEpisodeFirstWalk = "data/levels/ep_3/camp/camp.xml";
 const std::string kMenu = "data/levels/main_menu/mainmenu.xml";
 
-std::string Flag(Game& g, const char* name) {
-    return g.GetCurrentUser()->GetFlag(name);
-}
-bool FlagIs(Game& g, const char* name, const char* value) {
-    return Flag(g, name) == value;
-}
-// The zone of the board is enabled.
-scenetest::walk::Check ZoneOn(const char* zone) {
-    return [zone](Game& g) {
-        const Ember::CTransfertZone* found = g.Board<Ember::CBaseBoard>()->FindZone(zone);
-        return found != nullptr && found->IsEnabled();
-    };
-}
 scenetest::walk::Check On(const std::string& level) {
     return [level](Game& g) { return g.OnLevel(level.c_str()); };
 }
@@ -66,9 +57,6 @@ scenetest::walk::Check Put(const char* object) {
         const Ember::CDrawableObject* found = g.Board<Ember::CBaseBoard>()->FindObject(object);
         return found != nullptr && !found->IsVisible();
     };
-}
-bool NoCloseUp(Game& g) {
-    return CloseUpOf(g) == nullptr;
 }
 
 class Episode2Walkthrough : public scenetest::WalkthroughTest {

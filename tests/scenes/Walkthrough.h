@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -224,6 +225,49 @@ inline bool SweepList(Game& g, Ember::CHOBoard& ho) {
     }
     return false;
 }
+
+inline std::string Flag(Game& g, const char* name) {
+    return g.GetCurrentUser()->GetFlag(name);
+}
+inline bool FlagIs(Game& g, const char* name, const char* value) {
+    return Flag(g, name) == value;
+}
+inline Check FlagIs(const char* name, const char* value) {
+    return [name, value](Game& g) { return FlagIs(g, name, value); };
+}
+inline bool Gone(Game& g, const char* item) {
+    return !Holds(g, item);
+}
+// The zone of the board is enabled.
+inline Check ZoneOn(std::string zone) {
+    return [zone](Game& g) {
+        const Ember::CTransfertZone* found = BoardOf(g) != nullptr ? BoardOf(g)->FindZone(zone) : nullptr;
+        return found != nullptr && found->IsEnabled();
+    };
+}
+inline bool NoCloseUp(Game& g) {
+    return CloseUpOf(g) == nullptr;
+}
+
+// What the profile holds at the end of a walkthrough.
+struct ProfileSeen {
+    std::vector<std::string> items;
+    std::map<std::string, std::string> flags;
+    std::vector<int> completed;
+    std::string activeLevel;
+
+    void Read(Game& g) {
+        Ember::CUserProfile* user = PlayerOf(g);
+        for (const Ember::InventoryItem& item : user->GetItems())
+            items.push_back(item.name);
+        flags = user->GetFlags();
+        completed = user->GetTasksCompleted();
+        activeLevel = user->GetActiveLevel();
+    }
+    bool Completed(int task) const {
+        return std::find(completed.begin(), completed.end(), task) != completed.end();
+    }
+};
 
 } // namespace walk
 

@@ -40,6 +40,12 @@ const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_3/";
 const std::string kSounds = "sounds/ep_3/";
 
+// What a row plays once while the pointer waits: its cells go round for as long as they run, and the
+// looped animation, which the row makes play to its end, tells the board when it is over.
+Object OnceOver(Object o, const std::string& animation) {
+    return Hidden(Cells(Animated(std::move(o), kAnimations + animation), 4));
+}
+
 const Backdrop kShore = {Scenery::Camp, {0xFF8CB4D8, 0xFFD0B880, 0xFF8A5A30}};
 const Backdrop kHill = {Scenery::Temple, {0xFF9CC0E0, 0xFFB8A888, 0xFF6A8A40}};
 const Backdrop kCourt = {Scenery::Temple, {0xFFA8C8E8, 0xFFC8B898, 0xFF4A88B8}};
@@ -64,9 +70,11 @@ void Camp(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_steps_to_temple", {860, 100, 164, 260}, kSteps, "move_right", t("To the temple")),
         Way("to_camp_ho_ax", {700, 380, 200, 150}, kAxScene, "magnifier", t("Supply crates")),
-        Closed(Way("to_camp_ho_shield", {140, 420, 190, 120}, kShieldScene, "magnifier", t("A pile of armour"))),
-        Takes("to_use_branch_on_fire_ep3", {420, 430, 160, 120}, {"branch_with_spiderweb_ep3"}, t("The campfire"),
-              t("The fire burns well. Something dry would catch its flame."), kSounds + "camp/light_branch"),
+        Closed(
+            Way("to_camp_ho_shield", {140, 420, 190, 120}, kShieldScene, "magnifier", t("A pile of armour"))),
+        Takes("to_use_branch_on_fire_ep3", {420, 430, 160, 120}, {"branch_with_spiderweb_ep3"},
+              t("The campfire"), t("The fire burns well. Something dry would catch its flame."),
+              kSounds + "camp/light_branch"),
     };
     e.levels.push_back(l);
 }
@@ -78,7 +86,7 @@ void Steps(Episode& e, TextBook& t) {
         Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
         Off(Thing("repaired_steps", {380, 200, 300, 380}, Look::Wall, "STEPS", 1)),
         Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
-        Hidden(Cells(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6), 4)),
+        OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6), "steps_to_temple/use_axe.anm"),
         Hidden(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4)),
         Off(Thing("stone_1_right", {760, 490, 70, 50}, Look::Rock, "STONE", 3)),
         Off(Thing("stone_2_right", {850, 500, 70, 50}, Look::Rock, "STONE", 3)),
@@ -99,13 +107,13 @@ void Steps(Episode& e, TextBook& t) {
     };
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
-        zones.push_back(OnObject(Closed(Takes("to_leaves_" + n + "_ep3", leaves[i],
-                                              {"sack_empty_ep3", "sack_leaves_1_ep3", "sack_leaves_2_ep3",
-                                               "sack_leaves_3_ep3"},
-                                              leavesMouse, leavesHelp, kSounds + "steps_to_temple/leaves")),
-                                 "leaves_" + n));
-        zones.push_back(OnObject(Click("to_leaves_dummy_" + n + "_ep3", leaves[i], leavesMouse, leavesFar, "eye"),
-                                 "leaves_" + n));
+        zones.push_back(OnObject(
+            Closed(Takes("to_leaves_" + n + "_ep3", leaves[i],
+                         {"sack_empty_ep3", "sack_leaves_1_ep3", "sack_leaves_2_ep3", "sack_leaves_3_ep3"},
+                         leavesMouse, leavesHelp, kSounds + "steps_to_temple/leaves")),
+            "leaves_" + n));
+        zones.push_back(OnObject(
+            Click("to_leaves_dummy_" + n + "_ep3", leaves[i], leavesMouse, leavesFar, "eye"), "leaves_" + n));
     }
     const std::vector<Zone> rest = {
         Takes("to_use_stones_ep3", {740, 470, 200, 100}, {"stone_ep3"}, t("The foot of the tree"),
@@ -136,7 +144,8 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("duster", {560, 300, 70, 80}, Look::Feather, "DUSTER", 2),
         Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::Wood, "WEBBED BRANCH", 3)),
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
-        Hidden(Cells(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6), 4)),
+        OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
+                 "before_fountain/use_branch.anm"),
         Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "SUN SIGN", 2),
         Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
         Thing("secret_door", {557, 470, 120, 130}, Look::Door, "HIDING PLACE", 3),
@@ -147,7 +156,8 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Way("to_fountain", {900, 150, 124, 400}, kFountain, "move_right", t("To the fountain")),
         Way("to_enter_to_temple", {120, 80, 200, 260}, kEntrance, "move_up", t("To the temple entrance")),
         Takes("to_use_branch_ep3", {380, 160, 260, 260}, {"branch_ep3"}, t("A spider web"),
-              t("A thick web. I would rather not touch it with my hands."), kSounds + "before_fontain/tear_web"),
+              t("A thick web. I would rather not touch it with my hands."),
+              kSounds + "before_fontain/tear_web"),
         Closed(Way("to_increase_dialog", {780, 190, 120, 130}, kSunCloseUp, "magnifier", t("The sun sign"))),
     };
     e.levels.push_back(l);
@@ -175,9 +185,10 @@ void Fountain(Episode& e, TextBook& t) {
         Off(Thing("goat_leg", {700, 470, 50, 90}, Look::Animal, "LEG", 4)),
         Off(Thing("udder_left", {600, 480, 40, 40}, Look::Plain, "UDDER", 4)),
         Off(Thing("udder_right", {650, 480, 40, 40}, Look::Plain, "UDDER", 4)),
-        Hidden(Cells(Thing("hand_left", {560, 450, 80, 80}, Look::Hand, "HAND", 5), 4)),
-        Hidden(Cells(Thing("hand_left_finger", {590, 470, 50, 50}, Look::Hand, "FINGER", 6), 4)),
-        Hidden(Cells(Thing("hand_right", {660, 450, 80, 80}, Look::Hand, "HAND", 5), 4)),
+        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::Hand, "HAND", 5), "fountain/milking.anm"),
+        OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::Hand, "FINGER", 6),
+                 "fountain/milking.anm"),
+        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::Hand, "HAND", 5), "fountain/milking.anm"),
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "URNS", 2),
@@ -186,14 +197,16 @@ void Fountain(Episode& e, TextBook& t) {
     };
     const int goatMouse = t("A goat");
     l.zones = {
-        Way("to_before_fontain", {0, 420, 80, 240}, kBeforeFountain, "move_left", t("Back from the fountain")),
+        Way("to_before_fontain", {0, 420, 80, 240}, kBeforeFountain, "move_left",
+            t("Back from the fountain")),
         Takes("to_use_clover", {760, 300, 180, 160}, {"clover"}, goatMouse,
               t("The goat will not come near. Perhaps something tasty would bring it.")),
         Closed(Takes("to_use_saucer", {520, 320, 260, 260}, {"saucer"}, goatMouse,
                      t("The goat has milk. I need something to catch it in."))),
         Closed(Click("to_use_goat_with_saucer", {520, 320, 260, 260}, goatMouse)),
         Way("to_saucer_ep3", {80, 200, 160, 180}, kSaucerScene, "magnifier", t("Broken urns")),
-        Closed(Way("to_door_puzzle_part", {280, 460, 200, 90}, kDoorPartScene, "magnifier", t("A fallen column"))),
+        Closed(Way("to_door_puzzle_part", {280, 460, 200, 90}, kDoorPartScene, "magnifier",
+                   t("A fallen column"))),
     };
     e.levels.push_back(l);
 }
@@ -221,7 +234,8 @@ void Entrance(Episode& e, TextBook& t) {
     };
     const int doorMouse = t("The temple door");
     l.zones = {
-        Way("to_before_fontain", {0, 560, 160, 100}, kBeforeFountain, "move_down", t("Back to the fountain court")),
+        Way("to_before_fontain", {0, 560, 160, 100}, kBeforeFountain, "move_down",
+            t("Back to the fountain court")),
         Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch")),
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
         Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, t("A snake"),
@@ -269,18 +283,19 @@ void Entrance(Episode& e, TextBook& t) {
     right.zones = {
         Takes("to_use_oiler_ep3", {230, 80, 140, 340}, {"oiler_ep3"}, t("A dry torch"),
               t("The torch is dry. It needs oil before it will burn.")),
-        Closed(Takes("to_use_fire_branch_right_ep3", {230, 80, 140, 340}, {"fire_branch_ep3"}, t("The oiled torch"),
-                     t("The oiled torch waits for a flame."), kSounds + "enter_to_temple/light_torch")),
+        Closed(Takes("to_use_fire_branch_right_ep3", {230, 80, 140, 340}, {"fire_branch_ep3"},
+                     t("The oiled torch"), t("The oiled torch waits for a flame."),
+                     kSounds + "enter_to_temple/light_torch")),
     };
     e.levels.push_back(right);
 }
 
 void Altar(Episode& e, TextBook& t) {
     Level l = Walking(kAltar, kSanctum, t("The altar of Helios"), kMusic);
-    const Box mirrorPlaces[6] = {{80, 120, 80, 100}, {200, 70, 80, 100}, {780, 290, 80, 100},
+    const Box mirrorPlaces[6] = {{80, 120, 80, 100},  {200, 70, 80, 100}, {780, 290, 80, 100},
                                  {900, 120, 80, 100}, {320, 50, 80, 100}, {600, 60, 80, 100}};
-    const Box onGround[5] = {{100, 560, 90, 50}, {240, 600, 90, 50}, {400, 560, 90, 50},
-                             {700, 580, 90, 50}, {860, 560, 90, 50}};
+    const Box onGround[5] = {
+        {100, 560, 90, 50}, {240, 600, 90, 50}, {400, 560, 90, 50}, {700, 580, 90, 50}, {860, 560, 90, 50}};
     std::vector<Object> objects = {
         Thing("altar_stone", {400, 360, 240, 140}, Look::Table, "ALTAR", 1),
         Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
@@ -296,7 +311,7 @@ void Altar(Episode& e, TextBook& t) {
         Off(Still(Thing("mirrors_after_brunch_cut_f", {100, 300, 800, 200}, Look::Glow, "REFLECTIONS", 1))),
         Thing("dirt_front", mirrorPlaces[5], Look::Smoke, "DIRT", 5),
         Thing("dirt_left", mirrorPlaces[0], Look::Smoke, "DIRT", 5),
-        Hidden(Cells(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6), 4)),
+        OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6), "altar/use_sickle.anm"),
         Thing("pile_of_offerings", {120, 380, 160, 120}, Look::Basket, "OFFERINGS", 2),
         Thing("temple_chests", {780, 410, 180, 130}, Look::Chest, "CHESTS", 2),
     };
@@ -384,9 +399,11 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Combine(t("Full quiver"), "quiver_completed", "to_use_arrows_on_quiver_ep3", "arrows", "quiver"),
         };
         l.zones = {
-            OnObject(Takes("to_use_grindstone_on_axe_ep3", {420, 300, 140, 60}, {"grindstone"}, t("A blunt axe"), 0),
+            OnObject(Takes("to_use_grindstone_on_axe_ep3", {420, 300, 140, 60}, {"grindstone"},
+                           t("A blunt axe"), 0),
                      "axe"),
-            OnObject(Takes("to_use_arrows_on_quiver_ep3", {820, 220, 70, 150}, {"arrows"}, t("An empty quiver"), 0),
+            OnObject(Takes("to_use_arrows_on_quiver_ep3", {820, 220, 70, 150}, {"arrows"},
+                           t("An empty quiver"), 0),
                      "quiver"),
         };
         e.levels.push_back(l);
@@ -413,12 +430,15 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Cloak"), {"cloak"}),
             Find(t("Belt"), {"belt"}),
             Combine(t("Cat figure"), "cat_completed", "to_use_head_on_cat_ep2", "head_of_cat", "cat"),
-            Combine(t("Winged horse"), "pegasus_completed", "to_use_wings_on_pegasus_ep3", "wings", "pegasus"),
+            Combine(t("Winged horse"), "pegasus_completed", "to_use_wings_on_pegasus_ep3", "wings",
+                    "pegasus"),
         };
         l.zones = {
-            OnObject(Takes("to_use_head_on_cat_ep2", {160, 420, 120, 100}, {"head_of_cat"}, t("A headless cat"), 0),
+            OnObject(Takes("to_use_head_on_cat_ep2", {160, 420, 120, 100}, {"head_of_cat"},
+                           t("A headless cat"), 0),
                      "cat"),
-            OnObject(Takes("to_use_wings_on_pegasus_ep3", {460, 200, 150, 120}, {"wings"}, t("A wingless horse"), 0),
+            OnObject(Takes("to_use_wings_on_pegasus_ep3", {460, 200, 150, 120}, {"wings"},
+                           t("A wingless horse"), 0),
                      "pegasus"),
         };
         e.levels.push_back(l);
@@ -444,15 +464,17 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Olive branch"), {"olive_branch"}),
             Find(t("Oil lamp"), {"oil_lamp"}),
             Find(t("Coin"), {"coin"}),
-            Combine(t("Full basket"), "basket_completed", "to_use_persimmon_on_basket_ep3", "persimmon", "basket"),
+            Combine(t("Full basket"), "basket_completed", "to_use_persimmon_on_basket_ep3", "persimmon",
+                    "basket"),
             Combine(t("Covered pan"), "saucepan_completed", "to_use_lid_on_saucepan_ep3", "lid", "saucepan"),
         };
         l.zones = {
             OnObject(Takes("to_use_persimmon_on_basket_ep3", {140, 440, 130, 100}, {"persimmon"},
                            t("An empty basket"), 0),
                      "basket"),
-            OnObject(Takes("to_use_lid_on_saucepan_ep3", {520, 260, 130, 90}, {"lid"}, t("An open saucepan"), 0),
-                     "saucepan"),
+            OnObject(
+                Takes("to_use_lid_on_saucepan_ep3", {520, 260, 130, 90}, {"lid"}, t("An open saucepan"), 0),
+                "saucepan"),
         };
         e.levels.push_back(l);
     }
@@ -477,11 +499,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Amulet"), {"amulet"}),
             Find(t("Chisel"), {"chisel_ep3"}),
             Combine(t("Piece of rope"), "piece_of_rope", "to_use_scissors_on_rope_ep3", "scissors", "rope"),
-            Combine(t("Threaded needle"), "needle_completed", "to_use_thread_on_needle_ep3", "thread", "needle"),
+            Combine(t("Threaded needle"), "needle_completed", "to_use_thread_on_needle_ep3", "thread",
+                    "needle"),
         };
         l.zones = {
-            OnObject(Takes("to_use_scissors_on_rope_ep3", {200, 200, 140, 60}, {"scissors"}, t("A long rope"), 0),
-                     "rope"),
+            OnObject(
+                Takes("to_use_scissors_on_rope_ep3", {200, 200, 140, 60}, {"scissors"}, t("A long rope"), 0),
+                "rope"),
             OnObject(Takes("to_use_thread_on_needle_ep3", {560, 420, 90, 30}, {"thread"}, t("A needle"), 0),
                      "needle"),
         };
@@ -500,9 +524,12 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Clutter("offering_table", {300, 240, 400, 100}, Look::Table, "TABLE")),
         };
         l.lines = {
-            Find(t("Golden cup"), {"golden_cup"}), Find(t("Laurel wreath"), {"laurel_wreath"}),
-            Find(t("Incense bowl"), {"incense_bowl"}), Find(t("Figs"), {"figs"}),
-            Find(t("Lyre"), {"lyre"}), Find(t("Coin"), {"votive_coin"}),
+            Find(t("Golden cup"), {"golden_cup"}),
+            Find(t("Laurel wreath"), {"laurel_wreath"}),
+            Find(t("Incense bowl"), {"incense_bowl"}),
+            Find(t("Figs"), {"figs"}),
+            Find(t("Lyre"), {"lyre"}),
+            Find(t("Coin"), {"votive_coin"}),
         };
         e.levels.push_back(l);
     }
@@ -519,8 +546,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Clutter("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
         };
         l.lines = {
-            Find(t("Scroll"), {"scroll_case"}), Find(t("Bell"), {"bronze_bell"}),
-            Find(t("Staff"), {"priest_staff"}), Find(t("Sandals"), {"sandals"}),
+            Find(t("Scroll"), {"scroll_case"}),  Find(t("Bell"), {"bronze_bell"}),
+            Find(t("Staff"), {"priest_staff"}),  Find(t("Sandals"), {"sandals"}),
             Find(t("Seal ring"), {"seal_ring"}), Find(t("Oil flask"), {"oil_flask"}),
         };
         e.levels.push_back(l);
@@ -625,7 +652,8 @@ std::vector<Hint> Hints() {
         TakeHint("take_duster", kBeforeFountain, "duster"),
         UseHint("use_oiler_on_torch_ep3", kRightTorch, "oiler_ep3", "to_use_oiler_ep3"),
         UseHint("use_torch_ep3", kLeftTorch, "torch_ep3", "to_use_torch_ep3"),
-        UseHint("use_fire_on_right_torch_ep3", kRightTorch, "fire_branch_ep3", "to_use_fire_branch_right_ep3"),
+        UseHint("use_fire_on_right_torch_ep3", kRightTorch, "fire_branch_ep3",
+                "to_use_fire_branch_right_ep3"),
         UseHint("use_fire_on_left_torch_ep3", kLeftTorch, "fire_branch_ep3", "to_use_fire_branch_left_ep3"),
         TakeHint("take_clover_ep3", kBeforeFountain, "clover"),
         UseHint("use_clover_on_goat_ep3", kFountain, "clover", "to_use_clover"),
@@ -680,6 +708,10 @@ Episode Build() {
     e.hints = Hints();
     e.animations = {
         {kAnimations + "before_fountain/take_web.anm", Motion::FadeOut},
+        {kAnimations + "steps_to_temple/use_axe.anm", Motion::Swing},
+        {kAnimations + "before_fountain/use_branch.anm", Motion::Swing},
+        {kAnimations + "fountain/milking.anm", Motion::Shake},
+        {kAnimations + "altar/use_sickle.anm", Motion::Swing},
     };
     e.sounds = {
         {kSounds + "camp/surf.ogg", Synth::Wind},
