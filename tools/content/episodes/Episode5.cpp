@@ -233,7 +233,7 @@ void Altar(Episode& e, TextBook& t) {
     // The letters lie about the room; their places run in two rows along the tomb.
     const Box scattered[12] = {{60, 140, 60, 60},  {150, 480, 60, 60}, {40, 360, 60, 60},  {250, 590, 60, 60},
                                {880, 120, 60, 60}, {930, 300, 60, 60}, {820, 560, 60, 60}, {700, 600, 60, 60},
-                               {200, 230, 60, 60}, {760, 200, 60, 60}, {90, 590, 60, 60},  {940, 470, 60, 60}};
+                               {200, 230, 60, 60}, {760, 200, 60, 60}, {40, 530, 60, 60},  {940, 470, 60, 60}};
     const int letterMouse = t("A carved letter");
     std::vector<Zone> zones = {
         Way("to_path_to_altar", {0, 600, 200, 70}, kPath, "move_down", t("Back along the path")),
@@ -276,25 +276,20 @@ void Altar(Episode& e, TextBook& t) {
     e.levels.push_back(after);
 }
 
-// A hidden-object scene's clutter: things that are listed and things that only fill the picture.
-Object Clutter(const char* name, Box box, Look look, const char* label) {
-    return Thing(name, box, look, label, 2);
-}
-
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         Level l = HiddenObjects(kRubyScene, kClutter, t("The old offerings"), "ruby",
                                 t("A ruby, as red as the chimera's other eye."), kTemple);
         l.objects = {
-            Clutter("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
-            Clutter("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
-            Off(Clutter("dagger_completed", {420, 300, 140, 50}, Look::Knife, "SHEATHED DAGGER")),
-            Clutter("bronze_helmet", {120, 160, 110, 90}, Look::Lid, "HELMET"),
-            Clutter("wreath", {600, 140, 120, 80}, Look::Plant, "WREATH"),
-            Clutter("oil_lamp", {860, 240, 90, 80}, Look::Jar, "LAMP"),
-            Clutter("bracelet", {260, 560, 80, 60}, Look::Ring, "BRACELET"),
-            Clutter("pomegranate", {560, 470, 80, 80}, Look::Fruit, "POMEGRANATE"),
-            Still(Clutter("offering_heap", {300, 360, 320, 110}, Look::Basket, "OFFERINGS")),
+            Thing("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
+            Thing("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
+            Off(Thing("dagger_completed", {420, 300, 140, 50}, Look::Knife, "SHEATHED DAGGER")),
+            Thing("bronze_helmet", {120, 160, 110, 90}, Look::Lid, "HELMET"),
+            Thing("wreath", {600, 140, 120, 80}, Look::Plant, "WREATH"),
+            Thing("oil_lamp", {860, 240, 90, 80}, Look::Jar, "LAMP"),
+            Thing("bracelet", {260, 560, 80, 60}, Look::Ring, "BRACELET"),
+            Thing("pomegranate", {560, 470, 80, 80}, Look::Fruit, "POMEGRANATE"),
+            Still(Thing("offering_heap", {300, 360, 320, 110}, Look::Basket, "OFFERINGS")),
         };
         l.lines = {
             Find(t("Helmet"), {"bronze_helmet"}),
@@ -314,15 +309,15 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kCoinScene, kClutter, t("The funeral urns"), "coin",
                                 t("A coin. The ferryman will want his fare."), kTemple);
         l.objects = {
-            Clutter("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
-            Clutter("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
-            Off(Clutter("sack_completed", {140, 420, 130, 120}, Look::Sack, "TIED SACK")),
-            Clutter("clay_mask", {420, 140, 100, 110}, Look::Head, "MASK"),
-            Clutter("urn_lid", {860, 420, 100, 60}, Look::Lid, "LID"),
-            Clutter("bone_flute", {320, 600, 140, 30}, Look::Tool, "FLUTE"),
-            Clutter("amulet", {560, 560, 60, 60}, Look::Ring, "AMULET"),
-            Clutter("candle_stub", {880, 120, 50, 90}, Look::Torch, "CANDLE"),
-            Still(Clutter("urn_row", {320, 300, 380, 160}, Look::Amphora, "URNS")),
+            Thing("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
+            Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
+            Off(Thing("sack_completed", {140, 420, 130, 120}, Look::Sack, "TIED SACK")),
+            Thing("clay_mask", {420, 140, 100, 110}, Look::Head, "MASK"),
+            Thing("urn_lid", {860, 420, 100, 60}, Look::Lid, "LID"),
+            Thing("bone_flute", {320, 600, 140, 30}, Look::Tool, "FLUTE"),
+            Thing("amulet", {560, 560, 60, 60}, Look::Ring, "AMULET"),
+            Thing("candle_stub", {880, 120, 50, 90}, Look::Torch, "CANDLE"),
+            Still(Thing("urn_row", {320, 300, 380, 160}, Look::Amphora, "URNS")),
         };
         l.lines = {
             Find(t("Clay mask"), {"clay_mask"}),
@@ -340,14 +335,14 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         Level l = HiddenObjects(kTiresiusRoom, kSeer, t("The room of Tiresias"), "", 0, kTiresiusPuzzle);
         l.objects = {
-            Clutter("staff", {80, 140, 50, 300}, Look::Wood, "STAFF"),
-            Clutter("scroll", {420, 520, 140, 50}, Look::Scroll, "SCROLL"),
-            Clutter("goblet", {700, 180, 70, 90}, Look::Cup, "GOBLET"),
-            Clutter("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
-            Clutter("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
-            Clutter("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
-            Clutter("wax_tablet", {220, 560, 110, 70}, Look::Plain, "TABLET"),
-            Still(Clutter("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
+            Thing("staff", {80, 140, 50, 300}, Look::Wood, "STAFF"),
+            Thing("scroll", {420, 520, 140, 50}, Look::Scroll, "SCROLL"),
+            Thing("goblet", {700, 180, 70, 90}, Look::Cup, "GOBLET"),
+            Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
+            Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
+            Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
+            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "TABLET"),
+            Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
         };
         l.lines = {
             Find(t("Staff"), {"staff"}),          Find(t("Scroll"), {"scroll"}),
