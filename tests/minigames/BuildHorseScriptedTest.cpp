@@ -1,8 +1,8 @@
-// The wooden horse built by hand through the whole game on the demo content, entered as a saved
+// The wooden horse built by hand through the whole game on the generated content, entered as a saved
 // game resumes: the help of the first visit is closed, then the part of each open outline is
 // picked up, carried over its outline and put down, stage after stage, until the horse stands;
-// the next level's stand-in leads back to the main menu. Screenshots go to the temporary folder
-// "kaldoran-build-horse".
+// the closing scene plays and the player goes on to the main menu. Screenshots go to the temporary
+// folder "kaldoran-build-horse".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/BuildHorseBoard.h"
@@ -92,8 +92,9 @@ TEST_F(BuildHorseRun, EveryPartCarriedOntoItsOutlineBuildsTheHorse) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kHorse))
+        script.steps.push_back(step);
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

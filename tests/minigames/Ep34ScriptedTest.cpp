@@ -1,8 +1,9 @@
 // The minigames of episodes 3 and 4 in the whole game on the demo content, each entered as a saved
 // game resumes there and solved by a script of presses and drags through the real program loop:
 // the help opens on the first visit, the puzzle is played to its end, the story hears of the
-// solve once, and the next level's stand-in leads back to the main menu. Screenshots of the start,
-// the play and the solve go to the temporary folder "kaldoran-minigames-ep34".
+// solve once, and the game goes on to the next level: a stand-in that leads back to the main menu,
+// or an episode's own level, left for the menu. Screenshots of the start, the play and the solve go
+// to the temporary folder "kaldoran-minigames-ep34".
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"
@@ -34,7 +35,8 @@ protected:
     Ep34Run() : ScriptedGameTest("kaldoran-minigames-ep34") {}
 
     // A new player, the level resumed from the menu, its help closed; then the board's own steps,
-    // and back on the menu once the next level's stand-in has led there.
+    // and back on the menu once the next level's stand-in has led there, or, where an episode makes
+    // the next level, from that level.
     static Script Around(const char* level, std::vector<Step> play) {
         Script script;
         script.steps = {
@@ -52,11 +54,8 @@ protected:
              }},
         };
         script.steps.insert(script.steps.end(), play.begin(), play.end());
-        script.steps.push_back(
-            {"menu-after",
-             [](Game& g) { return g.OnMenu(); },
-             {},
-             [](Game& g) { g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId)); }});
+        for (const Step& step : minigametest::LeaveSteps(level))
+            script.steps.push_back(step);
         return script;
     }
     // The board is on screen with nothing over it and has rested a little.

@@ -7,6 +7,7 @@
 #include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
 #include "game/OptionsDialog.h"
+#include "scenes/CutSceneBoard.h"
 
 #include <memory>
 #include <string>
@@ -62,14 +63,16 @@ inline scenetest::Step QuitStep() {
 
 // Out of the minigame at `level` to the main menu: straight there through the next level's
 // stand-in, or, where an episode makes the next level, from that level through the options
-// dialog. Then the game is closed.
+// dialog, past the cut scenes between. Then the game is closed.
 inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
     auto settled = std::make_shared<int>(0);
     return {
         {"next-level",
          [level, settled](Game& g) {
              if (g.OnMenu()) return true;
-             const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) && g.NoDialog() &&
+             // Cut scenes on the way play on by themselves.
+             const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) &&
+                                g.BoardType() != Ember::CCutSceneBoard::kBoardType && g.NoDialog() &&
                                 g.IsScreenFaderIdle();
              *settled = there ? *settled + 1 : 0;
              return *settled >= 30;

@@ -110,8 +110,9 @@ void Steps(Episode& e, TextBook& t) {
     const std::vector<Zone> rest = {
         Takes("to_use_stones_ep3", {740, 470, 200, 100}, {"stone_ep3"}, t("The foot of the tree"),
               t("Stones here would guide the tree's fall."), kSounds + "steps_to_temple/put_stones"),
-        Takes("to_use_tree_no_stones", {760, 70, 200, 400}, {"ax_ep3"}, treeMouse,
-              t("Felled now, it would roll away. Something must hold its foot first.")),
+        // It takes no item: the axe tried here too early goes back with the text and keeps its hint.
+        Click("to_use_tree_no_stones", {760, 70, 200, 400}, treeMouse,
+              t("Felled now, it would roll away. Something must hold its foot first."), "use"),
         Closed(Takes("to_use_tree", {760, 70, 200, 400}, {"ax_ep3"}, treeMouse,
                      t("The tree would bridge the broken steps."))),
         Click("to_broken_steps", {380, 200, 300, 380}, t("The broken steps"),
