@@ -1,7 +1,7 @@
 // The two minigames with the hidden-object HUD in the whole game on the demo content, each entered
 // as a saved game resumes there and solved by clicks through the real program loop, with the
-// hint used once on the way: the story hears of the solve once and the next level's stand-in
-// leads back to the main menu. Screenshots of the start, the hint's trail, the play and the
+// hint used once on the way: the story hears of the solve once and the game goes on from the
+// next level back to the main menu. Screenshots of the start, the hint's trail, the play and the
 // solve go to the temporary folder "kaldoran-minigames-hud".
 #include "tests/scenes/ScriptedGame.h"
 
@@ -25,7 +25,7 @@ protected:
     HudMinigamesRun() : ScriptedGameTest("kaldoran-minigames-hud") {}
 
     // A new player (with task `task` added first when above 0), the level resumed from the menu;
-    // then the board's own steps, and back on the menu once the next level's stand-in led there.
+    // then the board's own steps, and from the next level back to the menu.
     static Script Around(const char* level, int task, std::vector<Step> play) {
         Script script;
         script.steps = {
@@ -37,7 +37,8 @@ protected:
              }},
         };
         script.steps.insert(script.steps.end(), play.begin(), play.end());
-        script.steps.push_back(minigametest::QuitStep());
+        for (Step& step : minigametest::LeaveSteps(level))
+            script.steps.push_back(step);
         return script;
     }
     template <class Board> static bool Idle(Game& g, int frames) {

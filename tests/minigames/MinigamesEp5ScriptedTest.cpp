@@ -1,7 +1,7 @@
 // The minigames of episode 5 played by hand through the whole game on the demo content, each
 // entered as a saved game resumes there: the help of the first visit is closed, the puzzle is
 // played to its end with the mouse, the story hears of the solve once, the board asks for its
-// next level and that level's stand-in leads back to the main menu. Screenshots of the start, the
+// next level and the game goes on from there back to the main menu. Screenshots of the start, the
 // play and the solve go to the temporary folder "kaldoran-minigames-ep5".
 #include "tests/minigames/MinigameScript.h"
 
@@ -26,8 +26,8 @@ class MinigamesEp5Run : public scenetest::ScriptedGameTest {
 protected:
     MinigamesEp5Run() : ScriptedGameTest("kaldoran-minigames-ep5") {}
 
-    // The steps of a visit: entered with its help closed, the puzzle's own steps, and the board's
-    // request for its next level, recorded.
+    // The steps of a visit: entered with its help closed, the puzzle's own steps, the board's
+    // request for its next level, recorded, and the way out to the menu.
     template <class Board>
     std::vector<Step> Visit(const char* player, const char* level, const std::vector<Step>& puzzle) {
         std::vector<Step> steps = minigametest::EnterSteps<Board>(player, level);
@@ -39,7 +39,8 @@ protected:
                          },
                          {},
                          [this](Game& g) { leftFor.push_back(g.Board<Board>()->GetNextLevelPath()); }});
-        steps.push_back(minigametest::QuitStep());
+        for (Step& step : minigametest::LeaveSteps(level))
+            steps.push_back(step);
         for (Step& step : steps)
             step.timeoutFrames = 6000;
         return steps;

@@ -1,0 +1,525 @@
+// Episode 5, the underworld: the boat at the dark shore, the temple of Hades with its guard dog and
+// the chimera whose broken eye takes a ruby, the door details from the chest and the fire bowl, the
+// sail cut and sewn into a shroud, the coin for the ferryman and the crossing of the Styx, the web
+// of spirits driven off with Circe's potion, the twelve letters of the altar, the ram offered, and
+// Tiresias in his room. Every name below is the name the story's rows use.
+#include "tools/content/episodes/DescriptionHelpers.h"
+
+namespace contentgen::episodes {
+
+namespace {
+
+using namespace describe;
+
+constexpr int kEpisode = 5;
+
+std::string L(const std::string& folder) {
+    return LevelPath(kEpisode, folder);
+}
+
+const std::string kBoat = L("boat");
+const std::string kTemple = L("aids_temple");
+const std::string kDoors = L("aids_temple_doors");
+const std::string kPath = L("path_to_altar");
+const std::string kAltar = L("aids_altar");
+const std::string kAltarAfter = L("aids_altar_after_minigame");
+const std::string kBoatCloseUp = InnerPath(kEpisode, "boat", "boat_increase_dialog");
+const std::string kHimeraCloseUp = InnerPath(kEpisode, "aids_temple", "himera_increase_dialog");
+const std::string kFireBowlCloseUp = InnerPath(kEpisode, "aids_temple", "fire_bowl_increase_dialog");
+const std::string kChestCloseUp = InnerPath(kEpisode, "aids_temple", "chest_increase_dialog");
+const std::string kCoinScene = "data/levels/ep_5/aid_temple_hidden/aids_temple_hidden_coin.xml";
+const std::string kRubyScene = "data/levels/ep_5/aid_temple_hidden/aids_temple_hidden_ruby.xml";
+const std::string kTiresiusRoom = L("tiresius_room");
+const std::string kStyx = L("stiks_cutscene");
+const std::string kTalk = L("dialog_with_tiresiy");
+const std::string kLastTalk = L("dialog_with_tiresiy_after_minigame");
+// The seer's puzzle lies in the fourth episode's folder, where its solved row looks for it.
+const std::string kTiresiusPuzzle = "data/levels/ep_4/tiresius_room_minigame/tiresius_room_minigame.xml";
+const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
+const std::string kMusic = "music/demo_stroll.ogg";
+const std::string kAnimations = "data/animations/ep_5/";
+const std::string kSounds = "sounds/ep_5/";
+
+const Backdrop kDarkShore = {Scenery::Shore, {0xFF2A2A3A, 0xFF3A3A44, 0xFF6A7AA0}};
+const Backdrop kHall = {Scenery::Temple, {0xFF24202C, 0xFF4A4038, 0xFFB08040}};
+const Backdrop kPortal = {Scenery::Temple, {0xFF1E1A24, 0xFF3E3630, 0xFFD09040}};
+const Backdrop kUnderworld = {Scenery::Cave, {0xFF1A1820, 0xFF34302E, 0xFF7A90B0}};
+const Backdrop kAltarRoom = {Scenery::Temple, {0xFF181420, 0xFF3A3028, 0xFFE0B060}};
+const Backdrop kClutter = {Scenery::Room, {0xFF3A3030, 0xFF5A4A3E, 0xFFC8A060}};
+const Backdrop kStyxWater = {Scenery::Dark, {0xFF141826, 0xFF203040, 0xFF80A0C0}};
+const Backdrop kSeer = {Scenery::Room, {0xFF2A2430, 0xFF4A4038, 0xFFE0C080}};
+
+void Boat(Episode& e, TextBook& t) {
+    Level l = Walking(kBoat, kDarkShore, t("The boat at the dark shore"), kMusic);
+    l.sounds = {{"waves", kSounds + "boat/waves", true, true}};
+    const Box sailOnDeck = {300, 430, 260, 90};
+    l.objects = {
+        Still(Thing("dark_water", {0, 560, 1024, 110}, Look::Water, "DARK WATER", 0)),
+        Still(Thing("boat_hull", {200, 330, 620, 230}, Look::Boat, "BOAT", 1)),
+        Thing("sail", {420, 60, 200, 250}, Look::Sail, "SAIL", 2),
+        Thing("rope", {650, 80, 50, 300}, Look::Rope, "ROPE", 2),
+        Off(Thing("sail_on_boat", sailOnDeck, Look::Sail, "SAIL", 3)),
+        Off(Thing("sail_on_boat_scissors", sailOnDeck, Look::Cloth, "CUT SAIL", 3)),
+        Off(Thing("shroud", sailOnDeck, Look::Cloth, "SHROUD", 3)),
+        Off(Thing("needle", {340, 440, 90, 30}, Look::Tool, "NEEDLE", 4)),
+        Off(Thing("threads_on_boat", {450, 450, 90, 40}, Look::Rope, "THREAD", 4)),
+        Off(Thing("thread", {640, 260, 70, 60}, Look::Rope, "THREAD", 4)),
+        Off(Thing("pitcher_with_water_ep5", {130, 560, 70, 90}, Look::Jar, "PITCHER", 4)),
+        Thing("boat_box", {760, 400, 130, 90}, Look::Box, "BOX", 2),
+    };
+    const int sailMouse = t("The sail");
+    l.zones = {
+        Way("to_aids_temple", {880, 100, 144, 320}, kTemple, "move_right", t("To the temple")),
+        Way("to_boat_increase_dialog", {760, 400, 130, 90}, kBoatCloseUp, "magnifier", t("A box in the boat")),
+        Click("to_sail", {420, 60, 200, 250}, sailMouse),
+        Closed(Takes("to_use_scissors", sailOnDeck, {"scissors"}, sailMouse,
+                     t("The sail is far too big. It needs cutting to size."), kSounds + "boat/cut")),
+        Closed(Takes("to_use_scissors_on_rope", {650, 80, 50, 300}, {"scissors"}, t("A rope"),
+                     t("A length of this rope would make a good thread."), kSounds + "boat/cut")),
+        Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, t("The cut sail"),
+                     t("With a needle and a thread I could sew this cloth into a shroud."), kSounds + "boat/sew")),
+        Takes("to_use_pitcher_ep5", {100, 560, 240, 100}, {"pitcher_ep5"}, t("The dark water"),
+              t("The water here is cold as ice."), kSounds + "boat/fill_pitcher"),
+    };
+    e.levels.push_back(l);
+
+    Level c = CloseUp(kBoatCloseUp, kDarkShore, t("The box in the boat"));
+    c.objects = {
+        Still(Thing("box_inside", {60, 80, 480, 300}, Look::Box, "BOX", 1)),
+        Ground(Thing("chisel", {140, 200, 150, 60}, Look::Chisel, "CHISEL")),
+        Ground(Thing("scissors", {360, 180, 110, 100}, Look::Knife, "SCISSORS")),
+    };
+    e.levels.push_back(c);
+}
+
+void Temple(Episode& e, TextBook& t) {
+    Level l = Walking(kTemple, kHall, t("The temple of Hades"), kMusic);
+    l.sounds = {{"drip", kSounds + "aids_temple/drip", false, false, 4, 9}};
+    const Box himera = {60, 110, 280, 320};
+    const Box bowl = {380, 360, 150, 110};
+    const Box doorway = {580, 90, 260, 440};
+    const Box chest = {840, 480, 160, 110};
+    const Box offerings = {90, 500, 200, 120};
+    const Box urns = {360, 530, 180, 110};
+    l.objects = {
+        Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::Gate, "DOORWAY", 1)),
+        Thing("himera", himera, Look::Animal, "CHIMERA", 1),
+        Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::Rock, "BROKEN EYE", 3),
+        Still(Thing("himera_left_aye_broken_light", {140, 150, 84, 80}, Look::Glow, "DIM LIGHT", 2)),
+        Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
+        Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Animal, "GUARD DOG", 3),
+                 kAnimations + "aids_temple/cerberus_stay.anm"),
+        Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Smoke, "DOG GONE", 3)),
+        Thing("fire_bowl", bowl, Look::Fire, "FIRE BOWL", 2),
+        Thing("detail_hot", {425, 340, 60, 40}, Look::Sparks, "HOT DETAIL", 3),
+        Off(Thing("detail", {425, 340, 60, 40}, Look::RollPart, "DETAIL", 3)),
+        Thing("old_chest", chest, Look::Chest, "CHEST", 2),
+        Thing("offerings", offerings, Look::Basket, "OFFERINGS", 2),
+        Thing("funeral_urns", urns, Look::Amphora, "URNS", 2),
+    };
+    l.zones = {
+        Way("to_boat", {0, 580, 80, 90}, kBoat, "move_left", t("Back to the boat")),
+        Way("to_himera", himera, kHimeraCloseUp, "magnifier", t("A stone chimera")),
+        Way("to_fire_bowl", bowl, kFireBowlCloseUp, "magnifier", t("A fire bowl")),
+        Click("to_cerberus", doorway, t("A guard dog")),
+        Closed(Way("to_aids_temple_doors", doorway, kDoors, "move_up", t("To the temple doors"))),
+        Closed(Way("to_stiks_cutscene", doorway, kStyx, "move_up", t("Down to the river Styx"))),
+        Closed(Way("to_chest_ep5", chest, kChestCloseUp, "magnifier", t("An old chest"))),
+        Closed(Way("to_aids_temple_hidden_ruby", offerings, kRubyScene, "magnifier", t("Old offerings"))),
+        Closed(Way("to_aids_temple_hidden_coin", urns, kCoinScene, "magnifier", t("Funeral urns"))),
+    };
+    e.levels.push_back(l);
+
+    Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
+    const Box eye = {260, 140, 90, 80};
+    himeraCloseUp.objects = {
+        Thing("himera_head", {90, 50, 420, 340}, Look::Head, "CHIMERA", 1),
+        Thing("broken_aye", {270, 150, 70, 60}, Look::Rock, "BROKEN EYE", 3),
+        Off(Thing("aye", {270, 150, 70, 60}, Look::Gem, "RUBY EYE", 3)),
+        Hidden(Cells(Thing("chisel", {320, 100, 130, 130}, Look::Chisel, "CHISEL", 5), 4)),
+    };
+    himeraCloseUp.zones = {
+        Takes("to_use_chisel", eye, {"chisel"}, t("The chimera's broken eye"),
+              t("The broken stone of the eye sits tight. Something must chip it out."),
+              kSounds + "aids_temple/chisel"),
+        Closed(Takes("to_use_ruby", eye, {"ruby"}, t("An empty eye socket"),
+                     t("A red stone would fit this socket."), kSounds + "aids_temple/set_ruby")),
+    };
+    e.levels.push_back(himeraCloseUp);
+
+    Level bowlCloseUp = CloseUp(kFireBowlCloseUp, kHall, t("The fire bowl"));
+    const Box detail = {250, 180, 100, 80};
+    bowlCloseUp.objects = {
+        Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
+        Thing("aid_door_detail3_hot", detail, Look::Sparks, "HOT DETAIL", 3),
+        Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
+        Hidden(Cells(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER", 5), 4)),
+        Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
+        Hidden(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4)),
+    };
+    bowlCloseUp.zones = {
+        Takes("to_use_pitcher_with_water_ep5", {230, 160, 140, 120}, {"pitcher_with_water_ep5"},
+              t("A glowing detail"), t("The detail is red hot. It must be cooled before I can touch it."),
+              kSounds + "aids_temple/cool_detail"),
+    };
+    e.levels.push_back(bowlCloseUp);
+
+    Level chestCloseUp = CloseUp(kChestCloseUp, kHall, t("The old chest"));
+    chestCloseUp.objects = {
+        Still(Thing("chest_inside", {50, 70, 500, 320}, Look::Chest, "OPEN CHEST", 1)),
+        Ground(Thing("needle", {120, 210, 130, 40}, Look::Tool, "NEEDLE")),
+        Ground(Thing("aid_door_detail1", {290, 170, 100, 80}, Look::RollPart, "DETAIL 1")),
+        Ground(Thing("aid_door_detail2", {410, 240, 100, 80}, Look::RollPart, "DETAIL 2")),
+    };
+    e.levels.push_back(chestCloseUp);
+}
+
+void Doors(Episode& e, TextBook& t) {
+    Level l = Walking(kDoors, kPortal, t("The temple doors"), kMusic);
+    l.objects = {
+        Thing("temple_doors", {320, 70, 380, 490}, Look::Door, "DOORS", 1),
+        Off(Thing("aid_door_detail1", {380, 260, 80, 70}, Look::RollPart, "DETAIL 1", 3)),
+        Off(Thing("aid_door_detail2", {470, 260, 80, 70}, Look::RollPart, "DETAIL 2", 3)),
+        Off(Thing("aid_door_detail3", {560, 260, 80, 70}, Look::RollPart, "DETAIL 3", 3)),
+        Ground(Thing("pitcher_ep5", {110, 540, 70, 90}, Look::Jar, "PITCHER")),
+    };
+    l.zones = {
+        Way("to_aids_temple", {0, 580, 200, 90}, kTemple, "move_down", t("Back into the temple")),
+        Takes("to_use_door_details", {370, 250, 280, 90},
+              {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}, t("Three empty hollows"),
+              t("Three details are missing from the doors."), kSounds + "aids_temple_doors/put_detail"),
+        Closed(Click("to_path_to_altar_dummy", {320, 70, 380, 490}, t("The opened doors"),
+                     t("Only darkness lies behind the doors. The way to the altar must cross the river."), "eye")),
+    };
+    e.levels.push_back(l);
+}
+
+void PathToAltar(Episode& e, TextBook& t) {
+    Level l = Walking(kPath, kUnderworld, t("The path to the altar"), kMusic);
+    l.sounds = {{"wind", kSounds + "path_to_altar/wind", true, true}};
+    const Box portal = {400, 100, 260, 380};
+    l.objects = {
+        Thing("altar_portal", portal, Look::Gate, "PORTAL", 1),
+        Still(Thing("spirits", {200, 160, 180, 240}, Look::Smoke, "SPIRITS", 2)),
+        Hidden(Animated(Thing("web", portal, Look::Plain, "WEB", 5), kAnimations + "path_to_altar/web.anm",
+                        false)),
+        Hidden(Cells(Thing("web_appearing", portal, Look::Smoke, "WEB", 4), 4)),
+    };
+    const int portalMouse = t("The way to the altar");
+    // The potion's zone lies over the way: once open, it answers first.
+    l.zones = {
+        Closed(Takes("to_use_circe_potion", portal, {"circe_potion"}, portalMouse,
+                     t("Spirits bar the way. Circe's potion might drive them off."), kSounds + "path_to_altar/potion")),
+        Click("to_aids_altar_dummy", portal, portalMouse),
+        Closed(Way("to_aids_altar", portal, kAltar, "move_up", t("To the altar of Hades"))),
+    };
+    e.levels.push_back(l);
+}
+
+std::string Two(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+void Altar(Episode& e, TextBook& t) {
+    Level l = Walking(kAltar, kAltarRoom, t("The altar of Hades"), kMusic);
+    const Box tomb = {360, 250, 300, 200};
+    std::vector<Object> objects = {
+        Thing("tumba_left_plase", {360, 250, 150, 200}, Look::Wall, "TOMB", 1),
+        Thing("tumba_right_plase", {510, 250, 150, 200}, Look::Wall, "TOMB", 1),
+        Off(Thing("tumba_left", {250, 270, 140, 190}, Look::Wall, "TOMB MOVED", 1)),
+        Off(Thing("tumba_right", {630, 270, 140, 190}, Look::Wall, "TOMB MOVED", 1)),
+        Off(Thing("tumba_back", tomb, Look::Door, "OPEN TOMB", 0)),
+    };
+    // The letters lie about the room; their places run in two rows along the tomb.
+    const Box scattered[12] = {{60, 140, 60, 60},  {150, 480, 60, 60}, {40, 360, 60, 60},  {250, 590, 60, 60},
+                               {880, 120, 60, 60}, {930, 300, 60, 60}, {820, 560, 60, 60}, {700, 600, 60, 60},
+                               {200, 230, 60, 60}, {760, 200, 60, 60}, {40, 530, 60, 60},  {940, 470, 60, 60}};
+    const int letterMouse = t("A carved letter");
+    std::vector<Zone> zones = {
+        Way("to_path_to_altar", {0, 600, 200, 70}, kPath, "move_down", t("Back along the path")),
+        Click("to_aids_altar_broken", tomb, t("The tomb"),
+              t("Letters are missing from the tomb. They lie all about the room."), "eye"),
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const std::string letter = "letter_" + Two(n);
+        const Box place = {370 + ((n - 1) % 6) * 48, 260 + ((n - 1) / 6) * 60, 44, 50};
+        objects.push_back(Thing(letter, scattered[n - 1], Look::Plain, "L" + std::to_string(n), 3));
+        objects.push_back(Off(Thing(letter + "_right", place, Look::Plain, "L" + std::to_string(n), 3)));
+        zones.push_back(OnObject(Click("to_take_" + letter, scattered[n - 1], letterMouse), letter));
+    }
+    l.objects = objects;
+    l.zones = zones;
+    e.levels.push_back(l);
+
+    Level after = Walking(kAltarAfter, kAltarRoom, t("The altar of Hades"), kMusic);
+    const Box altarStone = {360, 300, 300, 160};
+    after.objects = {
+        Thing("aids_altar_before_light", altarStone, Look::Table, "ALTAR", 1),
+        Still(Thing("altar_before_light", {320, 80, 380, 220}, Look::Smoke, "DARK", 2)),
+        Hidden(Still(Thing("signs_glow", {330, 60, 360, 240}, Look::Glow, "SIGNS", 2))),
+        Off(Still(Thing("signs_glow_on_altar", {380, 310, 260, 80}, Look::Glow, "GLOWING SIGNS", 2))),
+        Hidden(Animated(Thing("falling_rock_1", {200, 20, 70, 60}, Look::Rock, "ROCK", 5),
+                        kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
+        Hidden(Animated(Thing("falling_rock_2", {520, 10, 60, 50}, Look::Rock, "ROCK", 5),
+                        kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
+        Hidden(Animated(Thing("falling_rock_3", {800, 30, 70, 60}, Look::Rock, "ROCK", 5),
+                        kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
+        Hidden(Cells(Thing("dust_from_top", {160, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
+        Hidden(Cells(Thing("dust_from_top_1", {700, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
+        Off(Thing("ram", {450, 230, 120, 100}, Look::Animal, "RAM", 3)),
+        Hidden(Thing("hades_sacriface", {400, 120, 220, 200}, Look::Fire, "SACRIFICE", 4)),
+    };
+    after.zones = {
+        Takes("to_use_ram_on_altar", altarStone, {"ram"}, t("The altar"),
+              t("The altar waits for an offering."), kSounds + "aids_altar/offer_ram"),
+    };
+    e.levels.push_back(after);
+}
+
+void HiddenObjectScenes(Episode& e, TextBook& t) {
+    {
+        Level l = HiddenObjects(kRubyScene, kClutter, t("The old offerings"), "ruby",
+                                t("A ruby, as red as the chimera's other eye."), kTemple);
+        l.objects = {
+            Thing("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
+            Thing("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
+            Off(Thing("dagger_completed", {420, 300, 140, 50}, Look::Knife, "SHEATHED DAGGER")),
+            Thing("bronze_helmet", {120, 160, 110, 90}, Look::Lid, "HELMET"),
+            Thing("wreath", {600, 140, 120, 80}, Look::Plant, "WREATH"),
+            Thing("oil_lamp", {860, 240, 90, 80}, Look::Jar, "LAMP"),
+            Thing("bracelet", {260, 560, 80, 60}, Look::Ring, "BRACELET"),
+            Thing("pomegranate", {560, 470, 80, 80}, Look::Fruit, "POMEGRANATE"),
+            Still(Thing("offering_heap", {300, 360, 320, 110}, Look::Basket, "OFFERINGS")),
+        };
+        l.lines = {
+            Find(t("Helmet"), {"bronze_helmet"}),
+            Find(t("Wreath"), {"wreath"}),
+            Find(t("Oil lamp"), {"oil_lamp"}),
+            Find(t("Bracelet"), {"bracelet"}),
+            Find(t("Pomegranate"), {"pomegranate"}),
+            Combine(t("Sheathed dagger"), "dagger_completed", "to_use_scabbard_on_dagger_ep5", "scabbard", "dagger"),
+        };
+        l.zones = {
+            OnObject(Takes("to_use_scabbard_on_dagger_ep5", {420, 300, 140, 50}, {"scabbard"}, t("A bare dagger"), 0),
+                     "dagger"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = HiddenObjects(kCoinScene, kClutter, t("The funeral urns"), "coin",
+                                t("A coin. The ferryman will want his fare."), kTemple);
+        l.objects = {
+            Thing("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
+            Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
+            Off(Thing("sack_completed", {140, 420, 130, 120}, Look::Sack, "TIED SACK")),
+            Thing("clay_mask", {420, 140, 100, 110}, Look::Head, "MASK"),
+            Thing("urn_lid", {860, 420, 100, 60}, Look::Lid, "LID"),
+            Thing("bone_flute", {320, 600, 140, 30}, Look::Tool, "FLUTE"),
+            Thing("amulet", {560, 560, 60, 60}, Look::Ring, "AMULET"),
+            Thing("candle_stub", {880, 120, 50, 90}, Look::Torch, "CANDLE"),
+            Still(Thing("urn_row", {320, 300, 380, 160}, Look::Amphora, "URNS")),
+        };
+        l.lines = {
+            Find(t("Clay mask"), {"clay_mask"}),
+            Find(t("Urn lid"), {"urn_lid"}),
+            Find(t("Bone flute"), {"bone_flute"}),
+            Find(t("Amulet"), {"amulet"}),
+            Find(t("Candle stub"), {"candle_stub"}),
+            Combine(t("Tied sack"), "sack_completed", "to_use_lace_on_sack_ep5", "lace", "sack"),
+        };
+        l.zones = {
+            OnObject(Takes("to_use_lace_on_sack_ep5", {140, 420, 130, 120}, {"lace"}, t("An open sack"), 0), "sack"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = HiddenObjects(kTiresiusRoom, kSeer, t("The room of Tiresias"), "", 0, kTiresiusPuzzle);
+        l.objects = {
+            Thing("staff", {80, 140, 50, 300}, Look::Wood, "STAFF"),
+            Thing("scroll", {420, 520, 140, 50}, Look::Scroll, "SCROLL"),
+            Thing("goblet", {700, 180, 70, 90}, Look::Cup, "GOBLET"),
+            Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
+            Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
+            Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
+            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "TABLET"),
+            Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
+        };
+        l.lines = {
+            Find(t("Staff"), {"staff"}),          Find(t("Scroll"), {"scroll"}),
+            Find(t("Goblet"), {"goblet"}),        Find(t("Owl's feather"), {"owl_feather"}),
+            Find(t("Bronze bowl"), {"bronze_bowl"}), Find(t("Dice"), {"dice"}),
+            Find(t("Wax tablet"), {"wax_tablet"}),
+        };
+        e.levels.push_back(l);
+    }
+}
+
+void CutScenes(Episode& e, TextBook& t) {
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    const Object tiresias = Thing("tiresias", {700, 180, 220, 440}, Look::Person, "TIRESIAS", 3);
+    {
+        Level l = CutScene(kStyx, kStyxWater, kPath);
+        l.objects = {
+            kaldoran,
+            Thing("charon", {660, 160, 200, 420}, Look::Person, "CHARON", 3),
+            Thing("ferry", {420, 440, 480, 160}, Look::Boat, "FERRY", 2),
+        };
+        l.phrases = {
+            Says(t("Who comes to the river of the dead with a living heart?"), "charon"),
+            Says(t("A traveller who must reach the altar. Here is your coin, and a shroud."), "kaldoran"),
+            Says(t("The fare is paid. Sit still, and do not touch the water."), "charon"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = CutScene(kTalk, kSeer, kTiresiusRoom);
+        l.objects = {kaldoran, tiresias};
+        l.phrases = {
+            Says(t("The ram's blood has called me. I am Tiresias, who sees without eyes."), "tiresias"),
+            Says(t("Seer, tell me the way home to Ithaca."), "kaldoran"),
+            Says(t("First set my room in order. My things lie all about, and I cannot see them."), "tiresias"),
+        };
+        e.levels.push_back(l);
+    }
+    {
+        Level l = CutScene(kLastTalk, kSeer, kMainMenu);
+        l.objects = {kaldoran, tiresias};
+        l.phrases = {
+            Says(t("Every thing in its place. You have a patient heart."), "tiresias"),
+            Says(t("Sail past the island of the sun, and touch none of its cattle. Then Ithaca will be near."),
+                 "tiresias"),
+            Says(t("I will remember. Thank you, seer."), "kaldoran"),
+        };
+        e.levels.push_back(l);
+    }
+}
+
+void Items(Episode& e, TextBook& t) {
+    auto item = [&](const char* name, Look look, const char* label, const char* caption) {
+        e.items.push_back({name, look, label, t(caption), {}});
+    };
+    item("chisel", Look::Chisel, "CHISEL", "Chisel");
+    item("scissors", Look::Knife, "SCISSORS", "Scissors");
+    item("ram", Look::Animal, "RAM", "Black ram");
+    item("ruby", Look::Gem, "RUBY", "Ruby");
+    item("needle", Look::Tool, "NEEDLE", "Needle");
+    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door detail");
+    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door detail");
+    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door detail");
+    item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
+    item("pitcher_with_water_ep5", Look::Jar, "WATER", "Pitcher of cold water");
+    item("thread", Look::Rope, "THREAD", "Thread");
+    item("shroud", Look::Cloth, "SHROUD", "Shroud");
+    item("coin", Look::Coin, "COIN", "Coin for the ferryman");
+}
+
+void StoryTexts(TextBook& t) {
+    t.At(2043, "The chimera watches over the dog. While its eye is broken, the dog will not let me pass.");
+    t.At(2048, "A fierce dog guards the way into the temple. I cannot get past it.");
+    t.At(3750, "Make an offering at the altar of Hades.");
+    t.At(3751, "Find a way deeper into the underworld.");
+    t.At(3752, "Mend the chimera's eye.");
+    t.At(3753, "Find the ferryman's fare and a shroud.");
+    t.At(3754, "Get past the spirits on the path.");
+    t.At(3755, "Open the altar of Hades.");
+    t.At(3756, "Set Tiresias' room in order.");
+}
+
+// What the fourth episode hands over: the potion Circe gives, and the task that ends at the temple.
+// Episode 5 keys on them as well, so they stand here until the fourth episode's description does.
+void FromEpisodeFour(Episode& e, TextBook& t) {
+    e.items.push_back({"circe_potion", Look::Bottle, "POTION", t("Circe's potion"), {}});
+    t.At(3747, "Reach the temple of Hades.");
+}
+
+// The hints in the order the steps are played.
+std::vector<Hint> Hints() {
+    std::vector<Hint> h = {
+        TakeHint("take_chisel_ep5", kBoatCloseUp, "chisel"),
+        TakeHint("take_scissors_ep5", kBoatCloseUp, "scissors"),
+        UseHint("use_chisel_ep5", kHimeraCloseUp, "chisel", "to_use_chisel"),
+        MoveHint("take_ruby_ep5", kTemple, "to_aids_temple_hidden_ruby"),
+        UseHint("use_ruby_ep5", kHimeraCloseUp, "ruby", "to_use_ruby"),
+        TakeHint("take_needle_ep5", kChestCloseUp, "needle"),
+        TakeHint("take_aid_door_detail1_ep5", kChestCloseUp, "aid_door_detail1"),
+        TakeHint("take_aid_door_detail2_ep5", kChestCloseUp, "aid_door_detail2"),
+        TakeHint("take_pitcher_ep5", kDoors, "pitcher_ep5"),
+        UseHint("use_pitcher_ep5", kBoat, "pitcher_ep5", "to_use_pitcher_ep5"),
+        UseHint("use_pitcher_with_water_ep5", kFireBowlCloseUp, "pitcher_with_water_ep5",
+                "to_use_pitcher_with_water_ep5"),
+        TakeHint("take_aid_door_detail3_ep5", kFireBowlCloseUp, "aid_door_detail3"),
+        UseHint("use_aid_door_detail1", kDoors, "aid_door_detail1", "to_use_door_details"),
+        UseHint("use_aid_door_detail2", kDoors, "aid_door_detail2", "to_use_door_details"),
+        UseHint("use_aid_door_detail3", kDoors, "aid_door_detail3", "to_use_door_details"),
+        MoveHint("click_on_sail_ep5", kBoat, "to_sail"),
+        UseHint("use_scissors_on_sail_ep5", kBoat, "scissors", "to_use_scissors"),
+        UseHint("use_scissors_on_ropel_ep5", kBoat, "scissors", "to_use_scissors_on_rope"),
+        UseHint("use_needle_ep5", kBoat, "needle", "to_use_needle"),
+        UseHint("use_thread_ep5", kBoat, "thread", "to_use_needle"),
+        TakeHint("take_shroud_ep5", kBoat, "shroud"),
+        MoveHint("move_to_hidden_coin_ep5", kTemple, "to_aids_temple_hidden_coin"),
+        MoveHint("move_to_path_to_altar_ep5", kTemple, "to_stiks_cutscene"),
+        MoveHint("click_to_aids_portal_dummy_ep5", kPath, "to_aids_altar_dummy"),
+        UseHint("use_circe_potion_ep5", kPath, "circe_potion", "to_use_circe_potion"),
+        MoveHint("move_to_aids_altar_ep5", kPath, "to_aids_altar"),
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const std::string zone = "to_take_letter_" + Two(n);
+        h.push_back(MoveHint(zone + "_ep5", kAltar, zone));
+    }
+    h.push_back(UseHint("use_ram_ep5", kAltarAfter, "ram", "to_use_ram_on_altar"));
+    return h;
+}
+
+Episode Build() {
+    Episode e;
+    e.number = kEpisode;
+    TextBook t(e, OwnTextBase(kEpisode));
+    StoryTexts(t);
+    Boat(e, t);
+    Temple(e, t);
+    Doors(e, t);
+    PathToAltar(e, t);
+    Altar(e, t);
+    HiddenObjectScenes(e, t);
+    CutScenes(e, t);
+    Items(e, t);
+    FromEpisodeFour(e, t);
+    e.hints = Hints();
+    e.animations = {
+        {kAnimations + "aids_altar/altar_shake.anm", Motion::Shake, 16},
+        {kAnimations + "aids_altar_after_minigame/falling_rock.anm", Motion::Fall, 12},
+        {kAnimations + "aids_temple/broken_eye.anm", Motion::Fall, 12},
+        {kAnimations + "aids_temple/cerberus_angry.anm", Motion::Shake, 14},
+        {kAnimations + "aids_temple/cerberus_stay.anm", Motion::Pulse, 16},
+        {kAnimations + "path_to_altar/camera.anm", Motion::Slide, 16},
+        {kAnimations + "path_to_altar/web.anm", Motion::Pulse, 24},
+    };
+    e.sounds = {
+        {kSounds + "boat/waves.ogg", Synth::Wind},
+        {kSounds + "boat/cut.ogg", Synth::Swish},
+        {kSounds + "boat/sew.ogg", Synth::Swish},
+        {kSounds + "boat/fill_pitcher.ogg", Synth::Splash},
+        {kSounds + "aids_temple/drip.ogg", Synth::Click},
+        {kSounds + "aids_temple/chisel.ogg", Synth::Knock},
+        {kSounds + "aids_temple/set_ruby.ogg", Synth::Clink},
+        {kSounds + "aids_temple/cool_detail.ogg", Synth::Splash},
+        {kSounds + "aids_temple_doors/put_detail.ogg", Synth::Clink},
+        {kSounds + "path_to_altar/wind.ogg", Synth::Wind},
+        {kSounds + "path_to_altar/potion.ogg", Synth::Chime},
+        {kSounds + "aids_altar/tumba_move.ogg", Synth::Creak},
+        {kSounds + "aids_altar/offer_ram.ogg", Synth::Fire},
+        {kSounds + "aids_altar_after_minigame.ogg", Synth::Thud},
+        {kSounds + "dialog_with_tiresiy_after_minigame.ogg", Synth::Chime},
+    };
+    return e;
+}
+
+} // namespace
+
+const Episode& Episode5() {
+    static const Episode episode = Build();
+    return episode;
+}
+
+} // namespace contentgen::episodes
