@@ -689,7 +689,6 @@ Episode Build() {
         {kSounds + "steps_to_temple/falling_steps.ogg", Synth::Thud},
         {kSounds + "before_fontain/water.ogg", Synth::Splash},
         {kSounds + "before_fontain/tear_web.ogg", Synth::Swish},
-        {kSounds + "before_fontain/open_hiding_place.ogg", Synth::Creak},
         {kSounds + "fountain/fountain.ogg", Synth::Splash},
         {kSounds + "fountain/use_goat.ogg", Synth::Voice},
         {kSounds + "enter_to_temple/snake.ogg", Synth::Swish},
