@@ -142,20 +142,8 @@ void EditWidget::EnforceMaxPixels() {
     }
 }
 
-void EditWidget::ProcessKey(int keyCode, char16_t ch) {
-    if (keyCode == WidgetManager::kKeyLeftShift || keyCode == WidgetManager::kKeyRightShift ||
-        keyCode == WidgetManager::kKeyLeftCtrl || keyCode == WidgetManager::kKeyRightCtrl)
-        return;
-    const bool shift = mManager != nullptr && mManager->IsShiftDown();
-    const bool ctrl = mManager != nullptr && mManager->IsCtrlDown();
-    bool clearSelection = !shift;
-    bool recordUndo = false;
-    if (shift && mHilitePos == -1) mHilitePos = mCursorPos;
-    const std::u16string oldString = mString;
-    const int oldCursor = mCursorPos;
-    const int oldHilite = mHilitePos;
-    const int length = static_cast<int>(mString.size());
-
+// Copy, cut, paste and undo, which come as characters; false for any other character.
+bool EditWidget::EditByClipboardChar(char16_t ch, bool& clearSelection, bool& recordUndo) {
     if (ch == kCharCopy || ch == kCharCut) {
         if (HasSelection()) {
             const int start = std::min(mCursorPos, mHilitePos);
@@ -194,6 +182,49 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
         std::swap(mHilitePos, mUndoHilitePos);
         clearSelection = false;
     } else {
+        return false;
+    }
+    return true;
+}
+
+// A printable character the font can draw and the listener allows, typed over any selection.
+void EditWidget::TypeChar(char16_t ch, int length, bool& clearSelection, bool& recordUndo) {
+    if (ch >= 32 && ch <= 255 && GetStringWidth(std::u16string_view(&ch, 1)) > 0 &&
+        (mListener == nullptr || mListener->AllowChar(mId, ch))) {
+        if (!HasSelection()) {
+            mCursorPos = std::clamp(mCursorPos, 0, length);
+            if (mCursorPos != mLastModifyIdx + 1) recordUndo = true;
+            mString.insert(static_cast<size_t>(mCursorPos), 1, ch);
+        } else {
+            if (mHilitePos > length) mHilitePos = length;
+            RemoveSelection();
+            mString.insert(static_cast<size_t>(mCursorPos), 1, ch);
+            recordUndo = true;
+        }
+        mLastModifyIdx = mCursorPos;
+        ++mCursorPos;
+        mHilitePos = -1;
+        ScrollToCaret(false);
+    } else {
+        clearSelection = false;
+    }
+}
+
+void EditWidget::ProcessKey(int keyCode, char16_t ch) {
+    if (keyCode == WidgetManager::kKeyLeftShift || keyCode == WidgetManager::kKeyRightShift ||
+        keyCode == WidgetManager::kKeyLeftCtrl || keyCode == WidgetManager::kKeyRightCtrl)
+        return;
+    const bool shift = mManager != nullptr && mManager->IsShiftDown();
+    const bool ctrl = mManager != nullptr && mManager->IsCtrlDown();
+    bool clearSelection = !shift;
+    bool recordUndo = false;
+    if (shift && mHilitePos == -1) mHilitePos = mCursorPos;
+    const std::u16string oldString = mString;
+    const int oldCursor = mCursorPos;
+    const int oldHilite = mHilitePos;
+    const int length = static_cast<int>(mString.size());
+
+    if (!EditByClipboardChar(ch, clearSelection, recordUndo)) {
         switch (keyCode) {
         case kKeyLeft:
             if (ctrl) {
@@ -255,25 +286,7 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
             }
             break;
         default:
-            if (ch >= 32 && ch <= 255 && GetStringWidth(std::u16string_view(&ch, 1)) > 0 &&
-                (mListener == nullptr || mListener->AllowChar(mId, ch))) {
-                if (!HasSelection()) {
-                    mCursorPos = std::clamp(mCursorPos, 0, length);
-                    if (mCursorPos != mLastModifyIdx + 1) recordUndo = true;
-                    mString.insert(static_cast<size_t>(mCursorPos), 1, ch);
-                } else {
-                    if (mHilitePos > length) mHilitePos = length;
-                    RemoveSelection();
-                    mString.insert(static_cast<size_t>(mCursorPos), 1, ch);
-                    recordUndo = true;
-                }
-                mLastModifyIdx = mCursorPos;
-                ++mCursorPos;
-                mHilitePos = -1;
-                ScrollToCaret(false);
-            } else {
-                clearSelection = false;
-            }
+            TypeChar(ch, length, clearSelection, recordUndo);
             break;
         }
     }

@@ -80,6 +80,8 @@ protected:
     Color AlphaColor(int index);
     int DisplayWidthUpTo(int index);
     void RemoveSelection();
+    bool EditByClipboardChar(char16_t ch, bool& clearSelection, bool& recordUndo);
+    void TypeChar(char16_t ch, int length, bool& clearSelection, bool& recordUndo);
 
     int mId;
     std::u16string mString;

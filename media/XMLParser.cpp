@@ -98,6 +98,32 @@ bool XMLParser::AddAttribute(XMLElement* element, const std::u16string& name, co
     return added;
 }
 
+// A character of a comment or an instruction; true once its closing mark is in.
+bool XMLParser::AppendToMarkup(XMLElement& e, char16_t c) {
+    if (e.kind == XMLElement::KIND_COMMENT) {
+        e.instruction += c;
+        if (c != u'>' || !EndsWith(e.instruction, u"-->")) return false;
+        e.instruction.resize(e.instruction.size() - 3);
+        return true;
+    }
+    std::u16string& target = e.instruction.empty() && !IsSpace(c) ? e.value : e.instruction;
+    target += c;
+    if (c != u'>' || !EndsWith(target, u"?>")) return false;
+    target.resize(target.size() - 2);
+    return true;
+}
+
+// An end tag leaves the innermost open element, which must have its name.
+bool XMLParser::CloseSection(const std::u16string& name) {
+    if (mSection.empty()) return Fail(u"Unexpected End");
+    size_t slash = mSection.rfind(u'/');
+    size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
+    std::u16string_view open = std::u16string_view(mSection).substr(nameStart);
+    if (open != name) return Fail(u"End '" + name + u"' Doesn't Match Start '" + std::u16string(open) + u"'");
+    mSection.erase(slash == std::u16string::npos ? 0 : slash);
+    return true;
+}
+
 bool XMLParser::NextElement(XMLElement* element) {
     if (!element) return false;
     XMLElement& e = *element;
@@ -126,21 +152,8 @@ bool XMLParser::NextElement(XMLElement* element) {
                 return Fail(u"Unexpected End of File");
             }
 
-            if (e.kind == XMLElement::KIND_COMMENT) {
-                e.instruction += c;
-                if (c == u'>' && EndsWith(e.instruction, u"-->")) {
-                    e.instruction.resize(e.instruction.size() - 3);
-                    done = true;
-                }
-                continue;
-            }
-            if (e.kind == XMLElement::KIND_INSTRUCTION) {
-                std::u16string& target = e.instruction.empty() && !IsSpace(c) ? e.value : e.instruction;
-                target += c;
-                if (c == u'>' && EndsWith(target, u"?>")) {
-                    target.resize(target.size() - 2);
-                    done = true;
-                }
+            if (e.kind == XMLElement::KIND_COMMENT || e.kind == XMLElement::KIND_INSTRUCTION) {
+                done = AppendToMarkup(e, c);
                 continue;
             }
 
@@ -171,14 +184,7 @@ bool XMLParser::NextElement(XMLElement* element) {
                         mSection += e.value;
                         done = true;
                     } else if (e.kind == XMLElement::KIND_END) {
-                        if (mSection.empty()) return Fail(u"Unexpected End");
-                        size_t slash = mSection.rfind(u'/');
-                        size_t nameStart = slash == std::u16string::npos ? 0 : slash + 1;
-                        std::u16string_view open = std::u16string_view(mSection).substr(nameStart);
-                        if (open != e.value)
-                            return Fail(u"End '" + e.value + u"' Doesn't Match Start '" +
-                                        std::u16string(open) + u"'");
-                        mSection.erase(slash == std::u16string::npos ? 0 : slash);
+                        if (!CloseSection(e.value)) return false;
                         done = true;
                     } else {
                         return Fail(u"Unexpected '>'");

@@ -63,6 +63,8 @@ public:
 
 private:
     bool Fail(std::u16string_view text);
+    static bool AppendToMarkup(XMLElement& e, char16_t c);
+    bool CloseSection(const std::u16string& name);
     bool PopChar(char16_t& c);
     void PushBack(std::u16string_view text);
 

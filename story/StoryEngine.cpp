@@ -165,7 +165,8 @@ bool StoryEngine::PerformOnCloseUp(const StoryAction& a, WorldBoard* board) {
     return true;
 }
 
-bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
+// Steps on the profile and on levels by path, whichever board is shown.
+bool StoryEngine::PerformOnWorld(const StoryAction& a, const StoryEvent& event) {
     using Kind = StoryAction::Kind;
     WorldBoard* board = event.currentBoard;
     switch (a.kind) {
@@ -224,6 +225,16 @@ bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
     case Kind::NextLevel:
         mWorld.GoToNextLevel(event.nextLevelBoard);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Steps on the board shown when the row runs.
+bool StoryEngine::PerformOnBoard(const StoryAction& a, WorldBoard* board) {
+    using Kind = StoryAction::Kind;
+    switch (a.kind) {
     case Kind::GoTo:
         mWorld.ChangeLevel(board, a.name, a.delay);
         break;
@@ -296,27 +307,49 @@ bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
         for (const ObjectStep& step : a.objectSteps)
             mWorld.PerformObjectStep(board, false, a.name, step);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Steps on the board whose row runs, which may be a close-up's scene under the shown board.
+bool StoryEngine::PerformOnRowBoard(const StoryAction& a, WorldBoard* rowBoard) {
+    using Kind = StoryAction::Kind;
+    switch (a.kind) {
     case Kind::CountAsFound:
-        mWorld.ObjectFound(event.rowBoard, a.name);
+        mWorld.ObjectFound(rowBoard, a.name);
         break;
     case Kind::Reveal:
-        mWorld.RevealObject(event.rowBoard, a.name);
+        mWorld.RevealObject(rowBoard, a.name);
         break;
     case Kind::PlaceResult:
-        mWorld.PlaceResult(event.rowBoard, a.name, a.replaced);
+        mWorld.PlaceResult(rowBoard, a.name, a.replaced);
         break;
     case Kind::ObjectAnimation:
-        mWorld.SetObjectAnimation(event.rowBoard, a.name, a.path, a.loop);
+        mWorld.SetObjectAnimation(rowBoard, a.name, a.path, a.loop);
         break;
     case Kind::ObjectCellsOnce:
-        mWorld.ShowObjectCellsOnce(event.rowBoard, a.name);
+        mWorld.ShowObjectCellsOnce(rowBoard, a.name);
         break;
     case Kind::ObjectFadeIn:
-        mWorld.FadeInObject(event.rowBoard, a.name, a.speed, a.delay);
+        mWorld.FadeInObject(rowBoard, a.name, a.speed, a.delay);
         break;
     case Kind::StandingPose:
-        mWorld.SetStandingPose(event.rowBoard, a.name, a.path);
+        mWorld.SetStandingPose(rowBoard, a.name, a.path);
         break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
+    using Kind = StoryAction::Kind;
+    if (PerformOnWorld(a, event) || PerformOnBoard(a, event.currentBoard) || PerformOnRowBoard(a, event.rowBoard))
+        return true;
+    WorldBoard* board = event.currentBoard;
+    switch (a.kind) {
     case Kind::When:
         if (AllHold(a.guard, event)) RunSteps(a.then, event);
         break;
@@ -339,6 +372,8 @@ bool StoryEngine::Perform(const StoryAction& a, const StoryEvent& event) {
     case Kind::CloseUpClose:
     case Kind::CloseUpObject:
         return PerformOnCloseUp(a, board);
+    default:
+        break;
     }
     return true;
 }

@@ -68,6 +68,9 @@ private:
     void RunRow(const StoryRow& row, const StoryEvent& event);
     std::string LevelOf(const StoryAction& action, const StoryEvent& event) const;
 
+    bool PerformOnWorld(const StoryAction& action, const StoryEvent& event);
+    bool PerformOnBoard(const StoryAction& action, WorldBoard* board);
+    bool PerformOnRowBoard(const StoryAction& action, WorldBoard* rowBoard);
     bool PerformOnCloseUp(const StoryAction& action, WorldBoard* board);
 
     StoryWorld& mWorld;

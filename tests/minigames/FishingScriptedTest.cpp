@@ -1,7 +1,8 @@
 // The fishing played by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, then at each bite a click hooks the fish and the
-// button is held and let go in turns until the fish is landed, three times, and the next level's
-// stand-in leads back to the main menu. Screenshots go to the temporary folder "kaldoran-fishing".
+// button is held and let go in turns until the fish is landed, three times, and the riverside it
+// leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
+// "kaldoran-fishing".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/FishingBoard.h"
@@ -52,7 +53,9 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
         script.steps.end(),
         {
             {"start",
-             [](Game& g) { return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150; },
+             [](Game& g) {
+                 return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150;
+             },
              {},
              {}},
             {"bite",
@@ -83,8 +86,9 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kFishing))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

@@ -1,7 +1,7 @@
 // The flute played by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, each melody is listened to and played back on
-// the note buttons (the first one once with a wrong note, which shows it again), and the next
-// level's stand-in leads back to the main menu. Screenshots go to the temporary folder
+// the note buttons (the first one once with a wrong note, which shows it again), and the cave it
+// leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
 // "kaldoran-flute".
 #include "tests/minigames/MinigameScript.h"
 
@@ -93,8 +93,9 @@ TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
                              },
                              {},
                              {}},
-                            minigametest::QuitStep(),
                         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kFlute))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 8000;
     Play(script);

@@ -1,8 +1,8 @@
 // The bridge repaired by hand through the whole game on the demo content, entered as a saved game
 // resumes: the help of the first visit is closed, then each plank of the current section is
 // carried to the first places on the bridge that it fits, section after section while the gorge
-// pans on, and the next level's stand-in leads back to the main menu. Screenshots go to the
-// temporary folder "kaldoran-repair-bridge".
+// pans on, and the suspension bridge it leads to shows and its options lead back to the main menu.
+// Screenshots go to the temporary folder "kaldoran-repair-bridge".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/RepairBridgeBoard.h"
@@ -99,8 +99,9 @@ TEST_F(RepairBridgeRun, EveryPlankLaidSectionAfterSectionRepairsTheBridge) {
              },
              {},
              {}},
-            minigametest::QuitStep(),
         });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kBridge))
+        script.steps.push_back(std::move(step));
     for (scenetest::Step& step : script.steps)
         step.timeoutFrames = 6000;
     Play(script);

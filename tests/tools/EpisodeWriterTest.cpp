@@ -103,6 +103,36 @@ TEST(EpisodeWriter, ALevelOrItemOfTheRestOfTheTreeIsKnown) {
     EXPECT_TRUE(out.ok()) << Lines(out.failures());
 }
 
+// A closing scene goes on to the next episode's first level once that episode is generated too,
+// and to its stand-in until then.
+TEST(EpisodeWriter, AClosingSceneLeadsOnOnlyWhenTheNextEpisodeIsThere) {
+    const std::string cut = "data/levels/ep_7/talk/talk.xml", next = "data/levels/ep_8/dock/dock.xml";
+    Episode e = contenttest::SmallEpisode();
+    e.levels.push_back(
+        {.path = cut, .kind = LevelKind::CutScene, .next = next, .nextUntilListed = kSmallYard});
+    e.levels.back().objects = {{.name = "elder", .box = {600, 300, 200, 400}, .look = Look::Person}};
+    Episode following{.number = 8};
+    following.levels.push_back({.path = next, .kind = LevelKind::Walking});
+    following.levels.back().objects = {{.name = "crane", .box = {100, 100, 80, 200}, .look = Look::Tool}};
+    struct Case {
+        std::vector<const Episode*> listed;
+        std::string leadsTo;
+    };
+    for (const Case& c : {Case{{&e}, kSmallYard}, Case{{&e, &following}, next}}) {
+        EXPECT_TRUE(CheckEpisodes(c.listed, {}).empty()) << Lines(CheckEpisodes(c.listed, {}));
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, c.listed, {});
+        ASSERT_TRUE(out.ok()) << Lines(out.failures());
+        const auto root = Ember::CXmlNode::Load(folder.file(cut));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->GetAttribute("next_level"), c.leadsTo);
+    }
+    // Without a stand-in the missing level stays a fault.
+    e.levels.back().nextUntilListed.clear();
+    EXPECT_NE(Lines(CheckEpisodes({&e}, {})).find(cut + " goes on to " + next), std::string::npos);
+}
+
 TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {
     const Episode e = contenttest::SmallEpisode();
     testsupport::TempDir folder;

@@ -135,6 +135,8 @@ struct Level {
     std::string music;            // a music path with extension; empty: none
     std::vector<LevelSound> sounds;
     std::string next;             // next_level (hidden-object scenes, cut scenes)
+    std::string nextUntilListed;  // where a closing scene goes instead while `next`, the following
+                                  // episode's first level, is not generated (that episode unlisted)
     std::string foundItem;        // found_item_name of a hidden-object scene
     int foundItemText = 0;
     std::string code;             // the chest's code attribute

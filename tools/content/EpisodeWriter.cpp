@@ -508,6 +508,12 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
 
 // ---- Checks
 
+// The level a scene goes on to in a tree that makes `levels`.
+const std::string& NextIn(const Level& level, const std::set<std::string>& levels) {
+    return level.nextUntilListed.empty() || levels.count(level.next) != 0 ? level.next
+                                                                          : level.nextUntilListed;
+}
+
 void CheckLevel(const Level& level, const std::set<std::string>& levels, const std::set<std::string>& items,
                 std::vector<std::string>& errors) {
     const std::string where = " in " + level.path;
@@ -543,8 +549,21 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
                 errors.push_back(it + where + " stands on object \"" + name + "\", which the level lacks");
         }
     }
-    if (!level.next.empty() && levels.count(level.next) == 0)
-        errors.push_back(level.path + " goes on to " + level.next + ", which no description or writer makes");
+    const std::string& next = NextIn(level, levels);
+    if (!next.empty() && levels.count(next) == 0)
+        errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
+}
+
+// The episodes as this tree makes them: each closing scene going on to a level the tree holds.
+std::vector<Episode> Linked(const std::vector<const Episode*>& episodes,
+                            const std::set<std::string>& levels) {
+    std::vector<Episode> linked;
+    for (const Episode* episode : episodes) {
+        linked.push_back(*episode);
+        for (Level& level : linked.back().levels)
+            level.next = NextIn(level, levels);
+    }
+    return linked;
 }
 
 } // namespace
@@ -575,12 +594,20 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
     return errors;
 }
 
-void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& episodes,
+void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& described,
                    const std::vector<std::string>& otherItems) {
     TreeNames others;
     others.items = otherItems;
     for (const std::string& path : out.written())
         if (path.rfind("data/levels/", 0) == 0 && EndsWith(path, ".xml")) others.levels.push_back(path);
+    std::set<std::string> treeLevels(others.levels.begin(), others.levels.end());
+    for (const Episode* episode : described)
+        for (const Level& level : episode->levels)
+            treeLevels.insert(level.path);
+    const std::vector<Episode> linked = Linked(described, treeLevels);
+    std::vector<const Episode*> episodes;
+    for (const Episode& episode : linked)
+        episodes.push_back(&episode);
     std::vector<std::string> errors = CheckEpisodes(episodes, others);
     Plan plan;
     for (const Episode* episode : episodes)

@@ -919,7 +919,8 @@ Episode Build() {
         gift.phrases = {Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
                               "the shore.")),
                         Say(T("The Trojans drew it through their gate with songs."))};
-        Level night = CutScene(ends[2], Scenery::Dark, kDusk, kMenu);
+        Level night = CutScene(ends[2], Scenery::Dark, kDusk, "data/levels/ep_2/shipwreck/shipwreck.xml");
+        night.nextUntilListed = kMenu;
         night.objects = {Prop("night_walls", {200, 140, 700, 300}, Look::Wall, "TROY AT NIGHT"),
                          Obj("night_fire", {460, 300, 120, 120}, Look::Fire, "FIRE", 2)};
         night.phrases = {Say(T("At night the hidden men climbed down and opened the gates. Troy fell.")),

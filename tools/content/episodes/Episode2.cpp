@@ -39,6 +39,7 @@ const std::string kRepairBridge = L("repair_bridge");
 const std::string kFishing = L("fishing_mini_game");
 const std::string kFlute = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
 const std::string kNextEpisode = "data/levels/ep_3/start_cut_scene/start_cut_scene.xml";
+const std::string kMenu = "data/levels/main_menu/mainmenu.xml";
 const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_2/";
 const std::string kSounds = "sounds/ep_2/";
@@ -114,15 +115,18 @@ void Bridge(Episode& e, TextBook& t) {
     l.objects = {
         Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
         Off(Thing("bridge_2", {330, 250, 420, 170}, Look::Plain, "BRIDGE", 1)),
+        // The bridge as the repair minigame leaves it.
+        Off(Thing("bridge_3", {330, 250, 420, 170}, Look::Plain, "MENDED BRIDGE", 1)),
         Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
         Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
         Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
         Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
-        Hidden(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
-        // The ring holds the bridge's rope until the wedge splits the rock; then it falls and lies
-        // there to be taken.
-        Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4),
+        Hidden(Thing("ring_cutting", {220, 220, 56, 56}, Look::Ring, "RING", 6)),
+        // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
+        // knot and lies there to be taken. The knot over it keeps it out of reach until then.
+        Ground(Thing("connecting_ring", {220, 220, 56, 56}, Look::Ring, "RING", 4)),
+        Thing("rope_knot", {205, 205, 86, 70}, Look::Plain, "KNOT", 5),
         Hidden(Cells(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5), 4)),
         Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
@@ -136,15 +140,21 @@ void Bridge(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_shipwreck", {0, 560, 160, 100}, kShipwreck, "move_down", t("To the shipwreck")),
         Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
-              t("Something long and strong would hold the bridge here."), kSounds + "suspension_bridge/use_oar"),
+              t("Something long and strong would hold the bridge here."),
+              kSounds + "suspension_bridge/use_oar"),
         Closed(Takes("broken_bridge_with_oar", {340, 250, 400, 170}, {"coil_of_rope"}, bridgeMouse,
-                     t("The ropes of the bridge are torn. I need a new rope."), kSounds + "suspension_bridge/use_rope")),
+                     t("The ropes of the bridge are torn. I need a new rope."),
+                     kSounds + "suspension_bridge/use_rope")),
         Closed(Takes("broken_bridge_without_steps", {340, 250, 400, 170}, {"bridge_steps"}, bridgeMouse,
                      t("The ropes hold, but the steps are missing. Seven of them."))),
         Click("broken_bridge", {340, 250, 400, 170}, bridgeMouse, bridgeHelp, "eye"),
-        Closed(Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up", t("Across the bridge"))),
+        Closed(
+            Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up", t("Across the bridge"))),
+        Click("another_side_text", {340, 120, 400, 60}, t("The far side of the gorge"),
+              t("A cave opens in the cliff over there. Only the bridge leads across."), "eye"),
         Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, t("A crack in the rock"),
-              t("Something driven into this crack could split the rock."), kSounds + "suspension_bridge/use_wedge"),
+              t("Something driven into this crack could split the rock."),
+              kSounds + "suspension_bridge/use_wedge"),
         Closed(Takes("to_use_pitcher_with_water", {190, 420, 110, 80}, {"pitcher_with_water"},
                      t("The wedge in the crack"), t("Dry wood swells when it is wet."),
                      kSounds + "suspension_bridge/pour_water")),
@@ -202,11 +212,11 @@ void Riverside(Episode& e, TextBook& t) {
     l.sounds = {{"river", kSounds + "riverside/river", true, true}};
     std::vector<Object> objects = {
         Still(Thing("river", {0, 330, 1024, 150}, Look::Water, "RIVER", 0)),
-        Cells(Thing("fish_jump_from_water_1", {200, 320, 80, 80}, Look::Fish, "FISH", 1), 6),
-        Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 6),
+        Cells(Thing("fish_jump_from_water_1", {200, 320, 80, 80}, Look::Fish, "FISH", 1), 16),
+        Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 16),
         Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
         Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::Wood, "OSIER", 2)),
-        Off(Thing("fishing_rod_ep2", {640, 460, 220, 50}, Look::Tool, "ROD", 3)),
+        Ground(Off(Thing("fishing_rod_ep2", {640, 460, 220, 50}, Look::Tool, "ROD", 3))),
         Hidden(Cells(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5), 4)),
         Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
@@ -259,7 +269,7 @@ void Riverside(Episode& e, TextBook& t) {
     Level c = CloseUp(kRiversideCloseUp, kRiver, t("The fish"));
     c.objects = {
         Thing("baked_fish_no_spice", {170, 150, 260, 130}, Look::Fish, "FISH", 2),
-        Off(Thing("baked_fish_ep2", {170, 150, 260, 130}, Look::Fish, "SPICED FISH", 3)),
+        Ground(Off(Thing("baked_fish_ep2", {170, 150, 260, 130}, Look::Fish, "SPICED FISH", 3))),
         Off(Thing("salt", {200, 140, 80, 60}, Look::Sparks, "SALT", 4)),
         Off(Thing("pepper", {300, 140, 80, 60}, Look::Sparks, "PEPPER", 4)),
         Off(Thing("garlic", {210, 220, 80, 50}, Look::Plant, "GARLIC", 4)),
@@ -335,12 +345,14 @@ void Cave(Episode& e, TextBook& t) {
     const Box cyclops = {560, 80, 380, 520};
     std::vector<Zone> zones = {
         Way("to_entrance_to_cave", {360, 620, 300, 50}, kEntrance, "move_down", t("Out of the cave")),
-        Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."), "eye"),
+        Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."),
+              "eye"),
         Closed(Takes("to_use_key_fake", grid, {"cyclops_key"}, gridMouse,
                      t("Not while the cyclops is awake. He would hear the lock."))),
-        Takes("to_use_key", grid, {"cyclops_key"}, gridMouse, t("The grid is locked."),
-              kSounds + "cyclops_cave/unlock"),
-        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, t("The fire"), t("A fire to light something from.")),
+        Closed(Takes("to_use_key", grid, {"cyclops_key"}, gridMouse, t("The grid is locked."),
+                     kSounds + "cyclops_cave/unlock")),
+        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, t("The fire"),
+              t("A fire to light something from.")),
         Way("to_increase_dialog", {340, 110, 120, 100}, kCaveCloseUp, "magnifier", t("A niche in the rock")),
     };
     const int stoneMouse = t("A round stone");
@@ -358,8 +370,9 @@ void Cave(Episode& e, TextBook& t) {
         Closed(Takes("to_use_rump_wine_jeroboam_on_cyclop", cyclops, {"jeroboam", "rump_wine"}, cyclopsMouse,
                      t("The cyclops is thirsty."))),
         Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, t("The jeroboam"),
-                     t("The jeroboam waits to be filled."), kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
-        Way("to_table_key", table, kKeyScene, "magnifier", tableMouse),
+                     t("The jeroboam waits to be filled."),
+                     kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
+        Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
     l.zones = zones;
@@ -535,6 +548,7 @@ void CutScenes(Episode& e, TextBook& t) {
     }
     {
         Level l = CutScene(kEndScene, kSea, kNextEpisode);
+        l.nextUntilListed = kMenu;
         l.objects = {
             kaldoran,
             Thing("boat", {420, 380, 420, 200}, Look::Boat, "BOAT", 2),
@@ -718,6 +732,10 @@ Episode Build() {
         {kSounds + "entrance_to_cave/use_knocker.ogg", Synth::Knock},
         {kSounds + "entrance_to_cave/use_lever.ogg", Synth::Creak},
         {kSounds + "riverside/river.ogg", Synth::Splash},
+        {kSounds + "riverside/fish_jump_start_1.ogg", Synth::Splash},
+        {kSounds + "riverside/fish_jump_start_2.ogg", Synth::Splash},
+        {kSounds + "riverside/fish_jump_end_1.ogg", Synth::Splash},
+        {kSounds + "riverside/fish_jump_end_2.ogg", Synth::Splash},
         {kSounds + "riverside/cut_osier.ogg", Synth::Swish},
         {kSounds + "riverside/put_wood.ogg", Synth::Thud},
         {kSounds + "riverside/fire_fireplace.ogg", Synth::Fire},

@@ -35,6 +35,7 @@ const std::string kAfterPuzzle = L("dialog_with_circ_after_puzzle");
 const std::string kEndScene = L("end_cut_scene");
 const std::string kIdentification = L("identification_minigame");
 const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
+const std::string kNextEpisode = "data/levels/ep_5/boat/boat.xml";
 const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_4/";
 const std::string kSounds = "sounds/ep_4/";
@@ -363,7 +364,8 @@ void CutScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = CutScene(kEndScene, kSea, kMainMenu);
+        Level l = CutScene(kEndScene, kSea, kNextEpisode);
+        l.nextUntilListed = kMainMenu;
         l.objects = {kaldoran, Thing("sailing_ship", {460, 200, 420, 300}, Look::Boat, "SHIP", 2)};
         l.phrases = {
             Says(t("The sail fills. Circe's island falls behind us."), "kaldoran"),
