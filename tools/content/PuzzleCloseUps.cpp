@@ -19,6 +19,8 @@ const char kTableFolder[] = "data/levels/demo/gatehouse/round_table_close_up/";
 const char kTableImages[] = "images/demo/gatehouse/round_table_close_up/";
 // The round table's buttons, overlays and highlight pictures are looked up at fixed paths.
 const char kTableFixedImages[] = "images/ep_4/circ_table_minigame/";
+const char kCirceTableFolder[] = "data/levels/ep_4/circ_table_minigame/";
+const char kCirceTableLevel[] = "data/levels/ep_4/circ_table_minigame/circ_table_minigame.xml";
 
 const char* const kSymbolNames[4] = {"SUN", "MOON", "STAR", "WAVE"};
 // The chest's combination: wave, moon, star.
@@ -287,23 +289,31 @@ void WritePuzzleCloseUps(ContentWriter& out) {
             out.WritePng(chest + "sign_" + std::to_string(wheel) + "_" + std::to_string(symbol) + ".png",
                          Wheel(wheel, symbol));
 
-    // The round table: nine tiles laid out of order over the table top.
-    std::vector<Object> tiles = {{table + "background.jpg", 0, 0, 0, {kStill}}};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            tiles.push_back(
-                {table + kTableStart[row][column] + ".png", 100 + column * 100, 102 + row * 100, 2});
-    out.Write(DemoRoundTableLevelPath(),
-              Root("level", {{"level_type", "circ_table_minigame"},
-                             {"background", std::string(kTableFolder) + "round_table_objects.xml"}}));
-    out.Write(std::string(kTableFolder) + "round_table_objects.xml", ObjectList(tiles));
-    out.WriteJpeg(table + "background.jpg", TableCloseUpBack(), 88);
+    // The round table: nine tiles laid out of order over the table top. The gatehouse has one and
+    // Circe's hall has one, each with its own pictures.
+    const struct {
+        std::string level, objects, images;
+    } tables[] = {{DemoRoundTableLevelPath(), std::string(kTableFolder) + "round_table_objects.xml", table},
+                  {kCirceTableLevel, std::string(kCirceTableFolder) + "circ_table_minigame_background.xml", fixed}};
+    for (const auto& round : tables) {
+        std::vector<Object> tiles = {{round.images + "background.jpg", 0, 0, 0, {kStill}}};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                tiles.push_back({round.images + kTableStart[row][column] + ".png", 100 + column * 100,
+                                 102 + row * 100, 2});
+        out.Write(round.level,
+                  Root("level", {{"level_type", "circ_table_minigame"}, {"background", round.objects}}));
+        out.Write(round.objects, ObjectList(tiles));
+        out.WriteJpeg(round.images + "background.jpg", TableCloseUpBack(), 88);
+        for (int digit = 1; digit <= 3; ++digit)
+            for (char letter : {'a', 'b', 'c'})
+                out.WritePng(round.images + "digit_" + std::to_string(digit) + "_" + letter + ".png",
+                             DigitTile(digit, letter));
+    }
     for (int digit = 1; digit <= 3; ++digit)
-        for (char letter : {'a', 'b', 'c'}) {
-            const std::string name = "digit_" + std::to_string(digit) + "_" + letter;
-            out.WritePng(table + name + ".png", DigitTile(digit, letter));
-            out.WritePng(fixed + name + "_on_right_place.png", RightPlace());
-        }
+        for (char letter : {'a', 'b', 'c'})
+            out.WritePng(fixed + "digit_" + std::to_string(digit) + "_" + letter + "_on_right_place.png",
+                         RightPlace());
     out.WritePng(fixed + "over_digits.png", DigitsOverlay());
     const struct {
         const char* stem;
@@ -322,6 +332,8 @@ void WritePuzzleCloseUps(ContentWriter& out) {
     out.Write("sounds/ep_1/kaldoras_tent/chest_lid_close.wav", EncodeWav(MakeNotes({50, 45}, 0.08)));
     out.Write("sounds/ep_4/circ_table_minigame/move_1.wav", EncodeWav(MakeSwish()));
     out.Write("sounds/ep_4/circ_table_minigame/move_2.wav", EncodeWav(MakeNotes({55, 57}, 0.05)));
+    // A hiding place opens with this sound in two episodes: the temple of Helios and Circe's hall.
+    out.Write("sounds/ep_3/before_fontain/open_hiding_place.wav", EncodeWav(MakeLockClick()));
 }
 
 } // namespace contentgen

@@ -36,6 +36,7 @@ const std::string kSickleScene = "data/levels/ep_3/altar_ho/altar_ho_sickle.xml"
 const std::string kStartScene = L("start_cut_scene");
 const std::string kEndScene = L("end_cut_scene");
 const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
+const std::string kNextEpisode = "data/levels/ep_4/start_cut_scene/start_cut_scene.xml";
 const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_3/";
 const std::string kSounds = "sounds/ep_3/";
@@ -570,7 +571,8 @@ void CutScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = CutScene(kEndScene, kSanctum, kMainMenu);
+        Level l = CutScene(kEndScene, kSanctum, kNextEpisode);
+        l.nextUntilListed = kMainMenu;
         l.objects = {
             kaldoran,
             Thing("sun_beam", {420, 40, 240, 500}, Look::Glow, "SUNLIGHT", 1),
@@ -722,7 +724,6 @@ Episode Build() {
         {kSounds + "steps_to_temple/falling_steps.ogg", Synth::Thud},
         {kSounds + "before_fontain/water.ogg", Synth::Splash},
         {kSounds + "before_fontain/tear_web.ogg", Synth::Swish},
-        {kSounds + "before_fontain/open_hiding_place.ogg", Synth::Creak},
         {kSounds + "fountain/fountain.ogg", Synth::Splash},
         {kSounds + "fountain/use_goat.ogg", Synth::Voice},
         {kSounds + "enter_to_temple/snake.ogg", Synth::Swish},
