@@ -369,27 +369,23 @@ void Altar(Episode& e, TextBook& t) {
     e.levels.push_back(doors);
 }
 
-Object Clutter(const char* name, Box box, Look look, const char* label) {
-    return Thing(name, box, look, label, 2);
-}
-
 // A hidden-object scene with its things to find and, optionally, two combinations.
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         Level l = HiddenObjects(kAxScene, kClutter, t("The supply crates"), "ax_ep3",
                                 t("An axe, sharp enough to fell a tree."), kCamp);
         l.objects = {
-            Clutter("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
-            Clutter("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
-            Off(Clutter("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
-            Clutter("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
-            Clutter("quiver", {820, 220, 70, 150}, Look::Sack, "QUIVER"),
-            Off(Clutter("quiver_completed", {820, 220, 70, 150}, Look::Sack, "FULL QUIVER")),
-            Clutter("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
-            Clutter("sandal", {560, 590, 100, 50}, Look::Cloth, "SANDAL"),
-            Clutter("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
-            Clutter("coil_of_cord", {900, 560, 80, 70}, Look::Rope, "CORD"),
-            Still(Clutter("crates_back", {300, 380, 300, 150}, Look::Box, "CRATES")),
+            Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
+            Thing("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
+            Off(Thing("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
+            Thing("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
+            Thing("quiver", {820, 220, 70, 150}, Look::Sack, "QUIVER"),
+            Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Sack, "FULL QUIVER")),
+            Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
+            Thing("sandal", {560, 590, 100, 50}, Look::Cloth, "SANDAL"),
+            Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
+            Thing("coil_of_cord", {900, 560, 80, 70}, Look::Rope, "CORD"),
+            Still(Thing("crates_back", {300, 380, 300, 150}, Look::Box, "CRATES")),
         };
         l.lines = {
             Find(t("Helmet"), {"helmet"}),
@@ -413,17 +409,17 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kShieldScene, kClutter, t("The pile of armour"), "shield",
                                 t("A bronze shield, polished like a mirror."), kCamp);
         l.objects = {
-            Clutter("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
-            Clutter("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
-            Off(Clutter("cat_completed", {160, 420, 120, 100}, Look::Animal, "WHOLE CAT")),
-            Clutter("pegasus", {460, 200, 150, 120}, Look::Animal, "PEGASUS"),
-            Clutter("wings", {840, 330, 110, 70}, Look::Feather, "WINGS"),
-            Off(Clutter("pegasus_completed", {460, 200, 150, 120}, Look::Animal, "WINGED PEGASUS")),
-            Clutter("greaves", {300, 600, 130, 50}, Look::Plain, "GREAVES"),
-            Clutter("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
-            Clutter("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),
-            Clutter("belt", {560, 420, 140, 40}, Look::Rope, "BELT"),
-            Still(Clutter("armour_heap", {260, 300, 200, 120}, Look::Chest, "ARMOUR")),
+            Thing("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
+            Thing("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
+            Off(Thing("cat_completed", {160, 420, 120, 100}, Look::Animal, "WHOLE CAT")),
+            Thing("pegasus", {460, 200, 150, 120}, Look::Animal, "PEGASUS"),
+            Thing("wings", {840, 330, 110, 70}, Look::Feather, "WINGS"),
+            Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::Animal, "WINGED PEGASUS")),
+            Thing("greaves", {300, 600, 130, 50}, Look::Plain, "GREAVES"),
+            Thing("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
+            Thing("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),
+            Thing("belt", {560, 420, 140, 40}, Look::Rope, "BELT"),
+            Still(Thing("armour_heap", {260, 300, 200, 120}, Look::Chest, "ARMOUR")),
         };
         l.lines = {
             Find(t("Greaves"), {"greaves"}),
@@ -448,17 +444,17 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kSaucerScene, kClutter, t("The broken urns"), "saucer",
                                 t("A clay saucer, just right for milk."), kFountain);
         l.objects = {
-            Clutter("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
-            Clutter("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
-            Off(Clutter("basket_completed", {140, 440, 130, 100}, Look::Basket, "FULL BASKET")),
-            Clutter("saucepan", {520, 260, 130, 90}, Look::Vat, "SAUCEPAN"),
-            Clutter("lid", {860, 200, 90, 50}, Look::Lid, "LID"),
-            Off(Clutter("saucepan_completed", {520, 260, 130, 90}, Look::Vat, "COVERED PAN")),
-            Clutter("ladle_ep3", {320, 160, 130, 40}, Look::Spoon, "LADLE"),
-            Clutter("olive_branch", {360, 580, 130, 50}, Look::Plant, "OLIVE BRANCH"),
-            Clutter("oil_lamp", {80, 200, 80, 80}, Look::Jar, "LAMP"),
-            Clutter("coin", {640, 440, 50, 50}, Look::Coin, "COIN"),
-            Still(Clutter("urn_shards", {300, 360, 220, 120}, Look::Amphora, "SHARDS")),
+            Thing("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
+            Thing("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
+            Off(Thing("basket_completed", {140, 440, 130, 100}, Look::Basket, "FULL BASKET")),
+            Thing("saucepan", {520, 260, 130, 90}, Look::Vat, "SAUCEPAN"),
+            Thing("lid", {860, 200, 90, 50}, Look::Lid, "LID"),
+            Off(Thing("saucepan_completed", {520, 260, 130, 90}, Look::Vat, "COVERED PAN")),
+            Thing("ladle_ep3", {320, 160, 130, 40}, Look::Spoon, "LADLE"),
+            Thing("olive_branch", {360, 580, 130, 50}, Look::Plant, "OLIVE BRANCH"),
+            Thing("oil_lamp", {80, 200, 80, 80}, Look::Jar, "LAMP"),
+            Thing("coin", {640, 440, 50, 50}, Look::Coin, "COIN"),
+            Still(Thing("urn_shards", {300, 360, 220, 120}, Look::Amphora, "SHARDS")),
         };
         l.lines = {
             Find(t("Ladle"), {"ladle_ep3"}),
@@ -483,17 +479,17 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kDoorPartScene, kClutter, t("Under the fallen column"), "part_1_door_puzzle",
                                 t("A part of the temple door's lock."), kFountain);
         l.objects = {
-            Clutter("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
-            Clutter("scissors", {740, 540, 80, 60}, Look::Knife, "SCISSORS"),
-            Off(Clutter("rope_completed", {200, 200, 140, 60}, Look::Rope, "CUT ROPE")),
-            Off(Clutter("piece_of_rope", {360, 220, 70, 40}, Look::Rope, "PIECE OF ROPE")),
-            Clutter("needle", {560, 420, 90, 30}, Look::Tool, "NEEDLE"),
-            Clutter("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
-            Off(Clutter("needle_completed", {560, 420, 90, 30}, Look::Tool, "THREADED NEEDLE")),
-            Clutter("bronze_mirror", {860, 160, 90, 90}, Look::Gem, "HAND MIRROR"),
-            Clutter("amulet", {420, 600, 60, 60}, Look::Ring, "AMULET"),
-            Clutter("chisel_ep3", {640, 160, 130, 40}, Look::Chisel, "CHISEL"),
-            Still(Clutter("column_drum", {300, 320, 240, 120}, Look::Wall, "COLUMN")),
+            Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
+            Thing("scissors", {740, 540, 80, 60}, Look::Knife, "SCISSORS"),
+            Off(Thing("rope_completed", {200, 200, 140, 60}, Look::Rope, "CUT ROPE")),
+            Off(Thing("piece_of_rope", {360, 220, 70, 40}, Look::Rope, "PIECE OF ROPE")),
+            Thing("needle", {560, 420, 90, 30}, Look::Tool, "NEEDLE"),
+            Thing("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
+            Off(Thing("needle_completed", {560, 420, 90, 30}, Look::Tool, "THREADED NEEDLE")),
+            Thing("bronze_mirror", {860, 160, 90, 90}, Look::Gem, "HAND MIRROR"),
+            Thing("amulet", {420, 600, 60, 60}, Look::Ring, "AMULET"),
+            Thing("chisel_ep3", {640, 160, 130, 40}, Look::Chisel, "CHISEL"),
+            Still(Thing("column_drum", {300, 320, 240, 120}, Look::Wall, "COLUMN")),
         };
         l.lines = {
             Find(t("Hand mirror"), {"bronze_mirror"}),
@@ -516,13 +512,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kSunKeyScene, kClutter, t("The old offerings"), "sun_key_ep3",
                                 t("A golden key shaped like the sun."), kAltar);
         l.objects = {
-            Clutter("golden_cup", {140, 180, 90, 100}, Look::Cup, "GOLDEN CUP"),
-            Clutter("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
-            Clutter("incense_bowl", {760, 300, 110, 70}, Look::Vat, "INCENSE"),
-            Clutter("figs", {320, 360, 90, 70}, Look::Fruit, "FIGS"),
-            Clutter("lyre", {860, 520, 100, 120}, Look::Plain, "LYRE"),
-            Clutter("votive_coin", {600, 160, 50, 50}, Look::Coin, "COIN"),
-            Still(Clutter("offering_table", {300, 240, 400, 100}, Look::Table, "TABLE")),
+            Thing("golden_cup", {140, 180, 90, 100}, Look::Cup, "GOLDEN CUP"),
+            Thing("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
+            Thing("incense_bowl", {760, 300, 110, 70}, Look::Vat, "INCENSE"),
+            Thing("figs", {320, 360, 90, 70}, Look::Fruit, "FIGS"),
+            Thing("lyre", {860, 520, 100, 120}, Look::Plain, "LYRE"),
+            Thing("votive_coin", {600, 160, 50, 50}, Look::Coin, "COIN"),
+            Still(Thing("offering_table", {300, 240, 400, 100}, Look::Table, "TABLE")),
         };
         l.lines = {
             Find(t("Golden cup"), {"golden_cup"}),
@@ -538,13 +534,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kSickleScene, kClutter, t("The temple chests"), "sickle",
                                 t("A sickle. It will cut that branch."), kAltar);
         l.objects = {
-            Clutter("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
-            Clutter("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),
-            Clutter("priest_staff", {820, 160, 50, 260}, Look::Wood, "STAFF"),
-            Clutter("sandals", {300, 580, 120, 50}, Look::Cloth, "SANDALS"),
-            Clutter("seal_ring", {660, 480, 50, 50}, Look::Ring, "SEAL RING"),
-            Clutter("oil_flask", {420, 420, 70, 90}, Look::Bottle, "OIL FLASK"),
-            Still(Clutter("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
+            Thing("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
+            Thing("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),
+            Thing("priest_staff", {820, 160, 50, 260}, Look::Wood, "STAFF"),
+            Thing("sandals", {300, 580, 120, 50}, Look::Cloth, "SANDALS"),
+            Thing("seal_ring", {660, 480, 50, 50}, Look::Ring, "SEAL RING"),
+            Thing("oil_flask", {420, 420, 70, 90}, Look::Bottle, "OIL FLASK"),
+            Still(Thing("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
         };
         l.lines = {
             Find(t("Scroll"), {"scroll_case"}),  Find(t("Bell"), {"bronze_bell"}),

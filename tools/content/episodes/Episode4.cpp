@@ -290,23 +290,19 @@ void Inside(Episode& e, TextBook& t) {
     e.levels.push_back(wall);
 }
 
-Object Clutter(const char* name, Box box, Look look, const char* label) {
-    return Thing(name, box, look, label, 2);
-}
-
 void TableScene(Episode& e, TextBook& t) {
     Level l = HiddenObjects(kTableScene, kClutter, t("Circe's hiding place"), "puzzle_part_3_ep4",
                             t("The third carved piece of the wall."), kInside);
     l.objects = {
-        Clutter("mug", {160, 420, 110, 110}, Look::Cup, "MUG"),
-        Clutter("vase2", {760, 560, 80, 90}, Look::Amphora, "VASE"),
-        Off(Clutter("mug_completed", {160, 420, 110, 110}, Look::Cup, "MUG AND VASE")),
-        Clutter("spindle", {420, 160, 140, 40}, Look::Tool, "SPINDLE"),
-        Clutter("herbs", {620, 240, 110, 80}, Look::Plant, "HERBS"),
-        Clutter("wand", {300, 580, 160, 30}, Look::Wood, "WAND"),
-        Clutter("mirror", {820, 160, 90, 90}, Look::Gem, "MIRROR"),
-        Clutter("necklace", {520, 420, 90, 60}, Look::Ring, "NECKLACE"),
-        Still(Clutter("cloth", {300, 300, 400, 140}, Look::Cloth, "CLOTH")),
+        Thing("mug", {160, 420, 110, 110}, Look::Cup, "MUG"),
+        Thing("vase2", {760, 560, 80, 90}, Look::Amphora, "VASE"),
+        Off(Thing("mug_completed", {160, 420, 110, 110}, Look::Cup, "MUG AND VASE")),
+        Thing("spindle", {420, 160, 140, 40}, Look::Tool, "SPINDLE"),
+        Thing("herbs", {620, 240, 110, 80}, Look::Plant, "HERBS"),
+        Thing("wand", {300, 580, 160, 30}, Look::Wood, "WAND"),
+        Thing("mirror", {820, 160, 90, 90}, Look::Gem, "MIRROR"),
+        Thing("necklace", {520, 420, 90, 60}, Look::Ring, "NECKLACE"),
+        Still(Thing("cloth", {300, 300, 400, 140}, Look::Cloth, "CLOTH")),
     };
     l.lines = {
         Find(t("Spindle"), {"spindle"}),
