@@ -15,13 +15,18 @@ namespace contentgen::episodes {
 
 namespace {
 
-// The object builders the episodes share; the level, zone and hint builders below are this
-// episode's own.
+// The builders the episodes share; the other level, zone and hint builders below are this
+// episode's own (its boxes are corners, its close-ups fixed in place, its scenes with music).
 using describe::Animated;
 using describe::Cells;
 using describe::Ground;
 using describe::Hidden;
+using describe::MoveHint;
 using describe::Off;
+using describe::OnObject;
+using describe::TakeHint;
+using describe::UseHint;
+using describe::Walking;
 
 const std::string kLevels = "data/levels/ep_1/";
 const std::string kAnims = "data/animations/ep_1/";
@@ -133,21 +138,6 @@ Zone Use(const std::string& name, Box box, std::vector<Accept> accepts, int mous
     return z;
 }
 
-Zone OnObject(Zone z, const std::string& object) {
-    z.object = object;
-    return z;
-}
-
-Level Walking(const std::string& path, Scenery scenery, Palette palette, int title, const std::string& music) {
-    Level l;
-    l.path = path;
-    l.kind = LevelKind::Walking;
-    l.backdrop = {scenery, palette};
-    l.title = title;
-    l.music = music;
-    return l;
-}
-
 Level CloseUp(const std::string& path, Scenery scenery, Palette palette, int title) {
     Level l;
     l.path = path;
@@ -207,18 +197,6 @@ HOLine Make(int text, std::vector<std::string> parts, const std::string& zone, s
     line.containerZone = zone;
     line.useObjects = std::move(use);
     return line;
-}
-
-Hint Take(const std::string& name, const std::string& level, const std::string& object) {
-    return {"take", name, level, object, {}, {}};
-}
-
-Hint UseHint(const std::string& name, const std::string& level, const std::string& item, const std::string& zone) {
-    return {"use", name, level, {}, item, zone};
-}
-
-Hint Move(const std::string& name, const std::string& level, const std::string& zone) {
-    return {"move", name, level, {}, {}, zone};
 }
 
 // Palettes: sky (or ceiling), ground (or floor), details.
@@ -361,7 +339,7 @@ Episode Build() {
     const int mFireOut = T("The fire");
     const int hFireplaceRefused = T("That does not belong in the fire.");
     {
-        Level l = Walking(kCamp, Scenery::Camp, kMorning, tCamp, "music/demo_stroll.ogg");
+        Level l = Walking(kCamp, {Scenery::Camp, kMorning}, tCamp, "music/demo_stroll.ogg");
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
                     {"gulls", kSounds + "greeks_camp/gulls", false, false, 6, 14}};
         const Box hearth = {420, 430, 200, 130};
@@ -507,7 +485,7 @@ Episode Build() {
     // ==== Kaldoran's ship.
     const int mBasketShut = T("A basket, its lid tied down");
     {
-        Level l = Walking(kShip, Scenery::Deck, kSeaDay, tShip, "music/demo_stroll.ogg");
+        Level l = Walking(kShip, {Scenery::Deck, kSeaDay}, tShip, "music/demo_stroll.ogg");
         l.sounds = {{"waves", kSounds + "ship/waves", true, false, 0, 0},
                     {"creak", kSounds + "ship/creak", false, false, 5, 12}};
         const Box hatch = {120, 420, 330, 560};
@@ -657,7 +635,7 @@ Episode Build() {
 
     // ==== Before Troy, with the carpenter's chest.
     {
-        Level l = Walking(kTroy, Scenery::Shore, kWalls, tTroy, "music/main_theme.ogg");
+        Level l = Walking(kTroy, {Scenery::Shore, kWalls}, tTroy, "music/main_theme.ogg");
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
                     {"horns", kSounds + "troy_day/horn", false, false, 10, 20}};
         l.objects = {
@@ -706,7 +684,7 @@ Episode Build() {
 
     // ==== The carpenter's yard.
     {
-        Level l = Walking(kYard, Scenery::Yard, kTimber, tYard, "music/demo_stroll.ogg");
+        Level l = Walking(kYard, {Scenery::Yard, kTimber}, tYard, "music/demo_stroll.ogg");
         l.sounds = {{"saw", kSounds + "building_yard/sawing", false, false, 8, 16},
                     {"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0}};
         const Box talk = {590, 170, 730, 300};
@@ -777,7 +755,7 @@ Episode Build() {
 
     // ==== Agamemnon's ship.
     {
-        Level l = Walking(kAgamemnonShip, Scenery::Deck, kSeaDay, tAgShip, "music/main_theme.ogg");
+        Level l = Walking(kAgamemnonShip, {Scenery::Deck, kSeaDay}, tAgShip, "music/main_theme.ogg");
         l.sounds = {{"waves", kSounds + "ship/waves", true, false, 0, 0}};
         l.objects = {
             Prop("cabin_door", {420, 170, 160, 260}, Look::Door, "CABIN"),
@@ -866,7 +844,7 @@ Episode Build() {
         e.levels.push_back(std::move(l));
     }
     {
-        Level l = Walking(kCabin, Scenery::ShipInside, kCabinLight, tCabin, "music/main_theme.ogg");
+        Level l = Walking(kCabin, {Scenery::ShipInside, kCabinLight}, tCabin, "music/main_theme.ogg");
         l.objectList = kCabin; // the episode load screen preloads the level file as the cabin's list
         const Box king = {380, 150, 640, 560};
         l.objects = {
@@ -968,39 +946,39 @@ Episode Build() {
     // ==== Hints, in the order the story needs its steps.
     e.hints = {
         // The chest by Troy: its code, its owner's leave, its lock and what it holds.
-        Move("look_at_code_ep_1", kNearTent, "to_code_helper"),
-        Move("look_at_woodworker_chest_ep1", kTroy, "to_chest_increase_dialog_ep1"),
-        Move("talk_with_woodworker_about_chest_ep1", kYard, "to_woodworker"),
-        Move("click_on_chest_code_ep1", kTroy, "to_chest_increase_dialog_ep1"),
-        Take("click_on_chest_lid_ep1", kTroyChest, "chest_lid_half_closed"),
-        Take("take_ax_ep1", kTroyChest, "ax"),
-        Take("take_oiler_ep1", kTroyChest, "oiler_ep1"),
-        Take("take_incense_ep1", kTroyChest, "incense"),
+        MoveHint("look_at_code_ep_1", kNearTent, "to_code_helper"),
+        MoveHint("look_at_woodworker_chest_ep1", kTroy, "to_chest_increase_dialog_ep1"),
+        MoveHint("talk_with_woodworker_about_chest_ep1", kYard, "to_woodworker"),
+        MoveHint("click_on_chest_code_ep1", kTroy, "to_chest_increase_dialog_ep1"),
+        TakeHint("click_on_chest_lid_ep1", kTroyChest, "chest_lid_half_closed"),
+        TakeHint("take_ax_ep1", kTroyChest, "ax"),
+        TakeHint("take_oiler_ep1", kTroyChest, "oiler_ep1"),
+        TakeHint("take_incense_ep1", kTroyChest, "incense"),
         // Firewood.
         UseHint("use_ax_on_woods_ep1", kCampCanopy, "ax", "to_use_ax_on_woods"),
-        Take("take_firewood_ep1", kCampCanopy, "firewood"),
-        Take("take_plane_ep1", kCampCanopy, "plane"),
-        Take("take_vine_bottle_ep1", kCampCanopy, "vine_bottle_ep1"),
+        TakeHint("take_firewood_ep1", kCampCanopy, "firewood"),
+        TakeHint("take_plane_ep1", kCampCanopy, "plane"),
+        TakeHint("take_vine_bottle_ep1", kCampCanopy, "vine_bottle_ep1"),
         UseHint("use_firewood_ep1", kCamp, "firewood", "use_fireplace"),
         // The ship: lattice, basket, tent and amphora; the tent's key, the luggage, the sea chest.
-        Move("click_on_lattice_increase_ep1", kShip, "to_lattice"),
-        Move("click_on_basket_lid_ep1", kShip, "to_basket_lid"),
-        Take("take_flint_ep1", kBasket, "flint"),
-        Move("click_on_closed_tent", kShip, "use_tent_close"),
-        Take("take_saw_ep1", kShip, "saw"),
+        MoveHint("click_on_lattice_increase_ep1", kShip, "to_lattice"),
+        MoveHint("click_on_basket_lid_ep1", kShip, "to_basket_lid"),
+        TakeHint("take_flint_ep1", kBasket, "flint"),
+        MoveHint("click_on_closed_tent", kShip, "use_tent_close"),
+        TakeHint("take_saw_ep1", kShip, "saw"),
         UseHint("use_vine_bottle_on_water_ep1", kAmfora, "vine_bottle_ep1", "to_water_in_amfora"),
-        Move("click_on_to_kaldoras_tent_key_ep1", kCamp, "to_kaldoras_tent_key"),
+        MoveHint("click_on_to_kaldoras_tent_key_ep1", kCamp, "to_kaldoras_tent_key"),
         UseHint("use_key_ep1", kLuggage, "key_ep1", "to_use_key_ep1"),
         UseHint("use_oiler_ep1", kLuggage, "oiler_ep1", "to_use_oiler_ep1"),
-        Move("click_key_after_oiler_ep1", kLuggage, "to_use_key_after_oiler_ep1"),
-        Move("take_puzzle_part_ep1", kShip, "to_luggage_space_puzzle_part"),
+        MoveHint("click_key_after_oiler_ep1", kLuggage, "to_use_key_after_oiler_ep1"),
+        MoveHint("take_puzzle_part_ep1", kShip, "to_luggage_space_puzzle_part"),
         UseHint("use_puzzle_part_ep1", kShipChest, "puzzle_part_ep1", "to_use_puzzle_part_ep1"),
-        Move("pass_ship_chest_puzzle_ep_1", kShip, "to_ship_chest_ep1"),
-        Take("take_herbs_ep_1", kShipChest, "herbs"),
+        MoveHint("pass_ship_chest_puzzle_ep_1", kShip, "to_ship_chest_ep1"),
+        TakeHint("take_herbs_ep_1", kShipChest, "herbs"),
         // Agamemnon's ship: the copper vat, and a box of nails under the awning.
-        Move("open_canopy_ho_ep1", kAgamemnonShip, "to_open_canopy"),
-        Move("take_copper_vat_ep1", kAgamemnonShip, "to_canopy_ho"),
-        Take("take_nail_box_2_ep1", kAgamemnonCanopy, "box_nail_2_ep1"),
+        MoveHint("open_canopy_ho_ep1", kAgamemnonShip, "to_open_canopy"),
+        MoveHint("take_copper_vat_ep1", kAgamemnonShip, "to_canopy_ho"),
+        TakeHint("take_nail_box_2_ep1", kAgamemnonCanopy, "box_nail_2_ep1"),
         // Fire and brew.
         UseHint("use_flint_ep1", kCamp, "flint", "use_fireplace"),
         UseHint("use_copper_vat_ep1", kCamp, "copper_vat", "use_fireplace"),
@@ -1009,24 +987,24 @@ Episode Build() {
         // The six pieces of the scroll.
         UseHint("use_vine_bottle_with_water_ep1", kCamp, "vine_bottle_with_water_ep1",
                 "use_vine_bottle_with_water_ep1"),
-        Take("take_athena_roll_part_5", kCamp, "athena_roll_part_5"),
-        Take("take_athena_roll_part_2", kNearTent, "athena_roll_part_2"),
-        Take("take_athena_roll_part_3", kBoiler, "athena_roll_part_3"),
-        Take("take_spoon_ep1", kYard, "spoon_ep1"),
+        TakeHint("take_athena_roll_part_5", kCamp, "athena_roll_part_5"),
+        TakeHint("take_athena_roll_part_2", kNearTent, "athena_roll_part_2"),
+        TakeHint("take_athena_roll_part_3", kBoiler, "athena_roll_part_3"),
+        TakeHint("take_spoon_ep1", kYard, "spoon_ep1"),
         UseHint("use_spoon_ep1", kYard, "spoon_ep1", "use_spoon_ep1"),
-        Move("take_athena_roll_part_1", kTroy, "to_take_roll_part_on_troy_day"),
-        Take("take_athena_roll_part_6", kAgamemnonShip, "athena_roll_part_6"),
+        MoveHint("take_athena_roll_part_1", kTroy, "to_take_roll_part_on_troy_day"),
+        TakeHint("take_athena_roll_part_6", kAgamemnonShip, "athena_roll_part_6"),
         // Agamemnon's word and the carpenter's five things.
         UseHint("use_athena_roll_ep1", kCabin, "athena_roll", "to_agamemnon_show_roll"),
         UseHint("use_agamemnon_ring_ep1", kYard, "agamemnon_ring_ep1", "to_woodworker_show_roll"),
         UseHint("use_ax_place_ep1", kYard, "ax", "use_ax_place"),
         UseHint("use_saw_place_ep1", kYard, "saw", "use_saw_place"),
         UseHint("use_plane_place_ep1", kYard, "plane", "use_plane_place"),
-        Move("take_hammer_ep1", kShip, "to_luggage_space_hammer"),
-        Move("take_chisel_ep1", kCamp, "to_kaldoras_tent_chisel"),
-        Move("enable_wooden_box_inc_dialog_ep1", kAgamemnonShip, "to_open_boxes"),
+        MoveHint("take_hammer_ep1", kShip, "to_luggage_space_hammer"),
+        MoveHint("take_chisel_ep1", kCamp, "to_kaldoras_tent_chisel"),
+        MoveHint("enable_wooden_box_inc_dialog_ep1", kAgamemnonShip, "to_open_boxes"),
         UseHint("use_chisel_nails_box_1_ep1", kBoxes, "chisel_ep1", "to_boxes_lid_3_ep1"),
-        Take("take_nail_box_1_ep1", kBoxes, "box_nail_1_ep1"),
+        TakeHint("take_nail_box_1_ep1", kBoxes, "box_nail_1_ep1"),
         UseHint("use_hammer_place_ep1", kYard, "hammer", "use_hammer_place"),
         UseHint("use_nails_ep1", kYard, "box_nail_ep1", "to_woodworker_wait_nails"),
     };
