@@ -22,6 +22,15 @@ std::string GetClickHintName(const std::string& zoneName);
 void EraseTakeHint(const std::string& itemName);
 void EraseUseHint(const std::string& itemName);
 
+// The hints the boards erase themselves rather than through the story's rows: the chest
+// close-up's code, code helper and lid, and the hidden-object board's round table.
+inline constexpr const char* kChestCodeHint = "click_on_chest_code_ep1";
+inline constexpr const char* kCodeHelperHint = "look_at_code_ep_1";
+inline constexpr const char* kChestLidHint = "click_on_chest_lid_ep1";
+inline constexpr const char* kRoundTableHint = "move_to_circ_table_ep4";
+inline constexpr const char* kBoardErasedHints[] = {kChestCodeHint, kCodeHelperHint, kChestLidHint,
+                                                    kRoundTableHint};
+
 // The name EraseTakeHint (or, with `use`, EraseUseHint) erases for the item in the episode;
 // empty when it erases none.
 std::string GetItemHintName(const std::string& episode, const std::string& itemName, bool use);

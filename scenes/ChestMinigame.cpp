@@ -150,8 +150,8 @@ void CChestMinigame::OpenChest() {
         if (profile->IsTaskActive(kCodeTask)) profile->CompleteTask(kCodeTask);
     }
     BoardStory& story = GetBoardStory();
-    story.EraseHint("click_on_chest_code_ep1", true);
-    if (!IsHintErased("look_at_code_ep_1")) story.EraseHint("look_at_code_ep_1", true);
+    story.EraseHint(kChestCodeHint, true);
+    if (!IsHintErased(kCodeHelperHint)) story.EraseHint(kCodeHelperHint, true);
     PlayOnce("sounds/ep_1/troy_day/chest_lid_opened");
     if (CDrawableObject* code = FindObject("code")) code->FadeOut(1.0f, 0.0f, true);
 }
@@ -179,7 +179,7 @@ void CChestMinigame::OpenLid() {
         profile->AddOnGroundItem(kChestLevel, "incense");
     }
     PlayOnce("sounds/ep_1/kaldoras_tent/chest_lid_close");
-    GetBoardStory().EraseHint("click_on_chest_lid_ep1", true);
+    GetBoardStory().EraseHint(kChestLidHint, true);
 }
 
 // ---- Picking

@@ -13,6 +13,7 @@
 #include "game/GameGlobals.h"
 #include "game/GameImageCache.h"
 #include "game/GameUtil.h"
+#include "game/HintErasure.h"
 #include "game/HudBars.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
@@ -116,8 +117,7 @@ CHOBoard::CHOBoard(const std::string& levelPath) : CBaseBoard(levelPath) {
         mPendingHelpText = 4030;
         if (profile != nullptr) {
             if (profile->IsTaskActive(3745)) profile->CompleteTask(3745);
-            if (!profile->HasErasedHint("move_to_circ_table_ep4"))
-                GetBoardStory().EraseHint("move_to_circ_table_ep4", true);
+            if (!profile->HasErasedHint(kRoundTableHint)) GetBoardStory().EraseHint(kRoundTableHint, true);
         }
     } else if (PathsEqual(mLevelPath, "data/levels/ep_5/tiresius_room/tiresius_room.xml")) {
         mTaskChangeDisplayOn = true;

@@ -159,10 +159,7 @@ std::vector<std::string> EpisodeTreeFaults(const std::string& root, int episode,
     for (const auto& [item, row] : Ember::gItemCatalogue)
         wholeOf.insert(row.needParts.begin(), row.needParts.end());
 
-    // The boards that erase a hint themselves: the chest close-up's code and lid, the
-    // hidden-object board's round table.
-    std::set<std::string> erasable = {"click_on_chest_code_ep1", "click_on_chest_lid_ep1", "look_at_code_ep_1",
-                                      "move_to_circ_table_ep4"};
+    std::set<std::string> erasable(std::begin(Ember::kBoardErasedHints), std::end(Ember::kBoardErasedHints));
     for (const Key& key : keys) {
         const std::string what = key.name + (key.level.empty() ? "" : " in " + key.level);
         switch (key.kind) {
