@@ -184,8 +184,8 @@ std::string ZoneXml(const Zone& zone) {
     size_t sounds = 0;
     std::string helpTexts;
     for (const Accept& accept : zone.accepts) {
-        items.push_back(accept.item);
-        if (!accept.sound.empty())
+        if (accept.taken) items.push_back(accept.item);
+        if (accept.taken && !accept.sound.empty())
             attrs.push_back({UseSoundName(sounds++), accept.item + " " + accept.sound + " 0"});
         if (accept.helpText != 0)
             helpTexts +=
@@ -562,6 +562,9 @@ std::vector<Episode> Linked(const std::vector<const Episode*>& episodes,
         linked.push_back(*episode);
         for (Level& level : linked.back().levels)
             level.next = NextIn(level, levels);
+        std::erase_if(linked.back().items, [&episodes](const Item& item) {
+            return item.handedOverBy != 0 && FindEpisode(episodes, item.handedOverBy) != nullptr;
+        });
     }
     return linked;
 }
