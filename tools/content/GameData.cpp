@@ -205,14 +205,7 @@ namespace {
 
 std::string ItemDescriptionsXml(const EpisodeList& episodes) {
     std::string rows = episodes::ItemRows(DemoItems());
-    for (const episodes::Episode* episode : episodes) {
-        // An item handed over by a listed episode has its row there.
-        std::vector<episodes::Item> items;
-        for (const episodes::Item& item : episode->items)
-            if (item.handedOverBy == 0 || episodes::FindEpisode(episodes, item.handedOverBy) == nullptr)
-                items.push_back(item);
-        rows += episodes::ItemRows(items);
-    }
+    rows += episodes::CatalogueRows(episodes);
     return Root("items", {}, rows);
 }
 
