@@ -66,7 +66,7 @@ void Coast(Episode& e, TextBook& t) {
     Level l = Walking(kCoast, kShore, t("The coast of Ithaca"), kMusic);
     l.sounds = {{"surf", kSounds + "itaka_coast/surf", true, true}};
     const Box boats = {60, 380, 380, 170};
-    const Box gates = {640, 150, 220, 300};
+    const Box gates = {650, 200, 200, 290};
     const Box hive = {470, 90, 110, 120};
     const Box underTree = {430, 250, 200, 200};
     l.objects = {
@@ -74,7 +74,7 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("boat_right", {250, 420, 190, 110}, Look::Box, "BOAT BOX", 2)),
         Off(Thing("boat_right_open", {250, 420, 190, 110}, Look::Box, "OPEN BOX", 2)),
         Thing("boat_lock", {320, 440, 60, 60}, Look::Lock, "LOCK", 3),
-        Still(Thing("store", {600, 110, 300, 360}, Look::Wall, "STORE", 1)),
+        Still(Thing("store", {600, 110, 300, 330}, Look::Wall, "STORE", 1)),
         Thing("gates", gates, Look::Gate, "GATES", 2),
         Off(Thing("store_open", gates, Look::Door, "OPEN GATES", 3)),
         Still(Thing("old_tree", {440, 60, 180, 420}, Look::Tree, "TREE", 1)),
@@ -261,7 +261,8 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     Level l = Walking(kRoom, kBedroom, t("Penelope's room"), kMusic);
     const Box penelope = {420, 120, 200, 440};
     const Box chest = {700, 400, 260, 160};
-    const Box chestLock = {800, 420, 60, 60};
+    // The keyhole sits low on the chest's front, clear of the armour inside.
+    const Box chestLock = {715, 520, 50, 50};
     const Box lidKey = {900, 380, 50, 60};
     const Box bow = {80, 160, 90, 300};
     const Box cupboard = {200, 120, 160, 260};
@@ -277,17 +278,17 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Thing("bow_ep7_no_string", bow, Look::Bow, "UNSTRUNG BOW", 2),
         Off(Thing("bow_ep7", bow, Look::Bow, "BOW", 2)),
         Thing("cupboard", cupboard, Look::Box, "SHELF", 1),
-        Thing("armour_ep7", {740, 420, 180, 100}, Look::Cloth, "ARMOUR", 2),
-        Thing("armour_chest_lid_locked", chest, Look::Chest, "ARMOUR CHEST", 3),
+        Thing("armour_ep7", {780, 410, 160, 90}, Look::Cloth, "ARMOUR", 2),
+        Thing("armour_chest_lid_locked", {700, 400, 260, 195}, Look::Chest, "ARMOUR CHEST", 3),
         Off(Thing("armour_chest_lid", {700, 300, 260, 100}, Look::Lid, "OPEN LID", 3)),
         Thing("cover_on", {690, 390, 280, 180}, Look::Cloth, "COVER", 5),
         Off(Thing("cover_off", {760, 580, 200, 60}, Look::Cloth, "COVER", 2)),
         Thing("key_hole_closed_rusted", chestLock, Look::Lock, "RUSTY", 4),
         Off(Thing("key_hole_opened", chestLock, Look::Lock, "CLEAN", 4)),
         Thing("key", lidKey, Look::Key, "KEY", 6),
-        OnceOver(Thing("use_vinegar_ep7", {760, 300, 120, 120}, Look::Bottle, "VINEGAR", 7),
+        OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::Bottle, "VINEGAR", 7),
                  "penelopes_room/use_vinegar.anm"),
-        Hidden(Cells(Thing("use_vinegar_ep7_pouring", {800, 400, 60, 60}, Look::Water, "VINEGAR", 7), 4)),
+        Hidden(Cells(Thing("use_vinegar_ep7_pouring", {710, 470, 60, 60}, Look::Water, "VINEGAR", 7), 4)),
         OnceOver(Thing("use_nippers", {860, 300, 130, 130}, Look::Tool, "PLIERS", 7),
                  "penelopes_room/use_nippers.anm"),
     };
