@@ -60,22 +60,7 @@ protected:
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Eurycleia");
-                   g.PressReturn();
-               }})
-        .ResumeAt(kStartCutScene)
-        .CutScene(ep7::itaka_coast);
+    walk.NewPlayerAt("Eurycleia", kStartCutScene).CutScene(ep7::itaka_coast);
 }
 
 // The poker on the coast breaks the boats' lock; the awl lies under the box's lid.

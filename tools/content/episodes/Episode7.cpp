@@ -142,7 +142,7 @@ void House(Episode& e, TextBook& t) {
     const Box basket = {720, 470, 150, 120};
     const Box target = {760, 160, 160, 200};
     l.objects = {
-        Still(Thing("house_front", {300, 60, 440, 460}, Look::Wall, "HOUSE", 1)),
+        Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
         Off(Thing("door_opened", doors, Look::Door, "OPEN DOORS", 3)),
         Thing("dog_01", dog, Look::Animal, "DOG", 3),
