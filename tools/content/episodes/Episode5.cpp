@@ -158,7 +158,8 @@ void Temple(Episode& e, TextBook& t) {
         Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER", 5),
                         kAnimations + "aids_temple/use_pitcher.anm", false)),
         Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
-        Hidden(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4)),
+        // The steam stays over the cooled detail: the click that takes the detail passes through it.
+        Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4))),
     };
     bowlCloseUp.zones = {
         Takes("to_use_pitcher_with_water_ep5", {230, 160, 140, 120}, {"pitcher_with_water_ep5"},
