@@ -13,12 +13,13 @@
 namespace {
 
 using scenetest::Walkthrough;
+using scenetest::walk::Flag;
+using scenetest::walk::FlagIs;
+using scenetest::walk::FoundAndBack;
+using scenetest::walk::Gone;
 using scenetest::walk::Holds;
 using scenetest::walk::NoCloseUp;
 using scenetest::walk::ZoneOn;
-using scenetest::walk::Flag;
-using scenetest::walk::FlagIs;
-using scenetest::walk::Gone;
 using Game = scenetest::ScriptedGame;
 namespace ep3 = Ember::ep3;
 
@@ -32,11 +33,6 @@ const std::string kDoorPartScene = "data/levels/ep_3/fountain_ho/fountain_ho_doo
 const std::string kSunKeyScene = "data/levels/ep_3/altar_ho/altar_ho_sun_key.xml";
 const std::string kSickleScene = "data/levels/ep_3/altar_ho/altar_ho_sickle.xml";
 
-// The item is in the inventory and the hidden-object scene has led back to the level.
-scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
-    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
-
 class Episode3Walkthrough : public scenetest::WalkthroughTest {
 protected:
     Episode3Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep3") {}
@@ -44,22 +40,7 @@ protected:
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Ada");
-                   g.PressReturn();
-               }})
-        .ResumeAt(kStartCutScene)
-        .CutScene(ep3::camp);
+    walk.NewPlayerAt("Ada", kStartCutScene).CutScene(ep3::camp);
 }
 
 // The stones and the axe from the supply crates; the tree felled over the broken steps.

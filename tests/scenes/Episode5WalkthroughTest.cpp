@@ -18,6 +18,7 @@ namespace {
 
 using scenetest::Walkthrough;
 using scenetest::walk::FlagIs;
+using scenetest::walk::FoundAndBack;
 using scenetest::walk::Gone;
 using scenetest::walk::Holds;
 using scenetest::walk::NoCloseUp;
@@ -42,11 +43,6 @@ const std::string kAfterTheClosingTalk = kMainMenu;
 const std::string kActiveAtTheEnd =
     kAfterTheClosingTalk == kMainMenu ? ep5::dialog_with_tiresiy_after_minigame : kAfterTheClosingTalk;
 
-// The item is in the inventory and the hidden-object scene has led back to the level.
-scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
-    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
-
 bool CutSceneShows(Game& g) {
     return g.Board<Ember::CCutSceneBoard>() != nullptr;
 }
@@ -55,25 +51,6 @@ class Episode5Walkthrough : public scenetest::WalkthroughTest {
 protected:
     Episode5Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep5") {}
 };
-
-// A new player made on the menu, then the saved game resumed at the episode's first level.
-void StartAtTheBoat(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Ada");
-                   g.PressReturn();
-               }})
-        .ResumeAt(ep5::boat);
-}
 
 // The boat's box with the chisel and the scissors; the temple's first entry hands over the ram and
 // the potion; the guard dog bars the way.
@@ -260,7 +237,7 @@ void Tiresias(Walkthrough& walk) {
 TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
     scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
-    StartAtTheBoat(walk);
+    walk.NewPlayerAt("Ada", ep5::boat);
     TheBoatAndTheDog(walk);
     TheChimera(walk);
     TheDoorDetails(walk);

@@ -248,6 +248,10 @@ inline Check ZoneOn(std::string zone) {
 inline bool NoCloseUp(Game& g) {
     return CloseUpOf(g) == nullptr;
 }
+// The item is in the inventory and the hidden-object scene has led back to the level.
+inline Check FoundAndBack(std::string item, std::string level) {
+    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
+}
 
 // What the profile holds at the end of a walkthrough.
 struct ProfileSeen {
@@ -282,20 +286,7 @@ public:
 
     // Splash, a new player of that name, the main menu's play button and the casual difficulty.
     Walkthrough& NewGame(const std::string& player) {
-        Add({"splash",
-             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
-             {},
-             {}});
-        Add({"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [player](Game& g) {
-                 g.Type(player.c_str());
-                 g.PressReturn();
-             }});
+        SplashAndNewPlayer(player);
         Add({"menu",
              [](Game& g) { return g.OnMenu(); },
              {},
@@ -312,6 +303,13 @@ public:
              }});
         mAwait = {};
         return *this;
+    }
+    // Splash and a new player of that name, then from the menu straight into the level, as a
+    // saved game resumes there.
+    Walkthrough& NewPlayerAt(const std::string& player, const std::string& level) {
+        SplashAndNewPlayer(player);
+        mAwait = {};
+        return ResumeAt(level);
     }
     // From the main menu of a player made by NewGame, straight into that level.
     Walkthrough& ResumeAt(const std::string& level) {
@@ -567,6 +565,23 @@ public:
 
 private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
+    // The splash, then a new player of that name typed into the dialog that asks for one.
+    void SplashAndNewPlayer(const std::string& player) {
+        Add({"splash",
+             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
+             {},
+             {}});
+        Add({"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [player](Game& g) {
+                 g.Type(player.c_str());
+                 g.PressReturn();
+             }});
+    }
     Walkthrough& LeaveForMenu(const std::string& name, std::function<void(Game&)> before) {
         Do(name,
            [before](Game& g) {
