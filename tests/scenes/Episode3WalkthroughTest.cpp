@@ -13,12 +13,13 @@
 namespace {
 
 using scenetest::Walkthrough;
+using scenetest::walk::Flag;
+using scenetest::walk::FlagIs;
+using scenetest::walk::FoundAndBack;
+using scenetest::walk::Gone;
 using scenetest::walk::Holds;
 using scenetest::walk::NoCloseUp;
 using scenetest::walk::ZoneOn;
-using scenetest::walk::Flag;
-using scenetest::walk::FlagIs;
-using scenetest::walk::Gone;
 using Game = scenetest::ScriptedGame;
 namespace ep3 = Ember::ep3;
 
@@ -31,11 +32,6 @@ const std::string kSaucerScene = "data/levels/ep_3/fountain_ho/fountain_ho_sauce
 const std::string kDoorPartScene = "data/levels/ep_3/fountain_ho/fountain_ho_door_puzzle.xml";
 const std::string kSunKeyScene = "data/levels/ep_3/altar_ho/altar_ho_sun_key.xml";
 const std::string kSickleScene = "data/levels/ep_3/altar_ho/altar_ho_sickle.xml";
-
-// The item is in the inventory and the hidden-object scene has led back to the level.
-scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
-    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
 
 class Episode3Walkthrough : public scenetest::WalkthroughTest {
 protected:

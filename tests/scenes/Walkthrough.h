@@ -248,6 +248,10 @@ inline Check ZoneOn(std::string zone) {
 inline bool NoCloseUp(Game& g) {
     return CloseUpOf(g) == nullptr;
 }
+// The item is in the inventory and the hidden-object scene has led back to the level.
+inline Check FoundAndBack(std::string item, std::string level) {
+    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
+}
 
 // What the profile holds at the end of a walkthrough.
 struct ProfileSeen {
@@ -419,10 +423,14 @@ public:
         Do("hidden-objects", {}, {});
         auto next = std::make_shared<size_t>(0);
         auto lastClick = std::make_shared<int>(0);
+        auto listDone = std::make_shared<bool>(false);
         Add({"list-found",
-             [this, openers, next, lastClick](Game& g) {
+             [this, openers, next, lastClick, listDone](Game& g) {
                  // Lighter than a settled scene: an object picked up for a combination stays in hand.
                  auto* ho = g.Board<Ember::CHOBoard>();
+                 // A scene that gives no item leads straight on, to a board of another kind.
+                 if (ho != nullptr && ho->IsListDone()) *listDone = true;
+                 if (ho == nullptr && *listDone) return true;
                  if (!walk::PutAwayNotices(g) || ho == nullptr || ho->CountFlyingItems() != 0 ||
                      ho->IsLevelChangePending() || g.FramesInStep() - *lastClick < 40)
                      return false;

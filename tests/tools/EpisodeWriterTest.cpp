@@ -219,6 +219,26 @@ TEST(EpisodeWriter, TwoRunsWriteTheSameBytes) {
         EXPECT_TRUE(contenttest::Read(first.file(path)) == contenttest::Read(second.file(path))) << path;
 }
 
+// A scene that gives nothing says so, so that its board leads straight on to the next level.
+TEST(EpisodeWriter, AHiddenObjectSceneWithoutAFoundItemAddsNone) {
+    Episode e = contenttest::SmallEpisode();
+    const std::string ho = "data/levels/ep_7/loft/loft.xml";
+    Level loft{.path = ho, .kind = LevelKind::HiddenObject, .title = 27001, .next = kSmallYard};
+    loft.objects = {{.name = "cup", .box = {300, 300, 50, 50}, .look = Look::Cup}};
+    loft.lines = {{.text = 27020, .parts = {"cup"}}};
+    e.levels.push_back(loft);
+
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+    const auto root = Ember::CXmlNode::Load(folder.file(ho));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->FindAttribute("found_item_name"), nullptr);
+    EXPECT_EQ(root->GetAttribute("add_found_item"), "0");
+    EXPECT_EQ(root->GetAttribute("next_level"), kSmallYard);
+}
+
 // A hidden-object scene, a cut scene and a chest, written and read back as their boards read them.
 TEST(EpisodeWriter, EachLevelKindIsWrittenAsItsBoardReadsIt) {
     Episode e = contenttest::SmallEpisode();
@@ -263,6 +283,7 @@ TEST(EpisodeWriter, EachLevelKindIsWrittenAsItsBoardReadsIt) {
     EXPECT_EQ(hoRoot->GetAttribute("level_type"), "ho");
     EXPECT_EQ(hoRoot->GetAttribute("next_level"), kSmallYard);
     EXPECT_EQ(hoRoot->GetAttribute("found_item_name"), "coin_ep7");
+    EXPECT_EQ(hoRoot->GetAttribute("add_found_item"), "1");
     auto lines = load(hoRoot->GetAttribute("ho_objects"));
     ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->GetChildCount(), 2u);

@@ -325,6 +325,10 @@ std::string LevelXml(const Episode& episode, const Level& level) {
             attrs.push_back({"found_item_name", level.foundItem});
             if (level.foundItemText != 0) attrs.push_back({"found_item_text_id", Num(level.foundItemText)});
             attrs.push_back({"add_found_item", "1"});
+        } else {
+            // A scene that gives nothing leads straight on: the board would otherwise show a
+            // found-item dialog for no item, and wait there.
+            attrs.push_back({"add_found_item", "0"});
         }
         if (level.title != 0) attrs.push_back({"level_draw_name", Num(level.title)});
         children = RandomMusic(level);

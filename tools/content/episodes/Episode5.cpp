@@ -136,7 +136,9 @@ void Temple(Episode& e, TextBook& t) {
         Thing("himera_head", {90, 50, 420, 340}, Look::Head, "CHIMERA", 1),
         Thing("broken_aye", {270, 150, 70, 60}, Look::Rock, "BROKEN EYE", 3),
         Off(Thing("aye", {270, 150, 70, 60}, Look::Gem, "RUBY EYE", 3)),
-        Hidden(Cells(Thing("chisel", {320, 100, 130, 130}, Look::Chisel, "CHISEL", 5), 4)),
+        // The close-up waits for its tool's motion to end: a one-shot animation, not looping cells.
+        Hidden(Animated(Thing("chisel", {320, 100, 130, 130}, Look::Chisel, "CHISEL", 5),
+                        kAnimations + "aids_temple/use_chisel.anm", false)),
     };
     himeraCloseUp.zones = {
         Takes("to_use_chisel", eye, {"chisel"}, t("The chimera's broken eye"),
@@ -153,9 +155,11 @@ void Temple(Episode& e, TextBook& t) {
         Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
         Thing("aid_door_detail3_hot", detail, Look::Sparks, "HOT DETAIL", 3),
         Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
-        Hidden(Cells(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER", 5), 4)),
+        Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER", 5),
+                        kAnimations + "aids_temple/use_pitcher.anm", false)),
         Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
-        Hidden(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4)),
+        // The steam stays over the cooled detail: the click that takes the detail passes through it.
+        Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4))),
     };
     bowlCloseUp.zones = {
         Takes("to_use_pitcher_with_water_ep5", {230, 160, 140, 120}, {"pitcher_with_water_ep5"},
@@ -492,6 +496,8 @@ Episode Build() {
         {kAnimations + "aids_temple/broken_eye.anm", Motion::Fall, 12},
         {kAnimations + "aids_temple/cerberus_angry.anm", Motion::Shake, 14},
         {kAnimations + "aids_temple/cerberus_stay.anm", Motion::Pulse, 16},
+        {kAnimations + "aids_temple/use_chisel.anm", Motion::Shake, 12},
+        {kAnimations + "aids_temple/use_pitcher.anm", Motion::Swing, 12},
         {kAnimations + "path_to_altar/camera.anm", Motion::Slide, 16},
         {kAnimations + "path_to_altar/web.anm", Motion::Pulse, 24},
     };
