@@ -124,7 +124,7 @@ void StoneDoor(Walkthrough& walk) {
                      return std::find(active.begin(), active.end(), 3717) != active.end();
                  })
         .Take("garlic_part2_ep2")
-        .Hint(kBushCloseUp)
+        .Hint("wedge")
         .OpenCloseUp("to_bush_with_hammer", kBushCloseUp)
         .Take("wedge")
         .Take("knocker_hammer")
