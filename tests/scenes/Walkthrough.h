@@ -282,20 +282,7 @@ public:
 
     // Splash, a new player of that name, the main menu's play button and the casual difficulty.
     Walkthrough& NewGame(const std::string& player) {
-        Add({"splash",
-             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
-             {},
-             {}});
-        Add({"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [player](Game& g) {
-                 g.Type(player.c_str());
-                 g.PressReturn();
-             }});
+        FirstStart(player);
         Add({"menu",
              [](Game& g) { return g.OnMenu(); },
              {},
@@ -312,6 +299,12 @@ public:
              }});
         mAwait = {};
         return *this;
+    }
+    // Splash and a new player of that name, then the saved game resumed at that level.
+    Walkthrough& NewPlayerAt(const std::string& player, const std::string& level) {
+        FirstStart(player);
+        mAwait = {};
+        return ResumeAt(level);
     }
     // From the main menu of a player made by NewGame, straight into that level.
     Walkthrough& ResumeAt(const std::string& level) {
@@ -563,6 +556,23 @@ public:
 
 private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
+    // The splash of the program's first start and the prompt for the first player's name.
+    void FirstStart(const std::string& player) {
+        Add({"splash",
+             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
+             {},
+             {}});
+        Add({"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [player](Game& g) {
+                 g.Type(player.c_str());
+                 g.PressReturn();
+             }});
+    }
     Walkthrough& LeaveForMenu(const std::string& name, std::function<void(Game&)> before) {
         Do(name,
            [before](Game& g) {
@@ -635,6 +645,7 @@ protected:
             Script script;
             script.steps = std::move(steps);
             script.firstNumber = number;
+            script.drawStepFramesOnly = true;
             ScriptedGameTest::Play(script, std::string(1, prefix++));
             number += script.steps.size();
             log.clear();
