@@ -25,7 +25,6 @@ using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep2 = Ember::ep2;
 
-const std::string kGreeksCamp = "data/levels/ep_1/greeks_camp/greeks_camp.xml";
 const std::string kEntrance = ep2::entrance_to_cave;
 const std::string kBridge = ep2::suspension_bridge;
 const std::string kShipwreckCloseUp = "data/levels/ep_2/shipwreck/increase_dialog/increase_dialog.xml";
@@ -272,7 +271,7 @@ TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
     std::vector<int> completed;
     std::string activeLevel;
     Walkthrough walk;
-    walk.NewGame("Odile").CutScene(kGreeksCamp).ToMenu().ResumeAt(ep2::shipwreck);
+    walk.NewPlayerAt("Odile", ep2::shipwreck);
     Bridge(walk);
     StoneDoor(walk);
     FoodStocks(walk);
