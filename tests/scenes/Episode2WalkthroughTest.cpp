@@ -11,7 +11,6 @@
 #include "tests/scenes/Walkthrough.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -26,7 +25,6 @@ using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep2 = Ember::ep2;
 
-const std::string kGreeksCamp = "data/levels/ep_1/greeks_camp/greeks_camp.xml";
 const std::string kEntrance = ep2::entrance_to_cave;
 const std::string kBridge = ep2::suspension_bridge;
 const std::string kShipwreckCloseUp = "data/levels/ep_2/shipwreck/increase_dialog/increase_dialog.xml";
@@ -41,7 +39,6 @@ const std::string kFirstTalk = "data/levels/ep_2/dialog_with_cyclop/dialog_with_
 const std::string kFlute = "data/levels/ep_2/flute_mini_game/flute_mini_game.xml";
 const std::string kNextEpisode = "data/levels/ep_3/start_cut_scene/start_cut_scene.xml";
 const std::string kNextEpisodeFirstWalk = "data/levels/ep_3/camp/camp.xml";
-const std::string kMenu = "data/levels/main_menu/mainmenu.xml";
 
 scenetest::walk::Check On(const std::string& level) {
     return [level](Game& g) { return g.OnLevel(level.c_str()); };
@@ -56,6 +53,14 @@ scenetest::walk::Check Put(const char* object) {
     return [object](Game& g) {
         const Ember::CDrawableObject* found = g.Board<Ember::CBaseBoard>()->FindObject(object);
         return found != nullptr && !found->IsVisible();
+    };
+}
+
+// The object has faded in on the board: until then a click passes through it.
+scenetest::walk::Check Shown(const char* object) {
+    return [object](Game& g) {
+        const Ember::CDrawableObject* found = g.Board<Ember::CBaseBoard>()->FindObject(object);
+        return found != nullptr && found->IsVisible() && !found->IsFadingIn();
     };
 }
 
@@ -83,7 +88,7 @@ void Bridge(Walkthrough& walk) {
     walk.Hint("to_enable_shipwreck_hos")
         .ClickOn("to_enable_shipwreck_hos", ZoneOn("to_shipwreck_hos"))
         .GoBy("to_shipwreck_hos", kMacheteScene)
-        .FindList({"mollet", "to_use_mollet_on_coconut_ep2", "thread", "to_use_thread_on_beads_ep2"})
+        .FindList()
         .Expect("machete-found",
                 [](Game& g) { return Holds(g, "machete") && g.OnLevel(ep2::shipwreck.c_str()); })
         .Hint("locked_to_suspension_bridge")
@@ -118,6 +123,7 @@ void StoneDoor(Walkthrough& walk) {
                      return std::find(active.begin(), active.end(), 3717) != active.end();
                  })
         .Take("garlic_part2_ep2")
+        .Hint("wedge")
         .OpenCloseUp("to_bush_with_hammer", kBushCloseUp)
         .Take("wedge")
         .Take("knocker_hammer")
@@ -155,7 +161,7 @@ void FoodStocks(Walkthrough& walk) {
     walk.Take("basil_part2_ep2")
         .Expect("table-reachable", ZoneOn("to_table_food_stocks"))
         .GoBy("to_table_food_stocks", kFoodScene)
-        .FindList({"mollet", "to_use_mollet_on_walnut_ep2", "cloth", "to_use_cloth_on_jam_ep2"})
+        .FindList()
         .CutScene(ep2::cyclops_cave);
 }
 
@@ -163,7 +169,8 @@ void FoodStocks(Walkthrough& walk) {
 // torch; the fish baked and spiced.
 void Fish(Walkthrough& walk) {
     CaveToRiverside(walk);
-    walk.Use("machete", "to_use_machete_on_osier", ZoneOn("to_use_fishhook"))
+    walk.Hint("to_use_machete_on_osier")
+        .Use("machete", "to_use_machete_on_osier", ZoneOn("to_use_fishhook"))
         .Expect("osier-cut", Put("use_sword"))
         .GoBy("to_entrance_to_cave", kEntrance)
         .GoBy("suspension_bridge", kBridge)
@@ -175,10 +182,11 @@ void Fish(Walkthrough& walk) {
         .GoBy("to_suspension_bridge", kBridge)
         .GoBy("to_entrance_to_cave", kEntrance)
         .GoBy("to_riverside", ep2::riverside)
-        .Use("fishhook_ep2", "to_use_fishhook", Disabled(ep2::riverside, "osier_on_ground"))
+        .Use("fishhook_ep2", "to_use_fishhook", Shown("fishing_rod_ep2"))
         .Take("fishing_rod_ep2")
         .Use("fishing_rod_ep2", "to_use_fishing_rod", On(ep2::fishing_mini_game))
-        .Skip(On(ep2::riverside));
+        .Skip(On(ep2::riverside))
+        .Hint("raw_fish_1_ep2");
     for (int i = 1; i <= 3; ++i)
         walk.Take("raw_fish_" + std::to_string(i) + "_ep2");
     for (int i = 1; i <= 6; ++i)
@@ -204,8 +212,31 @@ void Fish(Walkthrough& walk) {
         .Expect("fish-taken", NoCloseUp);
 }
 
+// The closing cut scene clicked through until episode 3's opening shows, and that one until its
+// first walk does.
+void ToTheNextEpisode(Walkthrough& walk) {
+    walk.Then({"closing-cut-scene",
+               [](Game& g) {
+                   return g.OnLevel(ep2::end_cut_scene.c_str()) && g.Board<Ember::CCutSceneBoard>() != nullptr &&
+                          g.IsScreenFaderIdle() && g.FramesInStep() >= 120;
+               },
+               {},
+               {}})
+        .Then({"next-episode",
+               [](Game& g) {
+                   if (g.OnLevel(kNextEpisode.c_str())) return g.IsScreenFaderIdle();
+                   if (g.Board<Ember::CCutSceneBoard>() != nullptr && g.FramesInStep() % 90 == 89)
+                       g.Click(512, 300);
+                   return false;
+               },
+               {},
+               {},
+               60000})
+        .CutScene(kNextEpisodeFirstWalk);
+}
+
 // The fish for the cyclops, the jeroboam filled with the captain's wine, the flute and the key.
-void Cyclops(Walkthrough& walk, const std::string& afterEnd) {
+void Cyclops(Walkthrough& walk) {
     RiversideToCave(walk);
     walk.Use("baked_fish_ep2", "to_use_fish_on_cyclop", On(ep2::dialog_with_cyclop_after_fish))
         .CutScene(ep2::cyclops_cave)
@@ -217,7 +248,7 @@ void Cyclops(Walkthrough& walk, const std::string& afterEnd) {
         .GoBy("suspension_bridge", kBridge)
         .GoBy("to_shipwreck", ep2::shipwreck)
         .GoBy("to_shipwreck_rump_wine", kWineScene)
-        .FindList({"key", "to_use_key_on_lock_ep2", "cup", "to_use_cup_on_cereals_ep2"})
+        .FindList()
         .Expect("wine-found",
                 [](Game& g) { return Holds(g, "rump_wine") && g.OnLevel(ep2::shipwreck.c_str()); });
     ToCave(walk, ep2::shipwreck);
@@ -229,29 +260,24 @@ void Cyclops(Walkthrough& walk, const std::string& afterEnd) {
         .FindList()
         .Expect("key-found",
                 [](Game& g) { return Holds(g, "cyclops_key") && g.OnLevel(ep2::cyclops_cave.c_str()); })
-        .Use("cyclops_key", "to_use_key", On(ep2::end_cut_scene))
-        .CutScene(afterEnd);
+        .Hint("to_use_key")
+        .Use("cyclops_key", "to_use_key", On(ep2::end_cut_scene));
+    ToTheNextEpisode(walk);
 }
 
-// Disabled while unfinished: the run was last seen to play from the shipwreck through the bridge
-// minigame, the falling ring, the knocker and the lever to the cave's door; the steps from the
-// stones on have not been played through yet.
-TEST_F(Episode2Walkthrough, DISABLED_FromTheShipwreckToTheClosingCutScene) {
-    // Episode 3's opening follows where its content is generated; the main menu stands in before.
-    const bool nextEpisode = std::filesystem::exists(content->root() + "/" + kNextEpisode);
-    const std::string afterEnd = nextEpisode ? kNextEpisodeFirstWalk : kMenu;
+TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
     std::vector<std::string> items;
     std::map<std::string, std::string> flags;
     std::vector<int> completed;
     std::string activeLevel;
     Walkthrough walk;
-    walk.NewGame("Odile").CutScene(kGreeksCamp).ToMenu().ResumeAt(ep2::shipwreck);
+    walk.NewPlayerAt("Odile", ep2::shipwreck);
     Bridge(walk);
     StoneDoor(walk);
     FoodStocks(walk);
     walk.QuitAndContinue();
     Fish(walk);
-    Cyclops(walk, afterEnd);
+    Cyclops(walk);
     walk.Finish([&](Game& g) {
         Ember::CUserProfile* user = g.GetCurrentUser();
         for (const Ember::InventoryItem& item : user->GetItems())
@@ -263,7 +289,7 @@ TEST_F(Episode2Walkthrough, DISABLED_FromTheShipwreckToTheClosingCutScene) {
     Play(walk);
 
     // The food stocks go with the player into the next episode, which takes them.
-    EXPECT_EQ(items, nextEpisode ? std::vector<std::string>{} : std::vector<std::string>{"food_stocks_ep2"});
+    EXPECT_EQ(items, std::vector<std::string>{});
     for (const char* flag :
          {"salt_ep2_used", "pepper_ep2_used", "garlic_ep2_used", "basil_ep2_used",
           "connection_ring_ep2_falling", "connecting_on_right_pace", "fishing_ep1_was_enabled",
@@ -272,7 +298,7 @@ TEST_F(Episode2Walkthrough, DISABLED_FromTheShipwreckToTheClosingCutScene) {
         EXPECT_EQ(flags[flag], "yes") << flag;
     for (int task = 3715; task <= 3724; ++task)
         EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, nextEpisode ? kNextEpisodeFirstWalk : ep2::end_cut_scene))
+    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kNextEpisodeFirstWalk))
         << activeLevel;
 }
 

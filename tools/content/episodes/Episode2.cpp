@@ -338,8 +338,9 @@ void Cave(Episode& e, TextBook& t) {
              {"polyphem_sleeping_legs", {850, 480, 160, 100}, Look::Person, "LEGS"},
              {"polyphem_sleeping_right_hand", {700, 580, 100, 60}, Look::Hand, "HAND"}})
         objects.push_back(Off(Thing(name, box, look, label, 3)));
+    // Clear of the grid and of the way out, whose zones would take a click on a stone lying over them.
     const Box stones[5] = {
-        {80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60}, {50, 440, 80, 60}, {540, 600, 80, 56}};
+        {80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};
     const Box places[5] = {
         {700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60}, {900, 390, 80, 60}, {920, 320, 80, 60}};
     for (int i = 0; i < 5; ++i) {
