@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -141,6 +142,31 @@ TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {
     WriteEpisodes(out, {&e}, {});
     ASSERT_EQ(out.failures(), std::vector<std::string>{"sounds/ep_7/yard/wind.ogg is made twice"});
     EXPECT_EQ(out.written().size(), 1u);
+}
+
+// Two scenes of one folder share their pictures' folder: a thing both show alike is drawn once, a
+// thing of one name drawn otherwise is refused.
+TEST(EpisodeWriter, TwoScenesOfAFolderShareAThingDrawnAlike) {
+    Episode e = contenttest::SmallEpisode();
+    Level night;
+    night.path = "data/levels/ep_7/yard/yard_night.xml";
+    night.kind = LevelKind::CutScene;
+    night.backdrop = {Scenery::Dark, {}};
+    night.next = kSmallYard;
+    night.objects = {LevelAt(e, kSmallYard).objects[0]};
+    e.levels.push_back(night);
+    {
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, {&e}, {});
+        EXPECT_TRUE(out.ok()) << Lines(out.failures());
+        EXPECT_EQ(std::count(out.written().begin(), out.written().end(), "images/ep_7/yard/gate.png"), 1);
+    }
+    e.levels.back().objects[0].label = "NIGHT GATE";
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    EXPECT_EQ(out.failures(), std::vector<std::string>{"images/ep_7/yard/gate.png is made twice"});
 }
 
 TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {
