@@ -169,6 +169,27 @@ TEST(EpisodeWriter, TwoScenesOfAFolderShareAThingDrawnAlike) {
     EXPECT_EQ(out.failures(), std::vector<std::string>{"images/ep_7/yard/gate.png is made twice"});
 }
 
+// A search that ends on a part gets the part an icon of its own for the found-item dialog; parts
+// only taken by a click need none.
+TEST(EpisodeWriter, APartASearchEndsOnHasAnIcon) {
+    Episode e = contenttest::SmallEpisode();
+    e.items.push_back({"lantern_ep7", Look::Torch, "LANTERN", 27040, {"wick_ep7", "glass_ep7"}});
+    Level loft{.path = "data/levels/ep_7/loft/loft.xml",
+               .kind = LevelKind::HiddenObject,
+               .next = kSmallYard,
+               .foundItem = "wick_ep7"};
+    loft.objects = {{.name = "cup", .box = {300, 300, 50, 50}, .look = Look::Cup}};
+    loft.lines = {{.text = 27020, .parts = {"cup"}}};
+    e.levels.push_back(loft);
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+    const auto& written = out.written();
+    EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("wick_ep7") + ".png"), 1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("glass_ep7") + ".png"), 0);
+}
+
 TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {
     const std::vector<std::string> clashes =
         TextIdClashes({{1, "shell"}, {311, "demo"}, {27001, "episode 7"}, {311, "episode 1"}, {2, "shell"}});

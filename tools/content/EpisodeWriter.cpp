@@ -509,6 +509,14 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
     for (const Item& item : episode.items)
         PlanPng(plan, ItemIconPath(item.name) + ".png",
                 [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+    // A search that ends on a part of an item shows the part's own icon in its found-item dialog.
+    std::set<std::string> foundParts;
+    for (const Level& level : episode.levels)
+        for (const Item& item : episode.items)
+            if (std::find(item.parts.begin(), item.parts.end(), level.foundItem) != item.parts.end() &&
+                foundParts.insert(level.foundItem).second)
+                PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
+                        [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });

@@ -74,14 +74,14 @@ void Grove(Episode& e, TextBook& t) {
                  "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
         Still(Thing("satir_shadow", {600, 590, 220, 40}, Look::Smoke, "SHADOW", 1)),
-        Thing("satir_left_leg", {640, 480, 50, 110}, Look::Animal, "LEG", 2),
-        Thing("satir_right_leg", {720, 480, 50, 110}, Look::Animal, "LEG", 2),
+        Thing("satir_left_leg", {640, 480, 50, 110}, Look::Wood, "HOOF", 2),
+        Thing("satir_right_leg", {720, 480, 50, 110}, Look::Wood, "HOOF", 2),
         Thing("satir_body", {620, 300, 170, 190}, Look::Person, "SATYR", 3),
         Thing("satir_left_hand", {570, 320, 50, 100}, Look::Hand, "HAND", 4),
         Thing("satir_right_hand", {790, 320, 50, 100}, Look::Hand, "HAND", 4),
         Animated(Thing("satir_head_talk", {660, 210, 90, 100}, Look::Head, "SATYR", 4),
                  kAnimations + "eucalyptus_grove/satir_head_talk.anm"),
-        Ground(Thing("bellows_ep6", {460, 600, 120, 60}, Look::Tool, "BELLOWS")),
+        Ground(Thing("bellows_ep6", {460, 580, 120, 60}, Look::Tool, "BELLOWS")),
     };
     const int grassMouse = t("Dry grass");
     // The zones that take items lie over the grass's text: once open, they answer first.
@@ -220,7 +220,7 @@ void Inside(Episode& e, TextBook& t) {
               t("A drawing of the still: the juice is boiled, and its steam cooled in a coil of pipes."), "eye"),
         Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier", t("Cluttered shelves"))),
         Closed(Way("to_distillery_ho_fish", fishBaskets, kFishScene, "magnifier", t("Fishing baskets"))),
-        Way("to_distillery", {0, 600, 200, 70}, kDistillery, "move_down", t("Out to the yard")),
+        Way("to_distillery", {0, 540, 200, 120}, kDistillery, "move_down", t("Out to the yard")),
     };
     e.levels.push_back(l);
 }
@@ -281,7 +281,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Click("to_talk_with_god", falls, fallsMouse, 0, "hand"),
         Closed(Click("to_talk_with_god_2", falls, fallsMouse, 0, "hand")),
         OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), 0, "hand"), "frog"),
-        Way("to_vineyard", {0, 600, 200, 70}, kVineyard, "move_down", t("Back to the vineyard")),
+        Way("to_vineyard", {0, 540, 200, 120}, kVineyard, "move_down", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
 }
@@ -297,8 +297,8 @@ void Riverside(Episode& e, TextBook& t) {
         Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6), "riverside/use_axe.anm"),
         OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6), "riverside/use_spear.anm"),
-        Ground(Thing("shell_ep6", {180, 600, 80, 60}, Look::Plain, "SHELL")),
-        Ground(Thing("spear_ep6", {820, 610, 190, 40}, Look::Arrow, "SPEAR")),
+        Ground(Thing("shell_ep6", {200, 560, 80, 60}, Look::Plain, "SHELL")),
+        Ground(Thing("spear_ep6", {800, 570, 190, 40}, Look::Arrow, "SPEAR")),
     };
     // The zones that take items lie over the river's text: once open, they answer first.
     l.zones = {
@@ -344,7 +344,7 @@ void HidingPlace(Episode& e, TextBook& t) {
               t("Six carved signs"),
               t("Six signs are carved in the stone: a flower, a flame, water, a feather, a shell and a fish."),
               kSounds + "hidding_place/put_symbol"),
-        Way("to_waterfall", {0, 600, 190, 70}, kWaterfall, "move_down", t("Out to the waterfall")),
+        Way("to_waterfall", {0, 540, 180, 120}, kWaterfall, "move_down", t("Out to the waterfall")),
         Way("to_vineyard", {904, 300, 120, 250}, kVineyard, "move_right", t("To the vineyard")),
     };
     e.levels.push_back(l);
