@@ -320,10 +320,9 @@ void HidingPlace(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         Still(Thing("rock_wall", {280, 100, 460, 460}, Look::Wall, "ROCK WALL", 1)),
         Off(Ground(Thing("cockleshell_ep6", {470, 380, 90, 70}, Look::Gem, "COCKLESHELL", 2))),
-        Animated(Still(Thing("door_left", {360, 150, 150, 380}, Look::Door, "DOOR", 3)),
-                 kAnimations + "hidding_place/door_left.anm", false),
-        Animated(Still(Thing("door_right", {510, 150, 150, 380}, Look::Door, "DOOR", 3)),
-                 kAnimations + "hidding_place/door_right.anm", false),
+        // The doors stand shut until the story plays their opening.
+        Still(Thing("door_left", {360, 150, 150, 380}, Look::Door, "DOOR", 3)),
+        Still(Thing("door_right", {510, 150, 150, 380}, Look::Door, "DOOR", 3)),
         Still(Thing("door_left_end", {320, 150, 40, 380}, Look::Wood, "POST", 3)),
         Still(Thing("door_right_end", {660, 150, 40, 380}, Look::Wood, "POST", 3)),
         Still(Thing("symbol_panel", panel, Look::Wall, "SYMBOLS", 1)),
@@ -388,13 +387,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("net_float", {120, 160, 80, 80}, Look::Coin, "FLOAT"),
             Thing("fish_hook", {520, 560, 70, 60}, Look::Tool, "HOOK"),
             Thing("oar", {820, 420, 180, 50}, Look::Wood, "OAR"),
-            Thing("crab", {600, 300, 90, 70}, Look::Animal, "CRAB"),
+            Thing("bucket", {600, 300, 90, 80}, Look::Vat, "BUCKET"),
             Thing("line_reel", {160, 520, 90, 90}, Look::Rope, "REEL"),
             Still(Thing("fishing_net", {220, 200, 580, 140}, Look::Lattice, "NET")),
         };
         l.lines = {
             Find(t("Float"), {"net_float"}), Find(t("Fish hook"), {"fish_hook"}), Find(t("Oar"), {"oar"}),
-            Find(t("Crab"), {"crab"}),       Find(t("Reel of line"), {"line_reel"}),
+            Find(t("Bucket"), {"bucket"}),       Find(t("Reel of line"), {"line_reel"}),
             Combine(t("Mended jug"), "jug1_completed", "to_use_hammer_on_jug_ep6", "hammer2", "jug1"),
         };
         l.zones = {
@@ -406,7 +405,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         Level l = HiddenObjects(kSickleScene, kVines, t("The heap of grapes"), "sickle_ep6",
                                 t("A sickle. It will cut the dry grass."), kVineyard);
-        const Object sparrow = Still(Cells(Thing("sparrow", {820, 60, 90, 70}, Look::Animal, "SPARROW", 5), 4));
+        const Object sparrow = Still(Cells(Thing("sparrow", {820, 60, 90, 70}, Look::Feather, "SPARROW", 5), 4));
         l.objects = {
             sparrow,
             Thing("knife", {180, 480, 140, 40}, Look::Knife, "KNIFE"),
@@ -417,13 +416,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("grape_right", {760, 200, 130, 150}, Look::Fruit, "GRAPES"),
             Thing("pruning_hook", {420, 200, 150, 50}, Look::Knife, "PRUNER"),
             Thing("straw_hat", {300, 300, 120, 80}, Look::Cloth, "HAT"),
-            Thing("snail", {860, 560, 60, 50}, Look::Animal, "SNAIL"),
+            Thing("watering_can", {850, 540, 80, 70}, Look::Jar, "CAN"),
             Thing("wooden_peg", {520, 380, 40, 90}, Look::Wood, "PEG"),
             Still(Thing("vine_rows", {0, 80, 1024, 80}, Look::Plant, "VINES")),
         };
         l.lines = {
             Find(t("Pruning hook"), {"pruning_hook"}), Find(t("Straw hat"), {"straw_hat"}),
-            Find(t("Snail"), {"snail"}),               Find(t("Wooden peg"), {"wooden_peg"}),
+            Find(t("Watering can"), {"watering_can"}),               Find(t("Wooden peg"), {"wooden_peg"}),
         };
         HOLine halves;
         halves.text = t("Two apple halves");
