@@ -26,7 +26,8 @@ const std::string kEndCutScene = "data/levels/ep_6/end_cut_scene/end_cut_scene.x
 const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
 const std::string kBasketsCloseUp =
     "data/levels/ep_6/distillery/behind_baskets_increase_dialog/behind_baskets_increase_dialog.xml";
-const std::string kBasketCloseUp = "data/levels/ep_6/vineyard/basket_increase_dialog/basket_increase_dialog.xml";
+const std::string kBasketCloseUp =
+    "data/levels/ep_6/vineyard/basket_increase_dialog/basket_increase_dialog.xml";
 const std::string kRefrigerantScene = "data/levels/ep_6/distillery_hiden/distillery_hiden_refrigerant.xml";
 const std::string kFishScene = "data/levels/ep_6/distillery_hiden/distillery_hiden_fish.xml";
 
@@ -58,22 +59,7 @@ protected:
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Ada");
-                   g.PressReturn();
-               }})
-        .ResumeAt(kStartCutScene)
-        .CutScene(ep6::eucalyptus_grove);
+    walk.NewPlayer("Ada").ResumeAt(kStartCutScene).CutScene(ep6::eucalyptus_grove);
 }
 
 // The sacking by the baskets and the gaff inside; the burning roof pulled down and smothered.
@@ -172,8 +158,9 @@ void TheGodAndTheTree(Walkthrough& walk) {
              [](Game& g) { return ZoneOn("to_use_spear_ep6")(g) && Played(g, "use_axe"); })
         .Take("spear_ep6")
         .Take("shell_ep6")
-        .Use("spear_ep6", "to_use_spear_ep6",
-             [](Game& g) { return FlagIs(g, "need_disable_waterfall_ep_6", "yes") && Played(g, "use_spear"); });
+        .Use("spear_ep6", "to_use_spear_ep6", [](Game& g) {
+            return FlagIs(g, "need_disable_waterfall_ep_6", "yes") && Played(g, "use_spear");
+        });
 }
 
 // Behind the waterfall: the candle from the shrine lit at the stove, the fish, the six symbols, the
@@ -203,10 +190,11 @@ void TheHidingPlace(Walkthrough& walk) {
     int placed = 0;
     for (const char* item : {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6"})
         walk.Use(item, "to_use_symbols_ep6", FlagIs("symbols_ep6_on_right_places", counts[placed++]));
-    walk.Use("fish_ep6", "to_use_symbols_ep6", [](Game& g) { return g.OnLevel(ep6::triangles_minigame.c_str()); })
+    walk.Use("fish_ep6", "to_use_symbols_ep6",
+             [](Game& g) { return g.OnLevel(ep6::triangles_minigame.c_str()); })
         .Skip([](Game& g) {
-            return g.OnLevel(ep6::hidding_place.c_str()) && FlagIs(g, "need_open_doors_hidden_place_ep6", "yes") &&
-                   g.FramesInStep() >= 420;
+            return g.OnLevel(ep6::hidding_place.c_str()) &&
+                   FlagIs(g, "need_open_doors_hidden_place_ep6", "yes") && g.FramesInStep() >= 420;
         })
         .Take("cockleshell_ep6")
         .Expect("shell-found", InCutScene)

@@ -282,20 +282,7 @@ public:
 
     // Splash, a new player of that name, the main menu's play button and the casual difficulty.
     Walkthrough& NewGame(const std::string& player) {
-        Add({"splash",
-             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
-             {},
-             {}});
-        Add({"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [player](Game& g) {
-                 g.Type(player.c_str());
-                 g.PressReturn();
-             }});
+        NewPlayer(player);
         Add({"menu",
              [](Game& g) { return g.OnMenu(); },
              {},
@@ -309,6 +296,25 @@ public:
                  g.ClickWidget(
                      g.Open<Ember::CSelectDifficultyDialog>(Ember::CSelectDifficultyDialog::kDialogId)
                          ->GetCasualButton());
+             }});
+        mAwait = {};
+        return *this;
+    }
+    // Splash and a new player of that name made on the menu's prompt; the menu shows.
+    Walkthrough& NewPlayer(const std::string& player) {
+        Add({"splash",
+             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
+             {},
+             {}});
+        Add({"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [player](Game& g) {
+                 g.Type(player.c_str());
+                 g.PressReturn();
              }});
         mAwait = {};
         return *this;

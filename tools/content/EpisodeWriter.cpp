@@ -369,7 +369,8 @@ bool DrawnAlike(const Object& a, const Object& b) {
 }
 
 // `drawn` holds the pictures planned so far, by path.
-void PlanLevel(Plan& plan, const Episode& episode, const Level& level, std::map<std::string, const Object*>& drawn) {
+void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
+               std::map<std::string, const Object*>& drawn) {
     PlanText(plan, level.path, [&episode, &level] { return LevelXml(episode, level); });
     if (!IsItsOwnObjectList(level))
         PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });

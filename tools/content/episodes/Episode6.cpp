@@ -44,12 +44,6 @@ const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_6/";
 const std::string kSounds = "sounds/ep_6/";
 
-// What a row plays once while the pointer waits: its cells go round for as long as they run, and the
-// looped animation, which the row makes play to its end, tells the board when it is over.
-Object OnceOver(Object o, const std::string& animation) {
-    return Hidden(Cells(Animated(std::move(o), kAnimations + animation), 4));
-}
-
 const Backdrop kGroveLight = {Scenery::Forest, {0xFF9CC4A0, 0xFF7A8A4A, 0xFFB0C070}};
 const Backdrop kYard = {Scenery::Yard, {0xFFB0A890, 0xFF8A7454, 0xFFC06030}};
 const Backdrop kStillRoom = {Scenery::Room, {0xFF3A3028, 0xFF5C4A38, 0xFFD09050}};
@@ -71,7 +65,7 @@ void Grove(Episode& e, TextBook& t) {
         Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::Plant, "CUT GRASS", 2)),
         Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::Plant, "BUNDLE", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
-                 "eucalyptus_grove/use_sickle.anm"),
+                 kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
         Still(Thing("satir_shadow", {600, 590, 220, 40}, Look::Smoke, "SHADOW", 1)),
         Thing("satir_left_leg", {640, 480, 50, 110}, Look::Wood, "HOOF", 2),
@@ -89,9 +83,11 @@ void Grove(Episode& e, TextBook& t) {
         Closed(Takes("to_use_sickle_ep6", grass, {"sickle_ep6"}, grassMouse,
                      t("Long dry grass. A blade would cut it."), kSounds + "eucalyptus_grove/cut_grass")),
         Closed(Takes("to_use_rope_ep6", grass, {"rope_ep6"}, t("Cut grass"),
-                     t("Loose grass. Tied into a bundle it would thatch a roof."), kSounds + "eucalyptus_grove/tie")),
+                     t("Loose grass. Tied into a bundle it would thatch a roof."),
+                     kSounds + "eucalyptus_grove/tie")),
         Click("to_dry_glass_text", grass, grassMouse,
-              t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."), "eye"),
+              t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
+              "eye"),
         Way("to_distillery", {904, 120, 120, 380}, kDistillery, "move_right", t("To the distillery")),
     };
     e.levels.push_back(l);
@@ -108,7 +104,8 @@ void Distillery(Episode& e, TextBook& t) {
         Thing("roof_burning", {170, 90, 440, 130}, Look::Wood, "BURNING ROOF", 3),
         Thing("roof_fire", {200, 30, 380, 140}, Look::Fire, "FIRE", 4),
         Off(Thing("roof", {170, 90, 440, 130}, Look::Plant, "THATCH", 3)),
-        OnceOver(Thing("use_gaff", {420, 120, 180, 180}, Look::Tool, "GAFF", 6), "distillery/use_gaff.anm"),
+        OnceOver(Thing("use_gaff", {420, 120, 180, 180}, Look::Tool, "GAFF", 6),
+                 kAnimations + "distillery/use_gaff.anm"),
         Hidden(Thing("use_sacking_ep6", {220, 60, 340, 160}, Look::Cloth, "SACKING", 6)),
         Thing("barrel", {159, 522, 100, 120}, Look::Vat, "BARREL", 4),
         Thing("casks", casks, Look::Vat, "CASKS", 2),
@@ -176,11 +173,11 @@ void Inside(Episode& e, TextBook& t) {
         Off(Thing("stove_light", {110, 400, 160, 100}, Look::Glow, "STOVE LIGHT", 2)),
         Off(Thing("hearth", {100, 470, 180, 80}, Look::Fire, "HEARTH", 3)),
         OnceOver(Thing("use_bellows", {120, 400, 130, 100}, Look::Tool, "BELLOWS", 6),
-                 "distillery_inside/use_bellows.anm"),
+                 kAnimations + "distillery_inside/use_bellows.anm"),
         Still(Thing("alembic", alembic, Look::Vat, "STILL", 1)),
         Off(Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "DROPS", 3)),
         OnceOver(Thing("use_juice_jug_ep6", {430, 360, 110, 130}, Look::Jar, "JUICE", 6),
-                 "distillery_inside/use_juice_jug.anm"),
+                 kAnimations + "distillery_inside/use_juice_jug.anm"),
         Hidden(Cells(Thing("use_juice_jug_wine_pouring", {460, 440, 70, 100}, Look::Water, "POURING", 6), 4)),
         Still(Thing("wine_press", {700, 250, 220, 260}, Look::Vat, "WINE PRESS", 1)),
         Off(Thing("press_with_lever", pressTop, Look::Wood, "PRESS LEVER", 3)),
@@ -202,23 +199,28 @@ void Inside(Episode& e, TextBook& t) {
     // The zones that take items lie over the texts of the dark room: once open, they answer first.
     l.zones = {
         Closed(Takes("use_bellows_ep6", stove, {"bellows_ep6"}, stoveMouse,
-                     t("The embers in the stove are almost out. They need air."), kSounds + "distillery_inside/bellows")),
+                     t("The embers in the stove are almost out. They need air."),
+                     kSounds + "distillery_inside/bellows")),
         Closed(Takes("use_candle_ep6", stove, {"candle_ep6"}, stoveMouse, t("The stove burns brightly."),
                      kSounds + "distillery_inside/light_candle")),
         Closed(Takes("use_juice_jug_ep6", alembic, {"refrigerant_ep6", "juice_jug_ep6"}, alembicMouse,
                      t("The still needs its cooling coil, and something to distil."))),
         Closed(Takes("use_wine_jug_ep6", spout, {"wine_jug_ep6"}, t("The press's spout"),
-                     t("The juice runs out here. A jug should stand under it."), kSounds + "distillery_inside/put_jug")),
+                     t("The juice runs out here. A jug should stand under it."),
+                     kSounds + "distillery_inside/put_jug")),
         Closed(Takes("use_lever_for_press_ep6", pressTop, {"lever_for_press_ep6"}, pressMouse,
                      t("The press has lost its lever."), kSounds + "distillery_inside/put_lever")),
         Closed(Click("use_press_with_lever", pressTop, pressMouse, 0, "hand")),
         Click("distillery_text_ep6", alembic, alembicMouse,
-              t("Rain and ash come in through the broken roof. Nothing can be made here until it is mended."), "eye"),
+              t("Rain and ash come in through the broken roof. Nothing can be made here until it is mended."),
+              "eye"),
         Click("press_text_ep6", {700, 180, 220, 330}, pressMouse,
               t("The press stands under the hole in the roof. The roof must be mended first."), "eye"),
         Click("to_plan_increase_ep6", plan, t("A plan on the wall"),
-              t("A drawing of the still: the juice is boiled, and its steam cooled in a coil of pipes."), "eye"),
-        Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier", t("Cluttered shelves"))),
+              t("A drawing of the still: the juice is boiled, and its steam cooled in a coil of pipes."),
+              "eye"),
+        Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier",
+                   t("Cluttered shelves"))),
         Closed(Way("to_distillery_ho_fish", fishBaskets, kFishScene, "magnifier", t("Fishing baskets"))),
         Way("to_distillery", {0, 540, 200, 120}, kDistillery, "move_down", t("Out to the yard")),
     };
@@ -270,7 +272,8 @@ void Waterfall(Episode& e, TextBook& t) {
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
         Off(Animated(Thing("god", {420, 150, 180, 300}, Look::Person, "WATER GOD", 4),
                      kAnimations + "waterfall/god_stay.anm")),
-        Animated(Thing("frog", {150, 530, 100, 80}, Look::Animal, "FROG", 3), kAnimations + "waterfall/frog_stay.anm"),
+        Animated(Thing("frog", {150, 530, 100, 80}, Look::Animal, "FROG", 3),
+                 kAnimations + "waterfall/frog_stay.anm"),
         Still(Thing("frog_zob", {170, 580, 60, 30}, Look::Glow, "THROAT", 4)),
         Still(Thing("frog_lips", {175, 560, 50, 20}, Look::Plain, "LIPS", 4)),
         Ground(Thing("rump_ep6", {800, 560, 80, 100}, Look::Amphora, "WATER JAR")),
@@ -295,8 +298,10 @@ void Riverside(Episode& e, TextBook& t) {
         Still(Thing("river", {0, 420, 1024, 160}, Look::Water, "RIVER", 0)),
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
-        OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6), "riverside/use_axe.anm"),
-        OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6), "riverside/use_spear.anm"),
+        OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
+                 kAnimations + "riverside/use_axe.anm"),
+        OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6),
+                 kAnimations + "riverside/use_spear.anm"),
         Ground(Thing("shell_ep6", {200, 560, 80, 60}, Look::Plain, "SHELL")),
         Ground(Thing("spear_ep6", {800, 570, 190, 40}, Look::Arrow, "SPEAR")),
     };
@@ -307,8 +312,8 @@ void Riverside(Episode& e, TextBook& t) {
         Closed(Takes("to_use_spear_ep6", river, {"spear_ep6"}, t("The felled tree"),
                      t("The trunk lies across the river, but it rolls. Something driven in would hold it."),
                      kSounds + "riverside/use_spear")),
-        Click("log_text_ep6", river, t("The river"), t("The river runs fast and deep. Nothing crosses it here."),
-              "eye"),
+        Click("log_text_ep6", river, t("The river"),
+              t("The river runs fast and deep. Nothing crosses it here."), "eye"),
         Way("to_vineyard", {0, 560, 160, 110}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
@@ -327,7 +332,7 @@ void HidingPlace(Episode& e, TextBook& t) {
         Still(Thing("door_right_end", {660, 150, 40, 380}, Look::Wood, "POST", 3)),
         Still(Thing("symbol_panel", panel, Look::Wall, "SYMBOLS", 1)),
     };
-    const char* const symbols[6][2] = {{"flower", "FLOWER"}, {"fire", "FIRE"},   {"water", "WATER"},
+    const char* const symbols[6][2] = {{"flower", "FLOWER"},   {"fire", "FIRE"},   {"water", "WATER"},
                                        {"feather", "FEATHER"}, {"shell", "SHELL"}, {"fish", "FISH"}};
     const Look looks[6] = {Look::Plant, Look::Fire, Look::Water, Look::Feather, Look::Gem, Look::Fish};
     for (int i = 0; i < 6; ++i) {
@@ -338,11 +343,12 @@ void HidingPlace(Episode& e, TextBook& t) {
     }
     l.objects = objects;
     l.zones = {
-        Takes("to_use_symbols_ep6", panel,
-              {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"},
-              t("Six carved signs"),
-              t("Six signs are carved in the stone: a flower, a flame, water, a feather, a shell and a fish."),
-              kSounds + "hidding_place/put_symbol"),
+        Takes(
+            "to_use_symbols_ep6", panel,
+            {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"},
+            t("Six carved signs"),
+            t("Six signs are carved in the stone: a flower, a flame, water, a feather, a shell and a fish."),
+            kSounds + "hidding_place/put_symbol"),
         Way("to_waterfall", {0, 540, 180, 120}, kWaterfall, "move_down", t("Out to the waterfall")),
         Way("to_vineyard", {904, 300, 120, 250}, kVineyard, "move_right", t("To the vineyard")),
     };
@@ -351,8 +357,9 @@ void HidingPlace(Episode& e, TextBook& t) {
 
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l = HiddenObjects(kRefrigerantScene, kClutter, t("The cluttered shelves"), "refrigerant_part1_ep6",
-                                t("A bent copper pipe: a part of the still's cooling coil."), kInside);
+        Level l =
+            HiddenObjects(kRefrigerantScene, kClutter, t("The cluttered shelves"), "refrigerant_part1_ep6",
+                          t("A bent copper pipe: a part of the still's cooling coil."), kInside);
         l.objects = {
             Thing("paper_part1", {140, 200, 100, 80}, Look::Scroll, "TORN PAPER"),
             Thing("paper_part2", {760, 520, 100, 80}, Look::Scroll, "TORN PAPER"),
@@ -367,13 +374,17 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Thing("shelf_boards", {240, 300, 560, 100}, Look::Wood, "SHELVES")),
         };
         l.lines = {
-            Find(t("Copper ladle"), {"copper_ladle"}), Find(t("Funnel"), {"funnel"}), Find(t("Cork"), {"cork"}),
-            Find(t("Tongs"), {"tongs"}),         Find(t("Cup"), {"wine_cup"}),
+            Find(t("Copper ladle"), {"copper_ladle"}),
+            Find(t("Funnel"), {"funnel"}),
+            Find(t("Cork"), {"cork"}),
+            Find(t("Tongs"), {"tongs"}),
+            Find(t("Cup"), {"wine_cup"}),
             Combine(t("Recipe"), "paper", "to_use_paper_part_ep6", "paper_part2", "paper_part1"),
         };
         l.zones = {
-            OnObject(Takes("to_use_paper_part_ep6", {140, 200, 100, 80}, {"paper_part2"}, t("Half a page"), 0),
-                     "paper_part1"),
+            OnObject(
+                Takes("to_use_paper_part_ep6", {140, 200, 100, 80}, {"paper_part2"}, t("Half a page"), 0),
+                "paper_part1"),
         };
         e.levels.push_back(l);
     }
@@ -392,20 +403,25 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Thing("fishing_net", {220, 200, 580, 140}, Look::Lattice, "NET")),
         };
         l.lines = {
-            Find(t("Float"), {"net_float"}), Find(t("Fish hook"), {"fish_hook"}), Find(t("Oar"), {"oar"}),
-            Find(t("Bucket"), {"bucket"}),       Find(t("Reel of line"), {"line_reel"}),
+            Find(t("Float"), {"net_float"}),
+            Find(t("Fish hook"), {"fish_hook"}),
+            Find(t("Oar"), {"oar"}),
+            Find(t("Bucket"), {"bucket"}),
+            Find(t("Reel of line"), {"line_reel"}),
             Combine(t("Mended jug"), "jug1_completed", "to_use_hammer_on_jug_ep6", "hammer2", "jug1"),
         };
         l.zones = {
-            OnObject(Takes("to_use_hammer_on_jug_ep6", {300, 380, 90, 110}, {"hammer2"}, t("A cracked jug"), 0),
-                     "jug1"),
+            OnObject(
+                Takes("to_use_hammer_on_jug_ep6", {300, 380, 90, 110}, {"hammer2"}, t("A cracked jug"), 0),
+                "jug1"),
         };
         e.levels.push_back(l);
     }
     {
         Level l = HiddenObjects(kSickleScene, kVines, t("The heap of grapes"), "sickle_ep6",
                                 t("A sickle. It will cut the dry grass."), kVineyard);
-        const Object sparrow = Still(Cells(Thing("sparrow", {820, 60, 90, 70}, Look::Feather, "SPARROW", 5), 4));
+        const Object sparrow =
+            Still(Cells(Thing("sparrow", {820, 60, 90, 70}, Look::Feather, "SPARROW", 5), 4));
         l.objects = {
             sparrow,
             Thing("knife", {180, 480, 140, 40}, Look::Knife, "KNIFE"),
@@ -421,8 +437,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Thing("vine_rows", {0, 80, 1024, 80}, Look::Plant, "VINES")),
         };
         l.lines = {
-            Find(t("Pruning hook"), {"pruning_hook"}), Find(t("Straw hat"), {"straw_hat"}),
-            Find(t("Watering can"), {"watering_can"}),               Find(t("Wooden peg"), {"wooden_peg"}),
+            Find(t("Pruning hook"), {"pruning_hook"}),
+            Find(t("Straw hat"), {"straw_hat"}),
+            Find(t("Watering can"), {"watering_can"}),
+            Find(t("Wooden peg"), {"wooden_peg"}),
         };
         HOLine halves;
         halves.text = t("Two apple halves");
@@ -431,7 +449,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         halves.useObjects = {"knife", "apple"};
         l.lines.push_back(halves);
         l.zones = {
-            OnObject(Takes("to_use_knife_on_apple_ep6", {620, 500, 80, 80}, {"knife"}, t("An apple"), 0), "apple"),
+            OnObject(Takes("to_use_knife_on_apple_ep6", {620, 500, 80, 80}, {"knife"}, t("An apple"), 0),
+                     "apple"),
         };
         e.levels.push_back(l);
 
@@ -450,13 +469,16 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Thing("shrine_niche", {360, 120, 300, 260}, Look::Wall, "SHRINE")),
         };
         candle.lines = {
-            Find(t("Clay figure"), {"clay_figure"}), Find(t("Garland"), {"garland"}),
-            Find(t("Incense"), {"incense"}),         Find(t("Honey pot"), {"honey_pot"}),
+            Find(t("Clay figure"), {"clay_figure"}),
+            Find(t("Garland"), {"garland"}),
+            Find(t("Incense"), {"incense"}),
+            Find(t("Honey pot"), {"honey_pot"}),
             Find(t("Bell"), {"bell"}),
             Combine(t("Mug of honey"), "mug_completed", "to_use_spoon_on_mug_ep6", "spoon", "mug"),
         };
         candle.zones = {
-            OnObject(Takes("to_use_spoon_on_mug_ep6", {600, 420, 90, 90}, {"spoon"}, t("An empty mug"), 0), "mug"),
+            OnObject(Takes("to_use_spoon_on_mug_ep6", {600, 420, 90, 90}, {"spoon"}, t("An empty mug"), 0),
+                     "mug"),
         };
         e.levels.push_back(candle);
     }
@@ -472,8 +494,10 @@ void CutScenes(Episode& e, TextBook& t) {
             Thing("smoke_on_hill", {640, 60, 220, 220}, Look::Smoke, "SMOKE", 1),
         };
         l.phrases = {
-            Says(t("Past the island of the sun, a green coast. Smoke rises from the hill above the bay."), "kaldoran"),
-            Says(t("Something is burning up there. I will go and see whether anyone needs help."), "kaldoran"),
+            Says(t("Past the island of the sun, a green coast. Smoke rises from the hill above the bay."),
+                 "kaldoran"),
+            Says(t("Something is burning up there. I will go and see whether anyone needs help."),
+                 "kaldoran"),
         };
         e.levels.push_back(l);
     }
@@ -514,7 +538,8 @@ void CutScenes(Episode& e, TextBook& t) {
             Thing("cockleshell", {460, 300, 120, 100}, Look::Gem, "COCKLESHELL", 2),
         };
         l.phrases = {
-            Says(t("A cockleshell, the sign of the sea. It sings of Ithaca when I hold it to my ear."), "kaldoran"),
+            Says(t("A cockleshell, the sign of the sea. It sings of Ithaca when I hold it to my ear."),
+                 "kaldoran"),
             Says(t("The sea will carry me home now. Ithaca is near."), "kaldoran"),
         };
         e.levels.push_back(l);
@@ -579,7 +604,8 @@ std::vector<Hint> Hints() {
         TakeHint("take_rope_ep6", kBasketCloseUp, "rope_ep6"),
         UseHint("use_rope_ep6", kGrove, "rope_ep6", "to_use_rope_ep6"),
         TakeHint("take_pack_of_dry_grass_ep6", kGrove, "pack_of_dry_grass_ep6"),
-        UseHint("use_pack_of_dry_grass_ep6", kDistillery, "pack_of_dry_grass_ep6", "to_use_pack_of_dry_grass_ep6"),
+        UseHint("use_pack_of_dry_grass_ep6", kDistillery, "pack_of_dry_grass_ep6",
+                "to_use_pack_of_dry_grass_ep6"),
         MoveHint("take_refrigerant_part1_ep6", kInside, "to_distillery_ho_refrigerant"),
         TakeHint("take_wine_jug_ep6", kVineyard, "wine_jug_ep6"),
         UseHint("use_wine_jug_ep6", kInside, "wine_jug_ep6", "use_wine_jug_ep6"),
