@@ -204,7 +204,10 @@ TEST_F(MinigamesEp67Run, TheTrianglesAreSolvedBySixTurns) {
     ASSERT_EQ(solvedPuzzles.solved.size(), 1u);
     EXPECT_TRUE(Ember::PathsEqual(solvedPuzzles.solved[0], level));
     EXPECT_THAT(leftFor, testing::ElementsAre("data/levels/ep_6/hidding_place/hidding_place.xml"));
-    EXPECT_EQ(flagsAtEnd["need_open_hidden_doors_ep6"], "yes");
+    EXPECT_EQ(flagsWhenLeaving["need_open_hidden_doors_ep6"], "yes");
+    // The hiding place, entered after the puzzle, opened its doors and took the flag.
+    EXPECT_EQ(flagsAtEnd["need_open_doors_hidden_place_ep6"], "yes");
+    EXPECT_EQ(flagsAtEnd["need_open_hidden_doors_ep6"], "");
 }
 
 // ---- The keys -----------------------------------------------------------------------------

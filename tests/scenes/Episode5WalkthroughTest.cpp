@@ -11,6 +11,7 @@
 // quits once in the middle and goes on. Afterwards the profile is read.
 #include "minigames/TiresiusRoomBoard.h"
 #include "story/Episode5Levels.h"
+#include "story/Episode6Levels.h"
 #include "tests/scenes/Walkthrough.h"
 #include "tools/content/MinigamesHud.h"
 
@@ -36,9 +37,9 @@ const std::string kTiresiusRoom = "data/levels/ep_5/tiresius_room/tiresius_room.
 // The seer's puzzle lies in the fourth episode's folder.
 const std::string kTiresiusPuzzle = contentgen::kTiresiusRoomLevel;
 const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
-// Where the closing talk leads: the menu until the sixth episode's opening is linked; then that
-// opening goes here, and the player goes on to the menu from it.
-const std::string kAfterTheClosingTalk = kMainMenu;
+// Where the closing talk leads: through the sixth episode's opening to its first scene; the player
+// goes on to the menu from there.
+const std::string kAfterTheClosingTalk = Ember::ep6::eucalyptus_grove;
 // The level the profile resumes at: the menu is never one, so then the closing talk stays.
 const std::string kActiveAtTheEnd =
     kAfterTheClosingTalk == kMainMenu ? ep5::dialog_with_tiresiy_after_minigame : kAfterTheClosingTalk;

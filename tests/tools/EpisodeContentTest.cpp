@@ -5,15 +5,23 @@
 #include "tests/tools/GeneratedTree.h"
 #include "tests/tools/SmallEpisode.h"
 
+#include "game/LevelTypes.h"
+#include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
+#include "particles/Particles.h"
 #include "scene/board/ObjectList.h"
+#include "scene/board/ObjectZone.h"
+#include "scene/board/TransfertZone.h"
 #include "scenes/shell/EpisodeLoadScreen.h"
 #include "tests/support/TestSupport.h"
 #include "tools/content/ContentTree.h"
 #include "tools/content/EpisodeWriter.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -127,6 +135,59 @@ TEST_P(EpisodeContent, TheEpisodeLoadScreenFindsEveryObjectListItPreloads) {
     }
     kit::SetDataRoot("");
     EXPECT_TRUE(missing.empty()) << "no description makes these object lists:" << Lines(missing);
+}
+
+// ---- Episode 6's hiding place: the six symbols and their burst.
+
+class HidingPlaceContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (FindEpisode(contentgen::episodes::Episodes(), 6) == nullptr)
+            GTEST_SKIP() << "episode 6 has no description yet";
+        ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+        kit::SetDataRoot(contenttest::Tree().root);
+        host = std::make_unique<contenttest::TreeHost>(contenttest::Tree().Full("data/gametexts.txt"));
+        Ember::SetWorldHost(host.get());
+    }
+    void TearDown() override {
+        Ember::SetWorldHost(nullptr);
+        kit::SetDataRoot("");
+    }
+    std::unique_ptr<contenttest::TreeHost> host;
+};
+
+TEST_F(HidingPlaceContent, TheSymbolZoneTakesTheSixSymbolItemsOnly) {
+    auto level = Ember::LoadLevelFile("data/levels/ep_6/hidding_place/hidding_place.xml");
+    ASSERT_NE(level, nullptr);
+    std::vector<std::unique_ptr<Ember::CTransfertZone>> zones;
+    Ember::ReadZoneFile(level->GetAttribute("transfert_zones"), nullptr, zones);
+    const Ember::CTransfertZone* symbols = nullptr;
+    for (const auto& zone : zones)
+        if (zone->GetName() == "to_use_symbols_ep6") symbols = zone.get();
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_TRUE(symbols->IsEnabled());
+    const std::set<std::string> six = {"flower_ep6",  "candle_burning_ep6", "rump_ep6",
+                                       "feather_ep6", "shell_ep6",          "fish_ep6"};
+    EXPECT_EQ(symbols->usableItems, six);
+}
+
+TEST_F(HidingPlaceContent, TheParticleFilesHoldTheBurstOfASymbolSetInPlace) {
+    std::set<std::string> emitters;
+    for (const std::string& file : contenttest::Tree().files) {
+        if (file.rfind("particles/", 0) != 0 || file.size() < 4 || file.substr(file.size() - 4) != ".ptc")
+            continue;
+        const int opened = Particles_OpenFile(contenttest::Tree().Full(file).c_str());
+        ASSERT_NE(opened, 0) << file;
+        ParticlesFindRecord record;
+        for (const char* name = Particles_FindFirst(opened, &record, 1); name != nullptr;
+             name = Particles_FindNext(opened, &record)) {
+            const int id = Particles_LoadEmitter(opened, name);
+            if (id != 0) emitters.insert(name);
+            Particles_UnloadEmitter(id);
+        }
+        Particles_CloseFile(opened);
+    }
+    EXPECT_EQ(emitters.count("hiden_place_activete"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeContent, ::testing::Values(1, 2, 3, 4, 5, 6, 7),

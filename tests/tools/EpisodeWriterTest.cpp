@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -197,6 +198,52 @@ TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {
     WriteEpisodes(out, {&e}, {});
     ASSERT_EQ(out.failures(), std::vector<std::string>{"sounds/ep_7/yard/wind.ogg is made twice"});
     EXPECT_EQ(out.written().size(), 1u);
+}
+
+// Two scenes of one folder share their pictures' folder: a thing both show alike is drawn once, a
+// thing of one name drawn otherwise is refused.
+TEST(EpisodeWriter, TwoScenesOfAFolderShareAThingDrawnAlike) {
+    Episode e = contenttest::SmallEpisode();
+    Level night;
+    night.path = "data/levels/ep_7/yard/yard_night.xml";
+    night.kind = LevelKind::CutScene;
+    night.backdrop = {Scenery::Dark, {}};
+    night.next = kSmallYard;
+    night.objects = {LevelAt(e, kSmallYard).objects[0]};
+    e.levels.push_back(night);
+    {
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, {&e}, {});
+        EXPECT_TRUE(out.ok()) << Lines(out.failures());
+        EXPECT_EQ(std::count(out.written().begin(), out.written().end(), "images/ep_7/yard/gate.png"), 1);
+    }
+    e.levels.back().objects[0].label = "NIGHT GATE";
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    EXPECT_EQ(out.failures(), std::vector<std::string>{"images/ep_7/yard/gate.png is made twice"});
+}
+
+// A search that ends on a part gets the part an icon of its own for the found-item dialog; parts
+// only taken by a click need none.
+TEST(EpisodeWriter, APartASearchEndsOnHasAnIcon) {
+    Episode e = contenttest::SmallEpisode();
+    e.items.push_back({"lantern_ep7", Look::Torch, "LANTERN", 27040, {"wick_ep7", "glass_ep7"}});
+    Level loft{.path = "data/levels/ep_7/loft/loft.xml",
+               .kind = LevelKind::HiddenObject,
+               .next = kSmallYard,
+               .foundItem = "wick_ep7"};
+    loft.objects = {{.name = "cup", .box = {300, 300, 50, 50}, .look = Look::Cup}};
+    loft.lines = {{.text = 27020, .parts = {"cup"}}};
+    e.levels.push_back(loft);
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+    const auto& written = out.written();
+    EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("wick_ep7") + ".png"), 1);
+    EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("glass_ep7") + ".png"), 0);
 }
 
 TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {

@@ -366,7 +366,16 @@ void PlanPng(Plan& plan, std::string path, std::function<Canvas()> draw) {
         {std::move(path), [draw](ContentWriter& out, const std::string& p) { out.WritePng(p, draw()); }});
 }
 
-void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
+// The same thing drawn alike: two scenes of one folder may show it (a bird in both searches of a
+// vineyard) and share its picture.
+bool DrawnAlike(const Object& a, const Object& b) {
+    return a.look == b.look && a.label == b.label && a.box.w == b.box.w && a.box.h == b.box.h &&
+           a.cells == b.cells;
+}
+
+// `drawn` holds the pictures planned so far, by path.
+void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
+               std::map<std::string, const Object*>& drawn) {
     PlanText(plan, level.path, [&episode, &level] { return LevelXml(episode, level); });
     if (!IsItsOwnObjectList(level))
         PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
@@ -388,7 +397,10 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level) {
          }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
-        PlanPng(plan, PicturePath(episode, level, o.name), [&o, cells] {
+        const std::string picture = PicturePath(episode, level, o.name);
+        if (auto same = drawn.find(picture); same != drawn.end() && DrawnAlike(*same->second, o)) continue;
+        drawn.emplace(picture, &o);
+        PlanPng(plan, picture, [&o, cells] {
             return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
         });
         // Scene objects take the picture's rows as the cells across.
@@ -497,11 +509,20 @@ const std::string& SoundBytes(Synth synth, bool wav) {
 
 // The episode's files; its image list stands with the other episodes' lists in the tree's data.
 void PlanEpisode(Plan& plan, const Episode& episode) {
+    std::map<std::string, const Object*> drawn;
     for (const Level& level : episode.levels)
-        PlanLevel(plan, episode, level);
+        PlanLevel(plan, episode, level, drawn);
     for (const Item& item : episode.items)
         PlanPng(plan, ItemIconPath(item.name) + ".png",
                 [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+    // A search that ends on a part of an item shows the part's own icon in its found-item dialog.
+    std::set<std::string> foundParts;
+    for (const Level& level : episode.levels)
+        for (const Item& item : episode.items)
+            if (std::find(item.parts.begin(), item.parts.end(), level.foundItem) != item.parts.end() &&
+                foundParts.insert(level.foundItem).second)
+                PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
+                        [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });

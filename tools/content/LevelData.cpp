@@ -488,6 +488,11 @@ void WriteParticles(ContentWriter& out) {
     emitter("menu_embers", {"texture spark.png", "blend additive", "duration 2", "rate 10", "life 2 4",
                             "speed 15 45", "angle 60 120", "spawn_radius 120", "size 6 2",
                             "start_color 255 200 110 220", "end_color 255 100 30 0", "prewarm 4", "seed 19"});
+    // A symbol of episode 6's hiding place set in its place: a ring of blue-white sparks.
+    emitter("hiden_place_activete",
+            {"texture spark.png", "blend additive", "duration 0.3", "rate 0", "burst 40", "life 0.6 1.2",
+             "speed 50 140", "drag 1.5", "spawn_radius 20", "size 12 3", "spin -180 180",
+             "start_color 200 240 255 255", "end_color 90 170 255 0", "seed 20"});
     out.Write("particles/demo.ptc", p);
 }
 

@@ -75,6 +75,12 @@ inline Object Animated(Object o, std::string path, bool looped = true) {
     return o;
 }
 
+// What a row plays once while the pointer waits: its cells go round for as long as they run, and the
+// looped animation, which the row makes play to its end, tells the board when it is over.
+inline Object OnceOver(Object o, std::string animation) {
+    return Hidden(Cells(Animated(std::move(o), std::move(animation)), 4));
+}
+
 // Scenery the mouse passes through.
 inline Object Still(Object o) {
     o.still = true;

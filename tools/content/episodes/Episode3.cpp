@@ -41,12 +41,6 @@ const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_3/";
 const std::string kSounds = "sounds/ep_3/";
 
-// What a row plays once while the pointer waits: its cells go round for as long as they run, and the
-// looped animation, which the row makes play to its end, tells the board when it is over.
-Object OnceOver(Object o, const std::string& animation) {
-    return Hidden(Cells(Animated(std::move(o), kAnimations + animation), 4));
-}
-
 const Backdrop kShore = {Scenery::Camp, {0xFF8CB4D8, 0xFFD0B880, 0xFF8A5A30}};
 const Backdrop kHill = {Scenery::Temple, {0xFF9CC0E0, 0xFFB8A888, 0xFF6A8A40}};
 const Backdrop kCourt = {Scenery::Temple, {0xFFA8C8E8, 0xFFC8B898, 0xFF4A88B8}};
@@ -87,7 +81,8 @@ void Steps(Episode& e, TextBook& t) {
         Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
         Off(Thing("repaired_steps", {380, 200, 300, 380}, Look::Wall, "STEPS", 1)),
         Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
-        OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6), "steps_to_temple/use_axe.anm"),
+        OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6),
+                 kAnimations + "steps_to_temple/use_axe.anm"),
         Hidden(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4)),
         Off(Thing("stone_1_right", {760, 490, 70, 50}, Look::Rock, "STONE", 3)),
         Off(Thing("stone_2_right", {850, 500, 70, 50}, Look::Rock, "STONE", 3)),
@@ -146,7 +141,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::Wood, "WEBBED BRANCH", 3)),
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
-                 "before_fountain/use_branch.anm"),
+                 kAnimations + "before_fountain/use_branch.anm"),
         Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "SUN SIGN", 2),
         Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
         Thing("secret_door", {557, 470, 120, 130}, Look::Door, "HIDING PLACE", 3),
@@ -186,10 +181,12 @@ void Fountain(Episode& e, TextBook& t) {
         Off(Thing("goat_leg", {700, 470, 50, 90}, Look::Animal, "LEG", 4)),
         Off(Thing("udder_left", {600, 480, 40, 40}, Look::Plain, "UDDER", 4)),
         Off(Thing("udder_right", {650, 480, 40, 40}, Look::Plain, "UDDER", 4)),
-        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::Hand, "HAND", 5), "fountain/milking.anm"),
+        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::Hand, "HAND", 5),
+                 kAnimations + "fountain/milking.anm"),
         OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::Hand, "FINGER", 6),
-                 "fountain/milking.anm"),
-        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::Hand, "HAND", 5), "fountain/milking.anm"),
+                 kAnimations + "fountain/milking.anm"),
+        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::Hand, "HAND", 5),
+                 kAnimations + "fountain/milking.anm"),
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "URNS", 2),
@@ -312,7 +309,8 @@ void Altar(Episode& e, TextBook& t) {
         Off(Still(Thing("mirrors_after_brunch_cut_f", {100, 300, 800, 200}, Look::Glow, "REFLECTIONS", 1))),
         Thing("dirt_front", mirrorPlaces[5], Look::Smoke, "DIRT", 5),
         Thing("dirt_left", mirrorPlaces[0], Look::Smoke, "DIRT", 5),
-        OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6), "altar/use_sickle.anm"),
+        OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6),
+                 kAnimations + "altar/use_sickle.anm"),
         Thing("pile_of_offerings", {120, 380, 160, 120}, Look::Basket, "OFFERINGS", 2),
         Thing("temple_chests", {780, 410, 180, 130}, Look::Chest, "CHESTS", 2),
     };

@@ -36,6 +36,7 @@ const std::string kLastTalk = L("dialog_with_tiresiy_after_minigame");
 // The seer's puzzle lies in the fourth episode's folder, where its solved row looks for it.
 const std::string kTiresiusPuzzle = "data/levels/ep_4/tiresius_room_minigame/tiresius_room_minigame.xml";
 const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
+const std::string kNextEpisode = "data/levels/ep_6/start_cut_scene/start_cut_scene.xml";
 const std::string kMusic = "music/demo_stroll.ogg";
 const std::string kAnimations = "data/animations/ep_5/";
 const std::string kSounds = "sounds/ep_5/";
@@ -386,7 +387,8 @@ void CutScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = CutScene(kLastTalk, kSeer, kMainMenu);
+        Level l = CutScene(kLastTalk, kSeer, kNextEpisode);
+        l.nextUntilListed = kMainMenu;
         l.objects = {kaldoran, tiresias};
         l.phrases = {
             Says(t("Every thing in its place. You have a patient heart."), "tiresias"),
