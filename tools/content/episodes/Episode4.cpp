@@ -125,10 +125,21 @@ void PalmGrove(Episode& e, TextBook& t) {
         Ground(Thing("ropes_fixed", {140, 560, 120, 70}, Look::Rope, "ROPE")),
     };
     // The crabs walk the sand between their waypoints; each one taken is a part of the catch.
-    const Box crabs[5] = {{120, 440, 60, 40}, {260, 520, 60, 40}, {820, 460, 60, 40},
-                          {900, 560, 60, 40}, {640, 600, 60, 40}};
-    for (int i = 0; i < 5; ++i)
-        objects.push_back(Ground(Thing("crab_" + std::to_string(i + 1), crabs[i], Look::Animal, "CRAB", 4)));
+    const Box crabs[5] = {{120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56},
+                          {820, 540, 84, 56}, {600, 560, 84, 56}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        objects.push_back(Ground(Thing("crab_" + n, crabs[i], Look::Animal, "CRAB", 4)));
+        // Each crab keeps to its own stretch of sand: out along the beach, a step down to the water
+        // line and back, resting a few seconds at each stop.
+        const float x = static_cast<float>(crabs[i].x + crabs[i].w / 2);
+        const float y = static_cast<float>(crabs[i].y + crabs[i].h / 2);
+        const float reach = i < 2 ? 90.0f : -90.0f;
+        Walker walker{"crab_" + n, "data/levels/ep_4/palm_glove/crab_" + n + ".xml", "crab_stay_" + n, {}};
+        for (const auto& [ox, oy] : {std::pair{0.0f, 0.0f}, {reach, 10.0f}, {reach / 2, 30.0f}})
+            walker.waypoints.push_back({x + ox, y + oy, 30, 16, 10, 25, 2, 6});
+        l.walkers.push_back(walker);
+    }
     l.objects = objects;
     const int palmsMouse = t("Tall palms");
     l.zones = {
@@ -409,7 +420,6 @@ void StoryTexts(TextBook& t) {
     t.At(3745, "Win Circe's favour.");
     t.At(3746, "Mend the wall in Circe's hall.");
     t.At(3747, "Find the temple of the dead.");
-    t.At(3756, "Ask Tiresias the way home.");
 }
 
 // The hints in the order the steps are played.
