@@ -53,7 +53,10 @@ void Coast(Episode& e, TextBook& t) {
     Level l = Walking(kCoast, kBeach, t("The coast"), kMusic);
     l.sounds = {{"surf", kSounds + "coast/surf", true, true}};
     l.objects = {
-        Thing("ship", {360, 250, 420, 260}, Look::Boat, "SHIP", 1),
+        Thing("ship_foreground", {360, 250, 420, 260}, Look::Boat, "HOLED SHIP", 1),
+        Off(Thing("ship_foreground_fixed", {360, 250, 420, 260}, Look::Boat, "MENDED SHIP", 1)),
+        // The mended ship's spare rigging: lying on the sand once the hull is mended.
+        Off(Thing("ropes_fixed", {250, 600, 120, 60}, Look::Rope, "ROPE", 3)),
         Off(Thing("sail_2", {480, 60, 200, 220}, Look::Sail, "SAIL", 2)),
         Thing("palm", {40, 40, 180, 420}, Look::Tree, "PALM", 1),
         Thing("coconut", {120, 70, 60, 60}, Look::Fruit, "COCONUT", 3),
@@ -75,7 +78,6 @@ void Coast(Episode& e, TextBook& t) {
         Way("to_palm_glove", {900, 120, 124, 280}, kPalmGrove, "move_right", t("To the palm grove")),
         Closed(Click("to_palm_glove_fake", {900, 120, 124, 280}, t("The palm grove"),
                      t("There is nothing more for me in the palm grove."), "eye")),
-        Way("to_canyon", {0, 420, 100, 220}, kCanyon, "move_left", t("To the canyon")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, t("The fireplace"),
               t("A fire to cook on, but nothing to cook in."), kSounds + "coast/put_boiler"),
@@ -122,7 +124,6 @@ void PalmGrove(Episode& e, TextBook& t) {
         Off(Thing("logs", {420, 480, 360, 90}, Look::Wood, "LOGS", 2)),
         Hidden(Cells(Thing("use_saw", {520, 420, 160, 140}, Look::Saw, "SAW", 6), 4)),
         Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::Wood, "BOARDS", 2)),
-        Ground(Thing("ropes_fixed", {140, 560, 120, 70}, Look::Rope, "ROPE")),
     };
     // The crabs walk the sand between their waypoints; each one taken is a part of the catch.
     const Box crabs[5] = {{120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56},
@@ -144,6 +145,9 @@ void PalmGrove(Episode& e, TextBook& t) {
     const int palmsMouse = t("Tall palms");
     l.zones = {
         Way("to_coast", {0, 420, 100, 220}, kCoast, "move_left", t("Back to the coast")),
+        Closed(Way("to_canyon", {924, 380, 100, 260}, kCanyon, "move_right", t("To the canyon"))),
+        Click("to_canyon_dummy", {924, 380, 100, 260}, t("A path inland"),
+              t("The crew comes first. The ship must be mended before I go exploring."), "eye"),
         Closed(Takes("to_use_ax_ep4", {420, 40, 360, 460}, {"ax_ep4"}, palmsMouse,
                      t("Good straight trunks. An axe would fell them."), kSounds + "palm_glove/chop")),
         Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, t("Palm logs"),
@@ -175,7 +179,7 @@ void Canyon(Episode& e, TextBook& t) {
     l.objects = objects;
     const int cliffMouse = t("A steep cliff");
     l.zones = {
-        Way("to_coast", {924, 540, 100, 120}, kCoast, "move_right", t("Back to the coast")),
+        Way("to_palm_glove", {924, 540, 100, 120}, kPalmGrove, "move_right", t("Back to the palm grove")),
         Click("to_start_landslide", {420, 20, 200, 120}, t("Loose rocks"), 0, "hand"),
         Closed(Click("to_landslide_stones", {300, 380, 420, 200}, t("Fallen stones"),
                      t("The path is buried. I must climb the cliff instead."), "eye")),
@@ -448,7 +452,7 @@ std::vector<Hint> Hints() {
         UseHint("use_boards_ep4", kCoast, "boards_ep4", "to_repair_ship"),
         MoveHint("move_to_start_landslide_ep4", kCanyon, "to_start_landslide"),
         UseHint("use_sword_on_bamboo_ep4", kCanyon, "sword_ep4", "to_use_sword_bamboo"),
-        TakeHint("take_rope_ep4", kPalmGrove, "ropes_fixed"),
+        TakeHint("take_rope_ep4", kCoast, "ropes_fixed"),
         UseHint("use_rope_ep4", kCanyon, "rope_ep4", "to_use_rope_ep_4"),
         TakeHint("take_ladder_ep4", kCanyon, "ladder_ep4"),
         UseHint("use_ladder_ep4", kCanyon, "ladder_ep4", "to_use_ladder_ep4"),
