@@ -191,7 +191,7 @@ void Canyon(Episode& e, TextBook& t) {
                      t("The path is buried. I must climb the cliff instead."), "eye")),
         Closed(Takes("to_use_sword_bamboo", {780, 80, 200, 440}, {"sword_ep4"}, t("Bamboo"),
                      t("Strong, straight stalks. A blade would cut them."), kSounds + "canyon/cut_bamboo")),
-        Closed(Takes("to_use_rope_ep_4", {700, 560, 300, 60}, {"rope_ep4"}, t("Cut bamboo"),
+        Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, t("Cut bamboo"),
                      t("Tied together, these stalks would make a ladder."))),
         Closed(Takes("to_use_ladder_ep4", {360, 40, 320, 420}, {"ladder_ep4"}, cliffMouse,
                      t("Too steep to climb with bare hands."))),
@@ -268,18 +268,19 @@ void Inside(Episode& e, TextBook& t) {
                  kAnimations + "palace_inside/circ_face_stay.anm"),
         Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
-        Off(Thing("puzzle_part_2_ep4", {100, 500, 80, 60}, Look::RollPart, "WALL PART", 2)),
+        // Under the hiding place, in sight once the round table has moved it aside.
+        Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "PART", 2),
         Thing("table", {300, 420, 240, 140}, Look::Table, "TABLE", 3),
-        Thing("glass", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
         Hidden(Animated(Cells(Thing("use_jug_wine_ep4", {540, 400, 120, 120}, Look::Amphora, "JUG", 6), 4),
                         kAnimations + "palace_inside/use_jug_wine_ep4.anm", false)),
         Hidden(Cells(Thing("use_jug_wine_pouring", {560, 440, 50, 80}, Look::Water, "WINE", 6), 4)),
-        Off(Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "WINE", 5)),
+        // The glass on the table: the wine poured, it can be taken.
+        Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
     };
     const int circeMouse = t("Circe");
     l.zones = {
-        Way("to_circ_palace", {0, 520, 200, 140}, kPalace, "move_down", t("Out to the courtyard")),
-        Closed(Click("to_circ_palace_fake", {0, 520, 200, 140}, t("The way out"), 0, "move_down")),
+        Way("to_circ_palace", {640, 580, 220, 90}, kPalace, "move_down", t("Out to the courtyard")),
+        Closed(Click("to_circ_palace_fake", {640, 580, 220, 90}, t("The way out"), 0, "move_down")),
         Way("to_circ_wall", {760, 100, 200, 380}, kWall, "move_right", t("To the great wall")),
         Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, t("An empty glass"),
               t("A glass for a guest. It is empty.")),
