@@ -321,12 +321,28 @@ void CBaseBoard::Draw(Graphics& g) {
     // Counted once: what is added while drawing waits for the next frame.
     const size_t objectCount = mObjects.size();
     const size_t zoneCount = mZones.size();
+    // An object draws only in its render layer and a zone only in its emitter's, so each is met
+    // once a frame, in its layer, rather than asked in each of the 510.
+    mDrawOrder.clear();
+    for (size_t i = 0; i < objectCount; ++i)
+        mDrawOrder.push_back({mObjects[i]->GetRenderQueue(), false, i});
+    for (size_t i = 0; i < zoneCount; ++i)
+        mDrawOrder.push_back({mZones[i]->emitterLayer, true, i});
+    // Within a layer: objects in list order, then zones in list order.
+    std::stable_sort(mDrawOrder.begin(), mDrawOrder.end(), [](const LayerEntry& a, const LayerEntry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.zone < b.zone;
+    });
+    auto next = mDrawOrder.cbegin();
+    while (next != mDrawOrder.cend() && next->layer < kLowestLayer)
+        ++next;
     for (int layer = kLowestLayer; layer <= kHighestLayer; ++layer) {
         DrawLayerHook(g, layer);
-        for (size_t i = 0; i < objectCount && i < mObjects.size(); ++i)
-            mObjects[i]->Draw(g, layer, 1.0f);
-        for (size_t i = 0; i < zoneCount && i < mZones.size(); ++i)
-            mZones[i]->Draw(g, layer, 1.0f, false);
+        for (; next != mDrawOrder.cend() && next->layer == layer; ++next) {
+            if (!next->zone && next->index < mObjects.size())
+                mObjects[next->index]->Draw(g, layer, 1.0f);
+            else if (next->zone && next->index < mZones.size())
+                mZones[next->index]->Draw(g, layer, 1.0f, false);
+        }
     }
     if (!IsDialogOpen(kCloseUpDialog) && !IsDialogOpen(kChestDialog)) DrawZoneHighlights(g);
     DeferOverlay(0);

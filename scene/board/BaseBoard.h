@@ -365,6 +365,13 @@ protected:
     CTransfertZone* mHoveredZone = nullptr;
     std::vector<std::unique_ptr<CDrawableObject>> mObjects;
     std::vector<std::unique_ptr<CTransfertZone>> mZones;
+    // Objects and zones by the layer they draw in, sorted afresh each frame; kept to reuse its memory.
+    struct LayerEntry {
+        int layer;
+        bool zone;
+        size_t index;
+    };
+    std::vector<LayerEntry> mDrawOrder;
     std::vector<std::unique_ptr<CLevelSound>> mLevelSounds;
     std::unique_ptr<CDrawableObject> mFeather;
     bool mTaskAddedPending = false;

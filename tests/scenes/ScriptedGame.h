@@ -91,6 +91,12 @@ struct Script {
     std::vector<std::string> contrasts;
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
+    // Of the frames between the steps only every eighth is drawn; the screen is drawn whole where a
+    // step arrives or gives up, for its screenshot and pixels. For scripts whose steps wait on the
+    // game's state, never on what is on screen: software drawing is most of a long run's time. Some
+    // of the game's state moves on as it draws (the fader turns idle), so frames are still drawn,
+    // only fewer.
+    bool drawStepFramesOnly = false;
 };
 
 class ScriptedGame : public Ember::CGameApp {
@@ -236,31 +242,47 @@ public:
     }
 
 protected:
+    // Where the screen is drawn for the steps only, the frame's step is settled before drawing, so
+    // that the frames no step looks at are left undrawn.
+    void DrawApp(Ember::Graphics& g) override {
+        if (mScript.drawStepFramesOnly && !mRedrawing) {
+            mSettled = Settle();
+            if (mSettled == Outcome::kNone && ++mUndrawnInRow < 8) {
+                mUndrawn = true;
+                return;
+            }
+            // Only dirty widgets draw; after undrawn frames, the whole screen is due.
+            if (mUndrawn) GetWidgetManager()->MarkAllDirty();
+            mUndrawn = false;
+            mUndrawnInRow = 0;
+        }
+        Ember::CGameApp::DrawApp(g);
+    }
+
     void FlipScreen() override {
         if (mRedrawing) {
             // A frame drawn for measuring only: kept, never shown.
             GetWindow()->readBackBuffer(mRedrawn);
             return;
         }
-        mInput.DeliverOne();
-        if (mScript.done < mScript.steps.size() && mInput.Empty()) {
-            Step& step = mScript.steps[mScript.done];
-            ++mFramesInStep;
-            if (step.ready(*this)) {
-                Arrive(step);
-            } else if (mFramesInStep > step.timeoutFrames) {
-                // The screen the step gave up on, beside the steps' own.
-                KPicture picture;
-                if (GetWindow()->readBackBuffer(picture))
-                    std::ofstream(mOut / (mPrefix + "timed-out-" + step.name + ".png"), std::ios::binary)
-                        << testsupport::PngBytes(picture, false);
-                mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
-                                           std::to_string(BoardType()) + ")");
-                mScript.done = mScript.steps.size();
-                KWindow::postQuitRequest();
-            }
+        const bool drawn = !mUndrawn;
+        const Outcome outcome = mScript.drawStepFramesOnly ? mSettled : Settle();
+        mSettled = Outcome::kNone;
+        if (outcome == Outcome::kArrived) {
+            Arrive(mScript.steps[mScript.done]);
+        } else if (outcome == Outcome::kGaveUp) {
+            const Step& step = mScript.steps[mScript.done];
+            // The screen the step gave up on, beside the steps' own.
+            KPicture picture;
+            if (GetWindow()->readBackBuffer(picture))
+                std::ofstream(mOut / (mPrefix + "timed-out-" + step.name + ".png"), std::ios::binary)
+                    << testsupport::PngBytes(picture, false);
+            mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
+                                       std::to_string(BoardType()) + ")");
+            mScript.done = mScript.steps.size();
+            KWindow::postQuitRequest();
         }
-        Ember::CGameApp::FlipScreen();
+        if (drawn) Ember::CGameApp::FlipScreen();
     }
 
 private:
@@ -276,6 +298,17 @@ private:
     static std::string Describe(uint32_t argb) {
         return "(" + std::to_string((argb >> 16) & 0xFF) + ", " + std::to_string((argb >> 8) & 0xFF) + ", " +
                std::to_string(argb & 0xFF) + ")";
+    }
+
+    enum class Outcome { kNone, kArrived, kGaveUp };
+    // One input event handed on; then whether the step is reached this frame or given up.
+    Outcome Settle() {
+        mInput.DeliverOne();
+        if (mScript.done >= mScript.steps.size() || !mInput.Empty()) return Outcome::kNone;
+        Step& step = mScript.steps[mScript.done];
+        ++mFramesInStep;
+        if (step.ready(*this)) return Outcome::kArrived;
+        return mFramesInStep > step.timeoutFrames ? Outcome::kGaveUp : Outcome::kNone;
     }
 
     void Arrive(Step& step) {
@@ -305,6 +338,9 @@ private:
     int mFramesInStep = 0;
     bool mRedrawing = false;
     KPicture mRedrawn;
+    Outcome mSettled = Outcome::kNone;
+    bool mUndrawn = false;
+    int mUndrawnInRow = 0;
 };
 
 // The story as installed, with every solved puzzle's level path written down on the way.
