@@ -44,22 +44,7 @@ protected:
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Ada");
-                   g.PressReturn();
-               }})
-        .ResumeAt(kStartCutScene)
-        .CutScene(ep3::camp);
+    walk.NewPlayer("Ada").ResumeAt(kStartCutScene).CutScene(ep3::camp);
 }
 
 // The stones and the axe from the supply crates; the tree felled over the broken steps.

@@ -114,22 +114,7 @@ scenetest::Step CatchCrab(int n) {
 
 // The opening, from a new player's menu.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.Then({"splash",
-               [](Game& g) { return g.BoardType() == Walkthrough::kSplashType && g.FramesInStep() >= 90; },
-               {},
-               {}})
-        .Then({"new-player",
-               [](Game& g) {
-                   return g.IsScreenFaderIdle() &&
-                          g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-               },
-               {},
-               [](Game& g) {
-                   g.Type("Ida");
-                   g.PressReturn();
-               }})
-        .ResumeAt(kStartCutScene)
-        .CutScene(ep4::coast);
+    walk.NewPlayer("Ida").ResumeAt(kStartCutScene).CutScene(ep4::coast);
 }
 
 // The boiler on the fire, the five crabs of the palm grove caught and boiled.

@@ -280,8 +280,9 @@ public:
     using Check = walk::Check;
     static constexpr int kSplashType = 28;
 
-    // Splash, a new player of that name, the main menu's play button and the casual difficulty.
-    Walkthrough& NewGame(const std::string& player) {
+    // The splash and a new player of that name, who is left on the main menu (where ResumeAt
+    // takes a saved game up at a level).
+    Walkthrough& NewPlayer(const std::string& player) {
         Add({"splash",
              [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
              {},
@@ -296,6 +297,12 @@ public:
                  g.Type(player.c_str());
                  g.PressReturn();
              }});
+        mAwait = {};
+        return *this;
+    }
+    // Splash, a new player of that name, the main menu's play button and the casual difficulty.
+    Walkthrough& NewGame(const std::string& player) {
+        NewPlayer(player);
         Add({"menu",
              [](Game& g) { return g.OnMenu(); },
              {},
@@ -313,7 +320,7 @@ public:
         mAwait = {};
         return *this;
     }
-    // From the main menu of a player made by NewGame, straight into that level.
+    // From the main menu of a player made by NewPlayer or NewGame, straight into that level.
     Walkthrough& ResumeAt(const std::string& level) {
         return Do(
             "resume-at", [level](Game& g) { g.ResumeAt(level); },
