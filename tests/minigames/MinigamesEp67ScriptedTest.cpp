@@ -49,7 +49,8 @@ protected:
 
     // From the main menu: the level entered as a saved game resumes there, its help closed when it
     // opens by itself, the puzzle's own steps, and the way out through the next level.
-    std::vector<Step> Visit(const std::string& level, const std::vector<Step>& puzzle, bool help = true) {
+    std::vector<Step> Visit(const std::string& level, const std::vector<Step>& puzzle, bool help = true,
+                            const std::vector<Step>& arrival = {}) {
         std::vector<Step> steps = {
             {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }}};
         if (help)
@@ -78,6 +79,11 @@ protected:
                  flagsWhenLeaving = g.GetCurrentUser()->GetFlags();
              }});
         steps.push_back({"left", [level](Game& g) { return !g.OnLevel(level.c_str()); }, {}, {}});
+        // What the next level shows on arrival, then back to the menu from it; the closing quit
+        // comes once, after the last visit.
+        steps.insert(steps.end(), arrival.begin(), arrival.end());
+        const std::vector<Step> leave = minigametest::LeaveSteps(level);
+        steps.insert(steps.end(), leave.begin(), leave.end() - 1);
         return steps;
     }
     // A new player, the visits, and the quit from the main menu.
@@ -102,6 +108,8 @@ protected:
     // The player's flags when the script ends, and right after the last story call of a solved board.
     std::map<std::string, std::string> flagsAtEnd;
     std::map<std::string, std::string> flagsWhenLeaving;
+    // The close-ups the next levels opened by themselves.
+    std::vector<std::string> openedOnArrival;
 };
 
 // ---- The distillery -----------------------------------------------------------------------
@@ -248,16 +256,33 @@ std::vector<Step> TryKeys(const std::string& prefix, const std::string& wrongKey
 
 TEST_F(MinigamesEp67Run, BothKeysLevelsAreSolvedAndBothStoryFlagsGoOnTheSecond) {
     const std::string chest = Ember::CKeysBoard::kChestLevel, gates = Ember::CKeysBoard::kGatesLevel;
+    // Back on the coast the gates' close-up opens by itself, and is closed to go on.
+    const std::vector<Step> gatesCloseUp = {
+        {"gates-close-up",
+         [](Game& g) {
+             auto* closeUp = g.Open<Ember::CCloseUpDialog>(Ember::CBaseBoard::kCloseUpDialog);
+             return closeUp != nullptr && closeUp->IsFullyOpen() && g.FramesInStep() >= 20;
+         },
+         {},
+         [this](Game& g) {
+             auto* closeUp = g.Open<Ember::CCloseUpDialog>(Ember::CBaseBoard::kCloseUpDialog);
+             openedOnArrival.push_back(closeUp->GetLevelXml());
+             g.ClickWidget(closeUp->GetCloseButton());
+         }}};
     Script script = Around({Visit(chest, TryKeys("chest-", "key_1", "key_3")),
                             // The help was shown on the first visit.
-                            Visit(gates, TryKeys("gates-", "key_2", "key_5"), false)});
+                            Visit(gates, TryKeys("gates-", "key_2", "key_5"), false, gatesCloseUp)});
     Play(script, "keys-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(chest, gates));
     EXPECT_THAT(leftFor, testing::ElementsAre("data/levels/ep_7/penelopes_room/penelopes_room.xml",
                                               "data/levels/ep_7/itaka_coast/itaka_coast.xml"));
     EXPECT_EQ(flagsAtEnd.count("penelope_keys_minigame_started"), 0u);
     EXPECT_EQ(flagsAtEnd.count("gates_keys_minigame_started"), 0u);
-    EXPECT_EQ(flagsAtEnd["need_open_gates_inc_dialog_ep7"], "yes");
+    // The coast reads the flag on arrival and opens the gates' close-up.
+    EXPECT_EQ(flagsWhenLeaving["need_open_gates_inc_dialog_ep7"], "yes");
+    EXPECT_EQ(flagsAtEnd.count("need_open_gates_inc_dialog_ep7"), 0u);
+    EXPECT_THAT(openedOnArrival,
+                testing::ElementsAre("data/levels/ep_7/itaka_coast/gates_increase_dialog/gates_increase_dialog.xml"));
 }
 
 // ---- The bow ------------------------------------------------------------------------------

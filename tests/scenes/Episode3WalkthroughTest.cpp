@@ -1,13 +1,12 @@
-// Episode 3 played from its opening to its closing cut scene and the menu, as a player plays it: the
-// two stones and the axe felling the tree over the broken steps, the six heaps of leaves swept into
-// the sack, the branch torn through the web and lit at the camp's fire, the oiler and both torches,
-// the clover, the saucer and the goat's milk, the snake and both parts of the door, the door rings,
-// the oblation and the five mirrors, the great doors and the sun key, the key and Helios' keys, the
-// shield and the sickle, both dusters and the mirrors, and on through episode 4's opening. Every
-// close-up, hidden-object scene and minigame on the way is seen; the puzzles are passed by their
-// skip buttons. The hint is pressed where a player would wonder what next, and must point at the
-// step the route takes. The player quits once in the middle and goes on. Afterwards the profile is
-// read.
+// Episode 3 played from its opening to its closing cut scene and episode 4's opening, as a player
+// plays it: the two stones and the axe felling the tree over the broken steps, the six heaps of
+// leaves swept into the sack, the branch torn through the web and lit at the camp's fire, the oiler
+// and both torches, the clover, the saucer and the goat's milk, the snake and both parts of the
+// door, the door rings, the oblation and the five mirrors, the great doors and the sun key, the key
+// and Helios' keys, the shield and the sickle, both dusters and the mirrors. Every close-up,
+// hidden-object scene and minigame on the way is seen; the puzzles are passed by their skip
+// buttons. The hint is pressed where a player would wonder what next, and must point at the step
+// the route takes. The player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode3Levels.h"
 #include "tests/scenes/Walkthrough.h"
 
@@ -44,7 +43,7 @@ protected:
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.NewPlayer("Ada").ResumeAt(kStartCutScene).CutScene(ep3::camp);
+    walk.NewPlayerAt("Ada", kStartCutScene).CutScene(ep3::camp);
 }
 
 // The stones and the axe from the supply crates; the tree felled over the broken steps.

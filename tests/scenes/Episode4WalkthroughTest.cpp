@@ -114,7 +114,7 @@ scenetest::Step CatchCrab(int n) {
 
 // The opening, from a new player's menu.
 void StartAtTheOpening(Walkthrough& walk) {
-    walk.NewPlayer("Ida").ResumeAt(kStartCutScene).CutScene(ep4::coast);
+    walk.NewPlayerAt("Ida", kStartCutScene).CutScene(ep4::coast);
 }
 
 // The boiler on the fire, the five crabs of the palm grove caught and boiled.

@@ -280,29 +280,9 @@ public:
     using Check = walk::Check;
     static constexpr int kSplashType = 28;
 
-    // The splash and a new player of that name, who is left on the main menu (where ResumeAt
-    // takes a saved game up at a level).
-    Walkthrough& NewPlayer(const std::string& player) {
-        Add({"splash",
-             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
-             {},
-             {}});
-        Add({"new-player",
-             [](Game& g) {
-                 return g.IsScreenFaderIdle() &&
-                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
-             },
-             {},
-             [player](Game& g) {
-                 g.Type(player.c_str());
-                 g.PressReturn();
-             }});
-        mAwait = {};
-        return *this;
-    }
     // Splash, a new player of that name, the main menu's play button and the casual difficulty.
     Walkthrough& NewGame(const std::string& player) {
-        NewPlayer(player);
+        FirstStart(player);
         Add({"menu",
              [](Game& g) { return g.OnMenu(); },
              {},
@@ -320,7 +300,13 @@ public:
         mAwait = {};
         return *this;
     }
-    // From the main menu of a player made by NewPlayer or NewGame, straight into that level.
+    // Splash and a new player of that name, then the saved game resumed at that level.
+    Walkthrough& NewPlayerAt(const std::string& player, const std::string& level) {
+        FirstStart(player);
+        mAwait = {};
+        return ResumeAt(level);
+    }
+    // From the main menu of a player made by NewGame, straight into that level.
     Walkthrough& ResumeAt(const std::string& level) {
         return Do(
             "resume-at", [level](Game& g) { g.ResumeAt(level); },
@@ -570,6 +556,23 @@ public:
 
 private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
+    // The splash of the program's first start and the prompt for the first player's name.
+    void FirstStart(const std::string& player) {
+        Add({"splash",
+             [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; },
+             {},
+             {}});
+        Add({"new-player",
+             [](Game& g) {
+                 return g.IsScreenFaderIdle() &&
+                        g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId);
+             },
+             {},
+             [player](Game& g) {
+                 g.Type(player.c_str());
+                 g.PressReturn();
+             }});
+    }
     Walkthrough& LeaveForMenu(const std::string& name, std::function<void(Game&)> before) {
         Do(name,
            [before](Game& g) {

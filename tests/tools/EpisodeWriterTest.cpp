@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -143,6 +144,61 @@ TEST(EpisodeWriter, AClosingSceneLeadsOnOnlyWhenTheNextEpisodeIsThere) {
     // Without a stand-in the missing level stays a fault.
     e.levels.back().nextUntilListed.clear();
     EXPECT_NE(Lines(CheckEpisodes({&e}, {})).find(cut + " goes on to " + next), std::string::npos);
+}
+
+// A zone's line for an item it does not take goes into its help texts only, so the item stays
+// refused there and the click with it held gets that line.
+TEST(EpisodeWriter, AZoneAnswersAnItemItDoesNotTakeWithItsOwnLine) {
+    Episode e = contenttest::SmallEpisode();
+    LevelAt(e, kSmallYard).zones[1].accepts.push_back({"coin_ep7", "sounds/ep_7/yard/unlock", 27020, false});
+    ASSERT_TRUE(CheckEpisodes({&e}, {}).empty()) << Lines(CheckEpisodes({&e}, {}));
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+    const auto level = Ember::CXmlNode::Load(folder.file(kSmallYard));
+    ASSERT_NE(level, nullptr);
+    const auto zones = Ember::CXmlNode::Load(folder.file(level->GetAttribute("transfert_zones")));
+    ASSERT_NE(zones, nullptr);
+    const Ember::CXmlNode* lock = zones->ChildAt(1);
+    EXPECT_EQ(lock->GetAttribute("item_name_to_use"), "key_ep7");
+    EXPECT_EQ(lock->FindAttribute("use_sound_1"), nullptr);
+    std::map<std::string, std::string> lines;
+    const Ember::CXmlNode* texts = lock->FindChild("help_texts");
+    ASSERT_NE(texts, nullptr);
+    for (unsigned i = 0; i < texts->GetChildCount(); ++i)
+        lines[texts->ChildAt(static_cast<int>(i))->GetAttribute("item")] =
+            texts->ChildAt(static_cast<int>(i))->GetAttribute("help_text");
+    EXPECT_EQ(lines["coin_ep7"], "27020");
+}
+
+// An item an earlier episode hands over has its row in this one only while that episode is not
+// listed; listed together, the earlier episode's row is the only one.
+TEST(EpisodeWriter, AHandedOverItemKeepsItsRowOnlyUntilItsOwnEpisodeIsListed) {
+    Episode later = contenttest::SmallEpisode();
+    Item shell = {"shell_ep6", Look::Coin, "SHELL", 27030, {}};
+    shell.handedOverBy = 6;
+    later.items.push_back(shell);
+    Episode earlier{.number = 6};
+    earlier.items = {{"shell_ep6", Look::Coin, "SHELL", 26030, {}}};
+    struct Case {
+        std::vector<const Episode*> listed;
+        std::string caption;
+    };
+    for (const Case& c : {Case{{&later}, "27030"}, Case{{&earlier, &later}, "26030"}}) {
+        EXPECT_TRUE(CheckEpisodes(c.listed, {}).empty()) << Lines(CheckEpisodes(c.listed, {}));
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, c.listed, {});
+        ASSERT_TRUE(out.ok()) << Lines(out.failures());
+        EXPECT_TRUE(std::filesystem::exists(folder.file("images/interface/items_icons/shell_ep6.png")));
+        const std::string rows = CatalogueRows(c.listed);
+        EXPECT_NE(rows.find("<shell_ep6 icon_file=\"images/interface/items_icons/shell_ep6\" on_mouse_text=\"" +
+                            c.caption + "\""),
+                  std::string::npos)
+            << rows;
+        EXPECT_EQ(rows.find("<shell_ep6"), rows.rfind("<shell_ep6")) << rows;
+    }
 }
 
 TEST(EpisodeWriter, RefusesAFileAnotherWriterMakes) {

@@ -83,6 +83,7 @@ struct Accept {
     std::string item;
     std::string sound; // a sound path without extension; empty: none
     int helpText = 0;  // text id shown when the item is refused or used; 0: none
+    bool taken = true; // false: the zone only answers this item with its help text, a click with it held
 };
 
 struct Zone {
@@ -176,6 +177,8 @@ struct Item {
     std::string label;
     int caption = 0;                 // on_mouse_text
     std::vector<std::string> parts; // collect_part_N; empty: the item itself
+    int handedOverBy = 0;           // an earlier episode's item that this one keys on: its row stands
+                                    // here only while that episode is not listed, which has its own
 };
 
 struct Text {

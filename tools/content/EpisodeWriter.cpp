@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -184,8 +185,8 @@ std::string ZoneXml(const Zone& zone) {
     size_t sounds = 0;
     std::string helpTexts;
     for (const Accept& accept : zone.accepts) {
-        items.push_back(accept.item);
-        if (!accept.sound.empty())
+        if (accept.taken) items.push_back(accept.item);
+        if (accept.taken && !accept.sound.empty())
             attrs.push_back({UseSoundName(sounds++), accept.item + " " + accept.sound + " 0"});
         if (accept.helpText != 0)
             helpTexts +=
@@ -588,6 +589,11 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
 }
 
+// An item handed over by a listed episode has its row there.
+bool RowStandsHere(const Item& item, const std::vector<const Episode*>& episodes) {
+    return item.handedOverBy == 0 || FindEpisode(episodes, item.handedOverBy) == nullptr;
+}
+
 // The episodes as this tree makes them: each closing scene going on to a level the tree holds.
 std::vector<Episode> Linked(const std::vector<const Episode*>& episodes,
                             const std::set<std::string>& levels) {
@@ -596,6 +602,8 @@ std::vector<Episode> Linked(const std::vector<const Episode*>& episodes,
         linked.push_back(*episode);
         for (Level& level : linked.back().levels)
             level.next = NextIn(level, levels);
+        std::erase_if(linked.back().items,
+                      [&episodes](const Item& item) { return !RowStandsHere(item, episodes); });
     }
     return linked;
 }
@@ -610,7 +618,7 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
         for (const Level& level : episode->levels)
             if (!levels.insert(level.path).second) errors.push_back("level " + level.path + " is made twice");
         for (const Item& item : episode->items)
-            if (!items.insert(item.name).second)
+            if (RowStandsHere(item, episodes) && !items.insert(item.name).second)
                 errors.push_back("item \"" + item.name + "\" has two catalogue rows");
     }
     for (const Episode* episode : episodes) {
@@ -681,6 +689,17 @@ std::string ItemRows(const std::vector<Item>& items) {
         for (size_t i = 0; i < parts.size(); ++i)
             attrs.push_back({"collect_part_" + Num(static_cast<int>(i) + 1), parts[i]});
         rows += Element(item.name, attrs);
+    }
+    return rows;
+}
+
+std::string CatalogueRows(const std::vector<const Episode*>& episodes) {
+    std::string rows;
+    for (const Episode* episode : episodes) {
+        std::vector<Item> items;
+        std::copy_if(episode->items.begin(), episode->items.end(), std::back_inserter(items),
+                     [&episodes](const Item& item) { return RowStandsHere(item, episodes); });
+        rows += ItemRows(items);
     }
     return rows;
 }

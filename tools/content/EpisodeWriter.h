@@ -37,6 +37,9 @@ const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int numb
 
 // The item catalogue's rows of `items` ("data/items_descs.xml"), one element per item.
 std::string ItemRows(const std::vector<Item>& items);
+// The catalogue's rows of the listed episodes' items; an item handed over by a listed episode has
+// its row there only.
+std::string CatalogueRows(const std::vector<const Episode*>& episodes);
 // The toolbar icon of an item, as the catalogue names it (no extension).
 std::string ItemIconPath(const std::string& item);
 // The default-disabled objects of the episode: "entry" elements of "data/game_settings.xml".

@@ -205,8 +205,7 @@ namespace {
 
 std::string ItemDescriptionsXml(const EpisodeList& episodes) {
     std::string rows = episodes::ItemRows(DemoItems());
-    for (const episodes::Episode* episode : episodes)
-        rows += episodes::ItemRows(episode->items);
+    rows += episodes::CatalogueRows(episodes);
     return Root("items", {}, rows);
 }
 
