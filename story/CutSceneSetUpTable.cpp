@@ -15,6 +15,7 @@ const StoryTable& CutSceneSetUpTable() {
     const std::string cyclopsCave = L("ep_2", "cyclops_cave");
     const std::string palaceInside = L("ep_4", "palace_inside");
     const std::string coast = L("ep_4", "coast");
+    const std::string palmGlove = L("ep_4", "palm_glove");
     const std::string stand = "data/animations/ep_2/cyclops_cave/stay_polyphem_";
 
     static const StoryTable table = {
@@ -80,7 +81,21 @@ const StoryTable& CutSceneSetUpTable() {
                      When({TaskNeverAdded(3730)}, {AddTask(3730), AddTask(3735)}),
                  }),
              Row({L("ep_4", "start_cut_scene")}, {When({TaskNeverAdded(3740)}, {AddTask(3740)})}),
-             Row({L("ep_4", "dialog_after_repair_ship")}, {When({TaskNeverAdded(3743)}, {AddTask(3743)})}),
+             // The ship minigame leads straight into this talk. The coast also sends the player here
+             // on leaving it while the ship board's flag is up, which would play the talk twice: the
+             // talk takes the flag down and opens what that way opens.
+             Row({L("ep_4", "dialog_after_repair_ship")},
+                 {
+                     When({TaskNeverAdded(3743)}, {AddTask(3743)}),
+                     When({FlagIs("need_dialog_after_repair_ship", "yes")},
+                          {
+                              SetFlag("need_dialog_after_repair_ship", "no"),
+                              ZoneOff("to_repaired_ship", coast),
+                              ZoneOn("to_canyon", palmGlove),
+                              ZoneOff("to_canyon_dummy", palmGlove),
+                              EraseHint("move_to_palm_glove_ep4"),
+                          }),
+                 }),
              Row({L("ep_4", "dialog_with_circ_after_identification")},
                  {
                      When({TaskNotActive(3746)}, {AddTask(3746)}),

@@ -814,6 +814,8 @@ const std::vector<StoryKey>& Episode3Keys() {
 
 const std::vector<StoryKey>& Episode4Keys() {
     static const std::vector<StoryKey> keys = {
+        {K::Zone, "to_canyon", ep4::palm_glove, S::ZoneOff},
+        {K::Zone, "to_canyon_dummy", ep4::palm_glove, S::ZoneOn},
         {K::Zone, "to_circ_palace", ep4::palace_inside, S::ZoneOn},
         {K::Zone, "to_circ_palace_fake", ep4::palace_inside, S::ZoneOff},
         {K::Zone, "to_circ_table", ep4::palace_inside, S::ZoneOff},
@@ -946,6 +948,7 @@ const std::vector<StoryKey>& Episode4Keys() {
         {K::Flag, "monkey_must_throw_bone"},
         {K::Flag, "monkey_stole_bone"},
         {K::Flag, "need_blink_to_circ_wall_zone_ep4"},
+        {K::Flag, "need_dialog_after_repair_ship"},
         {K::Flag, "need_work_fountain_sound_ep4"},
         {K::Flag, "palace_inside_table_pos"},
         {K::Flag, "puzzle_part_ep4_count"},
@@ -966,6 +969,7 @@ const std::vector<StoryKey>& Episode4Keys() {
         {K::Hint, "move_table_ep4"},
         {K::Hint, "move_to_circ_dialog_ep4"},
         {K::Hint, "move_to_circ_palace_ep4"},
+        {K::Hint, "move_to_palm_glove_ep4"},
         {K::Hint, "move_to_start_landslide_ep4"},
         {K::Hint, "start_table_minigame_ep4"},
         {K::Hint, "take_boiled_crabs_ep4"},

@@ -248,13 +248,16 @@ TEST_F(Ep34Run, ThePlanksAreFittedIntoTheHullAndTheHammerMendsIt) {
                             g.Click(clicks.second.x, clicks.second.y);
                         }});
     }
-    play.push_back({"solved", [](Game& g) { return Solved<Ember::CRepairShipBoard>(g); }, {}, {}});
-    Script script = Around(level, play);
+    // The flag that sends the player into the talk about the ship is read before the talk that
+    // follows takes it down.
     std::string dialogFlag;
-    script.steps.back().act = [&dialogFlag](Game& g) {
-        dialogFlag = g.GetCurrentUser()->GetFlag("need_dialog_after_repair_ship");
-        g.ClickWidget(g.Menu()->GetButton(Ember::CMainMenu::kQuitButtonId));
-    };
+    play.push_back({"solved",
+                    [](Game& g) { return Solved<Ember::CRepairShipBoard>(g); },
+                    {},
+                    [&dialogFlag](Game& g) {
+                        dialogFlag = g.GetCurrentUser()->GetFlag("need_dialog_after_repair_ship");
+                    }});
+    Script script = Around(level, play);
     Play(script, "ship-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
     EXPECT_EQ(dialogFlag, "yes");

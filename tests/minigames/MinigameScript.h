@@ -8,6 +8,7 @@
 #include "game/HelpDialog.h"
 #include "game/OptionsDialog.h"
 #include "scenes/CutSceneBoard.h"
+#include "scenes/WalkBoard.h"
 
 #include <memory>
 #include <string>
@@ -70,6 +71,15 @@ inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
         {"next-level",
          [level, settled](Game& g) {
              if (g.OnMenu()) return true;
+             // The first walk's tutorial covers the level and takes the next click: it is put away.
+             if (auto* walk = g.Board<Ember::CWalkBoard>();
+                 walk != nullptr && (walk->IsTutorialShowing() || walk->GetTutorialAlpha() > 0)) {
+                 if (walk->IsTutorialShowing() && walk->GetTutorialTime() > 1.0f &&
+                     g.FramesInStep() % 60 == 59)
+                     g.Click(900, 40);
+                 *settled = 0;
+                 return false;
+             }
              // Cut scenes on the way play on by themselves.
              const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) &&
                                 g.BoardType() != Ember::CCutSceneBoard::kBoardType && g.NoDialog() &&

@@ -1,12 +1,12 @@
-// Episode 3 played from its opening to its closing cut scene and the menu, as a player plays it: the
-// two stones and the axe felling the tree over the broken steps, the six heaps of leaves swept into
-// the sack, the branch torn through the web and lit at the camp's fire, the oiler and both torches,
-// the clover, the saucer and the goat's milk, the snake and both parts of the door, the door rings,
-// the oblation and the five mirrors, the great doors and the sun key, the key and Helios' keys, the
-// shield and the sickle, both dusters and the mirrors. Every close-up, hidden-object scene and
-// minigame on the way is seen; the puzzles are passed by their skip buttons. The hint is pressed
-// where a player would wonder what next, and must point at the step the route takes. The player
-// quits once in the middle and goes on. Afterwards the profile is read.
+// Episode 3 played from its opening to its closing cut scene and episode 4's opening, as a player
+// plays it: the two stones and the axe felling the tree over the broken steps, the six heaps of
+// leaves swept into the sack, the branch torn through the web and lit at the camp's fire, the oiler
+// and both torches, the clover, the saucer and the goat's milk, the snake and both parts of the
+// door, the door rings, the oblation and the five mirrors, the great doors and the sun key, the key
+// and Helios' keys, the shield and the sickle, both dusters and the mirrors. Every close-up,
+// hidden-object scene and minigame on the way is seen; the puzzles are passed by their skip
+// buttons. The hint is pressed where a player would wonder what next, and must point at the step
+// the route takes. The player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode3Levels.h"
 #include "tests/scenes/Walkthrough.h"
 
@@ -24,8 +24,7 @@ using Game = scenetest::ScriptedGame;
 namespace ep3 = Ember::ep3;
 
 const std::string kStartCutScene = "data/levels/ep_3/start_cut_scene/start_cut_scene.xml";
-const std::string kEndCutScene = "data/levels/ep_3/end_cut_scene/end_cut_scene.xml";
-const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
+const std::string kFourthEpisode = "data/levels/ep_4/coast/coast.xml";
 const std::string kAxScene = "data/levels/ep_3/camp_hos/camp_hos.xml";
 const std::string kShieldScene = "data/levels/ep_3/camp_hos/camp_hos_shield.xml";
 const std::string kSaucerScene = "data/levels/ep_3/fountain_ho/fountain_ho_saucer.xml";
@@ -185,7 +184,7 @@ void TheKeys(Walkthrough& walk) {
 }
 
 // The shield from the camp's armour, the branch cut with the sickle, both dusters, the mirrors
-// minigame skipped, and the closing scene.
+// minigame skipped, the closing scene and episode 4's opening after it.
 void TheLight(Walkthrough& walk) {
     walk.GoBy("to_enter_to_temple", ep3::enter_to_temple)
         .GoBy("to_before_fontain", ep3::before_fontain)
@@ -210,7 +209,7 @@ void TheLight(Walkthrough& walk) {
         .Use("duster", "to_use_duster_1", FlagIs("dirt_front_disabled", "yes"))
         .Use("duster", "to_use_duster_2", [](Game& g) { return g.OnLevel(ep3::mirrors_minigame.c_str()); })
         .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
-        .CutScene(kMainMenu);
+        .CutScene(kFourthEpisode);
 }
 
 TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
@@ -242,7 +241,7 @@ TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
     EXPECT_EQ(seen.flags["need_open_heliso_altar_doors"], "");
     for (int task : {3730, 3731, 3732, 3735, 3736})
         EXPECT_TRUE(seen.Completed(task)) << task;
-    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kEndCutScene)) << seen.activeLevel;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kFourthEpisode)) << seen.activeLevel;
 }
 
 } // namespace

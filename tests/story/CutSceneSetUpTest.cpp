@@ -112,6 +112,19 @@ TEST_F(CutSceneSetUpTest, AthenaShowsTheRollPartsOnceAndFadesInEveryTime) {
     EXPECT_THAT(Enter(path), ElementsAreArray(fades));
 }
 
+// Come from the ship minigame, the talk takes down the flag that would send the player into it
+// again on leaving the coast, and opens what that way opens; a second talk changes nothing.
+TEST_F(CutSceneSetUpTest, TheTalkAfterTheShipTakesDownTheCoastsWayIntoIt) {
+    const std::string path = "data/levels/ep_4/dialog_after_repair_ship/dialog_after_repair_ship.xml";
+    profile.SetFlag("need_dialog_after_repair_ship", "yes");
+    EXPECT_THAT(Enter(path),
+                ElementsAre("add task 3743", "set need_dialog_after_repair_ship = no",
+                            "zone off to_repaired_ship in coast", "zone on to_canyon in palm_glove",
+                            "zone off to_canyon_dummy in palm_glove", "erase hint move_to_palm_glove_ep4"));
+    EXPECT_EQ(profile.GetFlag("need_dialog_after_repair_ship"), "no");
+    EXPECT_THAT(Enter(path), IsEmpty());
+}
+
 TEST_F(CutSceneSetUpTest, CirceGivesHerPotionWheneverItIsNotHeld) {
     Catalogue("circe_potion", {"circe_potion"});
     const std::string path =

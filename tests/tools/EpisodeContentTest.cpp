@@ -13,6 +13,7 @@
 #include "scene/board/ObjectList.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/TransfertZone.h"
+#include "scene/board/WaypointWalker.h"
 #include "scenes/shell/EpisodeLoadScreen.h"
 #include "tests/support/TestSupport.h"
 #include "tools/content/ContentTree.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -188,6 +191,38 @@ TEST_F(HidingPlaceContent, TheParticleFilesHoldTheBurstOfASymbolSetInPlace) {
         Particles_CloseFile(opened);
     }
     EXPECT_EQ(emitters.count("hiden_place_activete"), 1u);
+}
+
+// The crabs of the palm grove: each walks its waypoint file, the walker reader finds a loop in it on
+// the screen, and the crab has its walking and its resting picture.
+TEST(EpisodeCrabs, EveryCrabOfThePalmGroveWalksItsWaypointFile) {
+    if (FindEpisode(contentgen::episodes::Episodes(), 4) == nullptr)
+        GTEST_SKIP() << "episode 4 is not listed";
+    ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+    auto list = Ember::CXmlNode::Load(
+        contenttest::Tree().Full("data/levels/ep_4/palm_glove/palm_glove_background.xml"));
+    ASSERT_TRUE(list);
+    std::vector<std::string> named;
+    for (const Ember::BackgroundObjectRecord& record : Ember::ReadObjectRecords(*list))
+        named.push_back(record.name);
+    kit::SetDataRoot(contenttest::Tree().root);
+    for (int n = 1; n <= 5; ++n) {
+        const std::string crab = "crab_" + std::to_string(n);
+        const Ember::CWaypointWalker walker(nullptr, "data/levels/ep_4/palm_glove/" + crab + ".xml");
+        EXPECT_GE(walker.GetWaypoints().size(), 2u) << crab;
+        for (const Ember::Waypoint& w : walker.GetWaypoints()) {
+            EXPECT_TRUE(w.baseX >= 0 && w.baseX + w.deltaX <= 1024 && w.baseY >= 0 &&
+                        w.baseY + w.deltaY <= 768)
+                << crab << " walks off the screen at " << w.baseX << " " << w.baseY;
+            EXPECT_GT(w.speedMin, 0.0f) << crab;
+        }
+        EXPECT_NE(std::find(named.begin(), named.end(), crab), named.end()) << crab;
+        for (const std::string& picture : {crab, "crab_stay_" + std::to_string(n)})
+            EXPECT_TRUE(std::filesystem::exists(
+                contenttest::Tree().Full("images/ep_4/palm_glove/" + picture + ".png")))
+                << picture;
+    }
+    kit::SetDataRoot("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeContent, ::testing::Values(1, 2, 3, 4, 5, 6, 7),

@@ -5,6 +5,8 @@
 #include "tests/tools/SmallEpisode.h"
 
 #include "game/XmlNode.h"
+#include "kit/KFile.h"
+#include "scene/board/WaypointWalker.h"
 #include "tests/support/TestSupport.h"
 #include "tools/content/EpisodeWriter.h"
 
@@ -75,6 +77,16 @@ TEST(EpisodeWriter, RefusesFaultsNamingThem) {
          "level " + std::string(kSmallShed) + " is made twice"},
         {"object of no size", [](Episode& e) { LevelAt(e, kSmallYard).objects[0].box.w = 0; },
          "object \"gate\" has no size in " + yard},
+        {"walker of a missing object",
+         [](Episode& e) {
+             LevelAt(e, kSmallYard).walkers.push_back({"crab", "data/levels/ep_7/yard/crab.xml", "", {{}}});
+         },
+         "walker \"crab\" in " + yard + " walks an object the level lacks"},
+        {"walker without waypoints",
+         [](Episode& e) {
+             LevelAt(e, kSmallYard).walkers.push_back({"gate", "data/levels/ep_7/yard/gate.xml", "", {}});
+         },
+         "walker \"gate\" in " + yard + " has no waypoint file or no waypoints"},
     };
     for (const Case& c : cases) {
         Episode e = contenttest::SmallEpisode();
@@ -244,6 +256,39 @@ TEST(EpisodeWriter, APartASearchEndsOnHasAnIcon) {
     const auto& written = out.written();
     EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("wick_ep7") + ".png"), 1);
     EXPECT_EQ(std::count(written.begin(), written.end(), ItemIconPath("glass_ep7") + ".png"), 0);
+}
+
+TEST(EpisodeWriter, AWalkerIsWrittenAsTheWalkerReadsIt) {
+    Episode e = contenttest::SmallEpisode();
+    Level& yard = LevelAt(e, kSmallYard);
+    const std::string path = "data/levels/ep_7/yard/gate_walk.xml";
+    yard.walkers.push_back({"gate", path, "gate_rests", {{100, 200, 30, 10, 20, 40, 1, 3}, {300, 250}}});
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    ASSERT_TRUE(out.ok()) << Lines(out.failures());
+
+    kit::SetDataRoot(folder.path());
+    const Ember::CWaypointWalker walker(nullptr, path);
+    kit::SetDataRoot("");
+    ASSERT_EQ(walker.GetWaypoints().size(), 2u);
+    const Ember::Waypoint& first = walker.GetWaypoints()[0];
+    EXPECT_EQ(first.baseX, 100.0f);
+    EXPECT_EQ(first.baseY, 200.0f);
+    EXPECT_EQ(first.deltaX, 30.0f);
+    EXPECT_EQ(first.deltaY, 10.0f);
+    EXPECT_EQ(first.speedMin, 20.0f);
+    EXPECT_EQ(first.speedMax, 40.0f);
+    EXPECT_EQ(first.stayTimeMin, 1.0f);
+    EXPECT_EQ(first.stayTimeMax, 3.0f);
+    // A waypoint described without speeds or stays has the reader's defaults.
+    const Ember::Waypoint& second = walker.GetWaypoints()[1];
+    EXPECT_EQ(second.baseX, 300.0f);
+    EXPECT_EQ(second.deltaX, 0.0f);
+    EXPECT_EQ(second.speedMax, Ember::Waypoint{}.speedMax);
+    EXPECT_EQ(second.stayTimeMin, Ember::Waypoint{}.stayTimeMin);
+    // The picture it rests with stands beside the object's.
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + "/" + PictureFolder(e, yard) + "gate_rests.png"));
 }
 
 TEST(EpisodeWriter, TextIdsUsedTwiceAreNamedWithTheirSources) {

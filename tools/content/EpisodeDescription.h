@@ -128,6 +128,23 @@ struct LevelSound {
     float minWait = 0, maxWait = 0; // > 0: played at random waits
 };
 
+// A stop on a walker's loop: the walker goes to a random spot of the area and rests there a while.
+struct Waypoint {
+    float x = 0, y = 0;                // the area's corner ("pos")
+    float dx = 0, dy = 0;              // its size ("delta_pos")
+    float speedMin = 5, speedMax = 15; // pixels a second
+    float stayMin = 5, stayMax = 10;   // seconds
+};
+
+// An object of the level that walks a loop of waypoints (the board gives walkers to the objects it
+// knows), showing a picture of its own while it rests.
+struct Walker {
+    std::string object;      // the walking object
+    std::string path;        // its waypoint file
+    std::string restPicture; // drawn like the object; empty: none
+    std::vector<Waypoint> waypoints;
+};
+
 struct Level {
     std::string path;
     LevelKind kind = LevelKind::Walking;
@@ -150,6 +167,7 @@ struct Level {
     std::vector<Zone> zones;
     std::vector<HOLine> lines;    // a hidden-object scene's list
     std::vector<Phrase> phrases;  // a cut scene's phrases
+    std::vector<Walker> walkers;
     std::vector<Attr> extra;      // further root attributes as they stand
 };
 

@@ -278,6 +278,25 @@ std::vector<std::string> HiddenAtStart(const Level& level) {
     return names;
 }
 
+// A walker's waypoint file: one element per waypoint, in loop order.
+std::string WaypointsXml(const Walker& walker) {
+    std::string children;
+    for (const Waypoint& w : walker.waypoints)
+        children += Element("waypoint", {{"pos", Num(w.x) + " " + Num(w.y)},
+                                         {"delta_pos", Num(w.dx) + " " + Num(w.dy)},
+                                         {"move_speed_max", Num(w.speedMax)},
+                                         {"move_speed_min", Num(w.speedMin)},
+                                         {"stay_time_max", Num(w.stayMax)},
+                                         {"stay_time_min", Num(w.stayMin)}});
+    return Root("waypoints", {}, children);
+}
+
+const Object* FindObject(const Level& level, const std::string& name) {
+    for (const Object& o : level.objects)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
 bool HasCovers(const Level& level) {
     return std::any_of(level.objects.begin(), level.objects.end(),
                        [](const Object& o) { return !o.coveredBy.empty(); });
@@ -409,6 +428,14 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
                 return XmlDeclaration() + "<image rows=\"" + Num(cells) +
                        "\" cols=\"1\" frame_delay=\"0.15\" />\n";
             });
+    }
+    for (const Walker& walker : level.walkers) {
+        PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
+        const Object* o = FindObject(level, walker.object);
+        if (o == nullptr || walker.restPicture.empty()) continue;
+        PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o, &walker] {
+            return DrawObject(o->look, LabelOf(o->label, o->name) + " RESTS", o->box.w, o->box.h, 1);
+        });
     }
 }
 
@@ -575,6 +602,13 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
                 errors.push_back(it + where + " stands on object \"" + name + "\", which the level lacks");
         }
     }
+    for (const Walker& walker : level.walkers) {
+        if (objects.count(walker.object) == 0)
+            errors.push_back("walker \"" + walker.object + "\"" + where + " walks an object the level lacks");
+        if (walker.path.empty() || walker.waypoints.empty())
+            errors.push_back("walker \"" + walker.object + "\"" + where +
+                             " has no waypoint file or no waypoints");
+    }
     const std::string& next = NextIn(level, levels);
     if (!next.empty() && levels.count(next) == 0)
         errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
@@ -731,6 +765,8 @@ std::string ImageListXml(const Episode& episode) {
         add(BackdropPath(episode, level));
         for (const Object& o : level.objects)
             add(PicturePath(episode, level, o.name));
+        for (const Walker& walker : level.walkers)
+            if (!walker.restPicture.empty()) add(PicturePath(episode, level, walker.restPicture));
     }
     XmlAttrs attrs;
     for (size_t i = 0; i < keys.size(); ++i)

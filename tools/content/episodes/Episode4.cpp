@@ -53,16 +53,22 @@ void Coast(Episode& e, TextBook& t) {
     Level l = Walking(kCoast, kBeach, t("The coast"), kMusic);
     l.sounds = {{"surf", kSounds + "coast/surf", true, true}};
     l.objects = {
-        Thing("ship", {360, 250, 420, 260}, Look::Boat, "SHIP", 1),
+        Thing("ship_foreground", {360, 250, 420, 260}, Look::Boat, "HOLED SHIP", 1),
+        Off(Thing("ship_foreground_fixed", {360, 250, 420, 260}, Look::Boat, "MENDED SHIP", 1)),
+        // The mended ship's spare rigging: lying on the sand once the hull is mended.
+        Off(Thing("ropes_fixed", {250, 600, 120, 60}, Look::Rope, "ROPE", 3)),
         Off(Thing("sail_2", {480, 60, 200, 220}, Look::Sail, "SAIL", 2)),
         Thing("palm", {40, 40, 180, 420}, Look::Tree, "PALM", 1),
         Thing("coconut", {120, 70, 60, 60}, Look::Fruit, "COCONUT", 3),
-        Hidden(Cells(Thing("use_oar", {90, 60, 160, 160}, Look::Wood, "OAR", 6), 4)),
+        Hidden(Animated(Cells(Thing("use_oar", {90, 60, 160, 160}, Look::Wood, "OAR", 6), 4),
+                        kAnimations + "coast/use_oar.anm", false)),
         Hidden(Cells(Thing("coconut_in_hit_by_oar", {110, 80, 80, 200}, Look::Fruit, "COCONUT", 5), 4)),
         Off(Thing("coconut_on_ground", {140, 540, 70, 60}, Look::Fruit, "COCONUT", 3)),
         Off(Thing("coconut_after_knife", {140, 540, 70, 60}, Look::Cup, "OPEN COCONUT", 3)),
-        Hidden(Cells(Thing("sword_open_coconut", {110, 480, 140, 120}, Look::Sword, "SWORD", 6), 4)),
-        Hidden(Cells(Thing("use_axe", {110, 480, 140, 120}, Look::Axe, "AXE", 6), 4)),
+        Hidden(Animated(Cells(Thing("sword_open_coconut", {110, 480, 140, 120}, Look::Sword, "SWORD", 6), 4),
+                        kAnimations + "coast/sword_open_coconut.anm", false)),
+        Hidden(Animated(Cells(Thing("use_axe", {110, 480, 140, 120}, Look::Axe, "AXE", 6), 4),
+                        kAnimations + "coast/use_axe.anm", false)),
         Still(Thing("fireplace", {800, 520, 150, 80}, Look::Fire, "FIREPLACE", 1)),
         Off(Thing("boiler_on_right_place", {820, 450, 110, 100}, Look::Vat, "BOILER", 3)),
         Off(Thing("boiled_crabs", {830, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
@@ -75,7 +81,6 @@ void Coast(Episode& e, TextBook& t) {
         Way("to_palm_glove", {900, 120, 124, 280}, kPalmGrove, "move_right", t("To the palm grove")),
         Closed(Click("to_palm_glove_fake", {900, 120, 124, 280}, t("The palm grove"),
                      t("There is nothing more for me in the palm grove."), "eye")),
-        Way("to_canyon", {0, 420, 100, 220}, kCanyon, "move_left", t("To the canyon")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, t("The fireplace"),
               t("A fire to cook on, but nothing to cook in."), kSounds + "coast/put_boiler"),
@@ -118,21 +123,36 @@ void PalmGrove(Episode& e, TextBook& t) {
         Thing("frontpalm_2_list_1", {600, 80, 160, 90}, Look::Plant, "LEAVES", 3),
         Thing("frontpalm_2_list_2", {700, 40, 140, 90}, Look::Plant, "LEAVES", 3),
         Thing("frontpalm_2_list_3", {760, 120, 140, 90}, Look::Plant, "LEAVES", 3),
-        Hidden(Cells(Thing("use_axe", {520, 300, 160, 160}, Look::Axe, "AXE", 6), 4)),
+        Hidden(Animated(Cells(Thing("use_axe", {520, 300, 160, 160}, Look::Axe, "AXE", 6), 4),
+                        kAnimations + "palm_glove/use_axe.anm", false)),
         Off(Thing("logs", {420, 480, 360, 90}, Look::Wood, "LOGS", 2)),
-        Hidden(Cells(Thing("use_saw", {520, 420, 160, 140}, Look::Saw, "SAW", 6), 4)),
+        Hidden(Animated(Cells(Thing("use_saw", {520, 420, 160, 140}, Look::Saw, "SAW", 6), 4),
+                        kAnimations + "palm_glove/use_saw.anm", false)),
         Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::Wood, "BOARDS", 2)),
-        Ground(Thing("ropes_fixed", {140, 560, 120, 70}, Look::Rope, "ROPE")),
     };
     // The crabs walk the sand between their waypoints; each one taken is a part of the catch.
-    const Box crabs[5] = {{120, 440, 60, 40}, {260, 520, 60, 40}, {820, 460, 60, 40},
-                          {900, 560, 60, 40}, {640, 600, 60, 40}};
-    for (int i = 0; i < 5; ++i)
-        objects.push_back(Ground(Thing("crab_" + std::to_string(i + 1), crabs[i], Look::Animal, "CRAB", 4)));
+    const Box crabs[5] = {{120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56},
+                          {820, 540, 84, 56}, {600, 560, 84, 56}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        objects.push_back(Ground(Thing("crab_" + n, crabs[i], Look::Animal, "CRAB", 4)));
+        // Each crab keeps to its own stretch of sand: out along the beach, a step down to the water
+        // line and back, resting a few seconds at each stop.
+        const float x = static_cast<float>(crabs[i].x + crabs[i].w / 2);
+        const float y = static_cast<float>(crabs[i].y + crabs[i].h / 2);
+        const float reach = i < 2 ? 90.0f : -90.0f;
+        Walker walker{"crab_" + n, "data/levels/ep_4/palm_glove/crab_" + n + ".xml", "crab_stay_" + n, {}};
+        for (const auto& [ox, oy] : {std::pair{0.0f, 0.0f}, {reach, 10.0f}, {reach / 2, 30.0f}})
+            walker.waypoints.push_back({x + ox, y + oy, 30, 16, 10, 25, 2, 6});
+        l.walkers.push_back(walker);
+    }
     l.objects = objects;
     const int palmsMouse = t("Tall palms");
     l.zones = {
         Way("to_coast", {0, 420, 100, 220}, kCoast, "move_left", t("Back to the coast")),
+        Closed(Way("to_canyon", {924, 380, 100, 260}, kCanyon, "move_right", t("To the canyon"))),
+        Click("to_canyon_dummy", {924, 380, 100, 260}, t("A path inland"),
+              t("The crew comes first. The ship must be mended before I go exploring."), "eye"),
         Closed(Takes("to_use_ax_ep4", {420, 40, 360, 460}, {"ax_ep4"}, palmsMouse,
                      t("Good straight trunks. An axe would fell them."), kSounds + "palm_glove/chop")),
         Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, t("Palm logs"),
@@ -152,7 +172,8 @@ void Canyon(Episode& e, TextBook& t) {
         Thing("bamboo_1", {780, 80, 60, 440}, Look::Plant, "BAMBOO", 2),
         Thing("bamboo_2", {850, 100, 60, 420}, Look::Plant, "BAMBOO", 2),
         Thing("yang_bamboo", {920, 180, 60, 340}, Look::Plant, "YOUNG BAMBOO", 2),
-        Hidden(Cells(Thing("use_sword_bamboo", {760, 300, 160, 160}, Look::Sword, "SWORD", 6), 4)),
+        Hidden(Animated(Cells(Thing("use_sword_bamboo", {760, 300, 160, 160}, Look::Sword, "SWORD", 6), 4),
+                        kAnimations + "canyon/use_sword_bamboo.anm", false)),
         Off(Thing("bamboo_on_ground", {700, 560, 300, 60}, Look::Plant, "CUT BAMBOO", 3)),
         Off(Thing("ladder_ep4", {700, 560, 300, 60}, Look::Plain, "LADDER", 3)),
         Off(Thing("ladder", {470, 80, 100, 380}, Look::Plain, "LADDER", 4)),
@@ -164,13 +185,13 @@ void Canyon(Episode& e, TextBook& t) {
     l.objects = objects;
     const int cliffMouse = t("A steep cliff");
     l.zones = {
-        Way("to_coast", {924, 540, 100, 120}, kCoast, "move_right", t("Back to the coast")),
+        Way("to_palm_glove", {924, 540, 100, 120}, kPalmGrove, "move_right", t("Back to the palm grove")),
         Click("to_start_landslide", {420, 20, 200, 120}, t("Loose rocks"), 0, "hand"),
         Closed(Click("to_landslide_stones", {300, 380, 420, 200}, t("Fallen stones"),
                      t("The path is buried. I must climb the cliff instead."), "eye")),
         Closed(Takes("to_use_sword_bamboo", {780, 80, 200, 440}, {"sword_ep4"}, t("Bamboo"),
                      t("Strong, straight stalks. A blade would cut them."), kSounds + "canyon/cut_bamboo")),
-        Closed(Takes("to_use_rope_ep_4", {700, 560, 300, 60}, {"rope_ep4"}, t("Cut bamboo"),
+        Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, t("Cut bamboo"),
                      t("Tied together, these stalks would make a ladder."))),
         Closed(Takes("to_use_ladder_ep4", {360, 40, 320, 420}, {"ladder_ep4"}, cliffMouse,
                      t("Too steep to climb with bare hands."))),
@@ -247,17 +268,19 @@ void Inside(Episode& e, TextBook& t) {
                  kAnimations + "palace_inside/circ_face_stay.anm"),
         Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
-        Off(Thing("puzzle_part_2_ep4", {100, 500, 80, 60}, Look::RollPart, "WALL PART", 2)),
+        // Under the hiding place, in sight once the round table has moved it aside.
+        Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "PART", 2),
         Thing("table", {300, 420, 240, 140}, Look::Table, "TABLE", 3),
-        Thing("glass", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
-        Hidden(Cells(Thing("use_jug_wine_ep4", {540, 400, 120, 120}, Look::Amphora, "JUG", 6), 4)),
+        Hidden(Animated(Cells(Thing("use_jug_wine_ep4", {540, 400, 120, 120}, Look::Amphora, "JUG", 6), 4),
+                        kAnimations + "palace_inside/use_jug_wine_ep4.anm", false)),
         Hidden(Cells(Thing("use_jug_wine_pouring", {560, 440, 50, 80}, Look::Water, "WINE", 6), 4)),
-        Off(Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "WINE", 5)),
+        // The glass on the table: the wine poured, it can be taken.
+        Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
     };
     const int circeMouse = t("Circe");
     l.zones = {
-        Way("to_circ_palace", {0, 520, 200, 140}, kPalace, "move_down", t("Out to the courtyard")),
-        Closed(Click("to_circ_palace_fake", {0, 520, 200, 140}, t("The way out"), 0, "move_down")),
+        Way("to_circ_palace", {640, 580, 220, 90}, kPalace, "move_down", t("Out to the courtyard")),
+        Closed(Click("to_circ_palace_fake", {640, 580, 220, 90}, t("The way out"), 0, "move_down")),
         Way("to_circ_wall", {760, 100, 200, 380}, kWall, "move_right", t("To the great wall")),
         Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, t("An empty glass"),
               t("A glass for a guest. It is empty.")),
@@ -409,7 +432,6 @@ void StoryTexts(TextBook& t) {
     t.At(3745, "Win Circe's favour.");
     t.At(3746, "Mend the wall in Circe's hall.");
     t.At(3747, "Find the temple of the dead.");
-    t.At(3756, "Ask Tiresias the way home.");
 }
 
 // The hints in the order the steps are played.
@@ -438,7 +460,7 @@ std::vector<Hint> Hints() {
         UseHint("use_boards_ep4", kCoast, "boards_ep4", "to_repair_ship"),
         MoveHint("move_to_start_landslide_ep4", kCanyon, "to_start_landslide"),
         UseHint("use_sword_on_bamboo_ep4", kCanyon, "sword_ep4", "to_use_sword_bamboo"),
-        TakeHint("take_rope_ep4", kPalmGrove, "ropes_fixed"),
+        TakeHint("take_rope_ep4", kCoast, "ropes_fixed"),
         UseHint("use_rope_ep4", kCanyon, "rope_ep4", "to_use_rope_ep_4"),
         TakeHint("take_ladder_ep4", kCanyon, "ladder_ep4"),
         UseHint("use_ladder_ep4", kCanyon, "ladder_ep4", "to_use_ladder_ep4"),
@@ -487,6 +509,14 @@ Episode Build() {
         {kAnimations + "dialog_with_circ_on_enter/circ_face_talk.anm", Motion::Talk},
         {kAnimations + "palace_inside/circ_face_stay.anm", Motion::Pulse},
         {kAnimations + "forest/bone_droping.anm", Motion::Fall},
+        // Items shown in use: the story plays them once, and the end of the motion frees the board.
+        {kAnimations + "coast/use_oar.anm", Motion::Swing},
+        {kAnimations + "coast/sword_open_coconut.anm", Motion::Swing},
+        {kAnimations + "palm_glove/use_saw.anm", Motion::Swing},
+        {kAnimations + "canyon/use_sword_bamboo.anm", Motion::Swing},
+        {kAnimations + "palace_inside/use_jug_wine_ep4.anm", Motion::Swing},
+        {kAnimations + "coast/use_axe.anm", Motion::Swing},
+        {kAnimations + "palm_glove/use_axe.anm", Motion::Swing},
     };
     e.sounds = {
         {kSounds + "coast/surf.ogg", Synth::Wind},

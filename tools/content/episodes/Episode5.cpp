@@ -429,13 +429,7 @@ void StoryTexts(TextBook& t) {
     t.At(3754, "Get past the spirits on the path.");
     t.At(3755, "Open the altar of Hades.");
     t.At(3756, "Set Tiresias' room in order.");
-}
-
-// What the fourth episode hands over: the potion Circe gives, and the task that ends at the temple.
-// Episode 5 keys on them as well, so they stand here until the fourth episode's description does.
-void FromEpisodeFour(Episode& e, TextBook& t) {
-    e.items.push_back({"circe_potion", Look::Bottle, "POTION", t("Circe's potion"), {}});
-    t.At(3747, "Reach the temple of Hades.");
+    // Circe's potion and task 3747 come with the fourth episode, which hands them over.
 }
 
 // The hints in the order the steps are played.
@@ -490,7 +484,6 @@ Episode Build() {
     HiddenObjectScenes(e, t);
     CutScenes(e, t);
     Items(e, t);
-    FromEpisodeFour(e, t);
     e.hints = Hints();
     e.animations = {
         {kAnimations + "aids_altar/altar_shake.anm", Motion::Shake, 16},

@@ -3,8 +3,8 @@
 namespace contentgen::episodes {
 
 const std::vector<const Episode*>& Episodes() {
-    static const std::vector<const Episode*> episodes = {&Episode1(), &Episode2(), &Episode3(), &Episode5(),
-                                                         &Episode6(), &Episode7()};
+    static const std::vector<const Episode*> episodes = {&Episode1(), &Episode2(), &Episode3(), &Episode4(),
+                                                         &Episode5(), &Episode6(), &Episode7()};
     return episodes;
 }
 
