@@ -8,6 +8,7 @@
 // buttons. The hint is pressed where a player would wonder what next, and must point at the step
 // the route takes. The player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode6Levels.h"
+#include "story/Episode7Levels.h"
 #include "tests/scenes/Walkthrough.h"
 
 namespace {
@@ -20,10 +21,9 @@ using scenetest::walk::NoCloseUp;
 using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
 namespace ep6 = Ember::ep6;
+namespace ep7 = Ember::ep7;
 
 const std::string kStartCutScene = "data/levels/ep_6/start_cut_scene/start_cut_scene.xml";
-const std::string kEndCutScene = "data/levels/ep_6/end_cut_scene/end_cut_scene.xml";
-const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
 const std::string kBasketsCloseUp =
     "data/levels/ep_6/distillery/behind_baskets_increase_dialog/behind_baskets_increase_dialog.xml";
 const std::string kBasketCloseUp =
@@ -198,7 +198,9 @@ void TheHidingPlace(Walkthrough& walk) {
         })
         .Take("cockleshell_ep6")
         .Expect("shell-found", InCutScene)
-        .CutScene(kMainMenu);
+        // The closing scene leads on through the seventh episode's opening to Ithaca's coast.
+        .CutScene(ep7::itaka_coast)
+        .ToMenu();
 }
 
 TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
@@ -214,8 +216,8 @@ TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
     walk.Finish([&seen](Game& g) { seen.Read(g); });
     Play(walk);
 
-    // The shell goes with the player into the next episode.
-    EXPECT_EQ(seen.items, std::vector<std::string>{"cockleshell_ep6"});
+    // The shell went with the player into the next episode, whose opening takes it.
+    EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag : {"burning_roof_ep6_on_ground", "fire_not_burning_ep6", "roof_ep6_was_repaired",
                              "barrel_ep6_moved", "juice_jug_ep6_on_right_place", "bellows_ep6_used",
                              "pipes_ep6_on_right_place", "need_vines_drop_sound_ep6",
@@ -226,7 +228,7 @@ TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
     EXPECT_EQ(seen.flags["need_open_hidden_doors_ep6"], "");
     for (int task : {3760, 3761, 3762, 3763, 3764, 3765})
         EXPECT_TRUE(seen.Completed(task)) << task;
-    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kEndCutScene)) << seen.activeLevel;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, ep7::itaka_coast)) << seen.activeLevel;
 }
 
 } // namespace

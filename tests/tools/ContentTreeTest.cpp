@@ -277,11 +277,15 @@ TEST_F(ContentTree, StartUpReadersTakeTheDemoSettings) {
     EXPECT_FALSE(Ember::gGameSettings.cheats_can_be_enabled) << "the demo ships without cheats";
     EXPECT_FALSE(Ember::gGameSettings.can_enable_f5) << "the demo ships without the level picker";
     EXPECT_TRUE(Ember::gGameSettings.show_splashes);
-    // The demo's items and every listed episode's.
-    size_t items = contentgen::DemoItems().size();
+    // The demo's items and every listed episode's, one row each: an item one episode hands over to
+    // the next is described by both.
+    std::set<std::string> items;
+    for (const contentgen::episodes::Item& item : contentgen::DemoItems())
+        items.insert(item.name);
     for (const contentgen::episodes::Episode* episode : contentgen::episodes::Episodes())
-        items += episode->items.size();
-    EXPECT_EQ(Ember::gItemCatalogue.size(), items);
+        for (const contentgen::episodes::Item& item : episode->items)
+            items.insert(item.name);
+    EXPECT_EQ(Ember::gItemCatalogue.size(), items.size());
     for (const auto& [name, item] : Ember::gItemCatalogue) {
         EXPECT_FALSE(item.caption.empty()) << name;
         EXPECT_NE(item.icon, nullptr) << name;
