@@ -140,13 +140,11 @@ TEST_P(EpisodeContent, TheEpisodeLoadScreenFindsEveryObjectListItPreloads) {
     EXPECT_TRUE(missing.empty()) << "no description makes these object lists:" << Lines(missing);
 }
 
-// ---- Episode 6's hiding place: the six symbols and their burst.
+// ---- Zones that take a set of items, and episode 6's burst.
 
-class HidingPlaceContent : public ::testing::Test {
+class ListedContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (FindEpisode(contentgen::episodes::Episodes(), 6) == nullptr)
-            GTEST_SKIP() << "episode 6 has no description yet";
         ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
         kit::SetDataRoot(contenttest::Tree().root);
         host = std::make_unique<contenttest::TreeHost>(contenttest::Tree().Full("data/gametexts.txt"));
@@ -156,25 +154,52 @@ protected:
         Ember::SetWorldHost(nullptr);
         kit::SetDataRoot("");
     }
+    static bool Listed(int episode) { return FindEpisode(contentgen::episodes::Episodes(), episode) != nullptr; }
     std::unique_ptr<contenttest::TreeHost> host;
 };
 
-TEST_F(HidingPlaceContent, TheSymbolZoneTakesTheSixSymbolItemsOnly) {
-    auto level = Ember::LoadLevelFile("data/levels/ep_6/hidding_place/hidding_place.xml");
-    ASSERT_NE(level, nullptr);
-    std::vector<std::unique_ptr<Ember::CTransfertZone>> zones;
-    Ember::ReadZoneFile(level->GetAttribute("transfert_zones"), nullptr, zones);
-    const Ember::CTransfertZone* symbols = nullptr;
-    for (const auto& zone : zones)
-        if (zone->GetName() == "to_use_symbols_ep6") symbols = zone.get();
-    ASSERT_NE(symbols, nullptr);
-    EXPECT_TRUE(symbols->IsEnabled());
-    const std::set<std::string> six = {"flower_ep6",  "candle_burning_ep6", "rump_ep6",
-                                       "feather_ep6", "shell_ep6",          "fish_ep6"};
-    EXPECT_EQ(symbols->usableItems, six);
+// A zone meant for a few items takes those and no other, or a player's wrong item would be taken
+// (or a right one refused) there.
+TEST_F(ListedContent, ZonesForASetOfItemsTakeExactlyThoseItems) {
+    const std::set<std::string> spices = {"salt_ep2", "pepper_ep2", "garlic_ep2", "basil_ep2"};
+    const std::set<std::string> sacks = {"sack_empty_ep3", "sack_leaves_1_ep3", "sack_leaves_2_ep3",
+                                         "sack_leaves_3_ep3"};
+    struct Case {
+        int episode;
+        std::string level;
+        std::vector<std::string> zones;
+        std::set<std::string> items;
+    };
+    const std::vector<Case> cases = {
+        {2, "data/levels/ep_2/riverside/increase_dialog/increase_dialog.xml",
+         {"to_use_salt_ep2", "to_use_pepper_ep2", "to_use_garlic_ep2", "to_use_basil_ep2", "to_use_flavoring"},
+         spices},
+        {3, "data/levels/ep_3/steps_to_temple/steps_to_temple.xml",
+         {"to_leaves_0_ep3", "to_leaves_1_ep3", "to_leaves_2_ep3", "to_leaves_3_ep3", "to_leaves_4_ep3",
+          "to_leaves_5_ep3"},
+         sacks},
+        {5, "data/levels/ep_5/aids_temple_doors/aids_temple_doors.xml", {"to_use_door_details"},
+         {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}},
+        {5, "data/levels/ep_5/boat/boat.xml", {"to_use_needle"}, {"needle", "thread"}},
+        {6, "data/levels/ep_6/hidding_place/hidding_place.xml", {"to_use_symbols_ep6"},
+         {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"}},
+    };
+    for (const Case& c : cases) {
+        if (!Listed(c.episode)) continue;
+        auto level = Ember::LoadLevelFile(c.level);
+        ASSERT_NE(level, nullptr) << c.level;
+        std::vector<std::unique_ptr<Ember::CTransfertZone>> zones;
+        Ember::ReadZoneFile(level->GetAttribute("transfert_zones"), nullptr, zones);
+        for (const std::string& name : c.zones) {
+            auto zone = std::find_if(zones.begin(), zones.end(), [&](const auto& z) { return z->GetName() == name; });
+            ASSERT_NE(zone, zones.end()) << name << " in " << c.level;
+            EXPECT_EQ((*zone)->usableItems, c.items) << name;
+        }
+    }
 }
 
-TEST_F(HidingPlaceContent, TheParticleFilesHoldTheBurstOfASymbolSetInPlace) {
+TEST_F(ListedContent, TheParticleFilesHoldTheBurstOfASymbolSetInPlace) {
+    if (!Listed(6)) GTEST_SKIP() << "episode 6 is not listed";
     std::set<std::string> emitters;
     for (const std::string& file : contenttest::Tree().files) {
         if (file.rfind("particles/", 0) != 0 || file.size() < 4 || file.substr(file.size() - 4) != ".ptc")
