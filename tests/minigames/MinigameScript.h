@@ -8,7 +8,6 @@
 #include "game/HelpDialog.h"
 #include "game/OptionsDialog.h"
 #include "scenes/CutSceneBoard.h"
-#include "scenes/WalkBoard.h"
 
 #include <memory>
 #include <string>
@@ -72,11 +71,7 @@ inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
          [level, settled](Game& g) {
              if (g.OnMenu()) return true;
              // The first walk's tutorial covers the level and takes the next click: it is put away.
-             if (auto* walk = g.Board<Ember::CWalkBoard>();
-                 walk != nullptr && (walk->IsTutorialShowing() || walk->GetTutorialAlpha() > 0)) {
-                 if (walk->IsTutorialShowing() && walk->GetTutorialTime() > 1.0f &&
-                     g.FramesInStep() % 60 == 59)
-                     g.Click(900, 40);
+             if (scenetest::TutorialInTheWay(g)) {
                  *settled = 0;
                  return false;
              }

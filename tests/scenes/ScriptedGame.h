@@ -343,6 +343,18 @@ private:
     int mUndrawnInRow = 0;
 };
 
+// True while the first walk's tutorial covers the level; once it has been up a second it is put
+// away by a click, one click a second.
+inline bool TutorialInTheWay(ScriptedGame& g) {
+    auto* walk = g.Board<Ember::CWalkBoard>();
+    if (walk == nullptr) return false;
+    if (walk->IsTutorialShowing()) {
+        if (g.FramesInStep() % 60 == 59 && walk->GetTutorialTime() > 1.0f) g.Click(900, 40);
+        return true;
+    }
+    return walk->GetTutorialAlpha() > 0;
+}
+
 // The story as installed, with every solved puzzle's level path written down on the way.
 class SolvedPuzzleRecorder : public Ember::BoardStory {
 public:

@@ -126,12 +126,7 @@ inline bool PutAwayNotices(Game& g) {
     if (!g.IsScreenFaderIdle()) return false;
     // One click at a time: the next is made after the dialog had time to react.
     const bool mayClick = g.FramesInStep() % 60 == 59;
-    if (auto* walk = g.Board<Ember::CWalkBoard>(); walk != nullptr && walk->IsTutorialShowing()) {
-        if (mayClick && walk->GetTutorialTime() > 1.0f) g.Click(900, 40);
-        return false;
-    }
-    if (auto* walk = g.Board<Ember::CWalkBoard>(); walk != nullptr && walk->GetTutorialAlpha() > 0)
-        return false;
+    if (TutorialInTheWay(g)) return false;
     if (auto* help = g.Open<Ember::CHelpDialog>(Ember::CHelpDialog::kDialogId)) {
         if (mayClick && help->GetOkButton() != nullptr && help->GetOkButton()->IsVisible())
             g.ClickWidget(help->GetOkButton());
