@@ -16,6 +16,7 @@ namespace {
 struct PngWriteContext {
     const KPicture* picture = nullptr;
     bool alpha = false;
+    bool fast = false;
     std::string* out = nullptr;
     std::vector<uint8_t> row;
     jmp_buf jump;
@@ -40,6 +41,10 @@ void PngEncodeBody(png_structp png, png_infop info, PngWriteContext* ctx) {
     png_set_write_fn(png, ctx, PngWrite, PngFlush);
     png_set_IHDR(png, info, p.width, p.height, 8, ctx->alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (ctx->fast) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    }
     png_write_info(png, info);
     ctx->row.resize(static_cast<size_t>(p.width) * channels);
     for (int32_t y = 0; y < p.height; ++y) {
@@ -115,12 +120,13 @@ bool Encodable(const KPicture& p) {
 
 } // namespace
 
-bool EncodePng(const KPicture& picture, bool alpha, std::string& out) {
+bool EncodePng(const KPicture& picture, bool alpha, std::string& out, PngEncoding encoding) {
     out.clear();
     if (!Encodable(picture)) return false;
     PngWriteContext ctx;
     ctx.picture = &picture;
     ctx.alpha = alpha;
+    ctx.fast = encoding == PngEncoding::kFast;
     ctx.out = &out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, PngWriteError, PngWriteWarning);
     if (!png) return false;

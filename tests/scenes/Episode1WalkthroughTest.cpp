@@ -7,10 +7,7 @@
 // where a player would wonder what next, and must point at the step the route takes. The player
 // quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode1Levels.h"
-#include "tests/scenes/Walkthrough.h"
-
-#include <algorithm>
-#include <map>
+#include "tests/scenes/EpisodeRoutes.h"
 
 namespace {
 
@@ -277,18 +274,16 @@ void ToolsAndNails(Walkthrough& walk) {
         .Use("box_nail_ep1", "to_woodworker_wait_nails",
              [](Game& g) { return g.OnLevel(ep1::build_horse.c_str()); })
         .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
-        // The closing scenes lead on to the second episode's shore; from there, to the menu.
-        .CutScene(kSecondEpisode)
-        .ToMenu();
+        // The closing scenes lead on to the second episode's shore.
+        .CutScene(kSecondEpisode);
 }
 
-TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
-    std::vector<std::string> items;
-    std::map<std::string, std::string> flags;
-    std::vector<int> completed;
-    std::string activeLevel;
-    Walkthrough walk;
-    walk.NewGame("Ada").CutScene(ep1::greeks_camp).Hint("near_tent_increase_dialog");
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode1(Walkthrough& walk) {
+    walk.Hint("near_tent_increase_dialog");
     TroysChest(walk);
     Canopy(walk);
     Ship(walk);
@@ -298,33 +293,40 @@ TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
     RollParts(walk);
     CardsAndRing(walk);
     ToolsAndNails(walk);
-    walk.Finish([&](Game& g) {
-        Ember::CUserProfile* user = g.GetCurrentUser();
-        for (const Ember::InventoryItem& item : user->GetItems())
-            items.push_back(item.name);
-        flags = user->GetFlags();
-        completed = user->GetTasksCompleted();
-        activeLevel = user->GetActiveLevel();
-    });
-    Play(walk);
+}
 
+void ExpectAfterEpisode1(const walk::ProfileSeen& seen) {
     // Everything found was given away on the way.
-    EXPECT_EQ(items, std::vector<std::string>{});
+    EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag :
          {"firewood_ep1_on_right_place", "copper_vat_ep1_on_right_place", "flint_ep1_on_right_place",
           "herbs_in_vat_ep1", "incense_in_vat_ep1", "ship_chest_minigame_enabled", "woodwarker_have_nails",
           "chest_ep_1_was_found", "chest_ep_1_can_be_opened", "chest_ep_1_was_opened", "chest_ep1_was_opened",
           "chest_code_task_was_added", "athena_roll_parts_was_enabled"})
-        EXPECT_EQ(flags[flag], "yes") << flag;
-    EXPECT_EQ(flags["enabled_kaldora_tent_key"], "enabled");
-    EXPECT_EQ(flags["tools_ep1_on_right_place"], "5");
-    EXPECT_EQ(flags["need_foll_rool_rart_on_building_yard"], "no");
-    EXPECT_EQ(flags["agamemnon_must_give_ring"], "");
-    EXPECT_EQ(flags["boxes_ep1_opened_count"], "");
-    EXPECT_EQ(flags["need_fire_sound_ep_1"], "");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("enabled_kaldora_tent_key"), "enabled");
+    EXPECT_EQ(seen.Flag("tools_ep1_on_right_place"), "5");
+    EXPECT_EQ(seen.Flag("need_foll_rool_rart_on_building_yard"), "no");
+    EXPECT_EQ(seen.Flag("agamemnon_must_give_ring"), "");
+    EXPECT_EQ(seen.Flag("boxes_ep1_opened_count"), "");
+    EXPECT_EQ(seen.Flag("need_fire_sound_ep_1"), "");
     for (int task = 3701; task <= 3711; ++task)
-        EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kSecondEpisode)) << activeLevel;
+        EXPECT_TRUE(seen.Completed(task)) << task;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kSecondEpisode)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    walk.NewGame("Ada").CutScene(ep1::greeks_camp);
+    scenetest::episodes::Episode1(walk);
+    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode1(seen);
 }
 
 } // namespace

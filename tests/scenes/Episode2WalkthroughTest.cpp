@@ -8,10 +8,7 @@
 // pressed where a player would wonder what next, and must point at the step the route takes. The
 // player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode2Levels.h"
-#include "tests/scenes/Walkthrough.h"
-
-#include <algorithm>
-#include <map>
+#include "tests/scenes/EpisodeRoutes.h"
 
 namespace {
 
@@ -265,41 +262,45 @@ void Cyclops(Walkthrough& walk) {
     ToTheNextEpisode(walk);
 }
 
-TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
-    std::vector<std::string> items;
-    std::map<std::string, std::string> flags;
-    std::vector<int> completed;
-    std::string activeLevel;
-    Walkthrough walk;
-    walk.NewPlayerAt("Odile", ep2::shipwreck);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode2(Walkthrough& walk) {
     Bridge(walk);
     StoneDoor(walk);
     FoodStocks(walk);
     walk.QuitAndContinue();
     Fish(walk);
     Cyclops(walk);
-    walk.Finish([&](Game& g) {
-        Ember::CUserProfile* user = g.GetCurrentUser();
-        for (const Ember::InventoryItem& item : user->GetItems())
-            items.push_back(item.name);
-        flags = user->GetFlags();
-        completed = user->GetTasksCompleted();
-        activeLevel = user->GetActiveLevel();
-    });
-    Play(walk);
+}
 
+void ExpectAfterEpisode2(const walk::ProfileSeen& seen) {
     // The food stocks go with the player into the next episode, which takes them.
-    EXPECT_EQ(items, std::vector<std::string>{});
+    EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag :
          {"salt_ep2_used", "pepper_ep2_used", "garlic_ep2_used", "basil_ep2_used",
           "connection_ring_ep2_falling", "connecting_on_right_pace", "fishing_ep1_was_enabled",
           "jeroboam_ep2_on_right_pace", "need_fire_sound_ep_2", "need_cyclop_snoring_ep2",
           "to_use_wine_zone_enabled", "was_dialog_with_drunj_cyclop_ep2"})
-        EXPECT_EQ(flags[flag], "yes") << flag;
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
     for (int task = 3715; task <= 3724; ++task)
-        EXPECT_NE(std::find(completed.begin(), completed.end(), task), completed.end()) << task;
-    EXPECT_TRUE(Ember::PathsEqual(activeLevel, kNextEpisodeFirstWalk))
-        << activeLevel;
+        EXPECT_TRUE(seen.Completed(task)) << task;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kNextEpisodeFirstWalk)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    walk.NewPlayerAt("Odile", ep2::shipwreck);
+    scenetest::episodes::Episode2(walk);
+    walk.Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode2(seen);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 // buttons. The hint is pressed where a player would wonder what next, and must point at the step
 // the route takes. The player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode3Levels.h"
-#include "tests/scenes/Walkthrough.h"
+#include "tests/scenes/EpisodeRoutes.h"
 
 namespace {
 
@@ -212,10 +212,11 @@ void TheLight(Walkthrough& walk) {
         .CutScene(kFourthEpisode);
 }
 
-TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
-    Walkthrough walk;
-    StartAtTheOpening(walk);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode3(Walkthrough& walk) {
     TheSteps(walk);
     TheLeaves(walk);
     TheWebAndTheFire(walk);
@@ -225,9 +226,9 @@ TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
     TheKeys(walk);
     walk.QuitAndContinue();
     TheLight(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
+}
 
+void ExpectAfterEpisode3(const walk::ProfileSeen& seen) {
     // Everything found was given away on the way.
     EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag :
@@ -235,13 +236,27 @@ TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
           "door_puzzle_part_2_installed", "to_fountain_door_part_enabled", "to_sun_key_was_enabled_ep3",
           "shield_on_right_pace_ep3", "altar_after_brunch_cut_enabled_ep3", "dirt_front_disabled",
           "dirt_left_disabled"})
-        EXPECT_EQ(seen.flags[flag], "yes") << flag;
-    EXPECT_EQ(seen.flags["leaves_on_bag_count_ep3"], "6");
-    EXPECT_EQ(seen.flags["mirrors_ep6_on_righ_place_count"], "5");
-    EXPECT_EQ(seen.flags["need_open_heliso_altar_doors"], "");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("leaves_on_bag_count_ep3"), "6");
+    EXPECT_EQ(seen.Flag("mirrors_ep6_on_righ_place_count"), "5");
+    EXPECT_EQ(seen.Flag("need_open_heliso_altar_doors"), "");
     for (int task : {3730, 3731, 3732, 3735, 3736})
         EXPECT_TRUE(seen.Completed(task)) << task;
     EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kFourthEpisode)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    StartAtTheOpening(walk);
+    scenetest::episodes::Episode3(walk);
+    walk.Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode3(seen);
 }
 
 } // namespace

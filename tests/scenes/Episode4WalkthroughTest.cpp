@@ -11,7 +11,7 @@
 #include "minigames/AnimalQueue.h"
 #include "minigames/IdentificationBoard.h"
 #include "story/Episode4Levels.h"
-#include "tests/scenes/Walkthrough.h"
+#include "tests/scenes/EpisodeRoutes.h"
 
 #include <memory>
 
@@ -274,11 +274,11 @@ void TheSail(Walkthrough& walk) {
         .CutScene(kFifthEpisode);
 }
 
-TEST_F(Episode4Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
-    bool potionTaskActive = false;
-    Walkthrough walk;
-    StartAtTheOpening(walk);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode4(Walkthrough& walk) {
     TheCrabs(walk);
     TheCoconut(walk);
     TheShip(walk);
@@ -288,26 +288,37 @@ TEST_F(Episode4Walkthrough, FromTheOpeningToTheClosingCutScene) {
     TheWine(walk);
     TheWall(walk);
     TheSail(walk);
-    walk.Finish([&seen, &potionTaskActive](Game& g) {
-        seen.Read(g);
-        potionTaskActive = g.GetCurrentUser()->IsTaskActive(3747);
-    });
-    Play(walk);
+}
 
+void ExpectAfterEpisode4(const walk::ProfileSeen& seen) {
     // Circe's potion goes on to the land of the dead; everything else was given away on the way.
     EXPECT_EQ(seen.items, std::vector<std::string>{"circe_potion"});
     for (const char* flag : {"crabs_was_eated_ep4", "coconut_was_drink", "monkey_stole_bone",
                              "need_work_fountain_sound_ep4", "to_palm_glove_disabled_ep4"})
-        EXPECT_EQ(seen.flags[flag], "yes") << flag;
-    EXPECT_EQ(seen.flags["monkey_must_throw_bone"], "no");
-    EXPECT_EQ(seen.flags["puzzle_part_ep4_count"], "3");
-    EXPECT_EQ(seen.flags["palace_inside_table_pos"], "365 490");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("monkey_must_throw_bone"), "no");
+    EXPECT_EQ(seen.Flag("puzzle_part_ep4_count"), "3");
+    EXPECT_EQ(seen.Flag("palace_inside_table_pos"), "365 490");
     for (int task = 3740; task <= 3746; ++task)
         EXPECT_TRUE(seen.Completed(task)) << task;
     // The temple's first entry, in the next episode, completes it.
     EXPECT_FALSE(seen.Completed(3747));
-    EXPECT_TRUE(potionTaskActive);
+    EXPECT_TRUE(seen.Active(3747));
     EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kFifthEpisode)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode4Walkthrough, FromTheOpeningToTheClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    StartAtTheOpening(walk);
+    scenetest::episodes::Episode4(walk);
+    walk.Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode4(seen);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "minigames/TiresiusRoomBoard.h"
 #include "story/Episode5Levels.h"
 #include "story/Episode6Levels.h"
-#include "tests/scenes/Walkthrough.h"
+#include "tests/scenes/EpisodeRoutes.h"
 #include "tools/content/MinigamesHud.h"
 
 namespace {
@@ -36,13 +36,8 @@ const std::string kStyx = "data/levels/ep_5/stiks_cutscene/stiks_cutscene.xml";
 const std::string kTiresiusRoom = "data/levels/ep_5/tiresius_room/tiresius_room.xml";
 // The seer's puzzle lies in the fourth episode's folder.
 const std::string kTiresiusPuzzle = contentgen::kTiresiusRoomLevel;
-const std::string kMainMenu = "data/levels/main_menu/mainmenu.xml";
-// Where the closing talk leads: through the sixth episode's opening to its first scene; the player
-// goes on to the menu from there.
+// Where the closing talk leads: through the sixth episode's opening to its first scene.
 const std::string kAfterTheClosingTalk = Ember::ep6::eucalyptus_grove;
-// The level the profile resumes at: the menu is never one, so then the closing talk stays.
-const std::string kActiveAtTheEnd =
-    kAfterTheClosingTalk == kMainMenu ? ep5::dialog_with_tiresiy_after_minigame : kAfterTheClosingTalk;
 
 bool CutSceneShows(Game& g) {
     return g.Board<Ember::CCutSceneBoard>() != nullptr;
@@ -232,13 +227,13 @@ void Tiresias(Walkthrough& walk) {
     });
     TheSeersThings(walk);
     walk.CutScene(kAfterTheClosingTalk);
-    if (kAfterTheClosingTalk != kMainMenu) walk.ToMenu();
 }
 
-TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
-    scenetest::walk::ProfileSeen seen;
-    Walkthrough walk;
-    walk.NewPlayerAt("Ada", ep5::boat);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode5(Walkthrough& walk) {
     TheBoatAndTheDog(walk);
     TheChimera(walk);
     TheDoorDetails(walk);
@@ -248,20 +243,34 @@ TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
     TheWeb(walk);
     TheAltar(walk);
     Tiresias(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
+}
 
+void ExpectAfterEpisode5(const walk::ProfileSeen& seen) {
     // Everything found was given away on the way.
     EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag : {"items_was_added_ep5", "scissors_ep5_on_sail_used", "scissors_ep5_on_rope_used",
                              "needle_on_sail_used", "thread_on_sail_used", "disable_ghosts_zone_enabled"})
-        EXPECT_EQ(seen.flags[flag], "yes") << flag;
-    EXPECT_EQ(seen.flags["details_count_aids_temple_doors"], "3");
-    EXPECT_EQ(seen.flags["aids_altar_taked_letters_count"], "12");
-    EXPECT_EQ(seen.flags["need_enable_tiresiy"], "no");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("details_count_aids_temple_doors"), "3");
+    EXPECT_EQ(seen.Flag("aids_altar_taked_letters_count"), "12");
+    EXPECT_EQ(seen.Flag("need_enable_tiresiy"), "no");
     for (int task = 3750; task <= 3756; ++task)
         EXPECT_TRUE(seen.Completed(task)) << task;
-    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kActiveAtTheEnd)) << seen.activeLevel;
+    EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, kAfterTheClosingTalk)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    walk.NewPlayerAt("Ada", ep5::boat);
+    scenetest::episodes::Episode5(walk);
+    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode5(seen);
 }
 
 } // namespace

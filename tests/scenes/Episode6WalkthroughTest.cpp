@@ -9,7 +9,7 @@
 // the route takes. The player quits once in the middle and goes on. Afterwards the profile is read.
 #include "story/Episode6Levels.h"
 #include "story/Episode7Levels.h"
-#include "tests/scenes/Walkthrough.h"
+#include "tests/scenes/EpisodeRoutes.h"
 
 namespace {
 
@@ -199,36 +199,50 @@ void TheHidingPlace(Walkthrough& walk) {
         .Take("cockleshell_ep6")
         .Expect("shell-found", InCutScene)
         // The closing scene leads on through the seventh episode's opening to Ithaca's coast.
-        .CutScene(ep7::itaka_coast)
-        .ToMenu();
+        .CutScene(ep7::itaka_coast);
 }
 
-TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
-    Walkthrough walk;
-    StartAtTheOpening(walk);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode6(Walkthrough& walk) {
     TheFire(walk);
     TheRoof(walk);
     TheStill(walk);
     TheGodAndTheTree(walk);
     walk.QuitAndContinue();
     TheHidingPlace(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
+}
 
+void ExpectAfterEpisode6(const walk::ProfileSeen& seen) {
     // The shell went with the player into the next episode, whose opening takes it.
     EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag : {"burning_roof_ep6_on_ground", "fire_not_burning_ep6", "roof_ep6_was_repaired",
                              "barrel_ep6_moved", "juice_jug_ep6_on_right_place", "bellows_ep6_used",
                              "pipes_ep6_on_right_place", "need_vines_drop_sound_ep6",
                              "to_distillery_refrigerant_enabled_ep6", "need_open_doors_hidden_place_ep6"})
-        EXPECT_EQ(seen.flags[flag], "yes") << flag;
-    EXPECT_EQ(seen.flags["symbols_ep6_on_right_places"], "6");
-    EXPECT_EQ(seen.flags["need_disable_waterfall_ep_6"], "");
-    EXPECT_EQ(seen.flags["need_open_hidden_doors_ep6"], "");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("symbols_ep6_on_right_places"), "6");
+    EXPECT_EQ(seen.Flag("need_disable_waterfall_ep_6"), "");
+    EXPECT_EQ(seen.Flag("need_open_hidden_doors_ep6"), "");
     for (int task : {3760, 3761, 3762, 3763, 3764, 3765})
         EXPECT_TRUE(seen.Completed(task)) << task;
     EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, ep7::itaka_coast)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    StartAtTheOpening(walk);
+    scenetest::episodes::Episode6(walk);
+    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode6(seen);
 }
 
 } // namespace

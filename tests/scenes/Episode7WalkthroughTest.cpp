@@ -11,7 +11,7 @@
 // wonder what next, and must point at the step the route takes. The player quits once in the
 // middle and goes on. Afterwards the profile is read.
 #include "story/Episode7Levels.h"
-#include "tests/scenes/Walkthrough.h"
+#include "tests/scenes/EpisodeRoutes.h"
 
 namespace {
 
@@ -200,10 +200,11 @@ void TheHive(Walkthrough& walk) {
         .CutScene(kMainMenu);
 }
 
-TEST_F(Episode7Walkthrough, FromTheOpeningToTheGamesClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
-    Walkthrough walk;
-    StartAtTheOpening(walk);
+} // namespace
+
+namespace scenetest::episodes {
+
+void Episode7(Walkthrough& walk) {
     TheBoats(walk);
     TheDog(walk);
     TheKitchenDoor(walk);
@@ -212,20 +213,34 @@ TEST_F(Episode7Walkthrough, FromTheOpeningToTheGamesClosingCutScene) {
     walk.QuitAndContinue();
     TheArrows(walk);
     TheHive(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
+}
 
+void ExpectAfterEpisode7(const walk::ProfileSeen& seen) {
     // What is left in the bag: the armour and the bow, which the hive did not need.
     EXPECT_EQ(seen.items, (std::vector<std::string>{"armour_ep7", "bow_with_arrows_ep7"}));
     for (const char* flag : {"doors_was_locked_ep7", "peneloper_disabled_ep7", "to_sack_ho_was_enabled_ep7",
                              "tray_ho_was_enabled_ep7"})
-        EXPECT_EQ(seen.flags[flag], "yes") << flag;
-    EXPECT_EQ(seen.flags["need_bee_sound_coast_ep7"], "no");
-    EXPECT_EQ(seen.flags["need_drop_hive_ep7"], "");
-    EXPECT_EQ(seen.flags["need_open_gates_inc_dialog_ep7"], "");
+        EXPECT_EQ(seen.Flag(flag), "yes") << flag;
+    EXPECT_EQ(seen.Flag("need_bee_sound_coast_ep7"), "no");
+    EXPECT_EQ(seen.Flag("need_drop_hive_ep7"), "");
+    EXPECT_EQ(seen.Flag("need_open_gates_inc_dialog_ep7"), "");
     for (int task : {3766, 3767, 3768, 3769, 3770})
         EXPECT_TRUE(seen.Completed(task)) << task;
     EXPECT_TRUE(Ember::PathsEqual(seen.activeLevel, ep7::end_cut_scene)) << seen.activeLevel;
+}
+
+} // namespace scenetest::episodes
+
+namespace {
+
+TEST_F(Episode7Walkthrough, FromTheOpeningToTheGamesClosingCutScene) {
+    scenetest::walk::ProfileSeen seen;
+    Walkthrough walk;
+    StartAtTheOpening(walk);
+    scenetest::episodes::Episode7(walk);
+    walk.Finish([&seen](Game& g) { seen.Read(g); });
+    Play(walk);
+    scenetest::episodes::ExpectAfterEpisode7(seen);
 }
 
 } // namespace

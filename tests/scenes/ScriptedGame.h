@@ -87,11 +87,13 @@ struct Script {
     std::vector<std::string> fallbackImages;
     std::set<std::string> missingFiles;
     size_t done = 0;
+    // A step waited past its time: the run ended there.
+    bool gaveUp = false;
     // What the texts measured: a line per area, for a person to read.
     std::vector<std::string> contrasts;
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
-    // Of the frames between the steps only every eighth is drawn; the screen is drawn whole where a
+    // Of the frames between the steps only every sixteenth is drawn; the screen is drawn whole where a
     // step arrives or gives up, for its screenshot and pixels. For scripts whose steps wait on the
     // game's state, never on what is on screen: software drawing is most of a long run's time. Some
     // of the game's state moves on as it draws (the fader turns idle), so frames are still drawn,
@@ -247,7 +249,7 @@ protected:
     void DrawApp(Ember::Graphics& g) override {
         if (mScript.drawStepFramesOnly && !mRedrawing) {
             mSettled = Settle();
-            if (mSettled == Outcome::kNone && ++mUndrawnInRow < 8) {
+            if (mSettled == Outcome::kNone && ++mUndrawnInRow < 16) {
                 mUndrawn = true;
                 return;
             }
@@ -276,10 +278,11 @@ protected:
             KPicture picture;
             if (GetWindow()->readBackBuffer(picture))
                 std::ofstream(mOut / (mPrefix + "timed-out-" + step.name + ".png"), std::ios::binary)
-                    << testsupport::PngBytes(picture, false);
+                    << testsupport::PngBytes(picture, false, kit::PngEncoding::kFast);
             mScript.failures.push_back("the script did not reach \"" + step.name + "\" (board type " +
                                        std::to_string(BoardType()) + ")");
             mScript.done = mScript.steps.size();
+            mScript.gaveUp = true;
             KWindow::postQuitRequest();
         }
         if (drawn) Ember::CGameApp::FlipScreen();
@@ -317,7 +320,7 @@ private:
         KPicture picture;
         if (GetWindow()->readBackBuffer(picture))
             std::ofstream(mOut / (mPrefix + number + step.name + ".png"), std::ios::binary)
-                << testsupport::PngBytes(picture, false);
+                << testsupport::PngBytes(picture, false, kit::PngEncoding::kFast);
         testsupport::ReadBack frame(*GetWindow());
         for (const auto& [at, want] : step.pixels) {
             const uint32_t got = frame.At(at.x, at.y);

@@ -15,6 +15,7 @@
 #include "game/PassLevelMoveHint.h"
 #include "game/PassLevelTakeHint.h"
 #include "game/PassLevelUseHint.h"
+#include "game/ProfileManager.h"
 #include "game/SelectDifficultyDialog.h"
 #include "minigames/MinigameBoard.h"
 #include "scene/board/TransfertZone.h"
@@ -221,6 +222,21 @@ inline bool SweepList(Game& g, Ember::CHOBoard& ho) {
     return false;
 }
 
+// A click on the named thing lands on it: it is not fading in (a click passes through it then),
+// not moving, and on the board nothing covers the point a click takes (a door sliding over it).
+// True for a name that is no object, whose click the caller reports.
+inline bool Reachable(Game& g, const std::string& name) {
+    if (const auto* scene = dynamic_cast<const Ember::CloseUpScene*>(CloseUpOf(g)))
+        if (const Ember::CDrawableObject* object = scene->FindObject(name))
+            return !object->IsFadingIn() && !object->IsMoving();
+    Ember::CBaseBoard* board = BoardOf(g);
+    const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(name) : nullptr;
+    if (object == nullptr) return true;
+    if (object->IsFadingIn() || object->IsMoving()) return false;
+    int x = 0, y = 0;
+    return !PointOf(g, name, x, y) || board->ObjectAt(x, y, false) == object;
+}
+
 inline std::string Flag(Game& g, const char* name) {
     return g.GetCurrentUser()->GetFlag(name);
 }
@@ -253,19 +269,39 @@ struct ProfileSeen {
     std::vector<std::string> items;
     std::map<std::string, std::string> flags;
     std::vector<int> completed;
+    std::vector<int> active;
     std::string activeLevel;
 
-    void Read(Game& g) {
-        Ember::CUserProfile* user = PlayerOf(g);
-        for (const Ember::InventoryItem& item : user->GetItems())
+    void Read(const Ember::CUserProfile& user) {
+        for (const Ember::InventoryItem& item : user.GetItems())
             items.push_back(item.name);
-        flags = user->GetFlags();
-        completed = user->GetTasksCompleted();
-        activeLevel = user->GetActiveLevel();
+        flags = user.GetFlags();
+        completed = user.GetTasksCompleted();
+        active = user.GetTasks();
+        activeLevel = user.GetActiveLevel();
+    }
+    void Read(Game& g) { Read(*PlayerOf(g)); }
+    // The player as the saved players file holds them, read by a manager of its own; false when
+    // the file has no such player.
+    bool ReadSaved(const std::u16string& player) {
+        Ember::CProfileManager saved;
+        saved.Load();
+        for (int i = 0; i < saved.GetUserCount(); ++i)
+            if (saved.GetUserAt(i)->GetName() == player) {
+                Read(*saved.GetUserAt(i));
+                return true;
+            }
+        return false;
     }
     bool Completed(int task) const {
         return std::find(completed.begin(), completed.end(), task) != completed.end();
     }
+    // Empty when the flag is absent.
+    std::string Flag(const std::string& name) const {
+        const auto found = flags.find(name);
+        return found != flags.end() ? found->second : std::string();
+    }
+    bool Active(int task) const { return std::find(active.begin(), active.end(), task) != active.end(); }
 };
 
 } // namespace walk
@@ -341,12 +377,14 @@ public:
             "go-by-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
             [level](Game& g) { return g.OnLevel(level.c_str()); });
     }
-    // A click on the thing; the item (or the part) is in the inventory afterwards.
+    // A click on the thing once a click can reach it (see Reachable); the item (or the part) is in
+    // the inventory afterwards.
     Walkthrough& Take(const std::string& object, const std::string& item = {}) {
         const std::string wanted = item.empty() ? object : item;
         return Do(
             "take-" + object, [this, object](Game& g) { ClickName(g, object); },
-            [wanted](Game& g) { return walk::Holds(g, wanted); });
+            [wanted](Game& g) { return walk::Holds(g, wanted); },
+            [object](Game& g) { return walk::Reachable(g, object); });
     }
     // A click on the thing for what it does; `outcome` says when it is done.
     Walkthrough& ClickOn(const std::string& name, Check outcome) {
@@ -534,6 +572,15 @@ public:
         mAwait = [level](Game& g) { return g.OnLevel(level->c_str()); };
         return *this;
     }
+    // The saved players file read, once the scene has settled, for the current player.
+    Walkthrough& Saved(walk::ProfileSeen& seen) {
+        return Do("saved",
+                  [this, &seen](Game& g) {
+                      if (!seen.ReadSaved(g.GetCurrentUser()->GetName()))
+                          Fail("the saved players file does not hold the current player");
+                  },
+                  {});
+    }
     // Waits for the check (after the last verb's outcome), with a screenshot.
     Walkthrough& Expect(const std::string& name, Check check) { return Do(name, {}, std::move(check)); }
     // The last step: waits for the last verb's outcome, lets `inspect` read the game and ends it.
@@ -652,7 +699,8 @@ protected:
             ScriptedGameTest::Play(script, std::string(1, prefix++));
             number += script.steps.size();
             log.clear();
-            if (script.done != script.steps.size()) break;
+            // The next sitting would start where this one gave up, far off the route.
+            if (script.done != script.steps.size() || script.gaveUp) break;
         }
         for (const std::string& failure : walkthrough.failures)
             ADD_FAILURE() << failure;

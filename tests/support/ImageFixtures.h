@@ -26,9 +26,10 @@ inline KPicture SolidPicture(int32_t width, int32_t height, uint32_t argb) {
     return MakePicture(width, height, [argb](int32_t, int32_t) { return argb; });
 }
 
-inline std::string PngBytes(const KPicture& p, bool alpha = true) {
+inline std::string PngBytes(const KPicture& p, bool alpha = true,
+                            kit::PngEncoding encoding = kit::PngEncoding::kSmall) {
     std::string out;
-    kit::EncodePng(p, alpha, out);
+    kit::EncodePng(p, alpha, out, encoding);
     return out;
 }
 

@@ -21,7 +21,7 @@ inline void SaveScreenshot(KWindow& window, const std::string& name) {
     KPicture picture;
     ASSERT_TRUE(window.readBackBuffer(picture));
     std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
-        << PngBytes(picture, false);
+        << PngBytes(picture, false, kit::PngEncoding::kFast);
 }
 
 struct ExpectedPixel {
