@@ -48,6 +48,10 @@ int CBaseBoard::CountFlightsTakingItems() const {
 
 void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool disableObject, bool takeItem) {
     if (object == nullptr) return;
+    // A taken thing walks no further: a crab coming to rest in flight would take its rest
+    // picture's name, and the flight would hand over that name instead of the crab.
+    for (const auto& walker : mWalkers)
+        walker->ForgetObject(object);
     object->FreezeAnimationPose();
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     const std::string& name = object->GetName();

@@ -2,6 +2,7 @@
 // accelerating flight, completion into a player profile made by the test, and what waits while
 // a dialog is open. Time is the board's update step of 0.01 s.
 #include "scene/board/ItemFlight.h"
+#include "scene/board/WaypointWalker.h"
 
 #include "framework/Graphics.h"
 #include "game/GameUtil.h"
@@ -85,6 +86,25 @@ TEST_F(FlightTest, AnObjectFliesToItsSlotAndIsTakenAndDisabledOnArrival) {
     EXPECT_TRUE(profile.IsObjectDisabled(kLevel, "amphora"));
     EXPECT_FALSE(amphora->IsVisible());
     EXPECT_TRUE(board->mItemFlights.empty());
+}
+
+TEST_F(FlightTest, ATakenThingWalksNoFurther) {
+    // One waypoint under the crab, with a rest of a second: left to its walker, the crab would
+    // rest at once, in its rest picture, and walk off in its own again before the flight ends.
+    WriteData("walk/crab.xml", "<path><p pos=\"255 126\" move_speed_max=\"100\" move_speed_min=\"100\" "
+                               "stay_time_max=\"1\" stay_time_min=\"1\"/></path>");
+    Ember::gLastMouseX = Ember::gLastMouseY = -1000;
+    Ember::gItemCatalogue["crabs"] = Item("crabs", {"crab_1", "crab_2"});
+    Ember::gItemCatalogue["crabs"].haveParts.clear();
+    FakeObject* crab = Object("crab_1", 255, 126);
+    board->mWalkers.push_back(std::make_unique<Ember::CWaypointWalker>(crab, "walk/crab.xml"));
+    board->FlyObjectToToolbar(crab, 0.0f, true, true);
+    EXPECT_EQ(board->mWalkers.back()->GetObject(), nullptr);
+    Update(*board, 150);
+    EXPECT_EQ(crab->imagePath, "") << "it never rested";
+    EXPECT_TRUE(board->mItemFlights.empty());
+    ASSERT_THAT(InventoryNames(), testing::ElementsAre("crabs"));
+    EXPECT_THAT(profile.GetItems()[0].haveParts, testing::ElementsAre("crab_1"));
 }
 
 TEST_F(FlightTest, TheCollectAnimationPlaysBeforeTheFlight) {
