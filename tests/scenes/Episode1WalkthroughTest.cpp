@@ -320,13 +320,9 @@ void ExpectAfterEpisode1(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     walk.NewGame("Ada").CutScene(ep1::greeks_camp);
-    scenetest::episodes::Episode1(walk);
-    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode1(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode1, scenetest::episodes::ExpectAfterEpisode1, true);
 }
 
 } // namespace

@@ -294,13 +294,9 @@ void ExpectAfterEpisode2(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     walk.NewPlayerAt("Odile", ep2::shipwreck);
-    scenetest::episodes::Episode2(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode2(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode2, scenetest::episodes::ExpectAfterEpisode2, false);
 }
 
 } // namespace

@@ -250,13 +250,9 @@ void ExpectAfterEpisode3(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     StartAtTheOpening(walk);
-    scenetest::episodes::Episode3(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode3(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode3, scenetest::episodes::ExpectAfterEpisode3, false);
 }
 
 } // namespace

@@ -312,13 +312,9 @@ void ExpectAfterEpisode4(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode4Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     StartAtTheOpening(walk);
-    scenetest::episodes::Episode4(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode4(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode4, scenetest::episodes::ExpectAfterEpisode4, false);
 }
 
 } // namespace

@@ -264,13 +264,9 @@ void ExpectAfterEpisode5(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     walk.NewPlayerAt("Ada", ep5::boat);
-    scenetest::episodes::Episode5(walk);
-    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode5(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode5, scenetest::episodes::ExpectAfterEpisode5, true);
 }
 
 } // namespace

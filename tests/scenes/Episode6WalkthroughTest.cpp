@@ -236,13 +236,9 @@ void ExpectAfterEpisode6(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     StartAtTheOpening(walk);
-    scenetest::episodes::Episode6(walk);
-    walk.ToMenu().Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode6(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode6, scenetest::episodes::ExpectAfterEpisode6, true);
 }
 
 } // namespace

@@ -234,13 +234,9 @@ void ExpectAfterEpisode7(const walk::ProfileSeen& seen) {
 namespace {
 
 TEST_F(Episode7Walkthrough, FromTheOpeningToTheGamesClosingCutScene) {
-    scenetest::walk::ProfileSeen seen;
     Walkthrough walk;
     StartAtTheOpening(walk);
-    scenetest::episodes::Episode7(walk);
-    walk.Finish([&seen](Game& g) { seen.Read(g); });
-    Play(walk);
-    scenetest::episodes::ExpectAfterEpisode7(seen);
+    PlayEpisode(walk, scenetest::episodes::Episode7, scenetest::episodes::ExpectAfterEpisode7, false);
 }
 
 } // namespace

@@ -685,6 +685,18 @@ protected:
         Ember::ResetStartupData();
     }
 
+    // An episode's own walkthrough after the start `walk` holds: the episode's route, the way to the
+    // menu where asked, and the profile at the end read and checked.
+    void PlayEpisode(Walkthrough& walk, void (*route)(Walkthrough&),
+                     void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
+        walk::ProfileSeen seen;
+        route(walk);
+        if (thenToMenu) walk.ToMenu();
+        walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
+        Play(walk);
+        expectAfter(seen);
+    }
+
     // Replaces files of the copy before the game starts on it.
     virtual void PrepareContent(ContentCopy&) {}
 
