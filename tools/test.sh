@@ -30,10 +30,10 @@ run_suite() {
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
-# Line tables only (-g1): every sanitizer report and backtrace still names the file and line,
-# while the test programs' big tables of cases compile in about 60% of the time full debug
-# information takes. (A tree configured here keeps these flags; configure it again with others to
-# debug in it.)
+# Line tables only (-g1) in the normal build: every report and backtrace still names the file and
+# line, while the test programs' big tables of cases compile in about 70% of the CPU time full
+# debug information takes at -O2. (build/ keeps these flags; configure it again with the build
+# type's own to debug in it.) The unoptimised sanitizer build gains nothing from it and keeps -g.
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
@@ -50,8 +50,7 @@ if [ -x build/bench/kaldoran_bench ]; then
 fi
 if [ "${1:-}" != "--quick" ]; then
     echo "== sanitizer build (ASan + UBSan)"
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF
     echo "== fuzz targets (clang, ASan + UBSan), 20 seconds each"
     KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20
 fi
