@@ -28,7 +28,10 @@ launcher=()
 if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# -O1 runs as many inputs a second as -O2 under the sanitizers (the inlining -O2 adds is mostly
+# undone by the instrumentation), and compiles faster; line tables are enough for the reports.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALDORAN_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DKALDORAN_TESTS=OFF -DKALDORAN_BENCH=OFF "${launcher[@]}" >/dev/null
 if ! grep -q '^CMAKE_CXX_COMPILER_ID:.*Clang\|^CMAKE_CXX_COMPILER:.*clang' "$build/CMakeCache.txt"; then
     echo "fuzz: $build/ was configured with another compiler; remove it and run again"

@@ -30,8 +30,13 @@ run_suite() {
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
+# Line tables only (-g1) in the normal build: every report and backtrace still names the file and
+# line, while the test programs' big tables of cases compile in about 70% of the CPU time full
+# debug information takes at -O2. (build/ keeps these flags; configure it again with the build
+# type's own to debug in it.) The unoptimised sanitizer build gains nothing from it and keeps -g.
 echo "== normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 if [ -x build/bench/kaldoran_bench ]; then
     # Every benchmark once, in a random order, so that one that breaks (or that depends on what
     # another left behind) fails here; its figures are not checked.
