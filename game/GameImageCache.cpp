@@ -89,7 +89,9 @@ void CGameImageCache::BuildMask(const std::string& key, EmberImage& image, bool 
     } else {
         mask.width = image.GetWidth();
         mask.height = image.GetHeight();
-        mask.bytes.assign(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height), 1);
+        mask.bytes.clear();
+        mask.bytes.shrink_to_fit();
+        mask.solid = true;
     }
 }
 

@@ -85,6 +85,7 @@ void CutImageToSector(EmberImage* image, float minAngle, float maxAngle, float r
 void BuildHitMask(const EmberImage* image, HitMask& mask) {
     mask.width = image != nullptr ? image->GetWidth() : 0;
     mask.height = image != nullptr ? image->GetHeight() : 0;
+    mask.solid = false;
     mask.bytes.assign(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height), 0);
     if (image == nullptr) return;
     // Decoding the pixels of the cached image itself would keep them in memory for its lifetime.

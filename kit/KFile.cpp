@@ -247,18 +247,31 @@ bool GetFileInfo(std::string_view path, uint64_t& size, int64_t& modifiedNs) {
     return true;
 }
 
-int OpenRegularFile(std::string_view path) {
+namespace {
+
+// Opens a regular file for reading without blocking on a FIFO or a device; its status goes to
+// `st`. The descriptor is left non-blocking, which a regular file's reads ignore.
+int OpenRegularNonBlocking(std::string_view path, struct stat& st) {
     const Lookup found = Resolve(path);
     if (found.missing) return -1;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     gDiskLookups.fetch_add(1, std::memory_order_relaxed);
     int fd = ::open(found.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
+    return fd;
+}
+
+} // namespace
+
+int OpenRegularFile(std::string_view path) {
+    struct stat st;
+    int fd = OpenRegularNonBlocking(path, st);
+    if (fd < 0) return -1;
+    // The caller may hand the descriptor on to code that expects blocking reads.
     int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
@@ -269,10 +282,12 @@ int OpenRegularFile(std::string_view path) {
 
 bool ReadWholeFile(std::string_view path, std::string& out, size_t maxBytes) {
     out.clear();
-    int fd = OpenRegularFile(path);
-    if (fd < 0) return false;
+    // Every file of a start-up is read here: one open and one status per file, the status the
+    // open already took.
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size >= 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    int fd = OpenRegularNonBlocking(path, st);
+    if (fd < 0) return false;
+    bool ok = st.st_size >= 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
     try {
         if (ok) out.resize(static_cast<size_t>(st.st_size));
     } catch (const std::bad_alloc&) {

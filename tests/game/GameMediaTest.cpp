@@ -149,11 +149,24 @@ TEST_F(GameImageCacheTest, MasksFollowTheAlphaOfPngAndAreSolidForJpegAndWithoutT
     cache.GetImage("images/unmasked", false, false);
     cache.GetImage("images/photo", false, true);
 
-    const std::vector<uint8_t> centreOnly = {0, 0, 0, 0, 1, 0, 0, 0, 0};
-    EXPECT_EQ(cache.GetHitMask("images\\bordered")->bytes, centreOnly);
-    EXPECT_EQ(cache.GetHitMask("images\\chest\\chest_lid_closed")->bytes, std::vector<uint8_t>(9, 0));
-    EXPECT_EQ(cache.GetHitMask("images\\unmasked")->bytes, std::vector<uint8_t>(9, 1));
-    EXPECT_EQ(cache.GetHitMask("images\\photo")->bytes, std::vector<uint8_t>(9, 1));
+    // What a click hits, row by row, one step past each edge included.
+    auto hits = [&](const char* key) {
+        std::string out;
+        const Ember::HitMask* mask = cache.GetHitMask(key);
+        for (int y = -1; y <= 3; ++y)
+            for (int x = -1; x <= 3; ++x)
+                out += mask != nullptr && mask->Hits(x, y) ? '#' : '.';
+        return out;
+    };
+    const std::string centreOnly = "....." "....." "..#.." "....." ".....";
+    const std::string whole = "....." ".###." ".###." ".###." ".....";
+    EXPECT_EQ(hits("images\\bordered"), centreOnly);
+    EXPECT_EQ(hits("images\\chest\\chest_lid_closed"), std::string(25, '.'));
+    EXPECT_EQ(hits("images\\unmasked"), whole);
+    EXPECT_EQ(hits("images\\photo"), whole);
+    // A picture solid everywhere holds no byte per pixel: a full-screen one would hold most of a
+    // megabyte of ones.
+    EXPECT_TRUE(cache.GetHitMask("images\\photo")->bytes.empty());
 }
 
 TEST_F(GameImageCacheTest, TheDescriptionFileGivesCellsDelayAndAlphaFromAnotherImage) {
