@@ -174,8 +174,7 @@ void FireAndBrew(Walkthrough& walk) {
              [](Game& g) { return FlagIs(g, "copper_vat_ep1_on_right_place", "yes"); })
         .Hint("use_copper_vat_on_fire")
         .Use("herbs", "use_copper_vat_on_fire", [](Game& g) { return FlagIs(g, "herbs_in_vat_ep1", "yes"); })
-        .Use("incense", "use_copper_vat_on_fire",
-             [](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Use("incense", "use_copper_vat_on_fire", scenetest::walk::InCutScene)
         .CutScene(ep1::greeks_camp);
 }
 
@@ -273,7 +272,7 @@ void ToolsAndNails(Walkthrough& walk) {
         .Hint("to_woodworker_wait_nails")
         .Use("box_nail_ep1", "to_woodworker_wait_nails",
              [](Game& g) { return g.OnLevel(ep1::build_horse.c_str()); })
-        .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Skip(scenetest::walk::InCutScene)
         // The closing scenes lead on to the second episode's shore.
         .CutScene(kSecondEpisode);
 }

@@ -208,7 +208,7 @@ void TheLight(Walkthrough& walk) {
         .Hint("to_use_duster_1")
         .Use("duster", "to_use_duster_1", FlagIs("dirt_front_disabled", "yes"))
         .Use("duster", "to_use_duster_2", [](Game& g) { return g.OnLevel(ep3::mirrors_minigame.c_str()); })
-        .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Skip(scenetest::walk::InCutScene)
         .CutScene(kFourthEpisode);
 }
 

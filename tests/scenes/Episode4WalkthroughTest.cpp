@@ -165,7 +165,7 @@ void TheShip(Walkthrough& walk) {
         .GoBy("to_coast", ep4::coast)
         .Use("boards_ep4", "to_repair_ship",
              [](Game& g) { return g.OnLevel(ep4::repair_ship_minigame.c_str()); })
-        .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Skip(scenetest::walk::InCutScene)
         .CutScene(ep4::coast);
 }
 
@@ -262,15 +262,14 @@ void TheWall(Walkthrough& walk) {
         .Use("puzzle_part_2_ep4", "to_use_puzzle_parts_ep4", FlagIs("puzzle_part_ep4_count", "2"))
         .Use("puzzle_part_3_ep4", "to_use_puzzle_parts_ep4",
              [](Game& g) { return g.OnLevel(ep4::circe_doors_minigame.c_str()); })
-        .Skip([](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Skip(scenetest::walk::InCutScene)
         .CutScene(ep4::coast);
 }
 
 // The sail on the mended ship, and the closing scene.
 void TheSail(Walkthrough& walk) {
     walk.Hint("use_sail_ep4")
-        .Use("sail_ep4", "to_use_sail_ep4",
-             [](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Use("sail_ep4", "to_use_sail_ep4", scenetest::walk::InCutScene)
         .CutScene(kFifthEpisode);
 }
 

@@ -22,6 +22,7 @@ using scenetest::walk::FlagIs;
 using scenetest::walk::FoundAndBack;
 using scenetest::walk::Gone;
 using scenetest::walk::Holds;
+using scenetest::walk::InCutScene;
 using scenetest::walk::NoCloseUp;
 using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
@@ -38,10 +39,6 @@ const std::string kTiresiusRoom = "data/levels/ep_5/tiresius_room/tiresius_room.
 const std::string kTiresiusPuzzle = contentgen::kTiresiusRoomLevel;
 // Where the closing talk leads: through the sixth episode's opening to its first scene.
 const std::string kAfterTheClosingTalk = Ember::ep6::eucalyptus_grove;
-
-bool CutSceneShows(Game& g) {
-    return g.Board<Ember::CCutSceneBoard>() != nullptr;
-}
 
 class Episode5Walkthrough : public scenetest::WalkthroughTest {
 protected:
@@ -142,7 +139,7 @@ void TheStyx(Walkthrough& walk) {
         .FindList()
         .Expect("coin-found", FoundAndBack("coin", ep5::aids_temple))
         .Hint("to_stiks_cutscene")
-        .ClickOn("to_stiks_cutscene", CutSceneShows)
+        .ClickOn("to_stiks_cutscene", InCutScene)
         .CutScene(ep5::path_to_altar);
 }
 
@@ -178,7 +175,7 @@ void TheAltar(Walkthrough& walk) {
     }
     walk.Skip([](Game& g) { return g.OnLevel(ep5::aids_altar_after_minigame.c_str()); })
         .Hint("to_use_ram_on_altar")
-        .Use("ram", "to_use_ram_on_altar", CutSceneShows);
+        .Use("ram", "to_use_ram_on_altar", InCutScene);
 }
 
 // The seer's puzzle, played like a hidden-object scene, has no skip button: its hint is pressed

@@ -15,8 +15,10 @@ namespace {
 
 using scenetest::Walkthrough;
 using scenetest::walk::FlagIs;
+using scenetest::walk::FoundAndBack;
 using scenetest::walk::Gone;
 using scenetest::walk::Holds;
+using scenetest::walk::InCutScene;
 using scenetest::walk::NoCloseUp;
 using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
@@ -30,16 +32,6 @@ const std::string kBasketCloseUp =
     "data/levels/ep_6/vineyard/basket_increase_dialog/basket_increase_dialog.xml";
 const std::string kRefrigerantScene = "data/levels/ep_6/distillery_hiden/distillery_hiden_refrigerant.xml";
 const std::string kFishScene = "data/levels/ep_6/distillery_hiden/distillery_hiden_fish.xml";
-
-// The item is in the inventory and the hidden-object scene has led back to the level.
-scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
-    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
-
-// A cut scene has taken over the screen.
-bool InCutScene(Game& g) {
-    return g.Board<Ember::CCutSceneBoard>() != nullptr;
-}
 
 // The scene object is drawn.
 bool Shows(Game& g, const char* name) {

@@ -17,6 +17,7 @@ namespace {
 
 using scenetest::Walkthrough;
 using scenetest::walk::FlagIs;
+using scenetest::walk::FoundAndBack;
 using scenetest::walk::Gone;
 using scenetest::walk::Holds;
 using scenetest::walk::NoCloseUp;
@@ -33,11 +34,6 @@ const std::string kTrayScene = "data/levels/ep_7/kitchen_hidden/kitchen_hidden_t
 const std::string kFeathersScene = "data/levels/ep_7/kitchen_hidden/kitchen_hidden_feathers.xml";
 const std::string kPliersScene = "data/levels/ep_7/itaka_coast_hidden/itaka_coast_hidden_pliers.xml";
 const std::string kSackScene = "data/levels/ep_7/itaka_coast_hidden/itaka_coast_hidden_sack.xml";
-
-// The item is in the inventory and the hidden-object scene has led back to the level.
-scenetest::walk::Check FoundAndBack(const char* item, const std::string& level) {
-    return [item, level](Game& g) { return Holds(g, item) && g.OnLevel(level.c_str()); };
-}
 
 // The zone of the open close-up is enabled.
 scenetest::walk::Check CloseUpZoneOn(std::string zone) {
@@ -195,8 +191,7 @@ void TheHive(Walkthrough& walk) {
         .Take("bag_with_hive_ep7")
         .GoBy("to_kaldoras_house", ep7::kaldoras_house)
         .Hint("to_use_bag_with_hive_ep7")
-        .Use("bag_with_hive_ep7", "to_use_bag_with_hive_ep7",
-             [](Game& g) { return g.Board<Ember::CCutSceneBoard>() != nullptr; })
+        .Use("bag_with_hive_ep7", "to_use_bag_with_hive_ep7", scenetest::walk::InCutScene)
         .CutScene(kMainMenu);
 }
 

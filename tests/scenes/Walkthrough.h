@@ -256,6 +256,10 @@ inline Check ZoneOn(std::string zone) {
         return found != nullptr && found->IsEnabled();
     };
 }
+// A cut scene has taken over the screen.
+inline bool InCutScene(Game& g) {
+    return g.Board<Ember::CCutSceneBoard>() != nullptr;
+}
 inline bool NoCloseUp(Game& g) {
     return CloseUpOf(g) == nullptr;
 }
