@@ -54,4 +54,9 @@ std::string ResolveDataPath(std::string_view path) {
     return kit::ResolvePath(clean);
 }
 
+bool IsDataPath(std::string_view path) {
+    std::string clean;
+    return !path.empty() && CleanRelativePath(kit::NormalizeSeparators(path), clean);
+}
+
 } // namespace Ember

@@ -12,5 +12,7 @@ namespace Ember {
 // The file on disk for a data path, under the data root; empty when the path is refused (or
 // empty). The file need not exist.
 std::string ResolveDataPath(std::string_view path);
+// Whether ResolveDataPath takes the path; nothing is logged.
+bool IsDataPath(std::string_view path);
 
 } // namespace Ember

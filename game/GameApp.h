@@ -85,6 +85,9 @@ public:
 
     // Images.
     EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override;
+    kit::DecodeAheadHold DecodeImagesAhead(const std::vector<std::string>& paths) override {
+        return mImages.DecodeAhead(paths);
+    }
     const HitMask* GetHitMask(const std::string& key) override { return mImages.GetHitMask(key); }
     void UnloadImage(const std::string& key) override { mImages.Unload(key); }
     void BeginEpisodePreload() override { mImages.BeginEpisodePreload(); }

@@ -10,6 +10,10 @@ std::string BackupPathOf(std::string_view path) {
 }
 
 bool SaveGameFile(std::string_view path, std::string_view bytes) {
+    // Every level change saves the players, and most change nothing in them: a file that already
+    // holds these bytes is left as it is, with its backup, and costs no sync of the disk.
+    std::string onDisk;
+    if (kit::ReadWholeFile(path, onDisk, bytes.size() + 1) && onDisk == bytes) return true;
     // Both before anything is written, so that a run stopped while keeping the backup never
     // leaves its temporary file beside one of an earlier run.
     kit::RemoveStaleTemporaries(path);

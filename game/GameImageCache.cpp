@@ -60,6 +60,18 @@ EmberImage* CGameImageCache::GetImage(const std::string& path, bool fallback, bo
     return image;
 }
 
+kit::DecodeAheadHold CGameImageCache::DecodeAhead(const std::vector<std::string>& paths) const {
+    std::vector<kit::EncodedImage> files;
+    files.reserve(paths.size());
+    for (const std::string& path : paths) {
+        const std::string key = MakeKey(path);
+        kit::EncodedImage file;
+        if (!mImages.contains(key) && IsDataPath(key) && ReadImageFile(key, file))
+            files.push_back(std::move(file));
+    }
+    return kit::DecodeAhead(std::move(files));
+}
+
 void CGameImageCache::ReadDescriptionFile(const std::string& path, EmberImage& image) {
     const std::string descPath = GetFileDir(path, true) + GetFileName(path, true) + ".xml";
     const std::string disk = ResolveDataPath(descPath);

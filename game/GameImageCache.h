@@ -8,6 +8,7 @@
 // outside an episode preload) are pinned: unloading an episode's images passes them over, so no
 // board or widget is left holding a freed image.
 #include "game/HitMask.h"
+#include "kit/KImageDecoder.h"
 
 #include <map>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     // fallback image instead of null when it cannot be loaded. A failed load is tried again on
     // the next request.
     EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask);
+    // Decodes side by side the pictures of the paths that are not cached yet, for the GetImage
+    // calls that follow while the hold lives.
+    kit::DecodeAheadHold DecodeAhead(const std::vector<std::string>& paths) const;
     // Null when the key has no mask.
     const HitMask* GetHitMask(const std::string& key) const;
     // Frees the image and mask of exactly that key, unless the image is pinned.

@@ -133,6 +133,11 @@ std::string FindItemNameByPart(const std::string& part) {
 void LoadItemDescriptions() {
     auto root = CXmlNode::Load("data/items_descs.xml");
     if (!root) return;
+    std::vector<std::string> icons;
+    for (unsigned i = 0; i < root->GetChildCount(); ++i)
+        if (const CXmlAttribute* icon = root->ChildAt(static_cast<int>(i))->FindAttribute("icon_file"))
+            icons.push_back(icon->value);
+    const kit::DecodeAheadHold decodedIcons = GetWorldHost().DecodeImagesAhead(icons);
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
         InventoryItem item;

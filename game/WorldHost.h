@@ -2,7 +2,10 @@
 // What the game data layer needs of the game application: the board and close-ups on screen,
 // images from the game's image cache, game texts and animation preloading. The application
 // installs itself with SetWorldHost; until then (and in tools) a host that has nothing answers.
+#include "kit/KImageDecoder.h"
+
 #include <string>
+#include <vector>
 
 namespace Ember {
 
@@ -24,6 +27,8 @@ public:
     // An image of the game's image cache by path without extension; with the fallback on, the
     // fallback image when it cannot be loaded.
     virtual EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) { return nullptr; }
+    // Decodes side by side the pictures of the paths that GetImage is about to be asked for.
+    virtual kit::DecodeAheadHold DecodeImagesAhead(const std::vector<std::string>& paths) { return {}; }
     // The hit mask the image cache built for an image key (folder, file title, "\\" separators);
     // null when it has none.
     virtual const HitMask* GetHitMask(const std::string& key) { return nullptr; }

@@ -432,6 +432,10 @@ void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g
     window->applyClip();
     SetDrawBlend(renderer, mAlphaMode);
     if (!window->hasWorldMatrix()) {
+        // An opaque colour blends to itself, and the plain fill is many times faster than the
+        // blend per pixel (a fader at full black covers the whole screen).
+        if (mAlphaMode != KAlphaMode::Additive && ToByte(a) == 255)
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
         SDL_FRect rect{std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
         SDL_RenderFillRectF(renderer, &rect);

@@ -8,9 +8,16 @@
 // jerror.h after jpeglib.h: it names the message codes.
 #include <jerror.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace kit {
 
@@ -222,8 +229,106 @@ ImageFormat ImageFormatFromName(std::string_view fileName) {
     return ImageFormat::Unknown;
 }
 
+namespace {
+
+struct DecodedPicture {
+    uint64_t hold = 0;
+    std::string bytes;
+    KPicture picture;
+};
+
+std::mutex gAheadMutex;
+std::unordered_map<std::string, DecodedPicture> gAhead;
+// Read without the lock, so that a decode with nothing waiting costs nothing more.
+std::atomic<size_t> gAheadWaiting{0};
+uint64_t gLastHold = 0;
+
+bool TakeDecodedAhead(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out) {
+    if (gAheadWaiting.load(std::memory_order_acquire) == 0) return false;
+    std::lock_guard<std::mutex> lock(gAheadMutex);
+    auto found = gAhead.find(std::string(fileName));
+    if (found == gAhead.end() || found->second.bytes.size() != size ||
+        (size != 0 && std::memcmp(found->second.bytes.data(), data, size) != 0))
+        return false;
+    out = std::move(found->second.picture);
+    gAhead.erase(found);
+    gAheadWaiting.store(gAhead.size(), std::memory_order_release);
+    return true;
+}
+
+bool DecodeByFormat(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out,
+                    std::string* error);
+
+} // namespace
+
+DecodeAheadHold& DecodeAheadHold::operator=(DecodeAheadHold&& other) noexcept {
+    if (this != &other) {
+        DecodeAheadHold dropped(mId);
+        mId = other.mId;
+        other.mId = 0;
+    }
+    return *this;
+}
+
+DecodeAheadHold::~DecodeAheadHold() {
+    if (mId == 0) return;
+    std::lock_guard<std::mutex> lock(gAheadMutex);
+    std::erase_if(gAhead, [this](const auto& entry) { return entry.second.hold == mId; });
+    gAheadWaiting.store(gAhead.size(), std::memory_order_release);
+}
+
+DecodeAheadHold DecodeAhead(std::vector<EncodedImage> images) {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores < 2) return {};
+    // A name given twice is decoded once.
+    std::unordered_set<std::string> seen;
+    std::erase_if(images, [&seen](const EncodedImage& image) { return !seen.insert(image.name).second; });
+    if (images.empty()) return {};
+
+    std::vector<KPicture> pictures(images.size());
+    std::vector<char> decoded(images.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < images.size();) {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(images[i].bytes.data());
+            decoded[i] = DecodeByFormat(images[i].name, bytes, images[i].bytes.size(), pictures[i], nullptr);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const size_t wanted = std::min<size_t>({cores, 8, images.size()}) - 1;
+    for (size_t t = 0; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer helpers; this thread decodes the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    std::lock_guard<std::mutex> lock(gAheadMutex);
+    const uint64_t hold = ++gLastHold;
+    for (size_t i = 0; i < images.size(); ++i)
+        if (decoded[i]) gAhead[images[i].name] = {hold, std::move(images[i].bytes), std::move(pictures[i])};
+    gAheadWaiting.store(gAhead.size(), std::memory_order_release);
+    return DecodeAheadHold(hold);
+}
+
+size_t DecodedAheadWaiting() {
+    return gAheadWaiting.load(std::memory_order_acquire);
+}
+
 bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out,
                  std::string* error) {
+    if (TakeDecodedAhead(fileName, data, size, out)) return true;
+    return DecodeByFormat(fileName, data, size, out, error);
+}
+
+namespace {
+
+bool DecodeByFormat(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out,
+                    std::string* error) {
     switch (ImageFormatFromName(fileName)) {
     case ImageFormat::Png:
         return DecodePng(data, size, out, error);
@@ -241,6 +346,8 @@ bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KP
     SetError(error, "unknown image type: " + std::string(fileName));
     return false;
 }
+
+} // namespace
 
 bool DecodePng(const uint8_t* data, size_t size, KPicture& out, std::string* error) {
     out.clear();

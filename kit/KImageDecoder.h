@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -22,6 +23,39 @@ ImageFormat ImageFormatFromName(std::string_view fileName);
 // Decodes by the extension of fileName.
 bool DecodeImage(std::string_view fileName, const uint8_t* data, size_t size, KPicture& out,
                  std::string* error = nullptr);
+
+// An image file as read: the name it was found under (its extension picks the decoder) and its
+// bytes.
+struct EncodedImage {
+    std::string name;
+    std::string bytes;
+};
+
+// Pictures decoded ahead of their loading, on the machine's other cores: while the hold lives,
+// DecodeImage hands over the picture decoded ahead for the same name and the same bytes instead of
+// decoding again. The game starts by loading a hundred small pictures one after the other; side
+// by side they take a fraction of the time. A file that does not decode ahead is decoded again
+// when it is asked for, so its error is told where it always was. Ending the hold drops what was
+// never asked for.
+class DecodeAheadHold {
+public:
+    DecodeAheadHold() = default;
+    explicit DecodeAheadHold(uint64_t id) : mId(id) {}
+    DecodeAheadHold(DecodeAheadHold&& other) noexcept : mId(other.mId) { other.mId = 0; }
+    DecodeAheadHold& operator=(DecodeAheadHold&& other) noexcept;
+    DecodeAheadHold(const DecodeAheadHold&) = delete;
+    DecodeAheadHold& operator=(const DecodeAheadHold&) = delete;
+    ~DecodeAheadHold();
+
+private:
+    uint64_t mId = 0;
+};
+
+// Decodes the images side by side and keeps them for DecodeImage. With one core nothing is decoded
+// ahead: that would only move the work.
+[[nodiscard]] DecodeAheadHold DecodeAhead(std::vector<EncodedImage> images);
+// How many pictures decoded ahead wait to be asked for.
+size_t DecodedAheadWaiting();
 
 bool DecodePng(const uint8_t* data, size_t size, KPicture& out, std::string* error = nullptr);
 bool DecodeJpeg(const uint8_t* data, size_t size, KPicture& out, std::string* error = nullptr);

@@ -136,15 +136,20 @@ bool EmberImage::LoadImageFileNarrow(std::string_view path, bool loadAlpha) {
     return LoadImageFile(NarrowToWide(path), loadAlpha);
 }
 
-bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
-    std::string narrow = WideToNarrow(path);
-    std::string bytes, found;
-    if (KResource::loadFile(narrow, bytes)) {
-        found = narrow;
-    } else {
-        if (!ReadFirst(ColorFileNames(narrow), bytes, found)) return false;
+bool ReadImageFile(std::string_view path, kit::EncodedImage& file) {
+    const std::string narrow(path);
+    if (KResource::loadFile(narrow, file.bytes)) {
+        file.name = narrow;
+        return true;
     }
-    mColorBytes = std::move(bytes);
+    return ReadFirst(ColorFileNames(narrow), file.bytes, file.name);
+}
+
+bool EmberImage::LoadImageFile(std::u16string_view path, bool loadAlpha) {
+    kit::EncodedImage file;
+    if (!ReadImageFile(WideToNarrow(path), file)) return false;
+    const std::string& found = file.name;
+    mColorBytes = std::move(file.bytes);
     mColorFileName = NarrowToWide(found);
     // Pixels of an earlier picture would otherwise be uploaded over the new one.
     mPixels.reset();

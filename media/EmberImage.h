@@ -7,6 +7,7 @@
 // of a sprite sheet and an animation record that maps a time to a cell.
 #include "framework/GraphicsImage.h"
 #include "framework/Rect.h"
+#include "kit/KImageDecoder.h"
 #include "media/AnimInfo.h"
 
 #include <cstdint>
@@ -110,6 +111,9 @@ EmberImage* LoadEmberImageWide(std::u16string_view path, bool loadAlpha);
 // Whether a file for the picture is there (as named, or with one of the extensions a picture is
 // looked for with), whether or not it decodes.
 bool ImageFileExists(std::string_view path);
+// Reads the file that an image load of the path reads (as named, or the first of the extensions
+// a picture is looked for with); false when there is none.
+bool ReadImageFile(std::string_view path, kit::EncodedImage& file);
 // A copy with its own texture, or null for null.
 EmberImage* DuplicateEmberImage(const EmberImage* image);
 

@@ -135,6 +135,25 @@ TEST_F(GameImageCacheTest, AMissingImageIsTriedAgainAndTheFallbackIsNeverCached)
     EXPECT_EQ(cache.GetImage("../outside", false, false), nullptr);
 }
 
+TEST_F(GameImageCacheTest, PicturesDecodedAheadAreTheOnesTheCacheLoadsAndNothingElse) {
+    Png("images/a.png", testsupport::SolidPicture(3, 2, 0xFFFF0000u));
+    Png("images/b.png", testsupport::SolidPicture(4, 5, 0xFF00FF00u));
+    WriteFile(root.path() + "/outside.png",
+              testsupport::PngBytes(testsupport::SolidPicture(1, 1, 0xFFFFFFFFu)));
+    ASSERT_NE(cache.GetImage("images/a", false, false), nullptr);
+    {
+        // Cached, missing and refused paths are not read.
+        const kit::DecodeAheadHold hold =
+            cache.DecodeAhead({"images/a", "images/b.png", "images/missing", root.path() + "/outside"});
+        EXPECT_LE(kit::DecodedAheadWaiting(), 1u);
+        Ember::EmberImage* b = cache.GetImage("images\\b", false, false);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetWidth(), 4);
+        EXPECT_EQ(b->GetHeight(), 5);
+        EXPECT_EQ(kit::DecodedAheadWaiting(), 0u);
+    }
+}
+
 TEST_F(GameImageCacheTest, MasksFollowTheAlphaOfPngAndAreSolidForJpegAndWithoutTheSwitch) {
     // A 3 × 3 picture whose border is transparent and whose centre has alpha 100.
     const KPicture bordered = testsupport::MakePicture(

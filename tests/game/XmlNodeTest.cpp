@@ -150,6 +150,15 @@ TEST_F(XmlFiles, LoadsFromTheDataRootAndSavesWithABackup) {
     ASSERT_TRUE(CXmlNode::Save(NarrowToWide(path), &second));
     EXPECT_EQ(CXmlNode::LoadWide(NarrowToWide(path))->GetName(), "second");
     EXPECT_EQ(CXmlNode::Load(BackupPathOf(path))->GetName(), "first");
+
+    // The same bytes again write nothing: the file is not replaced and the backup stays.
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_TRUE(CXmlNode::Save(NarrowToWide(path), &second));
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(CXmlNode::Load(BackupPathOf(path))->GetName(), "first");
 }
 
 TEST_F(XmlFiles, AFailedSaveReturnsFalseAndKeepsTheOldFile) {

@@ -254,6 +254,15 @@ TEST_F(KGraphicDraw, LinesAndFills) {
     EXPECT_EQ(At(5, 5), kBlack);
     EXPECT_EQ(At(20, 30), kWhite);
     EXPECT_EQ(At(20, 31), kBlack);
+    // Only an opaque colour in the normal mode replaces what lies below it.
+    pen.fillRect(2, 2, 4, 5, 1, 0, 0, 0.5f);
+    pen.setAlphaMode(KAlphaMode::Additive);
+    pen.fillRect(4, 2, 6, 5, 1, 0, 0, 1);
+    frame.clear();
+    const uint32_t halfRed = At(2, 2);
+    EXPECT_NEAR(static_cast<int>((halfRed >> 16) & 0xFF), 128, 2);
+    EXPECT_NEAR(static_cast<int>((halfRed >> 8) & 0xFF), 128, 2);
+    EXPECT_EQ(At(4, 2), 0xFFFFFF00u);
 }
 
 TEST_F(KGraphicDraw, RenderTargetCollectsDrawingAndIsDrawnLikeAPicture) {

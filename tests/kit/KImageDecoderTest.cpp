@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -208,6 +209,47 @@ TEST(KImageDecoder, OversizedPicturesAreRefusedBeforeAllocation) {
     EXPECT_FALSE(kit::IsPictureSizeAllowed(16385, 1));
     EXPECT_FALSE(kit::IsPictureSizeAllowed(1, 0));
     EXPECT_TRUE(kit::IsPictureSizeAllowed(16384, 16384));
+}
+
+TEST(KImageDecoder, PicturesDecodedAheadServeOnlyTheSameNameAndBytes) {
+    std::vector<kit::EncodedImage> files;
+    std::vector<KPicture> expected;
+    for (int i = 0; i < 12; ++i) {
+        files.push_back({"ahead/" + std::to_string(i) + ".png", PngBytes(Gradient(3 + i, 2 + i))});
+        expected.emplace_back();
+        ASSERT_TRUE(kit::DecodeImage(files[i].name, U8(files[i].bytes), files[i].bytes.size(), expected[i]));
+    }
+    std::vector<kit::EncodedImage> asked = files;
+    asked.push_back({"ahead/bad.png", "not a picture"});
+    asked.push_back(files[0]);
+    const bool spareCores = std::thread::hardware_concurrency() >= 2;
+    {
+        const kit::DecodeAheadHold hold = kit::DecodeAhead(asked);
+        EXPECT_EQ(kit::DecodedAheadWaiting(), spareCores ? 12u : 0u)
+            << "the bad file and the repeat are not kept";
+
+        // The same name with other bytes decodes the bytes given.
+        KPicture other;
+        ASSERT_TRUE(kit::DecodeImage("ahead/1.png", U8(files[5].bytes), files[5].bytes.size(), other));
+        EXPECT_EQ(other.width, 8);
+        for (size_t i = 0; i < files.size(); ++i) {
+            KPicture out;
+            ASSERT_TRUE(kit::DecodeImage(files[i].name, U8(files[i].bytes), files[i].bytes.size(), out));
+            EXPECT_EQ(out.width, expected[i].width);
+            EXPECT_TRUE(out.pixels == expected[i].pixels) << files[i].name;
+        }
+        std::string error;
+        KPicture bad;
+        EXPECT_FALSE(
+            kit::DecodeImage("ahead/bad.png", U8(asked[12].bytes), asked[12].bytes.size(), bad, &error));
+        EXPECT_NE(error, "");
+        EXPECT_EQ(kit::DecodedAheadWaiting(), 0u);
+    }
+    {
+        const kit::DecodeAheadHold unused = kit::DecodeAhead(files);
+        EXPECT_EQ(kit::DecodedAheadWaiting(), spareCores ? 12u : 0u);
+    }
+    EXPECT_EQ(kit::DecodedAheadWaiting(), 0u) << "what was never asked for goes with its hold";
 }
 
 TEST(KImageDecoder, ResampleAveragesNeighbours) {
