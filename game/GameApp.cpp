@@ -58,8 +58,6 @@ namespace {
 constexpr int kSoundChannels = 256;
 constexpr float kMusicFadeSpeed = 0.4f;
 constexpr int kLastDialogId = 10;
-constexpr int kCloseUpDialogId = 2;
-constexpr int kChestDialogId = 7;
 constexpr int kPickerKey = K_VK_F1 + 4;
 
 // The order the fonts are built in at start-up.

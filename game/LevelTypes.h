@@ -33,6 +33,7 @@ struct LevelTypeRow {
 };
 
 constexpr int kBoardTypeHiddenObject = 0;
+constexpr int kBoardTypeWalking = 1;
 constexpr int kBoardTypeEpisodeLoadScreen = 3;
 constexpr int kBoardTypeMainMenu = 5;
 constexpr int kBoardTypeEpisodeStarter = 17;

@@ -1,4 +1,5 @@
 #include "game/ProfileManager.h"
+#include "game/LevelTypes.h"
 
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
@@ -22,7 +23,6 @@ namespace {
 
 // A failed write is tried again by the flush no sooner than this.
 constexpr uint64_t kRetryIntervalMs = 1000;
-constexpr int kBoardTypeHiddenObjects = 0;
 
 } // namespace
 
@@ -97,7 +97,7 @@ bool CProfileManager::Save(bool deferred) {
     }
     WorldBoard* board = GetWorldHost().GetCurrentBoard();
     bool allowed =
-        gShuttingDown || gLevelChangeInProgress || !board || board->GetBoardType() != kBoardTypeHiddenObjects;
+        gShuttingDown || gLevelChangeInProgress || !board || board->GetBoardType() != kBoardTypeHiddenObject;
     if (!allowed) {
         mDirty = true;
         return false;

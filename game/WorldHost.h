@@ -14,6 +14,10 @@ struct HitMask;
 class WorldBoard;
 class WorldCloseUp;
 
+// The dialog ids under which the close-up view and the ship's chest open.
+constexpr int kCloseUpDialogId = 2;
+constexpr int kChestDialogId = 7;
+
 class WorldHost {
 public:
     virtual ~WorldHost() = default;

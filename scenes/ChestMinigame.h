@@ -4,6 +4,7 @@
 // wheels by clicking them; the right combination unlocks the lid, a click on the unlocked lid
 // opens it and leaves an item to take. A skip button with its countdown solves the lock at once.
 // The wheels' symbols and the remaining skip time outlive the dialog in the player's flags.
+#include "game/WorldHost.h"
 #include "scenes/SceneCloseUp.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace Ember {
 
 class CChestMinigame : public CSceneCloseUp {
 public:
-    static constexpr int kDialogId = 7;
+    static constexpr int kDialogId = kChestDialogId;
     // The level that the lid and lock records of the chest's reactions name.
     static constexpr const char* kChestLevel =
         "data/levels/ep_1/troy_day/increase_dialog/increase_dialog.xml";

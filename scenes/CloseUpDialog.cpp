@@ -128,9 +128,9 @@ void CCloseUpDialog::DrawBoardBelow(Graphics& g) {
     board->DrawHintFlights(g);
     board->DrawDimmer(g);
     board->DrawHeldItem(g);
-    if (board->GetBoardType() == kHiddenObjectBoardType) {
+    if (board->GetBoardType() == kBoardTypeHiddenObject) {
         if (auto* hoBoard = dynamic_cast<CHOBoard*>(board)) hoBoard->DrawFoundFlights(g);
-    } else if (board->GetBoardType() == kWalkingBoardType) {
+    } else if (board->GetBoardType() == kBoardTypeWalking) {
         board->DrawItemFlights(g);
         board->DrawImageFlights(g);
         board->DrawHintPath(g);

@@ -4,6 +4,7 @@
 // a line is struck through once all its parts are in. A complete list opens the found-item
 // dialog or leads to the next level. Usable objects can be dragged onto zones to combine them,
 // and the progress of the scene is kept in the player's profile between visits.
+#include "game/LevelTypes.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/hints/HintHud.h"
@@ -51,7 +52,7 @@ public:
     void MouseMove(int x, int y) override;
     void MouseDown(int x, int y, int clickCount) override;
     void ObjectFound(CDrawableObject* object) override;
-    int GetBoardType() const override { return kHiddenObjectBoardType; }
+    int GetBoardType() const override { return kBoardTypeHiddenObject; }
     int CountFlyingItems() override { return static_cast<int>(mFoundFlights.size()); }
     void ButtonDepress(int id) override;
     void ForgetEmitters() override;

@@ -414,7 +414,7 @@ void CIncreaseDialog::DigObject(CDrawableObject* object) {
 }
 
 void CIncreaseDialog::TakeItem(CDrawableObject* object) {
-    if (TakeOnGroundItem(object, true) == kHiddenObjectBoardType && mOnGroundItems.empty())
+    if (TakeOnGroundItem(object, true) == kBoardTypeHiddenObject && mOnGroundItems.empty())
         Close(kCloseAfterLastItem);
     if (!mOnGroundItems.empty()) return;
     if (CUserProfile* profile = Profile())

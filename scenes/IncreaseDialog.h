@@ -6,6 +6,7 @@
 // It keeps its own scene objects and zones, reads the player's lasting changes from the profile
 // when it opens, shows the profile's and the story's changes at once while it is open, and
 // records the objects left opened when it is deleted.
+#include "game/WorldHost.h"
 #include "scenes/SceneCloseUp.h"
 
 #include <array>
@@ -35,7 +36,7 @@ struct ChipCell {
 
 class CIncreaseDialog : public CSceneCloseUp {
 public:
-    static constexpr int kDialogId = 2;
+    static constexpr int kDialogId = kCloseUpDialogId;
     // A push moves an object this far at most.
     static constexpr float kMaxPushDistance = 60.0f;
     // Seconds before a close-up over a hidden-object scene closes once its last item is taken.

@@ -259,7 +259,7 @@ int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
     PlayOnce("sounds/game_sounds/ho_click_right");
     CBaseBoard* board = CurrentBoard();
     const int boardType = board != nullptr ? board->GetBoardType() : -1;
-    if (boardType == kWalkingBoardType) {
+    if (boardType == kBoardTypeWalking) {
         const CVector2 position = object->GetPosition();
         const std::string name = object->GetName();
         board->FlyImageToToolbar(object->GetCurrentImage(), static_cast<float>(mX) + position.x,
@@ -268,7 +268,7 @@ int CSceneCloseUp::TakeOnGroundItem(CDrawableObject* object, bool intoHand) {
             board->CompleteItemFlight(name);
             board->PutItemInHand(name);
         }
-    } else if (boardType == kHiddenObjectBoardType) {
+    } else if (boardType == kBoardTypeHiddenObject) {
         if (auto* hoBoard = dynamic_cast<CHOBoard*>(board))
             hoBoard->FlyFoundObjectFromCloseUp(object, static_cast<float>(mX), static_cast<float>(mY));
     }

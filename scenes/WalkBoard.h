@@ -6,10 +6,11 @@
 // and out, runs the hint button with its recharge and the casual-mode helper, shows the task-list
 // button, the first-time tutorial and the casual wrong-click message, and writes the opened
 // objects and the hint recharge back to the player's profile when the level is left.
+#include "game/LevelTypes.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
-#include "scene/hints/HintHud.h"
 #include "scene/board/SceneGlobals.h"
+#include "scene/hints/HintHud.h"
 
 #include <memory>
 #include <set>
@@ -32,7 +33,7 @@ class CWalkBoard : public CBaseBoard {
 public:
     static constexpr int kHintButtonId = 1;
     static constexpr int kTaskListButtonId = 2;
-    static constexpr int kBoardType = kWalkingBoardType;
+    static constexpr int kBoardType = kBoardTypeWalking;
 
     explicit CWalkBoard(const std::string& levelPath);
     ~CWalkBoard() override;

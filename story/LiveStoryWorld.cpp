@@ -4,11 +4,11 @@
 #include "game/BoardShell.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scenes/IncreaseDialog.h"
 #include "story/StoryRules.h"
 
@@ -303,6 +303,101 @@ CDrawableObject* LiveStoryWorld::FindObject(WorldBoard* board, bool inCloseUp, c
     return closeUp ? closeUp->FindObject(object) : nullptr;
 }
 
+namespace {
+
+// The steps that play or set the object's animations and picture cells; false for any other step.
+bool PerformAnimationStep(CDrawableObject& it, const ObjectStep& step) {
+    using Kind = ObjectStep::Kind;
+    switch (step.kind) {
+    case Kind::PlayAnimation:
+        it.PlayAnimation(step.path, step.looped, step.transformed, step.resume);
+        return true;
+    case Kind::SetAnimation:
+        it.SetAnimation(step.path, step.looped, step.transformed);
+        return true;
+    case Kind::SetNextAnimation:
+        it.SetNextAnimation(step.path, step.looped);
+        return true;
+    case Kind::SetFrame:
+        if (step.frame != ObjectStep::kLastFrame)
+            it.SetFrame(step.frame, step.looped);
+        else if (const CMeshAnimation* animation = it.GetAnimation())
+            it.SetFrame(static_cast<float>(animation->GetFrameCount() - 1), step.looped);
+        return true;
+    case Kind::RemoveAnimation:
+        it.RemoveAnimation();
+        return true;
+    case Kind::AnimationFrame:
+        if (CMeshAnimation* animation = it.GetAnimation()) {
+            const float last = static_cast<float>(animation->GetFrameCount() - 1);
+            animation->SetFrame(step.frame == ObjectStep::kLastFrame ? last : step.frame);
+        }
+        return true;
+    case Kind::FreezeAnimationPose:
+        it.FreezeAnimationPose();
+        return true;
+    case Kind::JumpToEnd:
+        if (CMeshAnimation* animation = it.GetAnimation()) animation->JumpToEnd();
+        return true;
+    case Kind::HideWhenAnimationEnds:
+        it.HideWhenAnimationEnds();
+        return true;
+    case Kind::SetCellLoop:
+        it.SetCellLoop(step.looped);
+        return true;
+    case Kind::QueueImageAfterCells:
+        it.QueueImageAfterCells(step.path);
+        return true;
+    case Kind::SetCellStartDelay:
+        it.SetCellStartDelay(step.delay);
+        return true;
+    case Kind::HideOnCellsEnd:
+        it.hideOnAnimationEnd.push_back(step.path);
+        return true;
+    case Kind::SetLooped:
+        it.SetLooped(step.looped);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The steps that the object's board carries out (flights, particles, blocked input); false for any
+// other step. Without a scene board they do nothing.
+bool PerformBoardStep(CBaseBoard* scene, CDrawableObject* it, CVector2 onScreen, const ObjectStep& step) {
+    using Kind = ObjectStep::Kind;
+    switch (step.kind) {
+    case Kind::FlyToToolbar:
+        if (scene) scene->FlyObjectToToolbar(it, step.delay, step.disableObject, step.takeItem);
+        return true;
+    case Kind::FlyImage:
+        if (scene) {
+            const bool fromItself = step.fromX == -1.0f && step.fromY == -1.0f;
+            scene->FlyObjectImage(it, step.toX, step.toY, step.delay, fromItself ? onScreen.x : step.fromX,
+                                  fromItself ? onScreen.y : step.fromY);
+        }
+        return true;
+    case Kind::FlyImageToToolbar:
+        if (scene)
+            scene->FlyImageToToolbar(it->GetCurrentImage(), onScreen.x, onScreen.y, step.delay,
+                                     step.disableObject, step.takeItem);
+        return true;
+    case Kind::StartParticles:
+        if (scene) {
+            const CVector2 at = it->GetPosition();
+            scene->StartParticles(at.x, at.y, step.path, step.on);
+        }
+        return true;
+    case Kind::BlockBoardInput:
+        if (scene) scene->BlockInput(step.delay);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const std::string& object,
                                        const ObjectStep& step) {
     CDrawableObject* it = FindObject(board, inCloseUp, object);
@@ -313,6 +408,7 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
         onScreen.x += static_cast<float>(closeUp->X());
         onScreen.y += static_cast<float>(closeUp->Y());
     }
+    if (PerformAnimationStep(*it, step) || PerformBoardStep(SceneBoard(board), it, onScreen, step)) return;
     using Kind = ObjectStep::Kind;
     switch (step.kind) {
     case Kind::Show:
@@ -330,38 +426,11 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::SetFadeOutAfterFadeIn:
         it->SetFadeOutAfterFadeIn(step.on, step.delay);
         break;
-    case Kind::SetLooped:
-        it->SetLooped(step.looped);
-        break;
-    case Kind::SetCellLoop:
-        it->SetCellLoop(step.looped);
-        break;
     case Kind::SetAppearDelay:
         it->SetAppearDelay(step.delay);
         break;
     case Kind::SetUpdateDelay:
         it->SetUpdateDelay(step.delay);
-        break;
-    case Kind::HideWhenAnimationEnds:
-        it->HideWhenAnimationEnds();
-        break;
-    case Kind::PlayAnimation:
-        it->PlayAnimation(step.path, step.looped, step.transformed, step.resume);
-        break;
-    case Kind::SetAnimation:
-        it->SetAnimation(step.path, step.looped, step.transformed);
-        break;
-    case Kind::SetNextAnimation:
-        it->SetNextAnimation(step.path, step.looped);
-        break;
-    case Kind::SetFrame:
-        if (step.frame != ObjectStep::kLastFrame)
-            it->SetFrame(step.frame, step.looped);
-        else if (const CMeshAnimation* animation = it->GetAnimation())
-            it->SetFrame(static_cast<float>(animation->GetFrameCount() - 1), step.looped);
-        break;
-    case Kind::RemoveAnimation:
-        it->RemoveAnimation();
         break;
     case Kind::SetScale:
         it->SetScale(step.scale);
@@ -369,42 +438,14 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::Blink:
         it->Blink(nullptr, step.count);
         break;
-    case Kind::FlyToToolbar:
-        if (CBaseBoard* scene = SceneBoard(board))
-            scene->FlyObjectToToolbar(it, step.delay, step.disableObject, step.takeItem);
-        break;
-    case Kind::FlyImage:
-        if (CBaseBoard* scene = SceneBoard(board)) {
-            const bool fromItself = step.fromX == -1.0f && step.fromY == -1.0f;
-            scene->FlyObjectImage(it, step.toX, step.toY, step.delay, fromItself ? onScreen.x : step.fromX,
-                                  fromItself ? onScreen.y : step.fromY);
-        }
-        break;
-    case Kind::FlyImageToToolbar:
-        if (CBaseBoard* scene = SceneBoard(board))
-            scene->FlyImageToToolbar(it->GetCurrentImage(), onScreen.x, onScreen.y, step.delay,
-                                     step.disableObject, step.takeItem);
-        break;
-    case Kind::AnimationFrame:
-        if (CMeshAnimation* animation = it->GetAnimation()) {
-            const float last = static_cast<float>(animation->GetFrameCount() - 1);
-            animation->SetFrame(step.frame == ObjectStep::kLastFrame ? last : step.frame);
-        }
-        break;
     case Kind::ChangeImage:
         it->ChangeImage(step.path, step.delay, step.on);
-        break;
-    case Kind::QueueImageAfterCells:
-        it->QueueImageAfterCells(step.path);
         break;
     case Kind::SetRenderQueue:
         it->SetRenderQueue(step.count);
         break;
     case Kind::Hide:
         it->Hide(step.delay);
-        break;
-    case Kind::FreezeAnimationPose:
-        it->FreezeAnimationPose();
         break;
     case Kind::SetReappearInterval:
         it->reappearInterval = step.delay + (mRandom ? mRandom(step.spread) : RandomFloat(step.spread));
@@ -415,23 +456,7 @@ void LiveStoryWorld::PerformObjectStep(WorldBoard* board, bool inCloseUp, const 
     case Kind::ScaleTo:
         it->ScaleTo(step.toX, step.toY, step.step, step.delay);
         break;
-    case Kind::SetCellStartDelay:
-        it->SetCellStartDelay(step.delay);
-        break;
-    case Kind::JumpToEnd:
-        if (CMeshAnimation* animation = it->GetAnimation()) animation->JumpToEnd();
-        break;
-    case Kind::HideOnCellsEnd:
-        it->hideOnAnimationEnd.push_back(step.path);
-        break;
-    case Kind::StartParticles:
-        if (CBaseBoard* scene = SceneBoard(board)) {
-            const CVector2 at = it->GetPosition();
-            scene->StartParticles(at.x, at.y, step.path, step.on);
-        }
-        break;
-    case Kind::BlockBoardInput:
-        if (CBaseBoard* scene = SceneBoard(board)) scene->BlockInput(step.delay);
+    default:
         break;
     }
 }
@@ -444,9 +469,10 @@ void LiveStoryWorld::CloseUpPlayUseObject(const std::string& object) {
     if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->PlayUseObject(object);
 }
 
-void LiveStoryWorld::CloseUpSetObjectAnimation(const std::string& object, const std::string& path, bool looped,
-                                               bool hideWhenDone) {
-    if (CIncreaseDialog* closeUp = OpenCloseUpView()) closeUp->SetObjectAnimation(object, path, looped, hideWhenDone);
+void LiveStoryWorld::CloseUpSetObjectAnimation(const std::string& object, const std::string& path,
+                                               bool looped, bool hideWhenDone) {
+    if (CIncreaseDialog* closeUp = OpenCloseUpView())
+        closeUp->SetObjectAnimation(object, path, looped, hideWhenDone);
 }
 
 void LiveStoryWorld::CloseUpShowObject(const std::string& object, bool fade) {

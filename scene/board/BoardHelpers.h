@@ -12,10 +12,6 @@ class CBaseBoard;
 constexpr int kCursorPointer = 0;
 constexpr int kCursorPointerDisabled = 1;
 
-// The board types of the two scene kinds, which close-ups tell apart.
-constexpr int kHiddenObjectBoardType = 0;
-constexpr int kWalkingBoardType = 1;
-
 // The board the game shows now, when it is a scene board; null otherwise.
 CBaseBoard* CurrentBoard();
 

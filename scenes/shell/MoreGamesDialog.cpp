@@ -8,6 +8,7 @@
 #include "game/GameGlobals.h"
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
+#include "game/OptionsDialog.h"
 #include "game/SystemShell.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kLowestLayer = -255;
 constexpr int kHighestLayer = 254;
-constexpr int kOptionsDialogId = 8;
 constexpr int kHandCursor = 9;
 constexpr int kDisabledCursor = 1;
 constexpr float kHoverRecheckSeconds = 0.5f;
@@ -90,7 +90,7 @@ bool CMoreGamesDialog::IsScreenBusy() {
     CBaseBoard* board = CurrentBoard();
     if (board != nullptr && board->IsInputBlocked()) return true;
     WidgetManager* manager = GetManager();
-    return manager != nullptr && manager->GetDialog(kOptionsDialogId) != nullptr;
+    return manager != nullptr && manager->GetDialog(COptionsDialog::kDialogId) != nullptr;
 }
 
 CDrawableObject* CMoreGamesDialog::ObjectAt(int x, int y) {
