@@ -4,15 +4,17 @@
 // profiles), the particle library and the first level up to its first drawn frame; against the
 // bare libraries reading the same files: TinyXML for the XML files, libpng for the PNG images
 // (every image of the fonts, cursors, HUD, item icons and particle textures, so a few more than
-// the game reads) and libjpeg for the splash screens' logos.
+// the game reads) and libjpeg for the splash screens' logos, one after the other. The game decodes
+// the item icons side by side on the machine's other cores: its figure is the time a player waits.
 //
 // LevelSwitch: from the main menu to a demo level and back, each built, updated once and drawn
 // once; against TinyXML reading each level file as often as the switch does (its type, its
 // sounds, the board's own read), a look on disk for each of the companion images that the game
 // looks for beside an object's image, and SDL drawing the same frame: the objects' images where
 // they lie, the menu button and the cursor, and the black overlay the level fades in from; and,
-// as every level change saves the players, the same durable save of a players file printed by
-// TinyXML (the old file kept as a backup, the new one written beside it, synced and renamed over).
+// as every level change saves the players, the same save of a players file printed by TinyXML:
+// nothing written when the file already holds those bytes, as after the first switch; otherwise
+// the old file kept as a backup, the new one written beside it, synced and renamed over.
 #include "BenchData.h"
 #include "BenchDecode.h"
 #include "BenchImages.h"
@@ -340,7 +342,10 @@ void SavePlayersRaw(const std::string& path) {
     TiXmlPrinter printer;
     document.Accept(&printer);
     std::string old;
-    if (kit::ReadWholeFile(path, old)) DurableWrite(path + ".bak", old);
+    const bool there = kit::ReadWholeFile(path, old);
+    // A file that already holds these bytes is left as it is, as the game does.
+    if (there && old == printer.CStr()) return;
+    if (there) DurableWrite(path + ".bak", old);
     DurableWrite(path, printer.CStr());
 }
 

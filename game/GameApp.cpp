@@ -163,6 +163,25 @@ CGameApp::~CGameApp() {
     if (gGameApp == this) gGameApp = nullptr;
 }
 
+kit::DecodeAheadHold CGameApp::DecodeFontPagesAndCursorsAhead() const {
+    // The fonts' pages are the pictures of the fonts folder, named there as the descriptors name
+    // them; one the descriptors do not name is decoded for nothing, and dropped with the hold.
+    std::vector<kit::EncodedImage> files;
+    for (const std::string& name : kit::ListDirectory("fonts")) {
+        kit::EncodedImage file;
+        if (kit::ImageFormatFromName(name) != kit::ImageFormat::Unknown &&
+            ReadImageFile("fonts/" + name, file))
+            files.push_back(std::move(file));
+    }
+    std::vector<std::string> cursors;
+    for (const CursorImage& cursor : kCursorImages)
+        cursors.push_back(cursor.path);
+    mImages.ReadAhead(cursors, files);
+    kit::EncodedImage fallback;
+    if (ReadImageFile("images/no_image", fallback)) files.push_back(std::move(fallback));
+    return kit::DecodeAhead(std::move(files));
+}
+
 bool CGameApp::Init() {
     if (!EmberAppBase::Init()) return false;
     mSoundDevice = std::make_unique<KSound>();
@@ -177,6 +196,7 @@ bool CGameApp::Init() {
     LoadGameSettings();
     LoadEpisodeImageLists();
 
+    const kit::DecodeAheadHold fontPagesAndCursors = DecodeFontPagesAndCursorsAhead();
     for (GameFont font : kFontLoadOrder)
         mFonts[static_cast<size_t>(font)] = std::make_unique<ImageFont>(this, kFontDescriptors[font]);
 

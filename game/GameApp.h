@@ -85,6 +85,9 @@ public:
 
     // Images.
     EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override;
+    // The pictures of the fonts folder, the cursors and the fallback picture, decoded side by side
+    // for the loads of start-up that follow while the hold lives.
+    kit::DecodeAheadHold DecodeFontPagesAndCursorsAhead() const;
     kit::DecodeAheadHold DecodeImagesAhead(const std::vector<std::string>& paths) override {
         return mImages.DecodeAhead(paths);
     }

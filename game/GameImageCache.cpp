@@ -62,14 +62,18 @@ EmberImage* CGameImageCache::GetImage(const std::string& path, bool fallback, bo
 
 kit::DecodeAheadHold CGameImageCache::DecodeAhead(const std::vector<std::string>& paths) const {
     std::vector<kit::EncodedImage> files;
-    files.reserve(paths.size());
+    ReadAhead(paths, files);
+    return kit::DecodeAhead(std::move(files));
+}
+
+void CGameImageCache::ReadAhead(const std::vector<std::string>& paths,
+                                std::vector<kit::EncodedImage>& files) const {
     for (const std::string& path : paths) {
         const std::string key = MakeKey(path);
         kit::EncodedImage file;
         if (!mImages.contains(key) && IsDataPath(key) && ReadImageFile(key, file))
             files.push_back(std::move(file));
     }
-    return kit::DecodeAhead(std::move(files));
 }
 
 void CGameImageCache::ReadDescriptionFile(const std::string& path, EmberImage& image) {

@@ -44,6 +44,9 @@ public:
     // Decodes side by side the pictures of the paths that are not cached yet, for the GetImage
     // calls that follow while the hold lives.
     kit::DecodeAheadHold DecodeAhead(const std::vector<std::string>& paths) const;
+    // The files that GetImage would read for those paths, to decode ahead with others; cached,
+    // refused and missing paths give none.
+    void ReadAhead(const std::vector<std::string>& paths, std::vector<kit::EncodedImage>& files) const;
     // Null when the key has no mask.
     const HitMask* GetHitMask(const std::string& key) const;
     // Frees the image and mask of exactly that key, unless the image is pinned.
