@@ -1,6 +1,7 @@
 #include "kit/KImageDecoder.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <png.h>
 // jpeglib.h needs FILE and size_t declared first.
 #include <cstdio>
@@ -294,6 +295,11 @@ DecodeAheadHold DecodeAhead(std::vector<EncodedImage> images) {
             decoded[i] = DecodeByFormat(images[i].name, bytes, images[i].bytes.size(), pictures[i], nullptr);
         }
     };
+    // Helper threads allocate from the arenas that already exist instead of each making its own:
+    // what a helper allocated and the game later frees would otherwise stay resident in that
+    // arena for the rest of the run (megabytes after a start-up).
+    static std::once_flag shareArenas;
+    std::call_once(shareArenas, [] { mallopt(M_ARENA_MAX, 1); });
     std::vector<std::thread> helpers;
     const size_t wanted = std::min<size_t>({cores, 8, images.size()}) - 1;
     for (size_t t = 0; t < wanted; ++t) {
