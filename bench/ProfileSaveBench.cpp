@@ -218,8 +218,12 @@ std::string PrintRaw(const CProfileManager& manager) {
 
 void ProfileSave_Engine(benchmark::State& state) {
     BenchWorld world;
-    for (auto _ : state)
+    for (auto _ : state) {
+        // Each save holds something new, as a save after play does: the game does not write a file
+        // again that already holds the same bytes.
+        world.manager.SetCustomCursorEnabled(!world.manager.IsCustomCursorEnabled());
         if (!world.manager.Save(false)) state.SkipWithError("save failed");
+    }
 }
 
 void ProfileSave_Raw(benchmark::State& state) {
@@ -230,6 +234,7 @@ void ProfileSave_Raw(benchmark::State& state) {
     kit::ReadWholeFile(world.path, engine);
     if (engine != PrintRaw(world.manager)) state.SkipWithError("the raw document differs from the engine's");
     for (auto _ : state) {
+        world.manager.SetCustomCursorEnabled(!world.manager.IsCustomCursorEnabled());
         std::string text = PrintRaw(world.manager);
         if (kit::FileExists(world.path)) kit::CopyFile(world.path, world.path + ".bak");
         if (!kit::WriteFileAtomic(world.path, text)) state.SkipWithError("write failed");
