@@ -85,9 +85,6 @@ public:
 
     // Images.
     EmberImage* GetImage(const std::string& path, bool fallback, bool hitMask) override;
-    // The pictures of the fonts folder, the cursors and the fallback picture, decoded side by side
-    // for the loads of start-up that follow while the hold lives.
-    kit::DecodeAheadHold DecodeFontPagesAndCursorsAhead() const;
     kit::DecodeAheadHold DecodeImagesAhead(const std::vector<std::string>& paths) override {
         return mImages.DecodeAhead(paths);
     }
@@ -147,6 +144,9 @@ public:
     void ShowSelectDifficultyDialog();
 
 private:
+    // The pictures of the fonts folder, the cursors and the fallback picture, decoded side by side
+    // for the loads of start-up that follow while the hold lives.
+    kit::DecodeAheadHold DecodeFontPagesAndCursorsAhead() const;
     void ChangeLevelInChain(const std::string& path, int starterDepth);
     // Works out the episode of the level and, when whole episodes are preloaded and the episode
     // changes, turns the target into the episode load screen.

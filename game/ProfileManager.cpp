@@ -1,5 +1,4 @@
 #include "game/ProfileManager.h"
-#include "game/LevelTypes.h"
 
 #include "framework/Log.h"
 #include "framework/PathUtil.h"
@@ -8,6 +7,7 @@
 #include "game/GameFile.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
+#include "game/LevelTypes.h"
 #include "game/StartupData.h"
 #include "game/WorldBoard.h"
 #include "game/WorldHost.h"
