@@ -37,9 +37,6 @@ namespace Ember {
 
 namespace {
 
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
-
 bool IsOpaqueWhite(const Color& c) {
     return c.red == 255 && c.green == 255 && c.blue == 255 && c.alpha == 255;
 }

@@ -21,7 +21,6 @@ using Ember::BowAim;
 using Ember::CBowMiniGameBoard;
 using Ember::CVector2;
 
-const char kLevel[] = "data/levels/ep_7/bow_minigame/bow_minigame.xml";
 const char kImages[] = "images/ep_7/bow_minigame/";
 const char kHit[] = "data/animations/ep_7/itaka_coast/beehive_hit.anm";
 constexpr int kOnHiveX = 424, kOnHiveY = 199;

@@ -11,7 +11,6 @@
 
 namespace {
 
-const char kLevel[] = "data/levels/ep_6/distillery_mini_game/distillery_mini_game.xml";
 const char kInside[] = "data/levels/ep_6/distillery_inside/distillery_inside.xml";
 
 class DistilleryBoardTest : public minigametest::MinigameBoardTest {

@@ -16,7 +16,6 @@ namespace {
 using Ember::CFishingBoard;
 using testing::ElementsAre;
 
-const char kLevel[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml";
 const char kScene[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game_background.xml";
 const char kRiverside[] = "data/levels/ep_2/riverside/riverside.xml";
 const char kImages[] = "images/ep_2/fishing_mini_game/";

@@ -15,7 +15,6 @@ namespace {
 using Ember::CRepairBridgeBoard;
 using testing::ElementsAre;
 
-const char kLevel[] = "data/levels/ep_2/repair_bridge/repair_bridge.xml";
 const char kScene[] = "data/levels/ep_2/repair_bridge/repair_bridge_background.xml";
 const char kNext[] = "data/levels/ep_2/suspension_bridge/suspension_bridge.xml";
 const char kImages[] = "images/ep_2/repair_bridge/";

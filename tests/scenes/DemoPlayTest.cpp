@@ -29,11 +29,9 @@ using scenetest::ScriptedGame;
 using scenetest::Step;
 
 constexpr int kSplashType = 28;
-constexpr int kMenuType = 5;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 const char* const kStoreroom = "data/levels/demo/storeroom/storeroom.xml";
-const char* const kBasket = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
 
 using Game = ScriptedGame;
 

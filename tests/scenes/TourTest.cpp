@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kSplashType = 28;
-constexpr int kMenuType = 5;
-constexpr int kWalkType = 1;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 

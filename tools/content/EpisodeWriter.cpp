@@ -433,7 +433,7 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
         const Object* o = FindObject(level, walker.object);
         if (o == nullptr || walker.restPicture.empty()) continue;
-        PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o, &walker] {
+        PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o] {
             return DrawObject(o->look, LabelOf(o->label, o->name) + " RESTS", o->box.w, o->box.h, 1);
         });
     }

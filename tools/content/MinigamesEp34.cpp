@@ -316,7 +316,7 @@ void WriteHeliosKeys(ContentWriter& out) {
 Canvas CirceDoor() {
     const int w = kCirceColumns * kCircePiece, h = kCirceRows * kCircePiece;
     Canvas c(w, h, kInk);
-    c.Shade([h](double x, double y) {
+    c.Shade([](double x, double y) {
         if (y < h * 0.6) return MixColor(Rgb(250, 170, 90), Rgb(120, 60, 140), y / (h * 0.6));
         return MixColor(Rgb(30, 90, 150), Rgb(10, 40, 90), (y - h * 0.6) / (h * 0.4) + 0.1 * std::sin(x / 9));
     });
@@ -512,7 +512,7 @@ const uint32_t kMarble = Rgb(226, 220, 206), kMarbleDark = Rgb(150, 144, 132), k
 Canvas Fountain() {
     const int w = 3 * kFountainPiece, h = 2 * kFountainPiece;
     Canvas c(w, h, Rgb(40, 70, 50));
-    c.Shade([h](double, double y) { return MixColor(Rgb(120, 170, 210), Rgb(60, 110, 80), y / h); });
+    c.Shade([](double, double y) { return MixColor(Rgb(120, 170, 210), Rgb(60, 110, 80), y / h); });
     // Pillar and basin.
     c.FillRect(w / 2 - 40, 150, 80, 150, kMarbleDark);
     c.FillEllipse(w / 2, 170, 190, 46, kMarble);

@@ -689,7 +689,7 @@ Canvas HudCorners(uint32_t tint) {
         return !(u > cx && y < cy && std::hypot(u - cx, y - cy) > radius);
     };
     c.FillShape(0, 0, 1024, height, inside,
-                [tint, height](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / height); });
+                [tint](double, double y) { return MixColor(tint, Rgb(8, 8, 14), y / height); });
     // A gold rim along the plinths' tops and inner sides.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < 1024; ++x) {

@@ -210,10 +210,6 @@ constexpr Palette kHold = {0xFF3C3024, 0xFF54402C, 0xFFC89858};
 constexpr Palette kDusk = {0xFF4A5A8A, 0xFF3A3A4A, 0xFFE0A060};
 constexpr Palette kGlow = {0xFF6A7AB0, 0xFF8A7A90, 0xFFF0E0A0};
 
-// Close-ups are 600 x 460 pictures; the close button keeps the top-right corner.
-constexpr int kCloseW = 600;
-constexpr int kCloseH = 460;
-
 // The chest's wheels show one of four signs each.
 const char* const kSigns[4] = {"OWL", "HELM", "SHIP", "OLIVE"};
 
