@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build (and every
-# benchmark once) and an AddressSanitizer + UndefinedBehaviorSanitizer build that stops at the
-# first error. Then builds the fuzz targets with clang and runs each for 20 seconds from its seed
-# inputs (tools/fuzz.sh).
+# Installs what is missing, then builds and runs every test twice: a normal build with the default
+# compiler, GCC (and every benchmark once), and an AddressSanitizer + UndefinedBehaviorSanitizer
+# build with clang that stops at the first error. Then builds the fuzz targets with clang and runs
+# each for 20 seconds from its seed inputs (tools/fuzz.sh).
 # Runs headless; the per-user folders point into a fresh temporary folder.
 #   tools/test.sh            both builds and the fuzz targets
 #   tools/test.sh --quick    the normal build only
@@ -30,10 +30,10 @@ run_suite() {
     ctest --test-dir "$dir" -j "$jobs" --output-on-failure
 }
 
-# Line tables only (-g1) in the normal build: every report and backtrace still names the file and
-# line, while the test programs' big tables of cases compile in about 70% of the CPU time full
-# debug information takes at -O2. (build/ keeps these flags; configure it again with the build
-# type's own to debug in it.) The unoptimised sanitizer build gains nothing from it and keeps -g.
+# Line tables only (-g1) in both builds: every report and backtrace still names the file and line,
+# while the test programs' big tables of cases compile in about 70% of the CPU time full debug
+# information takes at -O2, and in 90% of it in the unoptimised sanitizer build. (The build folders
+# keep these flags; configure them again with the build type's own to debug in them.)
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
@@ -49,8 +49,11 @@ if [ -x build/bench/kaldoran_bench ]; then
     fi
 fi
 if [ "${1:-}" != "--quick" ]; then
-    echo "== sanitizer build (ASan + UBSan)"
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF
+    # clang, so that both compilers see every file; it also compiles this unoptimised, instrumented
+    # tree in about 60% of the CPU time GCC takes.
+    echo "== sanitizer build (clang, ASan + UBSan)"
+    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
     echo "== fuzz targets (clang, ASan + UBSan), 20 seconds each"
     KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20
 fi
