@@ -20,6 +20,11 @@ function(kaldoran_layer name)
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${name} PUBLIC ${L_DEPS})
         kaldoran_setup_target(${name})
+        # What the fuzz programs reach is instrumented for their coverage. The tests' own code is
+        # not: no fuzz program links it.
+        if(KALDORAN_FUZZ)
+            target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
         if(KALDORAN_SANITIZE)
             target_link_options(${name} INTERFACE ${KALDORAN_SANITIZE_FLAGS})
         endif()

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (ASan + UBSan, in build-fuzz/) and runs them from their
-# seed inputs; fails when any run finds a crash, a leak, undefined behaviour or a hang.
+# Builds the libFuzzer targets in the sanitizer tree (clang, ASan + UBSan, build-asan/, see
+# tools/sanitize-build.sh) and runs them from their seed inputs; fails when any run finds a crash,
+# a leak, undefined behaviour or a hang.
 #   tools/fuzz.sh                      every target, 10 minutes each
 #   tools/fuzz.sh <target> [seconds]   one target
 #   tools/fuzz.sh all <seconds>        every target
 # KALDORAN_FUZZ_JOBS (default 1) runs that many targets at once, one core each; KALDORAN_BUILD_JOBS
 # (default: every core) bounds the build. What a run adds to the corpus stays in
-# build-fuzz/fuzz-runs/<target>/corpus/ and is used again by the next run; findings go to
-# build-fuzz/fuzz-runs/<target>/findings/. fuzz/README.md tells how to add a target.
+# build-asan/fuzz-runs/<target>/corpus/ and is used again by the next run; findings go to
+# build-asan/fuzz-runs/<target>/findings/. fuzz/README.md tells how to add a target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -16,27 +17,10 @@ which=${1:-all}
 seconds=${2:-600}
 parallel=${KALDORAN_FUZZ_JOBS:-1}
 build_jobs=${KALDORAN_BUILD_JOBS:-$(nproc)}
-build=build-fuzz
+build=build-asan
 started=$SECONDS
 
-for tool in clang clang++; do
-    command -v "$tool" >/dev/null || { echo "fuzz: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
-done
-
-# A compiler cache helps a person who builds again and again; a fresh checkout gains nothing from it.
-launcher=()
-if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-# -O1 runs as many inputs a second as -O2 under the sanitizers (the inlining -O2 adds is mostly
-# undone by the instrumentation), and compiles faster; line tables are enough for the reports.
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALDORAN_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DKALDORAN_TESTS=OFF -DKALDORAN_BENCH=OFF "${launcher[@]}" >/dev/null
-if ! grep -q '^CMAKE_CXX_COMPILER_ID:.*Clang\|^CMAKE_CXX_COMPILER:.*clang' "$build/CMakeCache.txt"; then
-    echo "fuzz: $build/ was configured with another compiler; remove it and run again"
-    exit 1
-fi
+bash tools/sanitize-build.sh
 
 mapfile -t all < "$build/fuzz/targets.txt"
 if [ "$which" = all ]; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build with the default
 # compiler, GCC (and every benchmark once), and an AddressSanitizer + UndefinedBehaviorSanitizer
-# build with clang that stops at the first error. Then builds the fuzz targets with clang and runs
-# each for 20 seconds from its seed inputs (tools/fuzz.sh).
+# build with clang that stops at the first error (tools/sanitize-build.sh). Then runs each fuzz
+# target, built in that same tree, for 20 seconds from its seed inputs (tools/fuzz.sh).
 # Runs headless; the per-user folders point into a fresh temporary folder.
 #   tools/test.sh            both builds and the fuzz targets
 #   tools/test.sh --quick    the normal build only
@@ -23,20 +23,18 @@ export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-run_suite() {
-    local dir=$1; shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+build_and_test() {
+    cmake --build "$1" -j "$jobs"
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure
 }
 
-# Line tables only (-g1) in both builds: every report and backtrace still names the file and line,
-# while the test programs' big tables of cases compile in about 70% of the CPU time full debug
-# information takes at -O2, and in 90% of it in the unoptimised sanitizer build. (The build folders
-# keep these flags; configure them again with the build type's own to debug in them.)
+# Line tables only (-g1): every report and backtrace still names the file and line, while the test
+# programs' big tables of cases compile in about 70% of the CPU time full debug information takes
+# at -O2. (build/ keeps these flags; configure it again with the build type's own to debug in it.)
 echo "== normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+build_and_test build
 if [ -x build/bench/kaldoran_bench ]; then
     # Every benchmark once, in a random order, so that one that breaks (or that depends on what
     # another left behind) fails here; its figures are not checked.
@@ -49,11 +47,10 @@ if [ -x build/bench/kaldoran_bench ]; then
     fi
 fi
 if [ "${1:-}" != "--quick" ]; then
-    # clang, so that both compilers see every file; it also compiles this unoptimised, instrumented
-    # tree in about 60% of the CPU time GCC takes.
-    echo "== sanitizer build (clang, ASan + UBSan)"
-    run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKALDORAN_SANITIZE=ON -DKALDORAN_BENCH=OFF \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
-    echo "== fuzz targets (clang, ASan + UBSan), 20 seconds each"
+    # clang, so that both compilers see every file; one tree builds the tests and the fuzz targets.
+    echo "== sanitizer build (clang, ASan + UBSan) with the fuzz targets"
+    bash tools/sanitize-build.sh
+    build_and_test build-asan
+    echo "== fuzz targets, 20 seconds each"
     KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20
 fi
