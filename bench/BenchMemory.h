@@ -4,6 +4,8 @@
 // not tell.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <fstream>
 #include <string>
@@ -29,8 +31,10 @@ inline size_t PeakResidentBytes() {
 }
 
 // Sets the peak back to what is resident now, so that a benchmark's peak is its own and not the
-// largest of every benchmark the run made before it.
+// largest of every benchmark the run made before it. The heap first gives back the pages that the
+// benchmarks before it freed: malloc keeps them resident for reuse, and they would count here.
 inline void ResetPeakResident() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
