@@ -13,7 +13,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 for tool in clang clang++; do
-    command -v "$tool" >/dev/null || { echo "sanitize-build: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+    if ! command -v "$tool" >/dev/null; then
+        echo "sanitize-build: $tool is missing (tools/install-deps.sh installs it)"
+        exit 1
+    fi
 done
 cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \

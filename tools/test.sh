@@ -33,7 +33,8 @@ build_and_test() {
 # at -O2. (build/ keeps these flags; configure it again with the build type's own to debug in it.)
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    >/dev/null
 build_and_test build
 if [ -x build/bench/kaldoran_bench ]; then
     # Every benchmark once, in a random order, so that one that breaks (or that depends on what
