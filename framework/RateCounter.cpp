@@ -11,18 +11,18 @@ RateCounter gUpdateFPS(u"Update  FPS");
 RateCounter gUpdateFractionFPS(u"UpdateF FPS");
 
 namespace {
-unsigned Now() {
+unsigned CounterNow() {
     return gEmberAppBase ? static_cast<unsigned>(gEmberAppBase->AppTime()) : 0u;
 }
 } // namespace
 
 void RateCounter::Tick() {
     if (mStartTime == 0) {
-        mStartTime = Now();
+        mStartTime = CounterNow();
         mCount = 0;
         return;
     }
-    unsigned now = Now();
+    unsigned now = CounterNow();
     if (now - mStartTime > 1000u) {
         mRate = static_cast<int>((1000.0 / (now - mStartTime)) * mCount);
         mCount = 0;

@@ -11,7 +11,7 @@ int gStartTime = 0;
 int gOverhead = 0;
 unsigned gTotalTime = 0;
 
-int Now() {
+int ProfilerNow() {
     return gEmberAppBase ? gEmberAppBase->AppTime() : 0;
 }
 } // namespace
@@ -23,12 +23,12 @@ bool SectionProfiler::IsRunning() {
 void SectionProfiler::Start() {
     gRunning = true;
     gOverhead = 0;
-    gStartTime = Now();
+    gStartTime = ProfilerNow();
 }
 
 void SectionProfiler::Stop() {
     gRunning = false;
-    gTotalTime = static_cast<unsigned>(Now() - gOverhead - gStartTime);
+    gTotalTime = static_cast<unsigned>(ProfilerNow() - gOverhead - gStartTime);
 }
 
 std::u16string SectionProfiler::GetReport() {

@@ -6,7 +6,7 @@
 namespace Ember {
 
 namespace {
-HookSlot<BoardShell> gSlot;
+HookSlot<BoardShell> gBoardShellSlot;
 } // namespace
 
 bool BoardShell::HasFocus() {
@@ -14,11 +14,11 @@ bool BoardShell::HasFocus() {
 }
 
 BoardShell& GetBoardShell() {
-    return gSlot.Get();
+    return gBoardShellSlot.Get();
 }
 
 BoardShell* SetBoardShell(BoardShell* shell) {
-    return gSlot.Set(shell);
+    return gBoardShellSlot.Set(shell);
 }
 
 } // namespace Ember

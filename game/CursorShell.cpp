@@ -9,7 +9,7 @@
 namespace Ember {
 
 namespace {
-HookSlot<CursorShell> gSlot;
+HookSlot<CursorShell> gCursorShellSlot;
 } // namespace
 
 int CursorShell::GetCursorKind() {
@@ -32,11 +32,11 @@ bool CursorShell::GetBoardMouse(int& x, int& y) {
 }
 
 CursorShell& GetCursorShell() {
-    return gSlot.Get();
+    return gCursorShellSlot.Get();
 }
 
 CursorShell* SetCursorShell(CursorShell* shell) {
-    return gSlot.Set(shell);
+    return gCursorShellSlot.Set(shell);
 }
 
 } // namespace Ember

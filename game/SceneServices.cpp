@@ -5,15 +5,15 @@
 namespace Ember {
 
 namespace {
-HookSlot<SceneServices> gSlot;
+HookSlot<SceneServices> gSceneServicesSlot;
 } // namespace
 
 SceneServices& GetSceneServices() {
-    return gSlot.Get();
+    return gSceneServicesSlot.Get();
 }
 
 SceneServices* SetSceneServices(SceneServices* services) {
-    return gSlot.Set(services);
+    return gSceneServicesSlot.Set(services);
 }
 
 } // namespace Ember

@@ -5,15 +5,15 @@
 namespace Ember {
 
 namespace {
-HookSlot<ShellDialogs> gSlot;
+HookSlot<ShellDialogs> gShellDialogsSlot;
 } // namespace
 
 ShellDialogs& GetShellDialogs() {
-    return gSlot.Get();
+    return gShellDialogsSlot.Get();
 }
 
 ShellDialogs* SetShellDialogs(ShellDialogs* dialogs) {
-    return gSlot.Set(dialogs);
+    return gShellDialogsSlot.Set(dialogs);
 }
 
 } // namespace Ember

@@ -5,15 +5,15 @@
 namespace Ember {
 
 namespace {
-HookSlot<StoryEvents> gSlot;
+HookSlot<StoryEvents> gStoryEventsSlot;
 } // namespace
 
 StoryEvents& GetStoryEvents() {
-    return gSlot.Get();
+    return gStoryEventsSlot.Get();
 }
 
 StoryEvents* SetStoryEvents(StoryEvents* hook) {
-    return gSlot.Set(hook);
+    return gStoryEventsSlot.Set(hook);
 }
 
 } // namespace Ember

@@ -13,7 +13,7 @@ namespace Ember {
 
 namespace {
 
-HookSlot<SystemShell> gSlot;
+HookSlot<SystemShell> gSystemShellSlot;
 // A shortcut file is a few lines; anything larger is not one.
 constexpr size_t kMaxShortcutBytes = 64 * 1024;
 
@@ -46,11 +46,11 @@ bool SystemShell::PickXmlFile(const std::string& startFolder, std::string& chose
 }
 
 SystemShell& GetSystemShell() {
-    return gSlot.Get();
+    return gSystemShellSlot.Get();
 }
 
 SystemShell* SetSystemShell(SystemShell* shell) {
-    return gSlot.Set(shell);
+    return gSystemShellSlot.Set(shell);
 }
 
 std::string ReadShortcutUrl(const std::string& text) {

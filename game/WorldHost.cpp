@@ -7,17 +7,17 @@
 namespace Ember {
 
 namespace {
-HookSlot<WorldHost> gSlot;
+HookSlot<WorldHost> gWorldHostSlot;
 } // namespace
 
 WorldHost& GetWorldHost() {
-    return gSlot.Get();
+    return gWorldHostSlot.Get();
 }
 
 WorldHost* SetWorldHost(WorldHost* hook) {
     // The bar pictures kept between draws are the old host's; they may go with it.
     ForgetHudBarImages();
-    return gSlot.Set(hook);
+    return gWorldHostSlot.Set(hook);
 }
 
 void CloseCloseUpDialogs(float delaySeconds) {

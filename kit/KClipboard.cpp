@@ -7,7 +7,7 @@
 namespace kit {
 
 namespace {
-std::mutex gMutex;
+std::mutex gClipboardMutex;
 std::string gLocalText;
 
 bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
@@ -15,7 +15,7 @@ bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void SetClipboardText(const std::string& utf8) {
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gClipboardMutex);
         gLocalText = utf8;
     }
     if (SystemClipboard()) SDL_SetClipboardText(utf8.c_str());
@@ -29,7 +29,7 @@ std::string GetClipboardText() {
             if (!out.empty()) return out;
         }
     }
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gClipboardMutex);
     return gLocalText;
 }
 

@@ -20,7 +20,7 @@ namespace kit {
 
 namespace {
 
-std::mutex gMutex;
+std::mutex gFileMutex;
 std::string gDataRoot;
 // folder path -> (lower-case name -> name on disk)
 std::unordered_map<std::string, std::unordered_map<std::string, std::string>> gDirCache;
@@ -60,14 +60,14 @@ std::string DirOf(const std::string& path) {
 // After a write: the folder's scan is stale, and any name known missing (by name or by a folder's
 // listing) may be there now.
 void ForgetListings() {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gFileMutex);
     gDirCache.clear();
     gMissing.clear();
 }
 
 // Looks a name up in a folder ignoring letter case; empty when there is none.
 std::string FindInDir(const std::string& dir, const std::string& name) {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gFileMutex);
     auto it = gDirCache.find(dir);
     if (it == gDirCache.end()) {
         gDiskLookups.fetch_add(1, std::memory_order_relaxed);
@@ -154,7 +154,7 @@ std::string Rooted(std::string_view path, bool& inRoot) {
     std::string p = NormalizeSeparators(path);
     std::string root;
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gFileMutex);
         root = gDataRoot;
     }
     inRoot = false;
@@ -179,7 +179,7 @@ Lookup Resolve(std::string_view path) {
     std::string p = Rooted(path, inRoot);
     if (p.empty()) return {p, true};
     if (inRoot) {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gFileMutex);
         if (gMissing.count(p)) return {p, true};
         // A folder of the data tree listed already answers for its files without the disk.
         auto listed = gDirCache.find(DirOf(p));
@@ -198,7 +198,7 @@ Lookup Resolve(std::string_view path) {
     std::string out = ResolveMissingCase(p);
     if (!out.empty()) return {out, false};
     if (inRoot) {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gFileMutex);
         gMissing.insert(p);
     }
     return {p, true};
@@ -207,14 +207,14 @@ Lookup Resolve(std::string_view path) {
 } // namespace
 
 void SetDataRoot(const std::string& folder) {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gFileMutex);
     gDataRoot = NormalizeSeparators(folder);
     gDirCache.clear();
     gMissing.clear();
 }
 
 std::string GetDataRoot() {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gFileMutex);
     return gDataRoot;
 }
 
@@ -328,7 +328,7 @@ bool MakeDirectory(std::string_view path, unsigned mode) {
 void RemoveStaleTemporaries(std::string_view path) {
     std::string target = ResolvePath(path);
     {
-        std::lock_guard<std::mutex> lock(gMutex);
+        std::lock_guard<std::mutex> lock(gFileMutex);
         if (!gSweptTargets.insert(target).second) return;
     }
     std::string dir = DirOf(target);
@@ -422,7 +422,7 @@ std::vector<std::string> ListDirectory(std::string_view path) {
 }
 
 void InvalidateDirectoryCache() {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gFileMutex);
     gDirCache.clear();
     gMissing.clear();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-Uint8 ToByte(float v) {
+Uint8 UnitToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
     return static_cast<Uint8>(std::lround(v * 255.0f));
@@ -265,7 +265,7 @@ void KGraphic::applyDrawState(bool forGeometry) {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     if (mAlphaMode == KAlphaMode::Additive)
         blend = SDL_BLENDMODE_ADD;
-    else if (!forGeometry && mOpaque && ToByte(mColor[3]) == 255)
+    else if (!forGeometry && mOpaque && UnitToByte(mColor[3]) == 255)
         blend = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(mTexture, blend);
     if (forGeometry) {
@@ -273,8 +273,8 @@ void KGraphic::applyDrawState(bool forGeometry) {
         SDL_SetTextureColorMod(mTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(mTexture, 255);
     } else {
-        SDL_SetTextureColorMod(mTexture, ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]));
-        SDL_SetTextureAlphaMod(mTexture, ToByte(mColor[3]));
+        SDL_SetTextureColorMod(mTexture, UnitToByte(mColor[0]), UnitToByte(mColor[1]), UnitToByte(mColor[2]));
+        SDL_SetTextureAlphaMod(mTexture, UnitToByte(mColor[3]));
     }
 }
 
@@ -285,7 +285,7 @@ void KGraphic::blitArbitraryQuad(const float src[8], const float dst[8]) {
     float d[8];
     TransformQuad(*mOwner, dst, d);
 
-    SDL_Color c{ToByte(mColor[0]), ToByte(mColor[1]), ToByte(mColor[2]), ToByte(mColor[3])};
+    SDL_Color c{UnitToByte(mColor[0]), UnitToByte(mColor[1]), UnitToByte(mColor[2]), UnitToByte(mColor[3])};
     const float w = static_cast<float>(mWidth), h = static_cast<float>(mHeight);
     const bool wraps = mAddressMode != kit::AddressClamp && kit::RunsPastPicture(src, 4, w, h);
 
@@ -421,7 +421,7 @@ void KGraphic::drawLine(float x1, float y1, float x2, float y2, float r, float g
         window->getWorldMatrix().transformPoint(x2, y2, x2, y2);
     }
     SetDrawBlend(renderer, mAlphaMode);
-    SDL_SetRenderDrawColor(renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+    SDL_SetRenderDrawColor(renderer, UnitToByte(r), UnitToByte(g), UnitToByte(b), UnitToByte(a));
     SDL_RenderDrawLineF(renderer, x1, y1, x2, y2);
 }
 
@@ -434,9 +434,9 @@ void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g
     if (!window->hasWorldMatrix()) {
         // An opaque colour blends to itself, and the plain fill is many times faster than the
         // blend per pixel (a fader at full black covers the whole screen).
-        if (mAlphaMode != KAlphaMode::Additive && ToByte(a) == 255)
+        if (mAlphaMode != KAlphaMode::Additive && UnitToByte(a) == 255)
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, ToByte(r), ToByte(g), ToByte(b), ToByte(a));
+        SDL_SetRenderDrawColor(renderer, UnitToByte(r), UnitToByte(g), UnitToByte(b), UnitToByte(a));
         SDL_FRect rect{std::fmin(x1, x2), std::fmin(y1, y2), std::fabs(x2 - x1), std::fabs(y2 - y1)};
         SDL_RenderFillRectF(renderer, &rect);
         return;
@@ -444,7 +444,7 @@ void KGraphic::fillRect(float x1, float y1, float x2, float y2, float r, float g
     const float corners[8] = {x1, y1, x2, y1, x2, y2, x1, y2};
     float d[8];
     TransformQuad(*window, corners, d);
-    SDL_Color c{ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+    SDL_Color c{UnitToByte(r), UnitToByte(g), UnitToByte(b), UnitToByte(a)};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{SDL_FPoint{d[2 * i], d[2 * i + 1]}, c, SDL_FPoint{0, 0}};

@@ -23,7 +23,7 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-bool IsWhole(float v) {
+bool IsWholeCoordinate(float v) {
     return v == std::floor(v);
 }
 
@@ -88,8 +88,8 @@ const KTextFace::LaidOutLine& KTextFace::layoutLine(std::u16string_view text, fl
         if (previous) pen += getKerning(previous, c);
         previous = c;
         if (!getGlyph(c, glyph)) continue;
-        const bool whole =
-            IsWhole(glyph.sx1) && IsWhole(glyph.sy1) && IsWhole(glyph.sx2) && IsWhole(glyph.sy2);
+        const bool whole = IsWholeCoordinate(glyph.sx1) && IsWholeCoordinate(glyph.sy1) &&
+                           IsWholeCoordinate(glyph.sx2) && IsWholeCoordinate(glyph.sy2);
         line.glyphs.push_back(
             PlacedGlyph{glyph, pen, Round(pen + glyph.xOffset), Round(glyph.yOffset), whole});
         pen += glyph.advance + extraAdvance;

@@ -22,7 +22,7 @@ Point Lerp(const Point& p, const Point& q, double t) {
                  p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
 }
 
-Uint8 ToByte(double c) {
+Uint8 ClampToByte(double c) {
     return static_cast<Uint8>(std::clamp(std::lround(c), 0L, 255L));
 }
 
@@ -96,9 +96,10 @@ void AppendWrappedTriangle(const SDL_Vertex triangle[3], float width, float heig
             Clip(polygon, scratch, [&](const Point& p) { return bottom - p.v; });
             if (polygon.size() < 3) continue;
             auto vertex = [&](const Point& p) {
-                return SDL_Vertex{SDL_FPoint{float(p.x), float(p.y)},
-                                  SDL_Color{ToByte(p.r), ToByte(p.g), ToByte(p.b), ToByte(p.a)},
-                                  SDL_FPoint{Local(p.u, width, column, mode), Local(p.v, height, row, mode)}};
+                return SDL_Vertex{
+                    SDL_FPoint{float(p.x), float(p.y)},
+                    SDL_Color{ClampToByte(p.r), ClampToByte(p.g), ClampToByte(p.b), ClampToByte(p.a)},
+                    SDL_FPoint{Local(p.u, width, column, mode), Local(p.v, height, row, mode)}};
             };
             for (size_t i = 1; i + 1 < polygon.size(); ++i) {
                 out.push_back(vertex(polygon[0]));

@@ -10,10 +10,10 @@ namespace Ember {
 
 namespace {
 
-const char* const kInvalidId = "WARNING : Invalid stream ID.";
-const char* const kNoInstance = "WARNING : No sound instance for specified stream ID.";
+const char* const kInvalidStreamId = "WARNING : Invalid stream ID.";
+const char* const kNoStreamInstance = "WARNING : No sound instance for specified stream ID.";
 // Some operations report without the "WARNING : " prefix; the text stays as it is read.
-const char* const kNoInstanceBare = "No sound instance for specified stream ID.";
+const char* const kNoStreamInstanceBare = "No sound instance for specified stream ID.";
 
 } // namespace
 
@@ -28,7 +28,7 @@ MusicManager::~MusicManager() {
 
 bool MusicManager::CheckStream(int id, const char* freeText) const {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidStreamId);
         return false;
     }
     if (!mStreams[size_t(id)].sound) {
@@ -52,7 +52,7 @@ void MusicManager::Update() {
 }
 
 void MusicManager::SetStreamVolume(int id, int volume) {
-    if (!CheckStream(id, kNoInstanceBare)) return;
+    if (!CheckStream(id, kNoStreamInstanceBare)) return;
     KLockGuard guard(mLock);
     SoundSlot& slot = mStreams[size_t(id)];
     slot.volume = ClampVolume(volume);
@@ -60,7 +60,7 @@ void MusicManager::SetStreamVolume(int id, int volume) {
 }
 
 void MusicManager::AdjustStreamVolume(int id, int delta) {
-    if (!CheckStream(id, kNoInstance)) return;
+    if (!CheckStream(id, kNoStreamInstance)) return;
     KLockGuard guard(mLock);
     SoundSlot& slot = mStreams[size_t(id)];
     slot.volume = int(std::clamp<int64_t>(int64_t(slot.volume) + delta, 0, 100));
@@ -68,39 +68,39 @@ void MusicManager::AdjustStreamVolume(int id, int delta) {
 }
 
 int MusicManager::GetStreamVolume(int id) {
-    if (!CheckStream(id, kNoInstance)) return 0;
+    if (!CheckStream(id, kNoStreamInstance)) return 0;
     KLockGuard guard(mLock);
     const SoundSlot& slot = mStreams[size_t(id)];
     return mFades.count(id) ? int(slot.fadeVolume) : slot.volume;
 }
 
 void MusicManager::StopStream(int id) {
-    if (!CheckStream(id, kNoInstance)) return;
+    if (!CheckStream(id, kNoStreamInstance)) return;
     KLockGuard guard(mLock);
     mStreams[size_t(id)].sound->stopStream();
 }
 
 void MusicManager::PauseStream(int id, bool pause) {
-    if (!CheckStream(id, kNoInstance)) return;
+    if (!CheckStream(id, kNoStreamInstance)) return;
     KLockGuard guard(mLock);
     mStreams[size_t(id)].sound->pauseStream(pause);
 }
 
 bool MusicManager::IsStreamPlaying(int id) {
-    if (!CheckStream(id, kNoInstance)) return false;
+    if (!CheckStream(id, kNoStreamInstance)) return false;
     KLockGuard guard(mLock);
     return mStreams[size_t(id)].sound->isPlaying();
 }
 
 void MusicManager::FadeOutStream(int id, float speed) {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidStreamId);
         return;
     }
     KLockGuard guard(mLock);
     SoundSlot& slot = mStreams[size_t(id)];
     if (!slot.sound) {
-        LogLine(kNoInstance);
+        LogLine(kNoStreamInstance);
         return;
     }
     if (!slot.sound->isPlaying()) {
@@ -135,7 +135,7 @@ int MusicManager::GetFreeStreamId() {
 
 KSound* MusicManager::GetStream(int id) {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidStreamId);
         return nullptr;
     }
     return mStreams[size_t(id)].sound.get();
@@ -155,7 +155,7 @@ void MusicManager::UnreserveStreamId(int id) {
 
 bool MusicManager::LoadStreamToId(int id, const std::u16string& name) {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidStreamId);
         return false;
     }
     ReleaseStream(id);
@@ -204,7 +204,7 @@ void MusicManager::ReleaseAllStreams() {
 
 void MusicManager::StartStream(int id, bool loop, float speed) {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidStreamId);
         return;
     }
     if (speed < 0.0f) {
@@ -214,7 +214,7 @@ void MusicManager::StartStream(int id, bool loop, float speed) {
     KLockGuard guard(mLock);
     SoundSlot& slot = mStreams[size_t(id)];
     if (!slot.sound) {
-        LogLine(kNoInstanceBare);
+        LogLine(kNoStreamInstanceBare);
         return;
     }
     if (speed > 0.0f) {

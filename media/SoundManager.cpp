@@ -10,11 +10,11 @@ namespace Ember {
 
 namespace {
 
-const char* const kInvalidId = "WARNING : Invalid sample ID.";
-const char* const kNoInstance = "WARNING : No sound instance for specified sample ID.";
+const char* const kInvalidSampleId = "WARNING : Invalid sample ID.";
+const char* const kNoSampleInstance = "WARNING : No sound instance for specified sample ID.";
 // Some operations report without the "WARNING : " prefix; the texts stay as they are read.
-const char* const kInvalidIdBare = "Invalid sample ID.";
-const char* const kNoInstanceBare = "No sound instance for specified sample ID.";
+const char* const kInvalidSampleIdBare = "Invalid sample ID.";
+const char* const kNoSampleInstanceBare = "No sound instance for specified sample ID.";
 
 } // namespace
 
@@ -43,7 +43,7 @@ void SoundManager::PlayAndRecord(int id) {
 }
 
 void SoundManager::PlayDue(int id) {
-    if (CheckSample(id, kInvalidId, kNoInstance)) PlayAndRecord(id);
+    if (CheckSample(id, kInvalidSampleId, kNoSampleInstance)) PlayAndRecord(id);
 }
 
 void SoundManager::Update() {
@@ -147,13 +147,13 @@ void SoundManager::ReleaseSample(int id) {
 void SoundManager::PlaySampleThrottled(int id, int minimumSteps) {
     auto last = mLastPlays.find(id);
     if (last != mLastPlays.end() && int64_t(mStepCounter) - last->second <= minimumSteps) return;
-    if (!CheckSample(id, kInvalidId, kNoInstanceBare)) return;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstanceBare)) return;
     KLockGuard guard(mLock);
     PlayAndRecord(id);
 }
 
 void SoundManager::PlaySample(int id) {
-    if (!CheckSample(id, kInvalidIdBare, kNoInstance)) return;
+    if (!CheckSample(id, kInvalidSampleIdBare, kNoSampleInstance)) return;
     KLockGuard guard(mLock);
     PlayAndRecord(id);
 }
@@ -164,7 +164,7 @@ void SoundManager::PlaySampleDelayed(int id, int steps) {
 }
 
 void SoundManager::SetSampleVolume(int id, int volume) {
-    if (!CheckSample(id, kInvalidId, kNoInstanceBare)) return;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstanceBare)) return;
     KLockGuard guard(mLock);
     SoundSlot& slot = mSamples[size_t(id)];
     slot.volume = ClampVolume(volume);
@@ -174,23 +174,24 @@ void SoundManager::SetSampleVolume(int id, int volume) {
 }
 
 void SoundManager::AdjustSampleVolume(int id, int delta) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return;
     int64_t volume = int64_t(mSamples[size_t(id)].volume) + delta;
     SetSampleVolume(id, int(std::clamp<int64_t>(volume, 0, 100)));
 }
 
 int SoundManager::GetSampleBaseVolume(int id) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return 0;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return 0;
     return mSamples[size_t(id)].baseVolume;
 }
 
 int SoundManager::GetSampleVolume(int id) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return 0;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return 0;
     return mSamples[size_t(id)].volume;
 }
 
 void SoundManager::PlaySampleThen(int firstId, int secondId, int steps) {
-    if (!CheckSample(firstId, kInvalidId, kNoInstance) || !CheckSample(secondId, kInvalidId, kNoInstance))
+    if (!CheckSample(firstId, kInvalidSampleId, kNoSampleInstance) ||
+        !CheckSample(secondId, kInvalidSampleId, kNoSampleInstance))
         return;
     KLockGuard guard(mLock);
     PlayAndRecord(firstId);
@@ -199,7 +200,7 @@ void SoundManager::PlaySampleThen(int firstId, int secondId, int steps) {
 }
 
 void SoundManager::StopSample(int id) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return;
     KLockGuard guard(mLock);
     mSamples[size_t(id)].sound->stopSample();
 }
@@ -219,13 +220,13 @@ bool SoundManager::IsSampleIdFree(int id) {
 }
 
 void SoundManager::PauseSample(int id, bool pause) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return;
     KLockGuard guard(mLock);
     mSamples[size_t(id)].sound->pauseSample(pause);
 }
 
 bool SoundManager::IsSamplePlaying(int id) {
-    if (!CheckSample(id, kInvalidId, kNoInstance)) return false;
+    if (!CheckSample(id, kInvalidSampleId, kNoSampleInstance)) return false;
     KLockGuard guard(mLock);
     return mSamples[size_t(id)].sound->isPlaying();
 }
@@ -274,7 +275,7 @@ void SoundManager::FadeOutLoopingSample(int id, float speed) {
 
 std::string SoundManager::GetSampleName(int id) {
     if (!IsValidId(id)) {
-        LogLine(kInvalidId);
+        LogLine(kInvalidSampleId);
         return {};
     }
     return WideToNarrow(mSamples[size_t(id)].name);

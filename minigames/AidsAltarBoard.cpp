@@ -11,8 +11,8 @@ namespace Ember {
 
 namespace {
 
-const char kImages[] = "images/ep_5/aids_altar_minigame/";
-const char kSounds[] = "sounds/ep_5/aids_altar_minigame/";
+const char kAltarImages[] = "images/ep_5/aids_altar_minigame/";
+const char kAltarSounds[] = "sounds/ep_5/aids_altar_minigame/";
 constexpr int kSignLayer = 10;
 constexpr float kSignOneFade = 2.5f;
 
@@ -24,7 +24,7 @@ CAidsAltarBoard::CAidsAltarBoard(const std::string& levelPath)
     if (CUserProfile* profile = GetBoardShell().GetCurrentUser()) profile->SetFlag("need_enable_tiresiy", "yes");
     for (int sign = 1; sign <= AltarRing::kRingPlaces; ++sign) {
         const AltarRing::Place& place = mRing.GetPlace(sign - 1);
-        auto object = std::make_unique<CDrawableObject>(kImages + ("sign_" + std::to_string(sign)));
+        auto object = std::make_unique<CDrawableObject>(kAltarImages + ("sign_" + std::to_string(sign)));
         object->SetPosition(place.x, place.y);
         object->SetAngle(-place.angle);
         object->SetRenderQueue(kSignLayer);
@@ -72,8 +72,9 @@ void CAidsAltarBoard::MouseDrag(int x, int y) {
     if (target < 0) return;
     mRing.Move(mDragPlace, target);
     mDragPlace = -1;
-    GetWorldHost().PlaySound(kSounds + std::string(RandomInt(100) >= 50 ? "stone_move_2" : "stone_move_1"), false,
-                             100, false);
+    GetWorldHost().PlaySound(kAltarSounds +
+                                 std::string(RandomInt(100) >= 50 ? "stone_move_2" : "stone_move_1"),
+                             false, 100, false);
     if (mRing.IsWon()) {
         mFrame.Solve();
         ShowSignOne();

@@ -14,8 +14,8 @@ namespace Ember {
 
 namespace {
 
-const char kImages[] = "images/ep_5/aids_temple_doors_minigame/";
-const char kSounds[] = "sounds/ep_5/aids_temple_doors_minigame/";
+const char kTempleDoorsImages[] = "images/ep_5/aids_temple_doors_minigame/";
+const char kTempleDoorsSounds[] = "sounds/ep_5/aids_temple_doors_minigame/";
 const char kFlashAnimation[] = "data/animations/ep_5/aids_temple_doors_minigame/sybol_scale.anm";
 const char kFireObject[] = "aids_altar_minigame";
 const char kDoorSymbol[] = "symbol_sub_";
@@ -31,8 +31,8 @@ constexpr float kLitCrossFade = 2.5f;
 constexpr int kRowLayer = 10;
 constexpr int kFlashLayer = 11;
 
-void Play(const std::string& name) {
-    GetWorldHost().PlaySound(kSounds + name, false, 100, false);
+void PlayTempleDoorsSound(const std::string& name) {
+    GetWorldHost().PlaySound(kTempleDoorsSounds + name, false, 100, false);
 }
 
 } // namespace
@@ -69,12 +69,12 @@ void CAidsTempleDoorsBoard::StartStage() {
     if (mStages.GetStage() >= 2 && mFireEmitter != nullptr) {
         mFireEmitter->SetState(1);
         mFireEmitter->Restart();
-        Play("doors_mini_game_fire");
+        PlayTempleDoorsSound("doors_mini_game_fire");
     }
     const float count = static_cast<float>(row.size());
     const float delay = mStages.GetStage() == 1 ? 0.0f : kRowDelay;
     for (size_t i = 0; i < row.size(); ++i) {
-        auto symbol = std::make_unique<CDrawableObject>(kImages + row[i]);
+        auto symbol = std::make_unique<CDrawableObject>(kTempleDoorsImages + row[i]);
         symbol->SetRenderQueue(kRowLayer);
         symbol->SetHitTestable(false);
         // The row is centred on x = 512.
@@ -108,12 +108,13 @@ void CAidsTempleDoorsBoard::MouseDown(int x, int y, int clickCount) {
     case SymbolStages::Outcome::Missed:
         break;
     case SymbolStages::Outcome::Wrong:
-        Play("wrong_click");
+        PlayTempleDoorsSound("wrong_click");
         break;
     case SymbolStages::Outcome::Found:
         Found(symbol);
         if (door != nullptr) {
-            auto flash = std::make_unique<CDrawableObject>(kImages + SymbolStages::FlashName(symbol));
+            auto flash =
+                std::make_unique<CDrawableObject>(kTempleDoorsImages + SymbolStages::FlashName(symbol));
             flash->SetHitTestable(false);
             const CVector2 at = door->GetPosition();
             flash->SetPosition(at.x, at.y);
@@ -122,7 +123,7 @@ void CAidsTempleDoorsBoard::MouseDown(int x, int y, int clickCount) {
             flash->HideWhenAnimationEnds();
             AddObject(flash.release());
         }
-        Play(kRightClick);
+        PlayTempleDoorsSound(kRightClick);
         return;
     }
     if (click.countsAsWrong) mWrongClickAges.push_back(0.0f);

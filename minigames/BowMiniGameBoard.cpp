@@ -14,13 +14,13 @@ namespace Ember {
 
 namespace {
 
-const char kSounds[] = "sounds/ep_7/bow_minigame/";
+const char kBowSounds[] = "sounds/ep_7/bow_minigame/";
 const char kHiveHitAnimation[] = "data/animations/ep_7/itaka_coast/beehive_hit.anm";
 // The beehive's picture after one, two and three hits.
 const char* const kHivePictures[] = {"beehive_one_arrow", "beehive_two_arrows", "beehive_three_arrow"};
 
-void Play(const char* name) {
-    GetWorldHost().PlaySound(std::string(kSounds) + name, false, 100, false);
+void PlayBowSound(const char* name) {
+    GetWorldHost().PlaySound(std::string(kBowSounds) + name, false, 100, false);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ CBowMiniGameBoard::CBowMiniGameBoard(const std::string& levelPath)
         PinToScreen(*mArrow);
     }
     mBeehive = FindObject("beehive");
-    mTensionChannel = GetWorldHost().PlaySound(std::string(kSounds) + "tension", true, 1, false);
+    mTensionChannel = GetWorldHost().PlaySound(std::string(kBowSounds) + "tension", true, 1, false);
 }
 
 CBowMiniGameBoard::~CBowMiniGameBoard() {
@@ -71,7 +71,7 @@ void CBowMiniGameBoard::Update() {
 
     const int sightWidth = mSightImage != nullptr ? mSightImage->GetWidth() : 0;
     const int sightHeight = mSightImage != nullptr ? mSightImage->GetHeight() : 0;
-    if (mAim.Update(gLastMouseX, gLastMouseY, sightWidth, sightHeight)) Play("start_tension");
+    if (mAim.Update(gLastMouseX, gLastMouseY, sightWidth, sightHeight)) PlayBowSound("start_tension");
     const CVector2 offset = mAim.GetOffset();
     if (mBowAndHand != nullptr) mBowAndHand->SetPosition(mBowRest.x + offset.x, mBowRest.y + offset.y);
     if (mArrow != nullptr && !mAim.IsArrowFlying()) {
@@ -129,7 +129,7 @@ void CBowMiniGameBoard::MouseUp(int x, int y) {
     if (!shot.leaves) return;
     mArrow->MoveTo(shot.target.x + 0.05f * static_cast<float>(mArrow->GetCellWidth()),
                    shot.target.y + 0.05f * static_cast<float>(mArrow->GetCellHeight()), kArrowSpeed, 0.0f);
-    Play(shot.hit ? "shoot_right" : "shoot_wrong");
+    PlayBowSound(shot.hit ? "shoot_right" : "shoot_wrong");
 }
 
 void CBowMiniGameBoard::Draw(Graphics& g) {

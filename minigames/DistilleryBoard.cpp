@@ -13,11 +13,11 @@ namespace Ember {
 
 namespace {
 
-const char kSounds[] = "sounds/ep_6/distillery_mini_game/";
+const char kDistillerySounds[] = "sounds/ep_6/distillery_mini_game/";
 const char kInsideLevel[] = "data/levels/ep_6/distillery_inside/distillery_inside.xml";
 
-void Play(const std::string& name) {
-    GetWorldHost().PlaySound(kSounds + name, false, 100, false);
+void PlayDistillerySound(const std::string& name) {
+    GetWorldHost().PlaySound(kDistillerySounds + name, false, 100, false);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void CDistilleryBoard::LetGo() {
 void CDistilleryBoard::MouseDown(int x, int y, int clickCount) {
     if (mFrame.mSolved) return;
     if (CDrawableObject* object = GetPieceObject(mHeldPiece)) {
-        Play(RandomInt(100) > 50 ? "place_pipe_1" : "place_pipe_2");
+        PlayDistillerySound(RandomInt(100) > 50 ? "place_pipe_1" : "place_pipe_2");
         mPipes.Rebuild(mHeldPiece);
         const CVector2 topLeft = object->GetTopLeft();
         const CellPoint cell = PipeGrid::CellOf(topLeft.x, topLeft.y);
@@ -94,7 +94,7 @@ void CDistilleryBoard::MouseDown(int x, int y, int clickCount) {
         mGrabDX = static_cast<float>(x) - position.x;
         mGrabDY = static_cast<float>(y) - position.y;
         mPipes.Rebuild(mHeldPiece);
-        Play("take_pipe");
+        PlayDistillerySound("take_pipe");
         return;
     }
 }

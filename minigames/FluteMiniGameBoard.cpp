@@ -17,7 +17,7 @@ namespace Ember {
 namespace {
 
 const char kCave[] = "data/levels/ep_2/cyclops_cave/cyclops_cave.xml";
-const char kImages[] = "images/ep_2/flute_mini_game/";
+const char kFluteImages[] = "images/ep_2/flute_mini_game/";
 const char* const kColours[4] = {"blue", "red", "yellow", "green"};
 const float kHoleX[4] = {409, 560, 720, 870};
 constexpr float kHoleY = 480;
@@ -90,7 +90,7 @@ std::string CFluteMiniGameBoard::NoteSound(const std::string& colour) {
 
 void CFluteMiniGameBoard::AddedToManager(WidgetManager* manager) {
     CMinigameBoard::AddedToManager(manager);
-    const std::string images = kImages;
+    const std::string images = kFluteImages;
     EmberImage* normal = HudImage(images + "flute_btn");
     const int w = normal != nullptr ? normal->GetWidth() : 0, h = normal != nullptr ? normal->GetHeight() : 0;
     for (int i = 0; i < 4; ++i) {
@@ -120,7 +120,7 @@ void CFluteMiniGameBoard::SyncButtons() {
 }
 
 void CFluteMiniGameBoard::ShowNote(const std::string& colour, float speed) {
-    auto note = std::make_unique<CDrawableObject>(kImages + std::string("note_") + colour);
+    auto note = std::make_unique<CDrawableObject>(kFluteImages + std::string("note_") + colour);
     note->SetAnimation(kNoteAnimation, false, true);
     note->SetAnimationSpeed(speed);
     note->SetRenderQueue(25);

@@ -11,7 +11,7 @@ namespace Ember {
 
 namespace {
 
-const char kSounds[] = "sounds/ep_3/helios_keys_minigame/helios_keys_minigame";
+const char kHeliosKeysSounds[] = "sounds/ep_3/helios_keys_minigame/helios_keys_minigame";
 const char kButtonOff[] = "images/ep_3/helios_keys_minigame/button_off";
 const char kButtonOn[] = "images/ep_3/helios_keys_minigame/button_on";
 const char kPlate[] = "sun_moon";
@@ -83,7 +83,7 @@ void CHeliosKeysMinigames::ButtonDepress(int id) {
     if (key == nullptr) return;
     const KeySequence::Press press = mSequence.PressKey(index);
     for (const char* sound : press.sounds)
-        GetWorldHost().PlaySound(std::string(kSounds) + sound, false, 100, false);
+        GetWorldHost().PlaySound(std::string(kHeliosKeysSounds) + sound, false, 100, false);
     if (press.right) {
         RaisePlate(index);
         key->SetDisabled(true);

@@ -15,12 +15,12 @@ namespace Ember {
 
 namespace {
 
-const char kSounds[] = "sounds/ep_7/keys_minigame/";
+const char kKeysSounds[] = "sounds/ep_7/keys_minigame/";
 const char kPenelopesRoom[] = "data/levels/ep_7/penelopes_room/penelopes_room.xml";
 const char kGatesDialog[] = "data/levels/ep_7/itaka_coast/gates_increase_dialog/gates_increase_dialog.xml";
 
-void Play(const char* name) {
-    GetWorldHost().PlaySound(std::string(kSounds) + name, false, 100, false);
+void PlayKeysSound(const char* name) {
+    GetWorldHost().PlaySound(std::string(kKeysSounds) + name, false, 100, false);
 }
 
 } // namespace
@@ -82,11 +82,11 @@ void CKeysBoard::MouseDown(int x, int y, int clickCount) {
         mHeldKeyImage =
             GetWorldHost().GetImage(clicked->GetImageFolder() + clicked->GetName() + "_taked", true, false);
         mHeldKey = clicked;
-        Play("take_drop");
+        PlayKeysSound("take_drop");
         clicked->SetDrawnByOwner(true);
         break;
     case KeyLock::Action::Drop:
-        Play("take_drop");
+        PlayKeysSound("take_drop");
         DropKey();
         break;
     case KeyLock::Action::Fit:
@@ -95,10 +95,10 @@ void CKeysBoard::MouseDown(int x, int y, int clickCount) {
         mHeldKeyImage = nullptr;
         mFrame.Solve();
         ShowObject("key_on_keyhole", false, true);
-        Play("right_use");
+        PlayKeysSound("right_use");
         break;
     case KeyLock::Action::Wrong:
-        Play("wrong_use");
+        PlayKeysSound("wrong_use");
         break;
     }
 }

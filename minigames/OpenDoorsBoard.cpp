@@ -16,13 +16,13 @@ namespace Ember {
 
 namespace {
 
-const char kClick[] = "sounds/ep_3/open_doors_minigame/shelchok";
+const char kOpenDoorsClick[] = "sounds/ep_3/open_doors_minigame/shelchok";
 const char kComplete[] = "sounds/ep_3/open_doors_minigame/complete";
 const char kOpenedDoor[] = "helios_door_puzzle";
 const char kFirstRing[] = "circle_01";
 const char kLight[] = "light_01";
 
-void Play(const char* sound) {
+void PlayOpenDoorsSound(const char* sound) {
     GetWorldHost().PlaySound(sound, false, 100, false);
 }
 
@@ -97,12 +97,12 @@ void COpenDoorsBoard::MouseUp(int x, int y) {
     if (mFrame.mSolved || mDraggedRing == nullptr) return;
     if (DoorRings::Snaps(mDraggedRing->GetAngle(), mDeviation)) {
         mDraggedRing->SetAngle(0.0f);
-        Play(kClick);
+        PlayOpenDoorsSound(kOpenDoorsClick);
     }
     mDraggedRing = nullptr;
     for (CDrawableObject* ring : mRings)
         if (ring->GetAngle() != 0.0f) return;
-    Play(kComplete);
+    PlayOpenDoorsSound(kComplete);
     mFrame.Solve();
     ShowOpenedDoor();
 }
@@ -132,7 +132,7 @@ void COpenDoorsBoard::ButtonDepress(int id) {
     if (id == kSkipButtonId && mSkipButton) {
         SetRingsUpright();
         ShowOpenedDoor();
-        Play(kComplete);
+        PlayOpenDoorsSound(kComplete);
     } else if (id == kHowToPlayButtonId && mHowToPlayButton) {
         mFrame.HelpAsked();
         OpenHelp();

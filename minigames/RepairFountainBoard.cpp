@@ -12,14 +12,14 @@ namespace Ember {
 
 namespace {
 
-const char kClick[] = "sounds/game_sounds/game_click";
+const char kGameClick[] = "sounds/game_sounds/game_click";
 const char kMoving[] = "sounds/ep_4/repair_fontan_minigame/moving_piece";
 const char kInPlace[] = "sounds/ep_4/repair_fontan_minigame/piece_on_right_place";
 const char kForest[] = "data/levels/ep_4/forest/forest.xml";
 // What is finished, and the scene around the puzzle, is shown a little grey.
 constexpr Color kFountainDoneColor = Color(200, 200, 200, 255);
 
-void Play(const char* sound) {
+void PlayFountainSound(const char* sound) {
     GetWorldHost().PlaySound(sound, false, 100, false);
 }
 
@@ -94,8 +94,8 @@ void CRepairFountainBoard::MouseDown(int x, int y, int clickCount) {
     if (object == nullptr) return;
     const FountainPieces::PressResult result = mPieces.Press(FindPart(object));
     if (result.aim) mDrag.Aim(object->GetPosition(), CVector2(static_cast<float>(x), static_cast<float>(y)));
-    if (result.click) Play(kClick);
-    if (result.swapped) Play(kMoving);
+    if (result.click) PlayFountainSound(kGameClick);
+    if (result.swapped) PlayFountainSound(kMoving);
     ShowPieces();
 }
 
@@ -113,7 +113,7 @@ void CRepairFountainBoard::MouseDrag(int x, int y) {
 void CRepairFountainBoard::MouseUp(int x, int y) {
     if (mFrame.mSolved || mPieces.GetRotating() < 0) return;
     const FountainPieces::ReleaseResult result = mPieces.Release();
-    if (result.clicked) Play(kInPlace);
+    if (result.clicked) PlayFountainSound(kInPlace);
     ShowPieces();
     if (result.solved) mFrame.Solve();
 }

@@ -19,7 +19,7 @@ const char kRefused[] = "sounds/game_sounds/game_click";
 const char kHammer[] = "hammer";
 const char kCoast[] = "data/levels/ep_4/coast/coast.xml";
 
-void Play(const char* sound) {
+void PlayShipSound(const char* sound) {
     GetWorldHost().PlaySound(sound, false, 100, false);
 }
 
@@ -87,7 +87,7 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
         const int detail = FindDetail(ObjectAt(x, y, false));
         CDrawableObject* object = GetDetailObject(detail);
         if (object == nullptr) return;
-        Play(kTakePart);
+        PlayShipSound(kTakePart);
         mHeldDetail = detail;
         object->SetDrawnByOwner(true);
         mGrabOffset = object->GetPosition() - pointer;
@@ -102,8 +102,10 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
     } else {
         held->SetTopLeftPoint(ShipHull::CellToPosition(cell.column, cell.row));
     }
-    if (drop == ShipHull::Drop::Placed) Play(kPlacePart);
-    else Play(kRefused);
+    if (drop == ShipHull::Drop::Placed)
+        PlayShipSound(kPlacePart);
+    else
+        PlayShipSound(kRefused);
     held->SetDrawnByOwner(false);
     mHeldDetail = -1;
     // Only a part that went in can have finished the hull.
@@ -115,7 +117,7 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
 
 void CRepairShipBoard::ShowHammer() {
     ShowObject(kHammer, true, true);
-    Play(kHammering);
+    PlayShipSound(kHammering);
 }
 
 void CRepairShipBoard::UpdatePuzzle() {

@@ -14,10 +14,10 @@ namespace Ember {
 
 namespace {
 
-const char kImages[] = "images/ep_6/trianglesMinigame/";
-const char kSounds[] = "sounds/ep_6/trianglesminigame/";
+const char kTrianglesImages[] = "images/ep_6/trianglesMinigame/";
+const char kTrianglesSounds[] = "sounds/ep_6/trianglesminigame/";
 
-std::string Numbered(const char* prefix, int n) {
+std::string NumberedObject(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
 
@@ -33,12 +33,12 @@ CTrianglesMinigameBoard::CTrianglesMinigameBoard(const std::string& levelPath)
 // Runs once the shared frame has read the level, before the rules exist.
 TriangleRotation CTrianglesMinigameBoard::MakeRules(CTrianglesMinigameBoard& board) {
     WorldHost& host = GetWorldHost();
-    board.mArrows[0] = host.GetImage(std::string(kImages) + "arrow1", true, false);
-    board.mArrows[1] = host.GetImage(std::string(kImages) + "arrow2", true, false);
+    board.mArrows[0] = host.GetImage(std::string(kTrianglesImages) + "arrow1", true, false);
+    board.mArrows[1] = host.GetImage(std::string(kTrianglesImages) + "arrow2", true, false);
     std::array<bool, TriangleRotation::kPlaces> present{};
     for (int n = 1; n <= TriangleRotation::kPlaces; ++n) {
         const size_t i = static_cast<size_t>(n - 1);
-        CDrawableObject* circle = board.FindObject(Numbered("circle_", n));
+        CDrawableObject* circle = board.FindObject(NumberedObject("circle_", n));
         board.mCircles[i] = circle;
         present[i] = circle != nullptr;
         if (circle == nullptr) continue;
@@ -47,7 +47,7 @@ TriangleRotation CTrianglesMinigameBoard::MakeRules(CTrianglesMinigameBoard& boa
             host.GetImage(circle->GetImageFolder() + circle->GetName() + "_active", true, false);
     }
     for (int n = 1; n <= TriangleRotation::kTriangles; ++n)
-        board.mTriangleObjects[static_cast<size_t>(n - 1)] = board.FindObject(Numbered("triangle_", n));
+        board.mTriangleObjects[static_cast<size_t>(n - 1)] = board.FindObject(NumberedObject("triangle_", n));
     return TriangleRotation(present);
 }
 
@@ -68,8 +68,8 @@ void CTrianglesMinigameBoard::MouseDown(int x, int y, int clickCount) {
             const CVector2 centre = GetPlaceCentre(place);
             GetCircle(mRules.GetPlace(place).circle)->MoveTo(centre.x, centre.y, kGlideSpeed, 0.0f);
         }
-        GetWorldHost().PlaySound(std::string(kSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"), false,
-                                 100, false);
+        GetWorldHost().PlaySound(std::string(kTrianglesSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"),
+                                 false, 100, false);
         return;
     }
 }

@@ -16,7 +16,7 @@ namespace Ember {
 
 namespace {
 
-const char kImages[] = "images/ep_5/untangle_minigame/";
+const char kUntangleImages[] = "images/ep_5/untangle_minigame/";
 const char kPoint[] = "point_";
 constexpr float kPointFadeIn = 2.5f;
 
@@ -35,9 +35,9 @@ CUntangleBoard::CUntangleBoard(const std::string& levelPath)
                 stages.push_back(pairs->AttributeAt(i)->value);
     }
     mStages = UntangleStages(std::move(stages));
-    mLineBlack = HudImage(kImages + std::string("line_black"));
-    mLineRed = HudImage(kImages + std::string("line_red"));
-    mLineGreen = HudImage(kImages + std::string("line_green"));
+    mLineBlack = HudImage(kUntangleImages + std::string("line_black"));
+    mLineRed = HudImage(kUntangleImages + std::string("line_red"));
+    mLineGreen = HudImage(kUntangleImages + std::string("line_green"));
     StartStage();
     // Only the points can be picked.
     for (const std::unique_ptr<CDrawableObject>& object : mObjects)

@@ -30,24 +30,24 @@ constexpr const char* kFramePath = "images/interface/dialogs/increase/over";
 constexpr const char* kSkipLabelFont = "fonts/simplefont.txt";
 constexpr int kSkipLabelTextId = 32;
 
-EmberImage* Image(const std::string& path) {
+EmberImage* DialogImage(const std::string& path) {
     return GetWorldHost().GetImage(path, false, false);
 }
 
 std::unique_ptr<CMyButton> MakeCloseUpButton(int id, ButtonListener* listener, const std::string& stem) {
     auto button = std::make_unique<CMyButton>(id, listener);
-    button->mButtonImage = Image(stem);
-    button->mOverImage = Image(stem + "_over");
-    button->mDownImage = Image(stem + "_down");
+    button->mButtonImage = DialogImage(stem);
+    button->mOverImage = DialogImage(stem + "_over");
+    button->mDownImage = DialogImage(stem + "_down");
     button->SetShowsHandCursor(false);
     return button;
 }
 
-int ImageWidth(const GraphicsImage* image) {
+int ButtonImageWidth(const GraphicsImage* image) {
     return image != nullptr ? image->GetWidth() : 0;
 }
 
-int ImageHeight(const GraphicsImage* image) {
+int ButtonImageHeight(const GraphicsImage* image) {
     return image != nullptr ? image->GetHeight() : 0;
 }
 
@@ -163,7 +163,7 @@ void CCloseUpDialog::DrawObjectLayers(Graphics& g) {
 
 void CCloseUpDialog::MakeButtons(int skipId, int closeId) {
     mSkipButton = MakeCloseUpButton(skipId, this, "images/interface/dialogs/increase/button_skip");
-    mSkipButton->mDisabledImage = Image("images/interface/dialogs/increase/button_skip_disabled");
+    mSkipButton->mDisabledImage = DialogImage("images/interface/dialogs/increase/button_skip_disabled");
     mSkipButton->SetVisible(false);
     mSkipButton->SetDisabled(true);
     mCloseButton = MakeCloseUpButton(closeId, this, "images/interface/dialogs/increase/button_close");
@@ -185,7 +185,7 @@ CDrawableObject* CCloseUpDialog::TopmostObjectAt(int x, int y, bool bounds) cons
 }
 
 void CCloseUpDialog::DrawSkipBack(Graphics& g, bool tinted) {
-    EmberImage* back = Image("images/interface/dialogs/increase/button_skip_back");
+    EmberImage* back = DialogImage("images/interface/dialogs/increase/button_skip_back");
     if (back == nullptr || !mSkipButton) return;
     const Rect clip = g.GetClipRect();
     g.SetClipRect(-mX, -mY, 1024, 768);
@@ -206,14 +206,14 @@ void CCloseUpDialog::DrawButtonInto(Graphics& g, Widget& button) {
 
 void CCloseUpDialog::PlaceButtons() {
     if (mSkipButton) {
-        const int width = ImageWidth(mSkipButton->mButtonImage);
+        const int width = ButtonImageWidth(mSkipButton->mButtonImage);
         mSkipButton->Resize(mX + mWidth / 2 - width / 2, mY + mHeight - 35, width,
-                            ImageHeight(mSkipButton->mButtonImage));
+                            ButtonImageHeight(mSkipButton->mButtonImage));
     }
     if (mCloseButton) {
-        const int width = ImageWidth(mCloseButton->mButtonImage);
+        const int width = ButtonImageWidth(mCloseButton->mButtonImage);
         mCloseButton->Resize(mX + mWidth - width - 9, mY + 10, width,
-                             ImageHeight(mCloseButton->mButtonImage));
+                             ButtonImageHeight(mCloseButton->mButtonImage));
     }
 }
 

@@ -38,7 +38,6 @@ constexpr float kCreditsFadeMax = 0.6f;
 constexpr float kCreditsSpeed = 50.0f;
 constexpr int kCreditLineStep = 20;
 constexpr int kSkipLabelText = 28;
-const char* const kCutSceneFont = "fonts/cutScenesFont.txt";
 const char* const kLabelFont = "fonts/simplefont.txt";
 const char* const kIconFolder = "images/interface/cut_scenes/";
 constexpr float kCharactersPerSecond = 20.0f;

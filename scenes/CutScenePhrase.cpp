@@ -19,7 +19,6 @@ namespace {
 constexpr float kAlphaStep = 3.5f;
 // The caption starts to type this long after its phrase comes up.
 constexpr float kTextStartDelay = 1.0f;
-const char* const kCutSceneFont = "fonts/cutScenesFont.txt";
 
 } // namespace
 

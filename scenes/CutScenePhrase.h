@@ -8,6 +8,9 @@
 
 namespace Ember {
 
+// The font of the cut scenes' captions and of the credits.
+inline constexpr const char* kCutSceneFont = "fonts/cutScenesFont.txt";
+
 class CCutSceneBoard;
 class CDrawableObject;
 class EmberImage;

@@ -15,7 +15,7 @@ namespace Ember {
 
 namespace {
 
-const char* const kHidingPlace = "data/levels/ep_6/hidding_place/hidding_place.xml";
+const char* const kHidingPlaceLevel = "data/levels/ep_6/hidding_place/hidding_place.xml";
 const char* const kBuildingYard = "data/levels/ep_1/building_yard/building_yard.xml";
 const char* const kToolCounter = "tools_ep1_on_right_place";
 const int kBuildHorseTask = 3709;
@@ -180,12 +180,12 @@ void EpisodeScripts::SetUpHidingPlaceSymbols() {
     using namespace story;
     Perform(SoundAfter("sounds/ep_3/altar/open_doors", 3.0f));
     Perform(BlockInput(6.0f));
-    Perform(Show("cockleshell_ep6", kHidingPlace));
+    Perform(Show("cockleshell_ep6", kHidingPlaceLevel));
     Perform(SetFlag("need_open_doors_hidden_place_ep6", "yes"));
     for (const char* symbol :
          {"symbol_feather", "symbol_fire", "symbol_fish", "symbol_flower", "symbol_shell", "symbol_water"}) {
-        Perform(Forget(symbol, kHidingPlace));
-        Perform(Hide(std::string(symbol) + "_grey", kHidingPlace));
+        Perform(Forget(symbol, kHidingPlaceLevel));
+        Perform(Hide(std::string(symbol) + "_grey", kHidingPlaceLevel));
         if (CDrawableObject* shown = Find(CurrentBoard(), symbol)) shown->FadeOut(3.0f, 2.0f, false);
     }
     for (const auto& [name, path] : kHidingPlaceDoors) {

@@ -147,7 +147,8 @@ void LiveStoryWorld::EraseHint(const std::string& hint, bool persist) {
 }
 
 void LiveStoryWorld::CloseCloseUps(float delay) {
-    CloseCloseUpDialogs(delay);
+    // The host's own call, not the story action of the same name.
+    Ember::CloseCloseUpDialogs(delay);
 }
 
 void LiveStoryWorld::PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) {

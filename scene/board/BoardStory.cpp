@@ -6,7 +6,7 @@
 namespace Ember {
 
 namespace {
-HookSlot<BoardStory> gSlot;
+HookSlot<BoardStory> gBoardStorySlot;
 } // namespace
 
 void BoardStory::EraseHint(const std::string& hintName, bool persist) {
@@ -14,12 +14,12 @@ void BoardStory::EraseHint(const std::string& hintName, bool persist) {
 }
 
 BoardStory& GetBoardStory() {
-    return gSlot.Get();
+    return gBoardStorySlot.Get();
 }
 
 BoardStory* SetBoardStory(BoardStory* story) {
     SetStoryEvents(story);
-    return gSlot.Set(story);
+    return gBoardStorySlot.Set(story);
 }
 
 } // namespace Ember

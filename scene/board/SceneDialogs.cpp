@@ -5,15 +5,15 @@
 namespace Ember {
 
 namespace {
-HookSlot<SceneDialogs> gSlot;
+HookSlot<SceneDialogs> gSceneDialogsSlot;
 } // namespace
 
 SceneDialogs& GetSceneDialogs() {
-    return gSlot.Get();
+    return gSceneDialogsSlot.Get();
 }
 
 SceneDialogs* SetSceneDialogs(SceneDialogs* dialogs) {
-    return gSlot.Set(dialogs);
+    return gSceneDialogsSlot.Set(dialogs);
 }
 
 } // namespace Ember

@@ -18,7 +18,6 @@ const char kBowLevel[] = "data/levels/ep_7/bow_minigame/bow_minigame.xml";
 namespace {
 
 const char kImages[] = "images/ep_7/bow_minigame/";
-constexpr double kPi = 3.14159265358979323846;
 
 // The way the arrow points from the bow to the hive, and across it.
 const Point kForward = {-0.737, -0.676};

@@ -16,7 +16,6 @@ namespace {
 const uint32_t kPanelTop = Rgb(34, 50, 82);
 const uint32_t kPanelBottom = Rgb(14, 22, 42);
 const uint32_t kGoldDark = Rgb(128, 90, 36);
-const uint32_t kTransparent = Argb(0, 255, 255, 255);
 
 struct Shade {
     uint32_t top;
@@ -51,7 +50,7 @@ void OutlinedPolygon(Canvas& c, const std::vector<Point>& points, uint32_t fill,
 
 // A dialog panel the size of the picture, with a gold rim, corner diamonds and an optional title.
 Canvas DialogFrame(int w, int h, const char* title = nullptr) {
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRectGradient(0, 0, w, h, 16, Argb(255, 12, 8, 4), Argb(255, 12, 8, 4));
     c.FillRoundRectGradient(2, 2, w - 4, h - 4, 14, kPanelTop, kPanelBottom);
     c.StrokeRoundRect(3, 3, w - 6, h - 6, 13, 3, kGold);
@@ -76,7 +75,7 @@ void Inset(Canvas& c, double x, double y, double w, double h) {
 
 // `shine` lays a thin highlight along the top, under where a label drawn high would sit.
 Canvas Button(int w, int h, const Shade& shade, bool pressed = false, bool shine = true) {
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     double r = std::min(10.0, h / 2.0);
     c.FillRoundRect(0, 0, w, h, r, kInk);
     c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, r - 1, shade.top, shade.bottom);
@@ -91,7 +90,7 @@ Canvas Button(int w, int h, const Shade& shade, bool pressed = false, bool shine
 // go, and the rows below it are clear, which keeps stacked buttons and the frame apart.
 Canvas DialogButton(const Shade& shade) {
     const Canvas plate = Button(130, 22, shade, false, false);
-    Canvas c(plate.width(), plate.height() + 4, kTransparent);
+    Canvas c(plate.width(), plate.height() + 4, kClear);
     for (int y = 0; y < plate.height(); ++y)
         for (int x = 0; x < plate.width(); ++x)
             c.set(x, y, plate.at(x, y));
@@ -111,7 +110,7 @@ Canvas MenuButton(int w, int h) {
 
 Canvas DifficultyButton(const Shade& shade, bool pressed) {
     const int w = 300, h = 150;
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRect(0, 0, w, h, 18, kInk);
     c.FillRoundRectGradient(2, 2, w - 4, h - 4, 16, shade.top, shade.bottom);
     c.StrokeRoundRect(3, 3, w - 6, h - 6, 15, 2.5, pressed ? kGoldDark : kGold);
@@ -132,7 +131,7 @@ Shade Darker(const Shade& s, double t) {
 // The close-ups put their skip button 35 pixels above the frame's bottom edge, so the bottom band
 // is deep enough to hold it and its dark back whole.
 Canvas CloseUpFrame(int w, int h) {
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     const int border = 18, bottom = 44;
     c.FillShape(
         0, 0, w, h,
@@ -150,7 +149,7 @@ Canvas CloseUpFrame(int w, int h) {
 
 // The round close button with a cross.
 Canvas CloseButton(const Shade& shade, bool pressed) {
-    Canvas c(30, 30, kTransparent);
+    Canvas c(30, 30, kClear);
     c.FillCircle(15, 15, 14.5, kInk);
     c.FillShape(
         1, 1, 29, 29, [](double x, double y) { return std::hypot(x - 15, y - 15) <= 13; },
@@ -166,7 +165,7 @@ Canvas CloseButton(const Shade& shade, bool pressed) {
 const uint32_t kCursorFill = Rgb(252, 238, 196);
 
 Canvas CursorCanvas() {
-    return Canvas(64, 64, kTransparent);
+    return Canvas(64, 64, kClear);
 }
 
 std::vector<Point> PointerShape() {
@@ -270,7 +269,7 @@ Canvas DisabledPointer() {
 // --- HUD pieces.
 
 Canvas Padlock(bool locked) {
-    Canvas c(40, 40, kTransparent);
+    Canvas c(40, 40, kClear);
     // The shackle: closed over the body, or swung up and aside.
     const double sx = locked ? 20 : 28, sy = locked ? 16 : 12;
     c.StrokeCircle(sx, sy, 9, 4, kInk);
@@ -294,7 +293,7 @@ Canvas ArrowButton(bool right, const Shade& shade) {
 // label, so the tab carries its word itself.
 Canvas MenuTab(const Shade& shade) {
     const int w = 150, h = 60, left = 40, top = 15;
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRect(left, top, w - left, h - top, 16, kInk);
     c.FillRoundRectGradient(left + 2, top + 2, w - left - 4, h - top - 4, 14, shade.top, shade.bottom);
     c.StrokeRoundRect(left + 2, top + 2, w - left - 4, h - top - 4, 14, 2, kGold);
@@ -306,7 +305,7 @@ Canvas MenuTab(const Shade& shade) {
 }
 
 Canvas Feather() {
-    Canvas c(64, 120, kTransparent);
+    Canvas c(64, 120, kClear);
     std::vector<Point> vane;
     for (int i = 0; i <= 20; ++i) {
         double t = i / 20.0;
@@ -329,7 +328,7 @@ Canvas Feather() {
 // Drawn 640 pixels down (plus the slide); the walking scene takes the pointer as the toolbar's from
 // 665 down, so the panel's body starts there: what shows of a hidden toolbar is what calls it up.
 Canvas ToolbarPanel() {
-    Canvas c(1024, 128, kTransparent);
+    Canvas c(1024, 128, kClear);
     c.FillRoundRect(150, 25, 724, 125, 24, kInk);
     c.FillRoundRectGradient(152, 27, 720, 121, 22, kPanelTop, kPanelBottom);
     c.StrokeRoundRect(153, 28, 718, 119, 21, 3, kGold);
@@ -342,7 +341,7 @@ Canvas ToolbarPanel() {
 }
 
 Canvas Orb(int size) {
-    Canvas c(size, size, kTransparent);
+    Canvas c(size, size, kClear);
     double r = size / 2.0 - 2, m = size / 2.0;
     c.FillShape(
         0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= r; },
@@ -358,11 +357,11 @@ Canvas Orb(int size) {
 void BarPieces(ContentWriter& out, const std::string& folder, const std::string& left,
                const std::string& middle, const std::string& right, int capW, int midW, int h, uint32_t top,
                uint32_t bottom, uint32_t rim) {
-    Canvas whole(2 * capW + midW, h, kTransparent);
+    Canvas whole(2 * capW + midW, h, kClear);
     whole.FillRoundRectGradient(0, 0, whole.width(), h, h / 2.0, top, bottom);
     if (rim) whole.StrokeRoundRect(0, 0, whole.width(), h, h / 2.0, 1.5, rim);
     auto cut = [&](int x, int w) {
-        Canvas piece(w, h, kTransparent);
+        Canvas piece(w, h, kClear);
         for (int y = 0; y < h; ++y)
             for (int i = 0; i < w; ++i)
                 piece.set(i, y, whole.at(x + i, y));
@@ -377,7 +376,7 @@ void BarPieces(ContentWriter& out, const std::string& folder, const std::string&
 // so it spans the screen; it slides down from the top, so only its lower corners are rounded.
 Canvas HelpLineBack(int h) {
     const int w = 1024;
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRect(0, -20, w, h + 20, 18, Argb(215, 10, 14, 26));
     c.StrokeRoundRect(1, -20, w - 2, h + 19, 17, 1.5, WithAlpha(kGold, 0.8));
     return c;
@@ -388,7 +387,7 @@ Canvas HelpLineBack(int h) {
 // toolbar and not at all on a hidden one.
 
 Canvas KeyIcon() {
-    Canvas c(90, 90, kTransparent);
+    Canvas c(90, 90, kClear);
     c.StrokeCircle(26, 45, 15, 10, kInk);
     c.StrokeCircle(26, 45, 14, 7, kGold);
     c.DrawLine({40, 45}, {78, 45}, 10, kInk);
@@ -401,7 +400,7 @@ Canvas KeyIcon() {
 }
 
 Canvas RopeIcon() {
-    Canvas c(90, 90, kTransparent);
+    Canvas c(90, 90, kClear);
     for (int i = 0; i < 4; ++i) {
         c.StrokeCircle(45, 45, 31 - i * 7, 7, Rgb(70, 44, 18));
         c.StrokeCircle(45, 45, 30 - i * 7, 5, Rgb(186, 146, 86));
@@ -412,7 +411,7 @@ Canvas RopeIcon() {
 }
 
 Canvas AmphoraIcon() {
-    Canvas c(90, 90, kTransparent);
+    Canvas c(90, 90, kClear);
     std::vector<Point> body;
     auto radius = [](double t) { // t 0 (rim) .. 1 (foot)
         if (t < 0.12) return 8.0;
@@ -498,7 +497,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(closeUp + "button_skip_over.png", Button(120, 26, kBronzeOver));
     out.WritePng(closeUp + "button_skip_down.png", Button(120, 26, kBronzeDown, true));
     out.WritePng(closeUp + "button_skip_disabled.png", Button(120, 26, {Rgb(90, 84, 78), Rgb(54, 50, 46)}));
-    Canvas skipBack(134, 34, kTransparent);
+    Canvas skipBack(134, 34, kClear);
     skipBack.FillRoundRect(0, 0, 134, 34, 12, Argb(170, 8, 10, 20));
     out.WritePng(closeUp + "button_skip_back.png", skipBack);
 
@@ -522,11 +521,11 @@ void WriteInterfaceImages(ContentWriter& out) {
     Inset(newPlayer, 50, 100, 240, 29);
     out.WritePng(users + "new_player.png", newPlayer);
     out.WritePng(users + "delete_player.png", DialogFrame(340, 210));
-    Canvas selectLine(200, 24, kTransparent);
+    Canvas selectLine(200, 24, kClear);
     selectLine.FillRoundRect(0, 0, 200, 24, 8, Argb(110, 214, 174, 88));
     selectLine.StrokeRoundRect(0, 0, 200, 24, 8, 1, WithAlpha(kGoldLight, 0.8));
     out.WritePng(users + "select_line.png", selectLine);
-    Canvas thumb(18, 40, kTransparent);
+    Canvas thumb(18, 40, kClear);
     thumb.FillRoundRect(1, 1, 16, 38, 8, kInk);
     thumb.FillRoundRectGradient(2.5, 2.5, 13, 35, 6.5, kGoldLight, kGoldDark);
     out.WritePng(users + "slider.png", thumb);
@@ -534,18 +533,18 @@ void WriteInterfaceImages(ContentWriter& out) {
     const std::string options = "images/interface/options_dialog/";
     out.WritePng(options + "options_menu.png", DialogFrame(420, 300, "Options"));
     out.WritePng(options + "options_menu_2.png", DialogFrame(420, 330, "Options"));
-    Canvas track(220, 24, kTransparent);
+    Canvas track(220, 24, kClear);
     track.FillRoundRect(2, 8, 216, 8, 4, kInk);
     track.FillRoundRectGradient(3, 9, 214, 6, 3, kGoldDark, kGold);
     out.WritePng(options + "slider.png", track);
     for (auto [name, tint] :
          {std::pair{"sound_tick", Rgb(120, 190, 230)}, {"music_tick", Rgb(236, 196, 96)}}) {
-        Canvas tick(18, 24, kTransparent);
+        Canvas tick(18, 24, kClear);
         OutlinedPolygon(tick, {{2, 2}, {16, 2}, {16, 15}, {9, 22}, {2, 15}}, tint, kInk, 1.2);
         out.WritePng(options + name + ".png", tick);
     }
     for (bool on : {false, true}) {
-        Canvas box(26, 26, kTransparent);
+        Canvas box(26, 26, kClear);
         box.FillRoundRect(1, 1, 24, 24, 5, kInk);
         box.FillRoundRectGradient(2.5, 2.5, 21, 21, 4, Rgb(20, 30, 52), Rgb(44, 62, 98));
         box.StrokeRoundRect(2.5, 2.5, 21, 21, 4, 1.5, kGold);
@@ -573,7 +572,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(hud + "feater.png", Feather());
     out.WritePng(hud + "hud_back_walk_board_items_panel.png", ToolbarPanel());
     // Centred 726 pixels down on a raised toolbar: whole above the screen's bottom edge.
-    Canvas slot(86, 86, kTransparent);
+    Canvas slot(86, 86, kClear);
     slot.FillCircle(43, 43, 41, Argb(150, 4, 8, 18));
     slot.StrokeCircle(43, 43, 40.5, 2, WithAlpha(kGold, 0.85));
     out.WritePng(hud + "item_back.png", slot);

@@ -8,7 +8,6 @@ namespace contentgen {
 
 namespace {
 
-const uint32_t kTransparent = Argb(0, 255, 255, 255);
 const uint32_t kBronzeTop = Rgb(156, 104, 48), kBronzeBottom = Rgb(94, 56, 22);
 const uint32_t kOverTop = Rgb(196, 140, 70), kOverBottom = Rgb(126, 80, 34);
 const uint32_t kDownTop = Rgb(86, 52, 20), kDownBottom = Rgb(130, 86, 40);
@@ -21,7 +20,7 @@ constexpr int kSkipW = 131, kSkipH = 44;
 
 // A bronze plate with gold trim; the label is drawn over it by the game.
 Canvas Plate(int w, int h, uint32_t top, uint32_t bottom, bool pressed) {
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRect(0, 0, w, h, 10, kInk);
     c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, 9, top, bottom);
     c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, 1.5, pressed ? Rgb(128, 90, 36) : kGold);
@@ -38,7 +37,7 @@ Canvas SkipButton(uint32_t top, uint32_t bottom, bool pressed) {
 
 // The dark slot the countdown bar fills, with the chevrons dimmed.
 Canvas SkipBack() {
-    Canvas c(kSkipW, kSkipH, kTransparent);
+    Canvas c(kSkipW, kSkipH, kClear);
     c.FillRoundRect(0, 0, kSkipW, kSkipH, 10, kInk);
     c.FillRoundRect(2, 2, kSkipW - 4, kSkipH - 4, 9, kSlot);
     c.StrokeRoundRect(2, 2, kSkipW - 4, kSkipH - 4, 9, 1.5, WithAlpha(kGold, 0.6));
@@ -60,7 +59,7 @@ Canvas HowToPlay(uint32_t top, uint32_t bottom) {
 // A tab hanging from the top edge of the screen with a small house-like arrow back to the menu.
 Canvas MenuTab(uint32_t top, uint32_t bottom) {
     const int w = 130, h = 44;
-    Canvas c(w, h, kTransparent);
+    Canvas c(w, h, kClear);
     c.FillRoundRect(0, -12, w, h + 12, 14, kInk);
     c.FillRoundRectGradient(2, -10, w - 4, h + 8, 12, top, bottom);
     c.StrokeRoundRect(2, -10, w - 4, h + 8, 12, 2, kGold);
@@ -72,11 +71,11 @@ Canvas MenuTab(uint32_t top, uint32_t bottom) {
 // The countdown bar: a gold rod cut into its left cap, middle piece and right cap.
 void SkipBar(ContentWriter& out) {
     const int capW = 6, midW = 4, h = 28;
-    Canvas whole(2 * capW + midW, h, kTransparent);
+    Canvas whole(2 * capW + midW, h, kClear);
     whole.FillRoundRectGradient(0, 0, whole.width(), h, 8, kGoldLight, Rgb(128, 90, 36));
     whole.StrokeRoundRect(0, 0, whole.width(), h, 8, 1.5, kInk);
     auto cut = [&](int x, int w) {
-        Canvas piece(w, h, kTransparent);
+        Canvas piece(w, h, kClear);
         for (int y = 0; y < h; ++y)
             for (int i = 0; i < w; ++i)
                 piece.set(i, y, whole.at(x + i, y));

@@ -36,6 +36,11 @@ void WriteMinigameLevel(ContentWriter& out, const MinigameLevel& level);
 // The level path of a stand-in written for a next level that has no file.
 std::string MinigameNextLevelStandIn();
 
+// The minigame level fuzz seeds: a line of kFuzzMarker splits off the board's second file, read
+// as kFuzzSecond.
+inline constexpr char kFuzzSecond[] = "data/levels/fuzz/second.xml";
+inline constexpr char kFuzzMarker[] = "\n--8<--\n";
+
 // The frame pictures in images/interface/hud/.
 void WriteMinigameFrameImages(ContentWriter& out);
 const std::vector<std::string>& MinigameFrameImagePaths();

@@ -22,8 +22,6 @@ const char kRollPuzzles[] = "data/levels/ep_1/athena_roll_puzzle/puzzles.xml";
 const char kRollImages[] = "images/ep_1/athena_roll_puzzle/";
 const char kYard[] = "data/levels/ep_1/building_yard/building_yard.xml";
 const char kFuzzLevel[] = "data/levels/fuzz/level.xml";
-const char kFuzzSecond[] = "data/levels/fuzz/second.xml";
-const char kFuzzMarker[] = "\n--8<--\n";
 
 constexpr int kRollX = 272, kRollY = 140;
 constexpr int kRollW = 4 * kRollPieceW, kRollH = 2 * kRollPieceH;

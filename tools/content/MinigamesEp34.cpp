@@ -47,7 +47,6 @@ const ScreenSpot kMirrorCentres[8] = {{512, 140}, {742, 220}, {832, 400}, {742, 
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 const uint32_t kStone = Rgb(122, 112, 98), kStoneDark = Rgb(70, 62, 54);
 const uint32_t kSunRed = Rgb(190, 60, 30);
 

@@ -20,9 +20,6 @@ const char kUntangleLevel[] = "data/levels/ep_5/untangle_minigame/untangle_minig
 
 namespace {
 
-const char kFuzzSecond[] = "data/levels/fuzz/second.xml";
-const char kFuzzMarker[] = "\n--8<--\n";
-
 std::string Two(int n) {
     char text[8];
     std::snprintf(text, sizeof text, "%.2i", n);

@@ -15,7 +15,7 @@ const char kDistilleryLevel[] = "data/levels/ep_6/distillery_mini_game/distiller
 namespace {
 
 const uint32_t kCopper = Rgb(184, 106, 58), kCopperDark = Rgb(112, 58, 28), kCopperLight = Rgb(236, 160, 104);
-const uint32_t kStone = Rgb(70, 62, 54), kStoneDark = Rgb(38, 32, 28);
+const uint32_t kWallStone = Rgb(70, 62, 54), kWallStoneDark = Rgb(38, 32, 28);
 
 // ---- The distillery ----------------------------------------------------------------------
 
@@ -102,10 +102,10 @@ Canvas PiecePicture(const DistilleryPiece& piece, const std::vector<std::pair<in
 // The machine: stone wall with the grid marked faintly, copper vessels where its cells are solid,
 // gold flanges where it offers pipe ends, and a shelf below where the pieces lie.
 Canvas MachinePicture(const GlyphRenderer& title, const GlyphRenderer& label) {
-    Canvas c(1024, 768, kStoneDark);
+    Canvas c(1024, 768, kWallStoneDark);
     c.FillShape(
         0, 0, 1024, 448, [](double, double) { return true; },
-        [](double x, double y) { return MixColor(kStone, kStoneDark, y / 448.0); });
+        [](double x, double y) { return MixColor(kWallStone, kWallStoneDark, y / 448.0); });
     for (int x = 0; x <= 1024; x += kCell)
         c.DrawLine({double(x), 0}, {double(x), 448}, 1, Argb(60, 255, 230, 190));
     for (int y = 0; y <= 448; y += kCell)
@@ -259,7 +259,7 @@ Canvas ArrowPicture(bool up) {
 }
 
 Canvas TrianglesWall(const GlyphRenderer& title, const GlyphRenderer& label) {
-    Canvas c(1024, 768, kStoneDark);
+    Canvas c(1024, 768, kWallStoneDark);
     c.Shade([](double x, double y) { return MixColor(Rgb(64, 58, 70), Rgb(28, 24, 34), y / 768.0); });
     // The great triangle the places stand in.
     const Point a = PlaceCentre(1), b = PlaceCentre(7), d = PlaceCentre(10);

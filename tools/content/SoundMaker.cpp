@@ -1,5 +1,7 @@
 #include "tools/content/SoundMaker.h"
 
+#include "tools/content/Canvas.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 namespace contentgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void PutLe(std::string& out, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i)
