@@ -8,7 +8,7 @@
 # inputs a second as -O2 (the inlining -O2 adds is mostly undone by the instrumentation), and the
 # tests about as fast as an unoptimised build without the instrumentation. The tests' own code
 # compiles at -O0. Line tables only (-g1): every report and backtrace names the file and line.
-# Assertions stay on.
+# Assertions stay on. Unity batches, as in the normal build (tools/test.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -21,4 +21,4 @@ done
 cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" -DKALDORAN_SANITIZE=ON -DKALDORAN_FUZZ=ON \
-    -DKALDORAN_BENCH=OFF >/dev/null
+    -DKALDORAN_BENCH=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null

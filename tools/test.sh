@@ -30,9 +30,12 @@ build_and_test() {
 
 # Line tables only (-g1): every report and backtrace still names the file and line, while the test
 # programs' big tables of cases compile in about 70% of the CPU time full debug information takes
-# at -O2. (build/ keeps these flags; configure it again with the build type's own to debug in it.)
+# at -O2. Unity batches: the compiler reads the test framework's and the layers' headers once for
+# a batch of files instead of once a file, about a third of the CPU time in all. (build/ keeps
+# these settings; configure it again with the build type's own flags and
+# -DCMAKE_UNITY_BUILD=OFF to debug in it.)
 echo "== normal build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     >/dev/null
 build_and_test build

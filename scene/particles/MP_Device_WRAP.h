@@ -37,6 +37,8 @@ public:
     };
 
 private:
-    Ember::EmberAppBase* app;
+    // The device belongs to this application; nothing draws through it (drawing goes through the
+    // current Graphics), so it is only kept.
+    [[maybe_unused]] Ember::EmberAppBase* app;
     Ember::Graphics* graphics = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace graphics_test {
 
 using Ember::Color;
 using Ember::Graphics;
@@ -336,4 +336,4 @@ TEST_F(GraphicsDraw, RenderTargetReceivesTheDrawingUntilEnded) {
     EXPECT_EQ(target.GetTexture()->getWidth(), 16);
 }
 
-} // namespace
+} // namespace graphics_test

@@ -44,8 +44,6 @@ protected:
     PlayerShell shell;
 };
 
-} // namespace
-
 TEST_F(HintErasure, OnlyTheFirstOfEqualRecordsLeavesAndOnlyPersistTouchesTheProfile) {
     AddHint("a", "1");
     AddHint("b");
@@ -177,3 +175,5 @@ TEST_F(HintErasure, TakenAndUsedItemsByEpisode) {
         EXPECT_EQ(fresh.GetErasedHints(), expected);
     }
 }
+
+} // namespace

@@ -29,8 +29,6 @@ protected:
     testsupport::TempDir tmp;
 };
 
-} // namespace
-
 TEST_F(KitFiles, CaseInsensitiveLookupWithEitherSeparator) {
     tmp.write("a/b.txt", "hello");
     std::string out;
@@ -251,3 +249,5 @@ TEST_F(KitFiles, MissesOutsideTheDataRootAreLookedForEachTime) {
     user.write("settings.xml", "<x/>");
     EXPECT_TRUE(kit::FileExists(settings));
 }
+
+} // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace k_jpeg2000_decoder_test {
 
 using testsupport::Jpeg2000Bytes;
 using testsupport::MakePicture;
@@ -116,4 +116,4 @@ TEST(KJpeg2000Decoder, OversizedHeaderIsRefusedBeforeDecoding) {
     EXPECT_NE(error.find("refused"), std::string::npos) << error;
 }
 
-} // namespace
+} // namespace k_jpeg2000_decoder_test

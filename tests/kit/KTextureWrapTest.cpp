@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-namespace {
+namespace k_texture_wrap_test {
 
 using testsupport::MakePicture;
 
@@ -270,4 +270,4 @@ TEST(TextureWrapPicture, RepeatAndMirrorSideBySide) {
     EXPECT_NE(frame.pixels[16 * 160 + 88 + 8], 0xFFFFFFFFu);
 }
 
-} // namespace
+} // namespace k_texture_wrap_test

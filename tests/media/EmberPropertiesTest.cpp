@@ -103,8 +103,6 @@ void ExpectSameStore(const EmberProperties& a, const EmberProperties& b) {
     EXPECT_EQ(a.Doubles(), b.Doubles());
 }
 
-} // namespace
-
 TEST(EmberProperties, GettersDefaultsAndWarnings) {
     EmberProperties p;
     testsupport::LogCapture log;
@@ -530,3 +528,5 @@ TEST_F(PropertiesTest, FilesInAMountedArchiveComeFirst) {
     EXPECT_TRUE(EmberPropertiesParser(&plain).ParsePropertiesFile(u"properties/default.xml"));
     EXPECT_EQ(plain.GetInteger(u"n"), 1);
 }
+
+} // namespace

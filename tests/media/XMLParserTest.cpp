@@ -63,8 +63,6 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-} // namespace
-
 TEST_F(XMLParserTest, WellFormedInputs) {
     struct Case {
         std::string xml;
@@ -225,3 +223,5 @@ TEST(XMLParser, XmlDecode) {
     for (const auto& c : cases)
         EXPECT_EQ(XmlDecode(c.in), c.out) << WideToNarrow(c.in);
 }
+
+} // namespace

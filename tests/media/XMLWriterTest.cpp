@@ -35,8 +35,6 @@ protected:
     int count = 0;
 };
 
-} // namespace
-
 TEST_F(XMLWriterTest, WritesTheDocumentByteForByte) {
     std::string bytes = Write([](XMLWriter& w) {
         EXPECT_TRUE(w.StartElement(u"Properties"));
@@ -221,3 +219,5 @@ TEST_F(XMLWriterTest, CloseFileReplacesAnExistingFileWhole) {
     EXPECT_FALSE(writer.CloseFile());
     EXPECT_TRUE(writer.HasFailed());
 }
+
+} // namespace

@@ -15,7 +15,7 @@
 
 #include <set>
 
-namespace {
+namespace aids_temple_doors_board_test {
 
 using Ember::SymbolStages;
 using Outcome = Ember::SymbolStages::Outcome;
@@ -58,8 +58,8 @@ TEST(SymbolStages, ADrawnNameAlreadyInTheRowIsDrawnAgain) {
         EXPECT_EQ(n, 24);
         return draws[next++ % draws.size()];
     });
-    EXPECT_THAT(stages.StartStage(),
-                ElementsAre("symbol_sub_03", "symbol_sub_01", "symbol_sub_24", "symbol_sub_06", "symbol_sub_10"));
+    EXPECT_THAT(stages.StartStage(), ElementsAre("symbol_sub_03", "symbol_sub_01", "symbol_sub_24",
+                                                 "symbol_sub_06", "symbol_sub_10"));
 }
 
 TEST(SymbolStages, NamesOfASymbol) {
@@ -98,7 +98,8 @@ TEST_P(SymbolClicks, FoundOrWrongAndWhatCounts) {
     EXPECT_EQ(click.outcome, GetParam().outcome);
     EXPECT_EQ(click.countsAsWrong, GetParam().countsAsWrong);
     EXPECT_FALSE(click.rowCleared);
-    EXPECT_EQ(stages.GetWanted().size(), GetParam().outcome == Outcome::Found || GetParam().clickFoundFirst ? 4u : 5u);
+    EXPECT_EQ(stages.GetWanted().size(),
+              GetParam().outcome == Outcome::Found || GetParam().clickFoundFirst ? 4u : 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,15 +148,16 @@ using C = SymbolStages::Candidate;
 using R = Ember::Rect;
 INSTANTIATE_TEST_SUITE_P(
     , NearestSymbol,
-    ::testing::Values(NearestCase{"NoneHolds", {C{R(0, 0, 10, 10), 5, 5}}, 10, 5, -1},
-                      NearestCase{"OneHolds", {C{R(0, 0, 10, 10), 5, 5}, C{R(20, 0, 10, 10), 25, 5}}, 20, 0, 1},
-                      NearestCase{"LaterStrictlyNearer", {C{R(0, 0, 100, 100), 10, 10}, C{R(0, 0, 100, 100), 50, 50}},
-                                  45, 45, 1},
-                      NearestCase{"TieKeepsTheEarlier", {C{R(0, 0, 100, 100), 40, 50}, C{R(0, 0, 100, 100), 60, 50}},
-                                  50, 50, 0},
-                      NearestCase{"LaterFartherLoses", {C{R(0, 0, 100, 100), 50, 50}, C{R(0, 0, 100, 100), 90, 90}},
-                                  45, 45, 0},
-                      NearestCase{"CentreTooFarAway", {C{R(0, 0, 2000, 2000), 1500, 1500}}, 0, 0, -1}),
+    ::testing::Values(
+        NearestCase{"NoneHolds", {C{R(0, 0, 10, 10), 5, 5}}, 10, 5, -1},
+        NearestCase{"OneHolds", {C{R(0, 0, 10, 10), 5, 5}, C{R(20, 0, 10, 10), 25, 5}}, 20, 0, 1},
+        NearestCase{
+            "LaterStrictlyNearer", {C{R(0, 0, 100, 100), 10, 10}, C{R(0, 0, 100, 100), 50, 50}}, 45, 45, 1},
+        NearestCase{
+            "TieKeepsTheEarlier", {C{R(0, 0, 100, 100), 40, 50}, C{R(0, 0, 100, 100), 60, 50}}, 50, 50, 0},
+        NearestCase{
+            "LaterFartherLoses", {C{R(0, 0, 100, 100), 50, 50}, C{R(0, 0, 100, 100), 90, 90}}, 45, 45, 0},
+        NearestCase{"CentreTooFarAway", {C{R(0, 0, 2000, 2000), 1500, 1500}}, 0, 0, -1}),
     [](const auto& info) { return info.param.name; });
 
 // ---- The board --------------------------------------------------------------------------
@@ -170,13 +172,15 @@ class FireEmitter : public zonetest::FakeEmitter {
 public:
     using FakeEmitter::FakeEmitter;
     void Restart() override { log.push_back("emitter " + name + " restart"); }
-    void SetLoopMode(int mode) override { log.push_back("emitter " + name + " loop " + std::to_string(mode)); }
+    void SetLoopMode(int mode) override {
+        log.push_back("emitter " + name + " loop " + std::to_string(mode));
+    }
 };
 
 class Board : public ep34test::Open<Ember::CAidsTempleDoorsBoard> {
 public:
-    using Open::Open;
     using Ember::CBaseBoard::mPenaltyRunning;
+    using Open::Open;
 };
 
 class AidsTempleDoorsBoardTest : public ep34test::Ep34BoardTest {
@@ -375,4 +379,4 @@ TEST_F(AidsTempleDoorsBoardTest, EnteringAgainStartsOverWithNewSymbols) {
     EXPECT_NE(again->GetStages().GetRow(), firstRow);
 }
 
-} // namespace
+} // namespace aids_temple_doors_board_test

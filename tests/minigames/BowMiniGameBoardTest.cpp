@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace bow_mini_game_board_test {
 
 using Ember::BowAim;
 using Ember::CBowMiniGameBoard;
@@ -219,4 +219,4 @@ TEST_F(BowBoardTest, TheTensionSoundPlaysOnAtVolumeOneUntilTheBoardIsDeleted) {
     EXPECT_TRUE(Logged("stop channel " + channel));
 }
 
-} // namespace
+} // namespace bow_mini_game_board_test

@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace build_horse_board_test {
 
 using Ember::CBuildHorseBoard;
 using testing::ElementsAre;
@@ -47,12 +47,14 @@ protected:
     // The cache of object lists outlives the test; the demo's own level is read afresh after it.
     ~BuildHorseBoardTest() override { Ember::ObjectListCache().erase(kHorse); }
     // Two stages of one part each.
-    void WriteHorse(const std::string& contours = R"(<contours><a x="part_11_contour 6"/><b x="part_13_contour"/></contours>)") {
+    void WriteHorse(const std::string& contours =
+                        R"(<contours><a x="part_11_contour 6"/><b x="part_13_contour"/></contours>)") {
         // The board reads its scene through the cache of object lists, which outlives a board.
         Ember::ObjectListCache().erase(kHorse);
         WriteData(kHorse, std::string(R"(<level level_type="build_horse" background=")") + kHorse +
                               "\" next_level=\"" + kEnd + "\">" + Object("part_11_contour", 100, 100, 2) +
-                              Object("part_13_contour", 200, 100, 2) + Object("part_11_to_take", 100, 500, 10) +
+                              Object("part_13_contour", 200, 100, 2) +
+                              Object("part_11_to_take", 100, 500, 10) +
                               Object("part_13_to_take", 200, 500, 10) + contours + "</level>");
     }
     std::unique_ptr<HorseBoard> EnterHorse() { return EnterBoard<HorseBoard>(kHorse); }
@@ -171,7 +173,8 @@ TEST_P(BuildHorseBadFile, OpensWithWhatWasReadAndLogsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuildHorseBadFile,
-                         ::testing::Values(nullptr, R"(<level level_type="build_horse"><contours><a x="part)"));
+                         ::testing::Values(nullptr,
+                                           R"(<level level_type="build_horse"><contours><a x="part)"));
 
 TEST_F(BuildHorseBoardTest, APictureLessLevelStillBuildsItsStages) {
     hudHost.images.clear();
@@ -183,4 +186,4 @@ TEST_F(BuildHorseBoardTest, APictureLessLevelStillBuildsItsStages) {
     EXPECT_TRUE(board->GetFrame().mSolved);
 }
 
-} // namespace
+} // namespace build_horse_board_test

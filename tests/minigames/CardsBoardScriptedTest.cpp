@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace cards_board_scripted_test {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
@@ -85,4 +85,4 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
 }
 
-} // namespace
+} // namespace cards_board_scripted_test

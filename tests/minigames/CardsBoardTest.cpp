@@ -12,7 +12,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace cards_board_test {
 
 using Ember::CCardsBoard;
 using testing::ElementsAre;
@@ -167,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(, CardsBoardBadFile,
                          ::testing::Values(nullptr,
                                            R"(<level level_type="cards_mini_game" background="data/l)"));
 
-} // namespace
+} // namespace cards_board_test

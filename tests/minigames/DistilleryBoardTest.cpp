@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace distillery_board_test {
 
 const char kInside[] = "data/levels/ep_6/distillery_inside/distillery_inside.xml";
 
@@ -124,4 +124,4 @@ TEST_F(DistilleryBoardTest, SkipLetsGoAndLaysEveryPipeOnItsPlace) {
     EXPECT_FLOAT_EQ(board->GetPieceObject(1)->GetTopLeft().y, 64.0f);
 }
 
-} // namespace
+} // namespace distillery_board_test

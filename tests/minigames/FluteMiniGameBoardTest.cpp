@@ -13,7 +13,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace flute_mini_game_board_test {
 
 using Ember::CFluteMiniGameBoard;
 using testing::ElementsAre;
@@ -148,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(, FluteBoardBadFile,
                          ::testing::Values(nullptr,
                                            R"(<level level_type="flute_mini_game"><notes><m><n name="bl)"));
 
-} // namespace
+} // namespace flute_mini_game_board_test

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace flute_sequencer_test {
 
 using Ember::FluteMelody;
 using Ember::FluteSequencer;
@@ -132,4 +132,4 @@ TEST(FluteSequencerTest, NoMelodyIsEmpty) {
     EXPECT_EQ(flute.PressButton(kBlue), Press::Ignored);
 }
 
-} // namespace
+} // namespace flute_sequencer_test

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 
-namespace {
+namespace fragment_puzzle_test {
 
 using Ember::CDrawableObject;
 using Ember::FragmentPuzzle;
@@ -237,4 +237,4 @@ TEST_F(FragmentPuzzleTest, AMissingFileIsAnEmptySolvedPuzzleLoggedOnce) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-} // namespace
+} // namespace fragment_puzzle_test

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace helios_keys_board_test {
 
 using Ember::KeySequence;
 using Board = ep34test::Open<Ember::CHeliosKeysMinigames>;
@@ -161,4 +161,4 @@ TEST_F(HeliosKeysBoardTest, SkipSolvesWithoutMovingAPlate) {
     EXPECT_TRUE(Sounds(kSounds).empty());
 }
 
-} // namespace
+} // namespace helios_keys_board_test

@@ -2,10 +2,10 @@
 // finishes the puzzle with its solved picture, F1 finishes it only in the cheat mode, a level file
 // that is missing or cut short opens empty and is logged once, and one whose pictures are missing
 // opens with the rest.
+#include "minigames/BowMiniGameBoard.h"
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
-#include "minigames/BowMiniGameBoard.h"
 
 #include "game/GameGlobals.h"
 #include "kit/KInputEvent.h"
@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace {
+namespace minigames_ep67_table_test {
 
 using minigametest::CountLines;
 const char kNext[] = "data/levels/ep_3/next/next.xml";
@@ -153,4 +153,4 @@ TEST_P(Ep67Boards, ALevelWithoutItsPicturesOpensWithTheRest) {
 INSTANTIATE_TEST_SUITE_P(, Ep67Boards, ::testing::ValuesIn(Boards()),
                          [](const ::testing::TestParamInfo<BoardCase>& info) { return info.param.name; });
 
-} // namespace
+} // namespace minigames_ep67_table_test

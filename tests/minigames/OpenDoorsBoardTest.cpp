@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-namespace {
+namespace open_doors_board_test {
 
 using Board = ep34test::Open<Ember::COpenDoorsBoard>;
 using testing::ElementsAre;
@@ -229,4 +229,4 @@ TEST_F(OpenDoorsBoardTest, SkipOpensTheDoorButTheCheatKeyDoesNot) {
     EXPECT_TRUE(Sounds(kSounds).empty());
 }
 
-} // namespace
+} // namespace open_doors_board_test

@@ -12,7 +12,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace puzzle_board_test {
 
 using Ember::CPuzzleBoard;
 using testing::ElementsAre;
@@ -181,4 +181,4 @@ TEST_F(PuzzleBoardTest, APictureLessLevelStillBuildsItsPuzzle) {
     EXPECT_TRUE(board->IsPuzzleSolved());
 }
 
-} // namespace
+} // namespace puzzle_board_test

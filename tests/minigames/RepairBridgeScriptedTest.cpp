@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace repair_bridge_scripted_test {
 
 using Ember::BridgePiece;
 using Ember::BridgeSections;
@@ -60,8 +60,9 @@ bool PlayUntil(Game& g, int group) {
                               : 0;
         const Ember::CVector2 topLeft = piece->mObject->GetTopLeft();
         const auto [x, y] = scenetest::SolidPoint(*piece->mObject);
-        const float dx = static_cast<float>(sections.GetOrigin() + BridgeSections::kPlaceWidth * place - shift) -
-                         topLeft.x;
+        const float dx =
+            static_cast<float>(sections.GetOrigin() + BridgeSections::kPlaceWidth * place - shift) -
+            topLeft.x;
         const float dy = BridgeSections::kBridgeTop - topLeft.y;
         g.Click(x, y);
         g.Click(x + static_cast<int>(dx), y + static_cast<int>(dy));
@@ -83,7 +84,8 @@ TEST_F(RepairBridgeRun, EveryPlankLaidSectionAfterSectionRepairsTheBridge) {
         {
             {"start",
              [](Game& g) {
-                 return g.Board<Ember::CRepairBridgeBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 100;
+                 return g.Board<Ember::CRepairBridgeBoard>() != nullptr && g.NoDialog() &&
+                        g.FramesInStep() >= 100;
              },
              {},
              {}},
@@ -108,4 +110,4 @@ TEST_F(RepairBridgeRun, EveryPlankLaidSectionAfterSectionRepairsTheBridge) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kBridge));
 }
 
-} // namespace
+} // namespace repair_bridge_scripted_test

@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-namespace {
+namespace repair_fountain_board_test {
 
 using Ember::CVector2;
 using Ember::FountainPieces;
@@ -194,9 +194,9 @@ const std::string kSounds = "sounds/ep_4/repair_fontan_minigame/";
 
 class Board : public ep34test::Open<Ember::CRepairFountainBoard> {
 public:
-    using Open::Open;
     using CRepairFountainBoard::mPieces;
     using CRepairFountainBoard::ShowPieces;
+    using Open::Open;
 };
 
 class RepairFountainBoardTest : public ep34test::Ep34BoardTest {
@@ -283,7 +283,8 @@ TEST_F(RepairFountainBoardTest, PlayedToTheEndTheLastHelpOpensAndTheBoardLeavesO
     auto board = Enter();
     Unshuffle(*board, 90.0f);
     // Pieces 1 and 2 swap places; piece 1 turned upright away from its place does not click.
-    board->mPieces.SwapPiecePositions(board->FindPart(Piece(*board, 1)), board->FindPart(Piece(*board, 2)), false);
+    board->mPieces.SwapPiecePositions(board->FindPart(Piece(*board, 1)), board->FindPart(Piece(*board, 2)),
+                                      false);
     board->ShowPieces();
     Turn(*board, Piece(*board, 1), -88.0f);
     EXPECT_EQ(Played(kSounds + "piece_on_right_place"), 0);
@@ -350,4 +351,4 @@ TEST_F(RepairFountainBoardTest, TheCheatKeyOnlySolvesAndSkipPutsEverythingInPlac
     EXPECT_EQ(Count("sound "), 0);
 }
 
-} // namespace
+} // namespace repair_fountain_board_test

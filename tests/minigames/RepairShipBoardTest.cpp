@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace repair_ship_board_test {
 
 using Ember::CVector2;
 using Ember::ShipHull;
@@ -86,8 +86,13 @@ TEST(ShipHull, WhereAPartFits) {
         {"over another part", {{2, 1, "1 1", 5, 2}}, 1, 1, "1", Corner(6, 2), false},
         {"beside another part", {{2, 1, "1 1", 5, 2}}, 1, 1, "1", Corner(7, 2), true},
         // A later part's free entry over an earlier part's cell leaves that cell taken.
-        {"a free entry over a part frees nothing", {{1, 1, "1", 5, 2}, {2, 1, "0 1", 4, 2}}, 1, 1, "1",
-         Corner(5, 2), false},
+        {"a free entry over a part frees nothing",
+         {{1, 1, "1", 5, 2}, {2, 1, "0 1", 4, 2}},
+         1,
+         1,
+         "1",
+         Corner(5, 2),
+         false},
         {"a short mask tests only its entries", {}, 2, 2, "0 1", Corner(12, 0), false},
         {"a short mask leaves the rest free", {}, 2, 2, "1", Corner(11, 1), true},
         {"a part of no size fits anywhere on the grid", {}, 0, 0, "", Corner(0, 1), true},
@@ -152,8 +157,9 @@ protected:
         Picture(kImages + "plank_b", 64, 64);
         Picture(kImages + "hammer", 100, 100);
     }
-    void WriteShip(const std::string& details = R"(<plank image="plank_a" size_x="2" size_y="1" collide="1 1"/>)"
-                                                R"(<plank image="plank_b" size_x="1" size_y="1" collide="1"/>)") {
+    void
+    WriteShip(const std::string& details = R"(<plank image="plank_a" size_x="2" size_y="1" collide="1 1"/>)"
+                                           R"(<plank image="plank_b" size_x="1" size_y="1" collide="1"/>)") {
         WriteBoardLevel("repair_ship_minigame",
                         Obj(kImages + "plank_a", 600, 500) + Obj(kImages + "plank_b", 800, 500) +
                             Obj(kImages + "hammer", 400, 600, 5),
@@ -193,7 +199,8 @@ TEST_F(RepairShipBoardTest, EnteringMendsTheShipOnTheCoastOnceAndHidesTheHammer)
     EXPECT_EQ(profile.GetFlag("need_dialog_after_repair_ship"), "yes");
     EXPECT_EQ(profile.GetFlag("was_enabled_repaired_ship"), "yes");
     EXPECT_EQ(profile.GetFlag("repair_ship_help_was_shown_ep4"), "yes");
-    for (const char* name : {"sail", "sail_cut", "ropes", "ship_foreground", "mast_foregrnd", "mast_backgrnd"})
+    for (const char* name :
+         {"sail", "sail_cut", "ropes", "ship_foreground", "mast_foregrnd", "mast_backgrnd"})
         EXPECT_TRUE(profile.IsObjectDisabled(kCoast, name)) << name;
     EXPECT_FALSE(profile.IsTaskActive(3741));
     EXPECT_TRUE(profile.IsTaskActive(3742));
@@ -299,4 +306,4 @@ TEST_F(RepairShipBoardTest, APartWithoutAPictureKeepsTheHullFromBeingWhole) {
     EXPECT_FALSE(board->mFrame.mSolved);
 }
 
-} // namespace
+} // namespace repair_ship_board_test

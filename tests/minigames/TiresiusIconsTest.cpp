@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tiresius_icons_test {
 
 using Ember::CVector2;
 using Ember::Rect;
@@ -138,4 +138,4 @@ TEST(TiresiusIcons, TheHintPointsAtTheFirstIconInPlayAndTheZoneThatListsItFirst)
     EXPECT_EQ(icons.HintIcon(), -1);
 }
 
-} // namespace
+} // namespace tiresius_icons_test

@@ -39,8 +39,6 @@ protected:
     std::vector<std::string> lists;
 };
 
-} // namespace
-
 TEST_F(BoardBackgroundTest, TheListsObjectsFollowTheBoardsOwnInOrder) {
     const std::string list = List("data/levels/bg1/objects.xml", R"(
         <Object image="images/bg1/Tree.png" render_queue="2" pos="10 20"/>
@@ -263,3 +261,5 @@ TEST_F(PalmGloveCrabTest, RemovingTheCrabLeavesItsWalkerIdle) {
         board->Update();
     EXPECT_EQ(board->mWalkers[0]->GetCurrentWaypoint(), waypoint) << "the walker stays idle";
 }
+
+} // namespace

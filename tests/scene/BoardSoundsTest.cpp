@@ -257,8 +257,6 @@ TEST_F(BoardSoundsTest, MusicThatCannotPlayIsTriedAgainAtTheNextWait) {
     EXPECT_EQ(board->mMusicStream, -1);
 }
 
-} // namespace
-
 TEST_F(BoardSoundsTest, ALevelSoundCountsWhileItLoopsOrWaitsForItsDelay) {
     WriteData("data/levels/test/sounds.xml", "<x><a path='sounds/wind' looped='1'/><b path='sounds/bird'/>"
                                              "<c path='sounds/creek' looped='1' play_on_start='1' "
@@ -279,3 +277,5 @@ TEST_F(BoardSoundsTest, ALevelSoundCountsWhileItLoopsOrWaitsForItsDelay) {
     board->StartLevelSound("sounds/rain", 0.0f);
     EXPECT_TRUE(board->HasLevelSound("sounds/rain"));
 }
+
+} // namespace

@@ -1,8 +1,8 @@
 #include "framework/Graphics.h"
 #include "game/XmlNode.h"
 #include "kit/KWindow.h"
-#include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/DrawableObject.h"
 #include "scene/board/SceneGlobals.h"
 #include "tests/scene/DrawableObjectTestSupport.h"
 #include "tests/support/ImageFixtures.h"
@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace drawable_object_draw_test {
 
 using Ember::CDrawableObject;
 using objecttest::Picture;
@@ -167,4 +167,4 @@ TEST_F(DrawableObjectDrawTest, AScrolledObjectDrawsTheImageShiftedAndWrapped) {
     frame.Expect({{12, 15, kRed}, {22, 15, kBlue}, {38, 15, kBlue}, {45, 15, kRed}, {55, 15, kBlack}});
 }
 
-} // namespace
+} // namespace drawable_object_draw_test

@@ -5,8 +5,8 @@
 #include "game/GameUtil.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
-#include "scene/board/CloseUpScene.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/CloseUpScene.h"
 #include "tests/scene/BoardTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +133,6 @@ std::string Points(const CPassLevelHintController& c) {
         out += (out.empty() ? "" : " ") + scenetest::Num(p.x) + "," + scenetest::Num(p.y);
     return out;
 }
-
-} // namespace
 
 TEST_F(PassLevelHintControllerTest, WithoutAHintNothingIsChosen) {
     UseBoard(kShip);
@@ -427,3 +425,5 @@ TEST_F(PassLevelHintControllerTest, TakeTargetsBlinkTheirCoverUntilItIsOpened) {
     }
     EXPECT_EQ(lid->Animation(), "");
 }
+
+} // namespace

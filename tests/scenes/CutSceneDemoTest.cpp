@@ -1,6 +1,6 @@
 // New game on a copy of the content where it opens the demo, headless, as a player does it: the
-// Play button of the main menu is clicked with the mouse, the start cut scene plays (to its end, or until its skip button is
-// clicked) and the game arrives at the level the cut scene names.
+// Play button of the main menu is clicked with the mouse, the start cut scene plays (to its end, or until its
+// skip button is clicked) and the game arrives at the level the cut scene names.
 #include "game/GameApp.h"
 
 #include "framework/WidgetManager.h"
@@ -11,12 +11,12 @@
 #include "game/UserProfile.h"
 #include "game/WorldBoard.h"
 #include "kit/KWindow.h"
-#include "scene/board/DrawableObject.h"
 #include "scene/GameEntry.h"
-#include "scenes/shell/MainMenu.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/DrawableObject.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/WalkBoard.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/DemoContentCopy.h"
 #include "tests/support/ReadBack.h"
@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace cut_scene_demo_test {
 
 const char* const kStartCutScene = "data/levels/ep_1/start_cut_scene/start_cut_scene.xml";
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
@@ -183,4 +183,4 @@ INSTANTIATE_TEST_SUITE_P(PlayedOrSkipped, CutSceneDemoTest, ::testing::Values(fa
                              return info.param ? "Skipped" : "PlayedToItsEnd";
                          });
 
-} // namespace
+} // namespace cut_scene_demo_test

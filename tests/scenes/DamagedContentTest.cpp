@@ -10,9 +10,9 @@
 #include "game/WorldBoard.h"
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
+#include "scene/GameEntry.h"
 #include "scene/animation/AnimationCache.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/GameEntry.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/DemoContentSupport.h"
@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace damaged_content_test {
 
 namespace fs = std::filesystem;
 
@@ -234,4 +234,4 @@ TEST(DamagedFilesTest, EachMissingOrUnreadableFileOfTheCourtyardIsNamedOnceAndTh
     }
 }
 
-} // namespace
+} // namespace damaged_content_test

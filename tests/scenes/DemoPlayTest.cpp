@@ -12,17 +12,17 @@
 #include "game/SelectDifficultyDialog.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
-#include "scenes/shell/MainMenu.h"
 #include "scene/board/TransfertZone.h"
 #include "scenes/ChestMinigame.h"
 #include "scenes/CircTableMinigame.h"
 #include "scenes/IncreaseDialog.h"
+#include "scenes/shell/MainMenu.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <algorithm>
 #include <map>
 
-namespace {
+namespace demo_play_test {
 
 using scenetest::Script;
 using scenetest::ScriptedGame;
@@ -475,4 +475,4 @@ TEST_F(DemoPlay, FromNewGameToTheEndWithARestartInTheStoreroom) {
     EXPECT_TRUE(zonesDisabled);
 }
 
-} // namespace
+} // namespace demo_play_test

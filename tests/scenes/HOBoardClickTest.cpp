@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ho_board_click_test {
 
 using hotest::HOBoardTest;
 using hotest::TestHOBoard;
@@ -207,4 +207,4 @@ TEST_F(HOBoardClickTest, TheTaskListTakesTheMouseFromTheHudButtons) {
     EXPECT_EQ(mouseTaken(), (std::vector<bool>{true, true, true}));
 }
 
-} // namespace
+} // namespace ho_board_click_test

@@ -17,7 +17,7 @@ using namespace scenetest;
 using Ember::CChestMinigame;
 using Ember::CCircTableMinigame;
 
-namespace {
+namespace puzzle_demo_test {
 
 const char* const kGatehouse = "data/levels/demo/gatehouse/gatehouse.xml";
 const char* const kChestLevel = "data/levels/demo/gatehouse/sea_chest_close_up/sea_chest_close_up.xml";
@@ -155,4 +155,4 @@ TEST_F(PuzzleDemoTest, TheRoundTableIsSolvedByThreeShifts) {
     EXPECT_THAT(content.missing, ::testing::IsEmpty());
 }
 
-} // namespace
+} // namespace puzzle_demo_test

@@ -13,7 +13,7 @@
 #include "scenes/shell/MoreGamesDialog.h"
 #include "tests/scenes/ScriptedGame.h"
 
-namespace {
+namespace tour_test {
 
 constexpr int kSplashType = 28;
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
@@ -175,4 +175,4 @@ TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARes
     EXPECT_LT(musicSet, 90.0) << "the slider moved";
 }
 
-} // namespace
+} // namespace tour_test

@@ -15,10 +15,10 @@
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
-#include "scene/board/CloseUpWindow.h"
-#include "scene/board/ItemFlight.h"
 #include "scene/animation/AnimationCache.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/CloseUpWindow.h"
+#include "scene/board/ItemFlight.h"
 #include "scene/board/ObjectList.h"
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scene/BoardTestSupport.h"
@@ -39,7 +39,7 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-namespace {
+namespace walk_board_test {
 
 const char* const kLevel = "data/levels/walk/yard.xml";
 const char* const kHall = "data/levels/walk/hall.xml";
@@ -557,9 +557,9 @@ TEST_F(WalkBoardTest, LeavingStoresOpenedObjects) {
         EXPECT_NE(opened.name, "stale") << "the level's list is written anew";
 }
 
-} // namespace
+} // namespace walk_board_test
 
-namespace {
+namespace walk_board_test {
 
 // The demo courtyard of the game's own content, played with scripted clicks: the player looks
 // at the well, picks up the key, takes it from the toolbar, unlocks the chest with it and walks
@@ -661,9 +661,9 @@ TEST_F(WalkBoardTest, TheDemoHudButtonsTakeTheClicksOnWhatTheyPaint) {
     EXPECT_THAT(log, Contains("options dialog over board"));
 }
 
-} // namespace
+} // namespace walk_board_test
 
-namespace {
+namespace walk_board_test {
 
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kHudBack = 0xFF3050A0u;
@@ -751,9 +751,9 @@ TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
     frame.Expect({{150, 100, kBlack}});
 }
 
-} // namespace
+} // namespace walk_board_test
 
-namespace {
+namespace walk_board_test {
 
 // A close-up over the board that records being asked to close.
 class RecordingCloseUp : public Ember::WorldCloseUp {
@@ -853,9 +853,9 @@ TEST_F(WalkBoardTest, TheTaskListTakesTheNextClick) {
     EXPECT_THAT(log, Not(Contains("quest click well [rope]"))) << "the closing click does nothing else";
 }
 
-} // namespace
+} // namespace walk_board_test
 
-namespace {
+namespace walk_board_test {
 
 TEST_F(WalkBoardTest, ANewTaskWaitsForTheTutorialThenShowsAfterThreeSeconds) {
     auto board = Enter();
@@ -876,9 +876,9 @@ TEST_F(WalkBoardTest, ANewTaskWaitsForTheTutorialThenShowsAfterThreeSeconds) {
     EXPECT_NEAR(shown - announced, 300, 2) << "3 s after the announcement";
 }
 
-} // namespace
+} // namespace walk_board_test
 
-namespace {
+namespace walk_board_test {
 
 // A close-up view of the well registered as dialog 2, recording being asked to close.
 class ViewCloseUp : public Ember::Dialog, public RecordingCloseUp {
@@ -1101,4 +1101,4 @@ TEST_F(WalkBoardHintTest, AUseTrailForAnItemNotHeldGoesStraightToTheZoneAndLeave
     EXPECT_EQ(board->GetHintController(1)->pathPoints.front(), board->FindZone("chest")->GetHelpPoint());
 }
 
-} // namespace
+} // namespace walk_board_test

@@ -6,7 +6,7 @@
 #include "tests/scenes/DemoContentCopy.h"
 #include "tests/scenes/Walkthrough.h"
 
-namespace {
+namespace walkthrough_demo_test {
 
 using scenetest::Walkthrough;
 using Game = scenetest::ScriptedGame;
@@ -86,4 +86,4 @@ TEST_F(WalkthroughDemo, EveryVerbOnTheDemo) {
     EXPECT_NE(afterPuzzle, kRollPuzzle) << "the skipped puzzle leads on";
 }
 
-} // namespace
+} // namespace walkthrough_demo_test

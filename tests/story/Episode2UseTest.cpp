@@ -3,7 +3,7 @@
 #include "story/Episode2Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode2_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -232,4 +232,4 @@ TEST_F(Episode2UseTest, TheBridgeChainEndsInTheRepairMinigameAndTheWayToTheCave)
     EXPECT_TRUE(player->WasTaskAdded(3716));
 }
 
-} // namespace
+} // namespace episode2_use_test

@@ -4,7 +4,7 @@
 #include "story/Episode3Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode3_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -257,4 +257,4 @@ TEST_F(Episode3UseTest, TheTempleChainEndsInTheDoorMinigame) {
     EXPECT_EQ(player->GetFlag("to_fountain_door_part_enabled"), "yes");
 }
 
-} // namespace
+} // namespace episode3_use_test

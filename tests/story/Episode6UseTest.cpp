@@ -6,7 +6,7 @@
 #include "story/Episode6Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode6_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -23,14 +23,20 @@ World Ep6(std::map<std::string, std::string> flags = {}, std::vector<std::string
     return World(std::move(flags), std::move(items), {}, std::move(boardObjects), false, {}, "ep_6");
 }
 
-const std::vector<std::string> kGaffSteps = {
-    "remove gaff_ep6", "zone off to_use_gaff_ep6 in distillery", "zone on to_use_sacking_ep6 in distillery",
-    "hide smoke_inside in distillery_inside", "hide fire_in_bowls_small in eucalyptus_grove",
-    "hide smoke_roof in eucalyptus_grove", "hide satir_left_leg in eucalyptus_grove",
-    "hide satir_right_leg in eucalyptus_grove", "hide satir_right_hand in eucalyptus_grove",
-    "hide satir_left_hand in eucalyptus_grove", "hide satir_body in eucalyptus_grove",
-    "hide satir_shadow in eucalyptus_grove", "hide satir_head_talk in eucalyptus_grove",
-    "play cells use_gaff looping on ship"};
+const std::vector<std::string> kGaffSteps = {"remove gaff_ep6",
+                                             "zone off to_use_gaff_ep6 in distillery",
+                                             "zone on to_use_sacking_ep6 in distillery",
+                                             "hide smoke_inside in distillery_inside",
+                                             "hide fire_in_bowls_small in eucalyptus_grove",
+                                             "hide smoke_roof in eucalyptus_grove",
+                                             "hide satir_left_leg in eucalyptus_grove",
+                                             "hide satir_right_leg in eucalyptus_grove",
+                                             "hide satir_right_hand in eucalyptus_grove",
+                                             "hide satir_left_hand in eucalyptus_grove",
+                                             "hide satir_body in eucalyptus_grove",
+                                             "hide satir_shadow in eucalyptus_grove",
+                                             "hide satir_head_talk in eucalyptus_grove",
+                                             "play cells use_gaff looping on ship"};
 
 class Episode6UseTest : public Episode1Test {
 protected:
@@ -49,11 +55,13 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
         {"the gaff lets the burning roof fall and the board remembers it",
          Ep6({}, {"gaff_ep6"}, {"roof_burning", "roof_fire"}),
          {Use("to_use_gaff_ep6", "gaff_ep6")},
-         ::testing::ElementsAreArray(With(
-             kGaffSteps,
-             {"roof_burning: SetAnimation(data/animations/ep_6/distillery/roof_burning_falling.anm, false, true) on ship",
-              "set burning_roof_ep6_on_ground = yes",
-              "roof_fire: SetAnimation(data/animations/ep_6/distillery/roof_fire_falling.anm, false, true) on ship"}))},
+         ::testing::ElementsAreArray(
+             With(kGaffSteps,
+                  {"roof_burning: SetAnimation(data/animations/ep_6/distillery/roof_burning_falling.anm, "
+                   "false, true) on ship",
+                   "set burning_roof_ep6_on_ground = yes",
+                   "roof_fire: SetAnimation(data/animations/ep_6/distillery/roof_fire_falling.anm, false, "
+                   "true) on ship"}))},
         {"without the burning roof on the board the flag stays unset",
          Ep6({}, {"gaff_ep6"}),
          {Use("to_use_gaff_ep6", "gaff_ep6")},
@@ -61,15 +69,16 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
         {"the sacking puts the fire out",
          Ep6({}, {"sacking_ep6"}, {"use_sacking_ep6"}),
          {Use("to_use_sacking_ep6", "sacking_ep6")},
-         ElementsAre("remove sacking_ep6", "set fire_not_burning_ep6 = yes",
-                     "zone off to_use_sacking_ep6 in distillery",
-                     "zone on to_use_pack_of_dry_grass_ep6 in distillery", "zone on to_vineyard in distillery",
-                     "zone off to_vineyard_dummy in distillery", "forget roof_burning in distillery",
-                     "fade out roof_fire in distillery", "zone off to_dry_glass_text in eucalyptus_grove",
-                     "zone on to_use_sickle_ep6 in eucalyptus_grove", "complete task 3760",
-                     "go to cut_scene_after_extinguish after 4 on ship", "block input 5 on ship",
-                     "stop level sound sounds/ep_6/distillery/fire on ship", "use_sacking_ep6: Show on ship",
-                     "use_sacking_ep6: SetAlpha(0) on ship", "use_sacking_ep6: FadeIn(3.5, 0, true) on ship")},
+         ElementsAre(
+             "remove sacking_ep6", "set fire_not_burning_ep6 = yes",
+             "zone off to_use_sacking_ep6 in distillery",
+             "zone on to_use_pack_of_dry_grass_ep6 in distillery", "zone on to_vineyard in distillery",
+             "zone off to_vineyard_dummy in distillery", "forget roof_burning in distillery",
+             "fade out roof_fire in distillery", "zone off to_dry_glass_text in eucalyptus_grove",
+             "zone on to_use_sickle_ep6 in eucalyptus_grove", "complete task 3760",
+             "go to cut_scene_after_extinguish after 4 on ship", "block input 5 on ship",
+             "stop level sound sounds/ep_6/distillery/fire on ship", "use_sacking_ep6: Show on ship",
+             "use_sacking_ep6: SetAlpha(0) on ship", "use_sacking_ep6: FadeIn(3.5, 0, true) on ship")},
         {"the grass bundle before the barrel moved goes back with text 3854",
          Ep6({}, {"pack_of_dry_grass_ep6"}),
          {Use("to_use_pack_of_dry_grass_ep6", "pack_of_dry_grass_ep6")},
@@ -77,12 +86,14 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
         {"after the barrel moved it mends the roof and opens the four zones inside",
          Ep6({{"barrel_ep6_moved", "yes"}}, {"pack_of_dry_grass_ep6"}),
          {Use("to_use_pack_of_dry_grass_ep6", "pack_of_dry_grass_ep6")},
-         ElementsAre("set roof_ep6_was_repaired = yes", "remove pack_of_dry_grass_ep6", "fade in roof in distillery",
-                     "zone off to_use_pack_of_dry_grass_ep6 in distillery",
-                     "zone on use_wine_jug_ep6 in distillery_inside", "zone on use_bellows_ep6 in distillery_inside",
+         ElementsAre("set roof_ep6_was_repaired = yes", "remove pack_of_dry_grass_ep6",
+                     "fade in roof in distillery", "zone off to_use_pack_of_dry_grass_ep6 in distillery",
+                     "zone on use_wine_jug_ep6 in distillery_inside",
+                     "zone on use_bellows_ep6 in distillery_inside",
                      "zone on use_lever_for_press_ep6 in distillery_inside",
                      "zone on use_juice_jug_ep6 in distillery_inside",
-                     "zone off distillery_text_ep6 in distillery_inside", "zone off press_text_ep6 in distillery_inside",
+                     "zone off distillery_text_ep6 in distillery_inside",
+                     "zone off press_text_ep6 in distillery_inside",
                      "go to cut_scene_after_repair_roof after 2.5 on ship", "block input 3.5 on ship",
                      "complete task 3761", "erase hint use_pack_of_dry_grass_ep6",
                      "sound sounds/ep_6/distillery/use_pack_of_dry_grass_ep6")},
@@ -98,7 +109,8 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
          Ep6({{"pipes_ep6_on_right_place", "yes"}}, {"juice_jug_ep6"}),
          {Use("use_juice_jug_ep6", "juice_jug_ep6")},
          ElementsAre("drop held item to toolbar on ship", "help text 4106 on ship")},
-        {"with both the distillery runs: the vine drops after 2.5 s with their sound, the cut scene after 5 s",
+        {"with both the distillery runs: the vine drops after 2.5 s with their sound, the cut scene after 5 "
+         "s",
          Ep6({{"pipes_ep6_on_right_place", "yes"}, {"bellows_ep6_used", "yes"}}, {"juice_jug_ep6"},
              {"use_juice_jug_wine_pouring"}),
          {Use("use_juice_jug_ep6", "juice_jug_ep6")},
@@ -108,9 +120,11 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
                      "zone off to_plan_increase_ep6 in distillery_inside",
                      "zone off use_juice_jug_ep6 in distillery_inside", "zone on to_waterfall in vineyard",
                      "hide secret_road in vineyard", "complete task 3762", "block input 10 on ship",
-                     "go to cut_scene_after_distillery after 5 on ship", "play cells use_juice_jug_ep6 looping on ship",
+                     "go to cut_scene_after_distillery after 5 on ship",
+                     "play cells use_juice_jug_ep6 looping on ship",
                      "sound sounds/ep_4/palace_inside/to_use_jug_wine_ep4 after 1 on ship",
-                     "use_juice_jug_wine_pouring: Show on ship", "use_juice_jug_wine_pouring: SetCellLoop(false) on ship",
+                     "use_juice_jug_wine_pouring: Show on ship",
+                     "use_juice_jug_wine_pouring: SetCellLoop(false) on ship",
                      "use_juice_jug_wine_pouring: SetUpdateDelay(0.7) on ship",
                      "use_juice_jug_wine_pouring: HideWhenAnimationEnds on ship")},
         {"the refrigerant starts the distillery minigame whatever the flags",
@@ -124,20 +138,23 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
         {"the bellows light the stove and start its sound after 3 s",
          Ep6({}, {"bellows_ep6"}),
          {Use("use_bellows_ep6", "bellows_ep6")},
-         AllOf(Contains("fade in stove_light in distillery_inside after 3.5"), Contains("set bellows_ep6_used = yes"),
+         AllOf(Contains("fade in stove_light in distillery_inside after 3.5"),
+               Contains("set bellows_ep6_used = yes"),
                Contains("level sound sounds/ep_6/distillery_inside/roof_fire after 3 on ship"))},
         {"the burning candle flies from the mouse to the toolbar",
          Ep6({}, {"candle_ep6"}),
          {Use("use_candle_ep6", "candle_ep6")},
          ElementsAre("remove candle_ep6", "zone off use_candle_ep6 in distillery_inside",
-                     "fly image images/ep_6/distillery_inside/candle_burning_ep6 from 300 200 to toolbar disabling it "
+                     "fly image images/ep_6/distillery_inside/candle_burning_ep6 from 300 200 to toolbar "
+                     "disabling it "
                      "taking it on ship")},
         {"the spear frees the way to the waterfall",
          Ep6({}, {"spear_ep6"}, {"tree_cut"}),
          {Use("to_use_spear_ep6", "spear_ep6")},
          AllOf(Contains("zone off to_talk_with_god_2 in waterfall"), Contains("forget tree_cut in riverside"),
                Contains("set need_disable_waterfall_ep_6 = yes"),
-               Contains("tree_cut: SetAnimation(data/animations/ep_6/riverside/tree_cut.anm, false, true) on ship"))},
+               Contains("tree_cut: SetAnimation(data/animations/ep_6/riverside/tree_cut.anm, false, true) on "
+                        "ship"))},
         {"the head of the axe in the barrel's close-up",
          Ep6({}, {"head_of_axe_ep6"}),
          {Use("use_head_of_axe_ep6", "head_of_axe_ep6")},
@@ -149,7 +166,8 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
          {Use("to_use_symbols_ep6", "candle_burning_ep6")},
          ElementsAre("remove candle_burning_ep6", "fade in symbol_fire in hidding_place",
                      "symbol_fire: SetScale(6) on ship", "symbol_fire: SetAlpha(0) on ship",
-                     "symbol_fire: FadeIn(3.5, 0, true) on ship", "symbol_fire: ScaleTo(1, 1, 0.05, 0) on ship",
+                     "symbol_fire: FadeIn(3.5, 0, true) on ship",
+                     "symbol_fire: ScaleTo(1, 1, 0.05, 0) on ship",
                      "symbol_fire: StartParticles(hiden_place_activete, false) on ship",
                      "count symbols_ep6_on_right_places")},
         {"an item that chooses no symbol is counted all the same",
@@ -189,8 +207,8 @@ TEST_F(Episode6UseTest, TheJugTurnedAwayStaysInTheInventory) {
 // and bundled, the barrel moved, the roof mended, the jug, the bellows, the minigame's pipes.
 TEST_F(Episode6UseTest, TheDistilleryChainEndsInTheCutSceneAfterTheDistillery) {
     using namespace Ember::ep6;
-    Given(Ep6({}, {"gaff_ep6", "sacking_ep6", "sickle_ep6", "rope_ep6", "pack_of_dry_grass_ep6", "wine_jug_ep6",
-                   "bellows_ep6", "lever_for_press_ep6", "juice_jug_ep6", "refrigerant_ep6"}),
+    Given(Ep6({}, {"gaff_ep6", "sacking_ep6", "sickle_ep6", "rope_ep6", "pack_of_dry_grass_ep6",
+                   "wine_jug_ep6", "bellows_ep6", "lever_for_press_ep6", "juice_jug_ep6", "refrigerant_ep6"}),
           distillery);
     Do(Use("to_use_gaff_ep6", "gaff_ep6"));
     Do(Use("to_use_sacking_ep6", "sacking_ep6"));
@@ -198,8 +216,9 @@ TEST_F(Episode6UseTest, TheDistilleryChainEndsInTheCutSceneAfterTheDistillery) {
     EXPECT_TRUE(player->WasZoneEnabled(Ember::ObjectRef{eucalyptus_grove, "to_use_sickle_ep6"}));
     Do(Use("to_use_sickle_ep6", "sickle_ep6"));
     Do(Use("to_use_rope_ep6", "rope_ep6"));
-    EXPECT_THAT(Do(Use("to_use_pack_of_dry_grass_ep6", "pack_of_dry_grass_ep6")),
-                ElementsAre("help line game text 3854 on distillery", "drop held item to toolbar on distillery"));
+    EXPECT_THAT(
+        Do(Use("to_use_pack_of_dry_grass_ep6", "pack_of_dry_grass_ep6")),
+        ElementsAre("help line game text 3854 on distillery", "drop held item to toolbar on distillery"));
     Do(Click("barrel_ep6_zone"));
     Do(Use("to_use_pack_of_dry_grass_ep6", "pack_of_dry_grass_ep6"));
     EXPECT_TRUE(player->WasZoneEnabled(Ember::ObjectRef{distillery_inside, "use_juice_jug_ep6"}));
@@ -217,4 +236,4 @@ TEST_F(Episode6UseTest, TheDistilleryChainEndsInTheCutSceneAfterTheDistillery) {
     EXPECT_TRUE(player->WasZoneEnabled(Ember::ObjectRef{vineyard, "to_waterfall"}));
 }
 
-} // namespace
+} // namespace episode6_use_test
