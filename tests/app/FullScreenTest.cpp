@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace full_screen_test {
 
 // On a real X display SDL loads the system's D-Bus library, which keeps a block past the program's
 // end that the leak checker reports. The program's own leaks are still checked by every headless
@@ -316,4 +316,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, RealProgram,
                              return name;
                          });
 
-} // namespace
+} // namespace full_screen_test

@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-namespace {
+namespace installed_program_test {
 
 using apptest::Deadline;
 using apptest::ProgramRun;
@@ -24,9 +24,10 @@ TEST(InstalledProgram, FindsItsShareFolder) {
     const std::string share = prefix.path() + "/share/kaldoran";
     EXPECT_TRUE(kit::IsDirectory(share + "/data"));
 
-    ProgramRun game({prefix.path() + "/bin/kaldoran"},
-                    apptest::ProgramEnvironment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all",
-                                                 "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path()}));
+    ProgramRun game(
+        {prefix.path() + "/bin/kaldoran"},
+        apptest::ProgramEnvironment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all",
+                                     "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path()}));
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitForLine("CBaseBoard constructor end", deadline)) << game.Output();
     EXPECT_TRUE(game.HasLine("Data root: " + share + "\n")) << game.Output();
@@ -35,4 +36,4 @@ TEST(InstalledProgram, FindsItsShareFolder) {
     EXPECT_EQ(game.ExitStatus(), 0) << game.Output();
 }
 
-} // namespace
+} // namespace installed_program_test

@@ -11,7 +11,7 @@
 
 #include <sys/types.h>
 
-namespace {
+namespace single_instance_test {
 
 using apptest::Deadline;
 using apptest::ProgramRun;
@@ -41,4 +41,4 @@ TEST(SingleInstance, WithoutARuntimeFolderTheSecondCopyEndsAtOnce) {
     EXPECT_EQ(first.ExitStatus(), 0) << first.Output();
 }
 
-} // namespace
+} // namespace single_instance_test

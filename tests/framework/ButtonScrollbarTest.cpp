@@ -11,7 +11,7 @@ using Ember::ButtonWidget;
 using Ember::Rect;
 using Ember::ScrollbarWidget;
 
-namespace {
+namespace button_scrollbar_test {
 
 class ButtonTest : public ControlsFixture {
 protected:
@@ -249,4 +249,4 @@ TEST_F(ControlsFixture, SliderJumpsDragsAndReportsInFloatingPoint) {
     manager.RemoveWidget(&slider);
 }
 
-} // namespace
+} // namespace button_scrollbar_test

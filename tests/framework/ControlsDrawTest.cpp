@@ -19,7 +19,7 @@ using Ember::Graphics;
 using Ember::Rect;
 using testsupport::ExpectedPixel;
 
-namespace {
+namespace controls_draw_test {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u, kFace = 0xFFD4D4D4u, kMid = 0xFF848484u;
 
@@ -146,4 +146,4 @@ TEST_F(ControlsDraw, DialogFrameAndShadow) {
     host.DeleteQueued();
 }
 
-} // namespace
+} // namespace controls_draw_test

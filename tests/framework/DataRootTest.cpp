@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace data_root_test {
 
 using apptest::AppFixture;
 using apptest::SteppedApp;
@@ -205,4 +205,4 @@ TEST_F(AppFixture, ARootSetBeforeInitStays) {
     EXPECT_EQ(kit::GetDataRoot(), home.path());
 }
 
-} // namespace
+} // namespace data_root_test

@@ -11,7 +11,7 @@ using Ember::Dialog;
 using Ember::DialogButton;
 using Ember::Rect;
 
-namespace {
+namespace dialog_test {
 
 // Hands out one measuring font per variant and counts the holds on each.
 class CountingFontSource : public Ember::FontSource {
@@ -172,4 +172,4 @@ TEST_F(DialogTest, DraggingStaysNearTheManager) {
     manager.KillDialog(4);
 }
 
-} // namespace
+} // namespace dialog_test

@@ -14,7 +14,7 @@ using Ember::EditWidget;
 using Ember::ListWidget;
 using Ember::ScrollbarWidget;
 
-namespace {
+namespace edit_list_test {
 
 constexpr int kLeft = 0, kRight = 3, kShift = 5, kCtrl = 8, kReturn = 7, kBackspace = 22, kEnd = 93,
               kHome = 94, kDelete = 95;
@@ -332,4 +332,4 @@ TEST_F(ListTest, ZeroLineHeightGivesNoHilite) {
     EXPECT_EQ(listener.Take(), (EventLog{"closed 4"}));
 }
 
-} // namespace
+} // namespace edit_list_test

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace log_test {
 
 using Ember::LogLevel;
 
@@ -106,4 +106,4 @@ TEST(Log, EverythingIsShownExactlyWhenTheEnvironmentSaysAll) {
     }
 }
 
-} // namespace
+} // namespace log_test

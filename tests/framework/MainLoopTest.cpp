@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
+namespace main_loop_test {
 
 using apptest::AppFixture;
 using apptest::SteppedApp;
@@ -213,9 +213,9 @@ TEST_F(AppFixture, RateCounterMeasuresPerSecondOfAppTime) {
     EXPECT_EQ(counter.GetText(), u"Test:  39 Hz");
 }
 
-} // namespace
+} // namespace main_loop_test
 
-namespace {
+namespace main_loop_test {
 
 TEST(CrashCallbackDeathTest, AnUnhandledExceptionIsLoggedAndEndsTheProcessWithAFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -230,4 +230,4 @@ TEST(CrashCallbackDeathTest, AnUnhandledExceptionIsLoggedAndEndsTheProcessWithAF
         "EXCEPTION CAUGHT: (.|\n)*unhandled exception: boom");
 }
 
-} // namespace
+} // namespace main_loop_test

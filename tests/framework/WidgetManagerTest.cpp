@@ -11,7 +11,7 @@ using Ember::Widget;
 using Ember::WidgetManager;
 namespace UpdateFlags = Ember::UpdateFlags;
 
-namespace {
+namespace widget_manager_test {
 
 constexpr int kTab = 23;
 constexpr int kShift = 5;
@@ -486,4 +486,4 @@ TEST_F(Manager, RemovingOrHidingWidgetsRechecksTheMouse) {
     EXPECT_EQ(manager.GetOverWidget(), board);
 }
 
-} // namespace
+} // namespace widget_manager_test

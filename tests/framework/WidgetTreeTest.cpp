@@ -13,7 +13,7 @@ using Ember::Widget;
 using Ember::WidgetManager;
 namespace UpdateFlags = Ember::UpdateFlags;
 
-namespace {
+namespace widget_tree_test {
 
 using Names = std::vector<std::string>;
 
@@ -397,4 +397,4 @@ TEST_F(WidgetTree, MouseCountsMapToButtons) {
     }
 }
 
-} // namespace
+} // namespace widget_tree_test

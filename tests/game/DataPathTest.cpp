@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace data_path_test {
 
 class DataPathTest : public ::testing::Test {
 protected:
@@ -54,4 +54,4 @@ TEST_F(DataPathTest, RefusesAbsolutePathsAndClimbingOutOfTheRoot) {
     EXPECT_NE(Ember::ResolveDataPath("data/../data/x"), "");
 }
 
-} // namespace
+} // namespace data_path_test

@@ -23,7 +23,7 @@
 using gametest::WriteFile;
 using ::testing::ElementsAre;
 
-namespace {
+namespace game_media_test {
 
 std::unique_ptr<Ember::EmberImage> Image(int width, int height, uint32_t argb) {
     auto image = std::make_unique<Ember::EmberImage>();
@@ -177,8 +177,16 @@ TEST_F(GameImageCacheTest, MasksFollowTheAlphaOfPngAndAreSolidForJpegAndWithoutT
                 out += mask != nullptr && mask->Hits(x, y) ? '#' : '.';
         return out;
     };
-    const std::string centreOnly = "....." "....." "..#.." "....." ".....";
-    const std::string whole = "....." ".###." ".###." ".###." ".....";
+    const std::string centreOnly = "....."
+                                   "....."
+                                   "..#.."
+                                   "....."
+                                   ".....";
+    const std::string whole = "....."
+                              ".###."
+                              ".###."
+                              ".###."
+                              ".....";
     EXPECT_EQ(hits("images\\bordered"), centreOnly);
     EXPECT_EQ(hits("images\\chest\\chest_lid_closed"), std::string(25, '.'));
     EXPECT_EQ(hits("images\\unmasked"), whole);
@@ -404,9 +412,9 @@ TEST(SystemShellTest, PickedFilesCountOnlyInsideTheGamesFolder) {
     EXPECT_EQ(Ember::PathInsideFolder(root.path(), root.path()), "");
 }
 
-} // namespace
+} // namespace game_media_test
 
-namespace {
+namespace game_media_test {
 
 // The fader's overlay drawn on a software target of the logical screen's size.
 class ScreenFaderDrawTest : public ::testing::Test {
@@ -468,4 +476,4 @@ TEST_F(ScreenFaderDrawTest, AFadeEndsAtTheFirstDrawAfterItsEndValue) {
     EXPECT_EQ(At(10, 10), 0xFF000000u);
 }
 
-} // namespace
+} // namespace game_media_test

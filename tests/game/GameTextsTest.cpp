@@ -6,7 +6,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace game_texts_test {
 
 std::string Utf16(std::u16string_view text, bool bigEndian, bool signature) {
     std::string out;
@@ -48,8 +48,6 @@ void ExpectTable(const CGameTexts& t) {
     EXPECT_EQ(t.Get(21), u"no final line feed");
     EXPECT_EQ(t.GetCount(), 9u);
 }
-
-} // namespace
 
 class GameTextsFiles : public gametest::GameDataTest {};
 
@@ -134,3 +132,5 @@ TEST(TextLines, SplittingAndJoining) {
     EXPECT_EQ(GetFirstWord(u"alone"), u"alone");
     EXPECT_EQ(GetFirstWord(u" lead"), u"");
 }
+
+} // namespace game_texts_test

@@ -24,7 +24,7 @@ using Ember::Color;
 using Ember::Graphics;
 using Ember::Rect;
 
-namespace {
+namespace game_widgets_test {
 
 // A bitmap font whose characters are blocks: each is `pitch` wide with a 2-pixel gap and reaches
 // from the baseline up to the ascent. Every draw is recorded.
@@ -325,4 +325,4 @@ TEST_F(GameWidgets, FadesStepByTheOneFrameTime) {
     Ember::SetCursorShell(oldShell);
 }
 
-} // namespace
+} // namespace game_widgets_test

@@ -11,7 +11,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace hint_erasure_test {
 
 class PlayerShell : public BoardShell {
 public:
@@ -176,4 +176,4 @@ TEST_F(HintErasure, TakenAndUsedItemsByEpisode) {
     }
 }
 
-} // namespace
+} // namespace hint_erasure_test

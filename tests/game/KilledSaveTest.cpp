@@ -22,7 +22,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace killed_save_test {
 
 // Fewer under a sanitizer, whose forks are slow, to keep the test within a minute.
 constexpr int kKills = testsupport::kSanitized ? 100 : 200;
@@ -133,8 +133,6 @@ int CountTemporaries(const std::string& folder) {
     return count;
 }
 
-} // namespace
-
 class KilledSaves : public gametest::GameDataTest {};
 
 TEST_F(KilledSaves, EveryKillLeavesOneWholeStateAndAtMostOneTemporaryFile) {
@@ -213,3 +211,5 @@ TEST_F(KilledSaves, EveryKillLeavesOneWholeStateAndAtMostOneTemporaryFile) {
     RecordProperty("most_temporaries", mostTemporaries);
     RecordProperty("killed_mid_save", killedMidSave);
 }
+
+} // namespace killed_save_test

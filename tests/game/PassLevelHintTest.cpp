@@ -9,15 +9,13 @@
 
 using namespace Ember;
 
-namespace {
+namespace pass_level_hint_test {
 
 std::unique_ptr<CXmlNode> Element(const std::string& xml) {
     auto node = CXmlNode::Parse(xml);
     EXPECT_TRUE(node) << xml;
     return node;
 }
-
-} // namespace
 
 TEST(PassLevelHint, DefaultRecordsAreNamedNotInitedAndCarryTheirKind) {
     CPassLevelMoveHint move;
@@ -89,3 +87,5 @@ TEST(PassLevelHint, CopyTakesEveryFieldIncludingKindAndEnabled) {
     EXPECT_EQ(slot.on_level_only_text, 3);
     EXPECT_EQ(slot.object_over_name, "o");
 }
+
+} // namespace pass_level_hint_test

@@ -14,7 +14,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace profile_manager_test {
 
 const std::u16string kAccentedName = u"Zo\u00e9 \U0001F40D";
 
@@ -52,8 +52,6 @@ std::string Printed(CUserProfile& u) {
     u.Write(node);
     return CXmlNode::Print(&node);
 }
-
-} // namespace
 
 class Profiles : public gametest::GameDataTest {
 protected:
@@ -395,3 +393,5 @@ TEST_F(Profiles, RunningOutOfMemoryWhileReadingMakesTheFileUnreadable) {
     EXPECT_EQ(gametest::ReadFile(path + ".corrupt-1").size(), many.size()) << "the file was kept aside";
 #endif
 }
+
+} // namespace profile_manager_test

@@ -24,7 +24,7 @@ using Ember::Color;
 using Ember::Rect;
 using testsupport::RecordingFont;
 
-namespace {
+namespace text_layout_test {
 
 using Texts = std::vector<std::u16string>;
 
@@ -272,11 +272,11 @@ TEST_F(TextBackTest, MeasuringDrawsNothingAndFetchesThePiecesOnce) {
     EXPECT_EQ(host.requested.size(), 3u);
 }
 
-} // namespace
+} // namespace text_layout_test
 
 // ---- Wrap helpers and the typewriter (the recording font is 10 pixels a unit)
 
-namespace {
+namespace text_layout_test {
 
 TEST(WrapHelpers, Chunks) {
     struct Case {
@@ -405,11 +405,11 @@ TEST(Typewriter, TheLayoutIsKeyedByTheTextAlone) {
     Ember::ForgetTypewriterLayout();
 }
 
-} // namespace
+} // namespace text_layout_test
 
 // ---- The three-piece bars, read back
 
-namespace {
+namespace text_layout_test {
 
 std::string RowOf(testsupport::ReadBack& frame, int y, int from, int to) {
     std::string row;
@@ -512,4 +512,4 @@ TEST(CloseUps, BothOpenCloseUpsAreAskedToClose) {
     EXPECT_EQ(chest.delays, (std::vector<float>{1.5f, 2.0f}));
 }
 
-} // namespace
+} // namespace text_layout_test

@@ -8,11 +8,10 @@
 using namespace Ember;
 using gametest::Calls;
 
-namespace {
+namespace user_profile_test {
 const std::string kLevel = "data/levels/ep_1/camp/camp.xml";
 const std::string kLevelOtherSpelling = "Data\\Levels\\EP_1\\Camp\\camp.xml";
 const std::string kOtherLevel = "data/levels/ep_1/shore/shore.xml";
-} // namespace
 
 class WorldState : public gametest::GameDataTest {
 protected:
@@ -262,3 +261,5 @@ TEST_F(WorldState, FlagsHintsOpenedObjectsAndBoardStates) {
     EXPECT_TRUE(Saved());
     EXPECT_EQ(user->GetHOBoardState(kLevel), nullptr);
 }
+
+} // namespace user_profile_test

@@ -10,7 +10,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace xml_node_test {
 
 // "name(attr=value,...)[children]" for comparing whole trees.
 std::string Dump(const CXmlNode* node) {
@@ -27,8 +27,6 @@ std::string Dump(const CXmlNode* node) {
     }
     return out;
 }
-
-} // namespace
 
 TEST(XmlNode, ParsesElementsAndAttributesOnly) {
     struct Case {
@@ -214,3 +212,5 @@ TEST_F(XmlFiles, AFailedLoadIsLoggedOnceWithWhereAndWhy) {
         EXPECT_NE(line.find(c.expected), std::string::npos) << line;
     }
 }
+
+} // namespace xml_node_test

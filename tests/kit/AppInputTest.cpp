@@ -1,6 +1,6 @@
 #include "tests/framework/WidgetTestSupport.h"
-#include "tests/support/AppTestSupport.h"
 #include "tests/kit/SdlEvents.h"
+#include "tests/support/AppTestSupport.h"
 
 #include "framework/AppConstants.h"
 #include "framework/StringUtil.h"
@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace {
+namespace app_input_test {
 
 using apptest::AppFixture;
 using apptest::SteppedApp;
@@ -264,4 +264,4 @@ TEST_F(AppFixture, WithoutMediaTheSettingsAndVolumesStillAnswer) {
     EXPECT_FLOAT_EQ(app.GetLoadingProgress(), 0.0f);
 }
 
-} // namespace
+} // namespace app_input_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace kc_locale_scope_test {
 
 std::string Number(double value) {
     char buffer[32];
@@ -42,4 +42,4 @@ TEST(KCLocaleScope, TheCLocaleHoldsForTheScopeAndTheThreadOnly) {
     EXPECT_EQ(after, "2,5");
 }
 
-} // namespace
+} // namespace kc_locale_scope_test

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <future>
 
-namespace {
+namespace k_file_test {
 
 using testsupport::MakeZip;
 
@@ -250,4 +250,4 @@ TEST_F(KitFiles, MissesOutsideTheDataRootAreLookedForEachTime) {
     EXPECT_TRUE(kit::FileExists(settings));
 }
 
-} // namespace
+} // namespace k_file_test

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace k_graphic_test {
 
 using testsupport::MakePicture;
 using testsupport::SolidPicture;
@@ -350,4 +350,4 @@ TEST(KGraphicLife, TexturesBecomeInertWhenTheirWindowCloses) {
     batch.endBatch();
 }
 
-} // namespace
+} // namespace k_graphic_test

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace {
+namespace k_image_decoder_test {
 
 using testsupport::JpegBytes;
 using testsupport::MakePicture;
@@ -269,4 +269,4 @@ TEST(KImageDecoder, ResampleAveragesNeighbours) {
     EXPECT_FALSE(kit::ResamplePicture(flat.pixels.data(), 5, 3, 0, 7, out));
 }
 
-} // namespace
+} // namespace k_image_decoder_test

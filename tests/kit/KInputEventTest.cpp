@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace k_input_event_test {
 
 struct KeyCase {
     SDL_Keycode key;
@@ -245,4 +245,4 @@ TEST(KitCursor, DrawnCursorIsMadeFromRowsAndTheAskedShapeIsKept) {
     EXPECT_TRUE(kit::IsSystemCursorShown());
 }
 
-} // namespace
+} // namespace k_input_event_test

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace k_mixer_test {
 
 std::shared_ptr<KPcmData> Constant(int channels, int rate, size_t frames, int16_t value) {
     auto pcm = std::make_shared<KPcmData>();
@@ -104,4 +104,4 @@ TEST(KMixer, StreamQueueUnderrunsUntilItHasEnded) {
     EXPECT_FALSE(voice.playing);
 }
 
-} // namespace
+} // namespace k_mixer_test

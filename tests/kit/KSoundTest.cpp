@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace k_sound_test {
 
 using testsupport::MixKit;
 using testsupport::Rms;
@@ -330,9 +330,9 @@ TEST_F(KSoundTest, SoundsLoadFromTheArchive) {
     KResource::removeAllArchives();
 }
 
-} // namespace
+} // namespace k_sound_test
 
-namespace {
+namespace k_sound_test {
 
 // The device callback and the streaming thread run for real here while the main thread changes
 // sounds under them; the sanitizer builds watch for races on the shared state.
@@ -363,4 +363,4 @@ TEST(KSoundThreads, SoundsChangeSafelyWhileTheDeviceAndStreamingThreadRun) {
     KSound::setGlobalVolumes(100, 100);
 }
 
-} // namespace
+} // namespace k_sound_test

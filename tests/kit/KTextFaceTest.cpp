@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace k_text_face_test {
 
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
@@ -216,4 +216,4 @@ TEST(TrueTypeFace, AFullAtlasPageOpensAnotherAndNoGlyphIsLost) {
     }
 }
 
-} // namespace
+} // namespace k_text_face_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace k_tga_decoder_test {
 
 using testsupport::MakePicture;
 using testsupport::TgaBytes;
@@ -158,4 +158,4 @@ TEST(KTgaDecoder, TrueColourOfAnOddSizeIsRefused) {
     EXPECT_NE(error.find("pixel size"), std::string::npos) << error;
 }
 
-} // namespace
+} // namespace k_tga_decoder_test

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace application_test {
 
 class Application : public apptest::AppFixture {
 protected:
@@ -191,9 +191,9 @@ TEST_F(Application, TheProgramRunsHeadlessUntilAQuitEvent) {
     EXPECT_EQ(centre & 0xffffff, 0x0080ffu);
 }
 
-} // namespace
+} // namespace application_test
 
-namespace {
+namespace application_test {
 
 TEST_F(Application, TheOverlaysDrawOverTheFrameOnceTheDebugKeysAreOn) {
     ProgramApp app;
@@ -248,4 +248,4 @@ TEST_F(Application, WithoutAHomeFolderNoUserFileIsWrittenAnywhere) {
         ADD_FAILURE() << "written into the data folder: " << name;
 }
 
-} // namespace
+} // namespace application_test

@@ -10,7 +10,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace buffer_test {
 
 std::vector<uint8_t> Bytes(const Buffer& b) {
     const uint8_t* p = b.GetDataPtr();
@@ -22,8 +22,6 @@ Buffer Holding(const std::vector<uint8_t>& bytes) {
     b.SetData(bytes.data(), bytes.size());
     return b;
 }
-
-} // namespace
 
 TEST(Buffer, Int32IsLittleEndianAndRoundTrips) {
     struct Case {
@@ -181,3 +179,5 @@ TEST(Buffer, FailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(kit::ReadWholeFile(target, data));
     EXPECT_EQ(data, "old");
 }
+
+} // namespace buffer_test

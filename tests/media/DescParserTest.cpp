@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace desc_parser_test {
 
 // Keeps every command it is handed: its text, its line and its values as text.
 class RecordingParser : public DescParserW {
@@ -221,5 +221,5 @@ TEST(DescParserValues, DefinesResolveIntoValues) {
     EXPECT_EQ(p.errors, (std::vector<std::u16string>{u"Unable to Dereference \"nope\""}));
 }
 
-} // namespace
+} // namespace desc_parser_test
 } // namespace Ember

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace Ember {
-namespace {
+namespace ember_font_test {
 
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
 
@@ -331,5 +331,5 @@ TEST_F(EmberFontTest, FontCacheSharesByCaseInsensitiveKey) {
     EXPECT_EQ(cache.GetEntryCount(), 0u);
 }
 
-} // namespace
+} // namespace ember_font_test
 } // namespace Ember

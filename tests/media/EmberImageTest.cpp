@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace Ember {
-namespace {
+namespace ember_image_test {
 
 using testsupport::JpegBytes;
 using testsupport::PngBytes;
@@ -386,5 +386,5 @@ TEST(EmberMovieTest, PlaysNothing) {
     // Destroyed through the base class.
 }
 
-} // namespace
+} // namespace ember_image_test
 } // namespace Ember

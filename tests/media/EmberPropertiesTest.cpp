@@ -18,7 +18,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace ember_properties_test {
 
 std::string Le32(int32_t v) {
     std::string out(4, '\0');
@@ -529,4 +529,4 @@ TEST_F(PropertiesTest, FilesInAMountedArchiveComeFirst) {
     EXPECT_EQ(plain.GetInteger(u"n"), 1);
 }
 
-} // namespace
+} // namespace ember_properties_test

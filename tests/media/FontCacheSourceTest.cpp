@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace font_cache_source_test {
 
 using namespace Ember;
 
@@ -39,4 +39,4 @@ TEST(FontCacheSource, ControlFontsStayWhileHeldAndGoWithTheSource) {
     EXPECT_EQ(cache.GetEntryCount(), 0u);
 }
 
-} // namespace
+} // namespace font_cache_source_test

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace font_data_test {
 
 // The application's message box, which leaves full screen and calls the hook, is where errors
 // are shown; this one only records them.
@@ -353,5 +353,5 @@ TEST_F(FontDataTest, DefinesThatCopyEachOtherCannotGrowWithoutBound) {
     EXPECT_FALSE(d.IsLoaded());
 }
 
-} // namespace
+} // namespace font_data_test
 } // namespace Ember

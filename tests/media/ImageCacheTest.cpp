@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace image_cache_test {
 
 class ImageCacheTest : public ::testing::Test {
 protected:
@@ -167,5 +167,5 @@ TEST_F(ImageCacheTest, ConcurrentGetReleaseAndPurge) {
     EXPECT_EQ(cache.GetEntryCount(), 0u);
 }
 
-} // namespace
+} // namespace image_cache_test
 } // namespace Ember

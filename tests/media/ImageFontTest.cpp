@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace image_font_test {
 
 constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu, kGreen = 0xFF00FF00u, kRed = 0xFFFF0000u;
 
@@ -492,5 +492,5 @@ TEST_F(ImageFontTest, WhiteGlyphsKeepOnlyTheirAlpha) {
     EXPECT_TRUE(Block(10, 14, 4, 12, kWhite));
 }
 
-} // namespace
+} // namespace image_font_test
 } // namespace Ember

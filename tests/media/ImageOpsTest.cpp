@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace image_ops_test {
 
 uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
@@ -186,5 +186,5 @@ TEST(ImageOps, NothingHappensWithoutPixels) {
     RotateImageHue(nullptr, 5);
 }
 
-} // namespace
+} // namespace image_ops_test
 } // namespace Ember

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace managers_on_the_kit_test {
 
 using Ember::MusicSoundBase;
 
@@ -65,4 +65,4 @@ TEST_F(ManagersOnTheKitTest, MusicFadesInThroughTheMixer) {
     EXPECT_GT(MixedRms(1024), 8000.0);
 }
 
-} // namespace
+} // namespace managers_on_the_kit_test

@@ -6,7 +6,7 @@
 #include <climits>
 #include <functional>
 
-namespace {
+namespace music_manager_test {
 
 using Ember::MusicManager;
 using Ember::MusicSoundBase;
@@ -287,4 +287,4 @@ TEST_F(MusicManagerTest, DestroyingTheManagerReleasesEveryStreamEvenReservedOnes
     EXPECT_EQ(kit.count("delete"), 3u);
 }
 
-} // namespace
+} // namespace music_manager_test

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace resource_loading_test {
 
 using testsupport::MakePicture;
 using testsupport::PngBytes;
@@ -465,5 +465,5 @@ TEST_F(ResourceLoadingTest, LoaderFailureTexts) {
     EXPECT_EQ(bare.GetErrorText(), u"Failed to load font: fonts/serif.txt");
 }
 
-} // namespace
+} // namespace resource_loading_test
 } // namespace Ember

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Ember {
-namespace {
+namespace resource_manager_test {
 
 using ::testing::StartsWith;
 
@@ -402,5 +402,5 @@ TEST(ResourceManagerNumbers, NoCaseLessFoldsOnlyAsciiLetters) {
     EXPECT_TRUE(less(u"ab", u"abc"));
 }
 
-} // namespace
+} // namespace resource_manager_test
 } // namespace Ember

@@ -7,7 +7,7 @@
 #include <climits>
 #include <functional>
 
-namespace {
+namespace sound_manager_test {
 
 using Ember::SoundManager;
 using testsupport::RecordingSound;
@@ -339,4 +339,4 @@ TEST_F(SoundManagerTest, DestroyingTheManagerReleasesEverySample) {
     EXPECT_EQ(kit.live.size(), 1u) << "only the fixture's base sound is left";
 }
 
-} // namespace
+} // namespace sound_manager_test

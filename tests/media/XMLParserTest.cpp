@@ -9,7 +9,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace xml_parser_test {
 
 // One line per element: "S name a=v b=w", "E name", "T text", "P target|rest".
 std::string Describe(const XMLElement& e) {
@@ -224,4 +224,4 @@ TEST(XMLParser, XmlDecode) {
         EXPECT_EQ(XmlDecode(c.in), c.out) << WideToNarrow(c.in);
 }
 
-} // namespace
+} // namespace xml_parser_test

@@ -11,7 +11,7 @@
 
 using namespace Ember;
 
-namespace {
+namespace xml_writer_test {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
@@ -220,4 +220,4 @@ TEST_F(XMLWriterTest, CloseFileReplacesAnExistingFileWhole) {
     EXPECT_TRUE(writer.HasFailed());
 }
 
-} // namespace
+} // namespace xml_writer_test

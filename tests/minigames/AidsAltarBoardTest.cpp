@@ -15,17 +15,18 @@
 
 #include <cmath>
 
-namespace {
+namespace aids_altar_board_test {
 
 using Ember::AltarRing;
 using testing::ElementsAre;
 
 TEST(AltarRing, PlacesNeighboursAndTheStartLayout) {
     AltarRing ring;
-    const float table[16][3] = {{512, 147, 0},       {634.5, 179.8, 30},   {724.2, 269.5, 60}, {757, 392, 90},
-                                {724.2, 514.5, 120}, {634.5, 604.2, 150},  {512, 637, 180},    {389.5, 604.2, 210},
-                                {299.8, 514.5, 240}, {267, 392, 270},      {299.8, 269.5, 300}, {389.5, 179.8, 330},
-                                {519, 57, 0},        {798, 565, 120},      {219, 554, 240},    {220, 230, 300}};
+    const float table[16][3] = {
+        {512, 147, 0},       {634.5, 179.8, 30},  {724.2, 269.5, 60},  {757, 392, 90},
+        {724.2, 514.5, 120}, {634.5, 604.2, 150}, {512, 637, 180},     {389.5, 604.2, 210},
+        {299.8, 514.5, 240}, {267, 392, 270},     {299.8, 269.5, 300}, {389.5, 179.8, 330},
+        {519, 57, 0},        {798, 565, 120},     {219, 554, 240},     {220, 230, 300}};
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(ring.GetPlace(i).x, table[i][0], 0.06) << i;
         EXPECT_NEAR(ring.GetPlace(i).y, table[i][1], 0.06) << i;
@@ -84,7 +85,8 @@ TEST_P(AltarWin, SignsTwoToTwelveClockwiseWithTheBottomFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AltarWin,
-                         ::testing::Values(WinCase{"Laid", {}, true}, WinCase{"TwoOnTheBottom", {{7, 6}}, false},
+                         ::testing::Values(WinCase{"Laid", {}, true},
+                                           WinCase{"TwoOnTheBottom", {{7, 6}}, false},
                                            WinCase{"TwoSwappedWithThree", {{7, 6}, {8, 7}, {6, 8}}, false},
                                            WinCase{"SevenOutside", {{0, 12}}, false},
                                            WinCase{"OutAndBack", {{0, 12}, {12, 0}}, true}),
@@ -121,22 +123,23 @@ TEST_P(AltarDrag, PastFifteenPixelsWithinTheAngleOfAFreeNeighbour) {
     const AltarRing::Place& from = ring.GetPlace(GetParam().place);
     const AltarRing::Place& to = ring.GetPlace(GetParam().towards);
     const float a = std::atan2(to.y - from.y, to.x - from.x) + GetParam().off;
-    EXPECT_EQ(ring.DragTarget(GetParam().place, GetParam().length * std::cos(a), GetParam().length * std::sin(a)),
-              GetParam().target);
+    EXPECT_EQ(
+        ring.DragTarget(GetParam().place, GetParam().length * std::cos(a), GetParam().length * std::sin(a)),
+        GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , AltarDrag,
-    ::testing::Values(DragCase{"FifteenPixels", {}, 1, 15.0f, 0, 0.0f, -1},
-                      DragCase{"JustPastFifteen", {}, 1, 15.2f, 0, 0.0f, 0},
-                      DragCase{"WithinTheAngle", {}, 1, 40.0f, 0, 0.44f, 0},
-                      DragCase{"WithinTheAngleOtherSide", {}, 1, 40.0f, 0, -0.44f, 0},
-                      DragCase{"PastTheAngle", {}, 1, 40.0f, 0, 0.46f, -1},
-                      DragCase{"TowardsAnOccupiedNeighbour", {}, 1, 40.0f, 2, 0.0f, -1},
-                      DragCase{"OutToThePlaceBesideTheRing", {}, 4, 40.0f, 13, 0.0f, 13},
-                      DragCase{"BackFromBesideTheRing", {{4, 13}}, 13, 40.0f, 4, 0.0f, 4},
-                      DragCase{"FromTheFreePlaceItself", {}, 0, 40.0f, 1, 0.0f, -1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, AltarDrag,
+                         ::testing::Values(DragCase{"FifteenPixels", {}, 1, 15.0f, 0, 0.0f, -1},
+                                           DragCase{"JustPastFifteen", {}, 1, 15.2f, 0, 0.0f, 0},
+                                           DragCase{"WithinTheAngle", {}, 1, 40.0f, 0, 0.44f, 0},
+                                           DragCase{"WithinTheAngleOtherSide", {}, 1, 40.0f, 0, -0.44f, 0},
+                                           DragCase{"PastTheAngle", {}, 1, 40.0f, 0, 0.46f, -1},
+                                           DragCase{"TowardsAnOccupiedNeighbour", {}, 1, 40.0f, 2, 0.0f, -1},
+                                           DragCase{"OutToThePlaceBesideTheRing", {}, 4, 40.0f, 13, 0.0f, 13},
+                                           DragCase{
+                                               "BackFromBesideTheRing", {{4, 13}}, 13, 40.0f, 4, 0.0f, 4},
+                                           DragCase{"FromTheFreePlaceItself", {}, 0, 40.0f, 1, 0.0f, -1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(AltarRing, SignsTravelAlongTheRingAndSlideOutStraight) {
     AltarRing ring;
@@ -178,9 +181,9 @@ const std::string kImages = "images/ep_5/aids_altar_minigame/";
 
 class Board : public ep34test::Open<Ember::CAidsAltarBoard> {
 public:
-    using Open::Open;
     using Ember::CAidsAltarBoard::mRing;
     using Ember::CAidsAltarBoard::UpdateSigns;
+    using Open::Open;
 };
 
 class AidsAltarBoardTest : public ep34test::Ep34BoardTest {
@@ -285,7 +288,8 @@ TEST_F(AidsAltarBoardTest, ASignSlidesOutBesideTheRingAndOnlyBack) {
     const AltarRing::Place& back = board->GetRing().GetPlace(4);
     const float before = std::hypot(sign->GetPosition().x - back.x, sign->GetPosition().y - back.y);
     Update(*board, 2);
-    EXPECT_NEAR(std::hypot(sign->GetPosition().x - back.x, sign->GetPosition().y - back.y), before - 7.0f, 1e-3);
+    EXPECT_NEAR(std::hypot(sign->GetPosition().x - back.x, sign->GetPosition().y - back.y), before - 7.0f,
+                1e-3);
     EXPECT_TRUE(board->mFrame.mSolved) << "the last move wins";
 }
 
@@ -327,7 +331,8 @@ TEST_F(AidsAltarBoardTest, SkipLaysOutTheWinAndTheCheatKeyNothing) {
     for (int place = 0; place < 12; ++place) {
         const int sign = AltarRing::SolvedSign(place);
         if (sign == 0) continue;
-        EXPECT_NEAR(skipped->GetSignObject(sign)->GetPosition().x, skipped->GetRing().GetPlace(place).x, 1e-3);
+        EXPECT_NEAR(skipped->GetSignObject(sign)->GetPosition().x, skipped->GetRing().GetPlace(place).x,
+                    1e-3);
     }
     EXPECT_TRUE(skipped->GetSignObject(1)->IsVisible());
     EXPECT_NEAR(skipped->GetSignObject(1)->GetPosition().y, 637.0f, 1e-3);
@@ -340,4 +345,4 @@ TEST_F(AidsAltarBoardTest, SkipLaysOutTheWinAndTheCheatKeyNothing) {
     EXPECT_FALSE(cheated->GetSignObject(1)->IsVisible());
 }
 
-} // namespace
+} // namespace aids_altar_board_test

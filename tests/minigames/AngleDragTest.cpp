@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace angle_drag_test {
 
 using Ember::AngleDrag;
 using Ember::CVector2;
@@ -88,13 +88,15 @@ struct SnapCase {
 class DoorRingSnap : public ::testing::TestWithParam<SnapCase> {};
 
 TEST_P(DoorRingSnap, StrictlyWithinTheDeviation) {
-    EXPECT_EQ(Ember::DoorRings::Snaps(GetParam().angle, Ember::DoorRings::kDefaultDeviation), GetParam().snaps)
+    EXPECT_EQ(Ember::DoorRings::Snaps(GetParam().angle, Ember::DoorRings::kDefaultDeviation),
+              GetParam().snaps)
         << GetParam().angle;
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoorRingSnap,
-                         ::testing::Values(SnapCase{356.6f, true}, SnapCase{3.4f, true}, SnapCase{356.5f, false},
-                                           SnapCase{3.5f, false}, SnapCase{0.0f, true}, SnapCase{360.0f, true},
+                         ::testing::Values(SnapCase{356.6f, true}, SnapCase{3.4f, true},
+                                           SnapCase{356.5f, false}, SnapCase{3.5f, false},
+                                           SnapCase{0.0f, true}, SnapCase{360.0f, true},
                                            SnapCase{180.0f, false}));
 
 TEST(DoorRings, StartFarFromUpright) {
@@ -114,4 +116,4 @@ TEST(DoorRings, TheLightFollowsTheFirstRingWithinAFrame) {
     EXPECT_NEAR(Ember::DoorRings::StepPress(1.0f), 0.9985f, 1e-6f);
 }
 
-} // namespace
+} // namespace angle_drag_test

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace animal_queue_test {
 
 using Ember::AnimalQueue;
 
@@ -17,7 +17,7 @@ TEST(AnimalQueue, TheAnimalsAreWantedInTheirOrderOneIconAfterTheOther) {
     EXPECT_TRUE(queue.IsWanted("animal_monkey_with_bandana"));
     EXPECT_FALSE(queue.IsWanted("animal_baboon")) << "only the wanted animal";
     EXPECT_FALSE(queue.IsWanted(""));
-    const char* const order[] = {"animal_baboon", "monkey6", "animal_elephant", "wolf2",
+    const char* const order[] = {"animal_baboon", "monkey6", "animal_elephant",         "wolf2",
                                  "animal_lynx",   "bison",   "animal_parrot_on_giraffe"};
     for (int i = 0; i < 7; ++i) {
         step = queue.ShowNext();
@@ -74,4 +74,4 @@ TEST(AnimalQueue, FewerIconsShortenTheListAndNoneSolvesAtOnce) {
     EXPECT_EQ(step.show, -1);
 }
 
-} // namespace
+} // namespace animal_queue_test

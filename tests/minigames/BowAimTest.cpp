@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace bow_aim_test {
 
 using Ember::BowAim;
 using Ember::CVector2;
@@ -237,4 +237,4 @@ TEST(BowAimTest, TheWobblePhasesRunAtTwoSpeedsAndStartOverPastAFullTurn) {
     EXPECT_NEAR(aim.GetPhaseX(), 0.0f, 0.03f);
 }
 
-} // namespace
+} // namespace bow_aim_test

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+namespace bridge_sections_test {
 
 using Ember::BridgePiece;
 using Ember::BridgeSections;
@@ -48,7 +48,8 @@ protected:
         std::string children;
         for (const auto& piece : pieces)
             children += "<d name=\"" + piece.first + "\" collisions=\"" + piece.second + "\"/>";
-        return "<details_group_" + std::to_string(n) + ">" + children + "</details_group_" + std::to_string(n) + ">";
+        return "<details_group_" + std::to_string(n) + ">" + children + "</details_group_" +
+               std::to_string(n) + ">";
     }
     void Settle() {
         for (auto& entry : objects)
@@ -83,9 +84,9 @@ TEST_F(BridgeSectionsTest, APieceSnapsToThePlaceItsTopLeftCornerFallsOn) {
         float snappedX;
     };
     const Case first[] = {
-        {130, false, 0, 130},   {165, false, 0, 130},   {166, false, 1, 200},  {61, false, 0, 130},
-        {60, false, -1, 60},    {-200, false, -4, -150}, {690, false, 8, 666},  {640, false, 7, 620},
-        {640, true, 8, 666},    {666, true, 8, 666},    {620, true, 7, 620},   {900, false, 11, 876},
+        {130, false, 0, 130},   {165, false, 0, 130},    {166, false, 1, 200}, {61, false, 0, 130},
+        {60, false, -1, 60},    {-200, false, -4, -150}, {690, false, 8, 666}, {640, false, 7, 620},
+        {640, true, 8, 666},    {666, true, 8, 666},     {620, true, 7, 620},  {900, false, 11, 876},
         {2000, false, 11, 876}, {2000, true, 11, 876},
     };
     BridgePiece& a = PieceOf(*sections, "a");
@@ -121,10 +122,10 @@ TEST_F(BridgeSectionsTest, APatternFitsOnlyOverFreePlacesThatExist) {
         bool fits;
     };
     const Case cases[] = {
-        {"1", 0, true},        {"1", 4, true},         {"1", 6, false},     {"0", 6, true},
-        {"1 0 1", 5, false},   {"1 0 0 1", 5, true},   {"1", 2, false},     {"0 1", 2, false},
-        {"0 0 1", 2, true},    {"1 1", 11, false},     {"1", 11, true},     {"0", 12, false},
-        {"1", -1, false},      {"", -1, true},         {"1 1 1", 9, true},  {"1 1 1", 10, false},
+        {"1", 0, true},      {"1", 4, true},       {"1", 6, false},    {"0", 6, true},
+        {"1 0 1", 5, false}, {"1 0 0 1", 5, true}, {"1", 2, false},    {"0 1", 2, false},
+        {"0 0 1", 2, true},  {"1 1", 11, false},   {"1", 11, true},    {"0", 12, false},
+        {"1", -1, false},    {"", -1, true},       {"1 1 1", 9, true}, {"1 1 1", 10, false},
     };
     BridgePiece& probe = PieceOf(*sections, "probe");
     for (const Case& c : cases) {
@@ -218,4 +219,4 @@ TEST_F(BridgeSectionsTest, WithoutGroupsTheBridgeIsWholeAtOnceAndAnEmptyGroupSto
     EXPECT_FALSE(stuck->IsSolved());
 }
 
-} // namespace
+} // namespace bridge_sections_test

@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace build_horse_scripted_test {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
@@ -82,7 +82,10 @@ TEST_F(BuildHorseRun, EveryPartCarriedOntoItsOutlineBuildsTheHorse) {
                  g.MoveTo(drop.x + 30, drop.y - 30);
                  g.Hold(40);
              }},
-            {"held-over-outline", [](Game& g) { return true; }, {}, [&drop](Game& g) { g.Click(drop.x, drop.y); }},
+            {"held-over-outline",
+             [](Game& g) { return true; },
+             {},
+             [&drop](Game& g) { g.Click(drop.x, drop.y); }},
             {"half-built", [](Game& g) { return PlayUntil(g, 4); }, {}, [](Game& g) { g.Hold(60); }},
             {"half-built-settled", [](Game& g) { return true; }, {}, {}},
             {"built",
@@ -101,4 +104,4 @@ TEST_F(BuildHorseRun, EveryPartCarriedOntoItsOutlineBuildsTheHorse) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kHorse));
 }
 
-} // namespace
+} // namespace build_horse_scripted_test

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace card_piles_test {
 
 using Ember::CardPiles;
 using Ember::CDrawableObject;
@@ -103,4 +103,4 @@ TEST_F(CardPilesTest, NoCardsIsEmptyWithoutAMatch) {
     EXPECT_EQ(piles.ClickCard(nullptr), Click::Nothing);
 }
 
-} // namespace
+} // namespace card_piles_test

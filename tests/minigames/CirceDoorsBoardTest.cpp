@@ -11,16 +11,16 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace circe_doors_board_test {
 
 using Ember::CVector2;
 using Ember::DoorPieces;
 using Hover = Ember::DoorPieces::Hover;
 class Board : public ep34test::Open<Ember::CCirceDoorsBoard> {
 public:
-    using Open::Open;
     using CCirceDoorsBoard::mPieces;
     using CCirceDoorsBoard::PlacePieces;
+    using Open::Open;
 };
 using testing::ElementsAre;
 
@@ -149,7 +149,8 @@ protected:
         for (int r = 1; r <= 2; ++r)
             for (int c = 1; c <= 3; ++c) {
                 if (r == 2 && c == 3) continue;
-                const std::string name = kImages + "circe_puzzle_" + std::to_string(r) + "_" + std::to_string(c);
+                const std::string name =
+                    kImages + "circe_puzzle_" + std::to_string(r) + "_" + std::to_string(c);
                 Picture(name, 80, 80);
                 objects += Obj(name, 20 + 80 * c, 20 + 80 * r);
             }
@@ -291,4 +292,4 @@ TEST_F(CirceDoorsBoardTest, AShuffleThatRestoresThePictureSolvesAtOnce) {
     EXPECT_TRUE(board->mFrame.mSolved);
 }
 
-} // namespace
+} // namespace circe_doors_board_test

@@ -14,7 +14,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ep34_frame_test {
 
 using testing::ElementsAre;
 
@@ -92,7 +92,9 @@ const std::vector<BoardCase>& Cases() {
          16,
          "circe_doors_minigame",
          "images/ep_4/circe_doors_minigame/",
-         {{"circe_puzzle_1_1", {100, 100}}, {"circe_puzzle_1_2", {180, 100}}, {"circe_puzzle_2_1", {100, 180}}},
+         {{"circe_puzzle_1_1", {100, 100}},
+          {"circe_puzzle_1_2", {180, 100}},
+          {"circe_puzzle_2_1", {100, 180}}},
          PiecesHome},
         {"RepairShip",
          14,
@@ -112,7 +114,12 @@ const std::vector<BoardCase>& Cases() {
          "images/ep_5/aids_temple_doors_minigame/",
          {{"symbol_sub_01", {100, 200}}, {"symbol_sub_02", {200, 200}}, {"symbol_sub_24", {300, 200}}},
          nullptr},
-        {"Altar", 13, "aids_altar_minigame", "images/ep_5/aids_altar_minigame/", {{"altar", {312, 192}}}, SignsInOrder},
+        {"Altar",
+         13,
+         "aids_altar_minigame",
+         "images/ep_5/aids_altar_minigame/",
+         {{"altar", {312, 192}}},
+         SignsInOrder},
         {"Untangle",
          20,
          "untangle_minigame",
@@ -223,6 +230,7 @@ TEST_P(Ep34Frame, ADamagedLevelOpensWithWhatWasReadAndIsLoggedOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Ep34Frame, ::testing::ValuesIn(Cases()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, Ep34Frame, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
 
-} // namespace
+} // namespace ep34_frame_test

@@ -23,7 +23,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace {
+namespace ep34_scripted_test {
 
 using scenetest::ScreenPoint;
 using scenetest::Script;
@@ -88,10 +88,11 @@ TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
     const char* level = contentgen::kOpenDoorsLevel;
     std::vector<Step> play;
     for (const char* ring : {"circle_01", "circle_02", "circle_03"})
-        play.push_back({std::string("turn-") + ring,
-                        [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
-                        {},
-                        [ring](Game& g) { TurnUpright(g, g.Board<Ember::COpenDoorsBoard>()->FindObject(ring)); }});
+        play.push_back(
+            {std::string("turn-") + ring,
+             [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
+             {},
+             [ring](Game& g) { TurnUpright(g, g.Board<Ember::COpenDoorsBoard>()->FindObject(ring)); }});
     play.push_back({"solved", [](Game& g) { return Solved<Ember::COpenDoorsBoard>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "doors-");
@@ -208,7 +209,6 @@ TEST_F(Ep34Run, CircesDoorIsPutTogetherAndTheSailCanBeUsed) {
     EXPECT_TRUE(sail);
 }
 
-
 // Where to click on a plank lying at home: the middle of its first filled cell; and where to click
 // again so that its top-left corner comes onto its cell of the hull.
 std::pair<ScreenPoint, ScreenPoint> PlankClicks(const contentgen::ShipPlank& plank) {
@@ -225,7 +225,8 @@ std::pair<ScreenPoint, ScreenPoint> PlankClicks(const contentgen::ShipPlank& pla
 TEST_F(Ep34Run, ThePlanksAreFittedIntoTheHullAndTheHammerMendsIt) {
     const char* level = contentgen::kRepairShipLevel;
     const auto idle = [](Game& g) {
-        return Idle<Ember::CRepairShipBoard>(g, 20) && g.Board<Ember::CRepairShipBoard>()->GetHeldDetail() < 0;
+        return Idle<Ember::CRepairShipBoard>(g, 20) &&
+               g.Board<Ember::CRepairShipBoard>()->GetHeldDetail() < 0;
     };
     std::vector<Step> play;
     // The first plank is shown in the hand over the hull before it goes in.
@@ -263,7 +264,6 @@ TEST_F(Ep34Run, ThePlanksAreFittedIntoTheHullAndTheHammerMendsIt) {
     EXPECT_EQ(dialogFlag, "yes");
 }
 
-
 TEST_F(Ep34Run, TheFountainIsPutTogetherUprightAndTheLastHelpLeadsOn) {
     const char* level = contentgen::kRepairFountainLevel;
     const auto idle = [](Game& g) {
@@ -281,7 +281,8 @@ TEST_F(Ep34Run, TheFountainIsPutTogetherUprightAndTheLastHelpLeadsOn) {
     for (int k = 0; k < 6; ++k) {
         // The piece is brought to its place by a swap with the one lying there, then turned upright.
         play.push_back({"swap-" + std::to_string(k + 1), idle, {}, [k, centre](Game& g) {
-                            const Ember::FountainPieces& pieces = g.Board<Ember::CRepairFountainBoard>()->GetPieces();
+                            const Ember::FountainPieces& pieces =
+                                g.Board<Ember::CRepairFountainBoard>()->GetPieces();
                             const int piece = pieces.GetPieces()[static_cast<size_t>(k)];
                             if (pieces.IsPieceHome(piece)) return;
                             int there = -1;
@@ -308,4 +309,4 @@ TEST_F(Ep34Run, TheFountainIsPutTogetherUprightAndTheLastHelpLeadsOn) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
 }
 
-} // namespace
+} // namespace ep34_scripted_test

@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace fishing_board_test {
 
 using Ember::CFishingBoard;
 using testing::ElementsAre;
@@ -37,8 +37,8 @@ protected:
         WriteData(kRiverside, R"(<level level_type="walking"/>)");
         Ember::ObjectListCache().erase(kScene);
         auto object = [](const std::string& name, int x, int y) {
-            return "<Object image=\"" + std::string(kImages) + name + ".png\" pos=\"" + std::to_string(x) + " " +
-                   std::to_string(y) + "\"/>";
+            return "<Object image=\"" + std::string(kImages) + name + ".png\" pos=\"" + std::to_string(x) +
+                   " " + std::to_string(y) + "\"/>";
         };
         WriteData(kScene, "<objects>" + object("fishing_rod", 516, 250) + object("float", 810, 258) +
                               object("raw_fish_1_ep2", 60, 640) + "</objects>");
@@ -134,7 +134,8 @@ TEST_P(FishingBadFile, OpensWithWhatWasReadAndLogsOnce) {
     EXPECT_EQ(profile.GetActiveLevel(), kLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FishingBadFile, ::testing::Values(nullptr, R"(<level level_type="fishing_minigame" backg)"));
+INSTANTIATE_TEST_SUITE_P(, FishingBadFile,
+                         ::testing::Values(nullptr, R"(<level level_type="fishing_minigame" backg)"));
 
 TEST_F(FishingBoardTest, APictureLessLevelStillPlays) {
     hudHost.images.clear();
@@ -148,4 +149,4 @@ TEST_F(FishingBoardTest, APictureLessLevelStillPlays) {
     EXPECT_TRUE(board->GetFrame().mSolved);
 }
 
-} // namespace
+} // namespace fishing_board_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace fishing_line_test {
 
 using Ember::FishingLine;
 
@@ -99,8 +99,8 @@ TEST(FishingLineTest, TheStrainHelpComesOncePerVisitAndTheOthersOnEveryBreak) {
         int presses;
         int help;
     };
-    const Break breaks[] = {{true, 0, 1211}, {true, 0, 0}, {false, 20, 1213}, {false, 20, 1213}, {false, 0, 1212},
-                            {false, 0, 1212}};
+    const Break breaks[] = {{true, 0, 1211},   {true, 0, 0},     {false, 20, 1213},
+                            {false, 20, 1213}, {false, 0, 1212}, {false, 0, 1212}};
     FishingLine line(0);
     for (const Break& b : breaks) {
         // The black of the last break falls back while the next bite is awaited.
@@ -191,4 +191,4 @@ TEST(FishingLineTest, TheWavesTheReelAndTheRodFollowThePhase) {
     EXPECT_FLOAT_EQ(line.RodFrame(11), 5.0f);
 }
 
-} // namespace
+} // namespace fishing_line_test

@@ -9,7 +9,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace fishing_scripted_test {
 
 using Ember::FishingLine;
 using scenetest::Script;
@@ -82,7 +82,8 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
             {"first-fish-landed", [](Game& g) { return FishUntil(g, 1); }, {}, {}},
             {"three-fish",
              [](Game& g) {
-                 return FishUntil(g, 3) && g.Board<Ember::CFishingBoard>()->GetFrame().mSolved && g.FramesInStep() >= 60;
+                 return FishUntil(g, 3) && g.Board<Ember::CFishingBoard>()->GetFrame().mSolved &&
+                        g.FramesInStep() >= 60;
              },
              {},
              {}},
@@ -95,4 +96,4 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kFishing));
 }
 
-} // namespace
+} // namespace fishing_scripted_test

@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace flute_board_scripted_test {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
@@ -102,4 +102,4 @@ TEST_F(FluteRun, EveryMelodyPlayedBackSolvesTheFlute) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kFlute));
 }
 
-} // namespace
+} // namespace flute_board_scripted_test

@@ -11,7 +11,7 @@
 
 #include <map>
 
-namespace {
+namespace horse_stages_test {
 
 using Ember::CDrawableObject;
 using Ember::HorseStages;
@@ -32,7 +32,8 @@ protected:
             Add(std::string(part) + "_to_take_shadow", 106.0f + 100 * i, 508);
             Add(std::string(part) + "_to_take", 100.0f + 100 * i, 500);
             const std::string placed = std::string("images/horse/") + part + "_on_right_place.png";
-            if (!host.images.count(objecttest::Key(placed))) host.Add(placed, objecttest::Solid(kSize, kSize));
+            if (!host.images.count(objecttest::Key(placed)))
+                host.Add(placed, objecttest::Solid(kSize, kSize));
             ++i;
         }
         for (int n = 1; n <= 4; ++n)
@@ -54,7 +55,8 @@ protected:
         return nullptr;
     }
     std::unique_ptr<HorseStages> Make(const std::string& contours) {
-        auto stages = std::make_unique<HorseStages>(scene, [this](const std::string& name) { return Get(name); });
+        auto stages =
+            std::make_unique<HorseStages>(scene, [this](const std::string& name) { return Get(name); });
         std::unique_ptr<Ember::CXmlNode> xml = Ember::CXmlNode::Parse(contours);
         stages->ReadStages(xml.get());
         stages->Start();
@@ -62,7 +64,8 @@ protected:
     }
     // Two stages: parts 11 (layer 7) and 13, then part 16.
     std::unique_ptr<HorseStages> TwoStages() {
-        return Make(R"(<contours><a x="part_11_contour 7" y="part_13_contour"/><b z="part_16_contour"/></contours>)");
+        return Make(
+            R"(<contours><a x="part_11_contour 7" y="part_13_contour"/><b z="part_16_contour"/></contours>)");
     }
     void Settle(int updates = 130) {
         for (CDrawableObject* object : scene)
@@ -158,8 +161,8 @@ TEST_F(HorseStagesTest, APartLocksInOnlyOnItsOwnOutlineOnceItHasFadedIn) {
         const Ember::CVector2 from = Get("part_11_to_take")->GetTopLeft();
         EXPECT_EQ(Carry(*stages, "part_11", to.x - from.x + c.dx, to.y - from.y + c.dy), c.placed) << c.name;
         EXPECT_EQ(stages->GetHeld(), nullptr) << c.name;
-        EXPECT_THAT(host.sounds, ElementsAre(HorseStages::kClickSound, c.placed ? HorseStages::kRightSound
-                                                                                 : HorseStages::kWrongSound))
+        EXPECT_THAT(host.sounds, ElementsAre(HorseStages::kClickSound,
+                                             c.placed ? HorseStages::kRightSound : HorseStages::kWrongSound))
             << c.name;
         if (!c.placed) {
             EXPECT_EQ(Get("part_11_to_take")->GetPosition().x, start.x) << c.name;
@@ -213,7 +216,8 @@ TEST_F(HorseStagesTest, SolveAllBuildsTheHorseWhateverTheStages) {
 }
 
 TEST_F(HorseStagesTest, StageValuesOfOneOrTwoWordsNameOutlines) {
-    auto stages = Make(R"(<contours><a p="one" q="two 5" r="three 4 x" s="" t="four   -1"/><empty/></contours>)");
+    auto stages =
+        Make(R"(<contours><a p="one" q="two 5" r="three 4 x" s="" t="four   -1"/><empty/></contours>)");
     EXPECT_THAT(stages->GetStage(), ElementsAre("one", "two", "four"));
     EXPECT_EQ(stages->GetStagesToCome().size(), 1u);
     EXPECT_EQ(stages->GetContourLayers().at("two"), 5);
@@ -271,4 +275,4 @@ TEST_F(HorseStagesTest, AfterFifteenIdleSecondsThePartOfTheFirstOpenOutlineBlink
     EXPECT_EQ(part->blinkCount, 0);
 }
 
-} // namespace
+} // namespace horse_stages_test

@@ -15,7 +15,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace hud_minigame_boards_test {
 
 using Ember::CIdentificationBoard;
 using Ember::CTiresiusRoomBoard;
@@ -84,8 +84,8 @@ protected:
             const int w = k < 2 ? 200 : 70, h = k < 2 ? 150 : 100;
             zones += "<rect_zone name=\"place_" + std::to_string(k) + "\" rect=\"" + std::to_string(x) + " " +
                      std::to_string(y) + " " + std::to_string(x + w) + " " + std::to_string(y + h) +
-                     "\" item_name_to_use=\"" + row.name + "\" help_pos=\"" + std::to_string(x + w / 2) + " " +
-                     std::to_string(y + h / 2) + "\"/>";
+                     "\" item_name_to_use=\"" + row.name + "\" help_pos=\"" + std::to_string(x + w / 2) +
+                     " " + std::to_string(y + h / 2) + "\"/>";
             ++k;
         }
         return zones + "</zones>";
@@ -99,7 +99,8 @@ protected:
     }
     // The centre of the icon's place.
     static CVector2 PlaceOf(int icon) {
-        return icon < 2 ? CVector2(200.0f + 300.0f * icon, 175.0f) : CVector2(55.0f + 80.0f * (icon - 2), 450.0f);
+        return icon < 2 ? CVector2(200.0f + 300.0f * icon, 175.0f)
+                        : CVector2(55.0f + 80.0f * (icon - 2), 450.0f);
     }
 };
 
@@ -158,9 +159,10 @@ TEST_F(TiresiusTest, AnIconIsPlacedByItsRectangleAndFadesAwayWhereItWasDropped) 
 
 TEST_F(TiresiusTest, TheNosesPlaceShowsTheBustWholeAndTheFirstAcceptingZoneTakesTheIcon) {
     // The knife's zone comes first and takes the nose too; the nose's own place comes second.
-    WriteRoom({}, "<zones><rect_zone name=\"a\" rect=\"100 100 300 250\" item_name_to_use=\"knife_icon nose_icon\" "
-                  "help_pos=\"200 175\"/><rect_zone name=\"b\" rect=\"100 100 300 250\" "
-                  "item_name_to_use=\"nose_icon\" help_pos=\"210 180\"/></zones>");
+    WriteRoom(
+        {}, "<zones><rect_zone name=\"a\" rect=\"100 100 300 250\" item_name_to_use=\"knife_icon nose_icon\" "
+            "help_pos=\"200 175\"/><rect_zone name=\"b\" rect=\"100 100 300 250\" "
+            "item_name_to_use=\"nose_icon\" help_pos=\"210 180\"/></zones>");
     auto board = EnterBoard<CTiresiusRoomBoard>();
     Carry(*board, 1, 200, 175);
     EXPECT_EQ(board->GetIcons().GetPlacedCount(), 1);
@@ -259,8 +261,9 @@ TEST_F(TiresiusTest, WhileTheTaskListIsOpenAClickOverAnIconOnlyClosesIt) {
 
 TEST_F(TiresiusTest, TheHintFliesToTheFirstIconAndOnToItsPlaceOrIsSpentWithoutTrails) {
     // The knife's zone lists the jaw first (the first item is the first by name).
-    WriteRoom({}, "<zones><rect_zone name=\"a\" rect=\"100 100 300 250\" item_name_to_use=\"knife_icon jaw_icon\" "
-                  "help_pos=\"200 175\"/></zones>");
+    WriteRoom(
+        {}, "<zones><rect_zone name=\"a\" rect=\"100 100 300 250\" item_name_to_use=\"knife_icon jaw_icon\" "
+            "help_pos=\"200 175\"/></zones>");
     auto board = EnterBoard<CTiresiusRoomBoard>();
     board->ButtonDepress(MinigameHintHud::kHintButtonId);
     EXPECT_EQ(Played("sounds/game_sounds/button_click"), 1);
@@ -440,7 +443,8 @@ protected:
         WriteData(kZones, "<zones/>");
         WriteBoardLevel(tiresius ? "tiresius_room_minigame" : "identification_minigame",
                         tiresius ? Thing("knife_icon", 60, 60, 0, 0)
-                                 : Thing("icon_1", 60, 60, 0, 0) + Thing("animal_monkey_with_bandana", 60, 60, 0, 0),
+                                 : Thing("icon_1", 60, 60, 0, 0) +
+                                       Thing("animal_monkey_with_bandana", 60, 60, 0, 0),
                         std::string("transfert_zones=\"") + kZones + "\"");
     }
 };
@@ -492,4 +496,4 @@ INSTANTIATE_TEST_SUITE_P(, HudBoardsFrame,
                          ::testing::Values(KindCase{"TiresiusRoom", 15}, KindCase{"Identification", 19}),
                          [](const auto& info) { return info.param.name; });
 
-} // namespace
+} // namespace hud_minigame_boards_test

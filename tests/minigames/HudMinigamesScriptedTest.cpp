@@ -14,7 +14,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace hud_minigames_scripted_test {
 
 using scenetest::Script;
 using scenetest::Step;
@@ -30,7 +30,9 @@ protected:
         Script script;
         script.steps = {
             minigametest::NewPlayerStep("Ida"),
-            {"menu", [](Game& g) { return g.OnMenu(); }, {},
+            {"menu",
+             [](Game& g) { return g.OnMenu(); },
+             {},
              [level, task](Game& g) {
                  if (task > 0) g.GetCurrentUser()->AddTask(task);
                  g.ResumeAt(level);
@@ -48,11 +50,14 @@ protected:
     }
     // The hint button pressed, and the trails on their way a little later.
     template <class Board> static std::vector<Step> HintSteps() {
-        return {{"hint", [](Game& g) { return Idle<Board>(g, 30); }, {},
+        return {{"hint",
+                 [](Game& g) { return Idle<Board>(g, 30); },
+                 {},
                  [](Game& g) { g.ClickWidget(g.Board<Board>()->GetHintHud().GetHintButton()); }},
                 {"hint-trail",
                  [](Game& g) {
-                     return !g.Board<Board>()->GetHintHud().GetHud().GetFlights().empty() && g.FramesInStep() >= 20;
+                     return !g.Board<Board>()->GetHintHud().GetHud().GetFlights().empty() &&
+                            g.FramesInStep() >= 20;
                  },
                  {},
                  {}}};
@@ -71,8 +76,12 @@ protected:
 TEST_F(HudMinigamesRun, TiresiusThingsAreCarriedToTheirPlacesAfterAHint) {
     const char* level = contentgen::kTiresiusRoomLevel;
     std::vector<Step> play = {
-        {"start-help", [](Game& g) { return g.Board<Ember::CTiresiusRoomBoard>() != nullptr && minigametest::HelpShown(g); },
-         {}, minigametest::CloseHelp},
+        {"start-help",
+         [](Game& g) {
+             return g.Board<Ember::CTiresiusRoomBoard>() != nullptr && minigametest::HelpShown(g);
+         },
+         {},
+         minigametest::CloseHelp},
     };
     for (const Step& step : HintSteps<Ember::CTiresiusRoomBoard>())
         play.push_back(step);
@@ -81,8 +90,10 @@ TEST_F(HudMinigamesRun, TiresiusThingsAreCarriedToTheirPlacesAfterAHint) {
         const Ember::CVector2 knife = g.Board<Ember::CTiresiusRoomBoard>()->GetIconObject(0)->GetPosition();
         g.MoveTo(static_cast<int>(knife.x), static_cast<int>(knife.y));
     };
-    play.push_back({"caption", [](Game& g) { return g.Board<Ember::CTiresiusRoomBoard>()->GetCaptionAlpha(0) == 1.0f; },
-                    {}, {}});
+    play.push_back({"caption",
+                    [](Game& g) { return g.Board<Ember::CTiresiusRoomBoard>()->GetCaptionAlpha(0) == 1.0f; },
+                    {},
+                    {}});
     const std::vector<contentgen::TiresiusPlace>& places = contentgen::TiresiusPlaces();
     for (int i = 0; i < 12; ++i) {
         play.push_back({std::string("carry-") + Ember::TiresiusIcons::Rows()[i].name,
@@ -93,7 +104,8 @@ TEST_F(HudMinigamesRun, TiresiusThingsAreCarriedToTheirPlacesAfterAHint) {
                         },
                         {},
                         [i, &places](Game& g) {
-                            const Ember::CVector2 slot = g.Board<Ember::CTiresiusRoomBoard>()->GetIconObject(i)->GetPosition();
+                            const Ember::CVector2 slot =
+                                g.Board<Ember::CTiresiusRoomBoard>()->GetIconObject(i)->GetPosition();
                             const std::string name = Ember::TiresiusIcons::Rows()[i].name;
                             for (const contentgen::TiresiusPlace& place : places)
                                 if (name == place.icon) {
@@ -119,8 +131,13 @@ TEST_F(HudMinigamesRun, TiresiusThingsAreCarriedToTheirPlacesAfterAHint) {
 TEST_F(HudMinigamesRun, TheWantedAnimalsAreFoundOneAfterTheOtherAfterAHint) {
     const char* level = contentgen::kIdentificationLevel;
     std::vector<Step> play = {
-        {"start", [](Game& g) { return g.Board<Ember::CIdentificationBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 60; },
-         {}, {}},
+        {"start",
+         [](Game& g) {
+             return g.Board<Ember::CIdentificationBoard>() != nullptr && g.NoDialog() &&
+                    g.FramesInStep() >= 60;
+         },
+         {},
+         {}},
     };
     for (const Step& step : HintSteps<Ember::CIdentificationBoard>())
         play.push_back(step);
@@ -138,4 +155,4 @@ TEST_F(HudMinigamesRun, TheWantedAnimalsAreFoundOneAfterTheOtherAfterAHint) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
 }
 
-} // namespace
+} // namespace hud_minigames_scripted_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace key_lock_test {
 
 using Ember::KeyLock;
 using Ember::Rect;
@@ -123,4 +123,4 @@ TEST_F(KeysStoryTest, TheGatesFirstThenTheChest) {
     EXPECT_EQ(profile.GetFlags().count("gates_keys_minigame_started"), 0u);
 }
 
-} // namespace
+} // namespace key_lock_test

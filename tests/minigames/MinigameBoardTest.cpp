@@ -13,14 +13,13 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace minigame_board_test {
 
 using minigametest::CountLines;
 using minigametest::Kind;
 using minigametest::MinigameBoardTest;
 using minigametest::ProbeBoard;
 using testing::ElementsAre;
-
 
 TEST_F(MinigameBoardTest, ConstructionRecordsTheLevelAndTheHelpFlag) {
     WriteLevel();
@@ -228,7 +227,8 @@ TEST_P(MinigameBoardCheat, F1SolvesOnlyInCheatMode) {
 
 INSTANTIATE_TEST_SUITE_P(, MinigameBoardCheat,
                          ::testing::Values(CheatCase{true, K_VK_F1, true}, CheatCase{false, K_VK_F1, false},
-                                           CheatCase{true, K_VK_F1 + 1, false}, CheatCase{true, K_VK_TAB, false}));
+                                           CheatCase{true, K_VK_F1 + 1, false},
+                                           CheatCase{true, K_VK_TAB, false}));
 
 struct NoWayOutCase {
     const char* name;
@@ -286,4 +286,4 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"NotXml", "\x01\x02 not a level"}),
     [](const auto& info) { return info.param.name; });
 
-} // namespace
+} // namespace minigame_board_test

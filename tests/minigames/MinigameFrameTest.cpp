@@ -1,11 +1,11 @@
 // The shared frame's rules alone: the skip countdown under both rules, the help that opens once,
 // the wait after solving with its one story call, the cheat key and the countdown bar's width.
-#include "kit/KInputEvent.h"
 #include "minigames/MinigameFrame.h"
+#include "kit/KInputEvent.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace minigame_frame_test {
 
 using Ember::MinigameFrame;
 using Rule = MinigameFrame::SkipRule;
@@ -74,20 +74,16 @@ TEST_P(MinigameFrameStart, CountdownThatStartsAtOrBelowZero) {
         EXPECT_EQ(frame.Update(Active()).showSkip, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MinigameFrameStart,
-                         ::testing::Values(StartCase{"ZeroBothRules", 0.0f, Rule::CountdownAndAfter, {true, true, true}},
-                                           StartCase{"NegativeBothRules", -3.0f, Rule::CountdownAndAfter,
-                                                     {true, true, true}},
-                                           StartCase{"ZeroFirstRuleOnly", 0.0f, Rule::CountdownOnly,
-                                                     {false, false, false}},
-                                           StartCase{"NegativeFirstRuleOnly", -3.0f, Rule::CountdownOnly,
-                                                     {false, false, false}},
-                                           // A countdown that runs out shows the button under both.
-                                           StartCase{"RunsOutFirstRuleOnly", 0.02f, Rule::CountdownOnly,
-                                                     {false, true, false}},
-                                           StartCase{"RunsOutBothRules", 0.02f, Rule::CountdownAndAfter,
-                                                     {false, true, true}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , MinigameFrameStart,
+    ::testing::Values(StartCase{"ZeroBothRules", 0.0f, Rule::CountdownAndAfter, {true, true, true}},
+                      StartCase{"NegativeBothRules", -3.0f, Rule::CountdownAndAfter, {true, true, true}},
+                      StartCase{"ZeroFirstRuleOnly", 0.0f, Rule::CountdownOnly, {false, false, false}},
+                      StartCase{"NegativeFirstRuleOnly", -3.0f, Rule::CountdownOnly, {false, false, false}},
+                      // A countdown that runs out shows the button under both.
+                      StartCase{"RunsOutFirstRuleOnly", 0.02f, Rule::CountdownOnly, {false, true, false}},
+                      StartCase{"RunsOutBothRules", 0.02f, Rule::CountdownAndAfter, {false, true, true}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(MinigameFrame, HelpOpensOnceJustAfterHalfASecond) {
     MinigameFrame frame(120.0f, 1.5f);
@@ -195,4 +191,4 @@ INSTANTIATE_TEST_SUITE_P(, MinigameFrameBar,
                                            // No countdown at all: the bar is full, never a division by 0.
                                            BarCase{0.0f, 0.0f, 115.0f}, BarCase{-5.0f, -5.0f, 115.0f}));
 
-} // namespace
+} // namespace minigame_frame_test

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace minigame_hint_hud_test {
 
 using Ember::CVector2;
 using Ember::HintHudOptions;
@@ -88,7 +88,8 @@ protected:
         return board;
     }
     // A scene object of 20 x 20 centred on the point.
-    static Ember::CDrawableObject* Place(HudProbe& board, Log& log, const std::string& name, float x, float y) {
+    static Ember::CDrawableObject* Place(HudProbe& board, Log& log, const std::string& name, float x,
+                                         float y) {
         auto* object = new scenetest::FakeObject(log, name, 1, Ember::Rect{0, 0, 20, 20});
         object->SetPosition(x, y);
         board.AddObject(object);
@@ -126,7 +127,8 @@ TEST_F(MinigameHintHudTest, TheButtonsStandInTheBottomCornersWithTheMenuOverTheS
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(hint->GetId(), 1);
     EXPECT_EQ(scroll->GetId(), 2);
-    EXPECT_EQ(Ember::Rect(hint->X(), hint->Y(), hint->Width(), hint->Height()), Ember::Rect(934, 688, 90, 80));
+    EXPECT_EQ(Ember::Rect(hint->X(), hint->Y(), hint->Width(), hint->Height()),
+              Ember::Rect(934, 688, 90, 80));
     EXPECT_EQ(Ember::Rect(scroll->X(), scroll->Y(), scroll->Width(), scroll->Height()),
               Ember::Rect(0, 698, 100, 70));
     Ember::CMyButton* menu = board->GetMenuButton();
@@ -330,4 +332,4 @@ TEST_F(MinigameHintHudDrawTest, TheIndicatorShowsThePieFrameOfTheChargeAndNoneAt
     EXPECT_EQ(FrameShown(*board), -2);
 }
 
-} // namespace
+} // namespace minigame_hint_hud_test

@@ -21,7 +21,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace minigame_level_types_test {
 
 constexpr int kProbeType = 24; // the cards board
 
@@ -94,4 +94,4 @@ TEST_F(MinigameLevelTypesTest, EveryWordBuildsItsKindOrTheStandIn) {
     EXPECT_EQ(types.count(Ember::kBoardTypeEpisodeStarter), 0u);
 }
 
-} // namespace
+} // namespace minigame_level_types_test

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace minigame_scripted_test {
 
 namespace fs = std::filesystem;
 using scenetest::Rgb;
@@ -151,4 +151,4 @@ TEST_F(MinigameFrameRun, F1InTheCheatModeSolvesTheSame) {
     Ember::gCheatMode = false;
 }
 
-} // namespace
+} // namespace minigame_scripted_test

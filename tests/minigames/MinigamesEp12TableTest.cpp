@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace minigames_ep12_table_test {
 
 const char kNext[] = "data/levels/ep_3/next/next.xml";
 const char kPuzzles[] = "data/levels/fixture/puzzles.xml";
@@ -47,8 +47,11 @@ struct BoardCase {
 
 std::vector<BoardCase> Boards() {
     return {
-        {"Roll", 6, "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml",
-         std::string("puzzles=\"") + kPuzzles + "\"", "",
+        {"Roll",
+         6,
+         "data/levels/ep_1/athena_roll_puzzle/athena_roll_puzzle.xml",
+         std::string("puzzles=\"") + kPuzzles + "\"",
+         "",
          Object("images/t/fragment_01", 10, 10) + Object("images/t/fragment_02", 100, 10),
          {{kPuzzles, R"(<puzzles><p image="images/t/fragment_01.png" pos="300 200"/>)"
                      R"(<p image="images/t/fragment_02.png" pos="360 200"/></puzzles>)"}},
@@ -59,11 +62,17 @@ std::vector<BoardCase> Boards() {
                  EXPECT_EQ(f->mObject->GetTopLeft().y, f->mTargetY);
              }
          },
-         [](Ember::CMinigameBoard& board) { return dynamic_cast<Ember::CPuzzleBoard&>(board).IsPuzzleSolved(); }},
-        {"Horse", 7, "data/levels/ep_1/build_horse/build_horse.xml", "",
+         [](Ember::CMinigameBoard& board) {
+             return dynamic_cast<Ember::CPuzzleBoard&>(board).IsPuzzleSolved();
+         }},
+        {"Horse",
+         7,
+         "data/levels/ep_1/build_horse/build_horse.xml",
+         "",
          R"(<contours><a x="part_11_contour 4"/><b y="part_13_contour"/></contours>)",
          Object("images/t/part_11_contour", 100, 100) + Object("images/t/part_13_contour", 200, 100) +
-             Object("images/t/part_11_to_take", 100, 500, 10) + Object("images/t/part_13_to_take", 200, 500, 10),
+             Object("images/t/part_11_to_take", 100, 500, 10) +
+             Object("images/t/part_13_to_take", 200, 500, 10),
          {},
          [](Ember::CMinigameBoard& board) {
              for (const char* part : {"part_11", "part_13"}) {
@@ -71,30 +80,50 @@ std::vector<BoardCase> Boards() {
                  EXPECT_TRUE(board.FindObject(std::string(part) + "_to_take")->fadingOut) << part;
              }
          }},
-        {"Cards", 24, "data/levels/ep_1/cards_minigame/cards_minigame.xml", "", "",
-         Object("images/t/card_owl", 92, 48) + Object("images/t/card_owl", 422, 58), {},
+        {"Cards",
+         24,
+         "data/levels/ep_1/cards_minigame/cards_minigame.xml",
+         "",
+         "",
+         Object("images/t/card_owl", 92, 48) + Object("images/t/card_owl", 422, 58),
+         {},
          [](Ember::CMinigameBoard& board) {
              for (const auto& pile : dynamic_cast<Ember::CCardsBoard&>(board).GetPiles().GetPiles())
                  for (const Ember::CDrawableObject* card : pile)
                      EXPECT_TRUE(card->fadingOut);
          }},
-        {"Bridge", 8, "data/levels/ep_2/repair_bridge/repair_bridge.xml", "",
+        {"Bridge",
+         8,
+         "data/levels/ep_2/repair_bridge/repair_bridge.xml",
+         "",
          R"(<details_group_1><d name="plank_a" collisions="1 1"/></details_group_1>)",
-         Object("images/t/plank_a", 100, 500), {},
+         Object("images/t/plank_a", 100, 500),
+         {},
          [](Ember::CMinigameBoard& board) {
              // The first section stays shown while the board completes.
              EXPECT_EQ(dynamic_cast<Ember::CRepairBridgeBoard&>(board).GetSections().GetGroupIndex(), 0);
              EXPECT_EQ(board.FindObject("plank_a")->GetTopLeft().y, 500.0f);
          }},
-        {"Flute", 9, "data/levels/ep_2/flute_mini_game/flute_mini_game.xml", "",
-         R"(<notes><melody><note name="blue"/><note name="red"/></melody></notes>)", "", {},
+        {"Flute",
+         9,
+         "data/levels/ep_2/flute_mini_game/flute_mini_game.xml",
+         "",
+         R"(<notes><melody><note name="blue"/><note name="red"/></melody></notes>)",
+         "",
+         {},
          [](Ember::CMinigameBoard& board) {
              EXPECT_EQ(dynamic_cast<Ember::CFluteMiniGameBoard&>(board).GetSequencer().GetPhase(), 0);
          }},
-        {"Fishing", 21, "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml", "", "",
-         Object("images/t/fishing_rod", 516, 250) + Object("images/t/float", 810, 258), {},
+        {"Fishing",
+         21,
+         "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml",
+         "",
+         "",
+         Object("images/t/fishing_rod", 516, 250) + Object("images/t/float", 810, 258),
+         {},
          [](Ember::CMinigameBoard& board) {
-             EXPECT_EQ(dynamic_cast<Ember::CFishingBoard&>(board).GetLine().mPhase, Ember::FishingLine::kWaiting);
+             EXPECT_EQ(dynamic_cast<Ember::CFishingBoard&>(board).GetLine().mPhase,
+                       Ember::FishingLine::kWaiting);
          }},
     };
 }
@@ -137,4 +166,4 @@ TEST_P(Ep12Boards, F1FinishesOnlyInTheCheatMode) {
 INSTANTIATE_TEST_SUITE_P(, Ep12Boards, ::testing::ValuesIn(Boards()),
                          [](const ::testing::TestParamInfo<BoardCase>& info) { return info.param.name; });
 
-} // namespace
+} // namespace minigames_ep12_table_test

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <map>
 
-namespace {
+namespace minigames_ep5_scripted_test {
 
 using scenetest::Script;
 using scenetest::Step;
@@ -85,10 +85,14 @@ TEST_F(MinigamesEp5Run, TheTempleDoorsOpenAfterFourRowsOfSymbols) {
         {"doors-third-row", RowShown(3), {}, [](Game& g) { FindSymbols(g, 7); }},
         {"doors-fourth-row", RowShown(4), {}, [](Game& g) { FindSymbols(g, 8); }},
         {"doors-all-lit",
-         [](Game& g) { return Doors(g) != nullptr && Doors(g)->GetFrame().mSolved && g.FramesInStep() >= 60; },
+         [](Game& g) {
+             return Doors(g) != nullptr && Doors(g)->GetFrame().mSolved && g.FramesInStep() >= 60;
+         },
          {},
          {}},
-        {"doors-solved", [](Game& g) { return Doors(g) != nullptr && minigametest::HelpShown(g); }, {},
+        {"doors-solved",
+         [](Game& g) { return Doors(g) != nullptr && minigametest::HelpShown(g); },
+         {},
          minigametest::CloseHelp},
     };
     Script script;
@@ -207,8 +211,9 @@ void PlayMoves(Game& g, const std::vector<Move>& moves) {
         const AltarRing::Place& b = ring.GetPlace(to);
         const float d = std::hypot(b.x - a.x, b.y - a.y);
         const int x = static_cast<int>(std::lround(a.x)), y = static_cast<int>(std::lround(a.y));
-        g.Flick({{x, y}, {x + static_cast<int>(std::lround((b.x - a.x) / d * 30)),
-                          y + static_cast<int>(std::lround((b.y - a.y) / d * 30))}});
+        g.Flick({{x, y},
+                 {x + static_cast<int>(std::lround((b.x - a.x) / d * 30)),
+                  y + static_cast<int>(std::lround((b.y - a.y) / d * 30))}});
         frame += 4;
         movedAt[static_cast<size_t>(sign)] = frame;
     }
@@ -221,7 +226,8 @@ bool SignsAtRest(Game& g) {
     for (int index = 0; index < AltarRing::kPlaceCount; ++index) {
         const AltarRing::Place& place = board->GetRing().GetPlace(index);
         const Ember::CDrawableObject* sign = board->GetSignObject(place.sign);
-        if (sign != nullptr && (sign->GetPosition().x != place.x || sign->GetPosition().y != place.y)) return false;
+        if (sign != nullptr && (sign->GetPosition().x != place.x || sign->GetPosition().y != place.y))
+            return false;
     }
     return true;
 }
@@ -250,16 +256,21 @@ TEST_F(MinigamesEp5Run, TheAltarStonesAreSetInOrderThroughTheNiches) {
          {},
          [plan](Game& g) {
              *plan = AltarPlanner(Altar(g)->GetRing()).Plan();
-             PlayMoves(g, std::vector<Move>(plan->begin(), plan->begin() + static_cast<long>(plan->size() / 2)));
+             PlayMoves(g,
+                       std::vector<Move>(plan->begin(), plan->begin() + static_cast<long>(plan->size() / 2)));
          }},
         {"altar-middle",
          [](Game& g) { return SignsAtRest(g) && g.FramesInStep() >= 5; },
          {},
          [plan](Game& g) {
-             PlayMoves(g, std::vector<Move>(plan->begin() + static_cast<long>(plan->size() / 2), plan->end()));
+             PlayMoves(g,
+                       std::vector<Move>(plan->begin() + static_cast<long>(plan->size() / 2), plan->end()));
          }},
         {"altar-solved",
-         [](Game& g) { return Altar(g) != nullptr && Altar(g)->GetFrame().mSolved && SignsAtRest(g) && g.FramesInStep() >= 40; },
+         [](Game& g) {
+             return Altar(g) != nullptr && Altar(g)->GetFrame().mSolved && SignsAtRest(g) &&
+                    g.FramesInStep() >= 40;
+         },
          {},
          {}},
     };
@@ -267,8 +278,8 @@ TEST_F(MinigamesEp5Run, TheAltarStonesAreSetInOrderThroughTheNiches) {
     script.steps = Visit<Ember::CAidsAltarBoard>("Orpheus", level, puzzle);
     Play(script, "altar-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
-    EXPECT_THAT(leftFor,
-                testing::ElementsAre("data/levels/ep_5/aids_altar_after_minigame/aids_altar_after_minigame.xml"));
+    EXPECT_THAT(leftFor, testing::ElementsAre(
+                             "data/levels/ep_5/aids_altar_after_minigame/aids_altar_after_minigame.xml"));
 }
 
 // ---- The untangling -----------------------------------------------------------------------
@@ -298,14 +309,16 @@ void UntangleStage(Game& g) {
     const contentgen::UntangleStage& stage = stages[stages.size() - board->GetStages().StagesLeft() - 1];
     std::map<const Ember::CDrawableObject*, Ember::CVector2> at;
     for (size_t i = 0; i < board->GetStages().GetLines().size(); ++i)
-        for (const Ember::CDrawableObject* point : {board->GetLinePoints(i).first, board->GetLinePoints(i).second})
+        for (const Ember::CDrawableObject* point :
+             {board->GetLinePoints(i).first, board->GetLinePoints(i).second})
             at[point] = point->GetPosition();
     auto anyCrossing = [&] {
         const size_t n = board->GetStages().GetLines().size();
         for (size_t j = 0; j < n; ++j)
             for (size_t k = 0; k < n; ++k) {
                 const auto p = board->GetLinePoints(j), q = board->GetLinePoints(k);
-                if (j != k && Ember::UntangleStages::Cross(at[p.first], at[p.second], at[q.first], at[q.second]))
+                if (j != k &&
+                    Ember::UntangleStages::Cross(at[p.first], at[p.second], at[q.first], at[q.second]))
                     return true;
             }
         return false;
@@ -344,13 +357,17 @@ TEST_F(MinigamesEp5Run, TheRopesAreUntangledStageByStage) {
     std::vector<Step> puzzle = {
         {"untangle-start", StageReady, {}, UntangleStage},
         {"untangle-first-cleared",
-         [](Game& g) { return Untangle(g)->GetStages().IsCleared() && Untangle(g)->GetStages().GetFade() < 0.9f; },
+         [](Game& g) {
+             return Untangle(g)->GetStages().IsCleared() && Untangle(g)->GetStages().GetFade() < 0.9f;
+         },
          {},
          {}},
         {"untangle-second", StageReady, {}, UntangleStage},
         {"untangle-third", StageReady, {}, UntangleStage},
         {"untangle-solved",
-         [](Game& g) { return Untangle(g) != nullptr && Untangle(g)->GetFrame().mSolved && g.FramesInStep() >= 30; },
+         [](Game& g) {
+             return Untangle(g) != nullptr && Untangle(g)->GetFrame().mSolved && g.FramesInStep() >= 30;
+         },
          {},
          {}},
     };
@@ -361,4 +378,4 @@ TEST_F(MinigamesEp5Run, TheRopesAreUntangledStageByStage) {
     EXPECT_THAT(leftFor, testing::ElementsAre("data/levels/ep_5/path_to_altar/path_to_altar.xml"));
 }
 
-} // namespace
+} // namespace minigames_ep5_scripted_test

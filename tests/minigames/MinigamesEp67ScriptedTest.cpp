@@ -6,14 +6,14 @@
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"
+#include "minigames/BowMiniGameBoard.h"
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 #include "minigames/TrianglesMinigameBoard.h"
-#include "minigames/BowMiniGameBoard.h"
 #include "tests/minigames/MinigameScript.h"
 #include "tests/scenes/SolidPoint.h"
-#include "tools/content/MinigamesEp67.h"
 #include "tools/content/BowMinigame.h"
+#include "tools/content/MinigamesEp67.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +21,7 @@
 #include <iterator>
 #include <map>
 
-namespace {
+namespace minigames_ep67_scripted_test {
 
 namespace fs = std::filesystem;
 using scenetest::Script;
@@ -67,17 +67,16 @@ protected:
                  }});
         steps.insert(steps.end(), puzzle.begin(), puzzle.end());
         // The level switch asked for after the story call: the board's next level.
-        steps.push_back(
-            {"leaving",
-             [](Game& g) {
-                 auto* board = g.Board<Ember::CMinigameBoard>();
-                 return board != nullptr && board->IsLevelChangePending();
-             },
-             {},
-             [this](Game& g) {
-                 leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath());
-                 flagsWhenLeaving = g.GetCurrentUser()->GetFlags();
-             }});
+        steps.push_back({"leaving",
+                         [](Game& g) {
+                             auto* board = g.Board<Ember::CMinigameBoard>();
+                             return board != nullptr && board->IsLevelChangePending();
+                         },
+                         {},
+                         [this](Game& g) {
+                             leftFor.push_back(g.Board<Ember::CMinigameBoard>()->GetNextLevelPath());
+                             flagsWhenLeaving = g.GetCurrentUser()->GetFlags();
+                         }});
         steps.push_back({"left", [level](Game& g) { return !g.OnLevel(level.c_str()); }, {}, {}});
         // What the next level shows on arrival, then back to the menu from it; the closing quit
         // comes once, after the last visit.
@@ -284,8 +283,9 @@ TEST_F(MinigamesEp67Run, BothKeysLevelsAreSolvedAndBothStoryFlagsGoOnTheSecond) 
     // The coast reads the flag on arrival and opens the gates' close-up.
     EXPECT_EQ(flagsWhenLeaving["need_open_gates_inc_dialog_ep7"], "yes");
     EXPECT_EQ(flagsAtEnd.count("need_open_gates_inc_dialog_ep7"), 0u);
-    EXPECT_THAT(openedOnArrival,
-                testing::ElementsAre("data/levels/ep_7/itaka_coast/gates_increase_dialog/gates_increase_dialog.xml"));
+    EXPECT_THAT(
+        openedOnArrival,
+        testing::ElementsAre("data/levels/ep_7/itaka_coast/gates_increase_dialog/gates_increase_dialog.xml"));
 }
 
 // ---- The bow ------------------------------------------------------------------------------
@@ -313,8 +313,8 @@ std::vector<Step> Shoot(int shot, const std::string& aimName, const std::string&
              [shot](Game& g) {
                  Ember::CBowMiniGameBoard* board = Bow(g);
                  return board != nullptr && g.NoDialog() && board->GetAim().GetHits() == shot - 1 &&
-                        !board->GetAim().IsArrowFlying() && board->FindObject("arrow")->GetAlpha() == 255.0f &&
-                        g.FramesInStep() >= 20;
+                        !board->GetAim().IsArrowFlying() &&
+                        board->FindObject("arrow")->GetAlpha() == 255.0f && g.FramesInStep() >= 20;
              },
              {},
              [](Game& g) {
@@ -332,10 +332,11 @@ TEST_F(MinigamesEp67Run, TheBowIsSolvedByThreeArrowsInTheHive) {
             Shoot(shot, "aim-" + std::to_string(shot), "drawn-" + std::to_string(shot));
         puzzle.insert(puzzle.end(), more.begin(), more.end());
     }
-    puzzle.push_back({"bow-solved",
-                      [](Game& g) { return Bow(g) != nullptr && Bow(g)->GetFrame().mSolved && g.FramesInStep() >= 40; },
-                      {},
-                      {}});
+    puzzle.push_back(
+        {"bow-solved",
+         [](Game& g) { return Bow(g) != nullptr && Bow(g)->GetFrame().mSolved && g.FramesInStep() >= 40; },
+         {},
+         {}});
     Script script = Around({Visit(level, puzzle)});
     Play(script, "bow-");
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(level));
@@ -344,4 +345,4 @@ TEST_F(MinigamesEp67Run, TheBowIsSolvedByThreeArrowsInTheHive) {
     EXPECT_EQ(flagsWhenLeaving["need_bee_sound_coast_ep7"], "no");
 }
 
-} // namespace
+} // namespace minigames_ep67_scripted_test

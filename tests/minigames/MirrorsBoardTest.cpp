@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace mirrors_board_test {
 
 using Ember::MirrorBeam;
 using Facing = Ember::MirrorBeam::Facing;
@@ -42,7 +42,8 @@ TEST_P(MirrorBeamPath, TracesFromMirrorOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     , MirrorBeamPath,
-    ::testing::Values(BeamCase{"Start", {}, {1, 8}, false}, BeamCase{"MirrorOneLeft", {1}, {1, 2, 6, 8}, false},
+    ::testing::Values(BeamCase{"Start", {}, {1, 8}, false},
+                      BeamCase{"MirrorOneLeft", {1}, {1, 2, 6, 8}, false},
                       BeamCase{"AllButSevenLeft", {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7}, false},
                       BeamCase{"AllLeft", {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8}, true}),
     [](const auto& info) { return info.param.name; });
@@ -74,7 +75,8 @@ protected:
         for (int n = 1; n <= 8; ++n) {
             objects += Obj(kImages + "mirror_" + std::to_string(n) + "_left", 100 * n - 30, 70);
             objects += Obj(kImages + "light_" + std::to_string(n) + "_left", 100 * n - 10, 300, 2);
-            if (n < 8) objects += Obj(kImages + "light_" + std::to_string(n) + "_right", 100 * n - 10, 400, 2);
+            if (n < 8)
+                objects += Obj(kImages + "light_" + std::to_string(n) + "_right", 100 * n - 10, 400, 2);
         }
         objects += Obj(kImages + "star", 500, 600, 3);
         WriteBoardLevel("mirrors_minigame", objects);
@@ -122,7 +124,8 @@ TEST_F(MirrorsBoardTest, AClickTurnsTheMirrorAndTheBeamFollows) {
     // A second click during the cross-fade is ignored.
     ClickMirror(*board, 1);
     EXPECT_EQ(Played(kTurn), 1);
-    EXPECT_THAT(LitLights(*board), ElementsAre("light_1_left", "light_2_right", "light_6_right", "light_8_left"));
+    EXPECT_THAT(LitLights(*board),
+                ElementsAre("light_1_left", "light_2_right", "light_6_right", "light_8_left"));
     // Back to the right.
     ClickMirror(*board, 1);
     EXPECT_NE(board->FindObject("mirror_1_right"), nullptr);
@@ -183,4 +186,4 @@ TEST_F(MirrorsBoardTest, EnteringAgainStartsOverAndRepeatsTheStoryState) {
     EXPECT_THAT(again->GetBeam().GetPath(), ElementsAre(1, 8));
 }
 
-} // namespace
+} // namespace mirrors_board_test

@@ -9,7 +9,7 @@
 
 #include <climits>
 
-namespace {
+namespace pipe_grid_test {
 
 using Ember::PipeGrid;
 using Ember::PipePiece;
@@ -155,4 +155,4 @@ TEST(PipeGridTest, TheDemoPiecesLaidInTheirOrderEachMeetAnEndAndSolve) {
     EXPECT_TRUE(grid.IsSolved());
 }
 
-} // namespace
+} // namespace pipe_grid_test

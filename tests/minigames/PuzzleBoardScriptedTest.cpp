@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace {
+namespace puzzle_board_scripted_test {
 
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
@@ -108,4 +108,4 @@ TEST_F(RollPuzzleRun, EveryPieceTurnedAndDraggedIntoPlaceSolvesTheRoll) {
     EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kRoll));
 }
 
-} // namespace
+} // namespace puzzle_board_scripted_test

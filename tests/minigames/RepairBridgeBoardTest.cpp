@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace repair_bridge_board_test {
 
 using Ember::CRepairBridgeBoard;
 using testing::ElementsAre;
@@ -37,8 +37,8 @@ protected:
         WriteData(kNext, R"(<level level_type="walking"/>)");
         Ember::ObjectListCache().erase(kScene);
         auto object = [](const std::string& name, int x, int y) {
-            return "<Object image=\"" + std::string(kImages) + name + ".png\" pos=\"" + std::to_string(x) + " " +
-                   std::to_string(y) + "\"/>";
+            return "<Object image=\"" + std::string(kImages) + name + ".png\" pos=\"" + std::to_string(x) +
+                   " " + std::to_string(y) + "\"/>";
         };
         WriteData(kScene, "<objects>" + object("reapir_bridge_back", 0, 0) + object("water_01", 200, 300) +
                               object("plank_a", 100, 500) + "</objects>");
@@ -112,7 +112,8 @@ TEST_F(RepairBridgeBoardTest, ALevelWithoutGroupsIsSolvedAtOnceAndLeaves) {
     EXPECT_THAT(solvedStory.solved, ElementsAre(kLevel));
 }
 
-class RepairBridgeBadFile : public RepairBridgeBoardTest, public ::testing::WithParamInterface<const char*> {};
+class RepairBridgeBadFile : public RepairBridgeBoardTest,
+                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RepairBridgeBadFile, OpensWithWhatWasReadAndLogsOnce) {
     testsupport::LogCapture captured;
@@ -126,8 +127,9 @@ TEST_P(RepairBridgeBadFile, OpensWithWhatWasReadAndLogsOnce) {
     EXPECT_EQ(profile.GetActiveLevel(), kLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RepairBridgeBadFile,
-                         ::testing::Values(nullptr, R"(<level level_type="repair_bridge"><details_group_1><d name="pl)"));
+INSTANTIATE_TEST_SUITE_P(
+    , RepairBridgeBadFile,
+    ::testing::Values(nullptr, R"(<level level_type="repair_bridge"><details_group_1><d name="pl)"));
 
 TEST_F(RepairBridgeBoardTest, APictureLessLevelStillReadsItsPieces) {
     hudHost.images.clear();
@@ -140,4 +142,4 @@ TEST_F(RepairBridgeBoardTest, APictureLessLevelStillReadsItsPieces) {
     EXPECT_TRUE(board->GetFrame().mSolved);
 }
 
-} // namespace
+} // namespace repair_bridge_board_test

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+namespace triangle_rotation_test {
 
 using Ember::TriangleRotation;
 
@@ -123,4 +123,4 @@ TEST(TriangleRotationTest, AMissingCircleLeavesItsPlaceEmptyAndItsTrianglesStill
     EXPECT_EQ(rules.GetPlace(5).circle, 0);
 }
 
-} // namespace
+} // namespace triangle_rotation_test

@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace untangle_board_test {
 
 using Ember::CVector2;
 using Ember::UntangleStages;
@@ -147,8 +147,7 @@ protected:
 
 // The first stage: the square's diagonals and a side; the second: a to e, a pair naming no knot
 // and a word left over.
-const char* const UntangleBoardTest::kTangled =
-    "<pairs first=\"a c b d a b\" second=\"a e c z e\"/>";
+const char* const UntangleBoardTest::kTangled = "<pairs first=\"a c b d a b\" second=\"a e c z e\"/>";
 
 TEST_F(UntangleBoardTest, TheFirstStageShowsItsKnotsAndOnlyKnotsCanBePicked) {
     WriteScene(kTangled);
@@ -239,4 +238,4 @@ TEST_F(UntangleBoardTest, WithoutPairsTheBoardIsSolvedAtOnce) {
     EXPECT_TRUE(board->GetStages().GetLines().empty());
 }
 
-} // namespace
+} // namespace untangle_board_test

@@ -10,7 +10,7 @@
 using particlestest::kHeader;
 using particlestest::ParticlesTest;
 
-namespace {
+namespace atlas_test {
 
 struct Rect {
     int atlas, x, y, w, h;
@@ -206,4 +206,4 @@ TEST_F(AtlasTest, BadArgumentsPlaceNothing) {
     EXPECT_EQ(placed.at("t0.png").x, 0);
 }
 
-} // namespace
+} // namespace atlas_test

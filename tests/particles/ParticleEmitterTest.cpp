@@ -12,7 +12,7 @@
 using particlestest::kHeader;
 using particlestest::ParticlesTest;
 
-namespace {
+namespace particle_emitter_test {
 
 class ParticleEmitterTest : public ParticlesTest {
 protected:
@@ -359,4 +359,4 @@ TEST_F(ParticleEmitterTest, IdsThatNameNoEmitterDoNothing) {
     EXPECT_EQ(Particles_LoadEmitter(0, "e"), 0);
 }
 
-} // namespace
+} // namespace particle_emitter_test

@@ -14,7 +14,7 @@ using particles::ParticleFile;
 using particlestest::kHeader;
 using particlestest::ParticlesTest;
 
-namespace {
+namespace particle_file_test {
 
 class ParticleFileTest : public ParticlesTest {
 protected:
@@ -437,4 +437,4 @@ TEST_F(ParticleFileTest, FindingAndLoadingEmittersOfAFile) {
     EXPECT_TRUE(Particles_Update(id, 10));
 }
 
-} // namespace
+} // namespace particle_file_test

@@ -9,7 +9,7 @@
 using particlestest::kHeader;
 using particlestest::ParticlesTest;
 
-namespace {
+namespace particle_render_test {
 
 class ParticleRenderTest : public ParticlesTest {
 protected:
@@ -135,4 +135,4 @@ TEST_F(ParticleRenderTest, NothingToDrawGivesAnEmptyList) {
     EXPECT_FALSE(Particles_GetNextParticleVertexes(&quad));
 }
 
-} // namespace
+} // namespace particle_render_test

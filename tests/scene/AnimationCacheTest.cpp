@@ -18,7 +18,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace animation_cache_test {
 
 namespace fs = std::filesystem;
 using animtest::AnimText;
@@ -240,4 +240,4 @@ TEST_F(AnimationCacheTest, ARefusedTextIsLoggedAndPlaysAsEmpty) {
     EXPECT_TRUE(log.contains("data/animations/huge.anm refused: too many keyframes"));
 }
 
-} // namespace
+} // namespace animation_cache_test

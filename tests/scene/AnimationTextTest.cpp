@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-namespace {
+namespace animation_text_test {
 
 using Ember::AnimationCacheEntry;
 using Ember::AnimationKeyframe;
@@ -193,4 +193,4 @@ TEST(AnimationText, NumbersIgnoreTheUserLocale) {
     EXPECT_FLOAT_EQ(e.keyframes[0].alpha, 0.75f);
 }
 
-} // namespace
+} // namespace animation_text_test

@@ -25,7 +25,7 @@ using Ember::Rect;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace base_board_test {
 
 // The lines of the log from the first one that starts with `first`.
 Log From(const Log& log, const std::string& first) {
@@ -33,8 +33,6 @@ Log From(const Log& log, const std::string& first) {
         std::find_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(first, 0) == 0; });
     return Log(it, log.end());
 }
-
-} // namespace
 
 // ---- construction and destruction
 
@@ -693,3 +691,5 @@ TEST_F(BoardDrawTest, DrawClearsTheDebugCounters) {
     EXPECT_EQ(Ember::gParticlesDrawnCount, 0);
     EXPECT_EQ(Ember::gDrawnArea, 0);
 }
+
+} // namespace base_board_test

@@ -11,7 +11,7 @@ using Ember::Rect;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace board_background_test {
 
 std::vector<std::string> Names(const TestBoard& board) {
     std::vector<std::string> names;
@@ -262,4 +262,4 @@ TEST_F(PalmGloveCrabTest, RemovingTheCrabLeavesItsWalkerIdle) {
     EXPECT_EQ(board->mWalkers[0]->GetCurrentWaypoint(), waypoint) << "the walker stays idle";
 }
 
-} // namespace
+} // namespace board_background_test

@@ -9,7 +9,7 @@
 #include "scene/board/BaseBoard.h"
 #include "tests/scene/DialogTestSupport.h"
 
-namespace {
+namespace board_dialogs_test {
 
 using Ember::CFoundItemDialog;
 using Ember::CHelpDialog;
@@ -130,4 +130,4 @@ TEST_F(BoardDialogsTest, AFoundItemWithoutTextOrFlightClosesOnAPressOnTheFrame) 
     EXPECT_EQ(board->CountNewItemsInFlight(), 0);
 }
 
-} // namespace
+} // namespace board_dialogs_test

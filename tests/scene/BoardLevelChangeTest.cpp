@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-namespace {
+namespace board_level_change_test {
 
 const char* const kNext = "data/levels/ep_1/next/next.xml";
 const char* const kOther = "data/levels/ep_1/other/other.xml";
@@ -301,4 +301,4 @@ TEST_F(BoardLevelChangeTest, OtherLevelsAndUnsetFlagsAreNotRedirected) {
               "data/levels/ep_4/dialog_after_repair_ship/dialog_after_repair_ship.xml");
 }
 
-} // namespace
+} // namespace board_level_change_test

@@ -8,8 +8,8 @@
 #include "kit/KFile.h"
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
-#include "scene/board/DrawableObject.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/DrawableObject.h"
 #include "tests/scene/HudTestSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
@@ -26,7 +26,7 @@ using testing::ElementsAre;
 using testsupport::DrawnText;
 using testsupport::RecordingFont;
 
-namespace {
+namespace board_messages_test {
 
 // ---- the help line and queued texts
 
@@ -493,8 +493,7 @@ TEST_F(MessagesDrawTest, TheDimmerIsDrawnUntranslated) {
 }
 
 TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
-    const std::filesystem::path fonts =
-        std::filesystem::path(testsupport::ContentRoot()) / "fonts";
+    const std::filesystem::path fonts = std::filesystem::path(testsupport::ContentRoot()) / "fonts";
     std::filesystem::create_directories(dir.file("fonts"));
     std::vector<std::unique_ptr<Ember::ImageFont>> loaded;
     for (const char* name : {"upHelpFont", "cutScenesFont", "foundItemsFont", "simplefont"}) {
@@ -525,4 +524,4 @@ TEST_F(MessagesDrawTest, HelpLineAndTaskListWithTheGamesFonts) {
     EXPECT_GT(frame.Lit(0, 280, 1024, 420), 200) << "the header and the tasks";
 }
 
-} // namespace
+} // namespace board_messages_test

@@ -17,7 +17,7 @@ using Ember::Rect;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace board_operations_test {
 
 const char* const kLevel = "data/levels/ep_2/yard/yard.xml";
 const char* const kOtherLevel = "data/levels/ep_2/field/field.xml";
@@ -495,4 +495,4 @@ TEST_F(BoardOperationsTest, EachRestoreReplaysOnlyItsOwnList) {
     EXPECT_EQ(Snapshot(*board), before);
 }
 
-} // namespace
+} // namespace board_operations_test

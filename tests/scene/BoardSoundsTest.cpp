@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
-namespace {
+namespace board_sounds_test {
 
 using Plays = std::vector<std::pair<int, std::string>>;
 
@@ -278,4 +278,4 @@ TEST_F(BoardSoundsTest, ALevelSoundCountsWhileItLoopsOrWaitsForItsDelay) {
     EXPECT_TRUE(board->HasLevelSound("sounds/rain"));
 }
 
-} // namespace
+} // namespace board_sounds_test

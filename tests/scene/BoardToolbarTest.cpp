@@ -20,7 +20,7 @@ using namespace hudtest;
 using Ember::CBaseBoard;
 using Ember::CVector2;
 
-namespace {
+namespace board_toolbar_test {
 
 float PlaceX(int place) {
     return static_cast<float>(place) * 102.5f + 255.0f;
@@ -165,8 +165,7 @@ protected:
         ASSERT_TRUE(window.createOffscreen(1024, 768)) << window.getLastError();
         Ember::ForgetHudBarImages();
         // Bitmap fonts of the demo content, for the parts counter and the captions.
-        const std::filesystem::path fonts =
-            std::filesystem::path(testsupport::ContentRoot()) / "fonts";
+        const std::filesystem::path fonts = std::filesystem::path(testsupport::ContentRoot()) / "fonts";
         std::filesystem::create_directories(dir.file("fonts"));
         for (const char* file :
              {"foundItemsFont.txt", "founditemsfont.png", "itemsTextFont.txt", "itemstextfont.png"})
@@ -301,4 +300,4 @@ TEST_F(ToolbarDrawTest, TheAnimatedItemsIconFollowsItsAnimationsScale) {
     frame.Expect({{255 + 60, 726, kIcons[0]}, {255 + 60, 726 - 60, kIcons[0]}, {358, 726, kIcons[1]}});
 }
 
-} // namespace
+} // namespace board_toolbar_test

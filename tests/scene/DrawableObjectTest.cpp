@@ -3,10 +3,10 @@
 #include "game/BoardShell.h"
 #include "game/GameUtil.h"
 #include "game/XmlNode.h"
-#include "scene/particles/MP_Emitter.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/board/SceneGlobals.h"
+#include "scene/particles/MP_Emitter.h"
 #include "tests/scene/DrawableObjectTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace drawable_object_test {
 
 using Ember::CDrawableObject;
 using Ember::CXmlNode;
@@ -620,9 +620,9 @@ TEST_F(DrawableObjectTest, OverlapsSamplesSolidPixelsOfBoth) {
     EXPECT_FALSE(a.Overlaps(b, 1));
 }
 
-} // namespace
+} // namespace drawable_object_test
 
-namespace {
+namespace drawable_object_test {
 
 TEST_F(DrawableObjectTest, ASelfRemovingAnimationIsFollowedByTheNextThenByTheQueue) {
     host.Add("images/flag", Solid(10, 10));
@@ -666,9 +666,9 @@ TEST_F(DrawableObjectTest, FreezingAnAnimationKeepsItsPose) {
     EXPECT_EQ(flag.GetAngle(), 30.0f);
 }
 
-} // namespace
+} // namespace drawable_object_test
 
-namespace {
+namespace drawable_object_test {
 
 TEST_F(DrawableObjectTest, TheOpenedAnimationOpensForwardsAndClosesBackwards) {
     host.Add("images/ep_1/camp/lid", Solid(10, 10));
@@ -693,4 +693,4 @@ TEST_F(DrawableObjectTest, TheOpenedAnimationOpensForwardsAndClosesBackwards) {
     EXPECT_FALSE(lid->IsOpened());
 }
 
-} // namespace
+} // namespace drawable_object_test

@@ -10,9 +10,9 @@
 #include "framework/WidgetManager.h"
 #include "game/GameFile.h"
 #include "game/GameGlobals.h"
-#include "game/ScreenFader.h"
 #include "game/LevelTypes.h"
 #include "game/ProfileManager.h"
+#include "game/ScreenFader.h"
 #include "game/StartupData.h"
 #include "game/StoryEvents.h"
 #include "game/SystemShell.h"
@@ -24,9 +24,9 @@
 #include "media/MusicManager.h"
 #include "media/SoundManager.h"
 #include "scene/board/BaseBoard.h"
+#include "scene/board/ObjectList.h"
 #include "scenes/shell/EpisodeLoadScreen.h"
 #include "scenes/shell/GameSceneServices.h"
-#include "scene/board/ObjectList.h"
 #include "scenes/shell/PlainBoard.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/ImageFixtures.h"
@@ -41,7 +41,7 @@
 #include <map>
 #include <set>
 
-namespace {
+namespace game_app_test {
 
 // Boards of the test, one class for every level type, that remember what the shell told them.
 class KindBoard : public Ember::CBaseBoard {
@@ -364,7 +364,8 @@ TEST_F(GameAppTest, LeavingAnEpisodeFreesThePicturesAndMasksItsLoadScreenPreload
     Level("data/levels/ep_3/camp/camp.xml", "level_type=\"walking\"");
     Level("data/levels/episode_load_screen/episode_load_screen.xml", "level_type=\"episode_load_screen\"");
     // The fallback picture is one the whole run uses: it must outlive every episode.
-    WriteFile(root.path() + "/images/no_image.png", testsupport::PngBytes(testsupport::SolidPicture(2, 2, 0xFFFF00FFu)));
+    WriteFile(root.path() + "/images/no_image.png",
+              testsupport::PngBytes(testsupport::SolidPicture(2, 2, 0xFFFF00FFu)));
     for (const char* episode : {"ep_2", "ep_3"}) {
         const std::string folder = root.path() + "/images/" + episode;
         WriteFile(folder + "/rock.png", testsupport::PngBytes(testsupport::SolidPicture(4, 4, 0xFF808080u)));
@@ -621,4 +622,4 @@ TEST_F(GameAppTest,
     Ember::SetSystemShell(previous);
 }
 
-} // namespace
+} // namespace game_app_test

@@ -12,8 +12,8 @@
 #include "media/AppMediaServices.h"
 #include "media/ImageFont.h"
 #include "scene/GameEntry.h"
-#include "scenes/shell/GameSceneServices.h"
 #include "scene/particles/MP_Manager.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
@@ -22,7 +22,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace game_start_test {
 
 // What the run saw, kept past the application's deletion.
 struct RunRecord {
@@ -106,4 +106,4 @@ TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQ
     EXPECT_EQ(MP_Manager::Current(), nullptr) << "the particle manager is emptied at exit";
 }
 
-} // namespace
+} // namespace game_start_test

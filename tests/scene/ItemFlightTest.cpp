@@ -19,7 +19,7 @@ using Ember::CVector2;
 using Ember::ItemFlight;
 using scenetest::FakeObject;
 
-namespace {
+namespace item_flight_test {
 
 const std::string kLevel = "data/levels/test/test.xml";
 
@@ -286,4 +286,4 @@ TEST_F(FlightTest, APictureFliesToAPointAndVanishesWhileTheObjectStays) {
     EXPECT_TRUE(board->mImageFlights.empty());
 }
 
-} // namespace
+} // namespace item_flight_test

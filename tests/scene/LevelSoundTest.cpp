@@ -10,7 +10,7 @@ using namespace scenetest;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace {
+namespace level_sound_test {
 
 class LevelSoundTest : public BoardTest {
 protected:
@@ -221,4 +221,4 @@ TEST_F(LevelSoundTest, ASoundPathOutsideTheDataPlaysNothing) {
         "ERROR : data path refused (absolute or outside the data folder): ..\\..\\elsewhere\\wind"));
 }
 
-} // namespace
+} // namespace level_sound_test

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace mesh_animation_test {
 
 using animtest::AnimText;
 using Ember::CMeshAnimation;
@@ -335,4 +335,4 @@ TEST_F(MeshAnimationTest, DrawsTheImageAsTheMeshAndFollowsItsKeyframes) {
     Ember::Graphics::SetScreenSize(1024, 768);
 }
 
-} // namespace
+} // namespace mesh_animation_test

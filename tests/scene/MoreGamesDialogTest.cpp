@@ -12,7 +12,7 @@
 #include <fstream>
 #include <functional>
 
-namespace {
+namespace more_games_dialog_test {
 
 using Ember::CMoreGamesDialog;
 
@@ -187,4 +187,4 @@ TEST_F(MoreGamesDialogTest, ADelayedCloseHappensWhenItRunsOut) {
     EXPECT_FALSE(games->IsActive());
 }
 
-} // namespace
+} // namespace more_games_dialog_test

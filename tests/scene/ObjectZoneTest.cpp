@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace object_zone_test {
 
 using Ember::CDrawableObject;
 using Ember::CObjectZone;
@@ -136,4 +136,4 @@ TEST_F(ObjectZoneTest, ZonesForgetTheObjectsTheBoardDeletes) {
             zone->Update(i % 2 == 0);
 }
 
-} // namespace
+} // namespace object_zone_test

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace options_dialog_test {
 
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 
@@ -166,4 +166,4 @@ TEST_F(OptionsDialogTest, F1ClosesTheDialogOnceItIsFullyShown) {
     EXPECT_EQ(Options(), nullptr);
 }
 
-} // namespace
+} // namespace options_dialog_test

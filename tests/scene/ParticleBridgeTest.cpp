@@ -6,6 +6,7 @@
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
 #include "particles/Particles.h"
+#include "scene/board/SceneGlobals.h"
 #include "scene/particles/MP_Atlas_WRAP.h"
 #include "scene/particles/MP_Copy.h"
 #include "scene/particles/MP_Device_WRAP.h"
@@ -13,7 +14,6 @@
 #include "scene/particles/MP_Manager.h"
 #include "scene/particles/MP_Platform_LINUX.h"
 #include "scene/particles/MP_String.h"
-#include "scene/board/SceneGlobals.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace particle_bridge_test {
 
 constexpr const char* kHeader = "kaldoran-particles 1\ntexture dot.png 8 8\n";
 
@@ -847,4 +847,4 @@ TEST(MP_StringTest, CharAtPullsIndexesIntoTheString) {
     EXPECT_TRUE(MP_String("abc").Equals(s));
 }
 
-} // namespace
+} // namespace particle_bridge_test

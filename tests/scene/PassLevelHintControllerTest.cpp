@@ -14,7 +14,7 @@
 using namespace Ember;
 using scenetest::Log;
 
-namespace {
+namespace pass_level_hint_controller_test {
 
 const std::string kShip = "data/levels/ep_1/ship/ship.xml";
 const std::string kBasket = "data/levels/ep_1/ship/basket_increase_dialog/basket_increase_dialog.xml";
@@ -426,4 +426,4 @@ TEST_F(PassLevelHintControllerTest, TakeTargetsBlinkTheirCoverUntilItIsOpened) {
     EXPECT_EQ(lid->Animation(), "");
 }
 
-} // namespace
+} // namespace pass_level_hint_controller_test

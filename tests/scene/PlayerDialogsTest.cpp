@@ -17,7 +17,7 @@
 
 #include <fstream>
 
-namespace {
+namespace player_dialogs_test {
 
 using Ember::CCreateUserDialog;
 using Ember::CDeleteUserDialog;
@@ -290,4 +290,4 @@ TEST_F(PlayerDialogsTest, WithoutACurrentPlayerTheDifficultyChoiceOnlyClosesTheD
     EXPECT_EQ(Profiles().GetUserCount(), 0);
 }
 
-} // namespace
+} // namespace player_dialogs_test

@@ -14,11 +14,11 @@
 #include "kit/KInputEvent.h"
 #include "kit/KWindow.h"
 #include "scene/animation/AnimationCache.h"
+#include "scene/board/ObjectList.h"
 #include "scenes/shell/BoardCursorShell.h"
 #include "scenes/shell/EpisodeLoadScreen.h"
 #include "scenes/shell/LoadScreen.h"
 #include "scenes/shell/MainMenu.h"
-#include "scene/board/ObjectList.h"
 #include "scenes/shell/SplashSceensBoard.h"
 #include "tests/scene/BoardTestSupport.h"
 #include "tests/support/ReadBack.h"
@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace shell_boards_test {
 
 using namespace scenetest;
 
@@ -569,4 +569,4 @@ TEST_F(ShellBoardsTest, TheShellBoardsAreInTheLevelTypeTable) {
     }
 }
 
-} // namespace
+} // namespace shell_boards_test

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace {
+namespace transfert_zone_draw_test {
 
 using Ember::CTransfertZone;
 using scenetest::SolidImage;
@@ -169,4 +169,4 @@ TEST_F(TransfertZoneDrawTest, TheDebugRectangleIsGreenWhenEnabledAndRedWhenNot) 
     EXPECT_EQ(frame.At(20, 15), 0xFF640000u);
 }
 
-} // namespace
+} // namespace transfert_zone_draw_test

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace {
+namespace transfert_zone_test {
 
 using Ember::CTransfertZone;
 using Ember::CVector2;
@@ -477,4 +477,4 @@ TEST_F(TransfertZoneTest, TargetLevelTypes) {
     EXPECT_FALSE(CTransfertZone::TargetIsCloseUp("/etc/passwd"));
 }
 
-} // namespace
+} // namespace transfert_zone_test

@@ -20,7 +20,7 @@
 
 #include <optional>
 
-namespace {
+namespace unsavable_progress_test {
 
 struct RunRecord {
     int framesOfMenu = 0;
@@ -104,4 +104,4 @@ TEST(UnsavableProgress, AFolderThatCannotBeWrittenIsToldOnceAndTheGamePlaysOnLos
     }
 }
 
-} // namespace
+} // namespace unsavable_progress_test

@@ -9,7 +9,7 @@
 
 using Ember::FindWalkHintZone;
 
-namespace {
+namespace walk_hint_routes_test {
 
 std::string Level(const std::string& episode, const std::string& name) {
     return "data/levels/" + episode + "/" + name + "/" + name + ".xml";
@@ -23,8 +23,6 @@ std::string CloseUp(const std::string& episode, const std::string& parent, const
 std::string Demo(const std::string& name) {
     return Level("demo", name);
 }
-
-} // namespace
 
 TEST(WalkHintRoutes, SampledLevelRoutesOfEveryEpisode) {
     struct Case {
@@ -148,3 +146,5 @@ TEST(WalkHintRoutes, CloseUpTargetsAndMisses) {
         EXPECT_EQ(FindWalkHintZone(c.episode, c.target, c.current), c.zone)
             << c.current << " -> " << c.target;
 }
+
+} // namespace walk_hint_routes_test

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace waypoint_walker_test {
 
 using Ember::CVector2;
 using Ember::CWaypointWalker;
@@ -262,4 +262,4 @@ TEST_F(WaypointWalkerTest, AWalkerWithoutObjectOrWaypointsStaysIdle) {
     EXPECT_TRUE(object->boundsHitTest);
 }
 
-} // namespace
+} // namespace waypoint_walker_test

@@ -13,7 +13,7 @@ using Ember::CChestMinigame;
 using ::testing::Contains;
 using ::testing::Not;
 
-namespace {
+namespace chest_minigame_test {
 
 const std::string kChest = CChestMinigame::kChestLevel;
 const char* const kNearTent =
@@ -336,4 +336,4 @@ TEST_F(ChestMinigameTest, AClickOutsideClosesAndCloseIgnoresTheDelay) {
     EXPECT_TRUE(chest->IsClosing()) << "the chest has no delayed close";
 }
 
-} // namespace
+} // namespace chest_minigame_test

@@ -18,7 +18,7 @@ using Ember::CCircTableMinigame;
 using ::testing::Contains;
 using ::testing::Not;
 
-namespace {
+namespace circ_table_minigame_test {
 
 const char* const kTable = "data/levels/rt/table.xml";
 using Layout = std::array<std::array<const char*, 3>, 3>; // by row, then column
@@ -329,4 +329,4 @@ TEST_F(CircTableMinigameTest, ButtonsSitBesideTheTableAndShowOnceOpen) {
     EXPECT_TRUE(table->AllPiecesAtRest()) << "a click on the table does nothing";
 }
 
-} // namespace
+} // namespace circ_table_minigame_test

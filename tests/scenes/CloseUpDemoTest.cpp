@@ -13,7 +13,7 @@ using namespace scenetest;
 using Ember::CIncreaseDialog;
 using ::testing::Contains;
 
-namespace {
+namespace close_up_demo_test {
 
 const char* const kCourtyard = "data/levels/demo/courtyard/courtyard.xml";
 const char* const kBasket = "data/levels/demo/courtyard/basket_increase_dialog/basket_increase_dialog.xml";
@@ -89,4 +89,4 @@ TEST_F(CloseUpDemoTest, TheBasketOpensGivesItsCoinAndCloses) {
     widgetHost.DeleteQueued();
 }
 
-} // namespace
+} // namespace close_up_demo_test

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace content_copy_test {
 
 namespace fs = std::filesystem;
 
@@ -35,11 +35,12 @@ TEST(ContentCopy, HoldsTheSourcesFilesAndReplacesWrittenOnesInTheCopyAlone) {
         copy.Write("data/levels/new/level.xml", "<level/>");
         EXPECT_EQ(ReadFile(root + "/data/hints_ep1.xml"), "<hints demo='1'/>");
         EXPECT_EQ(ReadFile(root + "/data/levels/new/level.xml"), "<level/>");
-        EXPECT_EQ(ReadFile(source.file("data/hints_ep1.xml")), "<hints episode='1'/>") << "the source is left alone";
+        EXPECT_EQ(ReadFile(source.file("data/hints_ep1.xml")), "<hints episode='1'/>")
+            << "the source is left alone";
         EXPECT_FALSE(fs::exists(source.file("data/levels/new/level.xml")));
     }
     EXPECT_FALSE(fs::exists(root)) << "the copy's folder goes with it";
     EXPECT_EQ(ReadFile(source.file("images/a.png")), "picture");
 }
 
-} // namespace
+} // namespace content_copy_test

@@ -11,8 +11,8 @@
 #include "game/LevelTypes.h"
 #include "game/MyButton.h"
 #include "kit/KWindow.h"
-#include "scene/board/BoardStory.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/BoardStory.h"
 #include "scene/board/ObjectList.h"
 #include "scenes/SceneCursorShell.h"
 #include "tests/scene/HudTestSupport.h"
@@ -24,7 +24,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace cut_scene_board_test {
 
 using Ember::CCutSceneBoard;
 using scenetest::SolidImage;
@@ -533,4 +533,4 @@ TEST_F(CutSceneTest, MissingObjectsAndAnimationsAreSkipped) {
     board->Draw(g);
 }
 
-} // namespace
+} // namespace cut_scene_board_test

@@ -11,8 +11,8 @@
 #include "media/AppMediaServices.h"
 #include "media/EmberImage.h"
 #include "scene/GameEntry.h"
-#include "scenes/shell/GameSceneServices.h"
 #include "scenes/WalkBoard.h"
+#include "scenes/shell/GameSceneServices.h"
 #include "tests/scene/DemoGameSupport.h"
 #include "tests/scenes/HOBoardTestSupport.h"
 #include "tests/scenes/SolidPoint.h"
@@ -21,8 +21,7 @@
 
 #include <gmock/gmock.h>
 
-
-namespace {
+namespace ho_board_demo_test {
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -276,4 +275,4 @@ TEST(HOBoardGameTest, TheGameShowsTheStoreroomWithItsListAndPreparesTheHintFrame
     EXPECT_NE(run.panelPixel & 0x00FFFFFFu, 0u);
 }
 
-} // namespace
+} // namespace ho_board_demo_test

@@ -11,7 +11,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ho_board_draw_test {
 
 using hotest::HOBoardTest;
 using hotest::TestHOBoard;
@@ -290,4 +290,4 @@ TEST_F(HOBoardHintDrawTest, UnderAnOpenCloseUpOrChestTheBoardLeavesItsFlightsAnd
     }
 }
 
-} // namespace
+} // namespace ho_board_draw_test

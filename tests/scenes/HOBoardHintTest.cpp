@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ho_board_hint_test {
 
 using hotest::HOBoardTest;
 using hotest::LevelObject;
@@ -170,4 +170,4 @@ TEST_F(HOBoardHintTest, TheCasualHelperPointsAtEachCandidateInTurn) {
     EXPECT_EQ(CountLogged("ERROR : no emitter"), 0);
 }
 
-} // namespace
+} // namespace ho_board_hint_test

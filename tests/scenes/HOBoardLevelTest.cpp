@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ho_board_level_test {
 
 using hotest::HOBoardTest;
 
@@ -82,4 +82,4 @@ TEST_F(HOBoardLevelTest, OnlyTheTiresiusRoomShowsTaskChanges) {
     }
 }
 
-} // namespace
+} // namespace ho_board_level_test

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace ho_board_state_test {
 
 using hotest::HOBoardTest;
 using testing::ElementsAre;
@@ -82,4 +82,4 @@ TEST_F(HOBoardStateTest, SavedNamesThatMatchNoObjectAreSkipped) {
     EXPECT_THAT(profile.GetHOBoardState(kLevel)->openedObjects, IsEmpty());
 }
 
-} // namespace
+} // namespace ho_board_state_test

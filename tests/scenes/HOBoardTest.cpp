@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace {
+namespace ho_board_test {
 
 using hotest::HOBoardTest;
 using hotest::TestHOBoard;
@@ -221,4 +221,4 @@ TEST_F(HOBoardTest, EveryMissingEmitterGivesNoEffectAndTheFlightsStillEnd) {
     EXPECT_TRUE(board->GetWantedObjects()[0].completed);
 }
 
-} // namespace
+} // namespace ho_board_test

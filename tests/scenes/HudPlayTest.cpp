@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace hud_play_test {
 
 using scenetest::Script;
 using scenetest::Step;
@@ -189,4 +189,4 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
     EXPECT_EQ(hoveredAfter, "key");
 }
 
-} // namespace
+} // namespace hud_play_test

@@ -8,9 +8,9 @@
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/CloseUpScene.h"
 #include "scene/board/ItemFlight.h"
-#include "scene/animation/MeshAnimation.h"
 #include "tests/kit/HeldKey.h"
 #include "tests/scene/BoardTestSupport.h"
 
@@ -26,7 +26,7 @@ using Ember::CIncreaseDialog;
 using ::testing::Contains;
 using ::testing::Not;
 
-namespace {
+namespace increase_dialog_test {
 
 const char* const kCloseUp = "data/levels/cu/box/box.xml";
 const char* const kYard = "data/levels/walk/yard.xml";
@@ -695,4 +695,4 @@ TEST_F(IncreaseDialogTest, OperationsByNameSkipOtherLevelsAndMissingNames) {
     EXPECT_EQ(dialog->FindObjectsByNames({"coin", "lid", "coin"}).size(), 3u);
 }
 
-} // namespace
+} // namespace increase_dialog_test

@@ -4,15 +4,15 @@
 // again.
 #include "game/ProfileManager.h"
 #include "game/UserProfile.h"
+#include "scene/board/TransfertZone.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"
-#include "scene/board/TransfertZone.h"
 #include "tests/scenes/ScriptedGame.h"
 
 #include <algorithm>
 #include <map>
 
-namespace {
+namespace level_leave_test {
 
 using scenetest::Script;
 using scenetest::Step;
@@ -162,4 +162,4 @@ TEST_F(LevelLeaveTest, AfterALevelChangeEachEmitterHasOneHolder) {
     Ember::RegisterBoardKind(Ember::CWalkBoard::kBoardType, std::move(walking));
 }
 
-} // namespace
+} // namespace level_leave_test

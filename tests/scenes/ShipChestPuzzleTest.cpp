@@ -14,7 +14,7 @@ using namespace scenetest;
 using Ember::CIncreaseDialog;
 using ::testing::Contains;
 
-namespace {
+namespace ship_chest_puzzle_test {
 
 const std::string kShipChest = CIncreaseDialog::kShipChestLevel;
 const char* const kShip = "data/levels/ep_1/ship/ship.xml";
@@ -246,4 +246,4 @@ TEST_F(ShipChestPuzzleTest, TheSkipButtonOrTheCheatKeySolvesAndClosingKeepsTheWh
     }
 }
 
-} // namespace
+} // namespace ship_chest_puzzle_test

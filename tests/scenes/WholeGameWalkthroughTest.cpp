@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace {
+namespace whole_game_walkthrough_test {
 
 using scenetest::Walkthrough;
 using scenetest::walk::ProfileSeen;
@@ -56,4 +56,4 @@ TEST_F(WholeGameWalkthrough, FromNewGameThroughTheSevenEpisodesToTheMenu) {
     }
 }
 
-} // namespace
+} // namespace whole_game_walkthrough_test

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace combine_in_scene_test {
 
 using storytest::Log;
 using ::testing::ElementsAreArray;
@@ -95,4 +95,4 @@ TEST_F(CombineInSceneTest, ThePartsAndResultsAreRecordedForTheScenesLevel) {
     EXPECT_FALSE(profile.IsObjectDisabled(level, "teapot_completed"));
 }
 
-} // namespace
+} // namespace combine_in_scene_test

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace cut_scene_set_up_test {
 
 using storytest::Log;
 using ::testing::ElementsAre;
@@ -159,4 +159,4 @@ TEST_F(CutSceneSetUpTest, HeldItemsOfTheLastEpisodeGoAndTasksAreAddedOnce) {
     EXPECT_FALSE(profile.IsTaskActive(3760));
 }
 
-} // namespace
+} // namespace cut_scene_set_up_test

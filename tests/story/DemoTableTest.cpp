@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace demo_table_test {
 
 using storytest::Log;
 using ::testing::ElementsAreArray;
@@ -72,4 +72,4 @@ TEST_F(DemoTableTest, TheStoreroomsCombinationsActOutsideTheEpisodesOnly) {
     }
 }
 
-} // namespace
+} // namespace demo_table_test

@@ -2,7 +2,7 @@
 // chisel's three boxes, the close-up steps without the close-up, and the carpenter's tools.
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode1_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 const std::map<std::string, std::string> kFireAndVat = {{"flint_ep1_on_right_place", "yes"},
-                                                         {"copper_vat_ep1_on_right_place", "yes"}};
+                                                        {"copper_vat_ep1_on_right_place", "yes"}};
 
 TEST_F(Episode1Test, ItemsUsedOnZones) {
     Check({
@@ -33,15 +33,18 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
         {"another item runs the fireplace check only: closed once fire and vat are in",
          {kFireAndVat},
          {Use("use_fireplace", "Flint")},
-         ElementsAre("zone off use_fireplace in greeks_camp", "zone on use_copper_vat_on_fire in greeks_camp")},
+         ElementsAre("zone off use_fireplace in greeks_camp",
+                     "zone on use_copper_vat_on_fire in greeks_camp")},
         {"another item with the fire not yet lit: nothing", {}, {Use("use_fireplace", "saw")}, IsEmpty()},
         {"fire, then vat: the vat closes the fireplace",
          {{}, {"firewood", "flint", "copper_vat"}},
-         {Use("use_fireplace", "firewood"), Use("use_fireplace", "flint"), Use("use_fireplace", "copper_vat")},
+         {Use("use_fireplace", "firewood"), Use("use_fireplace", "flint"),
+          Use("use_fireplace", "copper_vat")},
          AllOf(Contains("complete task 3707"), Contains("zone off use_fireplace in greeks_camp"))},
         {"vat, then fire: the flint closes the fireplace",
          {{}, {"firewood", "flint", "copper_vat"}},
-         {Use("use_fireplace", "copper_vat"), Use("use_fireplace", "firewood"), Use("use_fireplace", "flint")},
+         {Use("use_fireplace", "copper_vat"), Use("use_fireplace", "firewood"),
+          Use("use_fireplace", "flint")},
          AllOf(Contains("complete task 3706"), Contains("zone off use_fireplace in greeks_camp"))},
         {"vat, then wood: not yet",
          {{}, {"firewood", "copper_vat"}},
@@ -60,8 +63,9 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
          {{}, {"incense"}, {}, {"use_incense_2"}},
          {Use("use_copper_vat_on_fire", "incense")},
          ElementsAre("play cells use_incense_1 looping on ship", "use_incense_2: Show on ship",
-                     "use_incense_2: SetLooped(false) on ship", "use_incense_2: HideWhenAnimationEnds on ship",
-                     "remove incense", "set incense_in_vat_ep1 = yes")},
+                     "use_incense_2: SetLooped(false) on ship",
+                     "use_incense_2: HideWhenAnimationEnds on ship", "remove incense",
+                     "set incense_in_vat_ep1 = yes")},
         {"the third box removes the chisel and erases the counter",
          {{}, {"chisel_ep1"}},
          {Use("to_boxes_lid_1_ep1", "chisel_ep1"), Use("to_boxes_lid_2_ep1", "chisel_ep1"),
@@ -77,16 +81,18 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
          {Use("to_boxes_lid_2_ep1", "chisel_ep1")},
          AllOf(Contains("close-up use object use_chisel_2"),
                Contains("close-up animate lid_2 "
-                        "data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_2_opening.anm once then hide"))},
+                        "data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_2_opening.anm once "
+                        "then hide"))},
         {"without the close-up the bottle is not played or flown, the world changes all the same",
          {{}, {"vine_bottle_ep1"}},
          {Use("to_water_in_amfora", "vine_bottle_ep1")},
-         ElementsAre("zone off to_water_in_amfora in " + Ember::ep1::amfora_increase_dialog, "remove vine_bottle_ep1")},
+         ElementsAre("zone off to_water_in_amfora in " + Ember::ep1::amfora_increase_dialog,
+                     "remove vine_bottle_ep1")},
         {"with the close-up the bottle flies from it",
          {{}, {"vine_bottle_ep1"}, {}, {}, true, {"vine_bottle_with_water_ep1"}},
          {Use("to_water_in_amfora", "vine_bottle_ep1")},
-         ElementsAre("zone off to_water_in_amfora in " + Ember::ep1::amfora_increase_dialog, "remove vine_bottle_ep1",
-                     "close-up use object vine_bottle_with_water_ep1",
+         ElementsAre("zone off to_water_in_amfora in " + Ember::ep1::amfora_increase_dialog,
+                     "remove vine_bottle_ep1", "close-up use object vine_bottle_with_water_ep1",
                      "close-up vine_bottle_with_water_ep1: AnimationFrame(last)",
                      "close-up vine_bottle_with_water_ep1: FlyImageToToolbar(3, false, true)",
                      "close-up vine_bottle_with_water_ep1: AnimationFrame(0)")},
@@ -101,8 +107,8 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
         {"the nails last make five and build the horse at once",
          {{{"tools_ep1_on_right_place", "4"}}, {"box_nail_ep1"}},
          {Use("to_woodworker_wait_nails", "box_nail_ep1")},
-         ElementsAre("remove box_nail_ep1", "count tools_ep1_on_right_place", "set woodwarker_have_nails = yes",
-                     "zone off to_woodworker_wait_nails in building_yard",
+         ElementsAre("remove box_nail_ep1", "count tools_ep1_on_right_place",
+                     "set woodwarker_have_nails = yes", "zone off to_woodworker_wait_nails in building_yard",
                      "zone on to_woodworker_wait_instruments in building_yard", "routine SetUpBuildHorse",
                      "block input 6 on ship", "go to build_horse after 6 on ship",
                      "sound sounds/ep_1/building_yard/build_horse_parts", "complete task 3710")},
@@ -121,10 +127,12 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
         {"the ring opens the four places and their outlines blink",
          {{}, {"agamemnon_ring_ep1"}, {}, {"ax_place"}},
          {Use("to_woodworker_show_roll", "agamemnon_ring_ep1")},
-         AllOf(Contains("fade in hammer_place in building_yard after 2"), Contains("ax_place: Blink(5) on ship"),
-               Contains("ax_place: PlayAnimation(data/animations/ep_1/building_yard/instruments_contours.anm, "
-                        "false, true, false) on ship"),
-               Contains("zone on to_kaldoras_tent_chisel in greeks_camp"), Contains("add task 3710"))},
+         AllOf(
+             Contains("fade in hammer_place in building_yard after 2"),
+             Contains("ax_place: Blink(5) on ship"),
+             Contains("ax_place: PlayAnimation(data/animations/ep_1/building_yard/instruments_contours.anm, "
+                      "false, true, false) on ship"),
+             Contains("zone on to_kaldoras_tent_chisel in greeks_camp"), Contains("add task 3710"))},
     });
 }
 
@@ -152,4 +160,4 @@ TEST_F(Episode1Test, TheCarpentersFiveThingsLeadToTheHorse) {
     EXPECT_EQ(player->GetFlag("tools_ep1_on_right_place"), "5");
 }
 
-} // namespace
+} // namespace episode1_use_test

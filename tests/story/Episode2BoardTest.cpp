@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode2_board_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -185,4 +185,4 @@ TEST_F(Episode2BoardTest, TheRiversideFishFirstJumpAfterFiveToTwentySeconds) {
     }
 }
 
-} // namespace
+} // namespace episode2_board_test

@@ -4,7 +4,7 @@
 #include "story/Episode2Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode2_click_test {
 
 using namespace storytest;
 using ::testing::ElementsAre;
@@ -113,4 +113,4 @@ TEST_F(Episode2ClickTest, TheClickTasksAreAddedOnceEver) {
     }
 }
 
-} // namespace
+} // namespace episode2_click_test

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode3_board_test {
 
 using namespace storytest;
 using ::testing::Contains;
@@ -60,4 +60,4 @@ TEST_F(Episode3BoardTest, TheBranchWithTheWebShowsAtFullAlphaAfterItsDelay) {
     EXPECT_EQ(branch->GetAlpha(), 255.0f);
 }
 
-} // namespace
+} // namespace episode3_board_test

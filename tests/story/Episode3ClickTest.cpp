@@ -4,7 +4,7 @@
 #include "story/Episode3Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode3_click_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -114,4 +114,4 @@ TEST_F(Episode3ClickTest, EnteringTheAltarCompletesItsTaskWhileActive) {
     }
 }
 
-} // namespace
+} // namespace episode3_click_test

@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode4_board_test {
 
 using namespace storytest;
 using ::testing::ElementsAre;
@@ -43,8 +43,8 @@ protected:
 };
 
 TEST_F(Episode4BoardTest, TheDrawPicksTheRoarAbove50AndTheOtherOneUpTo50) {
-    for (const auto& [draw, sound] : {std::pair{50, "lion_1"}, std::pair{51, "lion"}, std::pair{0, "lion_1"},
-                                      std::pair{99, "lion"}}) {
+    for (const auto& [draw, sound] :
+         {std::pair{50, "lion_1"}, std::pair{51, "lion"}, std::pair{0, "lion_1"}, std::pair{99, "lion"}}) {
         Board(Ember::ep4::circ_palace);
         Object("lion_head");
         drawn = draw;
@@ -127,4 +127,4 @@ TEST_F(Episode4BoardTest, TheTableMovesAsideAndItsPlaceIsRecorded) {
     EXPECT_EQ(table->GetPosition().y, 490.0f);
 }
 
-} // namespace
+} // namespace episode4_board_test

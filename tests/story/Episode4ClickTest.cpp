@@ -4,7 +4,7 @@
 #include "story/Episode4Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode4_click_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -21,8 +21,10 @@ World Ep4(std::map<std::string, std::string> flags = {}) {
 
 const std::vector<std::string> kMealDone = {"zone on to_use_ax_ep4 in palm_glove",
                                             "zone off to_repair_ship_dummy in coast",
-                                            "zone on to_repair_ship in coast", "complete task 3740",
-                                            "add task 3741", "help text 2513 on ship"};
+                                            "zone on to_repair_ship in coast",
+                                            "complete task 3740",
+                                            "add task 3741",
+                                            "help text 2513 on ship"};
 
 std::vector<std::string> Meal(const std::string& flag, const std::string& zone, const std::string& object,
                               std::vector<std::string> middle, const std::string& hint) {
@@ -33,10 +35,12 @@ std::vector<std::string> Meal(const std::string& flag, const std::string& zone, 
     return steps;
 }
 
-const std::vector<std::string> kCrabsFirst = Meal("crabs_was_eated_ep4", "to_take_boiled_crabs", "boiled_crabs",
-                                                  {"help text 2504 on ship"}, "take_boiled_crabs_ep4");
-const std::vector<std::string> kCoconutFirst = Meal("coconut_was_drink", "to_take_coconut", "coconut_after_knife",
-                                                    {"help text 2509 on ship"}, "take_coconut_ep4");
+const std::vector<std::string> kCrabsFirst =
+    Meal("crabs_was_eated_ep4", "to_take_boiled_crabs", "boiled_crabs", {"help text 2504 on ship"},
+         "take_boiled_crabs_ep4");
+const std::vector<std::string> kCoconutFirst =
+    Meal("coconut_was_drink", "to_take_coconut", "coconut_after_knife", {"help text 2509 on ship"},
+         "take_coconut_ep4");
 
 class Episode4ClickTest : public Episode1Test {};
 
@@ -60,7 +64,8 @@ TEST_F(Episode4ClickTest, ZoneClicksAndLevelsEntered) {
          AllOf(Contains("camera data/animations/ep_4/canyon/camera.anm on ship"),
                Contains("sound sounds/ep_4/canyon/rockfall"), Contains("show object falling_rock on ship"),
                Contains("show object falling_rock7 on ship"), Contains("block input 7 on ship"),
-               Contains("zone on to_use_ladder_ep4 in canyon"), Contains("zone on to_use_sword_bamboo in canyon"),
+               Contains("zone on to_use_ladder_ep4 in canyon"),
+               Contains("zone on to_use_sword_bamboo in canyon"),
                Contains("fade in landslide_stones in canyon after 6"))},
         {"the locked doors give their task; without the lion's head on the board, no roar",
          Ep4(),
@@ -73,19 +78,23 @@ TEST_F(Episode4ClickTest, ZoneClicksAndLevelsEntered) {
         {"the dialog before the doors opens the way inside",
          Ep4(),
          {Click("to_dialog_before_circ_doors")},
-         ElementsAre("zone off to_dialog_before_circ_doors in circ_palace", "zone on to_palace_inside in circ_palace",
-                     "erase hint move_to_circ_dialog_ep4")},
+         ElementsAre("zone off to_dialog_before_circ_doors in circ_palace",
+                     "zone on to_palace_inside in circ_palace", "erase hint move_to_circ_dialog_ep4")},
         {"the glass's zone clicked without the glass only makes Circe talk",
          Ep4(),
          {Click("to_use_glass_wine_ep4")},
          ElementsAre("routine TalkCirce")},
-        {"so does the fake palace zone", Ep4(), {Click("to_circ_palace_fake")}, ElementsAre("routine TalkCirce")},
+        {"so does the fake palace zone",
+         Ep4(),
+         {Click("to_circ_palace_fake")},
+         ElementsAre("routine TalkCirce")},
         {"the table moved aside opens its minigame",
          Ep4(),
          {Click("to_move_table_ep4")},
-         ElementsAre("zone off to_move_table_ep4 in palace_inside", "zone on to_circle_table_minigame in palace_inside",
-                     "set palace_inside_table_pos = 365 490", "move table in palace_inside to 365 490 animated 1",
-                     "erase hint move_table_ep4")},
+         ElementsAre("zone off to_move_table_ep4 in palace_inside",
+                     "zone on to_circle_table_minigame in palace_inside",
+                     "set palace_inside_table_pos = 365 490",
+                     "move table in palace_inside to 365 490 animated 1", "erase hint move_table_ep4")},
         {"the circle table's zone goes off",
          Ep4(),
          {Click("to_circ_table")},
@@ -114,8 +123,8 @@ TEST_F(Episode4ClickTest, TheMealIsDoneOnlyByTheSecondHalf) {
 // palm grove and the boards for the ship; in either order of the meal.
 TEST_F(Episode4ClickTest, TheCoastMealInEitherOrderOpensThePalmGroveAndTheShip) {
     for (bool crabsFirst : {true, false}) {
-        Given(World({}, {"boiler", "crabs", "oar_ep4", "sword_ep4", "ax_ep4", "saw_ep4", "boards_ep4"}, {}, {},
-                    false, {}, "ep_4"),
+        Given(World({}, {"boiler", "crabs", "oar_ep4", "sword_ep4", "ax_ep4", "saw_ep4", "boards_ep4"}, {},
+                    {}, false, {}, "ep_4"),
               Ember::ep4::coast);
         Do(Use("to_use_boiler", "boiler"));
         Do(Use("to_use_crabs", "crabs"));
@@ -136,4 +145,4 @@ TEST_F(Episode4ClickTest, TheCoastMealInEitherOrderOpensThePalmGroveAndTheShip) 
     }
 }
 
-} // namespace
+} // namespace episode4_click_test

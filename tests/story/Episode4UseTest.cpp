@@ -4,7 +4,7 @@
 #include "story/Episode4Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode4_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -56,14 +56,16 @@ TEST_F(Episode4UseTest, ItemsUsedOnZones) {
         {"the oar knocks the coconut down",
          Ep4({}, {"oar_ep4"}, {"coconut_in_hit_by_oar"}),
          {Use("to_use_oar_ep4", "oar_ep4")},
-         ElementsAre("remove oar_ep4", "zone off to_use_oar_ep4 in coast", "zone on to_use_sword_ep4 in coast",
-                     "hide coconut in coast", "fade in coconut_on_ground in coast after 1.7",
-                     "play cells use_oar looping on ship", "coconut_in_hit_by_oar: Show on ship")},
+         ElementsAre("remove oar_ep4", "zone off to_use_oar_ep4 in coast",
+                     "zone on to_use_sword_ep4 in coast", "hide coconut in coast",
+                     "fade in coconut_on_ground in coast after 1.7", "play cells use_oar looping on ship",
+                     "coconut_in_hit_by_oar: Show on ship")},
         {"the rope leaves the inventory last, after the ladder lies on the ground",
          Ep4({}, {"rope_ep4"}),
          {Use("to_use_rope_ep_4", "rope_ep4")},
          ElementsAre("zone off to_use_rope_ep_4 in canyon", "fade in ladder_ep4 in canyon",
-                     "fade out bamboo_on_ground in canyon", "on ground ladder_ep4 in canyon", "remove rope_ep4")},
+                     "fade out bamboo_on_ground in canyon", "on ground ladder_ep4 in canyon",
+                     "remove rope_ep4")},
         {"the bamboo falls with its shadows",
          Ep4({}, {"sword_ep4"}),
          {Use("to_use_sword_bamboo", "sword_ep4")},
@@ -73,18 +75,20 @@ TEST_F(Episode4UseTest, ItemsUsedOnZones) {
         {"the axe fells the palms, their leaves 3.5 s after the trunks",
          Ep4({}, {"ax_ep4"}),
          {Use("to_use_ax_ep4", "ax_ep4")},
-         AllOf(Contains("fade in logs in palm_glove after 7"), Contains("fade out palms in palm_glove after 7"),
+         AllOf(Contains("fade in logs in palm_glove after 7"),
+               Contains("fade out palms in palm_glove after 7"),
                Contains("fade out frontpalm_2_list_3 in palm_glove after 10.5"),
                Contains("zone on to_use_saw_ep4 in palm_glove"))},
         {"the first puzzle part shows on the wall",
          Ep4({}, {"puzzle_part_1_ep4"}),
          {Use("to_use_puzzle_parts_ep4", "puzzle_part_1_ep4")},
-         ElementsAre("remove puzzle_part_1_ep4", "count puzzle_part_ep4_count", "show puzzle_part_1 in circ_wall")},
+         ElementsAre("remove puzzle_part_1_ep4", "count puzzle_part_ep4_count",
+                     "show puzzle_part_1 in circ_wall")},
         {"the third asks for the doors minigame before it is recorded",
          Ep4({{"puzzle_part_ep4_count", "2"}}, {"puzzle_part_3_ep4"}),
          {Use("to_use_puzzle_parts_ep4", "puzzle_part_3_ep4")},
-         ElementsAre("remove puzzle_part_3_ep4", "count puzzle_part_ep4_count", "go to circe_doors_minigame on ship",
-                     "show puzzle_part_3 in circ_wall")},
+         ElementsAre("remove puzzle_part_3_ep4", "count puzzle_part_ep4_count",
+                     "go to circe_doors_minigame on ship", "show puzzle_part_3 in circ_wall")},
         {"a fourth only goes and counts",
          Ep4({{"puzzle_part_ep4_count", "3"}}, {"puzzle_part_1_ep4"}),
          {Use("to_use_puzzle_parts_ep4", "puzzle_part_1_ep4")},
@@ -101,9 +105,9 @@ TEST_F(Episode4UseTest, ItemsUsedOnZones) {
          Ep4({}, {"fountain_fragment_ep4"}),
          {Use("to_repair_fountain", "fountain_fragment_ep4")},
          ElementsAre("remove fountain_fragment_ep4", "zone off to_fountain_increase in forest",
-                     "zone off to_repair_fountain in " + kFountainCloseUp, "fade in fragment_fountain in forest",
-                     "fade in fragment in " + kFountainCloseUp, "go to repair_fountain_minigame after 1.5 on ship",
-                     "close close-ups after 1")},
+                     "zone off to_repair_fountain in " + kFountainCloseUp,
+                     "fade in fragment_fountain in forest", "fade in fragment in " + kFountainCloseUp,
+                     "go to repair_fountain_minigame after 1.5 on ship", "close close-ups after 1")},
         {"the wine poured leaves the glass on the ground",
          Ep4({}, {"jug_wine_ep4"}, {"use_jug_wine_pouring"}),
          {Use("to_use_jug_wine_ep4", "jug_wine_ep4")},
@@ -119,13 +123,13 @@ TEST_F(Episode4UseTest, ItemsUsedOnZones) {
         {"the boards go to the ship's minigame",
          Ep4({}, {"boards_ep4"}),
          {Use("to_repair_ship", "boards_ep4")},
-         ElementsAre("remove boards_ep4", "zone off to_repair_ship in coast", "zone on to_repaired_ship in coast",
-                     "go to repair_ship_minigame on ship")},
+         ElementsAre("remove boards_ep4", "zone off to_repair_ship in coast",
+                     "zone on to_repaired_ship in coast", "go to repair_ship_minigame on ship")},
         {"the sail ends the episode 3.5 s later",
          Ep4({}, {"sail_ep4"}),
          {Use("to_use_sail_ep4", "sail_ep4")},
-         ElementsAre("remove sail_ep4", "fade in sail_2 in coast", "complete task 3742", "block input 4.5 on ship",
-                     "go to end_cut_scene after 3.5 on ship")},
+         ElementsAre("remove sail_ep4", "fade in sail_2 in coast", "complete task 3742",
+                     "block input 4.5 on ship", "go to end_cut_scene after 3.5 on ship")},
         {"the same zone name in episode 3 does not react",
          World({}, {"sail_ep4"}, {}, {}, false, {}, "ep_3"),
          {Use("to_use_sail_ep4", "sail_ep4")},
@@ -154,8 +158,9 @@ TEST_F(Episode4UseTest, TheThirdPartIsInTheProfileWhenTheWallIsShownAgain) {
 TEST_F(Episode4UseTest, ThePalaceChainEndsInTheDoorsMinigame) {
     const std::string palace = Ember::ep4::circ_palace;
     const std::string inside = Ember::ep4::palace_inside;
-    Given(Ep4({}, {"bone_ep4", "jug_wine_ep4", "puzzle_part_1_ep4", "puzzle_part_2_ep4", "puzzle_part_3_ep4"}),
-          palace);
+    Given(
+        Ep4({}, {"bone_ep4", "jug_wine_ep4", "puzzle_part_1_ep4", "puzzle_part_2_ep4", "puzzle_part_3_ep4"}),
+        palace);
     Do(Click("to_locked_doors"));
     EXPECT_TRUE(player->IsTaskActive(3744));
     Do(Use("to_use_bone_ep4", "bone_ep4"));
@@ -177,4 +182,4 @@ TEST_F(Episode4UseTest, ThePalaceChainEndsInTheDoorsMinigame) {
     EXPECT_FALSE(player->IsObjectDisabled(Ember::ep4::circ_wall, "puzzle_part_3"));
 }
 
-} // namespace
+} // namespace episode4_use_test

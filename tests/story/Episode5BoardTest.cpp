@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode5_board_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -103,7 +103,8 @@ TEST_F(Episode5BoardTest, ThePotionFadesTheHiddenWebInFromNothingWithoutItsAnima
     Ember::CDrawableObject* web = Web(false);
     const Log steps = Use("to_use_circe_potion", "circe_potion");
     EXPECT_THAT(steps, AllOf(Contains("go to untangle_minigame after 3 on path_to_altar"),
-                             Contains("block input 5 on path_to_altar"), Contains("web: RemoveAnimation on path_to_altar"),
+                             Contains("block input 5 on path_to_altar"),
+                             Contains("web: RemoveAnimation on path_to_altar"),
                              Contains("web: FadeIn(0.5, 0, true) on path_to_altar")));
     EXPECT_TRUE(web->IsVisible());
     EXPECT_EQ(web->GetAnimation(), nullptr);
@@ -118,7 +119,8 @@ TEST_F(Episode5BoardTest, WithTheWebVisibleThePotionStillChangesTheLevelAndBlock
     Ember::CDrawableObject* web = Web(true);
     EXPECT_THAT(Use("to_use_circe_potion", "circe_potion"),
                 ElementsAre("remove circe_potion", "zone off to_aids_altar_dummy in path_to_altar",
-                            "zone on to_aids_altar in path_to_altar", "zone off to_use_circe_potion in path_to_altar",
+                            "zone on to_aids_altar in path_to_altar",
+                            "zone off to_use_circe_potion in path_to_altar",
                             "go to untangle_minigame after 3 on path_to_altar",
                             "show object web_appearing once at full alpha on path_to_altar",
                             "block input 5 on path_to_altar"));
@@ -142,4 +144,4 @@ TEST_F(Episode5BoardTest, ALetterWithoutItsPlaceOnTheBoardDoesNotFly) {
     EXPECT_THAT(Click("to_take_letter_04"), Not(Contains(HasSubstr("FlyObjectImage"))));
 }
 
-} // namespace
+} // namespace episode5_board_test

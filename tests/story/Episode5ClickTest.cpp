@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <random>
 
-namespace {
+namespace episode5_click_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -20,8 +20,8 @@ using ::testing::Not;
 
 World Ep5(std::map<std::string, std::string> flags = {}, std::vector<std::string> items = {},
           std::vector<std::string> erasedHints = {}, std::set<std::string> boardObjects = {}) {
-    return World(std::move(flags), std::move(items), std::move(erasedHints), std::move(boardObjects), false, {},
-                 "ep_5");
+    return World(std::move(flags), std::move(items), std::move(erasedHints), std::move(boardObjects), false,
+                 {}, "ep_5");
 }
 
 std::vector<std::string> Letter(const std::string& n, const std::string& count) {
@@ -30,11 +30,14 @@ std::vector<std::string> Letter(const std::string& n, const std::string& count) 
             "set aids_altar_taked_letters_count = " + count};
 }
 
-const std::vector<std::string> kTombMoves = {
-    "show tumba_left in aids_altar",        "show tumba_right in aids_altar",
-    "show tumba_back in aids_altar",        "hide tumba_left_plase in aids_altar",
-    "hide tumba_right_plase in aids_altar", "sound sounds/ep_5/aids_altar/tumba_move",
-    "zone off to_aids_altar_broken in aids_altar", "go to aids_altar_minigame after 3.5 on ship"};
+const std::vector<std::string> kTombMoves = {"show tumba_left in aids_altar",
+                                             "show tumba_right in aids_altar",
+                                             "show tumba_back in aids_altar",
+                                             "hide tumba_left_plase in aids_altar",
+                                             "hide tumba_right_plase in aids_altar",
+                                             "sound sounds/ep_5/aids_altar/tumba_move",
+                                             "zone off to_aids_altar_broken in aids_altar",
+                                             "go to aids_altar_minigame after 3.5 on ship"};
 
 const std::vector<std::string> kWebWarning = {
     "web: Show on ship", "web: SetAlpha(255) on ship", "web: AnimationFrame(0) on ship",
@@ -56,14 +59,15 @@ TEST_F(Episode5ClickTest, ZoneClicksAndLevelsEntered) {
          Ep5(),
          {Click("to_sail")},
          ElementsAre("fade in sail_on_boat in boat", "zone on to_use_scissors in boat",
-                     "zone on to_use_scissors_on_rope in boat", "zone off to_sail in boat", "hide sail in boat",
-                     "erase hint click_on_sail_ep5")},
+                     "zone on to_use_scissors_on_rope in boat", "zone off to_sail in boat",
+                     "hide sail in boat", "erase hint click_on_sail_ep5")},
         {"the first click before the altar opens the potion's zone and warns of the web",
          Ep5({}, {}, {}, {"web"}),
          {Click("to_aids_altar_dummy")},
-         ElementsAreArray(Then({"erase hint click_to_aids_portal_dummy_ep5", "set disable_ghosts_zone_enabled = yes",
-                                "zone on to_use_circe_potion in path_to_altar", "add task 3754"},
-                               kWebWarning))},
+         ElementsAreArray(
+             Then({"erase hint click_to_aids_portal_dummy_ep5", "set disable_ghosts_zone_enabled = yes",
+                   "zone on to_use_circe_potion in path_to_altar", "add task 3754"},
+                  kWebWarning))},
         {"a later click only warns again",
          Ep5({}, {}, {}, {"web"}),
          {Click("to_aids_altar_dummy"), Click("to_aids_altar_dummy")},
@@ -100,7 +104,8 @@ TEST_F(Episode5ClickTest, ZoneClicksAndLevelsEntered) {
         {"with the potion held only the ram",
          Ep5({}, {"circe_potion"}),
          {Enter(Ember::ep5::aids_temple)},
-         ElementsAre("set items_was_added_ep5 = yes", "take ram on aids_temple", "take hint ram", "add task 3750")},
+         ElementsAre("set items_was_added_ep5 = yes", "take ram on aids_temple", "take hint ram",
+                     "add task 3750")},
         {"the altar the first time adds its task and erases the hint",
          Ep5(),
          {Enter(Ember::ep5::aids_altar)},
@@ -151,4 +156,4 @@ TEST_F(Episode5ClickTest, TwelveLettersInAShuffledOrderMoveTheTombOnce) {
     EXPECT_TRUE(player->WasZoneDisabled(Ember::ep5::aids_altar, "to_aids_altar_broken"));
 }
 
-} // namespace
+} // namespace episode5_click_test

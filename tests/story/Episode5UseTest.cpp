@@ -4,7 +4,7 @@
 #include "story/Episode5Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode5_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -17,19 +17,20 @@ using ::testing::Not;
 const std::string kHimera = Ember::ep5::himera_increase_dialog;
 
 World Ep5(std::map<std::string, std::string> flags = {}, std::vector<std::string> items = {},
-          std::set<std::string> boardObjects = {}, bool closeUpOpen = false, std::set<std::string> closeUpObjects = {}) {
+          std::set<std::string> boardObjects = {}, bool closeUpOpen = false,
+          std::set<std::string> closeUpObjects = {}) {
     return World(std::move(flags), std::move(items), {}, std::move(boardObjects), closeUpOpen,
                  std::move(closeUpObjects), "ep_5");
 }
 
-const std::vector<std::string> kSailCut = {"zone off to_use_scissors in boat", "zone on to_use_needle in boat",
-                                           "fade out sail_on_boat in boat", "fade in sail_on_boat_scissors in boat",
-                                           "set scissors_ep5_on_sail_used = yes"};
+const std::vector<std::string> kSailCut = {
+    "zone off to_use_scissors in boat", "zone on to_use_needle in boat", "fade out sail_on_boat in boat",
+    "fade in sail_on_boat_scissors in boat", "set scissors_ep5_on_sail_used = yes"};
 const std::vector<std::string> kRopeCut = {"zone off to_use_scissors_on_rope in boat", "hide rope in boat",
                                            "fade in thread in boat", "set scissors_ep5_on_rope_used = yes"};
-const std::vector<std::string> kShroud = {"zone off to_use_needle in boat", "fade out sail_on_boat_scissors in boat",
-                                          "fade in shroud in boat", "on ground shroud in boat",
-                                          "fade out threads_on_boat in boat", "fade out needle in boat"};
+const std::vector<std::string> kShroud = {
+    "zone off to_use_needle in boat", "fade out sail_on_boat_scissors in boat", "fade in shroud in boat",
+    "on ground shroud in boat",       "fade out threads_on_boat in boat",       "fade out needle in boat"};
 
 class Episode5UseTest : public Episode1Test {};
 
@@ -43,8 +44,9 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
         {"the rope after the sail takes them",
          Ep5({}, {"scissors"}, {"thread"}),
          {Use("to_use_scissors", "scissors"), Use("to_use_scissors_on_rope", "scissors")},
-         ElementsAreArray(Then(kRopeCut, {"remove scissors", "thread: FlyObjectToToolbar(0, true, true) on ship",
-                                          "erase hint use_scissors_on_ropel_ep5"}))},
+         ElementsAreArray(
+             Then(kRopeCut, {"remove scissors", "thread: FlyObjectToToolbar(0, true, true) on ship",
+                             "erase hint use_scissors_on_ropel_ep5"}))},
         {"the rope cut first keeps them",
          Ep5({}, {"scissors"}),
          {Use("to_use_scissors_on_rope", "scissors")},
@@ -61,11 +63,13 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
          Ep5({}, {"needle", "thread"}),
          {Use("to_use_needle", "needle"), Use("to_use_needle", "thread")},
          ElementsAreArray(
-             Then({"remove thread", "set thread_on_sail_used = yes", "fade in threads_on_boat in boat"}, kShroud))},
+             Then({"remove thread", "set thread_on_sail_used = yes", "fade in threads_on_boat in boat"},
+                  kShroud))},
         {"the needle after the thread gives it too",
          Ep5({}, {"needle", "thread"}),
          {Use("to_use_needle", "thread"), Use("to_use_needle", "needle")},
-         ElementsAreArray(Then({"remove needle", "set needle_on_sail_used = yes", "fade in needle in boat"}, kShroud))},
+         ElementsAreArray(
+             Then({"remove needle", "set needle_on_sail_used = yes", "fade in needle in boat"}, kShroud))},
         {"another item on the sail is consumed and checks the sail",
          Ep5({{"needle_on_sail_used", "yes"}, {"thread_on_sail_used", "yes"}}, {"coin"}),
          {Use("to_use_needle", "coin")},
@@ -88,7 +92,8 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
          Ep5({{"details_count_aids_temple_doors", "2"}}, {"aid_door_detail3"}),
          {Use("to_use_door_details", "aid_door_detail3")},
          ElementsAre("remove aid_door_detail3", "fade in aid_door_detail3 in aids_temple_doors",
-                     "set details_count_aids_temple_doors = 3", "zone off to_use_door_details in aids_temple_doors",
+                     "set details_count_aids_temple_doors = 3",
+                     "zone off to_use_door_details in aids_temple_doors",
                      "zone on to_path_to_altar_dummy in aids_temple_doors unusable for 5",
                      "go to aids_temple_doors_minigame after 1.5 on ship")},
         {"another accepted item counts too, showing nothing",
@@ -102,21 +107,23 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
         {"the ruby closes the close-up 1.5 s after every change of the player's world",
          Ep5({}, {"ruby"}, {"cerberus_off"}, true),
          {Use("to_use_ruby", "ruby")},
-         ElementsAre("remove ruby", "zone off to_use_ruby in " + kHimera, "zone off to_cerberus in aids_temple",
-                     "zone off to_himera in aids_temple", "zone on to_aids_temple_doors in aids_temple",
-                     "fade in aye in " + kHimera, "fade out cerberus in aids_temple after 6 by 2.5",
-                     "zone on to_chest_ep5 in aids_temple", "complete task 3752",
-                     "fade out himera_left_aye_broken in aids_temple after 2.5",
-                     "fade out himera_left_aye_broken_light in aids_temple after 2.5", "show object himera_on on ship",
-                     "block input 8.5 on ship", "cerberus_off: Show on ship", "cerberus_off: SetAlpha(255) on ship",
-                     "cerberus_off: SetAppearDelay(2.5) on ship", "close close-ups after 1.5")},
+         ElementsAre("remove ruby", "zone off to_use_ruby in " + kHimera,
+                     "zone off to_cerberus in aids_temple", "zone off to_himera in aids_temple",
+                     "zone on to_aids_temple_doors in aids_temple", "fade in aye in " + kHimera,
+                     "fade out cerberus in aids_temple after 6 by 2.5", "zone on to_chest_ep5 in aids_temple",
+                     "complete task 3752", "fade out himera_left_aye_broken in aids_temple after 2.5",
+                     "fade out himera_left_aye_broken_light in aids_temple after 2.5",
+                     "show object himera_on on ship", "block input 8.5 on ship", "cerberus_off: Show on ship",
+                     "cerberus_off: SetAlpha(255) on ship", "cerberus_off: SetAppearDelay(2.5) on ship",
+                     "close close-ups after 1.5")},
         {"the chisel breaks the eye in the open close-up",
          Ep5({}, {"chisel"}, {}, true, {"broken_aye"}),
          {Use("to_use_chisel", "chisel")},
-         ElementsAre("remove chisel", "zone off to_use_chisel in " + kHimera, "zone on to_use_ruby in " + kHimera,
-                     "zone on to_aids_temple_hidden_ruby in aids_temple", "forget broken_aye in " + kHimera,
-                     "close-up use object chisel",
-                     "close-up broken_aye: SetAnimation(data/animations/ep_5/aids_temple/broken_eye.anm, false, true)",
+         ElementsAre("remove chisel", "zone off to_use_chisel in " + kHimera,
+                     "zone on to_use_ruby in " + kHimera, "zone on to_aids_temple_hidden_ruby in aids_temple",
+                     "forget broken_aye in " + kHimera, "close-up use object chisel",
+                     "close-up broken_aye: SetAnimation(data/animations/ep_5/aids_temple/broken_eye.anm, "
+                     "false, true)",
                      "close-up broken_aye: HideWhenAnimationEnds")},
         {"without the close-up its steps are skipped",
          Ep5({}, {"chisel"}),
@@ -126,21 +133,25 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
          Ep5({}, {"pitcher_with_water_ep5"}, {}, true, {"water_from_bottle"}),
          {Use("to_use_pitcher_with_water_ep5", "pitcher_with_water_ep5")},
          AllOf(Contains("on ground aid_door_detail3 in " + Ember::ep5::fire_bowl_increase_dialog),
-               Contains("fade out aid_door_detail3_hot with shadow in " + Ember::ep5::fire_bowl_increase_dialog +
-                        " after 3"),
-               Contains("close-up show water_on_sign"), Contains("close-up water_from_bottle: SetUpdateDelay(1)"))},
+               Contains("fade out aid_door_detail3_hot with shadow in " +
+                        Ember::ep5::fire_bowl_increase_dialog + " after 3"),
+               Contains("close-up show water_on_sign"),
+               Contains("close-up water_from_bottle: SetUpdateDelay(1)"))},
         {"the pitcher filled flies to the toolbar",
          Ep5({}, {"pitcher_ep5"}, {"pitcher_with_water_ep5"}),
          {Use("to_use_pitcher_ep5", "pitcher_ep5")},
-         ElementsAre("remove pitcher_ep5", "zone off to_use_pitcher_ep5 in boat", "fade in pitcher_with_water_ep5 in boat",
+         ElementsAre("remove pitcher_ep5", "zone off to_use_pitcher_ep5 in boat",
+                     "fade in pitcher_with_water_ep5 in boat",
                      "pitcher_with_water_ep5: FlyObjectToToolbar(0, true, true) on ship")},
         {"the ram on the altar",
          Ep5({}, {"ram"}, {"ram"}),
          {Use("to_use_ram_on_altar", "ram")},
          ElementsAre("remove ram", "fade in ram in aids_altar_after_minigame",
-                     "zone off to_use_ram_on_altar in aids_altar_after_minigame", "ram: FadeOut(1.5, 2.5, false) on ship",
-                     "show object hades_sacriface at full alpha on ship", "go to dialog_with_tiresiy after 6.5 on ship",
-                     "block input 10.5 on ship", "complete task 3755", "complete task 3750", "add task 3756")},
+                     "zone off to_use_ram_on_altar in aids_altar_after_minigame",
+                     "ram: FadeOut(1.5, 2.5, false) on ship",
+                     "show object hades_sacriface at full alpha on ship",
+                     "go to dialog_with_tiresiy after 6.5 on ship", "block input 10.5 on ship",
+                     "complete task 3755", "complete task 3750", "add task 3756")},
         {"the same zone name in episode 4 does not react",
          World({}, {"scissors"}, {}, {}, false, {}, "ep_4"),
          {Use("to_use_scissors", "scissors")},
@@ -168,9 +179,10 @@ TEST_F(Episode5UseTest, TheBoatChainGivesTheShroudForTheCrossing) {
     EXPECT_TRUE(player->WasZoneDisabled(boat, "to_use_needle"));
     Catalogue("shroud", {"shroud"});
     player->TakeItem("shroud", shown.get());
-    EXPECT_THAT(Do(Click("to_stiks_cutscene")),
-                ElementsAre("remove coin", "remove shroud", "complete task 3751", "task notice delay 5 on boat"));
+    EXPECT_THAT(
+        Do(Click("to_stiks_cutscene")),
+        ElementsAre("remove coin", "remove shroud", "complete task 3751", "task notice delay 5 on boat"));
     EXPECT_FALSE(player->HasItem("shroud"));
 }
 
-} // namespace
+} // namespace episode5_use_test

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace episode6_board_test {
 
 using namespace storytest;
 using ::testing::Contains;
@@ -29,8 +29,9 @@ protected:
     ~Episode6BoardTest() override { Ember::gCurrentEpisode.clear(); }
     // The looped copies of the sound that the board has started.
     long LoopsOf(const std::string& sound) const {
-        return std::count_if(log.begin(), log.end(),
-                             [&](const std::string& line) { return line.rfind("sound " + sound + " looped", 0) == 0; });
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.rfind("sound " + sound + " looped", 0) == 0;
+        });
     }
 };
 
@@ -66,7 +67,8 @@ TEST_F(Episode6BoardTest, OneRoofFireSoundPlaysInsideWhateverTheFlags) {
         const char* bellows;
         long loops;
     };
-    for (const Flags& f : {Flags{"", "", 1}, Flags{"", "yes", 1}, Flags{"yes", "yes", 1}, Flags{"yes", "", 0}}) {
+    for (const Flags& f :
+         {Flags{"", "", 1}, Flags{"", "yes", 1}, Flags{"yes", "yes", 1}, Flags{"yes", "", 0}}) {
         Board(Ember::ep6::distillery_inside);
         log.clear();
         profile.SetFlag("fire_not_burning_ep6", f.fireOut);
@@ -99,7 +101,8 @@ TEST_F(Episode6BoardTest, TheLevelsOwnLoopCountsAsPlaying) {
     log.clear();
     scenetest::TestBoard own(log, level);
     // The level's own entry keeps the path as its sounds file writes it, with the other slash.
-    EXPECT_THAT(log, Contains(::testing::StartsWith("sound sounds\\ep_6\\distillery_inside\\roof_fire looped")));
+    EXPECT_THAT(log,
+                Contains(::testing::StartsWith("sound sounds\\ep_6\\distillery_inside\\roof_fire looped")));
     world.StartLevelSound(&own, kRoofFire, 0);
     EXPECT_EQ(LoopsOf(kRoofFire), 0);
 }
@@ -123,4 +126,4 @@ TEST_F(Episode6BoardTest, ThePressesLeverAndScrewStopWhenTheJuiceHasRun) {
     EXPECT_THAT(juice->hideOnAnimationEnd, ElementsAre("lever_pressing", "vint_pressing"));
 }
 
-} // namespace
+} // namespace episode6_board_test

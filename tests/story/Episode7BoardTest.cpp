@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode7_board_test {
 
 using namespace storytest;
 using ::testing::Contains;
@@ -63,4 +63,4 @@ TEST_F(Episode7BoardTest, PenelopeTurnsToThePlayerOnTheBoardEntered) {
     EXPECT_FALSE(side->IsVisible() && side->GetAlpha() > 0.0f);
 }
 
-} // namespace
+} // namespace episode7_board_test

@@ -4,7 +4,7 @@
 #include "story/Episode7Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode7_click_test {
 
 using namespace storytest;
 using ::testing::ElementsAre;
@@ -15,7 +15,8 @@ World Ep7(std::map<std::string, std::string> flags = {}) {
 }
 
 const std::string kBees = "level sound sounds/ep_7/itaka_coast/bees on itaka_coast";
-const std::string kSackOpens[] = {"erase hint use_bow_with_arrows_without_sack_ep7", "zone on to_sack_ho in itaka_coast",
+const std::string kSackOpens[] = {"erase hint use_bow_with_arrows_without_sack_ep7",
+                                  "zone on to_sack_ho in itaka_coast",
                                   "set to_sack_ho_was_enabled_ep7 = yes"};
 
 class Episode7ClickTest : public Episode1Test {};
@@ -27,7 +28,10 @@ TEST_F(Episode7ClickTest, ZoneClicks) {
          {Click("to_door_increase")},
          ElementsAre("set tray_ho_was_enabled_ep7 = yes", "zone on to_hidden_tray in kitchen",
                      "erase hint look_on_kitchen_door_ep7")},
-        {"later clicks change nothing", Ep7(), {Click("to_door_increase"), Click("to_door_increase")}, IsEmpty()},
+        {"later clicks change nothing",
+         Ep7(),
+         {Click("to_door_increase"), Click("to_door_increase")},
+         IsEmpty()},
         {"the sack while the bow with arrows is held",
          Ep7(),
          {Click("to_use_sack_ep7", "bow_with_arrows_ep7")},
@@ -38,12 +42,18 @@ TEST_F(Episode7ClickTest, ZoneClicks) {
          Ep7(),
          {Click("to_use_sack_ep7", "bow_with_arrows_ep7"), Click("to_use_sack_ep7", "bow_with_arrows_ep7")},
          IsEmpty()},
-        {"the dog growls at a click without the bone", Ep7(), {Click("to_use_bone_ep7")}, ElementsAre("routine GrowlDog")},
+        {"the dog growls at a click without the bone",
+         Ep7(),
+         {Click("to_use_bone_ep7")},
+         ElementsAre("routine GrowlDog")},
         {"and at the fake doors", Ep7(), {Click("to_house_doors_fake_ep7")}, ElementsAre("routine GrowlDog")},
-        {"the house doors", Ep7(), {Click("to_house_doors_ep7")},
+        {"the house doors",
+         Ep7(),
+         {Click("to_house_doors_ep7")},
          ElementsAre("zone off to_house_doors_ep7 in kaldoras_house",
-                     "zone on to_use_bag_with_hive_ep7 in kaldoras_house", "show door_opened in kaldoras_house",
-                     "add task 3769 before 3766", "task notice delay 3 on ship", "help text 5204 after 1 on ship",
+                     "zone on to_use_bag_with_hive_ep7 in kaldoras_house",
+                     "show door_opened in kaldoras_house", "add task 3769 before 3766",
+                     "task notice delay 3 on ship", "help text 5204 after 1 on ship",
                      "erase hint open_house_doors_ep7")},
         {"Penelope talks", Ep7(), {Click("to_penelope_ep7")}, ElementsAre("routine TalkPenelope")},
         {"the gates' key",
@@ -65,8 +75,8 @@ TEST_F(Episode7ClickTest, LevelsEntered) {
         {"back from the gates keys minigame the gates' close-up opens on the entered board",
          Ep7({{"need_open_gates_inc_dialog_ep7", "yes"}}),
          {Enter(coast)},
-         ElementsAre("set need_open_gates_inc_dialog_ep7 = ", "open close-up " + gates_close_up + " on itaka_coast",
-                     kBees)},
+         ElementsAre("set need_open_gates_inc_dialog_ep7 = ",
+                     "open close-up " + gates_close_up + " on itaka_coast", kBees)},
         {"back from the bow minigame the hive falls into the bag, the bees silent",
          Ep7({{"need_drop_hive_ep7", "yes"}, {"need_bee_sound_coast_ep7", "no"}}),
          {Enter(coast)},
@@ -75,13 +85,17 @@ TEST_F(Episode7ClickTest, LevelsEntered) {
                      "hide beehive in itaka_coast after 1.5", "on ground bag_with_hive_ep7 in itaka_coast",
                      "block input 2.5 on itaka_coast")},
         {"the bees with their flag unset", Ep7(), {Enter(coast)}, ElementsAre(kBees)},
-        {"the bees with \"No\"", Ep7({{"need_bee_sound_coast_ep7", "No"}}), {Enter(coast)}, ElementsAre(kBees)},
+        {"the bees with \"No\"",
+         Ep7({{"need_bee_sound_coast_ep7", "No"}}),
+         {Enter(coast)},
+         ElementsAre(kBees)},
         {"no bees with \"no\"", Ep7({{"need_bee_sound_coast_ep7", "no"}}), {Enter(coast)}, IsEmpty()},
         {"Penelope's room before the medallion",
          Ep7(),
          {Enter(penelopes_room)},
-         ElementsAre("routine SetUpPenelope", "routine TalkPenelope", "help text 5050 after 2.5 on penelopes_room",
-                     "add task 3770", "task notice delay 6 on penelopes_room")},
+         ElementsAre("routine SetUpPenelope", "routine TalkPenelope",
+                     "help text 5050 after 2.5 on penelopes_room", "add task 3770",
+                     "task notice delay 6 on penelopes_room")},
         {"after the medallion the task still comes",
          Ep7({{"peneloper_disabled_ep7", "yes"}}),
          {Enter(penelopes_room)},
@@ -93,4 +107,4 @@ TEST_F(Episode7ClickTest, LevelsEntered) {
     });
 }
 
-} // namespace
+} // namespace episode7_click_test

@@ -6,7 +6,7 @@
 #include "story/Episode7Levels.h"
 #include "tests/story/Episode1Support.h"
 
-namespace {
+namespace episode7_use_test {
 
 using namespace storytest;
 using ::testing::AllOf;
@@ -19,7 +19,8 @@ using ::testing::Not;
 const std::string kDoor = Ember::ep7::door_close_up;
 
 World Ep7(std::map<std::string, std::string> flags = {}, std::vector<std::string> items = {},
-          std::set<std::string> boardObjects = {}, bool closeUpOpen = false, std::set<std::string> closeUpObjects = {}) {
+          std::set<std::string> boardObjects = {}, bool closeUpOpen = false,
+          std::set<std::string> closeUpObjects = {}) {
     return World(std::move(flags), std::move(items), {}, std::move(boardObjects), closeUpOpen,
                  std::move(closeUpObjects), "ep_7");
 }
@@ -41,7 +42,8 @@ TEST_F(Episode7UseTest, ItemsUsedOnZones) {
          ElementsAre("drop held item to toolbar on ship", "help text 5208 on ship")},
         {"after the lock it ends the game",
          Ep7({}, {"bag_with_hive_ep7", "board_lock_ep7"}),
-         {Use("to_use_board_lock_ep7", "board_lock_ep7"), Use("to_use_bag_with_hive_ep7", "bag_with_hive_ep7")},
+         {Use("to_use_board_lock_ep7", "board_lock_ep7"),
+          Use("to_use_bag_with_hive_ep7", "bag_with_hive_ep7")},
          ElementsAre("remove bag_with_hive_ep7", "go to " + Ember::ep7::end_cut_scene + " on ship",
                      "complete task 3769", "complete task 3766")},
         {"the chest's lock opens its keys minigame",
@@ -64,21 +66,23 @@ TEST_F(Episode7UseTest, ItemsUsedOnZones) {
         {"the medallion: three texts at 0, 4 and 8 s, input blocked 10 s",
          Ep7({}, {"medalion_ep7"}, {"medalion"}),
          {Use("to_penelope_ep7", "medalion_ep7")},
-         ElementsAre("remove medalion_ep7", "zone off to_penelope_ep7 in penelopes_room",
-                     "zone on to_increase_dialog in penelopes_room", "zone on to_chest_cover_ep7 in penelopes_room",
-                     "on ground bunch_of_keys_ep7 in penelopes_room", "routine TalkPenelope",
-                     "forget penelope_profile in penelopes_room",
-                     "forget penelopes_left_hand_profile in penelopes_room", "set peneloper_disabled_ep7 = yes",
-                     "complete task 3770", "help text 5055 on ship", "help text 5056 after 4 on ship",
-                     "help text 5057 after 8 on ship", "block input 10 on ship", "medalion: Show on ship")},
+         ElementsAre(
+             "remove medalion_ep7", "zone off to_penelope_ep7 in penelopes_room",
+             "zone on to_increase_dialog in penelopes_room", "zone on to_chest_cover_ep7 in penelopes_room",
+             "on ground bunch_of_keys_ep7 in penelopes_room", "routine TalkPenelope",
+             "forget penelope_profile in penelopes_room",
+             "forget penelopes_left_hand_profile in penelopes_room", "set peneloper_disabled_ep7 = yes",
+             "complete task 3770", "help text 5055 on ship", "help text 5056 after 4 on ship",
+             "help text 5057 after 8 on ship", "block input 10 on ship", "medalion: Show on ship")},
         {"the awl with the close-up open: the key falls out while the board waits 2.5 s",
          Ep7({}, {"awl_ep7"}, {}, true, {"key"}),
          {Use("to_use_awl_ep7", "awl_ep7")},
-         ::testing::ElementsAreArray(With(
-             kAwlProfile,
-             {"close-up use object use_awl_ep7", "close-up key: BlockBoardInput(2.5)",
-              "close-up key: SetAnimation(data/animations/ep_7/kitchen/door_increase_dialog/key.anm, false, true)",
-              "close-up key: HideWhenAnimationEnds"}))},
+         ::testing::ElementsAreArray(
+             With(kAwlProfile,
+                  {"close-up use object use_awl_ep7", "close-up key: BlockBoardInput(2.5)",
+                   "close-up key: SetAnimation(data/animations/ep_7/kitchen/door_increase_dialog/key.anm, "
+                   "false, true)",
+                   "close-up key: HideWhenAnimationEnds"}))},
         {"with the close-up closed only the profile changes",
          Ep7({}, {"awl_ep7"}),
          {Use("to_use_awl_ep7", "awl_ep7")},
@@ -98,8 +102,9 @@ TEST_F(Episode7UseTest, ItemsUsedOnZones) {
          {Use("to_use_bone_ep7", "bone_ep7")},
          ElementsAre("remove bone_ep7", "zone off to_use_bone_ep7 in kaldoras_house",
                      "zone off to_house_doors_fake_ep7 in kaldoras_house",
-                     "zone on to_house_doors_ep7 in kaldoras_house", "fade out dog_01 in kaldoras_house after 2",
-                     "dog_hed_with_bone: Show on ship", "dog_hed_with_bone: FadeIn(5.5, 0, true) on ship",
+                     "zone on to_house_doors_ep7 in kaldoras_house",
+                     "fade out dog_01 in kaldoras_house after 2", "dog_hed_with_bone: Show on ship",
+                     "dog_hed_with_bone: FadeIn(5.5, 0, true) on ship",
                      "dog_hed_with_bone: FadeOut(3.5, 2, false) on ship")},
         {"the vinegar on the rusty lock",
          Ep7({}, {"vinegar_ep7"}, {"use_vinegar_ep7_pouring"}),
@@ -135,7 +140,8 @@ TEST_F(Episode7UseTest, TheHouseChainEndsInTheClosingCutScene) {
     Do(Click("to_house_doors_ep7"));
     EXPECT_TRUE(player->WasTaskAdded(3769));
     EXPECT_TRUE(player->WasZoneEnabled(Ember::ObjectRef{kaldoras_house, "to_use_bag_with_hive_ep7"}));
-    EXPECT_THAT(Do(Use("to_use_bag_with_hive_ep7", "bag_with_hive_ep7")), Contains("help text 5208 on kaldoras_house"));
+    EXPECT_THAT(Do(Use("to_use_bag_with_hive_ep7", "bag_with_hive_ep7")),
+                Contains("help text 5208 on kaldoras_house"));
     Do(Use("to_use_board_lock_ep7", "board_lock_ep7"));
     EXPECT_EQ(player->GetFlag("doors_was_locked_ep7"), "yes");
     EXPECT_THAT(Do(Use("to_use_bag_with_hive_ep7", "bag_with_hive_ep7")),
@@ -144,4 +150,4 @@ TEST_F(Episode7UseTest, TheHouseChainEndsInTheClosingCutScene) {
     EXPECT_FALSE(player->IsTaskActive(3769));
 }
 
-} // namespace
+} // namespace episode7_use_test

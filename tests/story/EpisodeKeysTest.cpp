@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-
-namespace {
+namespace episode_keys_test {
 
 using namespace storytest;
 
@@ -72,13 +71,15 @@ std::vector<std::string> Audit(const KeyWalker& walker, const std::vector<StoryK
     }
     for (size_t i = 0; i < keys.size(); ++i)
         if (!listedUsed[i])
-            problems.push_back(std::string("listed, not used: ") + KindName(keys[i].kind) + " " + keys[i].name);
+            problems.push_back(std::string("listed, not used: ") + KindName(keys[i].kind) + " " +
+                               keys[i].name);
     return problems;
 }
 
 void ExpectTheAuditPasses(const KeyWalker& walker, const std::vector<StoryKey>& keys) {
     for (const std::string& routine : walker.routines)
-        EXPECT_FALSE(Ember::EpisodeScripts::KeysOf(routine).empty()) << "routine without its names: " << routine;
+        EXPECT_FALSE(Ember::EpisodeScripts::KeysOf(routine).empty())
+            << "routine without its names: " << routine;
     EXPECT_EQ(Audit(walker, keys), std::vector<std::string>{});
     std::set<std::tuple<KeyKind, std::string, std::string>> once;
     for (const StoryKey& key : keys)
@@ -109,17 +110,19 @@ TEST(EpisodeKeysTest, EveryNameOfEpisode3IsListedOnceAndEveryListedNameIsUsed) {
 }
 
 TEST(EpisodeKeysTest, EveryNameOfEpisode4IsListedOnceAndEveryListedNameIsUsed) {
-    ExpectTheAuditPasses(WithLevelEvents(WalkEpisode("ep_4", Ember::Episode4UseBlock(), Ember::Episode4ClickBlock(),
-                                                     Ember::Episode4EntryBlock()),
-                                         4),
-                         Ember::Episode4Keys());
+    ExpectTheAuditPasses(
+        WithLevelEvents(WalkEpisode("ep_4", Ember::Episode4UseBlock(), Ember::Episode4ClickBlock(),
+                                    Ember::Episode4EntryBlock()),
+                        4),
+        Ember::Episode4Keys());
 }
 
 TEST(EpisodeKeysTest, EveryNameOfEpisode5IsListedOnceAndEveryListedNameIsUsed) {
-    ExpectTheAuditPasses(WithLevelEvents(WalkEpisode("ep_5", Ember::Episode5UseBlock(), Ember::Episode5ClickBlock(),
-                                                     Ember::Episode5EntryBlock()),
-                                         5),
-                         Ember::Episode5Keys());
+    ExpectTheAuditPasses(
+        WithLevelEvents(WalkEpisode("ep_5", Ember::Episode5UseBlock(), Ember::Episode5ClickBlock(),
+                                    Ember::Episode5EntryBlock()),
+                        5),
+        Ember::Episode5Keys());
 }
 
 TEST(EpisodeKeysTest, EveryNameOfEpisode6IsListedOnceAndEveryListedNameIsUsed) {
@@ -136,14 +139,17 @@ TEST(EpisodeKeysTest, EveryNameOfEpisode7IsListedOnceAndEveryListedNameIsUsed) {
 
 TEST(EpisodeKeysTest, AMisspeltNameInATableIsReported) {
     KeyWalker walker;
-    walker.Table({Ember::story::Row({"use_fireplace"}, {Ember::story::SetFlag("firewood_ep1_on_rigth_place", "yes")})},
-                 KeyKind::Zone);
+    walker.Table(
+        {Ember::story::Row({"use_fireplace"}, {Ember::story::SetFlag("firewood_ep1_on_rigth_place", "yes")})},
+        KeyKind::Zone);
     const std::vector<StoryKey> keys = {
-        {KeyKind::Zone, "use_fireplace", "data/levels/ep_1/greeks_camp/greeks_camp.xml", StoryKey::Start::ZoneOn},
+        {KeyKind::Zone, "use_fireplace", "data/levels/ep_1/greeks_camp/greeks_camp.xml",
+         StoryKey::Start::ZoneOn},
         {KeyKind::Flag, "firewood_ep1_on_right_place"},
     };
-    EXPECT_EQ(Audit(walker, keys), (std::vector<std::string>{"not listed: flag firewood_ep1_on_rigth_place",
-                                                             "listed, not used: flag firewood_ep1_on_right_place"}));
+    EXPECT_EQ(Audit(walker, keys),
+              (std::vector<std::string>{"not listed: flag firewood_ep1_on_rigth_place",
+                                        "listed, not used: flag firewood_ep1_on_right_place"}));
 }
 
-} // namespace
+} // namespace episode_keys_test

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace episode_scripts_test {
 
 using storytest::Log;
 using ::testing::ElementsAre;
@@ -278,4 +278,4 @@ TEST_F(EpisodeScriptsTest, PenelopeTurnsToThePlayer) {
     EXPECT_LT(side->GetAlpha(), 255.0f);
 }
 
-} // namespace
+} // namespace episode_scripts_test

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace item_taken_test {
 
 using storytest::Log;
 using ::testing::ElementsAre;
@@ -326,4 +326,4 @@ TEST_F(ItemTakenTest, PrologueRunsInEveryEpisodeAndOutsideThem) {
     }
 }
 
-} // namespace
+} // namespace item_taken_test

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace level_events_test {
 
 using storytest::Log;
 using ::testing::Contains;
@@ -208,4 +208,4 @@ TEST_F(LevelEventsTest, OtherLevelsHaveNoEvents) {
     EXPECT_EQ(profile.GetFlags().size(), 4u);
 }
 
-} // namespace
+} // namespace level_events_test

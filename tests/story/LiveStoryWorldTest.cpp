@@ -8,7 +8,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace live_story_world_test {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -163,4 +163,4 @@ TEST_F(LiveStoryWorldTest, TheVisibleConditionLooksAtTheFirstObjectOfThatNameOnT
     EXPECT_FALSE(engine.Holds(Ember::story::ObjectVisible("bowl"), Ember::StoryEvent{}));
 }
 
-} // namespace
+} // namespace live_story_world_test

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace minigame_solved_test {
 
 using storytest::Log;
 using ::testing::ElementsAreArray;
@@ -64,4 +64,4 @@ TEST_F(MinigameSolvedTest, TheRoundTableOpensThePalaceInTheProfileAndTheBowSetsI
     EXPECT_EQ(profile.GetFlag("need_drop_hive_ep7"), "yes");
 }
 
-} // namespace
+} // namespace minigame_solved_test

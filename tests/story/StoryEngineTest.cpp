@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace story_engine_test {
 
 using namespace Ember::story;
 using storytest::Log;
@@ -188,4 +188,4 @@ TEST_F(StoryEngineTest, StepsWithoutALevelActOnTheRowBoardsLevelAndObjectStepsOn
                                  "reveal d on hut_ho", "next level on none"));
 }
 
-} // namespace
+} // namespace story_engine_test

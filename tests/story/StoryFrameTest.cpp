@@ -1,20 +1,20 @@
 // The frame of the zone and level-entry tables: the episode gate, the first matching zone ending
 // its block, "first of" alternatives as the tables' "else" rows, held items compared exactly,
 // close-up steps without a close-up, entry rows on the board entered, and steps that never save.
-#include "game/ProfileManager.h"
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
+#include "game/ProfileManager.h"
 #include "scene/board/TransfertZone.h"
-#include "tests/support/TestSupport.h"
 #include "story/StoryTables.h"
 #include "tests/story/StoryTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <map>
 
-namespace {
+namespace story_frame_test {
 
 using namespace Ember::story;
 using storytest::Log;
@@ -85,7 +85,11 @@ TEST_F(StoryFrameTest, TheFirstMatchingZoneOfTheCurrentEpisodeDecidesAndItsAlter
         // Without the close-up its steps and the steps after them are left out; the zone is
         // enabled all the same.
         {"ep_1", "to_lid", "", {}, false, {"zone on to_lid_open in ship unusable for 3.5"}},
-        {"ep_1", "to_lid", "", {}, true,
+        {"ep_1",
+         "to_lid",
+         "",
+         {},
+         true,
          {"zone on to_lid_open in ship unusable for 3.5", "close-up use object chisel", "close-up lid: Show",
           "set after = close-up"}},
         {"ep_2", "use_fireplace", "firewood", {}, false, {"set used = in ep_2"}},
@@ -102,7 +106,8 @@ TEST_F(StoryFrameTest, TheFirstMatchingZoneOfTheCurrentEpisodeDecidesAndItsAlter
             player.SetFlag(flag, value);
         host.closeUp = c.closeUpOpen ? &closeUp : nullptr;
         Ember::gCurrentEpisode = c.episode;
-        EXPECT_THAT(Zone(c.zone, c.held), ElementsAreArray(c.steps)) << c.episode << " " << c.zone << " " << c.held;
+        EXPECT_THAT(Zone(c.zone, c.held), ElementsAreArray(c.steps))
+            << c.episode << " " << c.zone << " " << c.held;
         if (c.zone == "to_lid") {
             EXPECT_TRUE(player.WasZoneEnabled(Ember::ObjectRef{kShip, "to_lid_open"}));
         }
@@ -136,7 +141,8 @@ TEST_F(StoryFrameTest, AnObjectStepIsLeftOutWithoutItsObjectAndTheRestRuns) {
         host.board = board;
         const Log steps = Steps([&] { engine.Run(table, Ember::ZoneStoryEvent("z", "")); });
         if (board == &with) {
-            EXPECT_THAT(steps, ElementsAre("ring: Show on ship", "ring: SetAlpha(255) on ship", "set f = after"));
+            EXPECT_THAT(steps,
+                        ElementsAre("ring: Show on ship", "ring: SetAlpha(255) on ship", "set f = after"));
         } else {
             EXPECT_THAT(steps, ElementsAre("set f = after"));
         }
@@ -175,4 +181,4 @@ TEST_F(StoryFrameTest, StepsAskOnlyForTheProfilesDeferredSave) {
     Ember::ResetFolderCachesForTesting();
 }
 
-} // namespace
+} // namespace story_frame_test

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace story_reactions_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -78,9 +78,9 @@ TEST_F(StoryReactionsTest, WithoutAPlayerTheTablesChangeNothingAndDoNotFail) {
                 ElementsAre("take hint ax_ep4", "complete task 3756"));
 }
 
-} // namespace
+} // namespace story_reactions_test
 
-namespace {
+namespace story_reactions_test {
 
 TEST_F(StoryReactionsTest, TheProloguesEraseByTheGameLayersRules) {
     Ember::StoryReactions plain(&world);
@@ -98,4 +98,4 @@ TEST_F(StoryReactionsTest, TheProloguesEraseByTheGameLayersRules) {
     Ember::SetBoardStory(&story);
 }
 
-} // namespace
+} // namespace story_reactions_test

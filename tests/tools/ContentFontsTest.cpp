@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace {
+namespace content_fonts_test {
 
 class ContentFonts : public ::testing::Test {
 protected:
@@ -138,4 +138,4 @@ TEST_F(ContentFonts, SamplePictureOfEveryFont) {
     Ember::Graphics::SetScreenSize(1024, 768);
 }
 
-} // namespace
+} // namespace content_fonts_test

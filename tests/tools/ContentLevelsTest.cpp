@@ -36,7 +36,7 @@
 #include <memory>
 #include <set>
 
-namespace {
+namespace content_levels_test {
 
 using contentgen::Canvas;
 
@@ -173,8 +173,8 @@ TEST_F(ContentLevels, ShellBoardsFindTheirLevelFilesAtTheFixedPaths) {
     EXPECT_EQ(Load("data/levels/main_menu/mainmenu.xml")->GetAttribute("music"), "music/main_theme.ogg");
     EXPECT_EQ(Load(contentgen::DemoOpeningLevelPath())->GetAttribute("next_level"),
               contentgen::DemoLevelPaths().front());
-    for (const std::string& level :
-         {std::string("data/levels/ep_1/start_cut_scene/start_cut_scene.xml"), contentgen::DemoOpeningLevelPath()}) {
+    for (const std::string& level : {std::string("data/levels/ep_1/start_cut_scene/start_cut_scene.xml"),
+                                     contentgen::DemoOpeningLevelPath()}) {
         auto cut = Load(level);
         const Ember::CXmlNode* phrases = cut->FindChild("phrases");
         ASSERT_NE(phrases, nullptr) << level;
@@ -464,7 +464,7 @@ TEST_F(ContentLevels, TheDemosTextsHaveIdsNoEpisodeUses) {
                                                   "draw_name",     "found_item_text_id", "text"};
     std::vector<std::pair<std::string, int>> named; // the file, the id
     std::function<void(const Ember::CXmlNode&, const std::string&)> walk = [&](const Ember::CXmlNode& node,
-                                                                                const std::string& file) {
+                                                                               const std::string& file) {
         for (unsigned a = 0; a < node.GetAttributeCount(); ++a) {
             const Ember::CXmlAttribute* attribute = node.AttributeAt(a);
             if (textAttributes.count(attribute->name) && !Words(attribute->value).empty())
@@ -485,7 +485,8 @@ TEST_F(ContentLevels, TheDemosTextsHaveIdsNoEpisodeUses) {
     }
     ASSERT_GT(named.size(), 30u);
     for (const auto& [file, id] : named) {
-        EXPECT_TRUE(id >= contentgen::kDemoTextFirst && id <= contentgen::kDemoTextLast) << file << ": " << id;
+        EXPECT_TRUE(id >= contentgen::kDemoTextFirst && id <= contentgen::kDemoTextLast)
+            << file << ": " << id;
         EXPECT_FALSE(texts.Get(id).empty()) << file << ": " << id;
     }
     for (int episode = 1; episode <= 7; ++episode)
@@ -638,4 +639,4 @@ TEST_F(ContentLevels, LevelPreviewsForReview) {
     }
 }
 
-} // namespace
+} // namespace content_levels_test

@@ -1,8 +1,8 @@
 // The content tree the build generated, read back with the game's own readers: images, XML files,
 // game texts, start-up data, sounds and the image fonts.
 #include "tools/content/ContentTree.h"
-#include "tools/content/EpisodeWriter.h"
 #include "tests/tools/GeneratedTree.h"
+#include "tools/content/EpisodeWriter.h"
 #include "tools/content/ImageFontMaker.h"
 
 #include "game/GameTexts.h"
@@ -24,7 +24,7 @@
 #include <memory>
 #include <set>
 
-namespace {
+namespace content_tree_test {
 
 using contentgen::Canvas;
 
@@ -362,14 +362,15 @@ TEST_F(ContentTree, ContactSheetForReview) {
         for (const Placed& p : sheets[n])
             for (int py = 0; py < p.picture->height / p.scale && p.y + py < sheet.height(); ++py)
                 for (int px = 0; px < p.picture->width / p.scale; ++px)
-                    sheet.Blend(
-                        p.x + px, p.y + py,
-                        p.picture->pixels[static_cast<size_t>(py * p.scale) * p.picture->width + px * p.scale]);
+                    sheet.Blend(p.x + px, p.y + py,
+                                p.picture->pixels[static_cast<size_t>(py * p.scale) * p.picture->width +
+                                                  px * p.scale]);
         std::string png;
         ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png)) << "sheet " << n + 1;
-        const std::string name = n == 0 ? "content_images.png" : "content_images_" + std::to_string(n + 1) + ".png";
+        const std::string name =
+            n == 0 ? "content_images.png" : "content_images_" + std::to_string(n + 1) + ".png";
         EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/" + name, png, 0644));
     }
 }
 
-} // namespace
+} // namespace content_tree_test

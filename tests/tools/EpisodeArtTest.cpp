@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace episode_art_test {
 
 using contentgen::Canvas;
 using namespace contentgen::episodes;
@@ -227,4 +227,4 @@ TEST(EpisodeArt, ContactSheet) {
     if (const char* keep = std::getenv("KALDORAN_ART_SHEET")) std::ofstream(keep, std::ios::binary) << png;
 }
 
-} // namespace
+} // namespace episode_art_test

@@ -26,7 +26,7 @@
 #include <memory>
 #include <set>
 
-namespace {
+namespace episode_content_test {
 
 using contentgen::episodes::Episode;
 using contentgen::episodes::FindEpisode;
@@ -154,7 +154,9 @@ protected:
         Ember::SetWorldHost(nullptr);
         kit::SetDataRoot("");
     }
-    static bool Listed(int episode) { return FindEpisode(contentgen::episodes::Episodes(), episode) != nullptr; }
+    static bool Listed(int episode) {
+        return FindEpisode(contentgen::episodes::Episodes(), episode) != nullptr;
+    }
     std::unique_ptr<contenttest::TreeHost> host;
 };
 
@@ -171,17 +173,24 @@ TEST_F(ListedContent, ZonesForASetOfItemsTakeExactlyThoseItems) {
         std::set<std::string> items;
     };
     const std::vector<Case> cases = {
-        {2, "data/levels/ep_2/riverside/increase_dialog/increase_dialog.xml",
-         {"to_use_salt_ep2", "to_use_pepper_ep2", "to_use_garlic_ep2", "to_use_basil_ep2", "to_use_flavoring"},
+        {2,
+         "data/levels/ep_2/riverside/increase_dialog/increase_dialog.xml",
+         {"to_use_salt_ep2", "to_use_pepper_ep2", "to_use_garlic_ep2", "to_use_basil_ep2",
+          "to_use_flavoring"},
          spices},
-        {3, "data/levels/ep_3/steps_to_temple/steps_to_temple.xml",
+        {3,
+         "data/levels/ep_3/steps_to_temple/steps_to_temple.xml",
          {"to_leaves_0_ep3", "to_leaves_1_ep3", "to_leaves_2_ep3", "to_leaves_3_ep3", "to_leaves_4_ep3",
           "to_leaves_5_ep3"},
          sacks},
-        {5, "data/levels/ep_5/aids_temple_doors/aids_temple_doors.xml", {"to_use_door_details"},
+        {5,
+         "data/levels/ep_5/aids_temple_doors/aids_temple_doors.xml",
+         {"to_use_door_details"},
          {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}},
         {5, "data/levels/ep_5/boat/boat.xml", {"to_use_needle"}, {"needle", "thread"}},
-        {6, "data/levels/ep_6/hidding_place/hidding_place.xml", {"to_use_symbols_ep6"},
+        {6,
+         "data/levels/ep_6/hidding_place/hidding_place.xml",
+         {"to_use_symbols_ep6"},
          {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"}},
     };
     for (const Case& c : cases) {
@@ -191,7 +200,8 @@ TEST_F(ListedContent, ZonesForASetOfItemsTakeExactlyThoseItems) {
         std::vector<std::unique_ptr<Ember::CTransfertZone>> zones;
         Ember::ReadZoneFile(level->GetAttribute("transfert_zones"), nullptr, zones);
         for (const std::string& name : c.zones) {
-            auto zone = std::find_if(zones.begin(), zones.end(), [&](const auto& z) { return z->GetName() == name; });
+            auto zone =
+                std::find_if(zones.begin(), zones.end(), [&](const auto& z) { return z->GetName() == name; });
             ASSERT_NE(zone, zones.end()) << name << " in " << c.level;
             EXPECT_EQ((*zone)->usableItems, c.items) << name;
         }
@@ -255,4 +265,4 @@ INSTANTIATE_TEST_SUITE_P(Episodes, EpisodeContent, ::testing::Values(1, 2, 3, 4,
                              return "Episode" + std::to_string(info.param);
                          });
 
-} // namespace
+} // namespace episode_content_test

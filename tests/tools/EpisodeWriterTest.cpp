@@ -17,7 +17,7 @@
 #include <functional>
 #include <map>
 
-namespace {
+namespace episode_writer_test {
 
 using namespace contentgen::episodes;
 using contenttest::kSmallShed;
@@ -194,9 +194,10 @@ TEST(EpisodeWriter, AHandedOverItemKeepsItsRowOnlyUntilItsOwnEpisodeIsListed) {
         ASSERT_TRUE(out.ok()) << Lines(out.failures());
         EXPECT_TRUE(std::filesystem::exists(folder.file("images/interface/items_icons/shell_ep6.png")));
         const std::string rows = CatalogueRows(c.listed);
-        EXPECT_NE(rows.find("<shell_ep6 icon_file=\"images/interface/items_icons/shell_ep6\" on_mouse_text=\"" +
-                            c.caption + "\""),
-                  std::string::npos)
+        EXPECT_NE(
+            rows.find("<shell_ep6 icon_file=\"images/interface/items_icons/shell_ep6\" on_mouse_text=\"" +
+                      c.caption + "\""),
+            std::string::npos)
             << rows;
         EXPECT_EQ(rows.find("<shell_ep6"), rows.rfind("<shell_ep6")) << rows;
     }
@@ -423,4 +424,4 @@ TEST(EpisodeWriter, SharedRowsAndListsNameTheEpisodesThings) {
     EXPECT_NE(list.find("\"images\\ep_7\\yard\\shed_increase_dialog\\coin_ep7\""), std::string::npos) << list;
 }
 
-} // namespace
+} // namespace episode_writer_test

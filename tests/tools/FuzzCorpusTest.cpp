@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace fuzz_corpus_test {
 
 namespace fs = std::filesystem;
 
@@ -161,4 +161,4 @@ TEST(FuzzCorpus, ValidSeedsAreRead) {
     }
 }
 
-} // namespace
+} // namespace fuzz_corpus_test

@@ -1,15 +1,15 @@
 // The minigame part of the demo tree: the frame pictures, a help text for every kind, and the
 // minigame level writer with its stand-in for a next level that has no file yet.
-#include "tests/tools/GeneratedTree.h"
 #include "tools/content/MinigameContent.h"
+#include "tests/tools/GeneratedTree.h"
 
 #include "game/GameTexts.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
 #include "minigames/MinigameKinds.h"
-#include "scenes/shell/EpisodeLoadScreen.h"
 #include "scene/board/ObjectList.h"
+#include "scenes/shell/EpisodeLoadScreen.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace minigame_content_test {
 
 using contenttest::Tree;
 
@@ -34,9 +34,12 @@ TEST_F(MinigameContent, FramePicturesLoadAndTheBackHoldsTheWholeBar) {
         ASSERT_NE(image, nullptr) << path;
         EXPECT_GT(image->GetWidth(), 0) << path;
     }
-    std::unique_ptr<Ember::EmberImage> back(Ember::LoadEmberImage("images/interface/hud/button_skip_back", true));
-    std::unique_ptr<Ember::EmberImage> button(Ember::LoadEmberImage("images/interface/hud/button_skip", true));
-    std::unique_ptr<Ember::EmberImage> piece(Ember::LoadEmberImage("images/interface/hud/button_skip_left", true));
+    std::unique_ptr<Ember::EmberImage> back(
+        Ember::LoadEmberImage("images/interface/hud/button_skip_back", true));
+    std::unique_ptr<Ember::EmberImage> button(
+        Ember::LoadEmberImage("images/interface/hud/button_skip", true));
+    std::unique_ptr<Ember::EmberImage> piece(
+        Ember::LoadEmberImage("images/interface/hud/button_skip_left", true));
     // The bar starts 8 pixels in and grows to 115.
     EXPECT_GE(back->GetWidth(), 8 + 115 + 8);
     EXPECT_GE(back->GetHeight(), 8 + piece->GetHeight());
@@ -69,13 +72,16 @@ TEST_F(MinigameContent, PreloadedListsAreTheLoadScreens) {
 class MinigameLevelWriter : public ::testing::Test {
 protected:
     ~MinigameLevelWriter() override { kit::SetDataRoot(""); }
-    std::unique_ptr<Ember::CXmlNode> Load(const std::string& path) { return Ember::CXmlNode::Load(dir.file(path)); }
+    std::unique_ptr<Ember::CXmlNode> Load(const std::string& path) {
+        return Ember::CXmlNode::Load(dir.file(path));
+    }
     testsupport::TempDir dir;
 };
 
 TEST_F(MinigameLevelWriter, LevelSceneAndAStandInForAMissingNextLevel) {
     contentgen::ContentWriter out(dir.path());
-    contentgen::MinigameLevel level{"data/levels/ep_3/mirrors/mirrors.xml", "mirrors_minigame",
+    contentgen::MinigameLevel level{"data/levels/ep_3/mirrors/mirrors.xml",
+                                    "mirrors_minigame",
                                     {{"images/ep_3/mirrors/frame.png", 10, 20, 1}},
                                     "data/levels/ep_3/after/after.xml"};
     level.children = "    <mirror name=\"m1\" />\n";
@@ -100,9 +106,11 @@ TEST_F(MinigameLevelWriter, LevelSceneAndAStandInForAMissingNextLevel) {
 TEST_F(MinigameLevelWriter, AnExistingNextLevelStaysAndALevelCanBeItsOwnScene) {
     contentgen::ContentWriter out(dir.path());
     out.Write("data/levels/ep_1/next/next.xml", "<level level_type=\"walking\" />");
-    contentgen::WriteMinigameLevel(out, {"data/levels/ep_1/cards_minigame/cards_minigame.xml", "cards_mini_game",
-                                         {{"images/ep_1/cards/table.jpg", 0, 0, 0}, {"images/ep_1/cards/card.png", 5, 5, 2}},
-                                         "data/levels/ep_1/next/next.xml"});
+    contentgen::WriteMinigameLevel(
+        out, {"data/levels/ep_1/cards_minigame/cards_minigame.xml",
+              "cards_mini_game",
+              {{"images/ep_1/cards/table.jpg", 0, 0, 0}, {"images/ep_1/cards/card.png", 5, 5, 2}},
+              "data/levels/ep_1/next/next.xml"});
     EXPECT_EQ(Load("data/levels/ep_1/next/next.xml")->GetAttribute("level_type"), "walking");
     auto root = Load("data/levels/ep_1/cards_minigame/cards_minigame.xml");
     ASSERT_NE(root, nullptr);
@@ -111,4 +119,4 @@ TEST_F(MinigameLevelWriter, AnExistingNextLevelStaysAndALevelCanBeItsOwnScene) {
     EXPECT_EQ(Ember::GetObjectList("data/levels/ep_1/cards_minigame/cards_minigame.xml").size(), 2u);
 }
 
-} // namespace
+} // namespace minigame_content_test
