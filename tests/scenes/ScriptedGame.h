@@ -261,6 +261,20 @@ protected:
         Ember::CGameApp::DrawApp(g);
     }
 
+    // An undrawn frame has nothing new to put on screen: the offscreen frame is not composited onto
+    // the window (a full-screen fill and copy in software, most of a long run's time otherwise).
+    // The step still settles in FlipScreen and the clock moves on.
+    void PresentFrame(int& lastTime, double& accumulator) override {
+        if (!mUndrawn || mRedrawing) {
+            Ember::CGameApp::PresentFrame(lastTime, accumulator);
+            return;
+        }
+        const bool offscreen = Ember::gOffscreenEnabled;
+        Ember::gOffscreenEnabled = false;
+        Ember::CGameApp::PresentFrame(lastTime, accumulator);
+        Ember::gOffscreenEnabled = offscreen;
+    }
+
     void FlipScreen() override {
         if (mRedrawing) {
             // A frame drawn for measuring only: kept, never shown.
