@@ -31,7 +31,7 @@ build_and_test() {
 # Line tables only (-g1): every report and backtrace still names the file and line, while the test
 # programs' big tables of cases compile in about 70% of the CPU time full debug information takes
 # at -O2. Unity batches: the compiler reads the test framework's and the layers' headers once for
-# a batch of files instead of once a file, about a third of the CPU time in all. (build/ keeps
+# a batch of files instead of once a file: the build takes about 40% of the CPU time. (build/ keeps
 # these settings; configure it again with the build type's own flags and
 # -DCMAKE_UNITY_BUILD=OFF to debug in it.)
 echo "== normal build"
