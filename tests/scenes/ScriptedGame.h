@@ -94,11 +94,11 @@ struct Script {
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
     // Of the frames between the steps only every sixteenth is drawn; the screen is drawn whole where a
-    // step arrives or gives up, for its screenshot and pixels. For scripts whose steps wait on the
-    // game's state, never on what is on screen: software drawing is most of a long run's time. Some
-    // of the game's state moves on as it draws (the fader turns idle), so frames are still drawn,
-    // only fewer.
-    bool drawStepFramesOnly = false;
+    // step arrives or gives up, for its screenshot and pixels. Every script's steps wait on the
+    // game's state, not on what is on screen, and software drawing is most of a long run's time.
+    // Some of the game's state moves on as it draws (the fader turns idle), so frames are still
+    // drawn, only fewer. A script whose steps look at the screen as it plays turns this off.
+    bool drawStepFramesOnly = true;
 };
 
 class ScriptedGame : public Ember::CGameApp {

@@ -711,7 +711,6 @@ protected:
             Script script;
             script.steps = std::move(steps);
             script.firstNumber = number;
-            script.drawStepFramesOnly = true;
             ScriptedGameTest::Play(script, std::string(1, prefix++));
             number += script.steps.size();
             log.clear();
