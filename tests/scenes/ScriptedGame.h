@@ -26,16 +26,16 @@
 #include "kit/KWindow.h"
 #include "media/ImageFont.h"
 #include "minigames/MinigameKinds.h"
+#include "scene/GameEntry.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/GameEntry.h"
-#include "scenes/shell/MainMenu.h"
 #include "scenes/CloseUpDialog.h"
 #include "scenes/CloseUpDialogMaker.h"
 #include "scenes/CutSceneBoard.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
+#include "scenes/shell/MainMenu.h"
 #include "story/StoryReactions.h"
 #include "tests/kit/ScriptedInput.h"
 #include "tests/scene/DemoGameSupport.h"
@@ -93,12 +93,6 @@ struct Script {
     std::vector<std::string> contrasts;
     // The number of the first step's screenshot.
     size_t firstNumber = 1;
-    // Of the frames between the steps only every sixteenth is drawn; the screen is drawn whole where a
-    // step arrives or gives up, for its screenshot and pixels. Every script's steps wait on the
-    // game's state, not on what is on screen, and software drawing is most of a long run's time.
-    // Some of the game's state moves on as it draws (the fader turns idle), so frames are still
-    // drawn, only fewer. A script whose steps look at the screen as it plays turns this off.
-    bool drawStepFramesOnly = true;
 };
 
 class ScriptedGame : public Ember::CGameApp {
@@ -244,10 +238,14 @@ public:
     }
 
 protected:
-    // Where the screen is drawn for the steps only, the frame's step is settled before drawing, so
-    // that the frames no step looks at are left undrawn.
+    // Of the frames between the steps only every sixteenth is drawn; the screen is drawn whole where a
+    // step arrives or gives up, for its screenshot and pixels. The steps wait on the game's state,
+    // not on what is on screen, and software drawing is most of a long run's time. Some of the
+    // game's state moves on as it draws (the fader turns idle), so frames are still drawn, only
+    // fewer. So the frame's step is settled before drawing, and the frames no step looks at are
+    // left undrawn.
     void DrawApp(Ember::Graphics& g) override {
-        if (mScript.drawStepFramesOnly && !mRedrawing) {
+        if (!mRedrawing) {
             mSettled = Settle();
             if (mSettled == Outcome::kNone && ++mUndrawnInRow < 16) {
                 mUndrawn = true;
@@ -282,7 +280,7 @@ protected:
             return;
         }
         const bool drawn = !mUndrawn;
-        const Outcome outcome = mScript.drawStepFramesOnly ? mSettled : Settle();
+        const Outcome outcome = mSettled;
         mSettled = Outcome::kNone;
         if (outcome == Outcome::kArrived) {
             Arrive(mScript.steps[mScript.done]);
@@ -393,7 +391,9 @@ public:
         solved.push_back(levelPath);
         story->QuestMinigameSolved(levelPath);
     }
-    void EraseHint(const std::string& hintName, bool persist) override { story->EraseHint(hintName, persist); }
+    void EraseHint(const std::string& hintName, bool persist) override {
+        story->EraseHint(hintName, persist);
+    }
     void SetUpCutScene(Ember::CBaseBoard& board) override { story->SetUpCutScene(board); }
 
     Ember::BoardStory* story = nullptr;
