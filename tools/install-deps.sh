@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+    cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
     libogg-dev libvorbis-dev libminizip-dev zlib1g-dev libtinyxml-dev
