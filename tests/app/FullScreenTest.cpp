@@ -166,6 +166,10 @@ double Covered(const KPicture& shot, const KPicture& background, const Placement
 // The menu's button panel, and the middle of the screen where the new-player prompt stands.
 constexpr Region kPanel{0, 240, 400, 528};
 constexpr Region kMiddle{420, 440, 180, 120};
+// Where clicks cut the splash logos short: the hills right of the menu's panel, where a click that
+// reaches the menu finds nothing to press.
+constexpr int kHillsX = 800;
+constexpr int kHillsY = 650;
 
 struct Case {
     const char* name;
@@ -176,6 +180,8 @@ struct Case {
 class RealProgram : public ::testing::TestWithParam<Case> {
 protected:
     // Starts the game on the screen in a fresh home; `players` is written as its profiles.xml.
+    // Mesa's software renderer draws on the game's own thread: the game draws as many frames as
+    // it can, and drawing threads of their own would take the cores of the tests beside it.
     std::unique_ptr<ProgramRun> Start(VirtualScreen& screen, const std::string& players) {
         std::filesystem::remove_all(home.path() + "/data");
         if (!players.empty()) home.write("data/Morvale/Kaldoran/profiles.xml", players);
@@ -184,8 +190,17 @@ protected:
             std::vector<std::string>{KALDORAN_PROGRAM},
             apptest::ProgramEnvironment(
                 {"DISPLAY=" + screen.Name(), "SDL_AUDIODRIVER=dummy", "KALDORAN_LOG=all", LeakCheckOff(),
-                 "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
+                 "LP_NUM_THREADS=0", "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path() + "/data",
                  "XDG_CACHE_HOME=" + home.path() + "/cache", "XDG_RUNTIME_DIR=" + home.path()}));
+    }
+
+    // Clicks through the splash logos as a player would, each click cutting a logo's hold short,
+    // until the main menu comes up: the whole run is seconds shorter.
+    bool PastTheLogos(VirtualScreen& screen, ProgramRun& game) {
+        const Placement at = At();
+        while (!game.HasLine(kMenuLine) && !deadline.Passed() && game.ReadFor(200, deadline))
+            screen.Click(at.ScreenX(kHillsX), at.ScreenY(kHillsY));
+        return game.WaitForLine(kMenuLine, deadline);
     }
 
     // Takes shots until one satisfies `done` (given it and the shot before), the game's output
@@ -249,7 +264,7 @@ TEST_P(RealProgram, TheWholeMenuShowsScaledAndCentredAndAClickOnPlayLandsOnIt) {
     auto game = Start(screen, "<root active_user_name=\"65 110 110 \" custom_cursor_enabled=\"1\">"
                               "<user active_level=\"\" difficulty=\"casual\" name=\"65 110 110 \"/></root>");
     ASSERT_TRUE(game->Started());
-    ASSERT_TRUE(game->WaitForLine(kMenuLine, deadline)) << game->Output();
+    ASSERT_TRUE(PastTheLogos(screen, *game)) << game->Output();
     const Placement at = At();
     KPicture shot;
     ASSERT_TRUE(MenuSettled(screen, *game, shot));
@@ -278,7 +293,7 @@ TEST_P(RealProgram, AClickOnPlaysPlaceOpensTheNewPlayerPromptWhichTakesTheName) 
     const Placement at = At();
     auto game = Start(screen, "");
     ASSERT_TRUE(game->Started());
-    ASSERT_TRUE(game->WaitForLine(kMenuLine, deadline)) << game->Output();
+    ASSERT_TRUE(PastTheLogos(screen, *game)) << game->Output();
     KPicture shot;
     ASSERT_TRUE(MenuSettled(screen, *game, shot));
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));
