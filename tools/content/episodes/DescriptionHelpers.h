@@ -12,6 +12,8 @@
 namespace contentgen::episodes::describe {
 
 // Our own lines, numbered from the episode's own range in the order they are written.
+// A compiler evaluates the arguments of one call in whatever order it likes, so a call that would
+// take two lines names them in locals first; otherwise two compilers would give them swapped ids.
 class TextBook {
 public:
     TextBook(Episode& episode, int firstId) : mEpisode(episode), mNext(firstId) {}

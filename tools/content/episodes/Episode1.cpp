@@ -57,7 +57,8 @@ const std::string kTroyChest = LevelPath("troy_day/increase_dialog", "increase_d
 const std::string kYard = LevelPath("building_yard", "building_yard");
 const std::string kAgamemnonShip = LevelPath("agamemnon_ship", "agamemnon_ship");
 const std::string kBoxes = LevelPath("agamemnon_ship/boxes_increase_dialog", "boxes_increase_dialog");
-const std::string kAgamemnonCanopy = LevelPath("agamemnon_ship/canopy_increase_dialog", "canopy_increase_dialog");
+const std::string kAgamemnonCanopy =
+    LevelPath("agamemnon_ship/canopy_increase_dialog", "canopy_increase_dialog");
 const std::string kCanopyHidden = LevelPath("canopy_hidden", "canopy_hidden");
 const std::string kCabin = LevelPath("agamemnon_ship_inside", "agamemnon_ship_inside");
 const std::string kRollPuzzle = LevelPath("athena_roll_puzzle", "athena_roll_puzzle");
@@ -65,20 +66,6 @@ const std::string kCards = LevelPath("cards_minigame", "cards_minigame");
 const std::string kEnd = LevelPath("end_cut_scene", "end_cut_scene_01");
 
 // ---- Building blocks
-
-// Our lines take ids from the episode's own range in the order they are written.
-class Lines {
-public:
-    explicit Lines(std::vector<Text>& texts) : mTexts(texts) {}
-    int operator()(const char* line) {
-        mTexts.push_back({mNext, line});
-        return mNext++;
-    }
-
-private:
-    std::vector<Text>& mTexts;
-    int mNext = OwnTextBase(1);
-};
 
 Object Obj(const std::string& name, Box box, Look look, const std::string& label = {}, int layer = 2,
            Start start = Start::Shown) {
@@ -147,8 +134,8 @@ Level CloseUp(const std::string& path, Scenery scenery, Palette palette, int tit
     return l;
 }
 
-Level HiddenObjects(const std::string& path, Scenery scenery, Palette palette, int title, const std::string& item,
-                    int itemText, const std::string& next) {
+Level HiddenObjects(const std::string& path, Scenery scenery, Palette palette, int title,
+                    const std::string& item, int itemText, const std::string& next) {
     Level l;
     l.path = path;
     l.kind = LevelKind::HiddenObject;
@@ -218,37 +205,39 @@ const char* const kSigns[4] = {"OWL", "HELM", "SHIP", "OLIVE"};
 Episode Build() {
     Episode e;
     e.number = 1;
-    Lines T(e.texts);
+    describe::TextBook T(e, OwnTextBase(1));
 
     // The story's own text ids.
-    e.texts.insert(e.texts.end(), {
-        {311, "The last chip is in place. Slide the chips until the picture is whole."},
-        {370, "The carpenter's leave is given: the lock of his chest by the Trojan road may be turned."},
-        {400, "The fireplace is cold and empty. It wants firewood first."},
-        {401, "Sparks will not catch on bare stones. Firewood first."},
-        {412, "The fire is laid. Now a vessel must stand over it."},
-        {413, "Fire and vat are ready. The brew still wants its herbs and incense."},
-        {607, "Carpenter: Wood, nails and patience - that is all my trade asks."},
-        {608, "Carpenter: My chest by the road to Troy? Open it, friend, if you can read its lock."},
-        {609, "Carpenter: Show me something worth building and I will listen."},
-        {610, "Carpenter: A horse big enough to hide men! Without Agamemnon's word I cut no plank."},
-        {611, "Carpenter: The king's ring! Then fetch my four tools and a box of nails."},
-        {614, "Carpenter: Nails at last. Now the tools, all four of them."},
-        {615, "Carpenter: Is that Agamemnon's ring you carry? Show it to me and we begin."},
-        {4401, "Agamemnon: A horse of wood? First prove your wits at my table, craftsman."},
-        {4402, "Agamemnon: You play well. Take my ring - the carpenter will know it as my word."},
-        {3701, "Call on Athena for counsel."},
-        {3702, "Gather the six pieces of Athena's scroll."},
-        {3703, "See the wooden horse built."},
-        {3704, "Win Agamemnon's word for the horse."},
-        {3705, "Find the signs that open the carpenter's chest."},
-        {3706, "Light a fire in the camp's fireplace."},
-        {3707, "Set the copper vat over the fire."},
-        {3708, "Brew herbs and incense for Athena."},
-        {3709, "Bring the carpenter his four tools."},
-        {3710, "Bring the carpenter a box of nails."},
-        {3711, "Show Athena's scroll to Agamemnon."},
-    });
+    e.texts.insert(
+        e.texts.end(),
+        {
+            {311, "The last chip is in place. Slide the chips until the picture is whole."},
+            {370, "The carpenter's leave is given: the lock of his chest by the Trojan road may be turned."},
+            {400, "The fireplace is cold and empty. It wants firewood first."},
+            {401, "Sparks will not catch on bare stones. Firewood first."},
+            {412, "The fire is laid. Now a vessel must stand over it."},
+            {413, "Fire and vat are ready. The brew still wants its herbs and incense."},
+            {607, "Carpenter: Wood, nails and patience - that is all my trade asks."},
+            {608, "Carpenter: My chest by the road to Troy? Open it, friend, if you can read its lock."},
+            {609, "Carpenter: Show me something worth building and I will listen."},
+            {610, "Carpenter: A horse big enough to hide men! Without Agamemnon's word I cut no plank."},
+            {611, "Carpenter: The king's ring! Then fetch my four tools and a box of nails."},
+            {614, "Carpenter: Nails at last. Now the tools, all four of them."},
+            {615, "Carpenter: Is that Agamemnon's ring you carry? Show it to me and we begin."},
+            {4401, "Agamemnon: A horse of wood? First prove your wits at my table, craftsman."},
+            {4402, "Agamemnon: You play well. Take my ring - the carpenter will know it as my word."},
+            {3701, "Call on Athena for counsel."},
+            {3702, "Gather the six pieces of Athena's scroll."},
+            {3703, "See the wooden horse built."},
+            {3704, "Win Agamemnon's word for the horse."},
+            {3705, "Find the signs that open the carpenter's chest."},
+            {3706, "Light a fire in the camp's fireplace."},
+            {3707, "Set the copper vat over the fire."},
+            {3708, "Brew herbs and incense for Athena."},
+            {3709, "Bring the carpenter his four tools."},
+            {3710, "Bring the carpenter a box of nails."},
+            {3711, "Show Athena's scroll to Agamemnon."},
+        });
 
     // Level titles.
     const int tCamp = T("The Greek camp");
@@ -286,16 +275,17 @@ Episode Build() {
     {
         const std::string folder = kLevels + "start_cut_scene/";
         const std::string anims = kAnims + "start_cut_scene/";
-        const std::string scenes[4] = {kStart, folder + "start_cut_scene_01.xml", folder + "start_cut_scene_02.xml",
-                                       folder + "start_cut_scene_03.xml"};
+        const std::string scenes[4] = {kStart, folder + "start_cut_scene_01.xml",
+                                       folder + "start_cut_scene_02.xml", folder + "start_cut_scene_03.xml"};
         Level walls = CutScene(scenes[0], Scenery::Shore, kDusk, scenes[1]);
         walls.objects = {Prop("troy_walls", {520, 150, 460, 300}, Look::Wall, "TROY"),
                          Prop("greek_ships", {40, 380, 420, 180}, Look::Boat, "SHIPS", 2),
                          Animated(Prop("sea_gull", {300, 90, 80, 50}, Look::Feather, "GULL", 3),
                                   anims + "gull_glide.anm", true)};
-        walls.phrases = {Say(T("Ten summers the Greeks have camped before Troy, and ten summers its walls have "
-                               "stood.")),
-                         Say(T("Spears break on the stones. Ships rot on the sand. The men long for home."))};
+        walls.phrases = {
+            Say(T("Ten summers the Greeks have camped before Troy, and ten summers its walls have "
+                  "stood.")),
+            Say(T("Spears break on the stones. Ships rot on the sand. The men long for home."))};
         walls.phrases[1].camera = anims + "camera_along_walls.anm";
 
         Level camp = CutScene(scenes[1], Scenery::Camp, kMorning, scenes[2]);
@@ -303,9 +293,10 @@ Episode Build() {
         camp.objects = {Prop("camp_tents", {60, 220, 520, 260}, Look::Tent, "CAMP"),
                         Prop("camp_fire_cold", {620, 440, 160, 90}, Look::Rock, "COLD HEARTH", 2),
                         Obj("kaldoran", {760, 260, 170, 320}, Look::Person, "KALDORAN", 3)};
-        camp.phrases = {Say(T("Among them is Kaldoran of Ithaca, a craftsman who would rather build than "
-                              "burn.")),
-                        Say(T("Kaldoran: No sword will open those gates. Only the gods know a way in."), "kaldoran")};
+        camp.phrases = {
+            Say(T("Among them is Kaldoran of Ithaca, a craftsman who would rather build than "
+                  "burn.")),
+            Say(T("Kaldoran: No sword will open those gates. Only the gods know a way in."), "kaldoran")};
 
         Level dream = CutScene(scenes[2], Scenery::Sky, kGlow, scenes[3]);
         dream.objectList = folder + "start_cut_scene_background_02.xml";
@@ -347,20 +338,24 @@ Episode Build() {
             Prop("fireplace", hearth, Look::Rock, "HEARTH", 2),
             Off(Obj("woods_on_fireplace", {450, 470, 140, 60}, Look::Wood, "LOGS", 3)),
             Off(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
-                              kAnims + "greeks_camp/fire_flicker.anm", true)),
+                         kAnims + "greeks_camp/fire_flicker.anm", true)),
             Off(Obj("copper_vat_on_fire", {450, 360, 140, 110}, Look::Vat, "VAT", 5)),
             // What the story plays once while the pointer waits moves once as well: the story loops
             // its cells, so the end of its motion is what lets the pointer go.
-            Hidden(Once(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6), "greeks_camp/strike_flint.anm")),
+            Hidden(Once(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6),
+                        "greeks_camp/strike_flint.anm")),
             Hidden(Obj("flint_kresalo", {600, 500, 60, 40}, Look::Flint, "STEEL", 6)),
             Hidden(Obj("flint_trut", {580, 520, 60, 36}, Look::Plain, "TINDER", 6)),
             Hidden(Cells(Obj("sparks_to_fire", {500, 440, 120, 80}, Look::Sparks, "", 7), 6)),
-            Hidden(Once(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7), "greeks_camp/drop_herbs.anm")),
+            Hidden(Once(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7),
+                        "greeks_camp/drop_herbs.anm")),
             Hidden(Cells(Obj("use_herbs_pt", {470, 280, 110, 70}, Look::Smoke, "", 8), 6)),
-            Hidden(Once(Obj("use_incense_1", {480, 300, 100, 80}, Look::Jar, "INCENSE", 7), "greeks_camp/pour_incense.anm")),
+            Hidden(Once(Obj("use_incense_1", {480, 300, 100, 80}, Look::Jar, "INCENSE", 7),
+                        "greeks_camp/pour_incense.anm")),
             Hidden(Cells(Obj("use_incense_2", {470, 270, 120, 80}, Look::Smoke, "", 8), 6)),
             Hidden(Cells(Obj("water_from_two_bottles", {460, 250, 140, 100}, Look::Smoke, "", 8), 6)),
-            Hidden(Once(Obj("use_bottle", {520, 330, 80, 100}, Look::Bottle, "WATER", 7), "greeks_camp/pour_bottle.anm")),
+            Hidden(Once(Obj("use_bottle", {520, 330, 80, 100}, Look::Bottle, "WATER", 7),
+                        "greeks_camp/pour_bottle.anm")),
             Hidden(Cells(Obj("wine_on_fire", {440, 360, 160, 120}, Look::Smoke, "STEAM", 8), 6)),
             Hidden(Cells(Obj("water_from_bottle", {480, 400, 90, 100}, Look::Water, "", 8), 6)),
             // Lies in the flames until the fire is put out.
@@ -374,12 +369,14 @@ Episode Build() {
             Go("near_tent_increase_dialog", {330, 330, 460, 440}, kNearTent, "magnifier", mNearTent),
             Go("to_kaldoras_tent_key", {80, 260, 290, 500}, kTentKey, "magnifier", mTent, false),
             Go("to_kaldoras_tent_chisel", {80, 260, 290, 500}, kTentChisel, "magnifier", mTent, false),
-            Use("use_fireplace", {420, 430, 620, 560}, {{"firewood", kSounds + "greeks_camp/put_wood", 0},
-                                          {"copper_vat", kSounds + "greeks_camp/put_vat", 0},
-                                          {"flint", {}, 0}},
+            Use("use_fireplace", {420, 430, 620, 560},
+                {{"firewood", kSounds + "greeks_camp/put_wood", 0},
+                 {"copper_vat", kSounds + "greeks_camp/put_vat", 0},
+                 {"flint", {}, 0}},
                 mFireplace, hFireplaceRefused),
             Use("use_copper_vat_on_fire", {420, 330, 620, 560},
-                {{"herbs", kSounds + "greeks_camp/splash_vat", 0}, {"incense", kSounds + "greeks_camp/splash_vat", 0}},
+                {{"herbs", kSounds + "greeks_camp/splash_vat", 0},
+                 {"incense", kSounds + "greeks_camp/splash_vat", 0}},
                 mVat, hFireplaceRefused, false),
             Use("use_vine_bottle_with_water_ep1", {420, 430, 620, 560},
                 {{"vine_bottle_with_water_ep1", kSounds + "greeks_camp/pour_water", 0}}, mFireOut,
@@ -392,14 +389,16 @@ Episode Build() {
         const Box woods = {150, 180, 300, 170};
         l.objects = {
             Obj("woods", woods, Look::Wood, "LOGS", 2),
-            Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4), kAnims + "greeks_camp/use_axe.anm",
-                     false),
+            Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4),
+                     kAnims + "greeks_camp/use_axe.anm", false),
             Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
             Ground(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
             Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "BOTTLE", 3)),
         };
+        const int axOnWoodsMouse = T("Logs, too long for the hearth");
+        const int axOnWoodsHelp = T("They need chopping.");
         l.zones = {Use("to_use_ax_on_woods", {150, 180, 450, 350}, {{"ax", kSounds + "greeks_camp/chop", 0}},
-                       T("Logs, too long for the hearth"), T("They need chopping."))};
+                       axOnWoodsMouse, axOnWoodsHelp)};
         e.levels.push_back(std::move(l));
     }
     {
@@ -412,13 +411,14 @@ Episode Build() {
             Obj("cup_move", {120, 300, 80, 80}, Look::Cup, "CUP", 4),
             Off(Ground(Obj("athena_roll_part_2", {420, 340, 90, 60}, Look::RollPart, "PIECE 2", 3))),
         };
-        l.zones = {OnObject(Click("to_code_helper", {}, T("A scrap of parchment with signs")), "symbols_scroll")};
+        l.zones = {
+            OnObject(Click("to_code_helper", {}, T("A scrap of parchment with signs")), "symbols_scroll")};
         e.levels.push_back(std::move(l));
     }
     {
         // The first search of the tent gives the key of the lattice lock.
-        Level l = HiddenObjects(kTentKey, Scenery::Room, kTentLight, tTent, "key_ep1", T("The key of the lattice lock."),
-                                kCamp);
+        Level l = HiddenObjects(kTentKey, Scenery::Room, kTentLight, tTent, "key_ep1",
+                                T("The key of the lattice lock."), kCamp);
         l.objects = {
             Obj("key_ep1", {610, 520, 70, 40}, Look::Key, "KEY", 3),
             Obj("arrows", {120, 430, 120, 60}, Look::Arrow, "ARROWS", 3),
@@ -435,16 +435,18 @@ Episode Build() {
             Obj("tent_comb", {380, 420, 80, 40}, Look::Tool, "COMB", 3),
         };
         l.zones = {
-            Use("to_use_arrows_on_target_ep1", {760, 160, 890, 290}, {{"arrows", {}, 0}}, T("A target without arrows")),
+            Use("to_use_arrows_on_target_ep1", {760, 160, 890, 290}, {{"arrows", {}, 0}},
+                T("A target without arrows")),
             Use("to_use_sun_part_ep1", {420, 100, 540, 220}, {{"sun_part", {}, 0}}, T("The sun lacks a ray")),
         };
-        l.lines = {Find(T("Key"), {"key_ep1"}),
-                   Make(T("Target hit"), {"target_completed"}, "to_use_arrows_on_target_ep1", {"arrows", "target"}),
-                   Make(T("Whole sun"), {"sun_completed"}, "to_use_sun_part_ep1", {"sun", "sun_part"}),
-                   Find(T("Helmet"), {"tent_helmet"}),
-                   Find(T("Sandal"), {"tent_sandal"}),
-                   Find(T("Lamp"), {"tent_lamp"}),
-                   Find(T("Comb"), {"tent_comb"})};
+        l.lines = {
+            Find(T("Key"), {"key_ep1"}),
+            Make(T("Target hit"), {"target_completed"}, "to_use_arrows_on_target_ep1", {"arrows", "target"}),
+            Make(T("Whole sun"), {"sun_completed"}, "to_use_sun_part_ep1", {"sun", "sun_part"}),
+            Find(T("Helmet"), {"tent_helmet"}),
+            Find(T("Sandal"), {"tent_sandal"}),
+            Find(T("Lamp"), {"tent_lamp"}),
+            Find(T("Comb"), {"tent_comb"})};
         e.levels.push_back(std::move(l));
     }
     {
@@ -465,16 +467,19 @@ Episode Build() {
             Obj("tent_ring", {350, 600, 50, 40}, Look::Ring, "RING", 3),
         };
         l.zones = {
-            Use("to_use_knife_on_watermelon_ep1", {420, 430, 570, 540}, {{"knife", {}, 0}}, T("A whole melon")),
-            Use("to_use_candle_on_fire_ep1", {560, 180, 690, 290}, {{"candlestics", {}, 0}}, T("Embers in a brazier")),
+            Use("to_use_knife_on_watermelon_ep1", {420, 430, 570, 540}, {{"knife", {}, 0}},
+                T("A whole melon")),
+            Use("to_use_candle_on_fire_ep1", {560, 180, 690, 290}, {{"candlestics", {}, 0}},
+                T("Embers in a brazier")),
         };
-        l.lines = {Find(T("Chisel"), {"chisel_ep1"}),
-                   Make(T("Melon slice"), {"watermelon_piece"}, "to_use_knife_on_watermelon_ep1",
-                        {"knife", "watermelon"}),
-                   Make(T("Lit candle"), {"candlestics_completed"}, "to_use_candle_on_fire_ep1", {"candlestics"}),
-                   Find(T("Strap"), {"tent_strap"}),
-                   Find(T("Bowl"), {"tent_bowl"}),
-                   Find(T("Ring"), {"tent_ring"})};
+        l.lines = {
+            Find(T("Chisel"), {"chisel_ep1"}),
+            Make(T("Melon slice"), {"watermelon_piece"}, "to_use_knife_on_watermelon_ep1",
+                 {"knife", "watermelon"}),
+            Make(T("Lit candle"), {"candlestics_completed"}, "to_use_candle_on_fire_ep1", {"candlestics"}),
+            Find(T("Strap"), {"tent_strap"}),
+            Find(T("Bowl"), {"tent_bowl"}),
+            Find(T("Ring"), {"tent_ring"})};
         e.levels.push_back(std::move(l));
     }
 
@@ -485,7 +490,7 @@ Episode Build() {
         l.sounds = {{"waves", kSounds + "ship/waves", true, false, 0, 0},
                     {"creak", kSounds + "ship/creak", false, false, 5, 12}};
         const Box hatch = {120, 420, 330, 560};
-        const Box tent = {640, 150, 900, 460};  // corners
+        const Box tent = {640, 150, 900, 460}; // corners
         l.objects = {
             Prop("hatch", {110, 410, 230, 160}, Look::Door, "HOLD", 1),
             Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
@@ -513,8 +518,8 @@ Episode Build() {
             Go("to_luggage_space_puzzle_part", hatch, kLuggagePart, "magnifier", mHold, false),
             Go("to_luggage_space_hammer", hatch, kLuggageHammer, "magnifier", mHold, false),
             Click("use_tent_close", tent, T("Open the tent")),
-            Go("to_amfoea_with_water_increase", {710, 200, 790, 340}, kAmfora, "magnifier", T("The water amphora"),
-               false),
+            Go("to_amfoea_with_water_increase", {710, 200, 790, 340}, kAmfora, "magnifier",
+               T("The water amphora"), false),
         };
         e.levels.push_back(std::move(l));
     }
@@ -530,11 +535,15 @@ Episode Build() {
                      kAnims + "ship/to_luggage_increase_dialog/use_oiler.anm", false),
             Hidden(Cells(Obj("oil", {280, 190, 60, 80}, Look::Water, "OIL", 5), 6)),
         };
+        const int keyMouse = T("A lock on the lattice");
+        const int keyHelp = T("It wants its key.");
+        const int oilerMouse = T("The key will not turn");
+        const int oilerHelp = T("Rust holds it fast.");
         l.zones = {
             Use("to_use_key_ep1", lock, {{"key_ep1", kSounds + "ship/to_luggage_increase_dialog/key_in", 0}},
-                T("A lock on the lattice"), T("It wants its key.")),
+                keyMouse, keyHelp),
             Use("to_use_oiler_ep1", lock, {{"oiler_ep1", kSounds + "ship/to_luggage_increase_dialog/oil", 0}},
-                T("The key will not turn"), T("Rust holds it fast."), false),
+                oilerMouse, oilerHelp, false),
             Click("to_use_key_after_oiler_ep1", lock, T("Turn the key"), 0, false),
         };
         e.levels.push_back(std::move(l));
@@ -549,9 +558,10 @@ Episode Build() {
     }
     {
         Level l = CloseUp(kBoiler, Scenery::ShipInside, kHold, tBoiler);
-        l.objects = {Prop("boiler_pot", {120, 100, 340, 280}, Look::Vat, "BOILER", 1),
-                     Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
-                     Off(Ground(Obj("athena_roll_part_3", {250, 300, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
+        l.objects = {
+            Prop("boiler_pot", {120, 100, 340, 280}, Look::Vat, "BOILER", 1),
+            Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
+            Off(Ground(Obj("athena_roll_part_3", {250, 300, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
         e.levels.push_back(std::move(l));
     }
     {
@@ -559,30 +569,36 @@ Episode Build() {
         // Chips 7, 8 and 11 start out of place; 11 is the missing one, 12 shows when the picture is whole.
         Level l = CloseUp(kShipChest, Scenery::ShipInside, kCabinLight, tShipChest);
         auto chip = [](int number, int column, int row) {
-            return Obj("chip_" + std::to_string(number), {66 + column * 93, 46 + row * 93, 90, 90}, Look::Plain,
-                       std::to_string(number), 3);
+            return Obj("chip_" + std::to_string(number), {66 + column * 93, 46 + row * 93, 90, 90},
+                       Look::Plain, std::to_string(number), 3);
         };
         l.objects = {Prop("chest_frame", {55, 35, 392, 299}, Look::Chest, "", 1),
                      Obj("herbs", {285, 380, 60, 40}, Look::Plant, "HERBS", 2),
                      Obj("middle", {99, 365, 320, 70}, Look::Wood, "DRAWER", 3)};
-        const int layout[12][3] = {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0},  {5, 0, 1},  {6, 1, 1},
+        const int layout[12][3] = {{1, 0, 0},  {2, 1, 0}, {3, 2, 0}, {4, 3, 0},  {5, 0, 1}, {6, 1, 1},
                                    {11, 2, 1}, {7, 3, 1}, {9, 0, 2}, {10, 1, 2}, {8, 2, 2}, {12, 3, 2}};
         for (const auto& [number, column, row] : layout) {
             Object o = chip(number, column, row);
             if (number >= 11) o.start = Start::DisabledByDefault;
             l.objects.push_back(o);
         }
+        const int puzzlePartMouse = T("An empty place among the chips");
+        const int puzzlePartHelp = T("A chip is missing here.");
         l.zones = {Use("to_use_puzzle_part_ep1", {252, 139, 341, 228}, {{"puzzle_part_ep1", {}, 0}},
-                       T("An empty place among the chips"), T("A chip is missing here."))};
+                       puzzlePartMouse, puzzlePartHelp)};
         e.levels.push_back(std::move(l));
     }
     {
         Level l = CloseUp(kAmfora, Scenery::Deck, kTentLight, tAmfora);
-        l.objects = {Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
-                     Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "WATER", 3),
-                              kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false)};
-        l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420}, {{"vine_bottle_ep1", kSounds + "ship/fill_bottle", 0}},
-                       T("Fresh water"), T("Something to carry it in would help."))};
+        l.objects = {
+            Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
+            Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "WATER", 3),
+                     kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false)};
+        const int freshWaterMouse = T("Fresh water");
+        const int freshWaterHelp = T("Something to carry it in would help.");
+        l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420},
+                       {{"vine_bottle_ep1", kSounds + "ship/fill_bottle", 0}}, freshWaterMouse,
+                       freshWaterHelp)};
         e.levels.push_back(std::move(l));
     }
     for (const auto& [path, item, itemText, extra] :
@@ -606,7 +622,9 @@ Episode Build() {
                            T("Sacks sewn shut"))};
             l.lines = {Find(T("Carved chip"), {"puzzle_part_ep1"}),
                        Make(T("Salt"), {"salt", "salt_"}, "to_use_knife_on_sacks_ep1", {"knife", "sacks"}),
-                       Find(T("Rope"), {"hold_rope"}), Find(T("Oar"), {"hold_oar"}), Find(T("Jar"), {"hold_jar"}),
+                       Find(T("Rope"), {"hold_rope"}),
+                       Find(T("Oar"), {"hold_oar"}),
+                       Find(T("Jar"), {"hold_jar"}),
                        Find(T("Coin"), {"hold_coin"})};
         } else {
             l.objects = {
@@ -621,10 +639,13 @@ Episode Build() {
             };
             l.zones = {Use("to_use_peach_on_basket", {700, 240, 850, 350}, {{"peach", {}, 0}},
                            T("A basket of fruit, one short"))};
-            l.lines = {Find(T("Hammer"), {"hammer"}),
-                       Make(T("Full basket"), {"basket2_completed"}, "to_use_peach_on_basket", {"peach", "basket2"}),
-                       Find(T("Net"), {"hold_net"}), Find(T("Anchor"), {"hold_anchor"}), Find(T("Lamp"), {"hold_lamp"}),
-                       Find(T("Cloak"), {"hold_cloak"})};
+            l.lines = {
+                Find(T("Hammer"), {"hammer"}),
+                Make(T("Full basket"), {"basket2_completed"}, "to_use_peach_on_basket", {"peach", "basket2"}),
+                Find(T("Net"), {"hold_net"}),
+                Find(T("Anchor"), {"hold_anchor"}),
+                Find(T("Lamp"), {"hold_lamp"}),
+                Find(T("Cloak"), {"hold_cloak"})};
         }
         e.levels.push_back(std::move(l));
     }
@@ -703,7 +724,8 @@ Episode Build() {
             Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
             Hidden(Animated(Obj("falling_roll_part", {470, 60, 60, 40}, Look::RollPart, "PIECE 4", 7),
                             kAnims + "building_yard/falling_roll_part.anm", false)),
-            Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7), "building_yard/stir_spoon.anm")),
+            Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7),
+                        "building_yard/stir_spoon.anm")),
             Off(Obj("hammer_place", {130, 500, 90, 50}, Look::Glow, "HAMMER", 3)),
             Off(Obj("ax_place", {230, 500, 90, 50}, Look::Glow, "AXE", 3)),
             Off(Obj("saw_place", {110, 550, 120, 40}, Look::Glow, "SAW", 3)),
@@ -719,13 +741,18 @@ Episode Build() {
         };
         for (const char* place : {"hammer_place", "ax_place", "saw_place", "plane_place"})
             for (Object& o : l.objects)
-                if (o.name == place) o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
+                if (o.name == place)
+                    o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
         const int mTools = T("The carpenter's tools");
         const int hTool = T("Each tool has its own place.");
         auto place = [&](const std::string& tool, Box box) {
-            return Use("use_" + tool + "_place", box, {{tool, kSounds + "building_yard/put_tool", 0}}, mTools, hTool,
-                       false);
+            return Use("use_" + tool + "_place", box, {{tool, kSounds + "building_yard/put_tool", 0}}, mTools,
+                       hTool, false);
         };
+        const int soupMouse = T("The carpenter's soup");
+        const int soupHelp = T("It smells of onions.");
+        const int spoonMouse = T("Something sank in the soup");
+        const int spoonHelp = T("Not with bare fingers - it is hot.");
         l.zones = {
             Go("to_greeks_camp", {380, 600, 700, 650}, kCamp, "move_down", mToCamp),
             Click("to_woodworker", talk, T("Talk to the carpenter")),
@@ -738,9 +765,8 @@ Episode Build() {
                 {{"ax", {}, 0}, {"saw", {}, 0}, {"plane", {}, 0}, {"hammer", {}, 0}},
                 T("The carpenter waits for his tools"), 0, false),
             Click("to_chest", {850, 450, 1000, 560}, T("A box of timber ends")),
-            Click("soup_text", {440, 500, 550, 580}, T("The carpenter's soup"), T("It smells of onions."), false),
-            Use("use_spoon_ep1", {440, 500, 550, 580}, {{"spoon_ep1", {}, 0}}, T("Something sank in the soup"),
-                T("Not with bare fingers - it is hot."), false),
+            Click("soup_text", {440, 500, 550, 580}, soupMouse, soupHelp, false),
+            Use("use_spoon_ep1", {440, 500, 550, 580}, {{"spoon_ep1", {}, 0}}, spoonMouse, spoonHelp, false),
             place("hammer", {130, 500, 220, 550}),
             place("ax", {230, 500, 320, 550}),
             place("saw", {110, 550, 230, 590}),
@@ -778,8 +804,10 @@ Episode Build() {
             Click("to_open_boxes", {50, 330, 390, 460}, T("Boxes under a tarpaulin")),
             Go("to_boxes_increase", {50, 350, 390, 460}, kBoxes, "magnifier", T("Agamemnon's boxes"), false),
             Click("to_open_canopy", {790, 200, 1000, 400}, T("Draw the blinds aside")),
-            Go("to_canopy_ho", {790, 200, 1000, 400}, kCanopyHidden, "magnifier", T("Behind the blinds"), false),
-            Go("to_canopy_increase", {820, 430, 990, 560}, kAgamemnonCanopy, "magnifier", T("Under the awning")),
+            Go("to_canopy_ho", {790, 200, 1000, 400}, kCanopyHidden, "magnifier", T("Behind the blinds"),
+               false),
+            Go("to_canopy_increase", {820, 430, 990, 560}, kAgamemnonCanopy, "magnifier",
+               T("Under the awning")),
         };
         e.levels.push_back(std::move(l));
     }
@@ -795,18 +823,23 @@ Episode Build() {
         for (int box = 1; box <= 3; ++box) {
             const std::string n = std::to_string(box);
             const int x = 40 + (box - 1) * 180;
-            l.objects.push_back(Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Lid, "LID", 2),
-                                         kAnims + "agamemnon_ship/boxes_increase_dialog/lid_" + n + "_stand.anm",
-                                         false));
-            l.objects.push_back(Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),
-                                         kAnims + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", false));
+            l.objects.push_back(
+                Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Lid, "LID", 2),
+                         kAnims + "agamemnon_ship/boxes_increase_dialog/lid_" + n + "_stand.anm", false));
+            l.objects.push_back(
+                Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),
+                         kAnims + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", false));
             l.zones.push_back(Use("to_boxes_lid_" + n + "_ep1", {x, 200, x + 170, 330},
                                   {{"chisel_ep1", kSounds + "agamemnon_ship/pry_lid", 0}}, mLid, hLid));
         }
-        l.zones.push_back(Click("to_box_feathers_ep1", {60, 220, 200, 310}, T("Goose feathers"),
-                                T("Soft, but no use to a carpenter."), false));
-        l.zones.push_back(Click("to_box_crockery_ep1", {230, 220, 370, 310}, T("The king's crockery"),
-                                T("Fine plates. Nothing to build with."), false));
+        const int boxFeathersMouse = T("Goose feathers");
+        const int boxFeathersHelp = T("Soft, but no use to a carpenter.");
+        l.zones.push_back(
+            Click("to_box_feathers_ep1", {60, 220, 200, 310}, boxFeathersMouse, boxFeathersHelp, false));
+        const int boxCrockeryMouse = T("The king's crockery");
+        const int boxCrockeryHelp = T("Fine plates. Nothing to build with.");
+        l.zones.push_back(
+            Click("to_box_crockery_ep1", {230, 220, 370, 310}, boxCrockeryMouse, boxCrockeryHelp, false));
         e.levels.push_back(std::move(l));
     }
     {
@@ -824,19 +857,22 @@ Episode Build() {
             Obj("knife", {140, 560, 110, 40}, Look::Knife, "KNIFE", 3),
             Obj("wine_jug", {400, 260, 110, 150}, Look::Amphora, "WINE JUG", 2),
             Off(Obj("wine_jug_completed", {400, 260, 110, 150}, Look::Amphora, "OPEN JUG", 2)),
-            Animated(Obj("cork", {430, 230, 50, 40}, Look::Plain, "CORK", 3), kAnims + "agamemnon_ship_tent/cork_rest.anm",
-                     false),
+            Animated(Obj("cork", {430, 230, 50, 40}, Look::Plain, "CORK", 3),
+                     kAnims + "agamemnon_ship_tent/cork_rest.anm", false),
             Hidden(Cells(Obj("wine_effluence", {380, 400, 150, 80}, Look::Water, "WINE", 4), 6)),
             Obj("canopy_shield", {80, 150, 160, 160}, Look::Plain, "SHIELD", 3),
             Obj("canopy_lyre", {820, 180, 110, 140}, Look::Plain, "LYRE", 3),
             Obj("canopy_goblet", {260, 420, 70, 80}, Look::Cup, "GOBLET", 3),
             Obj("canopy_fig", {900, 520, 60, 50}, Look::Fruit, "FIG", 3),
         };
-        l.zones = {Use("to_use_cork_ep1", {400, 220, 510, 300}, {{"knife", {}, 0}}, T("A jug, corked tight"))};
+        l.zones = {
+            Use("to_use_cork_ep1", {400, 220, 510, 300}, {{"knife", {}, 0}}, T("A jug, corked tight"))};
         l.lines = {Find(T("Copper vat"), {"copper_vat"}),
                    Make(T("Open wine jug"), {"wine_jug_completed"}, "to_use_cork_ep1", {"knife", "cork"}),
-                   Find(T("Shield"), {"canopy_shield"}), Find(T("Lyre"), {"canopy_lyre"}),
-                   Find(T("Goblet"), {"canopy_goblet"}), Find(T("Fig"), {"canopy_fig"})};
+                   Find(T("Shield"), {"canopy_shield"}),
+                   Find(T("Lyre"), {"canopy_lyre"}),
+                   Find(T("Goblet"), {"canopy_goblet"}),
+                   Find(T("Fig"), {"canopy_fig"})};
         e.levels.push_back(std::move(l));
     }
     {
@@ -879,12 +915,13 @@ Episode Build() {
             Hidden(Cells(Obj("dialog_with_atena_dust_01", {540, 280, 200, 160}, Look::Smoke, "", 7), 6)),
             Hidden(Cells(Obj("dialog_with_atena_dust_02", {700, 320, 200, 160}, Look::Smoke, "", 7), 6)),
         };
-        l.phrases = {Say(T("Athena: You called, craftsman, and I have come.")),
-                     Say(T("Athena: Troy will not fall to spears. Build the Trojans a gift they cannot refuse: "
-                           "a horse of wood, hollow inside.")),
-                     Say(T("Athena: The plan is on my scroll. The wind will scatter it over the camp; gather "
-                           "its six pieces.")),
-                     Say(T("Kaldoran: Six pieces... one by one, then."))};
+        l.phrases = {
+            Say(T("Athena: You called, craftsman, and I have come.")),
+            Say(T("Athena: Troy will not fall to spears. Build the Trojans a gift they cannot refuse: "
+                  "a horse of wood, hollow inside.")),
+            Say(T("Athena: The plan is on my scroll. The wind will scatter it over the camp; gather "
+                  "its six pieces.")),
+            Say(T("Kaldoran: Six pieces... one by one, then."))};
         e.levels.push_back(std::move(l));
 
         const std::string folder = kLevels + "end_cut_scene/";
@@ -892,16 +929,18 @@ Episode Build() {
         Level built = CutScene(ends[0], Scenery::Yard, kTimber, ends[1]);
         built.objects = {Obj("wooden_horse", {280, 120, 460, 440}, Look::Animal, "WOODEN HORSE", 2),
                          Obj("end_carpenter", {780, 260, 160, 320}, Look::Person, "CARPENTER", 3)};
-        built.phrases = {Say(T("For three days the yard rang with hammers. Then the horse stood, taller than "
-                               "the walls' own gate.")),
-                         Say(T("Carpenter: Hollow as a drum, and strong enough for thirty men."), "end_carpenter")};
+        built.phrases = {
+            Say(T("For three days the yard rang with hammers. Then the horse stood, taller than "
+                  "the walls' own gate.")),
+            Say(T("Carpenter: Hollow as a drum, and strong enough for thirty men."), "end_carpenter")};
         Level gift = CutScene(ends[1], Scenery::Shore, kWalls, ends[2]);
         gift.objects = {Prop("end_walls", {380, 80, 640, 300}, Look::Wall, "TROY"),
                         Animated(Obj("horse_at_gate", {200, 260, 260, 260}, Look::Animal, "HORSE", 2),
                                  kAnims + "end_cut_scene/horse_roll.anm", false)};
-        gift.phrases = {Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
-                              "the shore.")),
-                        Say(T("The Trojans drew it through their gate with songs."))};
+        gift.phrases = {
+            Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
+                  "the shore.")),
+            Say(T("The Trojans drew it through their gate with songs."))};
         Level night = CutScene(ends[2], Scenery::Dark, kDusk, "data/levels/ep_2/shipwreck/shipwreck.xml");
         night.nextUntilListed = kMenu;
         night.objects = {Prop("night_walls", {200, 140, 700, 300}, Look::Wall, "TROY AT NIGHT"),

@@ -96,11 +96,12 @@ void Shipwreck(Episode& e, TextBook& t) {
         Thing("bridge_step_4", {250, 590, 90, 34}, Look::Wood, "STEP"),
     };
     const int wayMouse = t("To the gorge");
+    const int thicketMouse = t("Thorny thicket");
+    const int thicketHelp = t("The thorns are too thick to push through by hand.");
     l.zones = {
         Closed(Way("to_suspension_bridge", {0, 130, 300, 380}, kBridge, "move_left", wayMouse)),
-        Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, t("Thorny thicket"),
-                     t("The thorns are too thick to push through by hand."),
-                     kSounds + "shipwreck/cut_thicket")),
+        Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, thicketMouse,
+                     thicketHelp, kSounds + "shipwreck/cut_thicket")),
         Click("to_enable_shipwreck_hos", {610, 300, 110, 80}, t("A loose hatch"), 0),
         Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
         Closed(Way("to_shipwreck_rump_wine", {870, 190, 120, 120}, kWineScene, "magnifier",
@@ -146,6 +147,12 @@ void Bridge(Episode& e, TextBook& t) {
     const int bridgeMouse = t("The broken bridge");
     const int bridgeHelp = t("The bridge hangs broken over the gorge. It needs mending before I can cross.");
     const int supportMouse = t("A hole for a support");
+    const int farSideMouse = t("The far side of the gorge");
+    const int farSideHelp = t("A cave opens in the cliff over there. Only the bridge leads across.");
+    const int wedgeMouse = t("A crack in the rock");
+    const int wedgeHelp = t("Something driven into this crack could split the rock.");
+    const int pitcherWithWaterMouse = t("The wedge in the crack");
+    const int pitcherWithWaterHelp = t("Dry wood swells when it is wet.");
     l.zones = {
         Way("to_shipwreck", {0, 560, 160, 100}, kShipwreck, "move_down", t("To the shipwreck")),
         Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
@@ -159,14 +166,11 @@ void Bridge(Episode& e, TextBook& t) {
         Click("broken_bridge", {340, 250, 400, 170}, bridgeMouse, bridgeHelp, "eye"),
         Closed(
             Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up", t("Across the bridge"))),
-        Click("another_side_text", {340, 120, 400, 60}, t("The far side of the gorge"),
-              t("A cave opens in the cliff over there. Only the bridge leads across."), "eye"),
-        Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, t("A crack in the rock"),
-              t("Something driven into this crack could split the rock."),
+        Click("another_side_text", {340, 120, 400, 60}, farSideMouse, farSideHelp, "eye"),
+        Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, wedgeMouse, wedgeHelp,
               kSounds + "suspension_bridge/use_wedge"),
         Closed(Takes("to_use_pitcher_with_water", {190, 420, 110, 80}, {"pitcher_with_water"},
-                     t("The wedge in the crack"), t("Dry wood swells when it is wet."),
-                     kSounds + "suspension_bridge/pour_water")),
+                     pitcherWithWaterMouse, pitcherWithWaterHelp, kSounds + "suspension_bridge/pour_water")),
     };
     e.levels.push_back(l);
 }
@@ -191,18 +195,23 @@ void Entrance(Episode& e, TextBook& t) {
         Ground(Thing("garlic_part2_ep2", {860, 560, 70, 60}, Look::Plant, "GARLIC")),
     };
     const int doorMouse = t("The stone door");
+    const int connectingRingMouse = t("An empty hook");
+    const int connectingRingHelp = t("A ring could hang on this hook.");
+    const int knockerHammerMouse = t("The ring");
+    const int knockerHammerHelp = t("A knocker belongs on the ring.");
+    const int leverMouse = t("A gap under the stone");
+    const int leverHelp = t("A lever in this gap could roll the stone aside.");
     l.zones = {
         Way("suspension_bridge", {300, 610, 320, 60}, kBridge, "move_down", t("Back to the bridge")),
         Way("to_riverside", {880, 250, 144, 340}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
         Click("to_bird", {760, 110, 90, 80}, t("A crow")),
-        Takes("to_use_connecting_ring", {495, 240, 80, 80}, {"connecting_ring"}, t("An empty hook"),
-              t("A ring could hang on this hook."), kSounds + "entrance_to_cave/use_ring"),
-        Closed(Takes("to_use_knocker_hammer", {495, 240, 80, 150}, {"knocker_hammer"}, t("The ring"),
-                     t("A knocker belongs on the ring."), kSounds + "entrance_to_cave/use_knocker")),
+        Takes("to_use_connecting_ring", {495, 240, 80, 80}, {"connecting_ring"}, connectingRingMouse,
+              connectingRingHelp, kSounds + "entrance_to_cave/use_ring"),
+        Closed(Takes("to_use_knocker_hammer", {495, 240, 80, 150}, {"knocker_hammer"}, knockerHammerMouse,
+                     knockerHammerHelp, kSounds + "entrance_to_cave/use_knocker")),
         Closed(Click("to_reconstructed_knocker_hammer", {495, 240, 90, 160}, t("The knocker"))),
-        Closed(Takes("to_use_lever", {290, 310, 140, 170}, {"lever"}, t("A gap under the stone"),
-                     t("A lever in this gap could roll the stone aside."),
+        Closed(Takes("to_use_lever", {290, 310, 140, 170}, {"lever"}, leverMouse, leverHelp,
                      kSounds + "entrance_to_cave/use_lever")),
         Closed(Way("to_cyclops_cave", {420, 190, 220, 300}, kCave, "move_up", t("Into the cave"))),
         Click("door_stone_help_text", {400, 170, 260, 340}, doorMouse,
@@ -258,14 +267,21 @@ void Riverside(Episode& e, TextBook& t) {
             Off(Thing("raw_fish_" + std::to_string(i + 1) + "_ep2", fish[i], Look::Fish, "RAW FISH", 3)));
     l.objects = objects;
     const int fireMouse = t("The fireplace");
+    const int osierMouse = t("An osier");
+    const int osierHelp = t("A long supple rod grows here.");
+    const int fishhookMouse = t("The osier rod");
+    const int fishhookHelp = t("With a hook and a line this would make a fishing rod.");
+    const int fishingRodMouse = t("Fish in the river");
+    const int fishingRodHelp = t("I could catch fish here with a rod.");
+    const int riverMouse = t("The river");
+    const int riverHelp = t("Fish jump in the river. A cyclops would like a fish, I am sure.");
     l.zones = {
         Way("to_entrance_to_cave", {0, 110, 110, 210}, kEntrance, "move_left", t("To the cave")),
-        Closed(Takes("to_use_machete_on_osier", {700, 110, 160, 270}, {"machete"}, t("An osier"),
-                     t("A long supple rod grows here."), kSounds + "riverside/cut_osier")),
-        Closed(Takes("to_use_fishhook", {640, 450, 220, 70}, {"fishhook_ep2"}, t("The osier rod"),
-                     t("With a hook and a line this would make a fishing rod."))),
-        Closed(Takes("to_use_fishing_rod", {240, 330, 320, 140}, {"fishing_rod_ep2"}, t("Fish in the river"),
-                     t("I could catch fish here with a rod."))),
+        Closed(Takes("to_use_machete_on_osier", {700, 110, 160, 270}, {"machete"}, osierMouse, osierHelp,
+                     kSounds + "riverside/cut_osier")),
+        Closed(Takes("to_use_fishhook", {640, 450, 220, 70}, {"fishhook_ep2"}, fishhookMouse, fishhookHelp)),
+        Closed(Takes("to_use_fishing_rod", {240, 330, 320, 140}, {"fishing_rod_ep2"}, fishingRodMouse,
+                     fishingRodHelp)),
         Takes("campfire_riverside", {300, 470, 170, 130}, {"firewood_ep2"}, fireMouse,
               t("A good place for a fire. I need firewood."), kSounds + "riverside/put_wood"),
         Closed(Takes("campfire_riverside_need_fire", {300, 470, 170, 130}, {"burning_torch_ep2"}, fireMouse,
@@ -275,8 +291,7 @@ void Riverside(Episode& e, TextBook& t) {
         Closed(Click("to_fish_on_fire", {300, 440, 170, 160}, t("The fish on the fire"))),
         Closed(Way("to_fish_increase", {480, 510, 140, 90}, kRiversideCloseUp, "magnifier",
                    t("The baked fish"))),
-        Click("to_river_text", {0, 330, 1024, 150}, t("The river"),
-              t("Fish jump in the river. A cyclops would like a fish, I am sure."), "eye"),
+        Click("to_river_text", {0, 330, 1024, 150}, riverMouse, riverHelp, "eye"),
     };
     e.levels.push_back(l);
 
@@ -357,6 +372,8 @@ void Cave(Episode& e, TextBook& t) {
     const Box table = {600, 140, 320, 140};
     // The cyclops stands before his table: while he is awake his zones lie over it.
     const Box cyclops = {560, 80, 380, 520};
+    const int openFireMouse = t("The fire");
+    const int openFireHelp = t("A fire to light something from.");
     std::vector<Zone> zones = {
         Way("to_entrance_to_cave", {360, 620, 300, 50}, kEntrance, "move_down", t("Out of the cave")),
         Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."),
@@ -365,8 +382,7 @@ void Cave(Episode& e, TextBook& t) {
                      t("Not while the cyclops is awake. He would hear the lock."))),
         Closed(Takes("to_use_key", grid, {"cyclops_key"}, gridMouse, t("The grid is locked."),
                      kSounds + "cyclops_cave/unlock")),
-        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, t("The fire"),
-              t("A fire to light something from.")),
+        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, openFireMouse, openFireHelp),
         Way("to_increase_dialog", {340, 110, 120, 100}, kCaveCloseUp, "magnifier", t("A niche in the rock")),
     };
     const int stoneMouse = t("A round stone");
@@ -374,6 +390,8 @@ void Cave(Episode& e, TextBook& t) {
         const std::string n = std::to_string(i + 1);
         zones.push_back(OnObject(Click("stone_" + n + "_ep2", stones[i], stoneMouse), "stone_" + n));
     }
+    const int jeroboamMouse = t("The jeroboam");
+    const int jeroboamHelp = t("The jeroboam waits to be filled.");
     const std::vector<Zone> overTable = {
         Click("to_inaccessible_table", table, tableMouse, t("The table is far too high to reach."), "eye"),
         Closed(Click("to_inaccessible_table_have_stone", table, tableMouse,
@@ -383,9 +401,8 @@ void Cave(Episode& e, TextBook& t) {
                      t("The cyclops is hungry. He wants a fish, well cooked."))),
         Closed(Takes("to_use_rump_wine_jeroboam_on_cyclop", cyclops, {"jeroboam", "rump_wine"}, cyclopsMouse,
                      t("The cyclops is thirsty."))),
-        Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, t("The jeroboam"),
-                     t("The jeroboam waits to be filled."),
-                     kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
+        Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, jeroboamMouse,
+                     jeroboamHelp, kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
         Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
@@ -407,8 +424,10 @@ Object Clutter(const char* name, Box box, Look look, const char* label) {
 
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l = HiddenObjects(kMacheteScene, kWreckInside, t("The hold of the wreck"), "machete",
-                                t("A machete! It will cut through the thicket."), kShipwreck);
+        const int macheteTitle = t("The hold of the wreck");
+        const int macheteFound = t("A machete! It will cut through the thicket.");
+        Level l =
+            HiddenObjects(kMacheteScene, kWreckInside, macheteTitle, "machete", macheteFound, kShipwreck);
         l.objects = {
             Clutter("lantern", {120, 140, 80, 110}, Look::Jar, "LANTERN"),
             Clutter("compass", {420, 520, 80, 80}, Look::Coin, "COMPASS"),
@@ -443,8 +462,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kWineScene, kWreckInside, t("The captain's cabin"), "rump_wine",
-                                t("The captain's wine, strong and sweet."), kShipwreck);
+        const int rumpWineTitle = t("The captain's cabin");
+        const int rumpWineFound = t("The captain's wine, strong and sweet.");
+        Level l =
+            HiddenObjects(kWineScene, kWreckInside, rumpWineTitle, "rump_wine", rumpWineFound, kShipwreck);
         l.objects = {
             Clutter("key", {130, 520, 80, 50}, Look::Key, "KEY"),
             Clutter("lock", {420, 180, 80, 90}, Look::Lock, "LOCK"),
@@ -475,8 +496,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kFoodScene, kTable, t("The cyclops' table"), "food_stocks_ep2",
-                                t("Food for the journey."), kFirstTalk);
+        const int foodStocksTitle = t("The cyclops' table");
+        const int foodStocksFound = t("Food for the journey.");
+        Level l = HiddenObjects(kFoodScene, kTable, foodStocksTitle, "food_stocks_ep2", foodStocksFound,
+                                kFirstTalk);
         l.objects = {
             Clutter("mollet", {120, 480, 90, 70}, Look::Hammer, "MALLET"),
             Clutter("walnut", {420, 400, 70, 60}, Look::Fruit, "WALNUT"),
@@ -510,8 +533,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kKeyScene, kTable, t("The sleeping cyclops' table"), "cyclops_key",
-                                t("The cyclops' key. Now for the grid!"), kCave);
+        const int cyclopsKeyTitle = t("The sleeping cyclops' table");
+        const int cyclopsKeyFound = t("The cyclops' key. Now for the grid!");
+        Level l = HiddenObjects(kKeyScene, kTable, cyclopsKeyTitle, "cyclops_key", cyclopsKeyFound, kCave);
         l.objects = {
             Clutter("sheep_bone", {140, 300, 130, 40}, Look::Wood, "BONE"),
             Clutter("onion", {460, 520, 70, 70}, Look::Fruit, "ONION"),

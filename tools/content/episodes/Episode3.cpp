@@ -62,14 +62,15 @@ void Camp(Episode& e, TextBook& t) {
         Ground(Thing("sack_empty_ep3", {330, 580, 90, 80}, Look::Sack, "SACK")),
         Ground(Thing("branch_ep3", {800, 590, 160, 40}, Look::Wood, "BRANCH")),
     };
+    const int campfireMouse = t("The campfire");
+    const int campfireHelp = t("The fire burns well. Something dry would catch its flame.");
     l.zones = {
         Way("to_steps_to_temple", {860, 100, 164, 260}, kSteps, "move_right", t("To the temple")),
         Way("to_camp_ho_ax", {700, 380, 200, 150}, kAxScene, "magnifier", t("Supply crates")),
         Closed(
             Way("to_camp_ho_shield", {140, 420, 190, 120}, kShieldScene, "magnifier", t("A pile of armour"))),
-        Takes("to_use_branch_on_fire_ep3", {420, 430, 160, 120}, {"branch_with_spiderweb_ep3"},
-              t("The campfire"), t("The fire burns well. Something dry would catch its flame."),
-              kSounds + "camp/light_branch"),
+        Takes("to_use_branch_on_fire_ep3", {420, 430, 160, 120}, {"branch_with_spiderweb_ep3"}, campfireMouse,
+              campfireHelp, kSounds + "camp/light_branch"),
     };
     e.levels.push_back(l);
 }
@@ -111,18 +112,23 @@ void Steps(Episode& e, TextBook& t) {
         zones.push_back(OnObject(
             Click("to_leaves_dummy_" + n + "_ep3", leaves[i], leavesMouse, leavesFar, "eye"), "leaves_" + n));
     }
+    const int stonesMouse = t("The foot of the tree");
+    const int stonesHelp = t("Stones here would guide the tree's fall.");
+    const int brokenStepsMouse = t("The broken steps");
+    const int brokenStepsHelp = t("The steps have fallen in. I cannot climb them like this.");
+    const int stepsWithLeavesMouse = t("The mended steps");
+    const int stepsWithLeavesHelp = t("Wet leaves cover the steps. They are too slippery to climb.");
     const std::vector<Zone> rest = {
-        Takes("to_use_stones_ep3", {740, 470, 200, 100}, {"stone_ep3"}, t("The foot of the tree"),
-              t("Stones here would guide the tree's fall."), kSounds + "steps_to_temple/put_stones"),
+        Takes("to_use_stones_ep3", {740, 470, 200, 100}, {"stone_ep3"}, stonesMouse, stonesHelp,
+              kSounds + "steps_to_temple/put_stones"),
         // It takes no item: the axe tried here too early goes back with the text and keeps its hint.
         Click("to_use_tree_no_stones", {760, 70, 200, 400}, treeMouse,
               t("Felled now, it would roll away. Something must hold its foot first."), "use"),
         Closed(Takes("to_use_tree", {760, 70, 200, 400}, {"ax_ep3"}, treeMouse,
                      t("The tree would bridge the broken steps."))),
-        Click("to_broken_steps", {380, 200, 300, 380}, t("The broken steps"),
-              t("The steps have fallen in. I cannot climb them like this."), "eye"),
-        Closed(Click("to_steps_with_leaves", {380, 200, 300, 380}, t("The mended steps"),
-                     t("Wet leaves cover the steps. They are too slippery to climb."), "eye")),
+        Click("to_broken_steps", {380, 200, 300, 380}, brokenStepsMouse, brokenStepsHelp, "eye"),
+        Closed(Click("to_steps_with_leaves", {380, 200, 300, 380}, stepsWithLeavesMouse, stepsWithLeavesHelp,
+                     "eye")),
         Closed(Way("to_before_fountain", {380, 90, 300, 240}, kBeforeFountain, "move_up", t("Up the steps"))),
     };
     zones.insert(zones.end(), rest.begin(), rest.end());
@@ -147,12 +153,13 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("secret_door", {557, 470, 120, 130}, Look::Door, "HIDING PLACE", 3),
         Ground(Thing("clover", {150, 560, 80, 60}, Look::Plant, "CLOVER")),
     };
+    const int branchMouse = t("A spider web");
+    const int branchHelp = t("A thick web. I would rather not touch it with my hands.");
     l.zones = {
         Way("to_steps_to_temple", {0, 560, 200, 100}, kSteps, "move_down", t("Down the steps")),
         Way("to_fountain", {900, 150, 124, 400}, kFountain, "move_right", t("To the fountain")),
         Way("to_enter_to_temple", {120, 80, 200, 260}, kEntrance, "move_up", t("To the temple entrance")),
-        Takes("to_use_branch_ep3", {380, 160, 260, 260}, {"branch_ep3"}, t("A spider web"),
-              t("A thick web. I would rather not touch it with my hands."),
+        Takes("to_use_branch_ep3", {380, 160, 260, 260}, {"branch_ep3"}, branchMouse, branchHelp,
               kSounds + "before_fontain/tear_web"),
         Closed(Way("to_increase_dialog", {780, 190, 120, 130}, kSunCloseUp, "magnifier", t("The sun sign"))),
     };
@@ -163,9 +170,10 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("sun_slot", {200, 120, 200, 200}, Look::Plain, "EMPTY SUN", 1),
         Off(Thing("sun", {200, 120, 200, 200}, Look::Glow, "SUN", 2)),
     };
+    const int sunKeyMouse = t("A sun-shaped hollow");
+    const int sunKeyHelp = t("Something shaped like the sun fits here.");
     c.zones = {
-        Takes("to_use_sun_key_ep3", {200, 120, 200, 200}, {"sun_key_ep3"}, t("A sun-shaped hollow"),
-              t("Something shaped like the sun fits here.")),
+        Takes("to_use_sun_key_ep3", {200, 120, 200, 200}, {"sun_key_ep3"}, sunKeyMouse, sunKeyHelp),
     };
     e.levels.push_back(c);
 }
@@ -231,13 +239,15 @@ void Entrance(Episode& e, TextBook& t) {
         Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "PART 2", 2),
     };
     const int doorMouse = t("The temple door");
+    const int saucerWithMilkMouse = t("A snake");
+    const int saucerWithMilkHelp = t("The snake strikes at anything that comes near.");
     l.zones = {
         Way("to_before_fontain", {0, 560, 160, 100}, kBeforeFountain, "move_down",
             t("Back to the fountain court")),
         Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch")),
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
-        Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, t("A snake"),
-              t("The snake strikes at anything that comes near.")),
+        Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, saucerWithMilkMouse,
+              saucerWithMilkHelp),
         Closed(Takes("to_use_door_puzzle", {380, 120, 260, 380}, {"part_1_door_puzzle", "part_2_door_puzzle"},
                      doorMouse, t("Two parts of the door's lock are missing."),
                      kSounds + "enter_to_temple/put_part")),
@@ -262,11 +272,14 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Cells(Thing("torch_left_on", {250, 30, 100, 120}, Look::Fire, "FLAME", 3), 4)),
         Off(Thing("torch_left_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
     });
+    const int torchMouse = t("An empty torch holder");
+    const int torchHelp = t("A torch belongs in this holder.");
+    const int fireBranchLeftMouse = t("The torch");
+    const int fireBranchLeftHelp = t("The torch waits for a flame.");
     left.zones = {
-        Takes("to_use_torch_ep3", {230, 90, 140, 330}, {"torch_ep3"}, t("An empty torch holder"),
-              t("A torch belongs in this holder.")),
-        Closed(Takes("to_use_fire_branch_left_ep3", {230, 90, 140, 330}, {"fire_branch_ep3"}, t("The torch"),
-                     t("The torch waits for a flame."), kSounds + "enter_to_temple/light_torch")),
+        Takes("to_use_torch_ep3", {230, 90, 140, 330}, {"torch_ep3"}, torchMouse, torchHelp),
+        Closed(Takes("to_use_fire_branch_left_ep3", {230, 90, 140, 330}, {"fire_branch_ep3"},
+                     fireBranchLeftMouse, fireBranchLeftHelp, kSounds + "enter_to_temple/light_torch")),
     };
     e.levels.push_back(left);
 
@@ -278,12 +291,14 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Cells(Thing("torch_2_on", {250, 30, 100, 120}, Look::Fire, "FLAME", 3), 4)),
         Off(Thing("torch_2_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
     });
+    const int oilerMouse = t("A dry torch");
+    const int oilerHelp = t("The torch is dry. It needs oil before it will burn.");
+    const int fireBranchRightMouse = t("The oiled torch");
+    const int fireBranchRightHelp = t("The oiled torch waits for a flame.");
     right.zones = {
-        Takes("to_use_oiler_ep3", {230, 80, 140, 340}, {"oiler_ep3"}, t("A dry torch"),
-              t("The torch is dry. It needs oil before it will burn.")),
+        Takes("to_use_oiler_ep3", {230, 80, 140, 340}, {"oiler_ep3"}, oilerMouse, oilerHelp),
         Closed(Takes("to_use_fire_branch_right_ep3", {230, 80, 140, 340}, {"fire_branch_ep3"},
-                     t("The oiled torch"), t("The oiled torch waits for a flame."),
-                     kSounds + "enter_to_temple/light_torch")),
+                     fireBranchRightMouse, fireBranchRightHelp, kSounds + "enter_to_temple/light_torch")),
     };
     e.levels.push_back(right);
 }
@@ -332,21 +347,27 @@ void Altar(Episode& e, TextBook& t) {
         zones.push_back(OnObject(Closed(Click("mirror_" + n + "_from_ground", onGround[i - 2], mirrorMouse)),
                                  "mirror_" + n + "_from_ground"));
     }
+    const int keyMouse = t("The doors behind the altar");
+    const int keyHelp = t("The doors are locked.");
+    const int shieldMouse = t("An empty bracket");
+    const int shieldHelp = t("Something round and polished would hang here.");
+    const int duster1Mouse = t("A dusty shield");
+    const int duster1Help = t("The shield is too dusty to shine.");
+    const int duster2Mouse = t("A dusty mirror");
+    const int duster2Help = t("The mirror is too dusty to shine.");
+    const int sickleMouse = t("A branch in the window");
+    const int sickleHelp = t("The branch keeps the sunlight out.");
     const std::vector<Zone> rest = {
         Takes("to_use_oblation", {400, 360, 240, 140}, {"oblation"}, altarMouse,
               t("An empty altar. The god would expect an offering.")),
         Closed(Click("to_altar_without_mirrors", {400, 360, 240, 140}, altarMouse,
                      t("Light should fall on the altar, but the mirrors lie on the floor."), "eye")),
-        Takes("to_use_key_ep3", {450, 213, 230, 140}, {"key_ep3"}, t("The doors behind the altar"),
-              t("The doors are locked.")),
-        Closed(Takes("to_use_shield", mirrorPlaces[5], {"shield"}, t("An empty bracket"),
-                     t("Something round and polished would hang here."))),
-        Closed(Takes("to_use_duster_1", mirrorPlaces[5], {"duster"}, t("A dusty shield"),
-                     t("The shield is too dusty to shine."))),
-        Closed(Takes("to_use_duster_2", mirrorPlaces[0], {"duster"}, t("A dusty mirror"),
-                     t("The mirror is too dusty to shine."))),
-        Closed(Takes("to_use_sickle", {700, 30, 300, 210}, {"sickle"}, t("A branch in the window"),
-                     t("The branch keeps the sunlight out."), kSounds + "altar/cut_branch")),
+        Takes("to_use_key_ep3", {450, 213, 230, 140}, {"key_ep3"}, keyMouse, keyHelp),
+        Closed(Takes("to_use_shield", mirrorPlaces[5], {"shield"}, shieldMouse, shieldHelp)),
+        Closed(Takes("to_use_duster_1", mirrorPlaces[5], {"duster"}, duster1Mouse, duster1Help)),
+        Closed(Takes("to_use_duster_2", mirrorPlaces[0], {"duster"}, duster2Mouse, duster2Help)),
+        Closed(Takes("to_use_sickle", {700, 30, 300, 210}, {"sickle"}, sickleMouse, sickleHelp,
+                     kSounds + "altar/cut_branch")),
         Closed(Way("to_sun_key_ep3", {120, 380, 160, 120}, kSunKeyScene, "magnifier", t("Old offerings"))),
         Closed(Way("to_sickle", {780, 410, 180, 130}, kSickleScene, "magnifier", t("Temple chests"))),
     };
@@ -359,10 +380,11 @@ void Altar(Episode& e, TextBook& t) {
         Thing("great_doors", {300, 100, 420, 460}, Look::Gate, "GREAT DOORS", 1),
         Thing("sun_sign", {440, 30, 140, 100}, Look::Glow, "SUN SIGN", 2),
     };
+    const int altarDoorsMouse = t("The great doors");
+    const int altarDoorsHelp = t("A sun is carved on the doors. Somewhere a sun key must be hidden.");
     doors.zones = {
         Way("to_altar", {0, 560, 200, 100}, kAltar, "move_down", t("Back to the altar")),
-        Click("altar_doors_text", {300, 100, 420, 460}, t("The great doors"),
-              t("A sun is carved on the doors. Somewhere a sun key must be hidden."), "eye"),
+        Click("altar_doors_text", {300, 100, 420, 460}, altarDoorsMouse, altarDoorsHelp, "eye"),
     };
     e.levels.push_back(doors);
 }
@@ -370,8 +392,9 @@ void Altar(Episode& e, TextBook& t) {
 // A hidden-object scene with its things to find and, optionally, two combinations.
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l = HiddenObjects(kAxScene, kClutter, t("The supply crates"), "ax_ep3",
-                                t("An axe, sharp enough to fell a tree."), kCamp);
+        const int axTitle = t("The supply crates");
+        const int axFound = t("An axe, sharp enough to fell a tree.");
+        Level l = HiddenObjects(kAxScene, kClutter, axTitle, "ax_ep3", axFound, kCamp);
         l.objects = {
             Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
             Thing("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
@@ -404,8 +427,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kShieldScene, kClutter, t("The pile of armour"), "shield",
-                                t("A bronze shield, polished like a mirror."), kCamp);
+        const int shieldTitle = t("The pile of armour");
+        const int shieldFound = t("A bronze shield, polished like a mirror.");
+        Level l = HiddenObjects(kShieldScene, kClutter, shieldTitle, "shield", shieldFound, kCamp);
         l.objects = {
             Thing("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
             Thing("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
@@ -439,8 +463,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kSaucerScene, kClutter, t("The broken urns"), "saucer",
-                                t("A clay saucer, just right for milk."), kFountain);
+        const int saucerTitle = t("The broken urns");
+        const int saucerFound = t("A clay saucer, just right for milk.");
+        Level l = HiddenObjects(kSaucerScene, kClutter, saucerTitle, "saucer", saucerFound, kFountain);
         l.objects = {
             Thing("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
             Thing("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
@@ -474,8 +499,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kDoorPartScene, kClutter, t("Under the fallen column"), "part_1_door_puzzle",
-                                t("A part of the temple door's lock."), kFountain);
+        const int doorPartTitle = t("Under the fallen column");
+        const int doorPartFound = t("A part of the temple door's lock.");
+        Level l = HiddenObjects(kDoorPartScene, kClutter, doorPartTitle, "part_1_door_puzzle", doorPartFound,
+                                kFountain);
         l.objects = {
             Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
             Thing("scissors", {740, 540, 80, 60}, Look::Knife, "SCISSORS"),
@@ -507,8 +534,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kSunKeyScene, kClutter, t("The old offerings"), "sun_key_ep3",
-                                t("A golden key shaped like the sun."), kAltar);
+        const int sunKeyTitle = t("The old offerings");
+        const int sunKeyFound = t("A golden key shaped like the sun.");
+        Level l = HiddenObjects(kSunKeyScene, kClutter, sunKeyTitle, "sun_key_ep3", sunKeyFound, kAltar);
         l.objects = {
             Thing("golden_cup", {140, 180, 90, 100}, Look::Cup, "GOLDEN CUP"),
             Thing("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
@@ -529,8 +557,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kSickleScene, kClutter, t("The temple chests"), "sickle",
-                                t("A sickle. It will cut that branch."), kAltar);
+        const int sickleTitle = t("The temple chests");
+        const int sickleFound = t("A sickle. It will cut that branch.");
+        Level l = HiddenObjects(kSickleScene, kClutter, sickleTitle, "sickle", sickleFound, kAltar);
         l.objects = {
             Thing("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
             Thing("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),

@@ -77,20 +77,31 @@ void Coast(Episode& e, TextBook& t) {
         Ground(Thing("oar_ep4", {440, 600, 180, 40}, Look::Wood, "OAR")),
     };
     const int shipMouse = t("The ship");
+    const int palmGroveMouse = t("The palm grove");
+    const int palmGroveHelp = t("There is nothing more for me in the palm grove.");
+    const int fireplaceMouse = t("The fireplace");
+    const int fireplaceHelp = t("A fire to cook on, but nothing to cook in.");
+    const int boilerMouse = t("The boiler");
+    const int boilerHelp = t("The water boils. Something to eat would go in here.");
+    const int coconutPalmMouse = t("A palm with a coconut");
+    const int coconutPalmHelp = t("The coconut hangs too high to reach.");
+    const int coconutMouse = t("A coconut");
+    const int coconutHelp = t("The shell is hard. A blade would open it.");
+    const int mastMouse = t("The mast");
+    const int mastHelp = t("The mast is bare. The ship needs a sail.");
     l.zones = {
         Way("to_palm_glove", {900, 120, 124, 280}, kPalmGrove, "move_right", t("To the palm grove")),
-        Closed(Click("to_palm_glove_fake", {900, 120, 124, 280}, t("The palm grove"),
-                     t("There is nothing more for me in the palm grove."), "eye")),
+        Closed(Click("to_palm_glove_fake", {900, 120, 124, 280}, palmGroveMouse, palmGroveHelp, "eye")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
-        Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, t("The fireplace"),
-              t("A fire to cook on, but nothing to cook in."), kSounds + "coast/put_boiler"),
-        Closed(Takes("to_use_crabs", {800, 440, 150, 160}, {"crabs"}, t("The boiler"),
-                     t("The water boils. Something to eat would go in here."), kSounds + "coast/crabs")),
+        Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
+              kSounds + "coast/put_boiler"),
+        Closed(Takes("to_use_crabs", {800, 440, 150, 160}, {"crabs"}, boilerMouse, boilerHelp,
+                     kSounds + "coast/crabs")),
         Closed(Click("to_take_boiled_crabs", {800, 440, 150, 160}, t("Boiled crabs"))),
-        Takes("to_use_oar_ep4", {40, 40, 180, 260}, {"oar_ep4"}, t("A palm with a coconut"),
-              t("The coconut hangs too high to reach."), kSounds + "coast/hit_palm"),
-        Closed(Takes("to_use_sword_ep4", {120, 520, 110, 100}, {"sword_ep4", "ax_ep4"}, t("A coconut"),
-                     t("The shell is hard. A blade would open it."))),
+        Takes("to_use_oar_ep4", {40, 40, 180, 260}, {"oar_ep4"}, coconutPalmMouse, coconutPalmHelp,
+              kSounds + "coast/hit_palm"),
+        Closed(Takes("to_use_sword_ep4", {120, 520, 110, 100}, {"sword_ep4", "ax_ep4"}, coconutMouse,
+                     coconutHelp)),
         Closed(Click("to_take_coconut", {120, 520, 110, 100}, t("An open coconut"))),
         Click("to_repair_ship_dummy", {360, 250, 420, 260}, shipMouse,
               t("The hull is holed. The men are too hungry to mend it now."), "eye"),
@@ -98,8 +109,8 @@ void Coast(Episode& e, TextBook& t) {
                      t("The hull is holed. Boards would close it."))),
         Closed(Click("to_repaired_ship", {360, 250, 420, 260}, shipMouse,
                      t("The hull is whole again. The ship still has no sail."), "eye")),
-        Closed(Takes("to_use_sail_ep4", {360, 60, 420, 450}, {"sail_ep4"}, t("The mast"),
-                     t("The mast is bare. The ship needs a sail."), kSounds + "coast/sail")),
+        Closed(Takes("to_use_sail_ep4", {360, 60, 420, 450}, {"sail_ep4"}, mastMouse, mastHelp,
+                     kSounds + "coast/sail")),
     };
     e.levels.push_back(l);
 
@@ -131,8 +142,8 @@ void PalmGrove(Episode& e, TextBook& t) {
         Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::Wood, "BOARDS", 2)),
     };
     // The crabs walk the sand between their waypoints; each one taken is a part of the catch.
-    const Box crabs[5] = {{120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56},
-                          {820, 540, 84, 56}, {600, 560, 84, 56}};
+    const Box crabs[5] = {
+        {120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56}, {820, 540, 84, 56}, {600, 560, 84, 56}};
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
         objects.push_back(Ground(Thing("crab_" + n, crabs[i], Look::Animal, "CRAB", 4)));
@@ -148,15 +159,17 @@ void PalmGrove(Episode& e, TextBook& t) {
     }
     l.objects = objects;
     const int palmsMouse = t("Tall palms");
+    const int pathInlandMouse = t("A path inland");
+    const int pathInlandHelp = t("The crew comes first. The ship must be mended before I go exploring.");
+    const int sawMouse = t("Palm logs");
+    const int sawHelp = t("The logs are too thick for the hull. Sawn into boards they would serve.");
     l.zones = {
         Way("to_coast", {0, 420, 100, 220}, kCoast, "move_left", t("Back to the coast")),
         Closed(Way("to_canyon", {924, 380, 100, 260}, kCanyon, "move_right", t("To the canyon"))),
-        Click("to_canyon_dummy", {924, 380, 100, 260}, t("A path inland"),
-              t("The crew comes first. The ship must be mended before I go exploring."), "eye"),
+        Click("to_canyon_dummy", {924, 380, 100, 260}, pathInlandMouse, pathInlandHelp, "eye"),
         Closed(Takes("to_use_ax_ep4", {420, 40, 360, 460}, {"ax_ep4"}, palmsMouse,
                      t("Good straight trunks. An axe would fell them."), kSounds + "palm_glove/chop")),
-        Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, t("Palm logs"),
-                     t("The logs are too thick for the hull. Sawn into boards they would serve."),
+        Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, sawMouse, sawHelp,
                      kSounds + "palm_glove/saw")),
     };
     e.levels.push_back(l);
@@ -179,20 +192,26 @@ void Canyon(Episode& e, TextBook& t) {
         Off(Thing("ladder", {470, 80, 100, 380}, Look::Plain, "LADDER", 4)),
     };
     for (int i = 1; i <= 7; ++i)
-        objects.push_back(Hidden(Cells(Thing(i == 1 ? std::string("falling_rock") : "falling_rock" + std::to_string(i),
-                                             {300 + 55 * i, 40 + 20 * (i % 3), 70, 60}, Look::Rock, "ROCK", 5),
-                                       4)));
+        objects.push_back(
+            Hidden(Cells(Thing(i == 1 ? std::string("falling_rock") : "falling_rock" + std::to_string(i),
+                               {300 + 55 * i, 40 + 20 * (i % 3), 70, 60}, Look::Rock, "ROCK", 5),
+                         4)));
     l.objects = objects;
     const int cliffMouse = t("A steep cliff");
+    const int fallenStonesMouse = t("Fallen stones");
+    const int fallenStonesHelp = t("The path is buried. I must climb the cliff instead.");
+    const int bambooMouse = t("Bamboo");
+    const int bambooHelp = t("Strong, straight stalks. A blade would cut them.");
+    const int cutBambooMouse = t("Cut bamboo");
+    const int cutBambooHelp = t("Tied together, these stalks would make a ladder.");
     l.zones = {
         Way("to_palm_glove", {924, 540, 100, 120}, kPalmGrove, "move_right", t("Back to the palm grove")),
         Click("to_start_landslide", {420, 20, 200, 120}, t("Loose rocks"), 0, "hand"),
-        Closed(Click("to_landslide_stones", {300, 380, 420, 200}, t("Fallen stones"),
-                     t("The path is buried. I must climb the cliff instead."), "eye")),
-        Closed(Takes("to_use_sword_bamboo", {780, 80, 200, 440}, {"sword_ep4"}, t("Bamboo"),
-                     t("Strong, straight stalks. A blade would cut them."), kSounds + "canyon/cut_bamboo")),
-        Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, t("Cut bamboo"),
-                     t("Tied together, these stalks would make a ladder."))),
+        Closed(
+            Click("to_landslide_stones", {300, 380, 420, 200}, fallenStonesMouse, fallenStonesHelp, "eye")),
+        Closed(Takes("to_use_sword_bamboo", {780, 80, 200, 440}, {"sword_ep4"}, bambooMouse, bambooHelp,
+                     kSounds + "canyon/cut_bamboo")),
+        Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, cutBambooMouse, cutBambooHelp)),
         Closed(Takes("to_use_ladder_ep4", {360, 40, 320, 420}, {"ladder_ep4"}, cliffMouse,
                      t("Too steep to climb with bare hands."))),
         Closed(Way("to_forest", {440, 40, 160, 420}, kForest, "move_up", t("Up the ladder"))),
@@ -215,12 +234,14 @@ void Forest(Episode& e, TextBook& t) {
         Hidden(Thing("monkey_1_drink_water", {660, 380, 120, 120}, Look::Animal, "MONKEY", 3)),
         Off(Thing("bone_ep4", {760, 560, 90, 50}, Look::Plain, "BONE", 3)),
     };
+    const int monkeysMouse = t("Monkeys");
+    const int monkeysHelp = t("The monkey plays with the bone, high out of reach.");
     l.zones = {
         Way("to_canyon", {0, 540, 200, 120}, kCanyon, "move_down", t("Down to the canyon")),
         Way("to_circ_palace", {880, 460, 144, 200}, kPalace, "move_right", t("To the palace")),
-        Way("to_fountain_increase", {360, 220, 300, 280}, kFountainCloseUp, "magnifier", t("An old fountain")),
-        Closed(Click("to_monkeys", {720, 20, 280, 420}, t("Monkeys"),
-                     t("The monkey plays with the bone, high out of reach."), "eye")),
+        Way("to_fountain_increase", {360, 220, 300, 280}, kFountainCloseUp, "magnifier",
+            t("An old fountain")),
+        Closed(Click("to_monkeys", {720, 20, 280, 420}, monkeysMouse, monkeysHelp, "eye")),
     };
     e.levels.push_back(l);
 
@@ -229,9 +250,11 @@ void Forest(Episode& e, TextBook& t) {
         Thing("fountain_spout", {160, 100, 280, 260}, Look::Wall, "DRY SPOUT", 1),
         Off(Thing("fragment", {250, 140, 100, 90}, Look::RollPart, "PART", 2)),
     };
+    const int repairFountainMouse = t("A broken spout");
+    const int repairFountainHelp = t("A piece of the spout is missing.");
     c.zones = {
-        Takes("to_repair_fountain", {160, 100, 280, 260}, {"fontain_part_ep4"}, t("A broken spout"),
-              t("A piece of the spout is missing."), kSounds + "forest/put_part"),
+        Takes("to_repair_fountain", {160, 100, 280, 260}, {"fontain_part_ep4"}, repairFountainMouse,
+              repairFountainHelp, kSounds + "forest/put_part"),
     };
     e.levels.push_back(c);
 }
@@ -249,12 +272,13 @@ void Palace(Episode& e, TextBook& t) {
         Ground(Thing("jug_wine_ep4", {860, 560, 70, 90}, Look::Amphora, "JUG")),
     };
     const int doorsMouse = t("The palace doors");
+    const int boneMouse = t("A lion");
+    const int boneHelp = t("A hungry lion. It would like something to chew.");
     l.zones = {
         Way("to_forest", {0, 480, 120, 180}, kForest, "move_left", t("Back to the forest")),
         Click("to_locked_doors", {380, 120, 260, 360}, doorsMouse,
               t("A lion guards the doors. It will not let me pass."), "eye"),
-        Takes("to_use_bone_ep4", {660, 260, 200, 220}, {"bone_ep4"}, t("A lion"),
-              t("A hungry lion. It would like something to chew.")),
+        Takes("to_use_bone_ep4", {660, 260, 200, 220}, {"bone_ep4"}, boneMouse, boneHelp),
         Closed(Click("to_dialog_before_circ_doors", {380, 120, 260, 360}, doorsMouse)),
         Closed(Way("to_palace_inside", {380, 120, 260, 360}, kInside, "move_up", t("Into the palace"))),
     };
@@ -278,12 +302,13 @@ void Inside(Episode& e, TextBook& t) {
         Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
     };
     const int circeMouse = t("Circe");
+    const int jugWineMouse = t("An empty glass");
+    const int jugWineHelp = t("A glass for a guest. It is empty.");
     l.zones = {
         Way("to_circ_palace", {640, 580, 220, 90}, kPalace, "move_down", t("Out to the courtyard")),
         Closed(Click("to_circ_palace_fake", {640, 580, 220, 90}, t("The way out"), 0, "move_down")),
         Way("to_circ_wall", {760, 100, 200, 380}, kWall, "move_right", t("To the great wall")),
-        Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, t("An empty glass"),
-              t("A glass for a guest. It is empty.")),
+        Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, jugWineMouse, jugWineHelp),
         Takes("to_use_glass_wine_ep4", {420, 60, 180, 220}, {"glass_wine_ep4"}, circeMouse,
               t("Circe watches me, smiling. She expects a gift.")),
         Closed(Way("to_circ_table", {420, 60, 180, 220}, kIdentification, "hand", circeMouse)),
@@ -304,18 +329,22 @@ void Inside(Episode& e, TextBook& t) {
         Ground(Thing("puzzle_part_1_ep4", {120, 580, 80, 60}, Look::RollPart, "WALL PART")),
         Ground(Thing("sail_ep4", {820, 540, 160, 100}, Look::Sail, "SAIL")),
     };
+    const int puzzlePartsMouse = t("Three empty hollows");
+    const int puzzlePartsHelp = t("Three carved pieces are missing from the wall.");
     wall.zones = {
         Way("to_palace_inside", {0, 520, 200, 140}, kInside, "move_down", t("Back to the hall")),
         Takes("to_use_puzzle_parts_ep4", {300, 160, 420, 160},
-              {"puzzle_part_1_ep4", "puzzle_part_2_ep4", "puzzle_part_3_ep4"}, t("Three empty hollows"),
-              t("Three carved pieces are missing from the wall."), kSounds + "circ_wall/put_part"),
+              {"puzzle_part_1_ep4", "puzzle_part_2_ep4", "puzzle_part_3_ep4"}, puzzlePartsMouse,
+              puzzlePartsHelp, kSounds + "circ_wall/put_part"),
     };
     e.levels.push_back(wall);
 }
 
 void TableScene(Episode& e, TextBook& t) {
-    Level l = HiddenObjects(kTableScene, kClutter, t("Circe's hiding place"), "puzzle_part_3_ep4",
-                            t("The third carved piece of the wall."), kInside);
+    const int thirdPuzzlePartTitle = t("Circe's hiding place");
+    const int thirdPuzzlePartFound = t("The third carved piece of the wall.");
+    Level l = HiddenObjects(kTableScene, kClutter, thirdPuzzlePartTitle, "puzzle_part_3_ep4",
+                            thirdPuzzlePartFound, kInside);
     l.objects = {
         Thing("mug", {160, 420, 110, 110}, Look::Cup, "MUG"),
         Thing("vase2", {760, 560, 80, 90}, Look::Amphora, "VASE"),

@@ -69,18 +69,25 @@ void Boat(Episode& e, TextBook& t) {
         Thing("boat_box", {760, 400, 130, 90}, Look::Box, "BOX", 2),
     };
     const int sailMouse = t("The sail");
+    const int ropeMouse = t("A rope");
+    const int ropeHelp = t("A length of this rope would make a good thread.");
+    const int cutSailMouse = t("The cut sail");
+    const int cutSailHelp = t("With a needle and a thread I could sew this cloth into a shroud.");
+    const int darkWaterMouse = t("The dark water");
+    const int darkWaterHelp = t("The water here is cold as ice.");
     l.zones = {
         Way("to_aids_temple", {880, 100, 144, 320}, kTemple, "move_right", t("To the temple")),
-        Way("to_boat_increase_dialog", {760, 400, 130, 90}, kBoatCloseUp, "magnifier", t("A box in the boat")),
+        Way("to_boat_increase_dialog", {760, 400, 130, 90}, kBoatCloseUp, "magnifier",
+            t("A box in the boat")),
         Click("to_sail", {420, 60, 200, 250}, sailMouse),
         Closed(Takes("to_use_scissors", sailOnDeck, {"scissors"}, sailMouse,
                      t("The sail is far too big. It needs cutting to size."), kSounds + "boat/cut")),
-        Closed(Takes("to_use_scissors_on_rope", {650, 80, 50, 300}, {"scissors"}, t("A rope"),
-                     t("A length of this rope would make a good thread."), kSounds + "boat/cut")),
-        Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, t("The cut sail"),
-                     t("With a needle and a thread I could sew this cloth into a shroud."), kSounds + "boat/sew")),
-        Takes("to_use_pitcher_ep5", {100, 560, 240, 100}, {"pitcher_ep5"}, t("The dark water"),
-              t("The water here is cold as ice."), kSounds + "boat/fill_pitcher"),
+        Closed(Takes("to_use_scissors_on_rope", {650, 80, 50, 300}, {"scissors"}, ropeMouse, ropeHelp,
+                     kSounds + "boat/cut")),
+        Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, cutSailMouse, cutSailHelp,
+                     kSounds + "boat/sew")),
+        Takes("to_use_pitcher_ep5", {100, 560, 240, 100}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
+              kSounds + "boat/fill_pitcher"),
     };
     e.levels.push_back(l);
 
@@ -141,12 +148,15 @@ void Temple(Episode& e, TextBook& t) {
         Hidden(Animated(Thing("chisel", {320, 100, 130, 130}, Look::Chisel, "CHISEL", 5),
                         kAnimations + "aids_temple/use_chisel.anm", false)),
     };
+    const int brokenEyeMouse = t("The chimera's broken eye");
+    const int brokenEyeHelp = t("The broken stone of the eye sits tight. Something must chip it out.");
+    const int eyeSocketMouse = t("An empty eye socket");
+    const int eyeSocketHelp = t("A red stone would fit this socket.");
     himeraCloseUp.zones = {
-        Takes("to_use_chisel", eye, {"chisel"}, t("The chimera's broken eye"),
-              t("The broken stone of the eye sits tight. Something must chip it out."),
+        Takes("to_use_chisel", eye, {"chisel"}, brokenEyeMouse, brokenEyeHelp,
               kSounds + "aids_temple/chisel"),
-        Closed(Takes("to_use_ruby", eye, {"ruby"}, t("An empty eye socket"),
-                     t("A red stone would fit this socket."), kSounds + "aids_temple/set_ruby")),
+        Closed(Takes("to_use_ruby", eye, {"ruby"}, eyeSocketMouse, eyeSocketHelp,
+                     kSounds + "aids_temple/set_ruby")),
     };
     e.levels.push_back(himeraCloseUp);
 
@@ -162,10 +172,11 @@ void Temple(Episode& e, TextBook& t) {
         // The steam stays over the cooled detail: the click that takes the detail passes through it.
         Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4))),
     };
+    const int glowingDetailMouse = t("A glowing detail");
+    const int glowingDetailHelp = t("The detail is red hot. It must be cooled before I can touch it.");
     bowlCloseUp.zones = {
         Takes("to_use_pitcher_with_water_ep5", {230, 160, 140, 120}, {"pitcher_with_water_ep5"},
-              t("A glowing detail"), t("The detail is red hot. It must be cooled before I can touch it."),
-              kSounds + "aids_temple/cool_detail"),
+              glowingDetailMouse, glowingDetailHelp, kSounds + "aids_temple/cool_detail"),
     };
     e.levels.push_back(bowlCloseUp);
 
@@ -188,13 +199,18 @@ void Doors(Episode& e, TextBook& t) {
         Off(Thing("aid_door_detail3", {560, 260, 80, 70}, Look::RollPart, "DETAIL 3", 3)),
         Ground(Thing("pitcher_ep5", {110, 540, 70, 90}, Look::Jar, "PITCHER")),
     };
+    const int doorDetailsMouse = t("Three empty hollows");
+    const int doorDetailsHelp = t("Three details are missing from the doors.");
+    const int openedDoorsMouse = t("The opened doors");
+    const int openedDoorsHelp =
+        t("Only darkness lies behind the doors. The way to the altar must cross the river.");
     l.zones = {
         Way("to_aids_temple", {0, 580, 200, 90}, kTemple, "move_down", t("Back into the temple")),
         Takes("to_use_door_details", {370, 250, 280, 90},
-              {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}, t("Three empty hollows"),
-              t("Three details are missing from the doors."), kSounds + "aids_temple_doors/put_detail"),
-        Closed(Click("to_path_to_altar_dummy", {320, 70, 380, 490}, t("The opened doors"),
-                     t("Only darkness lies behind the doors. The way to the altar must cross the river."), "eye")),
+              {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}, doorDetailsMouse, doorDetailsHelp,
+              kSounds + "aids_temple_doors/put_detail"),
+        Closed(
+            Click("to_path_to_altar_dummy", {320, 70, 380, 490}, openedDoorsMouse, openedDoorsHelp, "eye")),
     };
     e.levels.push_back(l);
 }
@@ -214,7 +230,8 @@ void PathToAltar(Episode& e, TextBook& t) {
     // The potion's zone lies over the way: once open, it answers first.
     l.zones = {
         Closed(Takes("to_use_circe_potion", portal, {"circe_potion"}, portalMouse,
-                     t("Spirits bar the way. Circe's potion might drive them off."), kSounds + "path_to_altar/potion")),
+                     t("Spirits bar the way. Circe's potion might drive them off."),
+                     kSounds + "path_to_altar/potion")),
         Click("to_aids_altar_dummy", portal, portalMouse),
         Closed(Way("to_aids_altar", portal, kAltar, "move_up", t("To the altar of Hades"))),
     };
@@ -236,14 +253,16 @@ void Altar(Episode& e, TextBook& t) {
         Off(Thing("tumba_back", tomb, Look::Door, "OPEN TOMB", 0)),
     };
     // The letters lie about the room; their places run in two rows along the tomb.
-    const Box scattered[12] = {{60, 140, 60, 60},  {150, 480, 60, 60}, {40, 360, 60, 60},  {250, 590, 60, 60},
-                               {880, 120, 60, 60}, {930, 300, 60, 60}, {820, 560, 60, 60}, {700, 600, 60, 60},
-                               {200, 230, 60, 60}, {760, 200, 60, 60}, {40, 530, 60, 60},  {940, 470, 60, 60}};
+    const Box scattered[12] = {{60, 140, 60, 60},  {150, 480, 60, 60}, {40, 360, 60, 60},
+                               {250, 590, 60, 60}, {880, 120, 60, 60}, {930, 300, 60, 60},
+                               {820, 560, 60, 60}, {700, 600, 60, 60}, {200, 230, 60, 60},
+                               {760, 200, 60, 60}, {40, 530, 60, 60},  {940, 470, 60, 60}};
     const int letterMouse = t("A carved letter");
+    const int tombMouse = t("The tomb");
+    const int tombHelp = t("Letters are missing from the tomb. They lie all about the room.");
     std::vector<Zone> zones = {
         Way("to_path_to_altar", {0, 600, 200, 70}, kPath, "move_down", t("Back along the path")),
-        Click("to_aids_altar_broken", tomb, t("The tomb"),
-              t("Letters are missing from the tomb. They lie all about the room."), "eye"),
+        Click("to_aids_altar_broken", tomb, tombMouse, tombHelp, "eye"),
     };
     for (int n = 1; n <= 12; ++n) {
         const std::string letter = "letter_" + Two(n);
@@ -274,17 +293,20 @@ void Altar(Episode& e, TextBook& t) {
         Off(Thing("ram", {450, 230, 120, 100}, Look::Animal, "RAM", 3)),
         Hidden(Thing("hades_sacriface", {400, 120, 220, 200}, Look::Fire, "SACRIFICE", 4)),
     };
+    const int altarMouse = t("The altar");
+    const int altarHelp = t("The altar waits for an offering.");
     after.zones = {
-        Takes("to_use_ram_on_altar", altarStone, {"ram"}, t("The altar"),
-              t("The altar waits for an offering."), kSounds + "aids_altar/offer_ram"),
+        Takes("to_use_ram_on_altar", altarStone, {"ram"}, altarMouse, altarHelp,
+              kSounds + "aids_altar/offer_ram"),
     };
     e.levels.push_back(after);
 }
 
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l = HiddenObjects(kRubyScene, kClutter, t("The old offerings"), "ruby",
-                                t("A ruby, as red as the chimera's other eye."), kTemple);
+        const int rubyTitle = t("The old offerings");
+        const int rubyFound = t("A ruby, as red as the chimera's other eye.");
+        Level l = HiddenObjects(kRubyScene, kClutter, rubyTitle, "ruby", rubyFound, kTemple);
         l.objects = {
             Thing("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
             Thing("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
@@ -302,17 +324,20 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Oil lamp"), {"oil_lamp"}),
             Find(t("Bracelet"), {"bracelet"}),
             Find(t("Pomegranate"), {"pomegranate"}),
-            Combine(t("Sheathed dagger"), "dagger_completed", "to_use_scabbard_on_dagger_ep5", "scabbard", "dagger"),
+            Combine(t("Sheathed dagger"), "dagger_completed", "to_use_scabbard_on_dagger_ep5", "scabbard",
+                    "dagger"),
         };
         l.zones = {
-            OnObject(Takes("to_use_scabbard_on_dagger_ep5", {420, 300, 140, 50}, {"scabbard"}, t("A bare dagger"), 0),
+            OnObject(Takes("to_use_scabbard_on_dagger_ep5", {420, 300, 140, 50}, {"scabbard"},
+                           t("A bare dagger"), 0),
                      "dagger"),
         };
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kCoinScene, kClutter, t("The funeral urns"), "coin",
-                                t("A coin. The ferryman will want his fare."), kTemple);
+        const int coinTitle = t("The funeral urns");
+        const int coinFound = t("A coin. The ferryman will want his fare.");
+        Level l = HiddenObjects(kCoinScene, kClutter, coinTitle, "coin", coinFound, kTemple);
         l.objects = {
             Thing("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
             Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
@@ -333,7 +358,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Combine(t("Tied sack"), "sack_completed", "to_use_lace_on_sack_ep5", "lace", "sack"),
         };
         l.zones = {
-            OnObject(Takes("to_use_lace_on_sack_ep5", {140, 420, 130, 120}, {"lace"}, t("An open sack"), 0), "sack"),
+            OnObject(Takes("to_use_lace_on_sack_ep5", {140, 420, 130, 120}, {"lace"}, t("An open sack"), 0),
+                     "sack"),
         };
         e.levels.push_back(l);
     }
@@ -350,9 +376,12 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
         };
         l.lines = {
-            Find(t("Staff"), {"staff"}),          Find(t("Scroll"), {"scroll"}),
-            Find(t("Goblet"), {"goblet"}),        Find(t("Owl's feather"), {"owl_feather"}),
-            Find(t("Bronze bowl"), {"bronze_bowl"}), Find(t("Dice"), {"dice"}),
+            Find(t("Staff"), {"staff"}),
+            Find(t("Scroll"), {"scroll"}),
+            Find(t("Goblet"), {"goblet"}),
+            Find(t("Owl's feather"), {"owl_feather"}),
+            Find(t("Bronze bowl"), {"bronze_bowl"}),
+            Find(t("Dice"), {"dice"}),
             Find(t("Wax tablet"), {"wax_tablet"}),
         };
         e.levels.push_back(l);
@@ -382,7 +411,8 @@ void CutScenes(Episode& e, TextBook& t) {
         l.phrases = {
             Says(t("The ram's blood has called me. I am Tiresias, who sees without eyes."), "tiresias"),
             Says(t("Seer, tell me the way home to Ithaca."), "kaldoran"),
-            Says(t("First set my room in order. My things lie all about, and I cannot see them."), "tiresias"),
+            Says(t("First set my room in order. My things lie all about, and I cannot see them."),
+                 "tiresias"),
         };
         e.levels.push_back(l);
     }
@@ -392,8 +422,9 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {kaldoran, tiresias};
         l.phrases = {
             Says(t("Every thing in its place. You have a patient heart."), "tiresias"),
-            Says(t("Sail past the island of the sun, and touch none of its cattle. Then Ithaca will be near."),
-                 "tiresias"),
+            Says(
+                t("Sail past the island of the sun, and touch none of its cattle. Then Ithaca will be near."),
+                "tiresias"),
             Says(t("I will remember. Thank you, seer."), "kaldoran"),
         };
         e.levels.push_back(l);

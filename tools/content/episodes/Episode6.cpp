@@ -79,11 +79,12 @@ void Grove(Episode& e, TextBook& t) {
     };
     const int grassMouse = t("Dry grass");
     // The zones that take items lie over the grass's text: once open, they answer first.
+    const int cutGrassMouse = t("Cut grass");
+    const int cutGrassHelp = t("Loose grass. Tied into a bundle it would thatch a roof.");
     l.zones = {
         Closed(Takes("to_use_sickle_ep6", grass, {"sickle_ep6"}, grassMouse,
                      t("Long dry grass. A blade would cut it."), kSounds + "eucalyptus_grove/cut_grass")),
-        Closed(Takes("to_use_rope_ep6", grass, {"rope_ep6"}, t("Cut grass"),
-                     t("Loose grass. Tied into a bundle it would thatch a roof."),
+        Closed(Takes("to_use_rope_ep6", grass, {"rope_ep6"}, cutGrassMouse, cutGrassHelp,
                      kSounds + "eucalyptus_grove/tie")),
         Click("to_dry_glass_text", grass, grassMouse,
               t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
@@ -143,9 +144,11 @@ void Distillery(Episode& e, TextBook& t) {
         Off(Ground(Thing("ax_ep6", {110, 140, 230, 110}, Look::Axe, "AXE", 4))),
         Ground(Thing("refrigerant_part3_ep6", {390, 200, 120, 90}, Look::RollPart, "COIL PART 3")),
     };
+    const int axeHandleMouse = t("An axe handle");
+    const int axeHandleHelp = t("A good handle without a head.");
     barrel.zones = {
-        Takes("use_head_of_axe_ep6", {110, 160, 230, 110}, {"head_of_axe_ep6"}, t("An axe handle"),
-              t("A good handle without a head."), kSounds + "distillery/put_axe_head"),
+        Takes("use_head_of_axe_ep6", {110, 160, 230, 110}, {"head_of_axe_ep6"}, axeHandleMouse, axeHandleHelp,
+              kSounds + "distillery/put_axe_head"),
     };
     e.levels.push_back(barrel);
 
@@ -197,6 +200,11 @@ void Inside(Episode& e, TextBook& t) {
     const int alembicMouse = t("The still");
     const int pressMouse = t("The wine press");
     // The zones that take items lie over the texts of the dark room: once open, they answer first.
+    const int spoutMouse = t("The press's spout");
+    const int spoutHelp = t("The juice runs out here. A jug should stand under it.");
+    const int planMouse = t("A plan on the wall");
+    const int planHelp =
+        t("A drawing of the still: the juice is boiled, and its steam cooled in a coil of pipes.");
     l.zones = {
         Closed(Takes("use_bellows_ep6", stove, {"bellows_ep6"}, stoveMouse,
                      t("The embers in the stove are almost out. They need air."),
@@ -205,8 +213,7 @@ void Inside(Episode& e, TextBook& t) {
                      kSounds + "distillery_inside/light_candle")),
         Closed(Takes("use_juice_jug_ep6", alembic, {"refrigerant_ep6", "juice_jug_ep6"}, alembicMouse,
                      t("The still needs its cooling coil, and something to distil."))),
-        Closed(Takes("use_wine_jug_ep6", spout, {"wine_jug_ep6"}, t("The press's spout"),
-                     t("The juice runs out here. A jug should stand under it."),
+        Closed(Takes("use_wine_jug_ep6", spout, {"wine_jug_ep6"}, spoutMouse, spoutHelp,
                      kSounds + "distillery_inside/put_jug")),
         Closed(Takes("use_lever_for_press_ep6", pressTop, {"lever_for_press_ep6"}, pressMouse,
                      t("The press has lost its lever."), kSounds + "distillery_inside/put_lever")),
@@ -216,9 +223,7 @@ void Inside(Episode& e, TextBook& t) {
               "eye"),
         Click("press_text_ep6", {700, 180, 220, 330}, pressMouse,
               t("The press stands under the hole in the roof. The roof must be mended first."), "eye"),
-        Click("to_plan_increase_ep6", plan, t("A plan on the wall"),
-              t("A drawing of the still: the juice is boiled, and its steam cooled in a coil of pipes."),
-              "eye"),
+        Click("to_plan_increase_ep6", plan, planMouse, planHelp, "eye"),
         Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier",
                    t("Cluttered shelves"))),
         Closed(Way("to_distillery_ho_fish", fishBaskets, kFishScene, "magnifier", t("Fishing baskets"))),
@@ -306,14 +311,19 @@ void Riverside(Episode& e, TextBook& t) {
         Ground(Thing("spear_ep6", {800, 570, 190, 40}, Look::Arrow, "SPEAR")),
     };
     // The zones that take items lie over the river's text: once open, they answer first.
+    const int oldTreeMouse = t("An old tree");
+    const int oldTreeHelp = t("An old tree leans over the water.");
+    const int felledTreeMouse = t("The felled tree");
+    const int felledTreeHelp =
+        t("The trunk lies across the river, but it rolls. Something driven in would hold it.");
+    const int riverMouse = t("The river");
+    const int riverHelp = t("The river runs fast and deep. Nothing crosses it here.");
     l.zones = {
-        Closed(Takes("to_use_ax_ep6", tree, {"ax_ep6"}, t("An old tree"),
-                     t("An old tree leans over the water."), kSounds + "riverside/chop")),
-        Closed(Takes("to_use_spear_ep6", river, {"spear_ep6"}, t("The felled tree"),
-                     t("The trunk lies across the river, but it rolls. Something driven in would hold it."),
+        Closed(
+            Takes("to_use_ax_ep6", tree, {"ax_ep6"}, oldTreeMouse, oldTreeHelp, kSounds + "riverside/chop")),
+        Closed(Takes("to_use_spear_ep6", river, {"spear_ep6"}, felledTreeMouse, felledTreeHelp,
                      kSounds + "riverside/use_spear")),
-        Click("log_text_ep6", river, t("The river"),
-              t("The river runs fast and deep. Nothing crosses it here."), "eye"),
+        Click("log_text_ep6", river, riverMouse, riverHelp, "eye"),
         Way("to_vineyard", {0, 560, 160, 110}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
@@ -342,13 +352,13 @@ void HidingPlace(Episode& e, TextBook& t) {
         objects.push_back(Off(Still(Thing(name, at, looks[i], symbols[i][1], 3))));
     }
     l.objects = objects;
+    const int signsMouse = t("Six carved signs");
+    const int signsHelp =
+        t("Six signs are carved in the stone: a flower, a flame, water, a feather, a shell and a fish.");
     l.zones = {
-        Takes(
-            "to_use_symbols_ep6", panel,
-            {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"},
-            t("Six carved signs"),
-            t("Six signs are carved in the stone: a flower, a flame, water, a feather, a shell and a fish."),
-            kSounds + "hidding_place/put_symbol"),
+        Takes("to_use_symbols_ep6", panel,
+              {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"},
+              signsMouse, signsHelp, kSounds + "hidding_place/put_symbol"),
         Way("to_waterfall", {0, 540, 180, 120}, kWaterfall, "move_down", t("Out to the waterfall")),
         Way("to_vineyard", {904, 300, 120, 250}, kVineyard, "move_right", t("To the vineyard")),
     };
@@ -357,9 +367,10 @@ void HidingPlace(Episode& e, TextBook& t) {
 
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l =
-            HiddenObjects(kRefrigerantScene, kClutter, t("The cluttered shelves"), "refrigerant_part1_ep6",
-                          t("A bent copper pipe: a part of the still's cooling coil."), kInside);
+        const int refrigerantTitle = t("The cluttered shelves");
+        const int refrigerantFound = t("A bent copper pipe: a part of the still's cooling coil.");
+        Level l = HiddenObjects(kRefrigerantScene, kClutter, refrigerantTitle, "refrigerant_part1_ep6",
+                                refrigerantFound, kInside);
         l.objects = {
             Thing("paper_part1", {140, 200, 100, 80}, Look::Scroll, "TORN PAPER"),
             Thing("paper_part2", {760, 520, 100, 80}, Look::Scroll, "TORN PAPER"),
@@ -389,8 +400,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kFishScene, kClutter, t("The fishing baskets"), "fish_ep6",
-                                t("A fish, fresh from the river."), kInside);
+        const int fishTitle = t("The fishing baskets");
+        const int fishFound = t("A fish, fresh from the river.");
+        Level l = HiddenObjects(kFishScene, kClutter, fishTitle, "fish_ep6", fishFound, kInside);
         l.objects = {
             Thing("hammer2", {700, 180, 140, 60}, Look::Hammer, "HAMMER"),
             Thing("jug1", {300, 380, 90, 110}, Look::Jar, "CRACKED JUG"),
@@ -418,8 +430,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kSickleScene, kVines, t("The heap of grapes"), "sickle_ep6",
-                                t("A sickle. It will cut the dry grass."), kVineyard);
+        const int sickleTitle = t("The heap of grapes");
+        const int sickleFound = t("A sickle. It will cut the dry grass.");
+        Level l = HiddenObjects(kSickleScene, kVines, sickleTitle, "sickle_ep6", sickleFound, kVineyard);
         const Object sparrow =
             Still(Cells(Thing("sparrow", {820, 60, 90, 70}, Look::Feather, "SPARROW", 5), 4));
         l.objects = {
@@ -454,8 +467,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         e.levels.push_back(l);
 
-        Level candle = HiddenObjects(kCandleScene, kVines, t("The little shrine"), "candle_ep6",
-                                     t("A candle. Lit, it would burn like the sign of fire."), kVineyard);
+        const int candleTitle = t("The little shrine");
+        const int candleFound = t("A candle. Lit, it would burn like the sign of fire.");
+        Level candle = HiddenObjects(kCandleScene, kVines, candleTitle, "candle_ep6", candleFound, kVineyard);
         candle.objects = {
             sparrow,
             Thing("spoon", {160, 500, 130, 40}, Look::Spoon, "SPOON"),

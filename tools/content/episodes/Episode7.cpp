@@ -85,19 +85,23 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("bag_with_hive_ep7", {470, 330, 120, 110}, Look::Sack, "HIVE IN SACK", 4)),
         Ground(Thing("poker_ep7", {120, 590, 170, 40}, Look::Tool, "POKER")),
     };
+    const int sackMouse = t("Under the beehive");
+    const int sackHelp = t("Bees swarm round the hive. Whatever brings it down should land in something.");
+    const int bowWithArrowsAnswer =
+        t("I could shoot the hive down, but it would smash on the ground. I need something to catch it.");
+    const int bowWithArrowsMouse = t("The beehive");
+    const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
     l.zones = {
         Way("to_kaldoras_house", {900, 80, 124, 420}, kHouse, "move_right", t("To the house")),
         Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("The boats")),
         Way("to_gates_increase", gates, kGatesCloseUp, "magnifier", t("The gates of the store")),
         Closed(Way("to_pliers_ho", gates, kPliersScene, "magnifier", t("The open store"))),
         Closed(Way("to_sack_ho", {0, 150, 220, 230}, kSackScene, "magnifier", t("Fishing gear"))),
-        Answers(Takes("to_use_sack_ep7", underTree, {"sack_ep7"}, t("Under the beehive"),
-                      t("Bees swarm round the hive. Whatever brings it down should land in something."),
+        Answers(Takes("to_use_sack_ep7", underTree, {"sack_ep7"}, sackMouse, sackHelp,
                       kSounds + "itaka_coast/spread_sack"),
-                "bow_with_arrows_ep7",
-                t("I could shoot the hive down, but it would smash on the ground. I need something to catch it.")),
-        Closed(Takes("to_use_bow_with_arrows_ep7", hive, {"bow_with_arrows_ep7"}, t("The beehive"),
-                     t("The hive hangs high in the tree."))),
+                "bow_with_arrows_ep7", bowWithArrowsAnswer),
+        Closed(Takes("to_use_bow_with_arrows_ep7", hive, {"bow_with_arrows_ep7"}, bowWithArrowsMouse,
+                     bowWithArrowsHelp)),
     };
     e.levels.push_back(l);
 
@@ -111,9 +115,10 @@ void Coast(Episode& e, TextBook& t) {
         OnceOver(Thing("use_poker", {300, 180, 160, 160}, Look::Tool, "POKER", 6),
                  "itaka_coast/boats_increase_dialog/use_poker.anm"),
     };
+    const int pokerMouse = t("A rusted lock");
+    const int pokerHelp = t("The lock has rusted shut. Something strong could break it open.");
     boatsCloseUp.zones = {
-        Takes("to_use_poker_ep7", {250, 240, 100, 100}, {"poker_ep7"}, t("A rusted lock"),
-              t("The lock has rusted shut. Something strong could break it open."),
+        Takes("to_use_poker_ep7", {250, 240, 100, 100}, {"poker_ep7"}, pokerMouse, pokerHelp,
               kSounds + "itaka_coast/break_lock"),
         Closed(Click("to_use_boat_lid_ep7", lid, t("The lid of the box"))),
     };
@@ -127,9 +132,10 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("house_lock_open", lock, Look::Key, "KEY TURNED", 3)),
     };
     // The lock answers first until the keys have been tried; then the key in it answers.
+    const int gatesLockMouse = t("The lock of the gates");
+    const int gatesLockHelp = t("The gates are locked. One of Penelope's keys may fit.");
     gatesCloseUp.zones = {
-        Takes("to_gates_lock_ep7", lock, {"bunch_of_keys_ep7"}, t("The lock of the gates"),
-              t("The gates are locked. One of Penelope's keys may fit.")),
+        Takes("to_gates_lock_ep7", lock, {"bunch_of_keys_ep7"}, gatesLockMouse, gatesLockHelp),
         Click("to_click_on_gates_key_ep7", lock, t("The key in the lock")),
     };
     e.levels.push_back(gatesCloseUp);
@@ -151,17 +157,22 @@ void House(Episode& e, TextBook& t) {
         Thing("basket", basket, Look::Basket, "BASKET", 2),
         Thing("target", target, Look::Plain, "TARGET", 2),
     };
+    const int emptyBasketMouse = t("The empty basket");
+    const int emptyBasketHelp = t("Nothing else in there but rubbish.");
+    const int bagWithHiveMouse = t("Into the house");
+    const int bagWithHiveHelp = t("The house is full of strangers.");
+    const int boneMouse = t("The dog");
+    const int boneHelp = t("The dog will not let anyone near the doors.");
     l.zones = {
         Way("to_itaka_coast", {0, 560, 180, 110}, kCoast, "move_left", t("Down to the coast")),
         Way("to_kitchen", {880, 380, 144, 180}, kKitchen, "move_right", t("Round to the kitchen")),
         Way("to_basket_increase", basket, kBasketCloseUp, "magnifier", t("An old basket")),
         // Once the basket is empty only its line is left.
-        Closed(Click("trash_text_ep7", basket, t("The empty basket"), t("Nothing else in there but rubbish."), "eye")),
+        Closed(Click("trash_text_ep7", basket, emptyBasketMouse, emptyBasketHelp, "eye")),
         Way("to_target_increase", target, kTargetCloseUp, "magnifier", t("The old target")),
-        Closed(Takes("to_use_bag_with_hive_ep7", doors, {"bag_with_hive_ep7"}, t("Into the house"),
-                     t("The house is full of strangers."), kSounds + "kaldoras_house/bees_inside")),
-        Takes("to_use_bone_ep7", dog, {"bone_ep7"}, t("The dog"), t("The dog will not let anyone near the doors."),
-              kSounds + "kaldoras_house/dog_eats"),
+        Closed(Takes("to_use_bag_with_hive_ep7", doors, {"bag_with_hive_ep7"}, bagWithHiveMouse,
+                     bagWithHiveHelp, kSounds + "kaldoras_house/bees_inside")),
+        Takes("to_use_bone_ep7", dog, {"bone_ep7"}, boneMouse, boneHelp, kSounds + "kaldoras_house/dog_eats"),
         Click("to_house_doors_fake_ep7", doors, t("The doors of the house")),
         Closed(Click("to_house_doors_ep7", doors, t("The doors of the house"))),
     };
@@ -183,11 +194,14 @@ void House(Episode& e, TextBook& t) {
         Off(Thing("new_arrows", arrows, Look::Arrow, "FEATHERED", 2)),
         Off(Thing("arrows_ep7", arrows, Look::Arrow, "ARROWS", 3)),
     };
+    const int feathersMouse = t("Old arrows");
+    const int feathersHelp = t("These arrows have lost their feathers. They would never fly straight.");
+    const int ropeForArrowsMouse = t("Feathered arrows");
+    const int ropeForArrowsHelp = t("The feathers need binding on with a thin cord.");
     targetCloseUp.zones = {
-        Takes("to_use_feathers_ep7", arrows, {"feathers_ep7"}, t("Old arrows"),
-              t("These arrows have lost their feathers. They would never fly straight.")),
-        Closed(Takes("to_use_rope_for_arrows_ep7", arrows, {"rope_for_arrows_ep7"}, t("Feathered arrows"),
-                     t("The feathers need binding on with a thin cord."))),
+        Takes("to_use_feathers_ep7", arrows, {"feathers_ep7"}, feathersMouse, feathersHelp),
+        Closed(Takes("to_use_rope_for_arrows_ep7", arrows, {"rope_for_arrows_ep7"}, ropeForArrowsMouse,
+                     ropeForArrowsHelp)),
     };
     e.levels.push_back(targetCloseUp);
 }
@@ -211,17 +225,19 @@ void Kitchen(Episode& e, TextBook& t) {
         Thing("hearth", hearth, Look::Fire, "HEARTH", 1),
         Ground(Thing("medalion_ep7", {660, 560, 70, 70}, Look::Ring, "MEDALLION")),
     };
+    const int boardLockMouse = t("The kitchen doors");
+    const int boardLockHelp = t("The kitchen doors have no bar. Anything could get in here, or out.");
+    const int closedAmbryMouse = t("A cupboard");
+    const int closedAmbryHelp = t("The cupboard door has lost its handle. I cannot get a grip on it.");
     l.zones = {
         Way("to_kaldoras_house", {0, 560, 200, 110}, kHouse, "move_down", t("Out to the house")),
         Closed(Way("to_penelopes_room", door, kRoom, "move_up", t("To Penelope's room"))),
         Way("to_door_increase", door, kDoorCloseUp, "magnifier", t("The locked door")),
         Closed(Way("to_hidden_tray", {240, 520, 200, 110}, kTrayScene, "magnifier", t("Kitchen things"))),
         Closed(Way("to_hidden_feathers", hearth, kFeathersScene, "magnifier", t("Beside the hearth"))),
-        Takes("to_use_board_lock_ep7", outerDoors, {"board_lock_ep7"}, t("The kitchen doors"),
-              t("The kitchen doors have no bar. Anything could get in here, or out."),
+        Takes("to_use_board_lock_ep7", outerDoors, {"board_lock_ep7"}, boardLockMouse, boardLockHelp,
               kSounds + "kitchen/bar_doors"),
-        Takes("to_closed_ambry_ep7", ambry, {"cupboard_handle_ep7"}, t("A cupboard"),
-              t("The cupboard door has lost its handle. I cannot get a grip on it."),
+        Takes("to_closed_ambry_ep7", ambry, {"cupboard_handle_ep7"}, closedAmbryMouse, closedAmbryHelp,
               kSounds + "kitchen/fit_handle"),
         Closed(Click("to_ambry_ep7", ambry, t("A cupboard"))),
     };
@@ -241,12 +257,13 @@ void Kitchen(Episode& e, TextBook& t) {
                  "kitchen/door_increase_dialog/use_awl.anm"),
     };
     const int keyholeMouse = t("The keyhole");
+    const int trayMouse = t("The gap under the door");
+    const int trayHelp = t("There is a wide gap under the door.");
+    const int keyholeHelp = t("The key is in the lock on the other side.");
+    const int awlAnswer = t("If I push the key out now it will fall where I cannot reach it.");
     doorCloseUp.zones = {
-        Takes("to_use_tray_ep7", gap, {"tray_ep7"}, t("The gap under the door"),
-              t("There is a wide gap under the door."), kSounds + "kitchen/slide_tray"),
-        Answers(Click("to_use_awl_dummy_ep7", keyhole, keyholeMouse,
-                      t("The key is in the lock on the other side.")),
-                "awl_ep7", t("If I push the key out now it will fall where I cannot reach it.")),
+        Takes("to_use_tray_ep7", gap, {"tray_ep7"}, trayMouse, trayHelp, kSounds + "kitchen/slide_tray"),
+        Answers(Click("to_use_awl_dummy_ep7", keyhole, keyholeMouse, keyholeHelp), "awl_ep7", awlAnswer),
         Closed(Takes("to_use_awl_ep7", keyhole, {"awl_ep7"}, keyholeMouse,
                      t("The key is in the lock on the other side."), kSounds + "kitchen/push_key")),
         Closed(Click("to_move_tray_ep7", gap, t("The tray under the door"))),
@@ -292,23 +309,32 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         OnceOver(Thing("use_nippers", {860, 300, 130, 130}, Look::Tool, "PLIERS", 7),
                  "penelopes_room/use_nippers.anm"),
     };
+    const int penelopeMouse = t("Penelope");
+    const int penelopeHelp = t("She will not say more to a stranger.");
+    const int bowstringMouse = t("An old bow");
+    const int bowstringHelp = t("A fine bow, but it has no string.");
+    const int pliersMouse = t("A broken key");
+    const int pliersHelp = t("The key broke off in the lock. Only its stub sticks out.");
+    const int rustyLockMouse = t("A rusty keyhole");
+    const int rustyLockHelp = t("The keyhole is clogged with rust.");
+    const int chestLockMouse = t("The chest's lock");
+    const int chestLockHelp = t("One of these keys must open the chest.");
+    const int chestLidMouse = t("The armour chest");
+    const int chestLidHelp = t("The lid is held fast. Something in it must give way first.");
     l.zones = {
         Way("to_kitchen", {0, 560, 200, 110}, kKitchen, "move_down", t("Back to the kitchen")),
-        Takes("to_penelope_ep7", penelope, {"medalion_ep7"}, t("Penelope"),
-              t("She will not say more to a stranger."), kSounds + "penelopes_room/medallion"),
+        Takes("to_penelope_ep7", penelope, {"medalion_ep7"}, penelopeMouse, penelopeHelp,
+              kSounds + "penelopes_room/medallion"),
         Closed(Way("to_increase_dialog", cupboard, kRoomCloseUp, "magnifier", t("A shelf"))),
-        Takes("to_use_bowstring_ep7", bow, {"bowstring_ep7"}, t("An old bow"),
-              t("A fine bow, but it has no string."), kSounds + "penelopes_room/string_bow"),
+        Takes("to_use_bowstring_ep7", bow, {"bowstring_ep7"}, bowstringMouse, bowstringHelp,
+              kSounds + "penelopes_room/string_bow"),
         Click("to_click_on_key_ep7", lidKey, t("A key stuck in the lid")),
-        Closed(Takes("to_use_pliers_ep7", lidKey, {"pliers_ep7"}, t("A broken key"),
-                     t("The key broke off in the lock. Only its stub sticks out."),
+        Closed(Takes("to_use_pliers_ep7", lidKey, {"pliers_ep7"}, pliersMouse, pliersHelp,
                      kSounds + "penelopes_room/pliers")),
-        Closed(Takes("to_rusty_lock_ep7", chestLock, {"vinegar_ep7"}, t("A rusty keyhole"),
-                     t("The keyhole is clogged with rust."), kSounds + "penelopes_room/vinegar")),
-        Closed(Takes("to_chest_lock_ep7", chestLock, {"bunch_of_keys_ep7"}, t("The chest's lock"),
-                     t("One of these keys must open the chest."))),
-        Closed(Click("chest_lid_text_ep7", chest, t("The armour chest"),
-                     t("The lid is held fast. Something in it must give way first."), "eye")),
+        Closed(Takes("to_rusty_lock_ep7", chestLock, {"vinegar_ep7"}, rustyLockMouse, rustyLockHelp,
+                     kSounds + "penelopes_room/vinegar")),
+        Closed(Takes("to_chest_lock_ep7", chestLock, {"bunch_of_keys_ep7"}, chestLockMouse, chestLockHelp)),
+        Closed(Click("chest_lid_text_ep7", chest, chestLidMouse, chestLidHelp, "eye")),
         Closed(Click("to_chest_cover_ep7", {690, 390, 280, 180}, t("A covered chest"))),
     };
     e.levels.push_back(l);
@@ -324,8 +350,9 @@ void PenelopesRoom(Episode& e, TextBook& t) {
 
 void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
-        Level l = HiddenObjects(kTrayScene, kClutter, t("Kitchen things"), "tray_ep7",
-                                t("A flat tray. It would slide under a door."), kKitchen);
+        const int trayTitle = t("Kitchen things");
+        const int trayFound = t("A flat tray. It would slide under a door.");
+        Level l = HiddenObjects(kTrayScene, kClutter, trayTitle, "tray_ep7", trayFound, kKitchen);
         l.objects = {
             Thing("teapot", {160, 200, 120, 110}, Look::Jar, "TEAPOT"),
             Thing("lid", {760, 560, 90, 50}, Look::Lid, "LID"),
@@ -342,19 +369,24 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Ladle"), {"ladle"}),
             Find(t("Onion"), {"onion"}),
             Find(t("Cup"), {"cup"}),
-            Combine(t("Teapot with its lid"), "teapot_completed", "to_use_lid_on_teapot_ep7", "lid", "teapot"),
-            Combine(t("Mortar and pestle"), "mortar_completed", "to_use_pestle_on_mortar_ep7", "pestle", "mortar"),
+            Combine(t("Teapot with its lid"), "teapot_completed", "to_use_lid_on_teapot_ep7", "lid",
+                    "teapot"),
+            Combine(t("Mortar and pestle"), "mortar_completed", "to_use_pestle_on_mortar_ep7", "pestle",
+                    "mortar"),
         };
         l.zones = {
-            OnObject(Takes("to_use_lid_on_teapot_ep7", {160, 200, 120, 110}, {"lid"}, t("A teapot"), 0), "teapot"),
+            OnObject(Takes("to_use_lid_on_teapot_ep7", {160, 200, 120, 110}, {"lid"}, t("A teapot"), 0),
+                     "teapot"),
             OnObject(Takes("to_use_pestle_on_mortar_ep7", {600, 300, 110, 90}, {"pestle"}, t("A mortar"), 0),
                      "mortar"),
         };
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kFeathersScene, kHearth, t("Beside the hearth"), "feathers_ep7",
-                                t("A bunch of goose feathers, just right for arrows."), kKitchen);
+        const int feathersTitle = t("Beside the hearth");
+        const int feathersFound = t("A bunch of goose feathers, just right for arrows.");
+        Level l =
+            HiddenObjects(kFeathersScene, kHearth, feathersTitle, "feathers_ep7", feathersFound, kKitchen);
         l.objects = {
             Thing("dough", {200, 380, 140, 80}, Look::Food, "DOUGH"),
             Thing("salt", {820, 200, 70, 80}, Look::Jar, "SALT"),
@@ -373,13 +405,15 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Combine(t("Salted dough"), "dough_completed", "to_use_salt_on_dough_ep7", "salt", "dough"),
         };
         l.zones = {
-            OnObject(Takes("to_use_salt_on_dough_ep7", {200, 380, 140, 80}, {"salt"}, t("Bread dough"), 0), "dough"),
+            OnObject(Takes("to_use_salt_on_dough_ep7", {200, 380, 140, 80}, {"salt"}, t("Bread dough"), 0),
+                     "dough"),
         };
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kPliersScene, kStore, t("The store"), "pliers_ep7",
-                                t("Pliers. They could grip a broken key."), kCoast);
+        const int pliersTitle = t("The store");
+        const int pliersFound = t("Pliers. They could grip a broken key.");
+        Level l = HiddenObjects(kPliersScene, kStore, pliersTitle, "pliers_ep7", pliersFound, kCoast);
         l.objects = {
             Thing("cage", {620, 160, 130, 150}, Look::Box, "CAGE"),
             Thing("parrot", {160, 520, 80, 90}, Look::Animal, "PARROT"),
@@ -395,17 +429,20 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Find(t("Net"), {"net"}),
             Find(t("Anchor"), {"anchor"}),
             Find(t("Amphora"), {"amphora"}),
-            Combine(t("Parrot in its cage"), "parrot_completed", "to_use_parrot_on_cage_ep7", "parrot", "cage"),
+            Combine(t("Parrot in its cage"), "parrot_completed", "to_use_parrot_on_cage_ep7", "parrot",
+                    "cage"),
         };
         l.zones = {
-            OnObject(Takes("to_use_parrot_on_cage_ep7", {620, 160, 130, 150}, {"parrot"}, t("An empty cage"), 0),
-                     "cage"),
+            OnObject(
+                Takes("to_use_parrot_on_cage_ep7", {620, 160, 130, 150}, {"parrot"}, t("An empty cage"), 0),
+                "cage"),
         };
         e.levels.push_back(l);
     }
     {
-        Level l = HiddenObjects(kSackScene, kShore, t("Fishing gear"), "sack_ep7",
-                                t("A stout sack, big enough for a beehive."), kCoast);
+        const int sackTitle = t("Fishing gear");
+        const int sackFound = t("A stout sack, big enough for a beehive.");
+        Level l = HiddenObjects(kSackScene, kShore, sackTitle, "sack_ep7", sackFound, kCoast);
         l.objects = {
             Thing("dog", {180, 380, 160, 120}, Look::Animal, "PUPPY"),
             Thing("collar", {760, 200, 90, 50}, Look::Ring, "COLLAR"),
@@ -424,7 +461,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Combine(t("Puppy with its collar"), "dog_completed", "to_use_collar_on_dog_ep7", "collar", "dog"),
         };
         l.zones = {
-            OnObject(Takes("to_use_collar_on_dog_ep7", {180, 380, 160, 120}, {"collar"}, t("A puppy"), 0), "dog"),
+            OnObject(Takes("to_use_collar_on_dog_ep7", {180, 380, 160, 120}, {"collar"}, t("A puppy"), 0),
+                     "dog"),
         };
         e.levels.push_back(l);
     }
@@ -508,7 +546,8 @@ void StoryTexts(TextBook& t) {
     t.At(5056, "Is it really you? Oh, after all these years!");
     t.At(5057, "Take my keys. Your armour lies in the chest, and your bow is here.");
     t.At(5204, "The doors are open. Now to fill the house with something the strangers will run from.");
-    t.At(5208, "If I let the bees in now they will only swarm out through the kitchen. Those doors must be barred first.");
+    t.At(5208, "If I let the bees in now they will only swarm out through the kitchen. Those doors must be "
+               "barred first.");
 }
 
 // The hints in the order the steps are played.
@@ -553,7 +592,8 @@ std::vector<Hint> Hints() {
         TakeHint("take_armour_ep7", kRoom, "armour_ep7"),
         MoveHint("take_feathers_ep7", kKitchen, "to_hidden_feathers"),
         UseHint("use_feathers_ep7", kTargetCloseUp, "feathers_ep7", "to_use_feathers_ep7"),
-        UseHint("use_rope_for_arrows_ep7", kTargetCloseUp, "rope_for_arrows_ep7", "to_use_rope_for_arrows_ep7"),
+        UseHint("use_rope_for_arrows_ep7", kTargetCloseUp, "rope_for_arrows_ep7",
+                "to_use_rope_for_arrows_ep7"),
         TakeHint("take_arrows_ep7", kTargetCloseUp, "arrows_ep7"),
         UseHint("use_bow_with_arrows_without_sack_ep7", kCoast, "bow_with_arrows_ep7", "to_use_sack_ep7"),
         MoveHint("take_sack_ep7", kCoast, "to_sack_ho"),
