@@ -52,8 +52,10 @@ if [ -x build/bench/kaldoran_bench ]; then
 fi
 if [ "${1:-}" != "--quick" ]; then
     # clang, so that both compilers see every file; one tree builds the tests and the fuzz targets.
+    # It plays on the data tree the normal build generated: the generator writes the same bytes
+    # whichever compiler built it, which the sanitizer tree's own run of it in the tests checks.
     echo "== sanitizer build (clang, ASan + UBSan) with the fuzz targets"
-    bash tools/sanitize-build.sh
+    KALDORAN_CONTENT_BUILD="$root/build" bash tools/sanitize-build.sh
     build_and_test build-asan
     echo "== fuzz targets, 20 seconds each"
     KALDORAN_FUZZ_JOBS=$jobs bash tools/fuzz.sh all 20

@@ -55,7 +55,9 @@ protected:
     const std::string& root = contenttest::Tree().root;
 };
 
-// The build's run of the generator and this one write the same files with the same bytes.
+// The tree the build plays on and this program's own run of the generator hold the same files with
+// the same bytes. The sanitizer build plays on the normal build's tree: there the two runs are of
+// generators that two compilers built.
 TEST_F(ContentTree, TwoRunsWriteTheSameBytes) {
     testsupport::TempDir again;
     std::vector<std::string> second;
