@@ -2,7 +2,7 @@
 // becomes a loaded font that carries every character, the player-list font has a glyph for every
 // character a player name may hold, and a picture of every font drawing a sample line is written
 // to the build folder for a person to look at (<build>/content_fonts.png).
-#include "tools/content/ContentTree.h"
+#include "tests/tools/GeneratedTree.h"
 #include "tools/content/ImageFontMaker.h"
 
 #include "framework/Graphics.h"
@@ -14,7 +14,6 @@
 #include "kit/KWindow.h"
 #include "media/FontData.h"
 #include "media/ImageFont.h"
-#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +21,12 @@
 
 namespace content_fonts_test {
 
+// On the tree the build generated: the fonts are read, never written.
 class ContentFonts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tree = new testsupport::TempDir;
-        generated = contentgen::GenerateContentTree(tree->path());
-    }
-    static void TearDownTestSuite() {
-        delete tree;
-        tree = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(generated);
-        kit::SetDataRoot(tree->path());
+        ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+        kit::SetDataRoot(contenttest::Tree().root);
         previous = kit::SetMessageBoxHandler(
             [this](const std::string&, const std::string& text) { messages.push_back(text); });
     }
@@ -48,14 +40,9 @@ protected:
         return font;
     }
 
-    static testsupport::TempDir* tree;
-    static bool generated;
     kit::MessageBoxHandler previous;
     std::vector<std::string> messages;
 };
-
-testsupport::TempDir* ContentFonts::tree = nullptr;
-bool ContentFonts::generated = false;
 
 TEST_F(ContentFonts, EveryDescriptorLoadsWithEveryCharacter) {
     const std::u16string chars = contentgen::ImageFontCharacters();
@@ -79,7 +66,7 @@ TEST_F(ContentFonts, EveryDescriptorLoadsWithEveryCharacter) {
 
 TEST_F(ContentFonts, PlayerListFontHasEveryAllowedNameCharacter) {
     Ember::CGameTexts texts;
-    texts.LoadFromFile(tree->path() + "/data/gametexts.txt");
+    texts.LoadFromFile(contenttest::Tree().Full("data/gametexts.txt"));
     const std::u16string allowed = texts.Get(-2);
     ASSERT_FALSE(allowed.empty());
     auto font = Load("fonts/userListFont.txt");
