@@ -113,7 +113,19 @@ void CTrianglesMinigameBoard::DrawPuzzle(Graphics& g) {
     }
 }
 
+void CTrianglesMinigameBoard::EndGlides() {
+    for (CDrawableObject* circle : mCircles) {
+        if (circle == nullptr || !circle->IsMoving()) continue;
+        const CVector2 end = circle->GetMoveTarget();
+        circle->SetPosition(end.x, end.y);
+        circle->moveTargetX = circle->moveTargetY = 0.0f;
+    }
+}
+
 void CTrianglesMinigameBoard::SkipPuzzle() {
+    // A glide left running would carry its circle on from the laid-out place to where the last
+    // turn sent it.
+    EndGlides();
     if (mRules.LayOutSolution()) {
         for (int p = 1; p <= TriangleRotation::kPlaces; ++p) {
             const CVector2 centre = GetPlaceCentre(p);

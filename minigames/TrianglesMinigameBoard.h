@@ -42,6 +42,8 @@ protected:
 
 private:
     static TriangleRotation MakeRules(CTrianglesMinigameBoard& board);
+    // Every gliding circle stands at once where its glide was taking it.
+    void EndGlides();
 
     std::array<CDrawableObject*, TriangleRotation::kPlaces> mCircles{};
     std::array<EmberImage*, TriangleRotation::kPlaces> mGlowImages{};
