@@ -9,13 +9,13 @@ namespace Ember {
 HintFlight::HintFlight(const HintTarget& target, float startX, float startY, int index)
     : index(index), base(startX, startY), drawn(startX, startY), previous(startX, startY), hint(target) {
     this->target = ResolveTarget();
+    turn = this->target;
     speed = gGameSettings.fly_hint_speed;
     // Pixels per second: the speed is per update, a hundred updates a second.
     const float perSecond = speed * 100.0f;
     if (perSecond <= 0) return;
     if (hint.HasSecondLeg()) {
-        const CVector2 first = hint.firstObject->GetPosition();
-        duration = (first - base).GetLength() / perSecond + (SecondLegEnd() - first).GetLength() / perSecond;
+        duration = (turn - base).GetLength() / perSecond + (SecondLegEnd() - turn).GetLength() / perSecond;
     } else {
         duration = (this->target - base).GetLength() / perSecond;
     }
@@ -29,11 +29,10 @@ CVector2 HintFlight::ResolveTarget() const {
 
 bool HintFlight::AdvanceToSecondObject() {
     if (!hint.HasSecondLeg()) return false;
-    const CVector2 first = hint.firstObject->GetPosition();
-    if (!(base == first) || !(target == first)) return false;
+    if (!(base == turn) || !(target == turn)) return false;
     const CVector2 end = SecondLegEnd();
     // A point where the object stands is no second leg.
-    if (hint.secondObject == nullptr && end == first) return false;
+    if (hint.secondObject == nullptr && end == turn) return false;
     target = end;
     return true;
 }

@@ -38,8 +38,8 @@ public:
 
     // Where the trail heads: the first object, else the zone's help point, else the point.
     CVector2 ResolveTarget() const;
-    // With a second leg, once the trail is at the first object it heads on to the second object
-    // or the point; true when that turn happens now.
+    // With a second leg, once the trail is where the first object stood when it started, it heads
+    // on to the second object or the point; true when that turn happens now.
     bool AdvanceToSecondObject();
     // The end of the second leg.
     CVector2 SecondLegEnd() const;
@@ -49,6 +49,9 @@ public:
     CVector2 drawn;
     CVector2 previous;
     CVector2 target;
+    // Where the first leg ends: the first object's place when the trail started, kept when the
+    // object is carried away meanwhile.
+    CVector2 turn;
     float elapsed = 0.0f;
     float duration = 0.0f;
     float speed = 0.0f;

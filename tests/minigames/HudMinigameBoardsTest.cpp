@@ -1,7 +1,8 @@
 // The two minigames with the hidden-object HUD on small scenes written by the test: Tiresius'
 // room (icons carried to the places that take them, the second group, captions, the hint to the
-// first icon's place) and the animal identification (the wanted animal, wrong clicks, the story
-// set up once, the hint to the animal); for both the help, the cheat key and damaged levels.
+// first icon's place, also when that icon is picked up while the trail flies) and the animal
+// identification (the wanted animal, wrong clicks, the story set up once, the hint to the animal);
+// for both the help, the cheat key and damaged levels.
 #include "game/GameGlobals.h"
 #include "game/StartupData.h"
 #include "game/UserProfile.h"
@@ -285,6 +286,29 @@ TEST_F(TiresiusTest, TheHintFliesToTheFirstIconAndOnToItsPlaceOrIsSpentWithoutTr
     EXPECT_TRUE(PlaysHint(second->GetIconObject(0)));
     for (int i = 0; i < 2000 && !second->GetHintHud().GetHud().GetFlights().empty(); ++i)
         Update(*second);
+    EXPECT_EQ(Count("acquire emitter help_particles_ring"), 1);
+}
+
+TEST_F(TiresiusTest, AHintedIconPickedUpWhileTheTrailFliesStillTurnsItOnToItsPlace) {
+    WriteRoom();
+    auto board = EnterBoard<CTiresiusRoomBoard>();
+    Update(*board, 52);
+    CloseDialog(1);
+    board->ButtonDepress(MinigameHintHud::kHintButtonId);
+    const std::vector<Ember::HintFlight>& flights = board->GetHintHud().GetHud().GetFlights();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0].target, CVector2(250, 712));
+    Update(*board, 20);
+    board->MouseDown(250, 712, 1);
+    ASSERT_EQ(board->GetHeldIcon(), 0);
+    bool secondLeg = false, hintPlayed = false;
+    for (int i = 0; i < 2000 && !flights.empty(); ++i) {
+        PointAt(*board, 700, 300);
+        secondLeg = secondLeg || (!flights.empty() && flights[0].target == CVector2(200, 175));
+        hintPlayed = hintPlayed || PlaysHint(board->GetIconObject(0));
+    }
+    EXPECT_TRUE(secondLeg) << "the trail turns where the icon stood when it started";
+    EXPECT_TRUE(hintPlayed);
     EXPECT_EQ(Count("acquire emitter help_particles_ring"), 1);
 }
 
