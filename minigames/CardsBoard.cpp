@@ -125,6 +125,8 @@ void CCardsBoard::Choose(CDrawableObject* card) {
 }
 
 void CCardsBoard::Restart() {
+    // A new deal would drop the pending word to the story that the puzzle was solved.
+    if (mFrame.mSolved) return;
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     if (profile != nullptr)
         profile->SetFlag(kSkipTimeFlag, std::to_string(static_cast<int>(mFrame.mSkipCountdown)));

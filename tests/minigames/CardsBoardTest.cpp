@@ -1,6 +1,7 @@
 // The card piles' board on a level the test writes: the story state and help of the first entry,
-// the countdown brought back from the profile, the restart button, the dead end, the skip button
-// that fades the cards and the cheat key that does not, and a level without cards.
+// the countdown brought back from the profile, the restart button (idle once the puzzle is
+// solved), the dead end, the skip button that fades the cards and the cheat key that does not, and
+// a level without cards.
 #include "minigames/CardsBoard.h"
 
 #include "game/GameGlobals.h"
@@ -46,6 +47,9 @@ protected:
         if (!noCards)
             objects = CardObject("card_owl", 120, 80, 2) + CardObject("card_owl", stuck ? 120 : 450, 80, 1) +
                       CardObject("card_ship", 815, 95, 1);
+        WriteScene(objects);
+    }
+    void WriteScene(const std::string& objects) {
         // The board reads its scene through the cache of object lists, which outlives a board.
         Ember::ObjectListCache().erase(kCards);
         WriteData(kCards, std::string(R"(<level level_type="cards_mini_game" background=")") + kCards +
@@ -147,6 +151,26 @@ TEST_F(CardsBoardTest, ALevelWithoutCardsIsSolvedAndLeaves) {
     EXPECT_TRUE(board->mFrame.mSolved);
     Update(*board, 160);
     EXPECT_EQ(Count("make help dialog 4301"), 0);
+    EXPECT_THAT(solvedStory.solved, ElementsAre(kCards));
+    EXPECT_EQ(board->mPendingLevelPath, kInside);
+}
+
+TEST_F(CardsBoardTest, OnceTheLastPairIsTakenRestartDoesNothingAndTheStoryHearsOfTheSolve) {
+    WriteScene(CardObject("card_owl", 120, 80, 1) + CardObject("card_owl", 450, 80, 1));
+    auto board = EnterCards();
+    board->mFrame.mShowHelp = false;
+    // The test's pictures have no hit masks: the cards are taken by their rectangles.
+    for (const auto& object : board->mObjects)
+        object->boundsHitTest = true;
+    board->MouseDown(140, 110, 1);
+    board->MouseDown(470, 110, 1);
+    ASSERT_TRUE(board->mFrame.mSolved);
+    Update(*board, 100);
+    board->ButtonDepress(CCardsBoard::kRestartButtonId);
+    board->Restart();
+    EXPECT_TRUE(board->mPendingLevelPath.empty());
+    EXPECT_TRUE(profile.GetFlag("ep1_cards_minigame_scip_time").empty());
+    Update(*board, 60);
     EXPECT_THAT(solvedStory.solved, ElementsAre(kCards));
     EXPECT_EQ(board->mPendingLevelPath, kInside);
 }
