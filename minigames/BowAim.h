@@ -63,6 +63,9 @@ public:
     // The button comes up with the mouse there; `arrowReady` when the arrow rests fully faded in
     // on the bow, which stands at `arrowPosition`.
     Shot Release(int mouseX, int mouseY, bool arrowReady, CVector2 arrowPosition);
+    // The button counts as up without a shot: a puzzle solved under a held button no longer draws
+    // the bow, whose release it will not hear.
+    void Lift() { mPressed = false; }
     // The flying arrow has reached its target; true when it hit the hive.
     bool Land();
 

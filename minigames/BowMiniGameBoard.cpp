@@ -68,6 +68,7 @@ void CBowMiniGameBoard::Update() {
     UpdateHelp();
     // The bow goes on aiming in the frame the wait after solving has passed, and after it.
     UpdateCompletion();
+    if (mFrame.mSolved) mAim.Lift();
 
     const int sightWidth = mSightImage != nullptr ? mSightImage->GetWidth() : 0;
     const int sightHeight = mSightImage != nullptr ? mSightImage->GetHeight() : 0;

@@ -1,8 +1,9 @@
 // The bow board on a small level written by the test: what entering starts (the bees, the tension
 // loop, the bow and arrow kept out of the zoom, the help on every visit), the zoom, the bow and
 // arrow following the aim, the shrinking flight and the hive's three hits, no shot while the arrow
-// fades back in, a shot of no length, the hidden cursor, and the tension sound that plays on at
-// volume 1 until the board is deleted.
+// fades back in, a press held while the last arrow flies that ends with the puzzle, a shot of no
+// length, the hidden cursor, and the tension sound that plays on at volume 1 until the board is
+// deleted.
 #include "minigames/BowMiniGameBoard.h"
 
 #include "game/GameGlobals.h"
@@ -162,6 +163,33 @@ TEST_F(BowBoardTest, ThreeArrowsShrinkOnTheirWayAndBringTheHiveDown) {
     // Solved, the bow takes no more presses.
     board->MouseDown(kOnHiveX, kOnHiveY, 1);
     EXPECT_FALSE(board->GetAim().IsPressed());
+}
+
+TEST_F(BowBoardTest, APressHeldWhileTheLastArrowFliesIsLetGoOnceTheHiveIsDown) {
+    auto board = Enter();
+    const std::string channel = std::to_string(board->GetTensionChannel());
+    for (int hit = 1; hit <= 2; ++hit) {
+        DrawOntoTheHive(*board);
+        board->MouseUp(kOnHiveX, kOnHiveY);
+        UntilTheArrowIsBack(*board);
+    }
+    DrawOntoTheHive(*board);
+    board->MouseUp(kOnHiveX, kOnHiveY);
+    board->MouseDown(kOnHiveX, kOnHiveY, 1);
+    for (int i = 0; i < 200 && board->GetAim().IsArrowFlying(); ++i)
+        board->Update();
+    ASSERT_TRUE(board->GetFrame().mSolved);
+    // The wait before leaving: the bow slackens, the scene zooms back out, the tension sound sinks.
+    Update(*board, 140);
+    ASSERT_TRUE(solvedStory.solved.empty());
+    EXPECT_FALSE(board->GetAim().IsPressed());
+    EXPECT_EQ(board->GetAim().GetTension(), CVector2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(Ember::gCameraScale.x, 1.0f);
+    const auto last = std::find_if(log.rbegin(), log.rend(), [](const std::string& line) {
+        return line.rfind("volume channel ", 0) == 0;
+    });
+    ASSERT_NE(last, log.rend());
+    EXPECT_EQ(*last, "volume channel " + channel + " 1");
 }
 
 TEST_F(BowBoardTest, NoShotLeavesWhileTheArrowFadesBackIn) {
