@@ -94,7 +94,7 @@ void CFishingBoard::Update() {
     MarkDirty();
     if (!GetBoardShell().HasFocus()) return;
     mLine.StepWater();
-    GetWorldHost().SetSoundVolumeByName(kReelSound, mLine.StepReelVolume());
+    GetWorldHost().SetSoundVolume(mReelChannel, mLine.StepReelVolume());
     if (mRod != nullptr) {
         if (!mRod->HasAnimation()) {
             mRod->SetAnimation(kCatchAnimation, false, true);

@@ -1,7 +1,7 @@
 // The fishing board on a level the test writes: the story state and the help of the first entry,
-// the catch count brought from the profile, the reel sound from entry to leaving, the skip button
-// at the top, skip and cheat key in any phase, and levels that are missing, cut short,
-// picture-less or without rod and float.
+// the catch count brought from the profile, the reel sound from entry to leaving and its volume on
+// its own channel, the skip button at the top, skip and cheat key in any phase, and levels that are
+// missing, cut short, picture-less or without rod and float.
 #include "minigames/FishingBoard.h"
 
 #include "game/GameUtil.h"
@@ -72,6 +72,23 @@ TEST_F(FishingBoardTest, TheFirstEntryLaysTheFishOnTheRiversideAndOpensTheHelp) 
     EXPECT_EQ(Count("make help dialog 1210"), 1);
     EXPECT_EQ(profile.GetOnGroundItems().size(), 3u);
     EXPECT_THAT(profile.GetTasks(), ElementsAre(3721, 3722, 3719));
+}
+
+TEST_F(FishingBoardTest, TheReelsVolumeIsSetOnItsOwnChannel) {
+    WriteFishing();
+    auto board = EnterFishing();
+    board->mFrame.mShowHelp = false;
+    int reel = -1;
+    for (const auto& [channel, path] : hudHost.channelSounds)
+        if (path == CFishingBoard::kReelSound) reel = channel;
+    ASSERT_NE(reel, -1);
+    log.clear();
+    Update(*board, 3);
+    std::vector<std::string> volumes;
+    for (const std::string& line : log)
+        if (line.rfind("volume ", 0) == 0) volumes.push_back(line);
+    const std::string quiet = "volume channel " + std::to_string(reel) + " 1";
+    EXPECT_THAT(volumes, ElementsAre(quiet, quiet, quiet));
 }
 
 TEST_F(FishingBoardTest, TheCatchCountComesFromTheProfile) {
