@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
@@ -13,6 +14,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 
 namespace Ember {
@@ -162,6 +164,12 @@ void CMinigameBoard::Update() {
 
 void CMinigameBoard::OpenHelp() {
     ShowHelpDialog(mKind.helpText, 0.0f, 0.0f, 0.0f, false);
+}
+
+void CMinigameBoard::PlayOneOf(const char* first, const char* second) {
+    WorldHost& host = GetWorldHost();
+    if (host.IsSoundPlaying(first, nullptr) || host.IsSoundPlaying(second, nullptr)) return;
+    PlayOnce(RandomInt(100) > 50 ? first : second);
 }
 
 void CMinigameBoard::Draw(Graphics& g) {

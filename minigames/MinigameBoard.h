@@ -84,6 +84,8 @@ protected:
     // The skip back, and while the countdown runs the bar with the skip label over it.
     void DrawSkipBar(Graphics& g);
     void OpenHelp();
+    // One of two sounds of the same thing, picked at random, unless one of them is playing already.
+    static void PlayOneOf(const char* first, const char* second);
 
     const MinigameKind mKind;
     MinigameFrame mFrame;
