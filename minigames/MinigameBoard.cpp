@@ -67,19 +67,16 @@ CMinigameBoard::CMinigameBoard(const std::string& levelPath, const MinigameKind&
 
 CMinigameBoard::~CMinigameBoard() = default;
 
-std::unique_ptr<CXmlNode> CMinigameBoard::ReadMinigameLevel() {
-    std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
-    if (!level) LogLine("Minigame level file missing or unreadable: " + mLevelPath);
-    return level;
-}
-
 void CMinigameBoard::LoadMinigameLevel() {
     LoadMinigameLevelTree();
 }
 
 std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
-    std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
-    if (!level) return level;
+    std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
+    if (!level) {
+        LogLine("Minigame level file missing or unreadable: " + mLevelPath);
+        return level;
+    }
     if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
     if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
     return level;
@@ -120,14 +117,18 @@ void CMinigameBoard::RemovedFromManager(WidgetManager* manager) {
     RemoveButton(manager, mHowToPlayButton.get());
 }
 
-bool CMinigameBoard::UpdateFrameBase() {
+bool CMinigameBoard::UpdateBase(bool redraw) {
     CBaseBoard::Update();
-    MarkDirty();
-    MinigameFrame::Input input;
-    input.hasFocus = GetBoardShell().HasFocus();
-    input.modalDialogOpen =
-        IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
-    return MinigameFrame::IsActive(input);
+    if (redraw) MarkDirty();
+    return GetBoardShell().HasFocus();
+}
+
+bool CMinigameBoard::IsFrameIdle() const {
+    return IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
+}
+
+bool CMinigameBoard::UpdateFrameBase() {
+    return UpdateBase() && !IsFrameIdle();
 }
 
 void CMinigameBoard::UpdateSkipCountdown() {
