@@ -96,7 +96,7 @@ TEST_F(FishingBoardTest, TheCatchCountComesFromTheProfile) {
     for (const char* count : {"", "2", "3"}) {
         profile.SetFlag("fishes_ep2_catching", count);
         auto board = EnterFishing();
-        EXPECT_EQ(board->GetLine().mFishCaught, Ember::TextToInt(count)) << count;
+        EXPECT_EQ(board->GetLine().GetFishCaught(), Ember::TextToInt(count)) << count;
         manager.RemoveWidget(board.get());
     }
 }
@@ -111,7 +111,7 @@ TEST_F(FishingBoardTest, TheSkipButtonStandsAtTheTopAndFinishesInAnyPhase) {
     EXPECT_EQ(board->GetSkipButton()->Y(), 10);
     EXPECT_EQ(board->GetSkipButton()->X(), 447);
     board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
-    EXPECT_EQ(board->GetLine().mPhase, Ember::FishingLine::kWaiting);
+    EXPECT_EQ(board->GetLine().GetPhase(), Ember::FishingLine::kWaiting);
     Update(*board, 152);
     EXPECT_THAT(solvedStory.solved, ElementsAre(kLevel));
     EXPECT_EQ(board->mPendingLevelPath, kRiverside);
@@ -127,8 +127,8 @@ TEST_F(FishingBoardTest, APressBeforeTheBiteCostsNothing) {
     for (int i = 0; i < 5; ++i)
         board->MouseDown(500, 400, 1);
     Update(*board, 10);
-    EXPECT_EQ(board->GetLine().mPhase, Ember::FishingLine::kWaiting);
-    EXPECT_EQ(board->GetLine().mPressCount, 0);
+    EXPECT_EQ(board->GetLine().GetPhase(), Ember::FishingLine::kWaiting);
+    EXPECT_EQ(board->GetLine().GetPressCount(), 0);
 }
 
 class FishingBadFile : public FishingBoardTest, public ::testing::WithParamInterface<const char*> {};
