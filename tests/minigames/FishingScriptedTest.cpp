@@ -30,7 +30,8 @@ bool FishUntil(Game& g, int caught) {
     auto* board = g.Board<Ember::CFishingBoard>();
     if (board == nullptr || !g.NoDialog()) return false;
     const FishingLine& line = board->GetLine();
-    if (line.GetFishCaught() >= caught && (line.GetPhase() == FishingLine::kWaiting || line.IsSolved())) return true;
+    if (line.GetFishCaught() >= caught && (line.GetPhase() == FishingLine::kWaiting || line.IsSolved()))
+        return true;
     if (line.GetPhase() == FishingLine::kBite && line.GetBiteTimer() < 1.0f) {
         g.PressAndRelease(500, 400);
     } else if (line.GetPhase() == FishingLine::kReeling) {
