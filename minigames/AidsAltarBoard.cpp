@@ -4,7 +4,7 @@
 #include "game/BoardShell.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -72,9 +72,7 @@ void CAidsAltarBoard::MouseDrag(int x, int y) {
     if (target < 0) return;
     mRing.Move(mDragPlace, target);
     mDragPlace = -1;
-    GetWorldHost().PlaySound(kAltarSounds +
-                                 std::string(RandomInt(100) >= 50 ? "stone_move_2" : "stone_move_1"),
-                             false, 100, false);
+    PlayOnce(kAltarSounds + std::string(RandomInt(100) >= 50 ? "stone_move_2" : "stone_move_1"));
     if (mRing.IsWon()) {
         mFrame.Solve();
         ShowSignOne();

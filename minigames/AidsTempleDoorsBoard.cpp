@@ -4,7 +4,7 @@
 #include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Emitter.h"
 
@@ -32,7 +32,7 @@ constexpr int kRowLayer = 10;
 constexpr int kFlashLayer = 11;
 
 void PlayTempleDoorsSound(const std::string& name) {
-    GetWorldHost().PlaySound(kTempleDoorsSounds + name, false, 100, false);
+    PlayOnce(kTempleDoorsSounds + name);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "minigames/AngleDrag.h"
 
 #include "framework/TwisterRandom.h"
-#include "game/WorldHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,14 +55,6 @@ float AngleDrag::StartAngle() {
 
 bool AngleDrag::ClicksUpright(float angle, float tolerance) {
     return angle > 360.0f - tolerance || angle < tolerance;
-}
-
-void AngleDrag::Grind() {
-    static const char kRock1[] = "sounds/ep_3/open_doors_minigame/rock1";
-    static const char kRock2[] = "sounds/ep_3/open_doors_minigame/rock2";
-    WorldHost& host = GetWorldHost();
-    if (host.IsSoundPlaying(kRock1, nullptr) || host.IsSoundPlaying(kRock2, nullptr)) return;
-    host.PlaySound(RandomInt(100) > 50 ? kRock1 : kRock2, false, 100, false);
 }
 
 AngleDrag::Step AngleDrag::Move(const CVector2& centre, const CVector2& pointer, float angle) {

@@ -1,8 +1,8 @@
 #pragma once
 // Turning a thing about its centre by dragging the pointer round it: the turn between the last
 // accepted pointer direction and the new one, counter-clockwise on the screen raising the angle,
-// wrapped into 0..360, and the moments a grinding sound is due. The door rings and the fountain's
-// pieces turn this way.
+// wrapped into 0..360, and the moments a sound of the turning is due. The door rings and the
+// fountain's pieces turn this way.
 #include "game/Vector2.h"
 
 namespace Ember {
@@ -37,8 +37,6 @@ public:
     static float StartAngle();
     // Whether a thing let go at `angle` clicks upright: strictly within `tolerance` of 0 or 360.
     static bool ClicksUpright(float angle, float tolerance);
-    // One of the two grinding sounds of stone turning, unless one of them is playing already.
-    static void Grind();
 
     static constexpr float kLeastStep = 0.01f;
     static constexpr float kSoundEvery = 5.0f;

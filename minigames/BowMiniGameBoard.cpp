@@ -7,6 +7,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/SceneGlobals.h"
 
@@ -20,7 +21,7 @@ const char kHiveHitAnimation[] = "data/animations/ep_7/itaka_coast/beehive_hit.a
 const char* const kHivePictures[] = {"beehive_one_arrow", "beehive_two_arrows", "beehive_three_arrow"};
 
 void PlayBowSound(const char* name) {
-    GetWorldHost().PlaySound(std::string(kBowSounds) + name, false, 100, false);
+    PlayOnce(std::string(kBowSounds) + name);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "game/GameUtil.h"
 #include "game/TextLines.h"
-#include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -128,13 +128,13 @@ BridgeSections::Press BridgeSections::MouseDown(CDrawableObject* under, int x, i
             mHeld->mPickUpY = at.y;
             mHeld->mLastX = static_cast<float>(x);
             mHeld->mLastY = static_cast<float>(y);
-            GetWorldHost().PlaySound(kClickSound, false, 100, false);
+            PlayOnce(kClickSound);
             return Press::PickedUp;
         }
         return Press::Nothing;
     }
     BridgePiece* held = mHeld;
-    GetWorldHost().PlaySound(kClickSound, false, 100, false);
+    PlayOnce(kClickSound);
     const Snap snap = SnapPosition(*held, false);
     if (OnBridge(*held) && CanPlace(*held, snap.index)) {
         held->mObject->SetTopLeftPoint(snap.topLeft);

@@ -8,6 +8,7 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -15,10 +16,6 @@ namespace Ember {
 namespace {
 
 const char kShipInside[] = "data/levels/ep_1/agamemnon_ship_inside/agamemnon_ship_inside.xml";
-
-void PlayOnce(const char* sound) {
-    GetWorldHost().PlaySound(sound, false, 100, false);
-}
 
 void FadeAway(CDrawableObject* card) {
     card->SetHitTestable(false);

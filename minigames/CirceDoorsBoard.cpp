@@ -6,8 +6,8 @@
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ void CCirceDoorsBoard::Update() {
         const int hovered = PieceAt(gLastMouseX, gLastMouseY);
         if (hovered >= 0) {
             const DoorPieces::HoverResult result = mPieces.HoverOver(mHeld, hovered);
-            if (result.soundDue) GetWorldHost().PlaySound(RandomInt(100) <= 50 ? kMove2 : kMove1, false, 100, false);
+            if (result.soundDue) PlayOnce(RandomInt(100) <= 50 ? kMove2 : kMove1);
             if (result.what == DoorPieces::Hover::LetGo) LetGo();
         }
     }

@@ -5,8 +5,8 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -17,7 +17,7 @@ const char kDistillerySounds[] = "sounds/ep_6/distillery_mini_game/";
 const char kInsideLevel[] = "data/levels/ep_6/distillery_inside/distillery_inside.xml";
 
 void PlayDistillerySound(const std::string& name) {
-    GetWorldHost().PlaySound(kDistillerySounds + name, false, 100, false);
+    PlayOnce(kDistillerySounds + name);
 }
 
 } // namespace

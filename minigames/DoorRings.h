@@ -10,6 +10,9 @@ constexpr float kDefaultDeviation = 3.5f;
 constexpr float kPressedScale = 0.96f;
 // Seconds after the solve before the rings start sinking in.
 constexpr float kPressAfter = 1.5f;
+// The grinding of the stone while it turns; the fountain's stones grind the same way.
+constexpr const char* kGrind1 = "sounds/ep_3/open_doors_minigame/rock1";
+constexpr const char* kGrind2 = "sounds/ep_3/open_doors_minigame/rock2";
 
 // A random turn of 50 to 310 degrees, so that no ring starts close to upright.
 float StartAngle();

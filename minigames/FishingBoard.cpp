@@ -8,6 +8,7 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -90,11 +91,9 @@ CVector2 CFishingBoard::Drift() const {
 }
 
 void CFishingBoard::Update() {
-    CBaseBoard::Update();
-    MarkDirty();
-    if (!GetBoardShell().HasFocus()) return;
+    if (!UpdateBase()) return;
     mLine.StepWater();
-    GetWorldHost().SetSoundVolumeByName(kReelSound, mLine.StepReelVolume());
+    GetWorldHost().SetSoundVolume(mReelChannel, mLine.StepReelVolume());
     if (mRod != nullptr) {
         if (!mRod->HasAnimation()) {
             mRod->SetAnimation(kCatchAnimation, false, true);
@@ -103,11 +102,11 @@ void CFishingBoard::Update() {
             const bool onCatch = PathsEqual(animation->GetPath(), kCatchAnimation);
             if (onCatch) mRod->SetFrame(mLine.RodFrame(animation->GetFrameCount()), false);
             mLine.StepLineAlpha(onCatch);
-            animation->BuildRotatedVertices(FishingLine::kPivotX, FishingLine::kPivotY, mLine.mTension);
+            animation->BuildRotatedVertices(FishingLine::kPivotX, FishingLine::kPivotY, mLine.GetTension());
         }
     }
     // The water, the reel and the rod go on under the help; the rest of the board waits.
-    if (IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog)) return;
+    if (IsFrameIdle()) return;
     mFloatDrift->Advance();
     UpdateSkipCountdown();
     UpdateHelp();
@@ -115,12 +114,12 @@ void CFishingBoard::Update() {
     mLine.StepFades();
     const bool leftDown = IsLeftButtonDown();
     Apply(mLine.StepPhase(leftDown, ReadFloat(), !mImageFlights.empty()));
-    if (mLine.mSolved) mFrame.Solve();
+    if (mLine.IsSolved()) mFrame.Solve();
     mLine.StepWaves(leftDown);
     if (mFloat != nullptr) {
         const CVector2 at = mLine.FloatPosition(Drift());
         mFloat->SetPosition(at.x, at.y);
-        mFloat->SetAlpha(mLine.mLineAlpha * 255.0f);
+        mFloat->SetAlpha(mLine.GetLineAlpha() * 255.0f);
         mFloat->Show();
     }
     UpdateCompletion();
@@ -138,7 +137,7 @@ void CFishingBoard::Apply(const FishingLine::Events& events) {
         }
     }
     if (events.lineBreaks) {
-        GetWorldHost().PlaySound(kBreakSound, false, 100, false);
+        PlayOnce(kBreakSound);
         if (mRod != nullptr) mRod->SetAnimation(kBreakAnimation, false, true);
         if (mFloat != nullptr) mFloat->FadeOut(3.5f, 0.0f, true);
     }
@@ -153,16 +152,16 @@ void CFishingBoard::Catch() {
         profile->IncrementFlag(kCaughtFlag);
         mLine.SetFishCaught(TextToInt(profile->GetFlag(kCaughtFlag)));
     } else {
-        mLine.SetFishCaught(mLine.mFishCaught + 1);
+        mLine.SetFishCaught(mLine.GetFishCaught() + 1);
     }
-    const int count = mLine.mFishCaught;
+    const int count = mLine.GetFishCaught();
     if (count < 1 || count > FishingLine::kFishToCatch) return;
     const std::string name = kFish[count - 1];
     if (profile != nullptr) profile->EnableObject(mLevelPath, name, true, true, 0.5f, 3.0f);
     if (CDrawableObject* fish = FindObject(name)) {
         const CVector2 at = fish->GetPosition();
         // The fish's picture flies from where the float was landed to its place in half a second.
-        FlyObjectImage(fish, at.x, at.y, 0.5f, mLine.mCatchPoint.x, mLine.mCatchPoint.y);
+        FlyObjectImage(fish, at.x, at.y, 0.5f, mLine.GetCatchPoint().x, mLine.GetCatchPoint().y);
     }
 }
 
@@ -179,13 +178,13 @@ CVector2 CFishingBoard::LineStart() const {
 
 CVector2 CFishingBoard::LineEnd() const {
     const CVector2 at = mLine.FloatPosition(Drift());
-    return {at.x, at.y + mLine.mBobOffset};
+    return {at.x, at.y + mLine.GetBobOffset()};
 }
 
 void CFishingBoard::Draw(Graphics& g) {
     CBaseBoard::Draw(g);
-    const int red = std::min(static_cast<int>(mLine.mStrain * 255.0f), 255);
-    g.SetColor(Color(red, 0, 0, static_cast<int>(mLine.mLineAlpha * 255.0f)));
+    const int red = std::min(static_cast<int>(mLine.GetStrain() * 255.0f), 255);
+    g.SetColor(Color(red, 0, 0, static_cast<int>(mLine.GetLineAlpha() * 255.0f)));
     const CVector2 from = LineStart(), to = LineEnd();
     g.DrawLine(TruncateToPixel(from.x), TruncateToPixel(from.y), TruncateToPixel(to.x), TruncateToPixel(to.y));
     g.SetColor(Color(255, 255, 255, 255));
@@ -195,8 +194,8 @@ void CFishingBoard::Draw(Graphics& g) {
 void CFishingBoard::DrawOverlay(Graphics& g) {
     CBaseBoard::DrawOverlay(g);
     BoardShell& shell = GetBoardShell();
-    if (mLine.mBreakFade != 0.0f) shell.DrawScreenFaderWithAlpha(g, mLine.mBreakFade * 255.0f);
-    if (mLine.mCatchFade != 0.0f) shell.DrawScreenFaderWithAlpha(g, mLine.mCatchFade * 255.0f);
+    if (mLine.GetBreakFade() != 0.0f) shell.DrawScreenFaderWithAlpha(g, mLine.GetBreakFade() * 255.0f);
+    if (mLine.GetCatchFade() != 0.0f) shell.DrawScreenFaderWithAlpha(g, mLine.GetCatchFade() * 255.0f);
     if (!IsDialogOpen(kCloseUpDialog)) DrawDimmer(g);
 }
 

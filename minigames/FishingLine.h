@@ -82,6 +82,26 @@ public:
     // Where the float is drawn, with the drift of its animation (in pixels) and the waves.
     CVector2 FloatPosition(const CVector2& drift) const;
 
+    int GetPhase() const { return mPhase; }
+    float GetBiteTimer() const { return mBiteTimer; }
+    // The rod's bend, -15 to 15 degrees.
+    float GetTension() const { return mTension; }
+    // Where a landed fish is drawn from.
+    const CVector2& GetCatchPoint() const { return mCatchPoint; }
+    // 0 to 1; the line breaks at 1.
+    float GetStrain() const { return mStrain; }
+    float GetLineAlpha() const { return mLineAlpha; }
+    // The black over the screen after a break and after a catch, 0 to 1.
+    float GetBreakFade() const { return mBreakFade; }
+    float GetCatchFade() const { return mCatchFade; }
+    // How far the line's end has gone down with the sinking float.
+    float GetBobOffset() const { return mBobOffset; }
+    int GetFishCaught() const { return mFishCaught; }
+    int GetPressCount() const { return mPressCount; }
+    bool IsSolved() const { return mSolved; }
+
+protected:
+    // Open to a derived class, so that the rules' tests can start from any phase.
     int mPhase = kWaiting;
     float mBiteDelay = 0.0f;
     float mBiteTimer = 0.0f;

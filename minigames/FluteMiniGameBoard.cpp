@@ -8,6 +8,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -41,11 +42,8 @@ CFluteMiniGameBoard::~CFluteMiniGameBoard() = default;
 
 void CFluteMiniGameBoard::LoadLevel() {
     std::vector<FluteMelody> melodies;
-    if (std::unique_ptr<CXmlNode> level = ReadMinigameLevel()) {
-        if (const CXmlAttribute* background = level->FindAttribute("background"))
-            LoadBackground(background->value);
+    if (std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree()) {
         if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
-        if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
         if (const CXmlNode* notes = level->FindChild("notes")) {
             for (unsigned i = 0; i < notes->GetChildCount(); ++i) {
                 const CXmlNode* element = notes->ChildAt(static_cast<int>(i));
@@ -163,7 +161,7 @@ void CFluteMiniGameBoard::ButtonDepress(int id) {
     case FluteSequencer::Press::Ignored:
         break;
     case FluteSequencer::Press::Wrong:
-        GetWorldHost().PlaySound(kWrongSound, false, 100, false);
+        PlayOnce(kWrongSound);
         break;
     case FluteSequencer::Press::AllDone:
         mFrame.Solve();

@@ -7,6 +7,7 @@
 #include "game/LevelTypes.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ObjectList.h"
 
@@ -14,14 +15,6 @@
 #include <cmath>
 
 namespace Ember {
-
-namespace {
-
-void PlayClick() {
-    GetWorldHost().PlaySound(FragmentPuzzle::kClickSound, false, 100, false);
-}
-
-} // namespace
 
 FragmentPuzzle::FragmentPuzzle(const std::string& puzzlesPath, int tolerance, const ObjectFinder& findObject)
     : mPuzzlesPath(puzzlesPath), mDeviation(tolerance) {
@@ -110,7 +103,7 @@ void FragmentPuzzle::PickUp(PuzzleFragment* fragment, int x, int y) {
     if (mHeld != nullptr)
         Drop();
     else
-        PlayClick();
+        PlayOnce(FragmentPuzzle::kClickSound);
     mHeld = fragment;
     mLastX = x;
     mLastY = y;
@@ -120,7 +113,7 @@ void FragmentPuzzle::Drop() {
     PuzzleFragment* held = mHeld;
     mHeld = nullptr;
     if (held == nullptr) return;
-    PlayClick();
+    PlayOnce(FragmentPuzzle::kClickSound);
     held->TrySnap();
     auto it = std::find_if(mFragments.begin(), mFragments.end(),
                            [held](const std::unique_ptr<PuzzleFragment>& f) { return f.get() == held; });

@@ -3,8 +3,8 @@
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -83,7 +83,7 @@ void CHeliosKeysMinigames::ButtonDepress(int id) {
     if (key == nullptr) return;
     const KeySequence::Press press = mSequence.PressKey(index);
     for (const char* sound : press.sounds)
-        GetWorldHost().PlaySound(std::string(kHeliosKeysSounds) + sound, false, 100, false);
+        PlayOnce(std::string(kHeliosKeysSounds) + sound);
     if (press.right) {
         RaisePlate(index);
         key->SetDisabled(true);
@@ -98,7 +98,7 @@ void CHeliosKeysMinigames::ButtonDepress(int id) {
 void CHeliosKeysMinigames::ButtonMouseEnter(int id) {
     CBaseBoard::ButtonMouseEnter(id);
     if (id == kMenuButtonId || id == kSkipButtonId || id == kHowToPlayButtonId)
-        GetWorldHost().PlaySound("sounds/game_sounds/button_enter", false, 100, false);
+        PlayOnce("sounds/game_sounds/button_enter");
 }
 
 } // namespace Ember

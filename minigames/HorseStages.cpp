@@ -4,6 +4,7 @@
 #include "game/TextLines.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -21,10 +22,6 @@ bool Contains(const std::string& text, const char* word) {
 
 std::string Cut(const std::string& name, const char* word) {
     return name.substr(0, name.find(word));
-}
-
-void PlayOnce(const char* sound) {
-    GetWorldHost().PlaySound(sound, false, 100, false);
 }
 
 // The pixel tests pass over objects their owner draws; a current outline is one, so both are let

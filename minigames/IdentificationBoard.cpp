@@ -97,17 +97,8 @@ void CIdentificationBoard::Draw(Graphics& g) {
 void CIdentificationBoard::DrawOverlay(Graphics& g) {
     mHintHud.DrawOverlayHud(g);
     mHintHud.DrawHelpParticles(g);
-    const bool dialogOpen = IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) ||
-                            IsDialogOpen(kHelpDialog) || IsDialogOpen(kCloseUpDialog);
-    if (!dialogOpen && mPenaltyRunning && mPenaltyCursor) {
-        mPenaltyCursor->SetPosition(static_cast<float>(gLastMouseX), static_cast<float>(gLastMouseY));
-        mPenaltyCursor->DrawNow(g);
-    }
-    CBaseBoard::DrawOverlay(g);
-    if (!IsDialogOpen(kCloseUpDialog)) {
-        DrawDimmer(g);
-        DrawTaskList(g);
-    }
+    DrawPenaltyCursor(g);
+    DrawOverlayEnd(g);
 }
 
 } // namespace Ember

@@ -9,6 +9,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -20,7 +21,7 @@ const char kPenelopesRoom[] = "data/levels/ep_7/penelopes_room/penelopes_room.xm
 const char kGatesDialog[] = "data/levels/ep_7/itaka_coast/gates_increase_dialog/gates_increase_dialog.xml";
 
 void PlayKeysSound(const char* name) {
-    GetWorldHost().PlaySound(std::string(kKeysSounds) + name, false, 100, false);
+    PlayOnce(std::string(kKeysSounds) + name);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/Log.h"
+#include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
@@ -13,6 +14,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 
 namespace Ember {
@@ -65,19 +67,16 @@ CMinigameBoard::CMinigameBoard(const std::string& levelPath, const MinigameKind&
 
 CMinigameBoard::~CMinigameBoard() = default;
 
-std::unique_ptr<CXmlNode> CMinigameBoard::ReadMinigameLevel() {
-    std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
-    if (!level) LogLine("Minigame level file missing or unreadable: " + mLevelPath);
-    return level;
-}
-
 void CMinigameBoard::LoadMinigameLevel() {
     LoadMinigameLevelTree();
 }
 
 std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
-    std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
-    if (!level) return level;
+    std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
+    if (!level) {
+        LogLine("Minigame level file missing or unreadable: " + mLevelPath);
+        return level;
+    }
     if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
     if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
     return level;
@@ -118,14 +117,18 @@ void CMinigameBoard::RemovedFromManager(WidgetManager* manager) {
     RemoveButton(manager, mHowToPlayButton.get());
 }
 
-bool CMinigameBoard::UpdateFrameBase() {
+bool CMinigameBoard::UpdateBase(bool redraw) {
     CBaseBoard::Update();
-    MarkDirty();
-    MinigameFrame::Input input;
-    input.hasFocus = GetBoardShell().HasFocus();
-    input.modalDialogOpen =
-        IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
-    return MinigameFrame::IsActive(input);
+    if (redraw) MarkDirty();
+    return GetBoardShell().HasFocus();
+}
+
+bool CMinigameBoard::IsFrameIdle() const {
+    return IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog);
+}
+
+bool CMinigameBoard::UpdateFrameBase() {
+    return UpdateBase() && !IsFrameIdle();
 }
 
 void CMinigameBoard::UpdateSkipCountdown() {
@@ -162,6 +165,12 @@ void CMinigameBoard::Update() {
 
 void CMinigameBoard::OpenHelp() {
     ShowHelpDialog(mKind.helpText, 0.0f, 0.0f, 0.0f, false);
+}
+
+void CMinigameBoard::PlayOneOf(const char* first, const char* second) {
+    WorldHost& host = GetWorldHost();
+    if (host.IsSoundPlaying(first, nullptr) || host.IsSoundPlaying(second, nullptr)) return;
+    PlayOnce(RandomInt(100) > 50 ? first : second);
 }
 
 void CMinigameBoard::Draw(Graphics& g) {

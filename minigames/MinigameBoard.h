@@ -57,17 +57,20 @@ public:
     const std::string& GetNextLevelPath() const { return mNextLevelPath; }
 
 protected:
-    // The level file of a minigame, read by LoadMinigameLevel and by the boards' own readers: null
-    // when it is refused, missing, cut short or unreadable, and then its path is logged.
-    std::unique_ptr<CXmlNode> ReadMinigameLevel();
-    // "background" and "next_level" of the board's level file; a file that cannot be read leaves
-    // both unset.
+    // "background" and "next_level" of the board's level file; a file that cannot be read (refused,
+    // missing, cut short or unreadable) leaves both unset and has its path logged.
     void LoadMinigameLevel();
-    // The same, giving the boards with readers of their own the tree for their further elements.
+    // The same, giving the boards with readers of their own the tree for their further elements;
+    // null when the file cannot be read.
     std::unique_ptr<CXmlNode> LoadMinigameLevelTree();
 
     // The steps of the update, in the order the usual board runs them.
-    // The base board's update; false when the frame's timers stand still in this update.
+    // The base board's update, then the request to redraw the board in every frame unless `redraw`
+    // is false; false when the window lacks the focus, and then nothing more of the board runs.
+    bool UpdateBase(bool redraw = true);
+    // The found-item, options or help dialog is open: the frame's timers stand still.
+    bool IsFrameIdle() const;
+    // Both: false when the frame's timers stand still in this update.
     bool UpdateFrameBase();
     void UpdateSkipCountdown();
     void UpdateHelp();
@@ -84,6 +87,8 @@ protected:
     // The skip back, and while the countdown runs the bar with the skip label over it.
     void DrawSkipBar(Graphics& g);
     void OpenHelp();
+    // One of two sounds of the same thing, picked at random, unless one of them is playing already.
+    static void PlayOneOf(const char* first, const char* second);
 
     const MinigameKind mKind;
     MinigameFrame mFrame;

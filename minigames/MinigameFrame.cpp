@@ -9,16 +9,6 @@ namespace Ember {
 MinigameFrame::MinigameFrame(float skipTime, float waitAfterSolving, SkipRule rule)
     : mSkipTime(skipTime), mWaitAfterSolving(waitAfterSolving), mRule(rule), mSkipCountdown(skipTime) {}
 
-MinigameFrame::Actions MinigameFrame::Update(const Input& input) {
-    Actions actions;
-    if (!IsActive(input)) return actions;
-    actions.active = true;
-    actions.showSkip = StepSkipCountdown();
-    actions.openHelp = StepHelp();
-    actions.callStoryAndLeave = StepCompletion(input.levelSwitchPending) == Completion::Leave;
-    return actions;
-}
-
 bool MinigameFrame::StepSkipCountdown() {
     if (mSkipCountdown > 0) {
         mSkipCountdown = Max(mSkipCountdown - gFrameTime, 0.0f);

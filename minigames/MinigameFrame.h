@@ -1,10 +1,9 @@
 #pragma once
 // The rules of the frame that every minigame shares, without widgets or drawing: the skip
 // countdown, the help that opens by itself once, the wait after the puzzle is solved and the one
-// story call that leads out. A board feeds it what it sees once per update (focus, open dialogs,
-// a pending level switch) and does what the frame answers: show the skip button, open the help,
-// or call the story and leave. The steps are also open one by one, for boards that run their
-// puzzle between them.
+// story call that leads out. A board runs the steps in every update in which the frame's timers
+// run, with its puzzle between them where it needs, and does what each step answers: show the
+// skip button, open the help, or call the story and leave.
 namespace Ember {
 
 class MinigameFrame {
@@ -17,34 +16,12 @@ public:
         CountdownOnly,
     };
 
-    // What the board sees in this update.
-    struct Input {
-        bool hasFocus = true;
-        // The found-item, help or options dialog is open.
-        bool modalDialogOpen = false;
-        bool levelSwitchPending = false;
-    };
-
-    // What the board is to do after the update.
-    struct Actions {
-        bool active = false;
-        bool showSkip = false;
-        bool openHelp = false;
-        bool callStoryAndLeave = false;
-    };
-
     enum class Completion { Waiting, Done, Leave };
 
     // `skipTime`: seconds of the countdown; `waitAfterSolving`: seconds between the solve and the
     // done flag.
     MinigameFrame(float skipTime, float waitAfterSolving, SkipRule rule = SkipRule::CountdownAndAfter);
 
-    // The whole frame of one update in the usual order.
-    Actions Update(const Input& input);
-
-    // The steps, for boards that order them their own way.
-    // Whether the frame's timers run in this update.
-    static bool IsActive(const Input& input) { return input.hasFocus && !input.modalDialogOpen; }
     // One step of the countdown; true when the skip button is to be shown.
     bool StepSkipCountdown();
     // One step of the help timer; true when the help is to open now (once).

@@ -21,6 +21,13 @@ void CMinigameHudBoard::ButtonDepress(int id) {
     mHintHud.ButtonDepress(id, [this] { return ChooseHintTarget(); });
 }
 
+void CMinigameHudBoard::DrawOverlayEnd(Graphics& g) {
+    CBaseBoard::DrawOverlay(g);
+    if (IsDialogOpen(kCloseUpDialog)) return;
+    DrawDimmer(g);
+    DrawTaskList(g);
+}
+
 void CMinigameHudBoard::ForgetEmitters() {
     CMinigameBoard::ForgetEmitters();
     mHintHud.ForgetTrails();

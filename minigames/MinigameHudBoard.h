@@ -21,6 +21,9 @@ public:
 protected:
     // What the hint points at now; empty for nothing.
     virtual HintTarget ChooseHintTarget() = 0;
+    // The end of the board's overlay, over what the board drew on the HUD: the base overlay, then
+    // unless a close-up is open the dimmer and the task list.
+    void DrawOverlayEnd(Graphics& g);
 
     MinigameHintHud mHintHud;
 };

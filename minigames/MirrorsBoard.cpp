@@ -2,7 +2,7 @@
 
 #include "game/BoardShell.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <cstdlib>
@@ -93,7 +93,7 @@ void CMirrorsBoard::MouseDown(int x, int y, int clickCount) {
         name.find("left") != std::string::npos ? MirrorBeam::Facing::Right : MirrorBeam::Facing::Left;
     mBeam.SetFacing(number, facing);
     TurnPicture(*object, cut, facing, true);
-    GetWorldHost().PlaySound(kTurnSound, false, 100, false);
+    PlayOnce(kTurnSound);
     ShowBeam(true);
 }
 

@@ -1,12 +1,11 @@
 #include "minigames/OpenDoorsBoard.h"
 
 #include "game/BoardShell.h"
-#include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "minigames/DoorRings.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -22,18 +21,11 @@ const char kOpenedDoor[] = "helios_door_puzzle";
 const char kFirstRing[] = "circle_01";
 const char kLight[] = "light_01";
 
-void PlayOpenDoorsSound(const char* sound) {
-    GetWorldHost().PlaySound(sound, false, 100, false);
-}
-
 } // namespace
 
 COpenDoorsBoard::COpenDoorsBoard(const std::string& levelPath)
     : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)), mDeviation(DoorRings::kDefaultDeviation) {
-    if (std::unique_ptr<CXmlNode> level = ReadMinigameLevel()) {
-        if (const CXmlAttribute* background = level->FindAttribute("background"))
-            LoadBackground(background->value);
-        if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
+    if (std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree()) {
         if (const CXmlAttribute* deviation = level->FindAttribute("deviation"))
             mDeviation = static_cast<float>(TextToDouble(deviation->value));
         if (const CXmlAttribute* disable = level->FindAttribute("objects_to_disable")) {
@@ -90,19 +82,19 @@ void COpenDoorsBoard::MouseDrag(int x, int y) {
                                             mDraggedRing->GetAngle());
     if (!step.moved) return;
     mDraggedRing->SetAngle(step.angle);
-    if (step.soundDue) AngleDrag::Grind();
+    if (step.soundDue) PlayOneOf(DoorRings::kGrind1, DoorRings::kGrind2);
 }
 
 void COpenDoorsBoard::MouseUp(int x, int y) {
     if (mFrame.mSolved || mDraggedRing == nullptr) return;
     if (DoorRings::Snaps(mDraggedRing->GetAngle(), mDeviation)) {
         mDraggedRing->SetAngle(0.0f);
-        PlayOpenDoorsSound(kOpenDoorsClick);
+        PlayOnce(kOpenDoorsClick);
     }
     mDraggedRing = nullptr;
     for (CDrawableObject* ring : mRings)
         if (ring->GetAngle() != 0.0f) return;
-    PlayOpenDoorsSound(kComplete);
+    PlayOnce(kComplete);
     mFrame.Solve();
     ShowOpenedDoor();
 }
@@ -120,23 +112,19 @@ void COpenDoorsBoard::ShowOpenedDoor() {
     }
 }
 
-void COpenDoorsBoard::KeyDown(int keyCode) {
-    // The cheat leaves the door closed and silent.
-    if (MinigameFrame::IsCheatKey(keyCode, gCheatMode)) SetRingsUpright();
+void COpenDoorsBoard::SolvePuzzle() {
+    SetRingsUpright();
+}
+
+void COpenDoorsBoard::SkipPuzzle() {
+    SetRingsUpright();
+    ShowOpenedDoor();
+    PlayOnce(kComplete);
 }
 
 void COpenDoorsBoard::ButtonDepress(int id) {
     // Once the door is open no button counts, the menu's neither.
-    if (mFrame.mSolved) return;
-    CBaseBoard::ButtonDepress(id);
-    if (id == kSkipButtonId && mSkipButton) {
-        SetRingsUpright();
-        ShowOpenedDoor();
-        PlayOpenDoorsSound(kComplete);
-    } else if (id == kHowToPlayButtonId && mHowToPlayButton) {
-        mFrame.HelpAsked();
-        OpenHelp();
-    }
+    if (!mFrame.mSolved) CMinigameBoard::ButtonDepress(id);
 }
 
 } // namespace Ember

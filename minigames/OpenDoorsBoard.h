@@ -18,13 +18,15 @@ public:
     explicit COpenDoorsBoard(const std::string& levelPath);
 
     void Update() override;
-    void KeyDown(int keyCode) override;
     void MouseDown(int x, int y, int clickCount) override;
     void MouseUp(int x, int y) override;
     void MouseDrag(int x, int y) override;
     void ButtonDepress(int id) override;
 
 protected:
+    void SkipPuzzle() override;
+    // The cheat leaves the door closed and silent.
+    void SolvePuzzle() override;
     void SetRingsUpright();
     void ShowOpenedDoor();
 

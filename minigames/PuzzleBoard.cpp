@@ -40,10 +40,8 @@ CPuzzleBoard::CPuzzleBoard(const std::string& levelPath)
 CPuzzleBoard::~CPuzzleBoard() = default;
 
 void CPuzzleBoard::LoadLevel() {
-    std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
+    std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree();
     if (!level) return;
-    if (const CXmlAttribute* background = level->FindAttribute("background"))
-        LoadBackground(background->value);
     if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
     int deviation = FragmentPuzzle::kDefaultDeviation;
     if (const CXmlAttribute* value = level->FindAttribute("deviation")) deviation = TextToInt(value->value);
@@ -51,7 +49,6 @@ void CPuzzleBoard::LoadLevel() {
     if (const CXmlAttribute* puzzles = level->FindAttribute("puzzles"))
         mPuzzle = std::make_unique<FragmentPuzzle>(
             puzzles->value, deviation, [this](const std::string& name) { return FindObject(name); });
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
 }
 
 void CPuzzleBoard::ApplyStoryState() {

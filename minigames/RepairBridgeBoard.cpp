@@ -64,10 +64,10 @@ void CRepairBridgeBoard::AttachToBack(const char* name) {
 }
 
 void CRepairBridgeBoard::Update() {
-    CBaseBoard::Update();
-    if (!GetBoardShell().HasFocus()) return;
+    // The bridge asks for no redraw of its own.
+    if (!UpdateBase(false)) return;
     mSections->UpdateSection();
-    if (IsDialogOpen(kFoundItemDialog) || IsDialogOpen(kOptionsDialog) || IsDialogOpen(kHelpDialog)) return;
+    if (IsFrameIdle()) return;
     UpdateSkipCountdown();
     UpdateHelp();
     if (mSections->IsSolved()) mFrame.Solve();

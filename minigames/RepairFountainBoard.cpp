@@ -4,8 +4,9 @@
 #include "game/BoardShell.h"
 #include "game/GameGlobals.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "minigames/DoorRings.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -18,10 +19,6 @@ const char kInPlace[] = "sounds/ep_4/repair_fontan_minigame/piece_on_right_place
 const char kForest[] = "data/levels/ep_4/forest/forest.xml";
 // What is finished, and the scene around the puzzle, is shown a little grey.
 constexpr Color kFountainDoneColor = Color(200, 200, 200, 255);
-
-void PlayFountainSound(const char* sound) {
-    GetWorldHost().PlaySound(sound, false, 100, false);
-}
 
 bool IsPieceName(const std::string& name) {
     return name.find("button") != std::string::npos;
@@ -94,8 +91,8 @@ void CRepairFountainBoard::MouseDown(int x, int y, int clickCount) {
     if (object == nullptr) return;
     const FountainPieces::PressResult result = mPieces.Press(FindPart(object));
     if (result.aim) mDrag.Aim(object->GetPosition(), CVector2(static_cast<float>(x), static_cast<float>(y)));
-    if (result.click) PlayFountainSound(kGameClick);
-    if (result.swapped) PlayFountainSound(kMoving);
+    if (result.click) PlayOnce(kGameClick);
+    if (result.swapped) PlayOnce(kMoving);
     ShowPieces();
 }
 
@@ -107,13 +104,13 @@ void CRepairFountainBoard::MouseDrag(int x, int y) {
     if (!step.moved) return;
     mPieces.Turn(step.angle);
     ShowPieces();
-    if (step.soundDue) AngleDrag::Grind();
+    if (step.soundDue) PlayOneOf(DoorRings::kGrind1, DoorRings::kGrind2);
 }
 
 void CRepairFountainBoard::MouseUp(int x, int y) {
     if (mFrame.mSolved || mPieces.GetRotating() < 0) return;
     const FountainPieces::ReleaseResult result = mPieces.Release();
-    if (result.clicked) PlayFountainSound(kInPlace);
+    if (result.clicked) PlayOnce(kInPlace);
     ShowPieces();
     if (result.solved) mFrame.Solve();
 }

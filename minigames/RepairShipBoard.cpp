@@ -4,8 +4,8 @@
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
-#include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -18,10 +18,6 @@ const char kHammering[] = "sounds/ep_4/repair_ship_minigame/hammering";
 const char kRefused[] = "sounds/game_sounds/game_click";
 const char kHammer[] = "hammer";
 const char kCoast[] = "data/levels/ep_4/coast/coast.xml";
-
-void PlayShipSound(const char* sound) {
-    GetWorldHost().PlaySound(sound, false, 100, false);
-}
 
 } // namespace
 
@@ -87,7 +83,7 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
         const int detail = FindDetail(ObjectAt(x, y, false));
         CDrawableObject* object = GetDetailObject(detail);
         if (object == nullptr) return;
-        PlayShipSound(kTakePart);
+        PlayOnce(kTakePart);
         mHeldDetail = detail;
         object->SetDrawnByOwner(true);
         mGrabOffset = object->GetPosition() - pointer;
@@ -103,9 +99,9 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
         held->SetTopLeftPoint(ShipHull::CellToPosition(cell.column, cell.row));
     }
     if (drop == ShipHull::Drop::Placed)
-        PlayShipSound(kPlacePart);
+        PlayOnce(kPlacePart);
     else
-        PlayShipSound(kRefused);
+        PlayOnce(kRefused);
     held->SetDrawnByOwner(false);
     mHeldDetail = -1;
     // Only a part that went in can have finished the hull.
@@ -117,7 +113,7 @@ void CRepairShipBoard::MouseDown(int x, int y, int clickCount) {
 
 void CRepairShipBoard::ShowHammer() {
     ShowObject(kHammer, true, true);
-    PlayShipSound(kHammering);
+    PlayOnce(kHammering);
 }
 
 void CRepairShipBoard::UpdatePuzzle() {

@@ -193,11 +193,7 @@ void CTiresiusRoomBoard::DrawOverlay(Graphics& g) {
     DrawIcons(g);
     DrawCaptions(g);
     mHintHud.DrawHelpParticles(g);
-    CBaseBoard::DrawOverlay(g);
-    if (!IsDialogOpen(kCloseUpDialog)) {
-        DrawDimmer(g);
-        DrawTaskList(g);
-    }
+    DrawOverlayEnd(g);
 }
 
 void CTiresiusRoomBoard::DrawIcons(Graphics& g) {

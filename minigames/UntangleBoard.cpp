@@ -4,9 +4,9 @@
 #include "framework/Graphics.h"
 #include "framework/Transform.h"
 #include "game/GameGlobals.h"
-#include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 #include <algorithm>
@@ -96,7 +96,7 @@ void CUntangleBoard::MouseDown(int x, int y, int clickCount) {
     if (mFrame.mSolved || mStages.IsCleared()) return;
     CDrawableObject* object = ObjectAt(x, y, false);
     if (object == nullptr || !IsPoint(*object)) return;
-    GetWorldHost().PlaySound("sounds/game_sounds/game_click", false, 100, false);
+    PlayOnce("sounds/game_sounds/game_click");
     mDragPoint = object;
     const CVector2 at = object->GetPosition();
     mGrabDX = static_cast<float>(x) - at.x;

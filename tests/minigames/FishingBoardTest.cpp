@@ -1,7 +1,7 @@
 // The fishing board on a level the test writes: the story state and the help of the first entry,
-// the catch count brought from the profile, the reel sound from entry to leaving, the skip button
-// at the top, skip and cheat key in any phase, and levels that are missing, cut short,
-// picture-less or without rod and float.
+// the catch count brought from the profile, the reel sound from entry to leaving and its volume on
+// its own channel, the skip button at the top, skip and cheat key in any phase, and levels that are
+// missing, cut short, picture-less or without rod and float.
 #include "minigames/FishingBoard.h"
 
 #include "game/GameUtil.h"
@@ -74,12 +74,29 @@ TEST_F(FishingBoardTest, TheFirstEntryLaysTheFishOnTheRiversideAndOpensTheHelp) 
     EXPECT_THAT(profile.GetTasks(), ElementsAre(3721, 3722, 3719));
 }
 
+TEST_F(FishingBoardTest, TheReelsVolumeIsSetOnItsOwnChannel) {
+    WriteFishing();
+    auto board = EnterFishing();
+    board->mFrame.mShowHelp = false;
+    int reel = -1;
+    for (const auto& [channel, path] : hudHost.channelSounds)
+        if (path == CFishingBoard::kReelSound) reel = channel;
+    ASSERT_NE(reel, -1);
+    log.clear();
+    Update(*board, 3);
+    std::vector<std::string> volumes;
+    for (const std::string& line : log)
+        if (line.rfind("volume ", 0) == 0) volumes.push_back(line);
+    const std::string quiet = "volume channel " + std::to_string(reel) + " 1";
+    EXPECT_THAT(volumes, ElementsAre(quiet, quiet, quiet));
+}
+
 TEST_F(FishingBoardTest, TheCatchCountComesFromTheProfile) {
     WriteFishing();
     for (const char* count : {"", "2", "3"}) {
         profile.SetFlag("fishes_ep2_catching", count);
         auto board = EnterFishing();
-        EXPECT_EQ(board->GetLine().mFishCaught, Ember::TextToInt(count)) << count;
+        EXPECT_EQ(board->GetLine().GetFishCaught(), Ember::TextToInt(count)) << count;
         manager.RemoveWidget(board.get());
     }
 }
@@ -94,7 +111,7 @@ TEST_F(FishingBoardTest, TheSkipButtonStandsAtTheTopAndFinishesInAnyPhase) {
     EXPECT_EQ(board->GetSkipButton()->Y(), 10);
     EXPECT_EQ(board->GetSkipButton()->X(), 447);
     board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
-    EXPECT_EQ(board->GetLine().mPhase, Ember::FishingLine::kWaiting);
+    EXPECT_EQ(board->GetLine().GetPhase(), Ember::FishingLine::kWaiting);
     Update(*board, 152);
     EXPECT_THAT(solvedStory.solved, ElementsAre(kLevel));
     EXPECT_EQ(board->mPendingLevelPath, kRiverside);
@@ -110,8 +127,8 @@ TEST_F(FishingBoardTest, APressBeforeTheBiteCostsNothing) {
     for (int i = 0; i < 5; ++i)
         board->MouseDown(500, 400, 1);
     Update(*board, 10);
-    EXPECT_EQ(board->GetLine().mPhase, Ember::FishingLine::kWaiting);
-    EXPECT_EQ(board->GetLine().mPressCount, 0);
+    EXPECT_EQ(board->GetLine().GetPhase(), Ember::FishingLine::kWaiting);
+    EXPECT_EQ(board->GetLine().GetPressCount(), 0);
 }
 
 class FishingBadFile : public FishingBoardTest, public ::testing::WithParamInterface<const char*> {};

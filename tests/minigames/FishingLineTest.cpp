@@ -11,13 +11,25 @@ namespace fishing_line_test {
 
 using Ember::FishingLine;
 
+// The rules with their state open, so that a test can start from any phase.
+class Line : public FishingLine {
+public:
+    using FishingLine::FishingLine;
+    using FishingLine::mBiteDelay;
+    using FishingLine::mFloatPoint;
+    using FishingLine::mPhase;
+    using FishingLine::mStrain;
+    using FishingLine::mTension;
+    using FishingLine::mWaveAmplitude;
+};
+
 const FishingLine::FloatCells kSinking{1, false};
 const FishingLine::FloatCells kSunk{1, true};
 const FishingLine::FloatCells kRisen{-1, true};
 
 // A line whose fish has just been hooked.
-FishingLine Hooked(int caught = 0) {
-    FishingLine line(caught);
+Line Hooked(int caught = 0) {
+    Line line(caught);
     line.mPhase = FishingLine::kBite;
     EXPECT_TRUE(line.Press(kSinking));
     EXPECT_EQ(line.mPhase, FishingLine::kReeling);
@@ -25,7 +37,7 @@ FishingLine Hooked(int caught = 0) {
 }
 
 // Updates until the line breaks; the number of updates it took, or -1.
-int UpdatesToBreak(FishingLine& line, bool held, int most) {
+int UpdatesToBreak(Line& line, bool held, int most) {
     for (int i = 1; i <= most; ++i) {
         const FishingLine::Events events = line.StepPhase(held, kSunk, false);
         if (events.lineBreaks) return i;
@@ -35,7 +47,7 @@ int UpdatesToBreak(FishingLine& line, bool held, int most) {
 
 TEST(FishingLineTest, AFishBitesAfterThreeToEightSecondsAndLetsGoAfterTwo) {
     Ember::gRandom.Seed(7);
-    FishingLine line(0);
+    Line line(0);
     EXPECT_GE(line.mBiteDelay, 3.0f);
     EXPECT_LE(line.mBiteDelay, 8.0f);
     const int expected = static_cast<int>(line.mBiteDelay * 100);
@@ -57,11 +69,11 @@ TEST(FishingLineTest, AFishBitesAfterThreeToEightSecondsAndLetsGoAfterTwo) {
     EXPECT_FALSE(line.StepPhase(false, {-1, false}, false).biteEnds);
     EXPECT_TRUE(line.StepPhase(false, kRisen, false).biteEnds);
     EXPECT_EQ(line.mPhase, FishingLine::kWaiting);
-    EXPECT_EQ(line.mBiteTimer, 0.0f);
+    EXPECT_EQ(line.GetBiteTimer(), 0.0f);
     EXPECT_GE(line.mBiteDelay, 3.0f);
     // Before the bite a press does nothing either.
     EXPECT_FALSE(line.Press(kSinking));
-    EXPECT_EQ(line.mPressCount, 0);
+    EXPECT_EQ(line.GetPressCount(), 0);
 }
 
 TEST(FishingLineTest, TheLineBreaksByStrainByPressesOrByTimeAndSaysWhy) {
@@ -78,7 +90,7 @@ TEST(FishingLineTest, TheLineBreaksByStrainByPressesOrByTimeAndSaysWhy) {
         {"19 presses and 30 s", false, 19, 3000, 0.0f},
     };
     for (const Case& c : cases) {
-        FishingLine line = Hooked();
+        Line line = Hooked();
         for (int i = 0; i < c.presses; ++i)
             line.Press(kSunk);
         const int updates = UpdatesToBreak(line, c.held, 4000);
@@ -87,7 +99,7 @@ TEST(FishingLineTest, TheLineBreaksByStrainByPressesOrByTimeAndSaysWhy) {
         EXPECT_EQ(line.mStrain, c.strain) << c.name;
     }
     // The hooking press does not count: nineteen more do not break the line.
-    FishingLine line = Hooked();
+    Line line = Hooked();
     for (int i = 0; i < 19; ++i)
         line.Press(kSunk);
     EXPECT_FALSE(line.StepPhase(false, kSunk, false).lineBreaks);
@@ -101,7 +113,7 @@ TEST(FishingLineTest, TheStrainHelpComesOncePerVisitAndTheOthersOnEveryBreak) {
     };
     const Break breaks[] = {{true, 0, 1211},   {true, 0, 0},     {false, 20, 1213},
                             {false, 20, 1213}, {false, 0, 1212}, {false, 0, 1212}};
-    FishingLine line(0);
+    Line line(0);
     for (const Break& b : breaks) {
         // The black of the last break falls back while the next bite is awaited.
         for (int i = 0; i < 101; ++i)
@@ -127,12 +139,12 @@ TEST(FishingLineTest, TheStrainHelpComesOncePerVisitAndTheOthersOnEveryBreak) {
         EXPECT_NEAR(updates, 100, 1);
         EXPECT_EQ(line.mPhase, FishingLine::kWaiting);
         EXPECT_EQ(line.mTension, FishingLine::kTensionMin);
-        EXPECT_EQ(line.mLineAlpha, 1.0f);
+        EXPECT_EQ(line.GetLineAlpha(), 1.0f);
     }
 }
 
 TEST(FishingLineTest, HoldingAndLettingGoInTurnsLandsTheFish) {
-    FishingLine line = Hooked();
+    Line line = Hooked();
     int updates = 0;
     FishingLine::Events events;
     while (!events.caught && !events.lineBreaks && updates < 3000) {
@@ -143,8 +155,8 @@ TEST(FishingLineTest, HoldingAndLettingGoInTurnsLandsTheFish) {
     }
     EXPECT_TRUE(events.caught);
     EXPECT_EQ(line.mPhase, FishingLine::kCaught);
-    EXPECT_NEAR(line.mFloatPoint.x, line.mCatchPoint.x, 0.1f);
-    EXPECT_NEAR(line.mFloatPoint.y, line.mCatchPoint.y, 0.1f);
+    EXPECT_NEAR(line.mFloatPoint.x, line.GetCatchPoint().x, 0.1f);
+    EXPECT_NEAR(line.mFloatPoint.y, line.GetCatchPoint().y, 0.1f);
     EXPECT_GT(line.mTension, FishingLine::kTensionMin);
 }
 
@@ -154,27 +166,27 @@ TEST(FishingLineTest, TheThirdFishSolvesAndEarlierOnesGoOnAfterTheFade) {
         bool solved;
     };
     for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{5, true}}) {
-        FishingLine line(c.countAfterCatch - 1);
+        Line line(c.countAfterCatch - 1);
         line.mPhase = FishingLine::kCaught;
         line.SetFishCaught(c.countAfterCatch);
         // Nothing happens while the fish still flies.
         line.StepPhase(false, kSunk, true);
-        EXPECT_FALSE(line.mSolved);
-        EXPECT_EQ(line.mCatchFade, 0.0f);
+        EXPECT_FALSE(line.IsSolved());
+        EXPECT_EQ(line.GetCatchFade(), 0.0f);
         FishingLine::Events events;
         for (int i = 0; i < 150 && !events.reset; ++i)
             events = line.StepPhase(false, kSunk, false);
-        EXPECT_EQ(line.mSolved, c.solved) << c.countAfterCatch;
+        EXPECT_EQ(line.IsSolved(), c.solved) << c.countAfterCatch;
         EXPECT_EQ(events.reset, !c.solved) << c.countAfterCatch;
         if (!c.solved) {
             EXPECT_EQ(line.mPhase, FishingLine::kWaiting);
-            EXPECT_EQ(line.mLineAlpha, 0.0f);
+            EXPECT_EQ(line.GetLineAlpha(), 0.0f);
         }
     }
 }
 
 TEST(FishingLineTest, TheWavesTheReelAndTheRodFollowThePhase) {
-    FishingLine line = Hooked();
+    Line line = Hooked();
     line.mStrain = 0.5f;
     EXPECT_EQ(line.StepReelVolume(), 2);
     line.StepWaves(false);

@@ -30,10 +30,11 @@ bool FishUntil(Game& g, int caught) {
     auto* board = g.Board<Ember::CFishingBoard>();
     if (board == nullptr || !g.NoDialog()) return false;
     const FishingLine& line = board->GetLine();
-    if (line.mFishCaught >= caught && (line.mPhase == FishingLine::kWaiting || line.mSolved)) return true;
-    if (line.mPhase == FishingLine::kBite && line.mBiteTimer < 1.0f) {
+    if (line.GetFishCaught() >= caught && (line.GetPhase() == FishingLine::kWaiting || line.IsSolved()))
+        return true;
+    if (line.GetPhase() == FishingLine::kBite && line.GetBiteTimer() < 1.0f) {
         g.PressAndRelease(500, 400);
-    } else if (line.mPhase == FishingLine::kReeling) {
+    } else if (line.GetPhase() == FishingLine::kReeling) {
         HoldButton(g, 60);
         g.Hold(40);
     }
@@ -61,8 +62,8 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
             {"bite",
              [](Game& g) {
                  auto* board = g.Board<Ember::CFishingBoard>();
-                 return board != nullptr && board->GetLine().mPhase == FishingLine::kBite &&
-                        board->GetLine().mBiteTimer > 0.6f;
+                 return board != nullptr && board->GetLine().GetPhase() == FishingLine::kBite &&
+                        board->GetLine().GetBiteTimer() > 0.6f;
              },
              {},
              [](Game& g) {
@@ -74,8 +75,8 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
              [](Game& g) {
                  auto* board = g.Board<Ember::CFishingBoard>();
                  FishUntil(g, 1);
-                 return board != nullptr && board->GetLine().mFishCaught >= 1 &&
-                        board->GetLine().mPhase == FishingLine::kCaught && g.FramesInStep() > 1;
+                 return board != nullptr && board->GetLine().GetFishCaught() >= 1 &&
+                        board->GetLine().GetPhase() == FishingLine::kCaught && g.FramesInStep() > 1;
              },
              {},
              [](Game& g) { g.Hold(120); }},

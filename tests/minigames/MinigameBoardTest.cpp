@@ -1,6 +1,7 @@
 // The shared minigame board on a probe board of one kind: what construction writes to the
 // profile, the frame buttons, the countdown bar drawn and read back, the dimmer, the skip and
-// how-to-play buttons, the cheat key, and level files that are missing, cut short or lead nowhere.
+// how-to-play buttons, the updates that run no timer of the frame, the cheat key, and level files
+// that are missing, cut short or lead nowhere.
 #include "tests/minigames/MinigameTestSupport.h"
 
 #include "framework/Graphics.h"
@@ -204,6 +205,48 @@ TEST_F(MinigameBoardTest, HelpOpensByItselfAndStopsTheTimers) {
     Update(*board, 1);
     EXPECT_LT(board->mFrame.mSkipCountdown, countdown);
 }
+
+struct PauseCase {
+    const char* name;
+    bool focus;
+    // The dialog open during the pause, or -1.
+    int dialog;
+};
+
+class MinigameBoardPause : public MinigameBoardTest, public ::testing::WithParamInterface<PauseCase> {};
+
+// Updates without the focus or under the found-item, options or help dialog run no timer of the
+// frame; afterwards the wait after solving goes on where it stood.
+TEST_P(MinigameBoardPause, UpdatesDoNotCount) {
+    WriteLevel();
+    auto board = Enter();
+    board->mFrame.mShowHelp = false;
+    board->ButtonDepress(Ember::CMinigameBoard::kSkipButtonId);
+    Update(*board, 100);
+    const Ember::MinigameFrame before = board->mFrame;
+    hudShell.focus = GetParam().focus;
+    if (GetParam().dialog >= 0) OpenDialog(GetParam().dialog);
+    Update(*board, 1000);
+    EXPECT_EQ(board->mFrame.mSkipCountdown, before.mSkipCountdown);
+    EXPECT_EQ(board->mFrame.mHelpTimer, before.mHelpTimer);
+    EXPECT_EQ(board->mFrame.mSolvedTimer, before.mSolvedTimer);
+    EXPECT_FALSE(board->mFrame.mDone);
+    hudShell.focus = true;
+    if (GetParam().dialog >= 0) CloseDialog(GetParam().dialog);
+    int more = 0;
+    for (; solvedStory.solved.empty() && more < 1000; ++more)
+        board->Update();
+    // The rest of the mirrors board's 3 s wait, the done frame and the leaving frame.
+    EXPECT_GE(more, 201);
+    EXPECT_LE(more, 203);
+    EXPECT_LT(board->mFrame.mSkipCountdown, before.mSkipCountdown);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MinigameBoardPause,
+                         ::testing::Values(PauseCase{"NoFocus", false, -1}, PauseCase{"FoundItem", true, 0},
+                                           PauseCase{"Options", true, 8}, PauseCase{"Help", true, 1},
+                                           PauseCase{"HelpWithoutFocus", false, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 struct CheatCase {
     bool cheatMode;

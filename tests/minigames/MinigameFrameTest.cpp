@@ -1,5 +1,6 @@
-// The shared frame's rules alone: the skip countdown under both rules, the help that opens once,
-// the wait after solving with its one story call, the cheat key and the countdown bar's width.
+// The shared frame's rules alone, its steps run as the usual board runs them: the skip countdown
+// under both rules, the help that opens once, the wait after solving with its one story call, the
+// cheat key and the countdown bar's width.
 #include "minigames/MinigameFrame.h"
 #include "kit/KInputEvent.h"
 
@@ -10,15 +11,27 @@ namespace minigame_frame_test {
 using Ember::MinigameFrame;
 using Rule = MinigameFrame::SkipRule;
 
-MinigameFrame::Input Active() {
-    return {};
+// What one active update of the usual board asks for.
+struct Asked {
+    bool showSkip = false;
+    bool openHelp = false;
+    bool callStoryAndLeave = false;
+};
+
+// The frame's steps of one active update, in the usual board's order, with no level switch pending.
+Asked Step(MinigameFrame& frame) {
+    Asked asked;
+    asked.showSkip = frame.StepSkipCountdown();
+    asked.openHelp = frame.StepHelp();
+    asked.callStoryAndLeave = frame.StepCompletion(false) == MinigameFrame::Completion::Leave;
+    return asked;
 }
 
 // The number (from 1) of the first update that asks for the skip button; 0 when none of `limit`
 // does.
 int FirstSkipFrame(MinigameFrame& frame, int limit) {
     for (int i = 1; i <= limit; ++i)
-        if (frame.Update(Active()).showSkip) return i;
+        if (Step(frame).showSkip) return i;
     return 0;
 }
 
@@ -27,36 +40,6 @@ TEST(MinigameFrame, SkipShowsAfterExactlyTwelveThousandActiveFramesAtTwoMinutes)
     EXPECT_EQ(FirstSkipFrame(frame, 20000), 12000);
     EXPECT_EQ(frame.mSkipCountdown, 0.0f);
 }
-
-struct PauseCase {
-    const char* name;
-    MinigameFrame::Input input;
-};
-
-class MinigameFramePause : public ::testing::TestWithParam<PauseCase> {};
-
-// Frames without focus or under the found-item, help or options dialog run no timer of the frame.
-TEST_P(MinigameFramePause, FramesDoNotCount) {
-    MinigameFrame frame(1.0f, 0.0f);
-    frame.Solve();
-    for (int i = 0; i < 500; ++i) {
-        const MinigameFrame::Actions actions = frame.Update(GetParam().input);
-        EXPECT_FALSE(actions.active || actions.showSkip || actions.openHelp || actions.callStoryAndLeave);
-    }
-    EXPECT_EQ(frame.mSkipCountdown, 1.0f);
-    EXPECT_EQ(frame.mHelpTimer, 0.0f);
-    EXPECT_EQ(frame.mSolvedTimer, 0.0f);
-    EXPECT_FALSE(frame.mDone);
-    // The countdown goes on where it stood, as if the pause had not been.
-    MinigameFrame unpaused(1.0f, 0.0f);
-    EXPECT_EQ(FirstSkipFrame(frame, 200), FirstSkipFrame(unpaused, 200));
-}
-
-INSTANTIATE_TEST_SUITE_P(, MinigameFramePause,
-                         ::testing::Values(PauseCase{"NoFocus", {false, false, false}},
-                                           PauseCase{"DialogOpen", {true, true, false}},
-                                           PauseCase{"DialogOpenWithoutFocus", {false, true, false}}),
-                         [](const auto& info) { return info.param.name; });
 
 struct StartCase {
     const char* name;
@@ -71,7 +54,7 @@ class MinigameFrameStart : public ::testing::TestWithParam<StartCase> {};
 TEST_P(MinigameFrameStart, CountdownThatStartsAtOrBelowZero) {
     MinigameFrame frame(GetParam().skipTime, 1.5f, GetParam().rule);
     for (bool expected : GetParam().shows)
-        EXPECT_EQ(frame.Update(Active()).showSkip, expected);
+        EXPECT_EQ(Step(frame).showSkip, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +72,7 @@ TEST(MinigameFrame, HelpOpensOnceJustAfterHalfASecond) {
     MinigameFrame frame(120.0f, 1.5f);
     std::vector<int> opened;
     for (int i = 1; i <= 300; ++i)
-        if (frame.Update(Active()).openHelp) opened.push_back(i);
+        if (Step(frame).openHelp) opened.push_back(i);
     ASSERT_EQ(opened.size(), 1u);
     // The first frame whose timer is above 0.5 s.
     EXPECT_GE(opened[0], 50);
@@ -99,10 +82,10 @@ TEST(MinigameFrame, HelpOpensOnceJustAfterHalfASecond) {
 
 TEST(MinigameFrame, HelpAskedForFirstNeverOpensByItself) {
     MinigameFrame frame(120.0f, 1.5f);
-    frame.Update(Active());
+    Step(frame);
     frame.HelpAsked();
     for (int i = 0; i < 300; ++i)
-        EXPECT_FALSE(frame.Update(Active()).openHelp);
+        EXPECT_FALSE(Step(frame).openHelp);
 }
 
 // The frame the wait is first exceeded in only sets the done flag; the story call comes one frame
@@ -113,7 +96,7 @@ TEST(MinigameFrame, DoneFrameThenOneStoryCall) {
     int doneAt = 0, leaveAt = 0, leaves = 0;
     for (int i = 1; i <= 400; ++i) {
         const bool wasDone = frame.mDone;
-        if (frame.Update(Active()).callStoryAndLeave) {
+        if (Step(frame).callStoryAndLeave) {
             ++leaves;
             if (leaveAt == 0) leaveAt = i;
         }
@@ -136,22 +119,6 @@ TEST(MinigameFrame, StepsOneByOne) {
     EXPECT_EQ(frame.StepCompletion(true), MinigameFrame::Completion::Waiting);
     EXPECT_EQ(frame.StepCompletion(false), MinigameFrame::Completion::Leave);
     EXPECT_EQ(frame.StepCompletion(false), MinigameFrame::Completion::Waiting);
-}
-
-TEST(MinigameFrame, WaitDoesNotAdvanceWhileAPauseLasts) {
-    MinigameFrame frame(120.0f, 1.5f);
-    frame.Solve();
-    for (int i = 0; i < 100; ++i)
-        frame.Update(Active());
-    for (int i = 0; i < 1000; ++i)
-        frame.Update({true, true, false});
-    EXPECT_FALSE(frame.mDone);
-    int more = 0;
-    while (!frame.Update(Active()).callStoryAndLeave && more < 1000)
-        ++more;
-    // The rest of the wait, the done frame and the leaving frame.
-    EXPECT_GE(more, 50);
-    EXPECT_LE(more, 52);
 }
 
 struct KeyCase {

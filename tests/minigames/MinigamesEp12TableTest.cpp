@@ -122,7 +122,7 @@ std::vector<BoardCase> Boards() {
          Object("images/t/fishing_rod", 516, 250) + Object("images/t/float", 810, 258),
          {},
          [](Ember::CMinigameBoard& board) {
-             EXPECT_EQ(dynamic_cast<Ember::CFishingBoard&>(board).GetLine().mPhase,
+             EXPECT_EQ(dynamic_cast<Ember::CFishingBoard&>(board).GetLine().GetPhase(),
                        Ember::FishingLine::kWaiting);
          }},
     };
