@@ -8,6 +8,7 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "media/EmberImage.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
 namespace Ember {
@@ -68,8 +69,7 @@ void CTrianglesMinigameBoard::MouseDown(int x, int y, int clickCount) {
             const CVector2 centre = GetPlaceCentre(place);
             GetCircle(mRules.GetPlace(place).circle)->MoveTo(centre.x, centre.y, kGlideSpeed, 0.0f);
         }
-        GetWorldHost().PlaySound(std::string(kTrianglesSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"),
-                                 false, 100, false);
+        PlayOnce(std::string(kTrianglesSounds) + (RandomInt(100) >= 50 ? "move_2" : "move_1"));
         return;
     }
 }
