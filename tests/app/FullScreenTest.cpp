@@ -1,7 +1,8 @@
 // The real program on a virtual X server with no window manager. In full screen on a screen that
 // is not 1024 x 768, the whole picture is scaled to fit, centred between black bars, and the
-// pointer lands where the player sees it; windowed, the picture stays 1024 x 768. Screenshots go
-// to the temporary folder as kaldoran-x-<case>-<step>-<run mark>.png (testsupport::RunOutputPath).
+// pointer lands where the player sees it; windowed, the picture stays 1024 x 768. A player's very
+// first click counts. Screenshots go to the temporary folder as
+// kaldoran-x-<case>-<step>-<run mark>.png (testsupport::RunOutputPath).
 #include "kit/KFile.h"
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
@@ -292,6 +293,38 @@ TEST_P(RealProgram, TheWholeMenuShowsScaledAndCentredAndAClickOnPlayLandsOnIt) {
 
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));
     EXPECT_TRUE(game->WaitForLine(kStoryLine, deadline)) << "Play was not hit\n" << game->Output();
+    game->Signal(SIGTERM);
+    ASSERT_TRUE(game->WaitForExit(deadline));
+    EXPECT_EQ(game->ExitStatus(), 0) << game->Output();
+}
+
+// A player who lets the logos run out and then clicks Play once: that very first click of the
+// game's life starts the story. Before it the pointer rests on Play until the button lights up, so
+// the game has seen the pointer arrive, as a player sees it before clicking.
+TEST_P(RealProgram, TheFirstClickOfTheGameOnPlayCounts) {
+    VirtualScreen screen(GetParam().width, GetParam().height);
+    if (!screen.Ready()) GTEST_SKIP() << screen.Problem();
+    const KPicture background = ContentPicture("images/main_menu/background.jpg");
+    const KPicture button = ContentPicture("images/interface/main_menu/button.png");
+    ASSERT_GT(button.height, 20);
+    const Placement at = At();
+    auto game = Start(screen, "<root active_user_name=\"65 110 110 \" custom_cursor_enabled=\"1\">"
+                              "<user active_level=\"\" difficulty=\"casual\" name=\"65 110 110 \"/></root>");
+    ASSERT_TRUE(game->Started());
+    ASSERT_TRUE(game->WaitForLine(kMenuLine, deadline)) << game->Output();
+    KPicture unlit;
+    ASSERT_TRUE(MenuSettled(screen, *game, background, unlit, "menu-untouched"));
+
+    const Region play{kPlayX, kPlayY, button.width, button.height};
+    const int x = at.ScreenX(kPlayX + 10), y = at.ScreenY(kPlayY + button.height / 2.0);
+    screen.MoveTo(x, y);
+    KPicture lit;
+    ASSERT_TRUE(ShotUntil(screen, *game, "play-lit", lit, [&](const KPicture& now, const KPicture& before) {
+        return Difference(now, unlit, at, play) > 1 && Difference(now, before, at, play) < 0.5;
+    })) << "Play did not light up under the pointer";
+    screen.Click(x, y);
+    EXPECT_TRUE(game->WaitForLine(kStoryLine, deadline)) << "the first click on Play was lost\n"
+                                                         << game->Output();
     game->Signal(SIGTERM);
     ASSERT_TRUE(game->WaitForExit(deadline));
     EXPECT_EQ(game->ExitStatus(), 0) << game->Output();
