@@ -226,16 +226,17 @@ protected:
         return reached;
     }
 
-    // The menu as a player sees it once it has come in: the background faded in where it belongs,
-    // its edges on screen, and the buttons lit and still from one shot to the next. The title and
-    // the embers never stop moving, so the background is not asked to stand still; and a loaded
-    // machine may show one frame for seconds, so two equal shots do not tell that a fade is over.
+    // The menu as a player sees it once it has come in: the background faded in where it belongs
+    // (`wholeShown` of it; a dialog over the menu dims all but its edges), its edges on screen,
+    // and the buttons lit and still from one shot to the next. The title and the embers never
+    // stop moving, so the background is not asked to stand still; and a loaded machine may show
+    // one frame for seconds, so two equal shots do not tell that a fade is over.
     bool MenuSettled(VirtualScreen& screen, ProgramRun& game, const KPicture& background, KPicture& shot,
-                     const char* step = "menu") {
+                     const char* step = "menu", double wholeShown = kShownWhole) {
         const Placement at = At();
         return ShotUntil(screen, game, step, shot, [&](const KPicture& now, const KPicture& before) {
             const Match match = BackgroundMatch(now, background, at);
-            return match.whole > kShownWhole && match.ring > kShownRing &&
+            return match.whole > wholeShown && match.ring > kShownRing &&
                    Difference(now, before, at, kPanel) < 0.5 && Difference(now, Black(), at, kPanel) > 10;
         });
     }
@@ -342,7 +343,8 @@ TEST_P(RealProgram, AClickOnPlaysPlaceOpensTheNewPlayerPromptWhichTakesTheName) 
     ASSERT_TRUE(game->Started());
     ASSERT_TRUE(PastTheLogos(screen, *game)) << game->Output();
     KPicture shot;
-    ASSERT_TRUE(MenuSettled(screen, *game, background, shot));
+    // Without a player the prompt may open by itself as the menu comes in.
+    ASSERT_TRUE(MenuSettled(screen, *game, background, shot, "menu", 0.0));
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));
 
     // The prompt stands in the middle of the menu, faded in and still, the menu's edges around it.
