@@ -137,6 +137,10 @@ void CMainMenu::Update() {
         ButtonDepress(kPlayButtonId);
     }
 
+    // The mouse's moves over a button reach the button alone, and a pointer resting on a lit
+    // button is a player about to click it: the buttons must not fade away under it, or the
+    // click that follows would only wake the menu.
+    if (PointerOnButton()) mIdleTime = 0.0f;
     mIdleTime += gFrameTime;
     const float step = mIdleTime > kIdleSeconds ? -gFrameTime : 3.0f * gFrameTime;
     for (CMyButton* button : {mPlayButton.get(), mOptionsButton.get(), mQuitButton.get(),
@@ -146,6 +150,13 @@ void CMainMenu::Update() {
         // A fading button cannot be clicked.
         button->SetMouseVisible(button->alphaMultiplier == 1.0f);
     }
+}
+
+bool CMainMenu::PointerOnButton() const {
+    for (const CMyButton* button : {mPlayButton.get(), mOptionsButton.get(), mQuitButton.get(),
+                                    mChangePlayerButton.get(), mMoreGamesButton.get()})
+        if (button != nullptr && button->IsOver()) return true;
+    return false;
 }
 
 void CMainMenu::ButtonDepress(int id) {

@@ -2,7 +2,7 @@
 // The main menu board: the scene of its level file with a column of buttons on the left (Play,
 // Options, Change player, More games when the game settings offer it, and Quit). It makes sure a
 // first player exists, asks a new player for the difficulty before the first game and fades its
-// buttons out after ten seconds without mouse activity.
+// buttons out after ten seconds without mouse activity (a pointer on a button is activity).
 #include "scene/board/BaseBoard.h"
 
 #include <memory>
@@ -36,7 +36,8 @@ public:
     int GetBoardType() const override { return kBoardType; }
     void ButtonDepress(int id) override;
 
-    // Whether the mouse moved in the last ten seconds; the cursor fades with the buttons.
+    // Whether the mouse moved, or rested on a button, in the last ten seconds; the cursor fades
+    // with the buttons.
     bool IsUserActive() const { return mIdleTime < kIdleSeconds; }
 
     // The button of that id, null before the board is added to a widget manager (and for More
@@ -45,6 +46,8 @@ public:
 
 private:
     std::unique_ptr<CMyButton> MakeMenuButton(int id, int textId, int y);
+    // Whether the mouse is over one of the buttons (lit under it).
+    bool PointerOnButton() const;
 
     std::unique_ptr<CMyButton> mPlayButton;
     std::unique_ptr<CMyButton> mOptionsButton;

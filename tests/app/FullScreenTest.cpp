@@ -1,7 +1,8 @@
 // The real program on a virtual X server with no window manager. In full screen on a screen that
 // is not 1024 x 768, the whole picture is scaled to fit, centred between black bars, and the
-// pointer lands where the player sees it; windowed, the picture stays 1024 x 768. Screenshots go
-// to the temporary folder as kaldoran-x-<case>-<step>.png.
+// pointer lands where the player sees it; windowed, the picture stays 1024 x 768. A player's very
+// first click counts. Screenshots go to the temporary folder as
+// kaldoran-x-<case>-<step>-<run mark>.png (testsupport::RunOutputPath).
 #include "kit/KFile.h"
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
@@ -57,7 +58,7 @@ KPicture ContentPicture(const std::string& name) {
 }
 
 void SavePng(const KPicture& picture, const std::string& name) {
-    std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
+    std::ofstream(testsupport::RunOutputPath(name), std::ios::binary)
         << testsupport::PngBytes(picture, false);
 }
 
@@ -163,6 +164,12 @@ double Covered(const KPicture& shot, const KPicture& background, const Placement
     return n ? double(far) / n : 0;
 }
 
+// How much of the menu's background shows once it has come in: nearly all of it (the panel, the
+// title and the buttons cover the rest), and of its outer ring, which a crop or a shift loses
+// first, more still.
+constexpr double kShownWhole = 0.8;
+constexpr double kShownRing = 0.9;
+
 // The menu's button panel, and the middle of the screen where the new-player prompt stands.
 constexpr Region kPanel{0, 240, 400, 528};
 constexpr Region kMiddle{420, 440, 180, 120};
@@ -219,11 +226,18 @@ protected:
         return reached;
     }
 
-    // The menu drawn and its buttons faded in: the panel lit and still from one shot to the next.
-    bool MenuSettled(VirtualScreen& screen, ProgramRun& game, KPicture& shot) {
+    // The menu as a player sees it once it has come in: the background faded in where it belongs
+    // (`wholeShown` of it; a dialog over the menu dims all but its edges), its edges on screen,
+    // and the buttons lit and still from one shot to the next. The title and the embers never
+    // stop moving, so the background is not asked to stand still; and a loaded machine may show
+    // one frame for seconds, so two equal shots do not tell that a fade is over.
+    bool MenuSettled(VirtualScreen& screen, ProgramRun& game, const KPicture& background, KPicture& shot,
+                     const char* step = "menu", double wholeShown = kShownWhole) {
         const Placement at = At();
-        return ShotUntil(screen, game, "menu", shot, [&](const KPicture& now, const KPicture& before) {
-            return Difference(now, before, at, kPanel) < 0.5 && Difference(now, Black(), at, kPanel) > 10;
+        return ShotUntil(screen, game, step, shot, [&](const KPicture& now, const KPicture& before) {
+            const Match match = BackgroundMatch(now, background, at);
+            return match.whole > wholeShown && match.ring > kShownRing &&
+                   Difference(now, before, at, kPanel) < 0.5 && Difference(now, Black(), at, kPanel) > 10;
         });
     }
 
@@ -267,18 +281,51 @@ TEST_P(RealProgram, TheWholeMenuShowsScaledAndCentredAndAClickOnPlayLandsOnIt) {
     ASSERT_TRUE(PastTheLogos(screen, *game)) << game->Output();
     const Placement at = At();
     KPicture shot;
-    ASSERT_TRUE(MenuSettled(screen, *game, shot));
-
-    EXPECT_EQ(LitOutside(shot, at), 0) << "black bars around the picture";
+    const bool settled = MenuSettled(screen, *game, background, shot);
     const Match match = BackgroundMatch(shot, background, at);
-    EXPECT_GT(match.whole, 0.8) << "the background shows where the whole picture should be";
-    EXPECT_GT(match.ring, 0.9) << "the picture's edges are on screen, none cut off";
     std::printf("background shown: %.3f of the picture, %.3f of its edges; middle covered %.3f\n",
                 match.whole, match.ring, Covered(shot, background, at, kMiddle));
+    EXPECT_GT(match.whole, kShownWhole) << "the background shows where the whole picture should be";
+    EXPECT_GT(match.ring, kShownRing) << "the picture's edges are on screen, none cut off";
+    ASSERT_TRUE(settled) << "the menu never came in whole, its buttons lit and still";
+
+    EXPECT_EQ(LitOutside(shot, at), 0) << "black bars around the picture";
     EXPECT_LT(Covered(shot, background, at, kMiddle), 0.01) << "no dialog over the menu";
 
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));
     EXPECT_TRUE(game->WaitForLine(kStoryLine, deadline)) << "Play was not hit\n" << game->Output();
+    game->Signal(SIGTERM);
+    ASSERT_TRUE(game->WaitForExit(deadline));
+    EXPECT_EQ(game->ExitStatus(), 0) << game->Output();
+}
+
+// A player who lets the logos run out and then clicks Play once: that very first click of the
+// game's life starts the story. Before it the pointer rests on Play until the button lights up, so
+// the game has seen the pointer arrive, as a player sees it before clicking.
+TEST_P(RealProgram, TheFirstClickOfTheGameOnPlayCounts) {
+    VirtualScreen screen(GetParam().width, GetParam().height);
+    if (!screen.Ready()) GTEST_SKIP() << screen.Problem();
+    const KPicture background = ContentPicture("images/main_menu/background.jpg");
+    const KPicture button = ContentPicture("images/interface/main_menu/button.png");
+    ASSERT_GT(button.height, 20);
+    const Placement at = At();
+    auto game = Start(screen, "<root active_user_name=\"65 110 110 \" custom_cursor_enabled=\"1\">"
+                              "<user active_level=\"\" difficulty=\"casual\" name=\"65 110 110 \"/></root>");
+    ASSERT_TRUE(game->Started());
+    ASSERT_TRUE(game->WaitForLine(kMenuLine, deadline)) << game->Output();
+    KPicture unlit;
+    ASSERT_TRUE(MenuSettled(screen, *game, background, unlit, "menu-untouched"));
+
+    const Region play{kPlayX, kPlayY, button.width, button.height};
+    const int x = at.ScreenX(kPlayX + 10), y = at.ScreenY(kPlayY + button.height / 2.0);
+    screen.MoveTo(x, y);
+    KPicture lit;
+    ASSERT_TRUE(ShotUntil(screen, *game, "play-lit", lit, [&](const KPicture& now, const KPicture& before) {
+        return Difference(now, unlit, at, play) > 1 && Difference(now, before, at, play) < 0.5;
+    })) << "Play did not light up under the pointer";
+    screen.Click(x, y);
+    EXPECT_TRUE(game->WaitForLine(kStoryLine, deadline)) << "the first click on Play was lost\n"
+                                                         << game->Output();
     game->Signal(SIGTERM);
     ASSERT_TRUE(game->WaitForExit(deadline));
     EXPECT_EQ(game->ExitStatus(), 0) << game->Output();
@@ -291,20 +338,22 @@ TEST_P(RealProgram, AClickOnPlaysPlaceOpensTheNewPlayerPromptWhichTakesTheName) 
     if (!screen.Ready()) GTEST_SKIP() << screen.Problem();
     const KPicture button = ContentPicture("images/interface/main_menu/button.png");
     const Placement at = At();
+    const KPicture background = ContentPicture("images/main_menu/background.jpg");
     auto game = Start(screen, "");
     ASSERT_TRUE(game->Started());
     ASSERT_TRUE(PastTheLogos(screen, *game)) << game->Output();
     KPicture shot;
-    ASSERT_TRUE(MenuSettled(screen, *game, shot));
+    // Without a player the prompt may open by itself as the menu comes in.
+    ASSERT_TRUE(MenuSettled(screen, *game, background, shot, "menu", 0.0));
     screen.Click(at.ScreenX(kPlayX + 10), at.ScreenY(kPlayY + button.height / 2.0));
 
-    // The prompt stands in the middle of the menu, faded in and still.
-    const KPicture background = ContentPicture("images/main_menu/background.jpg");
+    // The prompt stands in the middle of the menu, faded in and still, the menu's edges around it.
     ASSERT_TRUE(ShotUntil(screen, *game, "prompt", shot, [&](const KPicture& now, const KPicture& before) {
-        return Covered(now, background, at, kMiddle) > 0.03 && Difference(now, before, at, kMiddle) < 0.5;
+        return Covered(now, background, at, kMiddle) > 0.03 && Difference(now, before, at, kMiddle) < 0.5 &&
+               BackgroundMatch(now, background, at).ring > kShownRing;
     }));
     EXPECT_EQ(LitOutside(shot, at), 0);
-    EXPECT_GT(BackgroundMatch(shot, background, at).ring, 0.9);
+    EXPECT_GT(BackgroundMatch(shot, background, at).ring, kShownRing);
     std::printf("middle covered by the prompt: %.3f\n", Covered(shot, background, at, kMiddle));
 
     // The name typed replaces the one offered; the player is saved as soon as the prompt closes.

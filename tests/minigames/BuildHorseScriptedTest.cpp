@@ -2,7 +2,7 @@
 // game resumes: the help of the first visit is closed, then the part of each open outline is
 // picked up, carried over its outline and put down, stage after stage, until the horse stands;
 // the closing scene plays and the player goes on to the main menu. Screenshots go to the temporary
-// folder "kaldoran-build-horse".
+// folder "kaldoran-build-horse-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/BuildHorseBoard.h"

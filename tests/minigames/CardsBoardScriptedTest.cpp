@@ -1,7 +1,7 @@
 // The card piles played by hand through the whole game on the generated content, entered as a saved
 // game resumes: the help of the first visit is closed, then the two top cards that match are
 // clicked, pair after pair, until the table is clear, and from the next level the player goes to
-// the main menu. Screenshots go to the temporary folder "kaldoran-card-piles".
+// the main menu. Screenshots go to the temporary folder "kaldoran-card-piles-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/CardsBoard.h"

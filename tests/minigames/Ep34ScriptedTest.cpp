@@ -3,7 +3,7 @@
 // the help opens on the first visit, the puzzle is played to its end, the story hears of the
 // solve once, and the game goes on to the next level: a stand-in that leads back to the main menu,
 // or an episode's own level, left for the menu. Screenshots of the start, the play and the solve go
-// to the temporary folder "kaldoran-minigames-ep34".
+// to the temporary folder "kaldoran-minigames-ep34-<run mark>".
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"

@@ -2,7 +2,7 @@
 // resumes: the help of the first visit is closed, then at each bite a click hooks the fish and the
 // button is held and let go in turns until the fish is landed, three times, and the riverside it
 // leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
-// "kaldoran-fishing".
+// "kaldoran-fishing-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/FishingBoard.h"

@@ -2,7 +2,7 @@
 // resumes: the help of the first visit is closed, each melody is listened to and played back on
 // the note buttons (the first one once with a wrong note, which shows it again), and the cave it
 // leads to shows and its options lead back to the main menu. Screenshots go to the temporary folder
-// "kaldoran-flute".
+// "kaldoran-flute-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "framework/ButtonWidget.h"

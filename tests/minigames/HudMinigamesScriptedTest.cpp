@@ -2,7 +2,7 @@
 // as a saved game resumes there and solved by clicks through the real program loop, with the
 // hint used once on the way: the story hears of the solve once and the game goes on from the
 // next level back to the main menu. Screenshots of the start, the hint's trail, the play and the
-// solve go to the temporary folder "kaldoran-minigames-hud".
+// solve go to the temporary folder "kaldoran-minigames-hud-<run mark>".
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"

@@ -2,7 +2,7 @@
 // board stands for one kind on a level the content writer makes, entered as a saved game resumes.
 // Its help opens on the first visit, its countdown bar fills, and the skip button (or F1 in the
 // developer cheat mode) leads through the next level's stand-in back to the main menu, with one
-// solved puzzle for the story. Screenshots go to the temporary folder "kaldoran-minigame-frame".
+// solved puzzle for the story. Screenshots go to the temporary folder "kaldoran-minigame-frame-<run mark>".
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"

@@ -2,7 +2,7 @@
 // entered as a saved game resumes there: the help of the first visit is closed, the puzzle is
 // played to its end with the mouse, the story hears of the solve once, the board asks for its
 // next level and the game goes on from there back to the main menu. Screenshots of the start, the
-// play and the solve go to the temporary folder "kaldoran-minigames-ep5".
+// play and the solve go to the temporary folder "kaldoran-minigames-ep5-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/AidsAltarBoard.h"

@@ -2,7 +2,7 @@
 // each level is entered as a saved game resumes there, the help that opens on the first visit is
 // closed, the puzzle is solved by mouse input as a person would play it, the story hears of the
 // solved puzzle once and the board leaves for its next level. Screenshots of the start, the
-// middle and the solved screen go to the temporary folder "kaldoran-minigames-ep67".
+// middle and the solved screen go to the temporary folder "kaldoran-minigames-ep67-<run mark>".
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"

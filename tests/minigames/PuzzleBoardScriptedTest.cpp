@@ -2,7 +2,7 @@
 // game resumes: the help of the first visit is closed, every loose piece is turned upright by
 // presses on its centre and dragged onto its place, the last word is closed and from the next level
 // the player goes to the main menu. Screenshots go to the temporary folder
-// "kaldoran-roll-puzzle".
+// "kaldoran-roll-puzzle-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/PuzzleBoard.h"

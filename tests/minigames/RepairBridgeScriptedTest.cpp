@@ -2,7 +2,7 @@
 // resumes: the help of the first visit is closed, then each plank of the current section is
 // carried to the first places on the bridge that it fits, section after section while the gorge
 // pans on, and the suspension bridge it leads to shows and its options lead back to the main menu.
-// Screenshots go to the temporary folder "kaldoran-repair-bridge".
+// Screenshots go to the temporary folder "kaldoran-repair-bridge-<run mark>".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/RepairBridgeBoard.h"

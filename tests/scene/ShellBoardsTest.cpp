@@ -357,6 +357,44 @@ TEST_F(MainMenuTest, ButtonsFadeOutAfterTenIdleSecondsAndComeBackOnMouseMovement
     CloseDialog(Ember::ShellDialogs::kUserManagerDialog);
 }
 
+// The mouse's moves over a button go to the button, not to the board; a pointer that rests on a
+// lit button is a player about to click it. Either way the buttons stay, and the one click a player
+// then makes lands, through the widget manager as the program's events arrive.
+TEST_F(MainMenuTest, APointerOnAButtonKeepsTheMenuAwakeAndItsFirstClickCounts) {
+    struct Case {
+        const char* name;
+        int restSteps; // updates between the arrival on Play and the click
+        bool moveOnTheButton;
+    };
+    const Case cases[] = {
+        {"click at once", 1, false},
+        {"rest twelve seconds", 1200, false},
+        {"rest a minute", 6000, false},
+        {"move about on the button for twelve seconds", 1200, true},
+    };
+    profile.SetDifficulty("casual");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMenu& m = Menu();
+        Ember::CMyButton* play = m.GetButton(TestMenu::kPlayButtonId);
+        const int x = play->GetRect().x + 10, y = play->GetRect().y + play->GetRect().height / 2;
+        manager.HandleMouseMotion(x, y);
+        ASSERT_TRUE(play->IsOver());
+        for (int step = 0; step < c.restSteps; ++step) {
+            if (c.moveOnTheButton && step % 100 == 0) manager.HandleMouseMotion(x + step / 100, y);
+            Update(m);
+        }
+        EXPECT_FLOAT_EQ(play->alphaMultiplier, 1.0f) << "the lit button stays under the pointer";
+        EXPECT_TRUE(play->IsMouseVisible());
+        EXPECT_TRUE(m.IsUserActive()) << "the cursor stays too";
+        manager.OnMouseDown(x, y, 1);
+        manager.OnMouseUp(x, y, 1);
+        EXPECT_EQ(m.mPendingLevelPath, TestMenu::kFirstStoryLevel) << "the first click on Play was lost";
+        manager.RemoveWidget(menu.get());
+        menu.reset();
+    }
+}
+
 TEST_F(MainMenuTest, TheCursorFadesWithTheIdleMenu) {
     Ember::BoardCursorShell cursor;
     EXPECT_TRUE(cursor.IsMainMenuUserActive()) << "no board";

@@ -405,7 +405,7 @@ public:
 class ScriptedGameTest : public ::testing::Test {
 protected:
     explicit ScriptedGameTest(std::string outName)
-        : out(std::filesystem::temp_directory_path() / std::move(outName)) {}
+        : out(testsupport::RunOutputPath(outName)) {}
 
     void SetUp() override {
         mHO = Ember::RegisterBoardKind(0, {});

@@ -4,6 +4,7 @@
 #include "kit/KPicture.h"
 #include "kit/KWindow.h"
 #include "tests/support/ImageFixtures.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,12 @@
 
 namespace testsupport {
 
-// Saves what the window shows as a PNG in the temporary folder, for a person to look at.
+// Saves what the window shows as a PNG in the temporary folder, for a person to look at, under
+// `name` with this run's mark (RunOutputPath).
 inline void SaveScreenshot(KWindow& window, const std::string& name) {
     KPicture picture;
     ASSERT_TRUE(window.readBackBuffer(picture));
-    std::ofstream(std::filesystem::temp_directory_path() / name, std::ios::binary)
-        << PngBytes(picture, false, kit::PngEncoding::kFast);
+    std::ofstream(RunOutputPath(name), std::ios::binary) << PngBytes(picture, false, kit::PngEncoding::kFast);
 }
 
 struct ExpectedPixel {

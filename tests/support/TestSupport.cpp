@@ -4,10 +4,17 @@
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
 
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -17,6 +24,79 @@ namespace testsupport {
 
 std::string ContentRoot() {
     return KALDORAN_CONTENT_ROOT;
+}
+
+const std::string& RunMark() {
+    static const std::string mark = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        ::gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        return std::string(stamp) + "-" + std::to_string(::getpid());
+    }();
+    return mark;
+}
+
+namespace {
+
+bool AllDigits(const std::string& text, size_t from, size_t count) {
+    if (from + count > text.size() || count == 0) return false;
+    for (size_t i = from; i < from + count; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+// The process id in an earlier run's output called `file`, when it is `stem`, a run mark and
+// `extension`; 0 for any other name (another test's, whose stem merely starts the same way).
+long RunOfOutput(const std::string& file, const std::string& stem, const std::string& extension) {
+    const std::string prefix = stem + "-";
+    if (file.size() <= prefix.size() + extension.size() || file.compare(0, prefix.size(), prefix) != 0 ||
+        file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
+        return 0;
+    const std::string mark = file.substr(prefix.size(), file.size() - prefix.size() - extension.size());
+    if (!AllDigits(mark, 0, 8) || mark[8] != '-' || !AllDigits(mark, 9, 6) || mark[15] != '-' ||
+        !AllDigits(mark, 16, mark.size() - 16) || mark.size() > 16 + 9)
+        return 0;
+    return std::stol(mark.substr(16));
+}
+
+// Removes what ended runs kept under the same name and left untouched for an hour: long enough
+// for a person to look at a run's screenshots, short enough that repeated runs do not fill the
+// temporary folder.
+void RemoveOldOutputs(const std::filesystem::path& folder, const std::string& stem,
+                      const std::string& extension) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
+        const long pid = RunOfOutput(it->path().filename().string(), stem, extension);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        // A run still going (under any user) keeps its output.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;
+        std::error_code timeError;
+        const auto written = fs::last_write_time(it->path(), timeError);
+        if (timeError || now - written < std::chrono::hours(1)) continue;
+        std::error_code removeError;
+        fs::remove_all(it->path(), removeError);
+    }
+}
+
+} // namespace
+
+std::filesystem::path RunOutputPath(const std::string& name) {
+    const std::filesystem::path given(name);
+    const std::string stem = given.stem().string();
+    const std::string extension = given.extension().string();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    static std::mutex mutex;
+    static std::set<std::string> tidied;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (tidied.insert(name).second) RemoveOldOutputs(folder, stem, extension);
+    }
+    return folder / (stem + "-" + RunMark() + extension);
 }
 
 TempDir::TempDir() {
@@ -35,7 +115,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(mPath, ec);
 }
 
-std::string TempDir::file(const std::string& name) const { return mPath + "/" + name; }
+std::string TempDir::file(const std::string& name) const {
+    return mPath + "/" + name;
+}
 
 std::string TempDir::write(const std::string& name, const std::string& bytes) const {
     std::string full = file(name);
@@ -49,7 +131,9 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
 LogCapture::LogCapture() {
     Ember::SetLogCapture([this](const std::string& line) { mLines.push_back(line); });
 }
-LogCapture::~LogCapture() { Ember::SetLogCapture({}); }
+LogCapture::~LogCapture() {
+    Ember::SetLogCapture({});
+}
 
 bool LogCapture::contains(const std::string& text) const {
     for (const auto& l : mLines)
@@ -60,7 +144,9 @@ bool LogCapture::contains(const std::string& text) const {
 FakeClock::FakeClock(uint64_t start) : mNow(start) {
     kit::SetClockForTesting([this] { return mNow; }, [this](uint32_t ms) { mNow += ms; });
 }
-FakeClock::~FakeClock() { kit::SetClockForTesting({}, {}); }
+FakeClock::~FakeClock() {
+    kit::SetClockForTesting({}, {});
+}
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : mName(name) {
     const char* old = std::getenv(name);
@@ -77,8 +163,10 @@ ScopedEnv::ScopedEnv(const char* name, std::nullptr_t) : mName(name) {
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (mHad) ::setenv(mName.c_str(), mOld.c_str(), 1);
-    else ::unsetenv(mName.c_str());
+    if (mHad)
+        ::setenv(mName.c_str(), mOld.c_str(), 1);
+    else
+        ::unsetenv(mName.c_str());
 }
 
 PermissionsEnforced::PermissionsEnforced() {

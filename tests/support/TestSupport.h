@@ -3,6 +3,7 @@
 // a log capture, and a fake clock.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,19 @@ constexpr bool kSanitized = false;
 
 // The game's data tree that this build generates (<build>/content), as the program finds it.
 std::string ContentRoot();
+
+// This run of the test program: the time it started (UTC) and its process id, as
+// "20261216-203015-4711". Every screenshot and folder a test keeps for a person to look at
+// carries it, so that two trees testing at once, or two shards of one program, never write into
+// the same one, and the newest sorts last.
+const std::string& RunMark();
+
+// Where a test keeps a screenshot or a folder of them: `name` in the system's temporary folder
+// with this run's mark before its extension ("kaldoran-toolbar.png" becomes
+// "kaldoran-toolbar-<mark>.png", "kaldoran-demo-play" becomes "kaldoran-demo-play-<mark>").
+// What earlier runs kept under the same name stays for an hour after they ended, then the next
+// run that keeps one removes it.
+std::filesystem::path RunOutputPath(const std::string& name);
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
