@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/HudBars.h"
 #include "game/LevelTypes.h"
@@ -78,8 +79,9 @@ void CMinigameBoard::LoadMinigameLevel() {
 std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
     std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
     if (!level) return level;
-    if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
+    if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
+        LoadBackground(background->value);
+    if (const CXmlAttribute* next = RequireDataAttribute(*level, "next_level")) mNextLevelPath = next->value;
     return level;
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/OpenDoorsBoard.h"
 
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
@@ -31,11 +32,11 @@ void PlayOpenDoorsSound(const char* sound) {
 COpenDoorsBoard::COpenDoorsBoard(const std::string& levelPath)
     : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)), mDeviation(DoorRings::kDefaultDeviation) {
     if (std::unique_ptr<CXmlNode> level = ReadMinigameLevel()) {
-        if (const CXmlAttribute* background = level->FindAttribute("background"))
+        if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
             LoadBackground(background->value);
-        if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
-        if (const CXmlAttribute* deviation = level->FindAttribute("deviation"))
-            mDeviation = static_cast<float>(TextToDouble(deviation->value));
+        if (const CXmlAttribute* next = RequireDataAttribute(*level, "next_level"))
+            mNextLevelPath = next->value;
+        mDeviation = ReadDataFloat(*level, "deviation").value_or(mDeviation);
         if (const CXmlAttribute* disable = level->FindAttribute("objects_to_disable")) {
             std::istringstream names(disable->value);
             for (std::string name; names >> name;)

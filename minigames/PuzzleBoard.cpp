@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
@@ -42,16 +43,15 @@ CPuzzleBoard::~CPuzzleBoard() = default;
 void CPuzzleBoard::LoadLevel() {
     std::unique_ptr<CXmlNode> level = ReadMinigameLevel();
     if (!level) return;
-    if (const CXmlAttribute* background = level->FindAttribute("background"))
+    if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
         LoadBackground(background->value);
     if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
-    int deviation = FragmentPuzzle::kDefaultDeviation;
-    if (const CXmlAttribute* value = level->FindAttribute("deviation")) deviation = TextToInt(value->value);
+    const int deviation = ReadDataInt(*level, "deviation").value_or(FragmentPuzzle::kDefaultDeviation);
     // Without a puzzles file the puzzle is empty and counts as solved.
     if (const CXmlAttribute* puzzles = level->FindAttribute("puzzles"))
         mPuzzle = std::make_unique<FragmentPuzzle>(
             puzzles->value, deviation, [this](const std::string& name) { return FindObject(name); });
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
+    if (const CXmlAttribute* next = RequireDataAttribute(*level, "next_level")) mNextLevelPath = next->value;
 }
 
 void CPuzzleBoard::ApplyStoryState() {
