@@ -4,6 +4,8 @@
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -21,8 +23,31 @@ std::string Quoted(std::string_view value) {
     return "\"" + shown + "\"";
 }
 
-void ReportElementValue(const CXmlNode& element, std::string_view name, std::string_view value) {
-    ReportDataValue(element.GetSourceName(), element.GetName(), name, value);
+std::string Shown(double number) {
+    return std::to_string(static_cast<long long>(number));
+}
+
+// A number read from the element's attribute, reported when damaged.
+std::optional<double> ElementNumber(const CXmlNode& element, std::string_view name, std::string_view text,
+                                    DataRange range) {
+    bool damaged = false;
+    const std::optional<double> number = CheckDataNumber(text, range, &damaged);
+    if (damaged) ReportDataValue(element.GetSourceName(), element.GetName(), name, text, number);
+    return number;
+}
+
+std::optional<int> ElementInt(const CXmlNode& element, std::string_view name, std::string_view text,
+                              DataRange range) {
+    bool damaged = false;
+    const std::optional<int> number = CheckDataInt(text, range, &damaged);
+    if (damaged)
+        ReportDataValue(element.GetSourceName(), element.GetName(), name, text,
+                        number ? std::optional<double>(*number) : std::nullopt);
+    return number;
+}
+
+std::optional<float> ToFloat(std::optional<double> number) {
+    return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
 }
 
 } // namespace
@@ -37,37 +62,42 @@ void ReportDataFault(std::string_view file, std::string_view element, std::strin
 }
 
 void ReportDataValue(std::string_view file, std::string_view element, std::string_view attribute,
-                     std::string_view value) {
+                     std::string_view value, std::optional<double> heldAt) {
     ReportDataFault(file, element, attribute,
-                    "the value " + Quoted(value) + " is no number within range; taken as missing");
+                    heldAt ? "the value " + Quoted(value) + " is out of range; held at " + Shown(*heldAt)
+                           : "the value " + Quoted(value) + " is no finite number; taken as missing");
 }
 
-std::optional<double> CheckDataNumber(std::string_view text, DataRange range) {
+std::optional<double> CheckDataNumber(std::string_view text, DataRange range, bool* damaged) {
     const double value = TextToDouble(text);
-    if (!std::isfinite(value) || value < range.least || value > range.most) return std::nullopt;
-    return value;
+    const bool finite = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+    const bool within = finite && value >= range.least && value <= range.most;
+    if (damaged != nullptr) *damaged = !within;
+    if (!finite) return std::nullopt;
+    return std::clamp(value, range.least, range.most);
 }
 
-std::optional<int> CheckDataInt(std::string_view text) {
-    if (!CheckDataNumber(text)) return std::nullopt;
-    // "1e39" is within no int, though its digits before the "e" are.
-    return TextToInt(text);
+std::optional<int> CheckDataInt(std::string_view text, DataRange range, bool* damaged) {
+    const DataRange within{std::max(range.least, kDataNumberRange.least),
+                           std::min(range.most, kDataNumberRange.most)};
+    bool outside = false;
+    const std::optional<double> number = CheckDataNumber(text, within, &outside);
+    if (damaged != nullptr) *damaged = outside;
+    if (!number) return std::nullopt;
+    // Within the range the text reads as atoi reads it ("12.9" is 12, as it always was).
+    return outside ? static_cast<int>(*number) : TextToInt(text);
 }
 
 std::optional<float> ReadDataFloat(const CXmlNode& element, std::string_view name, DataRange range) {
     const CXmlAttribute* attribute = element.FindAttribute(name);
     if (attribute == nullptr) return std::nullopt;
-    const std::optional<double> value = CheckDataNumber(attribute->value, range);
-    if (!value) ReportElementValue(element, name, attribute->value);
-    return value ? std::optional<float>(static_cast<float>(*value)) : std::nullopt;
+    return ToFloat(ElementNumber(element, name, attribute->value, range));
 }
 
 std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name) {
     const CXmlAttribute* attribute = element.FindAttribute(name);
     if (attribute == nullptr) return std::nullopt;
-    const std::optional<int> value = CheckDataInt(attribute->value);
-    if (!value) ReportElementValue(element, name, attribute->value);
-    return value;
+    return ElementInt(element, name, attribute->value, kDataNumberRange);
 }
 
 std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name) {
@@ -77,15 +107,12 @@ std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name)
 
 std::optional<float> ReadDataWord(const CXmlNode& element, std::string_view name, std::string_view word,
                                   DataRange range) {
-    const std::optional<double> value = CheckDataNumber(word, range);
-    if (!value) ReportElementValue(element, name, word);
-    return value ? std::optional<float>(static_cast<float>(*value)) : std::nullopt;
+    return ToFloat(ElementNumber(element, name, word, range));
 }
 
-std::optional<int> ReadDataIntWord(const CXmlNode& element, std::string_view name, std::string_view word) {
-    const std::optional<int> value = CheckDataInt(word);
-    if (!value) ReportElementValue(element, name, word);
-    return value;
+std::optional<int> ReadDataIntWord(const CXmlNode& element, std::string_view name, std::string_view word,
+                                   DataRange range) {
+    return ElementInt(element, name, word, range);
 }
 
 bool ReadDataPair(const CXmlNode& element, std::string_view name, float& first, float& second,

@@ -1,11 +1,13 @@
 #pragma once
 // Numbers and attributes that the game's data files give (level files, object lists, zone files,
-// sounds lists, item lists, animations). A number that is not finite or lies outside the range
-// its reader allows, and an attribute that a reader needs and does not find, are treated as
-// missing: the reader keeps its default and plays on. The file is named in the log once per run,
-// with the element and the attribute of the first fault found in it, so that a damaged file is
-// found without a line each time a level reads it again. Text with no number at its front still
-// reads as 0, as the C library's atoi and atof read it.
+// sounds lists, item lists, animations). A number that is NaN or infinite (or beyond float's range)
+// reads as missing: the reader keeps its default. A finite number outside the range its reader
+// allows is held at the nearer end of the range, as the readers have always held positions and
+// integers. An attribute that a reader needs and does not find is missing. Each of these plays
+// on, and the file is named in the log once per run, with the element and the attribute of the
+// first fault found in it, so that a damaged file is found without a line each time a level reads
+// it again. Text with no number at its front still reads as 0, as the C library's atoi and atof
+// read it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,18 +34,23 @@ inline constexpr DataRange kDataPixelRange{-static_cast<double>(kMaxPixelCoordin
 // run. `file` empty: the data was built in memory.
 void ReportDataFault(std::string_view file, std::string_view element, std::string_view attribute,
                      std::string_view fault);
-// The same for a value the reader refuses: the fault line quotes it.
+// The same for a value read as missing (`heldAt` none) or held at an end of its range: the fault
+// line quotes it.
 void ReportDataValue(std::string_view file, std::string_view element, std::string_view attribute,
-                     std::string_view value);
+                     std::string_view value, std::optional<double> heldAt = std::nullopt);
 
-// The number at the front of the text, as TextToDouble reads it; none when it is NaN, infinite or
-// outside the range. Nothing is logged.
-std::optional<double> CheckDataNumber(std::string_view text, DataRange range = kDataNumberRange);
-// As TextToInt reads it, when the number the text holds lies within int's range.
-std::optional<int> CheckDataInt(std::string_view text);
+// The number at the front of the text, as TextToDouble reads it: none when it is NaN or beyond
+// float's range, held within the range otherwise. `damaged`, when given, tells whether it was
+// either. Nothing is logged.
+std::optional<double> CheckDataNumber(std::string_view text, DataRange range = kDataNumberRange,
+                                      bool* damaged = nullptr);
+// As TextToInt reads it when the number lies within the range (and int's), with the same
+// treatment of damage as above.
+std::optional<int> CheckDataInt(std::string_view text, DataRange range = kDataNumberRange,
+                                bool* damaged = nullptr);
 
-// An attribute's value read as a number: none when the attribute is absent, or when its value is
-// damaged (then reported under the element's file).
+// An attribute's value read as a number: none when the attribute is absent or its value reads as
+// missing; a damaged value is reported under the element's file.
 std::optional<float> ReadDataFloat(const CXmlNode& element, std::string_view name,
                                    DataRange range = kDataNumberRange);
 std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name);
@@ -53,9 +60,10 @@ std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name)
 // after a text id); reported as the element's attribute when damaged.
 std::optional<float> ReadDataWord(const CXmlNode& element, std::string_view name, std::string_view word,
                                   DataRange range = kDataNumberRange);
-std::optional<int> ReadDataIntWord(const CXmlNode& element, std::string_view name, std::string_view word);
+std::optional<int> ReadDataIntWord(const CXmlNode& element, std::string_view name, std::string_view word,
+                                   DataRange range = kDataNumberRange);
 // Two numbers written as exactly two words; false, with the outputs untouched, when the
-// attribute is absent, holds another number of words, or holds a damaged number (reported).
+// attribute is absent, holds another number of words, or holds a number that reads as missing.
 bool ReadDataPair(const CXmlNode& element, std::string_view name, float& first, float& second,
                   DataRange range = kDataNumberRange);
 // An attribute its reader needs: null, and reported, when the element lacks it.

@@ -44,14 +44,15 @@ void SetCursor(int kind) {
     GetBoardShell().SetCursorKind(kind);
 }
 
-// Four whole numbers "x y x2 y2", each read from its leading digits; a damaged one reads as 0.
+// Four whole numbers "x y x2 y2", each read from its leading digits and held within the screen's
+// reach, so that the sizes stay within int; one that is no finite number reads as 0.
 bool ReadMoveRect(const CXmlNode& element, MoveRect& rect) {
     std::vector<std::string> parts;
     SplitBySpaces(element.GetAttribute("move_in_rect"), parts);
     if (parts.size() != 4) return false;
     int v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = ReadDataWord(element, "move_in_rect", parts[i], kDataPixelRange) ? TextToInt(parts[i]) : 0;
+        v[i] = ReadDataIntWord(element, "move_in_rect", parts[i], kDataPixelRange).value_or(0);
     // Corners given the wrong way round would leave a negative size for the random draw.
     rect.x = std::min(v[0], v[2]);
     rect.y = std::min(v[1], v[3]);

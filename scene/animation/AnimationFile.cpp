@@ -106,7 +106,7 @@ bool LoadAnimationFile(const std::string& path, AnimationCacheEntry& out) {
         else if (fault.value.empty())
             ReportDataFault(path, fault.element, fault.attribute, "missing");
         else
-            ReportDataValue(path, fault.element, fault.attribute, fault.value);
+            ReportDataValue(path, fault.element, fault.attribute, fault.value, fault.heldAt);
     }
     // A file that changed while it was read is parsed again next time rather than kept; so is a
     // refused or damaged one, so that every run names it.

@@ -39,26 +39,31 @@ public:
     explicit FaultNote(AnimationTextFault* fault) : mFault(fault) {
         if (mFault != nullptr) *mFault = AnimationTextFault{};
     }
-    // A leading decimal number; `fallback` when the word holds a number that is not finite or
-    // lies out of range (so that no infinity or NaN reaches playback), 0 when it holds none.
+    // A leading decimal number, 0 when the word holds none; `fallback` when it is not finite (so
+    // that no infinity or NaN reaches playback), held within int's range when it lies beyond.
     float Number(const std::string& word, float fallback, const std::string& element, const char* attribute) {
-        if (const std::optional<double> v = CheckDataNumber(word)) return static_cast<float>(*v);
-        Note(element, attribute, word, false);
-        return fallback;
+        bool damaged = false;
+        const std::optional<double> v = CheckDataNumber(word, kDataNumberRange, &damaged);
+        if (damaged) Note(element, attribute, word, false, v);
+        return v ? static_cast<float>(*v) : fallback;
     }
     // A value that is not there; `cutShort` when the text ended before it.
     void Missing(const std::string& element, const char* attribute, bool cutShort) {
         Note(element, attribute, {}, cutShort);
     }
-    // An integer count; its fault is noted, and the count read as TextToInt reads it.
+    // An integer count, read as TextToInt reads it; its fault is noted.
     void Count(const std::string& line, const std::string& element, const char* attribute) {
-        if (!CheckDataInt(line)) Note(element, attribute, line, false);
+        bool damaged = false;
+        const std::optional<int> count = CheckDataInt(line, kDataNumberRange, &damaged);
+        if (damaged)
+            Note(element, attribute, line, false, count ? std::optional<double>(*count) : std::nullopt);
     }
 
 private:
-    void Note(const std::string& element, const char* attribute, const std::string& value, bool cutShort) {
+    void Note(const std::string& element, const char* attribute, const std::string& value, bool cutShort,
+              std::optional<double> heldAt = std::nullopt) {
         if (mFault == nullptr || !mFault->element.empty()) return;
-        *mFault = AnimationTextFault{element, attribute, value, cutShort};
+        *mFault = AnimationTextFault{element, attribute, value, cutShort, heldAt};
     }
     AnimationTextFault* mFault;
 };

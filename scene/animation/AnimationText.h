@@ -7,14 +7,15 @@
 // defaults; numbers are read in the C locale.
 #include "scene/animation/AnimationData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Ember {
 
-// The first damaged place of a text that still reads: a number that is not finite or lies outside
-// int's range (read as missing), a keyframe line without its two first values, or a text that ends
-// inside the keyframes or the mesh (the rest read as missing).
+// The first damaged place of a text that still reads: a number that is not finite (read as
+// missing) or lies outside int's range (held at its end), a keyframe line without its two first
+// values, or a text that ends inside the keyframes or the mesh (the rest read as missing).
 struct AnimationTextFault {
     // Where: "frame line", "fps line", "keyframe 3", "triangle line", "texture corner 2",
     // "keyframe 1 corner 5".
@@ -25,6 +26,8 @@ struct AnimationTextFault {
     // The word as written; empty when the value is missing.
     std::string value;
     bool cutShort = false;
+    // Where a value beyond int's range was held; none when it read as missing.
+    std::optional<double> heldAt;
 };
 
 // Fills everything but the path. A count past the limits, or announcing more lines than the

@@ -114,10 +114,9 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
         const std::vector<std::string> words = Words(area->value);
         if (words.size() == 4) {
             int corners[4];
-            for (int i = 0; i < 4; ++i) {
-                const std::optional<float> corner = ReadDataWord(element, "rect", words[i], kDataPixelRange);
-                corners[i] = corner ? TextToInt(words[i]) : 0;
-            }
+            // Held within the screen's reach, so that the rectangle's sums stay within int.
+            for (int i = 0; i < 4; ++i)
+                corners[i] = ReadDataIntWord(element, "rect", words[i], kDataPixelRange).value_or(0);
             rect = Rect{corners[0], corners[1], corners[2] - corners[0], corners[3] - corners[1]};
             emitterPosition = RectCentre();
             helpPoint = RectCentre();

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -19,42 +20,49 @@ namespace data_values_test {
 struct NumberCase {
     const char* text;
     std::optional<double> number;
+    bool damaged;
 };
 
-TEST(DataValues, ANumberIsDamagedWhenItIsNotFiniteOrOutOfRange) {
+TEST(DataValues, ANumberNotFiniteIsMissingAndOneOutOfRangeIsHeldAtItsEnd) {
     const NumberCase cases[] = {
-        {"12.5", 12.5},
-        {"-3", -3.0},
-        {"abc", 0.0},      // no number at all reads 0, as atof reads it
-        {"7 apples", 7.0}, // the number at the front
-        {"2147483647", 2147483647.0},
-        {"-2147483648", -2147483648.0},
-        {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-        {"1e39", std::nullopt},
-        {"-1e39", std::nullopt},
-        {"1e400", std::nullopt},
-        {"nan", std::nullopt},
-        {"-nan", std::nullopt},
-        {"inf", std::nullopt},
-        {"-Infinity", std::nullopt},
-        {"1e-400", 0.0}, // too small is 0, not damage
+        {"12.5", 12.5, false},
+        {"-3", -3.0, false},
+        {"abc", 0.0, false},      // no number at all reads 0, as atof reads it
+        {"7 apples", 7.0, false}, // the number at the front
+        {"1e-400", 0.0, false},   // too small is 0
+        {"2147483647", 2147483647.0, false},
+        {"-2147483648", -2147483648.0, false},
+        {"2147483648", 2147483647.0, true},
+        {"-2147483649", -2147483648.0, true},
+        {"99999999999999999999", 2147483647.0, true},
+        {"3e38", 2147483647.0, true},
+        {"1e39", std::nullopt, true}, // beyond float
+        {"-1e39", std::nullopt, true},
+        {"1e400", std::nullopt, true},
+        {"nan", std::nullopt, true},
+        {"-nan", std::nullopt, true},
+        {"inf", std::nullopt, true},
+        {"-Infinity", std::nullopt, true},
     };
     for (const NumberCase& c : cases) {
-        EXPECT_EQ(Ember::CheckDataNumber(c.text), c.number) << c.text;
+        bool damaged = !c.damaged;
+        EXPECT_EQ(Ember::CheckDataNumber(c.text, Ember::kDataNumberRange, &damaged), c.number) << c.text;
+        EXPECT_EQ(damaged, c.damaged) << c.text;
     }
-    EXPECT_EQ(Ember::CheckDataNumber("600000000", Ember::kDataPixelRange), std::nullopt);
+    EXPECT_EQ(Ember::CheckDataNumber("600000000", Ember::kDataPixelRange), 536870912.0);
     EXPECT_EQ(Ember::CheckDataNumber("-500000000", Ember::kDataPixelRange), -500000000.0);
 }
 
-TEST(DataValues, AnIntegerIsReadAsAtoiReadsItWhenItsNumberIsWithinInt) {
+TEST(DataValues, AnIntegerIsReadAsAtoiReadsItWithinItsRangeAndHeldOutside) {
     EXPECT_EQ(Ember::CheckDataInt("42"), 42);
     EXPECT_EQ(Ember::CheckDataInt("12.9"), 12);
     EXPECT_EQ(Ember::CheckDataInt("x"), 0);
-    EXPECT_EQ(Ember::CheckDataInt("-2147483648"), -2147483648LL);
-    for (const char* damaged : {"2147483648", "-2147483649", "99999999999999999999", "1e39", "nan", "inf"})
-        EXPECT_EQ(Ember::CheckDataInt(damaged), std::nullopt) << damaged;
+    EXPECT_EQ(Ember::CheckDataInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Ember::CheckDataInt("99999999999999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Ember::CheckDataInt("-2147483649"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Ember::CheckDataInt("-2147483649", Ember::kDataPixelRange), -Ember::kMaxPixelCoordinate);
+    for (const char* missing : {"1e39", "nan", "inf"})
+        EXPECT_EQ(Ember::CheckDataInt(missing), std::nullopt) << missing;
 }
 
 std::unique_ptr<Ember::CXmlNode> File(const std::string& text, const std::string& name) {
@@ -72,7 +80,7 @@ TEST(DataValues, AttributesReadAsMissingWhenDamagedAndTheFileIsNamedOnce) {
     EXPECT_EQ(Ember::ReadDataFloat(zone, "speed"), std::nullopt);
     EXPECT_EQ(Ember::ReadDataFloat(zone, "delay"), 0.5f);
     EXPECT_EQ(Ember::ReadDataFloat(zone, "absent"), std::nullopt);
-    EXPECT_EQ(Ember::ReadDataInt(zone, "layer"), std::nullopt);
+    EXPECT_EQ(Ember::ReadDataInt(zone, "layer"), std::numeric_limits<int>::min());
     EXPECT_EQ(Ember::ReadDataFlag(zone, "enabled"), true);
     float x = 9.0f, y = 9.0f;
     EXPECT_TRUE(Ember::ReadDataPair(zone, "help_pos", x, y));
@@ -81,10 +89,10 @@ TEST(DataValues, AttributesReadAsMissingWhenDamagedAndTheFileIsNamedOnce) {
     EXPECT_FALSE(Ember::ReadDataPair(zone, "rect", x, y));
     EXPECT_EQ(Ember::ReadDataWord(zone, "rect", "nan"), std::nullopt);
     EXPECT_EQ(Ember::RequireDataAttribute(zone, "name"), nullptr);
-    // Four faults, one line: the first.
+    // Five faults, one line: the first.
     EXPECT_THAT(lines.lines(), ElementsAre("WARNING : data/levels/yard/zones.xml: element \"rect_zone\", "
-                                           "attribute \"speed\": the value \"1e39\" is no number within "
-                                           "range; taken as missing"));
+                                           "attribute \"speed\": the value \"1e39\" is no finite number; "
+                                           "taken as missing"));
 
     // Another file has a line of its own, here for an attribute it lacks.
     auto other = File("<sounds><wind looped='1'/></sounds>", "data/levels/yard/sounds.xml");
@@ -111,10 +119,12 @@ TEST(DataValues, SoundValuesAreNotNamed) {
 
 TEST(DataValues, AQuotedValueIsShortAndOnOneLine) {
     testsupport::LogCapture lines;
-    Ember::ReportDataValue("data/x.xml", "level", "speed", std::string(100, '9') + "\n");
+    Ember::ReportDataValue("data/x.xml", "level", "speed", std::string(100, '9') + "\n", 2147483647.0);
     ASSERT_EQ(lines.lines().size(), 1u);
     EXPECT_EQ(lines.lines()[0].find('\n'), std::string::npos);
-    EXPECT_NE(lines.lines()[0].find("\"" + std::string(40, '9') + "...\""), std::string::npos);
+    EXPECT_NE(
+        lines.lines()[0].find("\"" + std::string(40, '9') + "...\" is out of range; held at 2147483647"),
+        std::string::npos);
 }
 
 } // namespace data_values_test

@@ -161,7 +161,7 @@ TEST_F(LevelSoundTest, ANumberThatIsNotFiniteReadsAsMissing) {
         EXPECT_THAT(warnings,
                     ElementsAre("WARNING : data/sounds.xml: element \"sounds\", attribute \"volume\": "
                                 "the value \"" +
-                                value + "\" is no number within range; taken as missing"));
+                                value + "\" is no finite number; taken as missing"));
     }
 }
 

@@ -1,6 +1,7 @@
 // A walking level whose files (the level file, its object list, zones, items on the ground, sounds
-// list and an animation) are damaged one value at a time: a number out of its range or no finite
-// number, an attribute the reader needs left out, an animation cut short. Each damaged file is
+// list and an animation) are damaged one value at a time: a number out of its range (held at its
+// end) or no finite number (read as missing), an attribute the reader needs left out, an
+// animation cut short. Each damaged file is
 // named once in the log, naming the element and the attribute, no other file is named, and the
 // board is built and plays on. So does a minigame level that lost its type, picture and exit.
 #include "scenes/WalkBoard.h"
@@ -236,36 +237,56 @@ TEST_F(DamagedValuesTest, AMinigameLevelWithoutItsTypePictureAndExitIsNamedOnce)
         lines.contains("WARNING : " + levelPath + ": element \"level\", attribute \"level_type\": missing"));
 }
 
-// A damaged value reads as if it were missing: the records of an object list are those of the
-// same element without it.
-TEST(DamagedObjectListTest, ADamagedValueLeavesTheRecordAsWithoutIt) {
-    const char* const attributes[] = {"pos=\"@ 4\"",      "angle=\"@\"",          "render_queue=\"@\"",
-                                      "scale=\"2 @\"",    "scroll_x_speed=\"@\"", "scroll_y_speed=\"@\"",
-                                      "loop_frame=\"@\"", "colladable=\"@\"",     "animation_looped=\"@\""};
-    const auto records = [](const std::string& attribute) {
+// A number that is not finite reads as if it were missing, and one beyond its range as its range's
+// end: the records of an object list are those of the same element without the value, or with
+// the end written.
+TEST(DamagedObjectListTest, ADamagedValueReadsAsMissingOrAsTheEndOfItsRange) {
+    struct Case {
+        const char* attribute;
+        // As 99999999999999999999 and -2147483649 read.
+        const char* high;
+        const char* low;
+    } cases[] = {
+        {"pos=\"@ 4\"", "536870912", "-536870912"},
+        {"angle=\"@\"", "2147483647", "-2147483648"},
+        {"render_queue=\"@\"", "2147483647", "-2147483648"},
+        {"scale=\"2 @\"", "2147483647", "-2147483648"},
+        {"scroll_x_speed=\"@\"", "2147483647", "-2147483648"},
+        {"scroll_y_speed=\"@\"", "2147483647", "-2147483648"},
+        {"loop_frame=\"@\"", "2147483647", "-2147483648"},
+        {"colladable=\"@\"", "1", "1"},
+        {"animation_looped=\"@\"", "1", "1"},
+    };
+    const auto record = [](std::string attribute, const std::string& value) {
+        if (const size_t mark = attribute.find('@'); mark != std::string::npos)
+            attribute.replace(mark, 1, value);
         auto root =
             Ember::CXmlNode::Parse("<objects><Object image=\"images/a.png\" " + attribute + "/></objects>");
-        return Ember::ReadObjectRecords(*root);
+        return Ember::ReadObjectRecords(*root).at(0);
     };
-    const Ember::BackgroundObjectRecord plain = records("").at(0);
-    for (const char* attribute : attributes) {
-        for (const char* value : kValues) {
-            std::string written = attribute;
-            written.replace(written.find('@'), 1, value);
-            SCOPED_TRACE(written);
-            const Ember::BackgroundObjectRecord r = records(written).at(0);
-            EXPECT_EQ(r.x, plain.x);
-            EXPECT_EQ(r.y, plain.y);
-            EXPECT_EQ(r.angle, plain.angle);
-            EXPECT_EQ(r.renderQueue, plain.renderQueue);
-            EXPECT_EQ(r.scaleX, plain.scaleX);
-            EXPECT_EQ(r.scaleY, plain.scaleY);
-            EXPECT_EQ(r.scrollSpeedX, plain.scrollSpeedX);
-            EXPECT_EQ(r.scrollSpeedY, plain.scrollSpeedY);
-            EXPECT_EQ(r.loopFrame, plain.loopFrame);
-            EXPECT_EQ(r.colladable, plain.colladable);
-            EXPECT_EQ(r.animationLooped, plain.animationLooped);
+    const auto expectSame = [](const Ember::BackgroundObjectRecord& r,
+                               const Ember::BackgroundObjectRecord& e) {
+        EXPECT_EQ(r.x, e.x);
+        EXPECT_EQ(r.y, e.y);
+        EXPECT_EQ(r.angle, e.angle);
+        EXPECT_EQ(r.renderQueue, e.renderQueue);
+        EXPECT_EQ(r.scaleX, e.scaleX);
+        EXPECT_EQ(r.scaleY, e.scaleY);
+        EXPECT_EQ(r.scrollSpeedX, e.scrollSpeedX);
+        EXPECT_EQ(r.scrollSpeedY, e.scrollSpeedY);
+        EXPECT_EQ(r.loopFrame, e.loopFrame);
+        EXPECT_EQ(r.colladable, e.colladable);
+        EXPECT_EQ(r.animationLooped, e.animationLooped);
+    };
+    const Ember::BackgroundObjectRecord plain = record("", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        for (const char* missing : {"1e39", "nan", "-inf"}) {
+            SCOPED_TRACE(missing);
+            expectSame(record(c.attribute, missing), plain);
         }
+        expectSame(record(c.attribute, "99999999999999999999"), record(c.attribute, c.high));
+        expectSame(record(c.attribute, "-2147483649"), record(c.attribute, c.low));
     }
 }
 
