@@ -18,6 +18,7 @@ LogCapture gCapture;
 std::FILE* gStream = nullptr;
 std::optional<bool> gEverything;
 std::set<std::string, std::less<>> gLoggedOnce;
+std::set<std::string, std::less<>> gLoggedKeys;
 
 bool ContainsWord(std::string_view text, std::string_view lowerWord) {
     if (text.size() < lowerWord.size()) return false;
@@ -96,9 +97,19 @@ void LogLineOnce(std::string_view text, LogLevel level) {
     Log(level, text);
 }
 
+void LogLineOncePer(std::string_view key, std::string_view text, LogLevel level) {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        if (gLoggedKeys.count(key) != 0) return;
+        gLoggedKeys.emplace(key);
+    }
+    Log(level, text);
+}
+
 LogCapture SetLogCapture(LogCapture capture) {
     std::lock_guard<std::mutex> lock(gMutex);
     gLoggedOnce.clear();
+    gLoggedKeys.clear();
     std::swap(gCapture, capture);
     return capture;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/LogOnce.h"
 #include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
 
@@ -68,7 +69,10 @@ std::unique_ptr<CXmlNode> LoadLevelFile(const std::string& levelPath) {
         LogLineOnce("ERROR : " + levelPath + " is missing");
         return nullptr;
     }
-    return CXmlNode::Load(disk);
+    std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
+    // Faults in its values are told under the path the level names.
+    if (root) root->SetSourceName(levelPath);
+    return root;
 }
 
 bool CanEnterLevel(const std::string& levelPath) {
@@ -86,7 +90,7 @@ bool CanEnterLevel(const std::string& levelPath) {
 int GetLevelType(const std::string& levelPath) {
     std::unique_ptr<CXmlNode> root = LoadLevelFile(levelPath);
     if (!root) return kBoardTypeHiddenObject;
-    const CXmlAttribute* word = root->FindAttribute("level_type");
+    const CXmlAttribute* word = RequireDataAttribute(*root, "level_type");
     return word != nullptr ? GetLevelTypeOfWord(word->value) : kBoardTypeHiddenObject;
 }
 

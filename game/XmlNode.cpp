@@ -154,6 +154,13 @@ void BuildElement(const CXmlNode* node, TiXmlNode* parent) {
 
 } // namespace
 
+const std::string& CXmlNode::GetSourceName() const {
+    const CXmlNode* root = this;
+    while (root->mParent != nullptr)
+        root = root->mParent;
+    return root->mSource;
+}
+
 CXmlNode* CXmlNode::AddChild(std::string name) {
     return AppendChild(std::make_unique<CXmlNode>(std::move(name)));
 }
@@ -227,6 +234,7 @@ std::unique_ptr<CXmlNode> CXmlNode::Parse(std::string_view bytes, std::string_vi
         }
         std::unique_ptr<CXmlNode> root;
         ConvertChain(rootElement, nullptr, root);
+        if (root) root->SetSourceName(std::string(source));
         return root;
     } catch (const std::bad_alloc&) {
         report("ERROR : " + name + ": out of memory while reading it");

@@ -32,6 +32,10 @@ public:
     const std::string& GetName() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }
     CXmlNode* GetParent() const { return mParent; }
+    // The file the tree was read from, as its reader names it (set on the root, found from any
+    // node of the tree); empty for a tree built in memory.
+    const std::string& GetSourceName() const;
+    void SetSourceName(std::string source) { mSource = std::move(source); }
 
     // Appends a new last child of that name.
     CXmlNode* AddChild(std::string name);
@@ -73,6 +77,7 @@ public:
 
 private:
     std::string mName;
+    std::string mSource;
     CXmlNode* mParent = nullptr;
     std::vector<std::unique_ptr<CXmlAttribute>> mAttributes;
     std::vector<std::unique_ptr<CXmlNode>> mChildren;

@@ -1,5 +1,6 @@
 #include "minigames/BridgeSections.h"
 
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
@@ -41,7 +42,7 @@ void BridgeSections::ReadGroups(const CXmlNode& root) {
             std::vector<std::string> words;
             SplitBySpaces(child->GetAttribute("collisions"), words);
             for (const std::string& word : words)
-                piece->mPattern.push_back(TextToInt(word));
+                piece->mPattern.push_back(ReadDataIntWord(*child, "collisions", word).value_or(0));
             group.push_back(std::move(piece));
         }
         mGroups.push_back(std::move(group));

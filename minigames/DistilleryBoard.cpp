@@ -2,6 +2,7 @@
 
 #include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
@@ -43,8 +44,8 @@ void CDistilleryBoard::ReadLevel() {
         const CXmlNode* detail = details->ChildAt(i);
         CDrawableObject* object = FindObject(detail->GetAttribute("name"));
         if (object == nullptr) continue;
-        PipePiece piece = PipeGrid::MakePiece(object->GetName(), TextToInt(detail->GetAttribute("size_x")),
-                                              TextToInt(detail->GetAttribute("size_y")),
+        PipePiece piece = PipeGrid::MakePiece(object->GetName(), ReadDataInt(*detail, "size_x").value_or(0),
+                                              ReadDataInt(*detail, "size_y").value_or(0),
                                               detail->GetAttribute("collisions"));
         const CVector2 home = object->GetPosition();
         mPipes.AddPiece(std::move(piece));

@@ -3,6 +3,7 @@
 #include "framework/ButtonWidget.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
@@ -24,8 +25,7 @@ const float kHoleX[4] = {409, 560, 720, 870};
 constexpr float kHoleY = 480;
 
 float AttributeFloat(const CXmlNode& node, const char* name, float fallback) {
-    const CXmlAttribute* a = node.FindAttribute(name);
-    return a != nullptr ? static_cast<float>(TextToDouble(a->value)) : fallback;
+    return ReadDataFloat(node, name).value_or(fallback);
 }
 
 } // namespace

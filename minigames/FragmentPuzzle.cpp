@@ -3,6 +3,7 @@
 #include "framework/Color.h"
 #include "framework/PathUtil.h"
 #include "framework/TwisterRandom.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/WorldHost.h"
@@ -43,8 +44,7 @@ void FragmentPuzzle::Load(const ObjectFinder& findObject) {
         CDrawableObject* object = findObject(title);
         if (object == nullptr) continue;
         auto fragment = std::make_unique<PuzzleFragment>();
-        if (const CXmlAttribute* pos = child->FindAttribute("pos"))
-            ReadTwoNumbers(pos->value, fragment->mTargetX, fragment->mTargetY);
+        ReadDataPair(*child, "pos", fragment->mTargetX, fragment->mTargetY, kDataPixelRange);
         object->SetDrawnByOwner(true);
         fragment->mObject = object;
         fragment->mArrowsImage = GetWorldHost().GetImage(kArrowsImage, true, false);

@@ -1,5 +1,6 @@
 #include "minigames/HorseStages.h"
 
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/TextLines.h"
 #include "game/WorldHost.h"
@@ -57,11 +58,13 @@ void HorseStages::ReadStages(const CXmlNode* contours) {
         const CXmlNode* element = contours->ChildAt(static_cast<int>(s));
         Stage stage;
         for (unsigned a = 0; a < element->GetAttributeCount(); ++a) {
+            const CXmlAttribute* attribute = element->AttributeAt(a);
             std::vector<std::string> words;
-            SplitBySpaces(element->AttributeAt(a)->value, words);
+            SplitBySpaces(attribute->value, words);
             if (words.empty() || words.size() > 2) continue;
             stage.push_back(words[0]);
-            if (words.size() == 2) mContourLayers[words[0]] = TextToInt(words[1]);
+            if (words.size() == 2)
+                mContourLayers[words[0]] = ReadDataIntWord(*element, attribute->name, words[1]).value_or(0);
         }
         mStages.push_back(std::move(stage));
     }

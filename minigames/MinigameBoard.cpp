@@ -5,6 +5,7 @@
 #include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/HudBars.h"
 #include "game/LevelTypes.h"
@@ -77,8 +78,9 @@ std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
         LogLine("Minigame level file missing or unreadable: " + mLevelPath);
         return level;
     }
-    if (const CXmlAttribute* background = level->FindAttribute("background")) LoadBackground(background->value);
-    if (const CXmlAttribute* next = level->FindAttribute("next_level")) mNextLevelPath = next->value;
+    if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
+        LoadBackground(background->value);
+    if (const CXmlAttribute* next = RequireDataAttribute(*level, "next_level")) mNextLevelPath = next->value;
     return level;
 }
 

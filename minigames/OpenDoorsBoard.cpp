@@ -1,6 +1,7 @@
 #include "minigames/OpenDoorsBoard.h"
 
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
 #include "game/XmlNode.h"
@@ -26,8 +27,7 @@ const char kLight[] = "light_01";
 COpenDoorsBoard::COpenDoorsBoard(const std::string& levelPath)
     : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)), mDeviation(DoorRings::kDefaultDeviation) {
     if (std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree()) {
-        if (const CXmlAttribute* deviation = level->FindAttribute("deviation"))
-            mDeviation = static_cast<float>(TextToDouble(deviation->value));
+        mDeviation = ReadDataFloat(*level, "deviation").value_or(mDeviation);
         if (const CXmlAttribute* disable = level->FindAttribute("objects_to_disable")) {
             std::istringstream names(disable->value);
             for (std::string name; names >> name;)

@@ -2,6 +2,7 @@
 
 #include "framework/Graphics.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
@@ -43,8 +44,7 @@ void CPuzzleBoard::LoadLevel() {
     std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree();
     if (!level) return;
     if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
-    int deviation = FragmentPuzzle::kDefaultDeviation;
-    if (const CXmlAttribute* value = level->FindAttribute("deviation")) deviation = TextToInt(value->value);
+    const int deviation = ReadDataInt(*level, "deviation").value_or(FragmentPuzzle::kDefaultDeviation);
     // Without a puzzles file the puzzle is empty and counts as solved.
     if (const CXmlAttribute* puzzles = level->FindAttribute("puzzles"))
         mPuzzle = std::make_unique<FragmentPuzzle>(

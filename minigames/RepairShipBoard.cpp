@@ -1,6 +1,7 @@
 #include "minigames/RepairShipBoard.h"
 
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
@@ -39,8 +40,8 @@ void CRepairShipBoard::LoadLevel() {
         // button mends such a hull.
         CDrawableObject* object = FindObject(element->GetAttribute("image"));
         mHull.AddDetail(ShipHull::MakeDetail(object != nullptr ? object->GetPosition() : CVector2(),
-                                             TextToInt(element->GetAttribute("size_x")),
-                                             TextToInt(element->GetAttribute("size_y")),
+                                             ReadDataInt(*element, "size_x").value_or(0),
+                                             ReadDataInt(*element, "size_y").value_or(0),
                                              element->GetAttribute("collide")));
         mDetailObjects.push_back(object);
     }

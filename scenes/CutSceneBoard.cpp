@@ -4,6 +4,7 @@
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -15,9 +16,9 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/SceneGlobals.h"
 #include "scenes/SceneCursorShell.h"
 
@@ -49,20 +50,16 @@ std::vector<PhraseObjectChange> ReadObjectChanges(const CXmlNode* list) {
         const CXmlNode& element = *list->ChildAt(static_cast<int>(i));
         PhraseObjectChange change;
         change.name = element.GetAttribute("name");
-        if (const CXmlAttribute* a = element.FindAttribute("smooth"))
-            change.smooth = TextToInt(a->value) != 0;
-        if (const CXmlAttribute* a = element.FindAttribute("delay"))
-            change.delay = static_cast<float>(TextToDouble(a->value));
-        if (const CXmlAttribute* a = element.FindAttribute("speed"))
-            change.speed = static_cast<float>(TextToDouble(a->value));
+        change.smooth = ReadDataFlag(element, "smooth").value_or(change.smooth);
+        change.delay = ReadDataFloat(element, "delay").value_or(change.delay);
+        change.speed = ReadDataFloat(element, "speed").value_or(change.speed);
         changes.push_back(std::move(change));
     }
     return changes;
 }
 
 float ReadFloat(const CXmlNode& element, const char* name, float fallback) {
-    const CXmlAttribute* a = element.FindAttribute(name);
-    return a != nullptr ? static_cast<float>(TextToDouble(a->value)) : fallback;
+    return ReadDataFloat(element, name).value_or(fallback);
 }
 
 std::vector<std::string> SplitWords(const std::string& text) {
@@ -104,35 +101,32 @@ void CCutSceneBoard::LoadScene() {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(mLevelPath);
     if (!root) return;
     // The picture first: phrases look up their talking heads in it.
-    if (const CXmlAttribute* a = root->FindAttribute("background")) LoadBackground(a->value);
-    if (const CXmlAttribute* a = root->FindAttribute("next_level")) mNextLevelPath = a->value;
-    if (const CXmlAttribute* a = root->FindAttribute("show_skip_button"))
-        mShowSkipButton = TextToInt(a->value) != 0;
-    if (const CXmlAttribute* a = root->FindAttribute("summary_text"))
-        if (CUserProfile* profile = Profile()) profile->SetCutSceneSummary(TextToInt(a->value));
-    if (const CXmlAttribute* a = root->FindAttribute("wait_before_phrases"))
-        mWaitBeforePhrases = static_cast<float>(TextToDouble(a->value));
+    if (const CXmlAttribute* a = RequireDataAttribute(*root, "background")) LoadBackground(a->value);
+    if (const CXmlAttribute* a = RequireDataAttribute(*root, "next_level")) mNextLevelPath = a->value;
+    mShowSkipButton = ReadDataFlag(*root, "show_skip_button").value_or(mShowSkipButton);
+    if (root->FindAttribute("summary_text") != nullptr)
+        if (CUserProfile* profile = Profile())
+            profile->SetCutSceneSummary(ReadDataInt(*root, "summary_text").value_or(0));
+    mWaitBeforePhrases = ReadDataFloat(*root, "wait_before_phrases").value_or(mWaitBeforePhrases);
     if (const CXmlAttribute* a = root->FindAttribute("camera_anim")) {
         StartCameraAnimation(a->value);
         mCameraAnimation->SetFrame(1.0f);
         mCameraAnimation->SetLooped(false);
     }
-    if (const CXmlAttribute* a = root->FindAttribute("wait_before_black_lines"))
-        mWaitBeforeBars = static_cast<float>(TextToDouble(a->value));
+    mWaitBeforeBars = ReadDataFloat(*root, "wait_before_black_lines").value_or(mWaitBeforeBars);
     if (const CXmlAttribute* a = root->FindAttribute("draw_black_lines_on_start");
         a != nullptr && a->value != "0") {
         mBarHeight = kFullBars;
         mSkipButtonAlpha = 1.0f;
     }
-    if (const CXmlAttribute* a = root->FindAttribute("watch_mode")) mWatchMode = TextToInt(a->value) != 0;
+    mWatchMode = ReadDataFlag(*root, "watch_mode").value_or(mWatchMode);
     if (const CXmlNode* phrases = root->FindChild("phrases"))
         for (unsigned i = 0; i < phrases->GetChildCount(); ++i)
             mPhrases.push_back(LoadPhrase(*phrases->ChildAt(static_cast<int>(i)), this));
     if (const CXmlAttribute* a = root->FindAttribute("objects_to_disable"))
         for (const std::string& name : SplitWords(a->value))
             if (CDrawableObject* object = FindObject(name)) object->Hide(0.0f);
-    if (const CXmlAttribute* a = root->FindAttribute("need_linear_filtering"))
-        mLinearFiltering = TextToInt(a->value) != 0;
+    mLinearFiltering = ReadDataFlag(*root, "need_linear_filtering").value_or(mLinearFiltering);
     if (const CXmlAttribute* a = root->FindAttribute("credits")) LoadCredits(a->value);
     for (unsigned i = 0; i < root->GetAttributeCount(); ++i) {
         const CXmlAttribute* a = root->AttributeAt(i);
@@ -161,8 +155,7 @@ CutScenePhrase CCutSceneBoard::LoadPhrase(const CXmlNode& element, CCutSceneBoar
     CutScenePhrase phrase;
     phrase.board = board;
     phrase.showTime = ReadFloat(element, "show_time", 0.0f);
-    if (const CXmlAttribute* a = element.FindAttribute("skip_by_mouse"))
-        phrase.skipByMouse = TextToInt(a->value) != 0;
+    phrase.skipByMouse = ReadDataFlag(element, "skip_by_mouse").value_or(phrase.skipByMouse);
     phrase.cameraAnimation = element.GetAttribute("camera_anim");
     phrase.talkingHeadAnimation = element.GetAttribute("talking_head_anim");
     phrase.talkingHead = element.GetAttribute("talking_head");
@@ -175,8 +168,8 @@ CutScenePhrase CCutSceneBoard::LoadPhrase(const CXmlNode& element, CCutSceneBoar
             animation->JumpToEnd();
         }
     }
-    if (const CXmlAttribute* a = element.FindAttribute("text")) {
-        phrase.text = GetWorldHost().GetText(TextToInt(a->value));
+    if (element.FindAttribute("text") != nullptr) {
+        phrase.text = GetWorldHost().GetText(ReadDataInt(element, "text").value_or(0));
         const float seconds = static_cast<float>(phrase.text.size()) / kCharactersPerSecond;
         phrase.textDuration = seconds;
         phrase.holdTime = Clamp(seconds / 3.5f + 1.0f, 2.5f, 7.0f);

@@ -8,6 +8,7 @@
 #include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameApp.h"
 #include "game/GameGlobals.h"
@@ -26,9 +27,9 @@
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/TransfertZone.h"
 #include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"
-#include "scene/board/TransfertZone.h"
 #include "scenes/FoundObjectFlight.h"
 
 #include <algorithm>
@@ -142,18 +143,16 @@ void CHOBoard::ForgetEmitters() {
 void CHOBoard::LoadLevel() {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(mLevelPath);
     if (!root) return;
-    if (const CXmlAttribute* a = root->FindAttribute("background")) LoadBackground(a->value);
+    if (const CXmlAttribute* a = RequireDataAttribute(*root, "background")) LoadBackground(a->value);
     if (const CXmlAttribute* a = root->FindAttribute("transfert_zones")) LoadZones(a->value);
     if (const CXmlAttribute* a = root->FindAttribute("ho_objects")) LoadHiddenObjects(a->value);
     if (const CXmlNode* music = root->FindChild("RandomMusic")) LoadRandomMusic(*music);
-    if (const CXmlAttribute* a = root->FindAttribute("next_level")) mNextLevelPath = a->value;
+    if (const CXmlAttribute* a = RequireDataAttribute(*root, "next_level")) mNextLevelPath = a->value;
     if (const CXmlAttribute* a = root->FindAttribute("found_item_name")) mFoundItemName = a->value;
-    if (const CXmlAttribute* a = root->FindAttribute("found_item_text_id"))
-        mFoundItemTextId = TextToInt(a->value);
-    if (const CXmlAttribute* a = root->FindAttribute("add_found_item"))
-        mAddFoundItem = TextToInt(a->value) != 0;
-    if (const CXmlAttribute* a = root->FindAttribute("ho_text"))
-        mListText = GetWorldHost().GetText(TextToInt(a->value));
+    mFoundItemTextId = ReadDataInt(*root, "found_item_text_id").value_or(mFoundItemTextId);
+    mAddFoundItem = ReadDataFlag(*root, "add_found_item").value_or(mAddFoundItem);
+    if (root->FindAttribute("ho_text") != nullptr)
+        mListText = GetWorldHost().GetText(ReadDataInt(*root, "ho_text").value_or(0));
     if (const CXmlAttribute* a = root->FindAttribute("objects_to_disable")) {
         for (const std::string& name : SplitNames(a->value))
             if (CDrawableObject* object = FindObject(name)) object->Hide(0);
@@ -170,7 +169,7 @@ void CHOBoard::LoadHiddenObjects(const std::string& path) {
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
         WantedObject line;
-        const int textId = TextToInt(element->GetAttribute("draw_name", "-1"));
+        const int textId = ReadDataInt(*element, "draw_name").value_or(-1);
         if (textId != -1) line.text = GetWorldHost().GetText(textId);
         for (const std::string& name : SplitNames(element->GetAttribute("need_parts")))
             line.neededParts.insert(name);

@@ -6,6 +6,7 @@
 #include "framework/TwisterRandom.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
@@ -20,10 +21,10 @@
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/TransfertZone.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 
@@ -43,14 +44,15 @@ void SetCursor(int kind) {
     GetBoardShell().SetCursorKind(kind);
 }
 
-// Four whole numbers "x y x2 y2", each read from its leading digits.
-bool ReadMoveRect(const std::string& text, MoveRect& rect) {
+// Four whole numbers "x y x2 y2", each read from its leading digits and held within the screen's
+// reach, so that the sizes stay within int; one that is no finite number reads as 0.
+bool ReadMoveRect(const CXmlNode& element, MoveRect& rect) {
     std::vector<std::string> parts;
-    SplitBySpaces(text, parts);
+    SplitBySpaces(element.GetAttribute("move_in_rect"), parts);
     if (parts.size() != 4) return false;
     int v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = TextToInt(parts[i]);
+        v[i] = ReadDataIntWord(element, "move_in_rect", parts[i], kDataPixelRange).value_or(0);
     // Corners given the wrong way round would leave a negative size for the random draw.
     rect.x = std::min(v[0], v[2]);
     rect.y = std::min(v[1], v[3]);
@@ -106,7 +108,7 @@ void CIncreaseDialog::LoadScene() {
         for (const std::string& name : names)
             if (CDrawableObject* object = FindObject(name)) object->Hide(0.0f);
     }
-    if (const CXmlAttribute* rect = root->FindAttribute("move_in_rect")) ReadMoveRect(rect->value, mMoveRect);
+    if (root->FindAttribute("move_in_rect") != nullptr) ReadMoveRect(*root, mMoveRect);
 }
 
 void CIncreaseDialog::LoadOverGroundItems(const std::string& path) {

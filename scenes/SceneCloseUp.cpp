@@ -5,6 +5,7 @@
 #include "framework/Log.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
@@ -18,10 +19,10 @@
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/particles/MP_Emitter.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/HintHud.h"
+#include "scene/particles/MP_Emitter.h"
 #include "scenes/HOBoard.h"
 #include "scenes/WalkBoard.h"
 
@@ -98,7 +99,7 @@ void CSceneCloseUp::LoadOnGroundItems(const std::string& path) {
     const std::unique_ptr<CXmlNode> root = LoadLevelFile(path);
     if (!root) return;
     for (unsigned i = 0; i < root->GetChildCount(); ++i)
-        if (const CXmlAttribute* name = root->ChildAt(static_cast<int>(i))->FindAttribute("name"))
+        if (const CXmlAttribute* name = RequireDataAttribute(*root->ChildAt(static_cast<int>(i)), "name"))
             mOnGroundItems.insert(name->value);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameApp.h"
 #include "game/GameGlobals.h"
@@ -22,16 +23,16 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
+#include "scene/board/TransfertZone.h"
 #include "scene/hints/HintHud.h"
 #include "scene/hints/PassLevelHintController.h"
-#include "scene/board/TransfertZone.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,18 +137,19 @@ void CWalkBoard::ForgetEmitters() {
 void CWalkBoard::ReadLevelRoot() {
     std::unique_ptr<CXmlNode> level = LoadLevelFile(mLevelPath);
     if (!level) return;
-    if (const CXmlAttribute* background = level->FindAttribute("background"))
+    if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
         LoadBackground(background->value);
     if (const CXmlAttribute* zones = level->FindAttribute("transfert_zones")) LoadZones(zones->value);
     if (const CXmlAttribute* items = level->FindAttribute("on_ground_items")) {
         if (std::unique_ptr<CXmlNode> list = LoadLevelFile(items->value)) {
             for (unsigned i = 0; i < list->GetChildCount(); ++i)
-                if (const CXmlAttribute* name = list->ChildAt(static_cast<int>(i))->FindAttribute("name"))
+                if (const CXmlAttribute* name =
+                        RequireDataAttribute(*list->ChildAt(static_cast<int>(i)), "name"))
                     mOnGroundItems.insert(name->value);
         }
     }
-    if (const CXmlAttribute* drawName = level->FindAttribute("level_draw_name"))
-        mLevelDisplayName = GetWorldHost().GetText(TextToInt(drawName->value));
+    if (level->FindAttribute("level_draw_name") != nullptr)
+        mLevelDisplayName = GetWorldHost().GetText(ReadDataInt(*level, "level_draw_name").value_or(0));
     if (const CXmlNode* music = level->FindChild("RandomMusic")) LoadRandomMusic(*music);
     if (const CXmlAttribute* hidden = level->FindAttribute("objects_to_disable")) {
         std::istringstream names(hidden->value);

@@ -4,6 +4,7 @@
 #include "framework/LogOnce.h"
 #include "framework/PathUtil.h"
 #include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "kit/KFile.h"
 #include "kit/KMiscTools.h"
 #include "scene/animation/AnimationText.h"
@@ -95,11 +96,21 @@ bool LoadAnimationFile(const std::string& path, AnimationCacheEntry& out) {
         return false;
     }
     std::string why;
-    const bool parsed = ParseAnimationText(text, out, why);
+    AnimationTextFault fault;
+    const bool parsed = ParseAnimationText(text, out, why, &fault);
     if (!parsed) LogLineOnce("ERROR : animation file " + path + " refused: " + why);
+    const bool damaged = !fault.element.empty();
+    if (parsed && damaged) {
+        if (fault.cutShort)
+            ReportDataFault(path, fault.element, fault.attribute, "the file ends before it");
+        else if (fault.value.empty())
+            ReportDataFault(path, fault.element, fault.attribute, "missing");
+        else
+            ReportDataValue(path, fault.element, fault.attribute, fault.value, fault.heldAt);
+    }
     // A file that changed while it was read is parsed again next time rather than kept; so is a
-    // refused one, so that every run names it.
-    if (parsed && text.size() == source.size) KeepCompiled(path, source, out);
+    // refused or damaged one, so that every run names it.
+    if (parsed && !damaged && text.size() == source.size) KeepCompiled(path, source, out);
     return true;
 }
 

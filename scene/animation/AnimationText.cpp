@@ -1,5 +1,6 @@
 #include "scene/animation/AnimationText.h"
 
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/TextLines.h"
 
@@ -7,19 +8,12 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Ember {
 
 namespace {
-
-// A leading decimal number; 0 when there is none or when it is no finite float (so that no
-// infinity or NaN reaches playback).
-float ReadFloat(const std::string& word) {
-    double v = TextToDouble(word);
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return 0.0f;
-    return static_cast<float>(v);
-}
 
 class LineSource {
 public:
@@ -39,10 +33,50 @@ private:
     size_t mPos = 0;
 };
 
-AnimationPoint ReadPair(LineSource& lines) {
+// Reads the numbers and keeps the first fault found.
+class FaultNote {
+public:
+    explicit FaultNote(AnimationTextFault* fault) : mFault(fault) {
+        if (mFault != nullptr) *mFault = AnimationTextFault{};
+    }
+    // A leading decimal number, 0 when the word holds none; `fallback` when it is not finite (so
+    // that no infinity or NaN reaches playback), held within int's range when it lies beyond.
+    float Number(const std::string& word, float fallback, const std::string& element, const char* attribute) {
+        bool damaged = false;
+        const std::optional<double> v = CheckDataNumber(word, kDataNumberRange, &damaged);
+        if (damaged) Note(element, attribute, word, false, v);
+        return v ? static_cast<float>(*v) : fallback;
+    }
+    // A value that is not there; `cutShort` when the text ended before it.
+    void Missing(const std::string& element, const char* attribute, bool cutShort) {
+        Note(element, attribute, {}, cutShort);
+    }
+    // An integer count, read as TextToInt reads it; its fault is noted.
+    void Count(const std::string& line, const std::string& element, const char* attribute) {
+        bool damaged = false;
+        const std::optional<int> count = CheckDataInt(line, kDataNumberRange, &damaged);
+        if (damaged)
+            Note(element, attribute, line, false, count ? std::optional<double>(*count) : std::nullopt);
+    }
+
+private:
+    void Note(const std::string& element, const char* attribute, const std::string& value, bool cutShort,
+              std::optional<double> heldAt = std::nullopt) {
+        if (mFault == nullptr || !mFault->element.empty()) return;
+        *mFault = AnimationTextFault{element, attribute, value, cutShort, heldAt};
+    }
+    AnimationTextFault* mFault;
+};
+
+// A pair line of the mesh: exactly two words, otherwise (0, 0).
+AnimationPoint ReadPair(LineSource& lines, FaultNote& note, const std::string& element) {
+    const bool texture = element.rfind("texture", 0) == 0;
+    const char* first = texture ? "u" : "x";
+    const char* second = texture ? "v" : "y";
     std::vector<std::string> w = lines.NextWords();
+    if (w.size() < 2 && lines.BytesLeft() == 0) note.Missing(element, w.empty() ? first : second, true);
     if (w.size() != 2) return {};
-    return {ReadFloat(w[0]), ReadFloat(w[1])};
+    return {note.Number(w[0], 0.0f, element, first), note.Number(w[1], 0.0f, element, second)};
 }
 
 bool Refuse(AnimationCacheEntry& out, std::string& error, const std::string& why) {
@@ -55,7 +89,9 @@ bool Refuse(AnimationCacheEntry& out, std::string& error, const std::string& why
 
 } // namespace
 
-bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::string& error) {
+bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::string& error,
+                        AnimationTextFault* fault) {
+    FaultNote note(fault);
     out.fps = 15.0f;
     out.keyframes.clear();
     out.uvs.clear();
@@ -67,26 +103,31 @@ bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::st
     if (!frameLine.empty() && frameLine[0] == 'b') frameLine.erase(0, 1);
     const int64_t keyframeCount = std::max<int64_t>(0, static_cast<int64_t>(TextToInt(frameLine)) + 1);
     std::vector<std::string> fpsWords = lines.NextWords();
-    out.fps = fpsWords.empty() ? 0.0f : ReadFloat(fpsWords[0]);
+    note.Count(frameLine, "frame line", "last keyframe");
+    if (fpsWords.empty()) note.Missing("fps line", "fps", true);
+    out.fps = fpsWords.empty() ? 0.0f : note.Number(fpsWords[0], 0.0f, "fps line", "fps");
 
     if (keyframeCount > kMaxAnimationKeyframes)
         return Refuse(out, error, "too many keyframes (" + std::to_string(keyframeCount) + ")");
     if (keyframeCount > lines.BytesLeft())
         return Refuse(out, error, std::to_string(keyframeCount) + " keyframes announced in a shorter text");
     out.keyframes.resize(static_cast<size_t>(keyframeCount));
-    for (AnimationKeyframe& key : out.keyframes) {
+    for (size_t k = 0; k < out.keyframes.size(); ++k) {
+        AnimationKeyframe& key = out.keyframes[k];
+        const std::string element = "keyframe " + std::to_string(k);
         std::vector<std::string> w = lines.NextWords();
+        if (w.size() < 2) note.Missing(element, w.empty() ? "x" : "y", lines.BytesLeft() == 0);
         float angle = 0.0f;
         if (w.size() >= 2) {
-            key.x = ReadFloat(w[0]);
-            key.y = ReadFloat(w[1]);
+            key.x = note.Number(w[0], 0.0f, element, "x");
+            key.y = note.Number(w[1], 0.0f, element, "y");
         }
-        if (w.size() >= 3) angle = ReadFloat(w[2]);
+        if (w.size() >= 3) angle = note.Number(w[2], 0.0f, element, "angle");
         if (w.size() >= 5) {
-            key.scaleX = ReadFloat(w[3]);
-            key.scaleY = ReadFloat(w[4]);
+            key.scaleX = note.Number(w[3], 1.0f, element, "scale x");
+            key.scaleY = note.Number(w[4], 1.0f, element, "scale y");
         }
-        if (w.size() >= 6) key.alpha = ReadFloat(w[5]);
+        if (w.size() >= 6) key.alpha = note.Number(w[5], 1.0f, element, "alpha");
         // The file turns the other way round from the screen.
         key.angle = NormalizeAngle(-angle);
     }
@@ -94,6 +135,7 @@ bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::st
     // Empty lines never come out: an empty one means the text ended, and with it the mesh.
     std::string triangleLine = lines.NextLine();
     if (triangleLine.empty()) return true;
+    note.Count(triangleLine, "triangle line", "triangle count");
     const int64_t triangles = std::max(0, TextToInt(triangleLine));
     const int64_t corners = triangles * 3;
     if (corners > kMaxAnimationPoints)
@@ -103,13 +145,15 @@ bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::st
     out.triangleCount = static_cast<int>(triangles);
     out.uvs.reserve(static_cast<size_t>(corners));
     for (int64_t i = 0; i < corners; ++i)
-        out.uvs.push_back(ReadPair(lines));
+        out.uvs.push_back(ReadPair(lines, note, "texture corner " + std::to_string(i)));
     if (corners * keyframeCount > lines.BytesLeft())
         return Refuse(out, error, "mesh corners announced in a shorter text");
-    for (AnimationKeyframe& key : out.keyframes) {
+    for (size_t k = 0; k < out.keyframes.size(); ++k) {
+        AnimationKeyframe& key = out.keyframes[k];
         key.points.reserve(static_cast<size_t>(corners));
         for (int64_t i = 0; i < corners; ++i)
-            key.points.push_back(ReadPair(lines));
+            key.points.push_back(
+                ReadPair(lines, note, "keyframe " + std::to_string(k) + " corner " + std::to_string(i)));
     }
     return true;
 }

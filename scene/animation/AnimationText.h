@@ -7,14 +7,34 @@
 // defaults; numbers are read in the C locale.
 #include "scene/animation/AnimationData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Ember {
 
+// The first damaged place of a text that still reads: a number that is not finite (read as
+// missing) or lies outside int's range (held at its end), a keyframe line without its two first
+// values, or a text that ends inside the keyframes or the mesh (the rest read as missing).
+struct AnimationTextFault {
+    // Where: "frame line", "fps line", "keyframe 3", "triangle line", "texture corner 2",
+    // "keyframe 1 corner 5".
+    std::string element;
+    // Which value there: "last keyframe", "fps", "x", "y", "angle", "scale x", "scale y", "alpha",
+    // "triangle count", "u", "v".
+    std::string attribute;
+    // The word as written; empty when the value is missing.
+    std::string value;
+    bool cutShort = false;
+    // Where a value beyond int's range was held; none when it read as missing.
+    std::optional<double> heldAt;
+};
+
 // Fills everything but the path. A count past the limits, or announcing more lines than the
 // bytes left could hold, refuses the whole text: the entry is then empty (no keyframes, no
-// mesh), the answer false and `error` says why.
-bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::string& error);
+// mesh), the answer false and `error` says why. When `fault` is given, it receives the first
+// damaged place of a text that reads (its element stays empty when there is none).
+bool ParseAnimationText(std::string_view text, AnimationCacheEntry& out, std::string& error,
+                        AnimationTextFault* fault = nullptr);
 
 } // namespace Ember

@@ -8,6 +8,7 @@
 #include "framework/StringUtil.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
@@ -22,21 +23,21 @@
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
 #include "scene/board/LevelSound.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/particles/MP_Manager.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/SceneDialogs.h"
 #include "scene/board/SceneGlobals.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/board/WaypointWalker.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
+#include "scene/particles/MP_Manager.h"
 
 #include <algorithm>
 
@@ -114,8 +115,7 @@ CBaseBoard::CBaseBoard(const std::string& levelPath) : mLevelPath(levelPath), mT
         if (const CXmlAttribute* music = level->FindAttribute("music"))
             if (const std::string track = DataSoundPath(music->value); !track.empty())
                 shell.PlayMusic(track, true);
-        if (const CXmlAttribute* speed = level->FindAttribute("fade_speed_mult"))
-            gFadeSpeedMultiplier = static_cast<float>(TextToDouble(speed->value));
+        gFadeSpeedMultiplier = ReadDataFloat(*level, "fade_speed_mult").value_or(gFadeSpeedMultiplier);
     }
 
     mUnlockedImage = HudImage("images/interface/hud/unlocked");
@@ -490,8 +490,8 @@ void CBaseBoard::LoadSounds(const std::string& soundsPath) {
     std::unique_ptr<CXmlNode> file = LoadLevelFile(soundsPath);
     if (!file) return;
     float fileVolume = 1.0f;
-    if (const CXmlAttribute* volume = file->FindAttribute("volume"))
-        fileVolume = Clamp(static_cast<float>(TextToDouble(volume->value)) / 100.0f, 0.0f, 1.0f);
+    if (const std::optional<float> volume = ReadDataFloat(*file, "volume"))
+        fileVolume = Clamp(*volume / 100.0f, 0.0f, 1.0f);
     for (unsigned i = 0; i < file->GetChildCount(); ++i) {
         auto sound = std::make_unique<CLevelSound>();
         sound->volume = fileVolume;

@@ -5,6 +5,7 @@
 #include "framework/StrFormat.h"
 #include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/StartupData.h"
@@ -97,9 +98,9 @@ void CBaseBoard::LoadRandomMusic(const CXmlNode& element) {
             const std::string track = DataSoundPath(attribute->value);
             if (!track.empty()) mMusicTracks.push_back(track);
         } else if (attribute->name == "min_wait_time") {
-            mMusicMinimumWait = static_cast<float>(TextToDouble(attribute->value));
+            mMusicMinimumWait = ReadDataFloat(element, attribute->name).value_or(mMusicMinimumWait);
         } else if (attribute->name == "max_wait_time") {
-            mMusicMaximumWait = static_cast<float>(TextToDouble(attribute->value));
+            mMusicMaximumWait = ReadDataFloat(element, attribute->name).value_or(mMusicMaximumWait);
         }
     }
     mMusicNextWait = DrawWait(mMusicMinimumWait, mMusicMaximumWait);

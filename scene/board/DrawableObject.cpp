@@ -10,6 +10,7 @@
 #include "framework/TwisterRandom.h"
 #include "game/BoardShell.h"
 #include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/HitMask.h"
 #include "game/WorldHost.h"
@@ -17,13 +18,13 @@
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
 #include "scene/animation/AnimationCache.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/ImageCells.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/board/SceneGlobals.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,27 +198,24 @@ void CDrawableObject::LoadFromXml(const CXmlNode& element) {
     }
     if (const CXmlAttribute* a = element.FindAttribute("animation"); a != nullptr && !a->value.empty()) {
         std::optional<int> loopFrame;
-        if (const CXmlAttribute* f = element.FindAttribute("loop_frame")) loopFrame = TextToInt(f->value);
+        loopFrame = ReadDataInt(element, "loop_frame");
         LoadAnimation(a->value, looped, loopFrame);
     }
-    if (const CXmlAttribute* a = element.FindAttribute("scroll_x_speed"))
-        scrollSpeedX = static_cast<float>(TextToDouble(a->value));
+    scrollSpeedX = ReadDataFloat(element, "scroll_x_speed").value_or(scrollSpeedX);
     if (const CXmlAttribute* a = element.FindAttribute("blend_mode")) {
         if (a->value == "normal") blendMode = 0;
         if (a->value == "additive") blendMode = 1;
     }
-    if (const CXmlAttribute* a = element.FindAttribute("scroll_y_speed"))
-        scrollSpeedY = static_cast<float>(TextToDouble(a->value));
-    if (const CXmlAttribute* a = element.FindAttribute("colladable")) colladable = TextToInt(a->value) != 0;
+    scrollSpeedY = ReadDataFloat(element, "scroll_y_speed").value_or(scrollSpeedY);
+    colladable = ReadDataFlag(element, "colladable").value_or(colladable);
     float x = 0.0f, y = 0.0f;
     // A position is a top-left corner of one cell, which needs the image; an element without
     // one has no place to put it, so its "pos" is ignored.
-    if (image != nullptr && ReadTwoNumbers(element.GetAttribute("pos"), x, y)) PlaceTopLeft(x, y);
-    if (const CXmlAttribute* a = element.FindAttribute("angle"))
-        angle = targetAngle = static_cast<float>(TextToDouble(a->value));
-    if (const CXmlAttribute* a = element.FindAttribute("render_queue")) renderQueue = TextToInt(a->value);
+    if (image != nullptr && ReadDataPair(element, "pos", x, y, kDataPixelRange)) PlaceTopLeft(x, y);
+    if (const std::optional<float> a = ReadDataFloat(element, "angle")) angle = targetAngle = *a;
+    renderQueue = ReadDataInt(element, "render_queue").value_or(renderQueue);
     float sx = 1.0f, sy = 1.0f;
-    if (ReadTwoNumbers(element.GetAttribute("scale"), sx, sy)) {
+    if (ReadDataPair(element, "scale", sx, sy)) {
         scaleX = sx;
         scaleY = sy;
     }

@@ -276,15 +276,21 @@ void CDrawableObject::UpdateFades() {
 
 }
 
-// Scrolling pictures wrap their offsets into 0..1.
+// Scrolling pictures wrap their offsets into 0..1 (above 0, up to 1 inclusive, from above; 0 up to
+// below 1 from below). Whole turns are taken off at once: one at a time would never end for a
+// speed so large that taking 1 off changes nothing.
 void CDrawableObject::UpdateScroll() {
     if (scrollSpeedX == 0.0f && scrollSpeedY == 0.0f) return;
     for (auto [offset, speed] : {std::pair{&scrollX, scrollSpeedX}, std::pair{&scrollY, scrollSpeedY}}) {
         *offset += speed;
-        while (*offset > 1.0f)
-            *offset -= 1.0f;
-        while (*offset < 0.0f)
-            *offset += 1.0f;
+        if (*offset > 1.0f) {
+            *offset = std::fmod(*offset, 1.0f);
+            if (*offset == 0.0f) *offset = 1.0f;
+        }
+        if (*offset < 0.0f) {
+            *offset = std::fmod(*offset, 1.0f);
+            if (*offset < 0.0f) *offset += 1.0f;
+        }
     }
 }
 

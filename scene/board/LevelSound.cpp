@@ -4,6 +4,7 @@
 #include "framework/StringUtil.h"
 #include "framework/TwisterRandom.h"
 #include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/StartupData.h"
 #include "game/WorldHost.h"
@@ -31,27 +32,23 @@ void CLevelSound::DrawNextWait() {
 }
 
 void CLevelSound::LoadFromXml(const CXmlNode& element) {
-    if (const CXmlAttribute* a = element.FindAttribute("path")) {
+    if (const CXmlAttribute* a = RequireDataAttribute(element, "path")) {
         path = ToLowerNarrowCopy(a->value);
         std::replace(path.begin(), path.end(), '/', '\\');
         // A path that would leave the game's data (logged by the resolver) plays nothing.
         if (!path.empty() && ResolveDataPath(path).empty()) path.clear();
     }
-    if (const CXmlAttribute* a = element.FindAttribute("looped")) looped = TextToInt(a->value) != 0;
-    if (const CXmlAttribute* a = element.FindAttribute("play_on_start")) {
-        playOnStart = TextToInt(a->value) != 0;
-        if (playOnStart) {
-            if (const CXmlAttribute* d = element.FindAttribute("delay_before_play_on_start"))
-                startDelay = static_cast<float>(TextToDouble(d->value));
-        }
+    looped = ReadDataFlag(element, "looped").value_or(looped);
+    if (element.FindAttribute("play_on_start") != nullptr) {
+        playOnStart = ReadDataFlag(element, "play_on_start").value_or(playOnStart);
+        if (playOnStart)
+            startDelay = ReadDataFloat(element, "delay_before_play_on_start").value_or(startDelay);
         // So that the entry plays in the board's first update rather than while it is built.
         if (startDelay == 0) startDelay = 0.01f;
     }
     if (!looped && !playOnStart) {
-        if (const CXmlAttribute* a = element.FindAttribute("min_wait"))
-            minimumWait = static_cast<float>(TextToDouble(a->value));
-        if (const CXmlAttribute* a = element.FindAttribute("max_wait"))
-            maximumWait = static_cast<float>(TextToDouble(a->value));
+        minimumWait = ReadDataFloat(element, "min_wait").value_or(minimumWait);
+        maximumWait = ReadDataFloat(element, "max_wait").value_or(maximumWait);
         DrawNextWait();
         return;
     }

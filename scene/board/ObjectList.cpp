@@ -2,6 +2,7 @@
 
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/TextLines.h"
@@ -29,30 +30,23 @@ ObjectRecords ReadObjectRecords(const CXmlNode& root) {
         const CXmlNode* element = root.ChildAt(static_cast<int>(i));
         if (element == nullptr || element->GetName() != "Object") continue;
         BackgroundObjectRecord record;
-        if (const CXmlAttribute* a = element->FindAttribute("image")) {
+        if (const CXmlAttribute* a = RequireDataAttribute(*element, "image")) {
             record.name = ToLowerNarrowCopy(GetFileName(a->value, true));
             const bool hasExtension =
                 a->value.find(".jpg") != std::string::npos || a->value.find(".png") != std::string::npos;
             record.image = hasExtension ? GetFileDir(a->value, true) + record.name : a->value;
         }
-        if (const CXmlAttribute* a = element->FindAttribute("animation_looped"))
-            record.animationLooped = TextToInt(a->value) != 0;
+        record.animationLooped = ReadDataFlag(*element, "animation_looped").value_or(record.animationLooped);
         if (const CXmlAttribute* a = element->FindAttribute("animation")) record.animation = a->value;
-        if (const CXmlAttribute* a = element->FindAttribute("loop_frame"))
-            record.loopFrame = TextToInt(a->value);
-        if (const CXmlAttribute* a = element->FindAttribute("scroll_x_speed"))
-            record.scrollSpeedX = static_cast<float>(TextToDouble(a->value));
-        if (const CXmlAttribute* a = element->FindAttribute("scroll_y_speed"))
-            record.scrollSpeedY = static_cast<float>(TextToDouble(a->value));
+        record.loopFrame = ReadDataInt(*element, "loop_frame").value_or(record.loopFrame);
+        record.scrollSpeedX = ReadDataFloat(*element, "scroll_x_speed").value_or(record.scrollSpeedX);
+        record.scrollSpeedY = ReadDataFloat(*element, "scroll_y_speed").value_or(record.scrollSpeedY);
         if (const CXmlAttribute* a = element->FindAttribute("blend_mode")) record.blendMode = a->value;
-        if (const CXmlAttribute* a = element->FindAttribute("colladable"))
-            record.colladable = TextToInt(a->value) != 0;
-        ReadTwoNumbers(element->GetAttribute("pos"), record.x, record.y);
-        if (const CXmlAttribute* a = element->FindAttribute("angle"))
-            record.angle = static_cast<float>(TextToDouble(a->value));
-        if (const CXmlAttribute* a = element->FindAttribute("render_queue"))
-            record.renderQueue = TextToInt(a->value);
-        ReadTwoNumbers(element->GetAttribute("scale"), record.scaleX, record.scaleY);
+        record.colladable = ReadDataFlag(*element, "colladable").value_or(record.colladable);
+        ReadDataPair(*element, "pos", record.x, record.y, kDataPixelRange);
+        record.angle = ReadDataFloat(*element, "angle").value_or(record.angle);
+        record.renderQueue = ReadDataInt(*element, "render_queue").value_or(record.renderQueue);
+        ReadDataPair(*element, "scale", record.scaleX, record.scaleY);
         records.push_back(std::move(record));
     }
     return records;

@@ -1,5 +1,6 @@
 #include "scene/board/ObjectZone.h"
 
+#include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
 #include "game/TextLines.h"
@@ -14,7 +15,7 @@
 namespace Ember {
 
 CObjectZone::CObjectZone(const CXmlNode& element, CBaseBoard* owner) : CTransfertZone(element, owner) {
-    objectNames = element.GetAttribute("object");
+    if (const CXmlAttribute* names = RequireDataAttribute(element, "object")) objectNames = names->value;
 }
 
 CObjectZone::~CObjectZone() = default;

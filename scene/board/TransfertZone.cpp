@@ -5,11 +5,12 @@
 #include "framework/StringUtil.h"
 #include "framework/Transform.h"
 #include "game/BoardShell.h"
+#include "game/DataPath.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/HudBars.h"
-#include "game/DataPath.h"
 #include "game/LevelTypes.h"
 #include "game/TextLines.h"
 #include "game/UserProfile.h"
@@ -21,8 +22,8 @@
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ObjectList.h"
-#include "scene/particles/MP_Emitter.h"
 #include "scene/board/SceneGlobals.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,23 +63,28 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-float ToFloat(const std::string& text) {
-    return static_cast<float>(TextToDouble(text));
-}
-
-// A point written as two numbers; any other number of words leaves `point` alone.
-void ReadPoint(const CXmlAttribute& attribute, CVector2* point) {
+// A point written as two numbers; any other number of words, or a damaged number, leaves
+// `point` alone.
+void ReadPoint(const CXmlNode& element, std::string_view name, CVector2* point) {
     float x = 0.0f, y = 0.0f;
-    if (ReadTwoNumbers(attribute.value, x, y)) *point = CVector2(x, y);
+    if (ReadDataPair(element, name, x, y, kDataPixelRange)) *point = CVector2(x, y);
 }
 
-// A text id optionally followed by a delay in seconds.
-ZoneHelpText ReadHelpText(const std::string& value) {
+// A text id optionally followed by a delay in seconds, from the element's attribute `name`.
+ZoneHelpText ReadHelpText(const CXmlNode& element, std::string_view name, const std::string& value) {
     const std::vector<std::string> words = Words(value);
     ZoneHelpText help;
-    help.text = GetWorldHost().GetText(TextToInt(words.empty() ? std::string() : words[0]));
-    if (words.size() >= 2) help.delay = ToFloat(words[1]);
+    const int id = ReadDataIntWord(element, name, words.empty() ? std::string() : words[0]).value_or(0);
+    help.text = GetWorldHost().GetText(id);
+    if (words.size() >= 2) help.delay = ReadDataWord(element, name, words[1]).value_or(help.delay);
     return help;
+}
+
+// A rectangle zone is clicked within its rectangle; an object zone is clicked on its objects and
+// may go without one.
+const CXmlAttribute* RequireRect(const CXmlNode& element) {
+    return element.GetName() == "rect_zone" ? RequireDataAttribute(element, "rect")
+                                            : element.FindAttribute("rect");
 }
 
 // The root "level_type" of a level file; empty when the file does not load.
@@ -98,19 +104,19 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
             zonesToEnable.push_back(ObjectRef{link->GetAttribute("level_xml"), link->GetAttribute("name")});
         }
     }
-    if (const CXmlAttribute* text = element.FindAttribute("on_mouse_text"))
-        mouseText = GetWorldHost().GetText(TextToInt(text->value));
+    if (element.FindAttribute("on_mouse_text") != nullptr)
+        mouseText = GetWorldHost().GetText(ReadDataInt(element, "on_mouse_text").value_or(0));
     if (const CXmlAttribute* anim = element.FindAttribute("transfert_anim")) transferAnimation = anim->value;
-    if (const CXmlAttribute* point = element.FindAttribute("transfert_anim_scale_point"))
-        ReadPoint(*point, &transferAnimScalePoint);
+    ReadPoint(element, "transfert_anim_scale_point", &transferAnimScalePoint);
     ReadUseSounds(element);
     if (const CXmlAttribute* side = element.FindAttribute("on_mouse_text_dir")) mouseTextSide = side->value;
-    if (const CXmlAttribute* area = element.FindAttribute("rect")) {
+    if (const CXmlAttribute* area = RequireRect(element)) {
         const std::vector<std::string> words = Words(area->value);
         if (words.size() == 4) {
             int corners[4];
+            // Held within the screen's reach, so that the rectangle's sums stay within int.
             for (int i = 0; i < 4; ++i)
-                corners[i] = std::clamp(TextToInt(words[i]), -kMaxPixelCoordinate, kMaxPixelCoordinate);
+                corners[i] = ReadDataIntWord(element, "rect", words[i], kDataPixelRange).value_or(0);
             rect = Rect{corners[0], corners[1], corners[2] - corners[0], corners[3] - corners[1]};
             emitterPosition = RectCentre();
             helpPoint = RectCentre();
@@ -118,9 +124,9 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
     }
     if (const CXmlAttribute* marked = element.FindAttribute("mark_object_as_over"))
         SplitBySpaces(marked->value, overObjectNames);
-    if (const CXmlAttribute* help = element.FindAttribute("help_pos")) {
+    if (element.FindAttribute("help_pos") != nullptr) {
         helpPointGiven = true;
-        ReadPoint(*help, &helpPoint);
+        ReadPoint(element, "help_pos", &helpPoint);
     }
     ReadEmitter(element);
     if (const CXmlAttribute* hilite = element.FindAttribute("hilite_name")) {
@@ -141,9 +147,8 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
             if (kind == cursorName) cursorKind = cursorNumber;
         if (cursorKind == kCursorQuery) skipFromHelpBlink = true;
     }
-    if (const CXmlAttribute* on = element.FindAttribute("enabled")) enabled = TextToInt(on->value) != 0;
-    if (const CXmlAttribute* skip = element.FindAttribute("skip_from_help_blink"))
-        skipFromHelpBlink = TextToInt(skip->value) != 0;
+    enabled = ReadDataFlag(element, "enabled").value_or(enabled);
+    skipFromHelpBlink = ReadDataFlag(element, "skip_from_help_blink").value_or(skipFromHelpBlink);
     if (gEmberAppBase != nullptr) cursorImage = gEmberAppBase->GetCursorImage(cursorKind);
 }
 
@@ -155,15 +160,16 @@ void CTransfertZone::ReadUseSounds(const CXmlNode& element) {
         const std::vector<std::string> words = Words(sound->value);
         if (words.empty() || words.size() > 3) continue;
         const std::string& path = words[words.size() == 3 ? 1 : 0];
+        const std::string_view name = sound->name;
         // A sound that would leave the game's data (logged by the resolver) is left out; the
         // chain goes on.
         if (ResolveDataPath(path).empty()) continue;
         if (words.size() == 1)
             useSounds[kAnyItem] = ZoneUseSound{path, 0.0f};
         else if (words.size() == 2)
-            useSounds[kAnyItem] = ZoneUseSound{path, ToFloat(words[1])};
+            useSounds[kAnyItem] = ZoneUseSound{path, ReadDataWord(element, name, words[1]).value_or(0.0f)};
         else
-            useSounds[words[0]] = ZoneUseSound{path, ToFloat(words[2])};
+            useSounds[words[0]] = ZoneUseSound{path, ReadDataWord(element, name, words[2]).value_or(0.0f)};
     }
 }
 
@@ -171,22 +177,20 @@ void CTransfertZone::ReadEmitter(const CXmlNode& element) {
     const CXmlAttribute* system = element.FindAttribute("particle_system");
     if (system == nullptr) return;
     emitter = GetBoardShell().AcquireEmitter(ToLowerNarrowCopy(system->value));
-    if (const CXmlAttribute* position = element.FindAttribute("particle_system_pos"))
-        ReadPoint(*position, &emitterPosition);
-    if (const CXmlAttribute* layer = element.FindAttribute("render_queue"))
-        emitterLayer = TextToInt(layer->value);
+    ReadPoint(element, "particle_system_pos", &emitterPosition);
+    emitterLayer = ReadDataInt(element, "render_queue").value_or(emitterLayer);
     if (emitter != nullptr) emitter->Move(MP_POSITION{emitterPosition.x, emitterPosition.y, 0.0f}, false);
 }
 
 void CTransfertZone::ReadHelpTexts(const CXmlNode& element) {
     if (const CXmlAttribute* general = element.FindAttribute("help_text"))
-        helpTexts[std::string()] = ReadHelpText(general->value);
+        helpTexts[std::string()] = ReadHelpText(element, "help_text", general->value);
     const CXmlNode* list = element.FindChild("help_texts");
     if (list == nullptr) return;
     for (unsigned i = 0; i < list->GetChildCount(); ++i) {
         const CXmlNode* entry = list->ChildAt(static_cast<int>(i));
         if (const CXmlAttribute* text = entry->FindAttribute("help_text"))
-            helpTexts[entry->GetAttribute("item")] = ReadHelpText(text->value);
+            helpTexts[entry->GetAttribute("item")] = ReadHelpText(*entry, "help_text", text->value);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/EmberAppBase.h"
 #include "framework/Graphics.h"
 #include "framework/TwisterRandom.h"
+#include "game/DataValues.h"
 #include "game/GameGlobals.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
@@ -24,13 +25,11 @@ constexpr float kFastFactor = 5.0f;
 
 // Two numbers; any other number of words leaves the pair alone.
 void ReadPair(const CXmlNode& element, const char* name, float* x, float* y) {
-    if (const CXmlAttribute* attribute = element.FindAttribute(name))
-        ReadTwoNumbers(attribute->value, *x, *y);
+    ReadDataPair(element, name, *x, *y);
 }
 
 void ReadFloat(const CXmlNode& element, const char* name, float* value) {
-    if (const CXmlAttribute* attribute = element.FindAttribute(name))
-        *value = static_cast<float>(TextToDouble(attribute->value));
+    *value = ReadDataFloat(element, name).value_or(*value);
 }
 
 // The crabs of the palm beach show a resting picture while they stay; N is 1 to 5, 0 for any

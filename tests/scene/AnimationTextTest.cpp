@@ -193,4 +193,55 @@ TEST(AnimationText, NumbersIgnoreTheUserLocale) {
     EXPECT_FLOAT_EQ(e.keyframes[0].alpha, 0.75f);
 }
 
+struct FaultCase {
+    std::string text;
+    const char* element;
+    const char* attribute;
+    const char* value;
+    bool cutShort;
+};
+
+// A text that reads tells its first damaged place; the damaged value reads as if it were missing.
+TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
+    const std::string mesh = "1\n0 0\n1 0\n0 1\n";
+    const FaultCase cases[] = {
+        {"1\n15\n0 0\n0.1 0.2 30 2 3 0.5\n", "", "", "", false},
+        {"1\n15\n0 0\n0.1 0.2 30 2 3 0.5\n" + mesh + "0 0\n1 0\n0 1\n0 0\n1 0\n0 1\n", "", "", "", false},
+        {"1\n15\n0 0\n0.1 nan 30 2 3 0.5\n", "keyframe 1", "y", "nan", false},
+        {"1\n15\n0 0\n0.1 0.2 1e39 2 3 0.5\n", "keyframe 1", "angle", "1e39", false},
+        {"1\n15\n0 0\n0.1 0.2 30 -2147483649 3 0.5\n", "keyframe 1", "scale x", "-2147483649", false},
+        {"1\n15\n0 0\n0.1 0.2 30 2 3 99999999999999999999\n", "keyframe 1", "alpha", "99999999999999999999",
+         false},
+        {"1\ninf\n0 0\n0 0\n", "fps line", "fps", "inf", false},
+        {"1e39\n15\n0 0\n0 0\n", "frame line", "last keyframe", "1e39", false},
+        {"1\n15\n0.5\n0 0\n", "keyframe 0", "y", "", false},
+        {"3\n15\n0 0\n0.1 0\n0.2", "keyframe 2", "y", "", true},
+        {"3\n15\n0 0\n0.1 0\n0.2 0 4", "keyframe 3", "x", "", true},
+        {"1\n15\n0 0\n0 0\n" + mesh + "0 0\n1 nan\n0 1\n0 0\n1 0\n0 1\n", "keyframe 0 corner 1", "y", "nan",
+         false},
+        {"1\n15\n0 0\n0 0\n1\n0 0\n1 0\nnan 1\n0 0\n1 0\n0 1\n0 0\n1 0\n0 1\n", "texture corner 2", "u",
+         "nan", false},
+        {"1\n15\n0 0\n0 0\n" + mesh + "0 0\n1 0\n0 1\n0 0\n1 0\n", "keyframe 1 corner 2", "x", "", true},
+    };
+    for (const FaultCase& c : cases) {
+        AnimationCacheEntry e;
+        std::string error;
+        Ember::AnimationTextFault fault;
+        EXPECT_TRUE(ParseAnimationText(c.text, e, error, &fault)) << c.text << error;
+        EXPECT_EQ(fault.element, c.element) << c.text;
+        EXPECT_EQ(fault.attribute, c.attribute) << c.text;
+        EXPECT_EQ(fault.value, c.value) << c.text;
+        EXPECT_EQ(fault.cutShort, c.cutShort) << c.text;
+    }
+    // Missing values keep their defaults.
+    AnimationCacheEntry e = Parse("1\n15\n0 0\nnan 0.5 1e39 inf 2 -nan\n");
+    ASSERT_EQ(e.keyframes.size(), 2u);
+    EXPECT_FLOAT_EQ(e.keyframes[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(e.keyframes[1].y, 0.5f);
+    EXPECT_FLOAT_EQ(e.keyframes[1].angle, 0.0f);
+    EXPECT_FLOAT_EQ(e.keyframes[1].scaleX, 1.0f);
+    EXPECT_FLOAT_EQ(e.keyframes[1].scaleY, 2.0f);
+    EXPECT_FLOAT_EQ(e.keyframes[1].alpha, 1.0f);
+}
+
 } // namespace animation_text_test

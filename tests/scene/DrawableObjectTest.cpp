@@ -80,6 +80,36 @@ TEST_F(DrawableObjectTest, BoundsOfPositionsBeyondAnyScreenStopAtTheIntRange) {
     }
 }
 
+TEST_F(DrawableObjectTest, ScrollOffsetsWrapIntoOneTurnWhateverTheSpeed) {
+    const struct {
+        float speed;
+        int updates;
+        float offset;
+    } cases[] = {
+        {0.25f, 1, 0.25f},
+        {-0.25f, 1, 0.75f},
+        {0.5f, 2, 1.0f},
+        {0.5f, 3, 0.5f},
+        {-0.5f, 2, 0.0f},
+        {2.25f, 1, 0.25f},
+        {-3.75f, 1, 0.25f},
+        // Far beyond what taking off one turn at a time could ever bring back.
+        {2147483647.0f, 3, 1.0f},
+        {-2147483648.0f, 3, 0.0f},
+        {1e30f, 2, 1.0f},
+    };
+    for (const auto& c : cases) {
+        CDrawableObject object("");
+        object.scrollSpeedX = c.speed;
+        object.scrollSpeedY = -c.speed;
+        for (int i = 0; i < c.updates; ++i)
+            object.Update(false);
+        EXPECT_FLOAT_EQ(object.scrollX, c.offset) << c.speed << " x" << c.updates;
+        EXPECT_GE(object.scrollY, 0.0f) << c.speed;
+        EXPECT_LE(object.scrollY, 1.0f) << c.speed;
+    }
+}
+
 TEST_F(DrawableObjectTest, CompanionsAreFoundByTheirNames) {
     MakeBarrel();
     auto object = FromXml(R"(<Object image="images\ep_1\camp\barrel.png"/>)");

@@ -1,5 +1,6 @@
 #include "scene/board/LevelSound.h"
 
+#include "framework/Log.h"
 #include "game/StartupData.h"
 #include "game/XmlNode.h"
 #include "tests/scene/BoardTestSupport.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 using namespace scenetest;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -123,6 +125,43 @@ TEST_F(LevelSoundTest, TheBoardClampsTheFileVolume) {
         TestBoard board(log, WriteData("data/level.xml", "<level sounds='data/sounds.xml'/>"));
         ASSERT_EQ(board.mLevelSounds.size(), 2u) << volume;
         EXPECT_FLOAT_EQ(board.mLevelSounds[1]->volume, expected) << volume;
+    }
+}
+
+// A number that is no finite value reads as if it were missing: the loop plays at the ambient
+// volume, the one-shot waits its default pause, the play-on-start entry plays at the first update;
+// the file is named once.
+TEST_F(LevelSoundTest, ANumberThatIsNotFiniteReadsAsMissing) {
+    for (const std::string value : {"nan", "-nan", "inf", "-infinity", "1e39"}) {
+        SCOPED_TRACE(value);
+        testsupport::LogCapture lines;
+        log.clear();
+        WriteData("data/sounds.xml",
+                  "<sounds volume='" + value +
+                      "'>"
+                      "<wind path='sounds/wind' looped='1'/>"
+                      "<bird path='sounds/bird' min_wait='" +
+                      value + "' max_wait='" + value +
+                      "'/>"
+                      "<gong path='sounds/gong' play_on_start='1' delay_before_play_on_start='" +
+                      value + "'/></sounds>");
+        TestBoard board(log, WriteData("data/level.xml", "<level sounds='data/sounds.xml'/>"));
+        EXPECT_THAT(log, Contains("sound sounds\\wind looped 100"));
+        ASSERT_EQ(board.mLevelSounds.size(), 3u);
+        EXPECT_FLOAT_EQ(board.mLevelSounds[0]->volume, 1.0f);
+        EXPECT_GE(board.mLevelSounds[1]->nextWait, 12.0f);
+        EXPECT_LE(board.mLevelSounds[1]->nextWait, 15.0f);
+        EXPECT_FLOAT_EQ(board.mLevelSounds[2]->startDelay, 0.01f);
+        log.clear();
+        board.mLevelSounds[2]->Update();
+        EXPECT_THAT(log, ElementsAre("sound sounds\\gong once 100"));
+        std::vector<std::string> warnings;
+        for (const std::string& line : lines.lines())
+            if (Ember::LevelOfLine(line) != Ember::LogLevel::Trace) warnings.push_back(line);
+        EXPECT_THAT(warnings,
+                    ElementsAre("WARNING : data/sounds.xml: element \"sounds\", attribute \"volume\": "
+                                "the value \"" +
+                                value + "\" is no finite number; taken as missing"));
     }
 }
 

@@ -169,6 +169,8 @@ protected:
     void UseDemoCourtyard() {
         demoContent = std::make_unique<scenetest::DemoContentCopy>();
         kit::SetDataRoot(demoContent->root());
+        // Hints count in the episode being played; a test that played another one leaves it set.
+        Ember::gCurrentEpisode = "ep_1";
         TutorialSeen();
         for (const char* name : {"key", "amphora_shard_2", "well"})
             host.images[std::string("images/demo/courtyard/") + name] = SolidImage(40, 40);

@@ -1,0 +1,139 @@
+#include "game/DataValues.h"
+
+#include "framework/LogOnce.h"
+#include "game/TextLines.h"
+#include "game/XmlNode.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace Ember {
+
+namespace {
+
+// A value quoted in the log: short, and one line whatever the file holds.
+std::string Quoted(std::string_view value) {
+    constexpr size_t kMostShown = 40;
+    std::string shown;
+    for (char c : value.substr(0, kMostShown))
+        shown.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
+    if (value.size() > kMostShown) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+std::string Shown(double number) {
+    return std::to_string(static_cast<long long>(number));
+}
+
+// A number read from the element's attribute, reported when damaged.
+std::optional<double> ElementNumber(const CXmlNode& element, std::string_view name, std::string_view text,
+                                    DataRange range) {
+    bool damaged = false;
+    const std::optional<double> number = CheckDataNumber(text, range, &damaged);
+    if (damaged) ReportDataValue(element.GetSourceName(), element.GetName(), name, text, number);
+    return number;
+}
+
+std::optional<int> ElementInt(const CXmlNode& element, std::string_view name, std::string_view text,
+                              DataRange range) {
+    bool damaged = false;
+    const std::optional<int> number = CheckDataInt(text, range, &damaged);
+    if (damaged)
+        ReportDataValue(element.GetSourceName(), element.GetName(), name, text,
+                        number ? std::optional<double>(*number) : std::nullopt);
+    return number;
+}
+
+std::optional<float> ToFloat(std::optional<double> number) {
+    return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
+}
+
+} // namespace
+
+void ReportDataFault(std::string_view file, std::string_view element, std::string_view attribute,
+                     std::string_view fault) {
+    const std::string shown = file.empty() ? std::string("XML data") : std::string(file);
+    LogLineOncePer("data fault " + shown,
+                   "WARNING : " + shown + ": element \"" + std::string(element) + "\", attribute \"" +
+                       std::string(attribute) + "\": " + std::string(fault),
+                   LogLevel::Warning);
+}
+
+void ReportDataValue(std::string_view file, std::string_view element, std::string_view attribute,
+                     std::string_view value, std::optional<double> heldAt) {
+    ReportDataFault(file, element, attribute,
+                    heldAt ? "the value " + Quoted(value) + " is out of range; held at " + Shown(*heldAt)
+                           : "the value " + Quoted(value) + " is no finite number; taken as missing");
+}
+
+std::optional<double> CheckDataNumber(std::string_view text, DataRange range, bool* damaged) {
+    const double value = TextToDouble(text);
+    const bool finite = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
+    const bool within = finite && value >= range.least && value <= range.most;
+    if (damaged != nullptr) *damaged = !within;
+    if (!finite) return std::nullopt;
+    return std::clamp(value, range.least, range.most);
+}
+
+std::optional<int> CheckDataInt(std::string_view text, DataRange range, bool* damaged) {
+    const DataRange within{std::max(range.least, kDataNumberRange.least),
+                           std::min(range.most, kDataNumberRange.most)};
+    bool outside = false;
+    const std::optional<double> number = CheckDataNumber(text, within, &outside);
+    if (damaged != nullptr) *damaged = outside;
+    if (!number) return std::nullopt;
+    // Within the range the text reads as atoi reads it ("12.9" is 12, as it always was).
+    return outside ? static_cast<int>(*number) : TextToInt(text);
+}
+
+std::optional<float> ReadDataFloat(const CXmlNode& element, std::string_view name, DataRange range) {
+    const CXmlAttribute* attribute = element.FindAttribute(name);
+    if (attribute == nullptr) return std::nullopt;
+    return ToFloat(ElementNumber(element, name, attribute->value, range));
+}
+
+std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name) {
+    const CXmlAttribute* attribute = element.FindAttribute(name);
+    if (attribute == nullptr) return std::nullopt;
+    return ElementInt(element, name, attribute->value, kDataNumberRange);
+}
+
+std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name) {
+    const std::optional<int> value = ReadDataInt(element, name);
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
+}
+
+std::optional<float> ReadDataWord(const CXmlNode& element, std::string_view name, std::string_view word,
+                                  DataRange range) {
+    return ToFloat(ElementNumber(element, name, word, range));
+}
+
+std::optional<int> ReadDataIntWord(const CXmlNode& element, std::string_view name, std::string_view word,
+                                   DataRange range) {
+    return ElementInt(element, name, word, range);
+}
+
+bool ReadDataPair(const CXmlNode& element, std::string_view name, float& first, float& second,
+                  DataRange range) {
+    const CXmlAttribute* attribute = element.FindAttribute(name);
+    if (attribute == nullptr) return false;
+    std::vector<std::string> words;
+    SplitBySpaces(attribute->value, words);
+    if (words.size() != 2) return false;
+    const std::optional<float> a = ReadDataWord(element, name, words[0], range);
+    const std::optional<float> b = ReadDataWord(element, name, words[1], range);
+    if (!a || !b) return false;
+    first = *a;
+    second = *b;
+    return true;
+}
+
+const CXmlAttribute* RequireDataAttribute(const CXmlNode& element, std::string_view name) {
+    const CXmlAttribute* attribute = element.FindAttribute(name);
+    if (attribute == nullptr) ReportDataFault(element.GetSourceName(), element.GetName(), name, "missing");
+    return attribute;
+}
+
+} // namespace Ember

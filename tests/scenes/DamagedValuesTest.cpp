@@ -1,0 +1,293 @@
+// A walking level whose files (the level file, its object list, zones, items on the ground, sounds
+// list and an animation) are damaged one value at a time: a number out of its range (held at its
+// end) or no finite number (read as missing), an attribute the reader needs left out, an
+// animation cut short. Each damaged file is
+// named once in the log, naming the element and the attribute, no other file is named, and the
+// board is built and plays on. So does a minigame level that lost its type, picture and exit.
+#include "scenes/WalkBoard.h"
+
+#include "framework/Log.h"
+#include "game/LevelTypes.h"
+#include "game/XmlNode.h"
+#include "scene/animation/AnimationCache.h"
+#include "scene/board/ObjectList.h"
+#include "tests/scenes/HOBoardTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace damaged_values_test {
+
+class WalkBoard : public Ember::CWalkBoard {
+public:
+    using CBaseBoard::mLevelSounds;
+    using CBaseBoard::mObjects;
+    using CBaseBoard::mZones;
+    using CWalkBoard::CWalkBoard;
+};
+
+// The files of one level, by short name; every value in them is sound.
+std::map<std::string, std::string> TidyLevel(const std::string& folder) {
+    return {
+        {"level.xml", "<level level_type=\"walking\" background=\"" + folder +
+                          "objects.xml\" transfert_zones=\"" + folder + "zones.xml\" on_ground_items=\"" +
+                          folder + "ground.xml\" sounds=\"" + folder +
+                          "sounds.xml\" fade_speed_mult=\"2\" level_draw_name=\"300\">"
+                          "<RandomMusic track_1=\"music/stroll\" min_wait_time=\"1\" max_wait_time=\"5\"/>"
+                          "</level>"},
+        {"objects.xml",
+         "<objects>"
+         "<Object image=\"images/walk/amphora.png\" pos=\"300 400\" angle=\"10\" render_queue=\"2\" "
+         "scale=\"1 1\" scroll_x_speed=\"0\" loop_frame=\"0\" animation=\"" +
+             folder +
+             "swing.anm\"/>"
+             "<Object image=\"images/walk/barrel.png\" pos=\"500 400\" render_queue=\"2\"/>"
+             "</objects>"},
+        {"zones.xml",
+         "<zones>"
+         "<rect_zone name=\"gate\" rect=\"0 0 100 100\" help_pos=\"50 50\" on_mouse_text=\"301\" "
+         "enabled=\"1\" help_text=\"305 1.5\"/>"
+         "<object_zone name=\"cask\" object=\"barrel\"/>"
+         "</zones>"},
+        {"ground.xml", "<items><item name=\"amphora\"/></items>"},
+        {"sounds.xml", "<sounds volume=\"50\">"
+                       "<wind path=\"sounds/wind\" looped=\"1\"/>"
+                       "<gong path=\"sounds/gong\" play_on_start=\"1\" delay_before_play_on_start=\"0.5\"/>"
+                       "<bird path=\"sounds/bird\" min_wait=\"1\" max_wait=\"2\"/>"
+                       "</sounds>"},
+        {"swing.anm", "3\n15\n0 0 0 1 1 1\n0.01 0 10 1 1 1\n0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n"},
+    };
+}
+
+// One damage: in the file, `find` becomes `damaged`, where "@" stands for the value.
+struct Damage {
+    const char* file;
+    const char* find;
+    const char* damaged;
+    // What the line names besides the file.
+    const char* element;
+    const char* attribute;
+    // The scene objects the board still has.
+    size_t objects = 2;
+};
+
+// Numbers where each reader reads one: each is damaged with every value below.
+const Damage kNumbers[] = {
+    {"level.xml", "fade_speed_mult=\"2\"", "fade_speed_mult=\"@\"", "level", "fade_speed_mult"},
+    {"level.xml", "level_draw_name=\"300\"", "level_draw_name=\"@\"", "level", "level_draw_name"},
+    {"level.xml", "min_wait_time=\"1\"", "min_wait_time=\"@\"", "RandomMusic", "min_wait_time"},
+    {"objects.xml", "pos=\"300 400\"", "pos=\"300 @\"", "Object", "pos"},
+    {"objects.xml", "angle=\"10\"", "angle=\"@\"", "Object", "angle"},
+    {"objects.xml", "render_queue=\"2\" scale", "render_queue=\"@\" scale", "Object", "render_queue"},
+    {"objects.xml", "scale=\"1 1\"", "scale=\"@ 1\"", "Object", "scale"},
+    {"objects.xml", "scroll_x_speed=\"0\"", "scroll_x_speed=\"@\"", "Object", "scroll_x_speed"},
+    {"objects.xml", "loop_frame=\"0\"", "loop_frame=\"@\"", "Object", "loop_frame"},
+    {"zones.xml", "rect=\"0 0 100 100\"", "rect=\"0 @ 100 100\"", "rect_zone", "rect"},
+    {"zones.xml", "help_pos=\"50 50\"", "help_pos=\"@ 50\"", "rect_zone", "help_pos"},
+    {"zones.xml", "on_mouse_text=\"301\"", "on_mouse_text=\"@\"", "rect_zone", "on_mouse_text"},
+    {"zones.xml", "enabled=\"1\"", "enabled=\"@\"", "rect_zone", "enabled"},
+    {"zones.xml", "help_text=\"305 1.5\"", "help_text=\"305 @\"", "rect_zone", "help_text"},
+    {"sounds.xml", "volume=\"50\"", "volume=\"@\"", "sounds", "volume"},
+    {"sounds.xml", "looped=\"1\"", "looped=\"@\"", "wind", "looped"},
+    {"sounds.xml", "delay_before_play_on_start=\"0.5\"", "delay_before_play_on_start=\"@\"", "gong",
+     "delay_before_play_on_start"},
+    {"sounds.xml", "min_wait=\"1\"", "min_wait=\"@\"", "bird", "min_wait"},
+    {"swing.anm", "\n15\n", "\n@\n", "fps line", "fps"},
+    {"swing.anm", "0.02 0 20", "@ 0 20", "keyframe 2", "x"},
+    {"swing.anm", "0.02 0 20 1 1", "0.02 0 20 @ 1", "keyframe 2", "scale x"},
+    {"swing.anm", "0.02 0 20 1 1 1", "0.02 0 20 1 1 @", "keyframe 2", "alpha"},
+};
+
+const char* const kValues[] = {"99999999999999999999", "-2147483649", "1e39", "nan"};
+
+// Attributes a reader needs, left out, and animations cut short inside a keyframe.
+const Damage kLosses[] = {
+    {"level.xml", " background=\"", " lost=\"", "level", "background", 0},
+    {"objects.xml", "image=\"images/walk/barrel.png\"", "", "Object", "image"},
+    {"zones.xml", "rect=\"0 0 100 100\"", "", "rect_zone", "rect"},
+    {"zones.xml", "object=\"barrel\"", "", "object_zone", "object"},
+    {"ground.xml", "name=\"amphora\"", "", "item", "name"},
+    {"sounds.xml", "path=\"sounds/bird\"", "", "bird", "path"},
+    {"swing.anm", "0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n", "0.02 0 2", "keyframe 3", "x"},
+    {"swing.anm", "0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n", "0.02 0 20 1 1 1\n0.0", "keyframe 3", "y"},
+};
+
+// Warnings and errors that hold the text; trace lines name the level as it is entered and left.
+int LinesNaming(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return Ember::LevelOfLine(line) != Ember::LogLevel::Trace && line.find(text) != std::string::npos;
+    }));
+}
+
+class DamagedValuesTest : public hotest::HOBoardTest {
+protected:
+    DamagedValuesTest() {
+        // Object lists are kept by path for the whole run; each test's data tree has its own.
+        Ember::ObjectListCache().clear();
+        profile.SetFlag("tutorial_was_shown", "yes");
+        for (const char* name : {"amphora", "barrel"})
+            hudHost.images[std::string("images/walk/") + name] = scenetest::SolidImage(20, 20);
+    }
+
+    // Writes a fresh level of its own (object lists and animations are read once per run and
+    // path), with the damage, if any, in place; the folder it lies in.
+    std::string WriteLevel(const Damage* damage, const std::string& value) {
+        char folder[32];
+        std::snprintf(folder, sizeof folder, "data/case_%03d/", ++cases);
+        for (auto [name, bytes] : TidyLevel(folder)) {
+            if (damage != nullptr && name == damage->file) {
+                const size_t at = bytes.find(damage->find);
+                EXPECT_NE(at, std::string::npos) << damage->find;
+                std::string damaged = damage->damaged;
+                if (const size_t mark = damaged.find('@'); mark != std::string::npos)
+                    damaged.replace(mark, 1, value);
+                if (at != std::string::npos) bytes.replace(at, std::string(damage->find).size(), damaged);
+            }
+            WriteData(folder + name, bytes);
+        }
+        return folder;
+    }
+
+    // The level's board, played for a few seconds of updates.
+    void Play(const std::string& folder, size_t objects = 2) {
+        WalkBoard board(folder + "level.xml");
+        board.Resize(0, 0, 1024, 768);
+        manager.AddWidget(&board);
+        hudHost.board = &board;
+        EXPECT_EQ(board.mObjects.size(), objects);
+        EXPECT_EQ(board.mZones.size(), 2u);
+        EXPECT_EQ(board.mLevelSounds.size(), 3u);
+        for (int i = 0; i < 300; ++i)
+            board.Update();
+        manager.RemoveWidget(&board);
+        hudHost.board = nullptr;
+    }
+
+    // Each damaged file is named once; the level's other files are not named at all.
+    void ExpectNamed(const std::vector<std::string>& lines, const std::string& folder, const Damage& damage) {
+        for (const auto& [name, bytes] : TidyLevel(folder)) {
+            const int expected = name == damage.file ? 1 : 0;
+            EXPECT_EQ(LinesNaming(lines, folder + name), expected) << name;
+        }
+        EXPECT_EQ(LinesNaming(lines, std::string("element \"") + damage.element + "\", attribute \"" +
+                                         damage.attribute + "\""),
+                  1);
+    }
+
+    int cases = 0;
+};
+
+TEST_F(DamagedValuesTest, ATidyLevelNamesNoneOfItsFiles) {
+    testsupport::LogCapture lines;
+    const std::string folder = WriteLevel(nullptr, "");
+    Play(folder);
+    for (const auto& [name, bytes] : TidyLevel(folder))
+        EXPECT_EQ(LinesNaming(lines.lines(), folder + name), 0) << name;
+}
+
+TEST_F(DamagedValuesTest, ANumberOutOfRangeOrNotFiniteNamesItsFileOnceAndTheLevelPlaysOn) {
+    for (const Damage& damage : kNumbers) {
+        for (const char* value : kValues) {
+            SCOPED_TRACE(std::string(damage.file) + " " + damage.damaged + " with " + value);
+            testsupport::LogCapture lines;
+            Ember::CAnimationCache::DestroyInstance();
+            const std::string folder = WriteLevel(&damage, value);
+            Play(folder);
+            // The level is entered again: nothing more is said of it.
+            Play(folder);
+            ExpectNamed(lines.lines(), folder, damage);
+            EXPECT_EQ(LinesNaming(lines.lines(), value), 1);
+        }
+    }
+}
+
+TEST_F(DamagedValuesTest, AMissingAttributeOrAnAnimationCutShortNamesItsFileOnceAndTheLevelPlaysOn) {
+    for (const Damage& damage : kLosses) {
+        SCOPED_TRACE(std::string(damage.file) + " without " + damage.find);
+        testsupport::LogCapture lines;
+        Ember::CAnimationCache::DestroyInstance();
+        const std::string folder = WriteLevel(&damage, "");
+        Play(folder, damage.objects);
+        Play(folder, damage.objects);
+        ExpectNamed(lines.lines(), folder, damage);
+    }
+}
+
+// Without its type the level opens as a hidden-object board, which without its picture and exit
+// has nothing to find: the file is named once, for the first attribute missed.
+TEST_F(DamagedValuesTest, AMinigameLevelWithoutItsTypePictureAndExitIsNamedOnce) {
+    testsupport::LogCapture lines;
+    levelPath = WriteData("data/levels/mini/bridge.xml", "<level music=\"music/stroll\"/>");
+    EXPECT_EQ(Ember::GetLevelType(levelPath), Ember::kBoardTypeHiddenObject);
+    {
+        auto board = Enter();
+        for (int i = 0; i < 100; ++i)
+            board->Update();
+        manager.RemoveWidget(board.get());
+        hudHost.board = nullptr;
+    }
+    EXPECT_EQ(LinesNaming(lines.lines(), levelPath), 1);
+    EXPECT_TRUE(
+        lines.contains("WARNING : " + levelPath + ": element \"level\", attribute \"level_type\": missing"));
+}
+
+// A number that is not finite reads as if it were missing, and one beyond its range as its range's
+// end: the records of an object list are those of the same element without the value, or with
+// the end written.
+TEST(DamagedObjectListTest, ADamagedValueReadsAsMissingOrAsTheEndOfItsRange) {
+    struct Case {
+        const char* attribute;
+        // As 99999999999999999999 and -2147483649 read.
+        const char* high;
+        const char* low;
+    } cases[] = {
+        {"pos=\"@ 4\"", "536870912", "-536870912"},
+        {"angle=\"@\"", "2147483647", "-2147483648"},
+        {"render_queue=\"@\"", "2147483647", "-2147483648"},
+        {"scale=\"2 @\"", "2147483647", "-2147483648"},
+        {"scroll_x_speed=\"@\"", "2147483647", "-2147483648"},
+        {"scroll_y_speed=\"@\"", "2147483647", "-2147483648"},
+        {"loop_frame=\"@\"", "2147483647", "-2147483648"},
+        {"colladable=\"@\"", "1", "1"},
+        {"animation_looped=\"@\"", "1", "1"},
+    };
+    const auto record = [](std::string attribute, const std::string& value) {
+        if (const size_t mark = attribute.find('@'); mark != std::string::npos)
+            attribute.replace(mark, 1, value);
+        auto root =
+            Ember::CXmlNode::Parse("<objects><Object image=\"images/a.png\" " + attribute + "/></objects>");
+        return Ember::ReadObjectRecords(*root).at(0);
+    };
+    const auto expectSame = [](const Ember::BackgroundObjectRecord& r,
+                               const Ember::BackgroundObjectRecord& e) {
+        EXPECT_EQ(r.x, e.x);
+        EXPECT_EQ(r.y, e.y);
+        EXPECT_EQ(r.angle, e.angle);
+        EXPECT_EQ(r.renderQueue, e.renderQueue);
+        EXPECT_EQ(r.scaleX, e.scaleX);
+        EXPECT_EQ(r.scaleY, e.scaleY);
+        EXPECT_EQ(r.scrollSpeedX, e.scrollSpeedX);
+        EXPECT_EQ(r.scrollSpeedY, e.scrollSpeedY);
+        EXPECT_EQ(r.loopFrame, e.loopFrame);
+        EXPECT_EQ(r.colladable, e.colladable);
+        EXPECT_EQ(r.animationLooped, e.animationLooped);
+    };
+    const Ember::BackgroundObjectRecord plain = record("", "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        for (const char* missing : {"1e39", "nan", "-inf"}) {
+            SCOPED_TRACE(missing);
+            expectSame(record(c.attribute, missing), plain);
+        }
+        expectSame(record(c.attribute, "99999999999999999999"), record(c.attribute, c.high));
+        expectSame(record(c.attribute, "-2147483649"), record(c.attribute, c.low));
+    }
+}
+
+} // namespace damaged_values_test
