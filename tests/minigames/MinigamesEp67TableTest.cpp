@@ -10,6 +10,7 @@
 #include "game/GameGlobals.h"
 #include "kit/KInputEvent.h"
 #include "scene/board/DrawableObject.h"
+#include "scene/board/ObjectList.h"
 #include "tests/minigames/MinigameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -95,6 +96,8 @@ class Ep67Boards : public minigametest::MinigameBoardTest, public ::testing::Wit
 protected:
     // One object list per board: lists and the complaints about missing ones are kept per path.
     std::string Objects() const { return std::string("data/levels/fixture/") + GetParam().name + ".xml"; }
+    // The cache of lists outlives the test: a list a test left out would stay empty for the next.
+    ~Ep67Boards() override { Ember::ObjectListCache().erase(Objects()); }
     void WriteLevel(bool withObjects = true) {
         const BoardCase& c = GetParam();
         WriteData(c.level, "<level background=\"" + Objects() + "\" next_level=\"" + kNext + "\" " + c.extra +

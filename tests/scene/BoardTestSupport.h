@@ -310,6 +310,10 @@ protected:
         Ember::SetBoardShell(&shell);
         Ember::SetWorldHost(&host);
         Ember::SetBoardStory(&story);
+        // The board is built without a level change, so nothing sets the episode for it: it starts
+        // outside the episodes, as the test's own levels are, and not in whatever episode the last
+        // game run in this process ended (which would hide the hints of other episodes' files).
+        Ember::gCurrentEpisode.clear();
         Ember::gCheatMode = false;
         Ember::gToolbarScroll = 0;
         Ember::gLastMouseX = Ember::gLastMouseY = 0;

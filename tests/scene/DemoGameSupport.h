@@ -1,12 +1,13 @@
 #pragma once
 // The game run as the program runs it on the generated content tree, headless: per-user
-// folders in a temporary home, silent drivers, an injected clock, the start-up data and folder
-// caches fresh, the application's media and the scene services installed. Everything it changes
-// is put back when it goes.
+// folders in a temporary home, silent drivers, an injected clock, the start-up data, folder
+// caches and object lists fresh, the application's media and the scene services installed.
+// Everything it changes is put back when it goes.
 #include "framework/PathUtil.h"
 #include "game/StartupData.h"
 #include "kit/KFile.h"
 #include "media/AppMediaServices.h"
+#include "scene/board/ObjectList.h"
 #include "scenes/shell/GameSceneServices.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,6 +21,8 @@ public:
     DemoGameRun() {
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
+        // A board test before it may have left its own list under a path of the generated tree.
+        Ember::ObjectListCache().clear();
         kit::SetDataRoot(testsupport::ContentRoot());
         previousMedia = Ember::SetAppMediaFactory([] { return std::make_unique<Ember::AppMediaServices>(); });
         Ember::InstallGameSceneServices();
@@ -29,13 +32,15 @@ public:
         kit::SetDataRoot(savedRoot);
         Ember::ResetStartupData();
         Ember::ResetFolderCachesForTesting();
+        Ember::ObjectListCache().clear();
     }
     // Plays on another data tree from here on (a testsupport::ContentCopy's, say): the start-up
-    // data and folder caches of the old one are forgotten.
+    // data, folder caches and object lists of the old one are forgotten.
     void UseDataRoot(const std::string& root) {
         kit::SetDataRoot(root);
         Ember::ResetStartupData();
         Ember::ResetFolderCachesForTesting();
+        Ember::ObjectListCache().clear();
     }
     DemoGameRun(const DemoGameRun&) = delete;
     DemoGameRun& operator=(const DemoGameRun&) = delete;

@@ -691,6 +691,32 @@ protected:
         board.DrawOverlay(g);
         frame.Refresh();
     }
+    // On the demo's courtyard, with the key held, the hint button sends the trail to the key's
+    // toolbar slot: the HUD rises and the slot plays the key.
+    void PlayTheKeysUseHint() {
+        UseDemoCourtyard();
+        // The demo's hints, the key and the coin already taken: the next one is to use the key on the
+        // iron chest.
+        Ember::LoadHints(nullptr);
+        Ember::EraseHint("demo_take_key", false);
+        Ember::EraseHint("demo_take_coin", false);
+        host.images["images/interface/items_icons/key"] = SolidImage(40, 40, kRope);
+        Ember::gItemCatalogue["key"].icon = host.images["images/interface/items_icons/key"].get();
+        profile.TakeItem("key", nullptr);
+        auto board = Enter("data/levels/demo/courtyard/courtyard.xml");
+        board->Update();
+        ASSERT_GT(board->GetHudOffset(), 0.0f) << "the HUD starts hidden";
+        board->UseHint();
+        for (int i = 0; i < 400 && board->GetLevelPassEffect() == nullptr; ++i)
+            board->Update();
+        ASSERT_NE(board->GetLevelPassEffect(), nullptr);
+        EXPECT_EQ(board->GetLevelPassEffect()->itemName, "key");
+        Update(*board, 4);
+        DrawBoard(*board);
+        testsupport::SaveScreenshot(window, "kaldoran-walk-use-hint.png");
+        frame.Expect({{10, 700, kHudBack}, {255, 726, kRope}}); // the HUD up, the key in its slot
+        Ember::ResetStartupData();
+    }
 
     KWindow window;
     testsupport::ReadBack frame{window, kBlack};
@@ -718,28 +744,26 @@ TEST_F(WalkBoardDrawTest, HudHelmetHintPictureAndTheHeldItemAtTheCursor) {
 }
 
 TEST_F(WalkBoardDrawTest, AUseHintRaisesTheHudAndPlaysItsItemInTheToolbar) {
-    UseDemoCourtyard();
-    // The demo's hints, the key and the coin already taken: the next one is to use the key on the
-    // iron chest.
-    Ember::LoadHints(nullptr);
-    Ember::EraseHint("demo_take_key", false);
-    Ember::EraseHint("demo_take_coin", false);
-    host.images["images/interface/items_icons/key"] = SolidImage(40, 40, kRope);
-    Ember::gItemCatalogue["key"].icon = host.images["images/interface/items_icons/key"].get();
-    profile.TakeItem("key", nullptr);
-    auto board = Enter("data/levels/demo/courtyard/courtyard.xml");
-    board->Update();
-    ASSERT_GT(board->GetHudOffset(), 0.0f) << "the HUD starts hidden";
-    board->UseHint();
-    for (int i = 0; i < 400 && board->GetLevelPassEffect() == nullptr; ++i)
-        board->Update();
-    ASSERT_NE(board->GetLevelPassEffect(), nullptr);
-    EXPECT_EQ(board->GetLevelPassEffect()->itemName, "key");
-    Update(*board, 4);
-    DrawBoard(*board);
-    testsupport::SaveScreenshot(window, "kaldoran-walk-use-hint.png");
-    frame.Expect({{10, 700, kHudBack}, {255, 726, kRope}}); // the HUD up, the key in its slot
-    Ember::ResetStartupData();
+    PlayTheKeysUseHint();
+}
+
+// A game run earlier in the same process (an episode's walkthrough) ends in an episode, which stays
+// behind when it is over: episode 3's ends on episode 4's opening. A board test after it still plays
+// outside the episodes, where the demo's hints count.
+class WalkBoardAfterAGameRun : public WalkBoardDrawTest {
+public:
+    void Play() {
+        SetUp();
+        if (!HasFatalFailure()) PlayTheKeysUseHint();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+TEST(WalkBoardAfterAGameRunTest, AUseHintStillFindsTheDemosNextHint) {
+    Ember::gCurrentEpisode = "ep_4";
+    WalkBoardAfterAGameRun().Play();
 }
 
 TEST_F(WalkBoardDrawTest, TheTutorialCoversTheBoardUntilItHasFaded) {
