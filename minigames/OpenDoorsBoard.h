@@ -25,6 +25,8 @@ public:
     void ButtonDepress(int id) override;
 
 protected:
+    // Every other ring's lock shows as the first ring's lamp does.
+    void DrawPuzzle(Graphics& g) override;
     void SetRingsUpright();
     void ShowOpenedDoor();
 

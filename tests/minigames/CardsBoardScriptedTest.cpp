@@ -1,12 +1,16 @@
 // The card piles played by hand through the whole game on the generated content, entered as a saved
 // game resumes: the help of the first visit is closed, then the two top cards that match are
-// clicked, pair after pair, until the table is clear, and from the next level the player goes to
-// the main menu. Screenshots go to the temporary folder "kaldoran-card-piles".
+// clicked, pair after pair (never the pair that leaves a card without its partner), until the
+// table is clear, and from the next level the player goes to the main menu. Screenshots go to the
+// temporary folder "kaldoran-card-piles".
 #include "tests/minigames/MinigameScript.h"
 
 #include "minigames/CardsBoard.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace cards_board_scripted_test {
 
@@ -24,22 +28,56 @@ int CardsLeft(const Ember::CardPiles& piles) {
     return left;
 }
 
-// Clicks the centres of two matching top cards; true once at most `left` cards are left.
+using Names = std::vector<std::vector<std::string>>; // each pile's card names, the top card first
+
+Names NamesOf(const Ember::CardPiles& piles) {
+    Names names;
+    for (const auto& pile : piles.GetPiles()) {
+        names.emplace_back();
+        for (const Ember::CDrawableObject* card : pile)
+            names.back().push_back(card->GetName());
+    }
+    return names;
+}
+
+// Whether the piles can still be cleared, trying every pair there is.
+bool Clears(const Names& piles) {
+    bool empty = true;
+    for (size_t a = 0; a < piles.size(); ++a) {
+        empty = empty && piles[a].empty();
+        for (size_t b = a + 1; b < piles.size(); ++b) {
+            if (piles[a].empty() || piles[b].empty() || piles[a].front() != piles[b].front()) continue;
+            Names after = piles;
+            after[a].erase(after[a].begin());
+            after[b].erase(after[b].begin());
+            if (Clears(after)) return true;
+        }
+    }
+    return empty;
+}
+
+// Clicks the centres of two matching top cards after which the table can still be cleared, as a
+// player who reads the words of the covered cards does; true once at most `left` cards are left.
 bool PlayUntil(Game& g, int left) {
     auto* board = g.Board<Ember::CCardsBoard>();
     if (board == nullptr || !g.NoDialog()) return false;
     const Ember::CardPiles& piles = board->GetPiles();
     if (CardsLeft(piles) <= left) return true;
     const auto& p = piles.GetPiles();
+    const Names names = NamesOf(piles);
     for (size_t a = 0; a < p.size(); ++a)
-        for (size_t b = a + 1; b < p.size(); ++b)
-            if (!p[a].empty() && !p[b].empty() && p[a].front()->GetName() == p[b].front()->GetName()) {
-                for (const Ember::CDrawableObject* card : {p[a].front(), p[b].front()}) {
-                    const Ember::CVector2 c = card->GetPosition();
-                    g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
-                }
-                return false;
+        for (size_t b = a + 1; b < p.size(); ++b) {
+            if (p[a].empty() || p[b].empty() || p[a].front()->GetName() != p[b].front()->GetName()) continue;
+            Names after = names;
+            after[a].erase(after[a].begin());
+            after[b].erase(after[b].begin());
+            if (!Clears(after)) continue;
+            for (const Ember::CDrawableObject* card : {p[a].front(), p[b].front()}) {
+                const Ember::CVector2 c = card->GetPosition();
+                g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
             }
+            return false;
+        }
     return false;
 }
 

@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <sstream>
@@ -125,8 +126,13 @@ TEST_F(Ep34Run, TheKeysOfHeliosArePressedInTheirOrder) {
     play.push_back({"first-key", idle, {}, press(1)});
     play.push_back({"second-key", idle, {}, press(0)});
     play.push_back({"two-raised", idle, {}, press(6)});
-    for (int index : Ember::KeySequence::Order())
+    // Then the keys as the sky pieces under them run from the dawn on.
+    for (int hour = 0; hour < Ember::KeySequence::kKeyCount; ++hour) {
+        const int index = static_cast<int>(std::find(std::begin(contentgen::kHeliosHourUnderKey),
+                                                     std::end(contentgen::kHeliosHourUnderKey), hour) -
+                                           std::begin(contentgen::kHeliosHourUnderKey));
         play.push_back({"key-" + std::to_string(index + 1), idle, {}, press(index)});
+    }
     play.push_back({"solved", [](Game& g) { return Solved<Ember::CHeliosKeysMinigames>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "helios-");

@@ -42,11 +42,11 @@ void WoodRect(Canvas& c, double x, double y, double w, double h, double r) {
         Wood);
 }
 
-// Dark letters on light wood; light letters on a dark part.
+// Dark letters on a pale plate over light wood; light letters on a dark plate over a dark part.
 void Label(Canvas& c, double cx, double cy, const char* text, int size = 14, bool light = false) {
     GlyphRenderer face(SansBoldFont(), size);
-    face.DrawTextCentered(c, static_cast<int>(cx) + 1, static_cast<int>(cy) + 1, text, light ? kInk : kGoldLight);
-    face.DrawTextCentered(c, static_cast<int>(cx), static_cast<int>(cy), text, light ? kGoldLight : kInk);
+    DrawTextOnPlate(c, face, static_cast<int>(cx), static_cast<int>(cy), text, light ? kGoldLight : kInk,
+                    light ? kTitlePlate : Argb(235, 248, 236, 206), 3);
 }
 
 // One part: its place in the horse (top-left and size), where it lies at the start, its stage and
@@ -235,8 +235,7 @@ Canvas Shipyard() {
     c.FillRoundRect(kHorseX - 16, kHorseY - 16, kHorseW + 32, kHorseH + 32, 20, WithAlpha(Rgb(250, 245, 230), 0.25));
     c.StrokeRoundRect(kHorseX - 16, kHorseY - 16, kHorseW + 32, kHorseH + 32, 20, 3, WithAlpha(Rgb(255, 255, 255), 0.7));
     GlyphRenderer face(SerifBoldFont(), 28);
-    face.DrawTextCentered(c, 513, 41, "Build the wooden horse", kInk);
-    face.DrawTextCentered(c, 512, 40, "Build the wooden horse", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 40, "Build the wooden horse", kGoldLight, kTitlePlate);
     return c;
 }
 

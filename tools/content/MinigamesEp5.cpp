@@ -274,14 +274,15 @@ Canvas Altar() {
             // A niche beside the ring, where a stone can wait.
             c.FillCircle(at.x, at.y, 56, kInk);
             c.FillCircle(at.x, at.y, 53, Rgb(44, 38, 42));
-            small.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 5, "NICHE", Rgb(160, 150, 140));
+            DrawTextOnPlate(c, small, static_cast<int>(at.x), static_cast<int>(at.y) + 5, "NICHE", kGoldLight,
+                            kTitlePlate, 2);
             continue;
         }
         c.FillCircle(at.x, at.y, 55, Rgb(40, 34, 32));
         c.StrokeCircle(at.x, at.y, 55, 2, Argb(160, 214, 174, 88));
         // Where each stone belongs, faint under the stones.
-        faint.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 8, std::to_string(AltarTarget(place)),
-                               Argb(120, 248, 224, 156));
+        faint.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 8,
+                               std::to_string(AltarTarget(place)), Rgb(190, 170, 120));
     }
     // The channels that lead out to the niches.
     for (const auto& [ring, niche] : {std::pair<int, int>{0, 12}, {4, 13}, {8, 14}, {10, 15}}) {
@@ -289,9 +290,9 @@ Canvas Altar() {
         c.DrawLine(a, b, 20, Argb(110, 20, 14, 18));
     }
     GlyphRenderer title(SerifBoldFont(), 24);
-    title.DrawTextCentered(c, 512, 380, "THE ALTAR", kGoldLight);
-    small.DrawTextCentered(c, 512, 404, "Stones 2 to 12 clockwise,", Rgb(240, 230, 210));
-    small.DrawTextCentered(c, 512, 422, "the bottom place free", Rgb(240, 230, 210));
+    DrawTextOnPlate(c, title, 512, 380, "THE ALTAR", kGoldLight, kTitlePlate);
+    DrawTextOnPlate(c, small, 512, 404, "Stones 2 to 12 clockwise,", Rgb(240, 230, 210), kTitlePlate, 4);
+    DrawTextOnPlate(c, small, 512, 422, "the bottom place free", Rgb(240, 230, 210), kTitlePlate, 4);
     return c;
 }
 
