@@ -197,7 +197,8 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
          "Click on the doors every symbol shown in the top row, in any order. Four rows open the doors."},
         {2400, "Drag a stone towards a free place beside it to move it there; the niches let stones pass "
                "each other. Set stones 2 to 12 clockwise with the bottom place free."},
-        {2870, "Find the things the old seer asks for and bring them to their places."},
+        {2870, "Bring each thing the old seer asks for to the place that lacks it: read what each place "
+               "shows and work out what belongs there."},
         {2900, "Click a plank to pick it up, then click again where its top-left corner is to go. The seven "
                "planks fill the dark holes of the hull in one way only: find it and fill every hole."},
         {3000,
@@ -213,7 +214,8 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
         {4450, "Turn the triangles until the pattern is complete."},
         {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
                "pile: the words above the top cards name the cards below, so choose each pair with care."},
-        {5100, "Try the keys in the locks until every lock is open."},
+        {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Pick up the key "
+               "whose teeth match and put it in the keyhole."},
         {1490, "Under each key lies a piece of the sky at some hour. Press the keys in the order of the "
                "sky's course on the tablet, from dawn to night; a wrong key drops every plate."},
         {5010, "Draw the bow, aim and hit the mark."},

@@ -1,7 +1,7 @@
 // The torn roll of the first episode: a sketch of the wooden horse on parchment, cut into eight
-// numbered pieces that lie round an empty frame on a work table; the piece numbered 5 already
-// lies in its place. The card piles: pictures of the Greek camp, dealt two to a pile, four owls
-// and two of every other picture, so that the first pair of owls decides whether the table clears.
+// pieces that lie round an empty frame on a work table; the fifth piece already lies in its place. The card
+// piles: pictures of the Greek camp, dealt two to a pile, four owls and two of every other picture, so that
+// the first pair of owls decides whether the table clears.
 #include "tools/content/MinigamesEp12.h"
 
 #include "tools/content/GlyphRenderer.h"
@@ -71,7 +71,8 @@ Canvas Roll() {
     return c;
 }
 
-// One piece of the roll, with its number in a gold seal in the corner.
+// One piece of the roll: its part of the sketch and nothing more, so that only the sketch's lines
+// and words tell where it goes.
 Canvas RollPieceImage(const Canvas& roll, int index) {
     const int x0 = (index % 4) * kRollPieceW, y0 = (index / 4) * kRollPieceH;
     Canvas c(kRollPieceW, kRollPieceH, 0);
@@ -84,10 +85,6 @@ Canvas RollPieceImage(const Canvas& roll, int index) {
             const int d = std::min(std::min(x, y), std::min(kRollPieceW - 1 - x, kRollPieceH - 1 - y));
             if (d < 3) c.Blend(x, y, Rgb(120, 86, 50), 0.6 - d * 0.15);
         }
-    c.FillCircle(kRollPieceW - 18, kRollPieceH - 18, 12, kGold);
-    c.StrokeCircle(kRollPieceW - 18, kRollPieceH - 18, 12, 1.5, kInk);
-    GlyphRenderer digit(SansBoldFont(), 16);
-    digit.DrawTextCentered(c, kRollPieceW - 18, kRollPieceH - 12, std::to_string(index + 1), kInk);
     return c;
 }
 

@@ -396,16 +396,36 @@ void WriteHeliosKeys(ContentWriter& out) {
 
 // --- Circe's sliding doors.
 
-// The whole door: a sea at sunset with a ship under a sun, in a frame of gold; every cell carries
-// its row and column in a corner, so that a person can tell where a piece belongs.
+// The whole door: a sea at sunset with a ship under a sun, clouds and an island, in a frame of
+// gold; the sun's glow and rays, the waves and the glitter under the sun differ from cell to cell,
+// so that a person can tell from its picture where a piece belongs.
 Canvas CirceDoor() {
     const int w = kCirceColumns * kCircePiece, h = kCirceRows * kCircePiece;
     Canvas c(w, h, kInk);
-    c.Shade([](double x, double y) {
-        if (y < h * 0.6) return MixColor(Rgb(250, 170, 90), Rgb(120, 60, 140), y / (h * 0.6));
-        return MixColor(Rgb(30, 90, 150), Rgb(10, 40, 90), (y - h * 0.6) / (h * 0.4) + 0.1 * std::sin(x / 9));
+    const double sunX = w * 0.72, sunY = h * 0.32;
+    // The sky darkens away from the sun and upwards, rays fan out from it, and the sea glitters
+    // under it, so that every piece shows where it lies.
+    c.Shade([=](double x, double y) {
+        if (y < h * 0.6) {
+            const double away = std::min(1.0, std::hypot(x - sunX, y - sunY) / (w * 0.75));
+            const uint32_t sky = MixColor(Rgb(252, 196, 110), Rgb(90, 40, 120), away);
+            const double ray = std::sin(std::atan2(y - sunY, x - sunX) * 14);
+            return ray > 0.55 ? MixColor(sky, Rgb(255, 236, 170), 0.35 * (1 - away)) : sky;
+        }
+        const double depth = (y - h * 0.6) / (h * 0.4);
+        const uint32_t sea = MixColor(Rgb(40, 100, 160), Rgb(8, 30, 76), depth + 0.3 * x / w);
+        const double wave = std::sin(x / (10 + 14 * depth) + depth * 9);
+        const double glitter = std::max(0.0, 1 - std::abs(x - sunX) / 70) * (wave > 0.6 ? 1 : 0);
+        return MixColor(wave > 0.85 ? MixColor(sea, Rgb(200, 220, 240), 0.3) : sea, Rgb(255, 230, 140),
+                        glitter * 0.8);
     });
-    c.FillCircle(w * 0.72, h * 0.32, 60, Rgb(255, 220, 90));
+    for (const Point& cloud : {Point{80, 60}, Point{400, 40}, Point{520, 170}, Point{90, 190}})
+        for (int puff = 0; puff < 3; ++puff)
+            c.FillEllipse(cloud.x + puff * 26, cloud.y + (puff == 1 ? -8 : 0), 30, 14,
+                          Argb(200, 250, 230, 220));
+    c.FillCircle(sunX, sunY, 60, Rgb(255, 220, 90));
+    // A rocky island far on the left of the horizon.
+    c.FillPolygon({{0, h * 0.6}, {30, h * 0.6 - 34}, {70, h * 0.6 - 20}, {96, h * 0.6}}, Rgb(60, 40, 50));
     // The ship: hull, mast and sail.
     c.FillPolygon({{120, 250}, {330, 250}, {300, 290}, {150, 290}}, Rgb(90, 50, 20));
     c.FillRect(222, 90, 8, 162, Rgb(70, 40, 16));
@@ -413,12 +433,9 @@ Canvas CirceDoor() {
     c.StrokeRoundRect(2, 2, w - 4, h - 4, 6, 4, kGold);
     GlyphRenderer title(SerifBoldFont(), 30);
     title.DrawTextCentered(c, w / 2, 370, "CIRCE'S DOOR", kGoldLight);
-    GlyphRenderer label(SansBoldFont(), 13);
     for (int r = 1; r <= kCirceRows; ++r)
         for (int col = 1; col <= kCirceColumns; ++col) {
             const int x = (col - 1) * kCircePiece, y = (r - 1) * kCircePiece;
-            c.FillRoundRect(x + 3, y + 3, 30, 18, 4, Argb(190, 20, 14, 8));
-            label.DrawText(c, x + 6, y + 17, std::to_string(r) + "-" + std::to_string(col), kGoldLight);
             c.StrokeRoundRect(x + 0.5, y + 0.5, kCircePiece - 1, kCircePiece - 1, 2, 1, Argb(120, 30, 18, 8));
         }
     return c;

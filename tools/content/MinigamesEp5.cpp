@@ -106,7 +106,8 @@ void DrawSign(Canvas& c, int n, uint32_t color) {
 // a found one ("symbol_over").
 enum class TileLook { Carved, Lit, Flash };
 
-Canvas SymbolTile(int n, TileLook look, const GlyphRenderer& number) {
+// No number: the row to find shows the same tiles, so a number would name the tile to click.
+Canvas SymbolTile(int n, TileLook look) {
     Canvas c(kTile, kTile, kClear);
     if (look == TileLook::Flash) {
         c.FillCircle(kTile / 2.0, kTile / 2.0, kTile / 2.0 - 1, Argb(150, 255, 250, 220));
@@ -120,7 +121,6 @@ Canvas SymbolTile(int n, TileLook look, const GlyphRenderer& number) {
                             lit ? kGold : Rgb(52, 48, 56));
     // Its halo is left clear, so that a carved sign shows as a cut into the stone.
     DrawSign(c, n, lit ? Rgb(120, 40, 10) : Rgb(222, 214, 200));
-    number.DrawText(c, kTile - 20, kTile - 6, Two(n), lit ? kInk : kGoldLight);
     return c;
 }
 
@@ -195,11 +195,10 @@ std::vector<Object> TempleDoorObjects(const std::string& images) {
 void WriteTempleDoors(ContentWriter& out) {
     const std::string images = kDoorsImages, sounds = kDoorsSounds;
     out.WriteJpeg(images + "doors.jpg", TempleDoors());
-    GlyphRenderer number(SansBoldFont(), 12);
     for (int n = 1; n <= 24; ++n) {
-        out.WritePng(images + "symbol_sub_" + Two(n) + ".png", SymbolTile(n, TileLook::Carved, number));
-        out.WritePng(images + "symbol_" + Two(n) + ".png", SymbolTile(n, TileLook::Lit, number));
-        out.WritePng(images + "symbol_over_" + Two(n) + ".png", SymbolTile(n, TileLook::Flash, number));
+        out.WritePng(images + "symbol_sub_" + Two(n) + ".png", SymbolTile(n, TileLook::Carved));
+        out.WritePng(images + "symbol_" + Two(n) + ".png", SymbolTile(n, TileLook::Lit));
+        out.WritePng(images + "symbol_over_" + Two(n) + ".png", SymbolTile(n, TileLook::Flash));
     }
     std::vector<Object> objects = {{images + "doors.jpg", 0, 0, -255, {kStill}}};
     const std::vector<Object> symbols = TempleDoorObjects(images);

@@ -368,7 +368,8 @@ Canvas KeyInLock(int n, const GlyphRenderer& label) {
     return c;
 }
 
-Canvas LockPicture(const char* name, const GlyphRenderer& label) {
+// The lock's plate with the keyhole and, under it, the teeth of the key that opens it, engraved.
+Canvas LockPicture(const char* name, int rightKey, const GlyphRenderer& label) {
     Canvas c(300, 360, kClear);
     c.FillRoundRect(0, 0, 300, 360, 24, kInk);
     c.FillRoundRectGradient(4, 4, 292, 352, 22, Rgb(150, 110, 60), Rgb(90, 60, 30));
@@ -377,7 +378,12 @@ Canvas LockPicture(const char* name, const GlyphRenderer& label) {
     // The keyhole, at (150, 190) in the plate.
     c.FillCircle(150, 170, 20, kInk);
     c.FillPolygon({{138, 176}, {162, 176}, {170, 225}, {130, 225}}, kInk);
-    label.DrawTextCentered(c, 150, 310, name, kGoldLight);
+    c.FillRoundRect(80, 236, 140, 50, 8, Rgb(46, 30, 14));
+    // Drawn as the keys' shafts and teeth are, at their size.
+    c.FillRect(102, 244, 96, 12, kGoldLight);
+    for (int i = 0; i < 5; ++i)
+        c.FillRect(138 + i * 12, 254, 9, 6 + kKeyTeeth[rightKey - 1][i] * 5, kGoldLight);
+    DrawTextOnPlate(c, label, 150, 318, name, kGoldLight, Rgb(46, 30, 14), 4);
     return c;
 }
 
@@ -391,9 +397,9 @@ Canvas KeysBackground(bool gates, const GlyphRenderer& title) {
         return seam < 4 ? MixColor(wood, kInk, 0.6) : wood;
     });
     c.FillRect(0, 520, 1024, 200, WithAlpha(kInk, 0.45));
-    title.DrawTextCentered(
-        c, 512, 750, gates ? "THE GATES ON THE COAST: TRY THE KEYS" : "PENELOPE'S ARMOUR CHEST: TRY THE KEYS",
-        kGoldLight);
+    title.DrawTextCentered(c, 512, 750,
+                           gates ? "THE COAST GATES: WHICH KEY FITS?" : "PENELOPE'S CHEST: WHICH KEY FITS?",
+                           kGoldLight);
     return c;
 }
 
@@ -402,7 +408,7 @@ void WriteKeysLevel(ContentWriter& out, bool gates, int rightKey, const GlyphRen
     const std::string folder = gates ? "gates_keys_minigame" : "penelopes_room_keys_minigame";
     const std::string images = "images/ep_7/" + folder + "/";
     out.WriteJpeg(images + "background.jpg", KeysBackground(gates, title));
-    out.WritePng(images + "lock.png", LockPicture(gates ? "GATE LOCK" : "CHEST LOCK", label));
+    out.WritePng(images + "lock.png", LockPicture(gates ? "GATE LOCK" : "CHEST LOCK", rightKey, label));
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}},
                                    {images + "lock.png", 362, 60, 1, {kStill}}};
     for (int n = 1; n <= 5; ++n) {

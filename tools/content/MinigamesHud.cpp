@@ -1,6 +1,6 @@
-// Tiresius' room: a stone room with twelve framed places, each named for the thing that belongs
-// there; the things wait as round labelled icons, and each place has a finished picture that
-// shows the thing set in it (three places show a broken thing first: the bust, the casket and
+// Tiresius' room: a stone room with twelve framed places, each with a line on what it lacks; the
+// things wait as round labelled icons, and each place has a finished picture that shows the
+// thing set in it (three places show a broken thing first: the bust, the casket and
 // the skull). The animal identification: a crowded savannah with the eight wanted animals among
 // others, each a labelled figure, and eight icons naming them.
 #include "tools/content/MinigamesHud.h"
@@ -84,8 +84,8 @@ Canvas Room() {
     for (const TiresiusPlace& place : TiresiusPlaces()) {
         c.FillRoundRect(place.x, place.y, kTiresiusPlaceW, kTiresiusPlaceH, 12, Argb(150, 20, 14, 8));
         c.StrokeRoundRect(place.x, place.y, kTiresiusPlaceW, kTiresiusPlaceH, 12, 2, kGold);
-        DrawTextInBox(c, SansBoldFont(), 14, place.x + 8, place.y + kTiresiusPlaceH - 30,
-                      kTiresiusPlaceW - 16, 24, "PLACE OF THE " + ThingOf(place.icon), kGoldLight);
+        DrawTextInBox(c, SansBoldFont(), 16, place.x + 12, place.y + 16, kTiresiusPlaceW - 24,
+                      kTiresiusPlaceH - 32, place.clue, kGoldLight);
     }
     return c;
 }
@@ -247,10 +247,18 @@ void WriteIdentification(ContentWriter& out) {
 
 const std::vector<TiresiusPlace>& TiresiusPlaces() {
     static const std::vector<TiresiusPlace> places = {
-        {"knife_icon", 60, 80},         {"nose_icon", 300, 80},    {"ring_icon", 540, 80},
-        {"scales_icon", 780, 80},       {"stick_icon", 60, 250},   {"strings_icon", 300, 250},
-        {"bird_icon", 540, 250},        {"jaw_icon", 780, 250},    {"calf_icon", 60, 420},
-        {"candle_icon", 300, 420},      {"cork_stopper_icon", 540, 420}, {"feather_icon", 780, 420},
+        {"knife_icon", 60, 80, "A LOAF NOT YET CUT"},
+        {"nose_icon", 300, 80, "A BUST THAT LOST A PIECE"},
+        {"ring_icon", 540, 80, "AN EMPTY JEWEL BOX"},
+        {"scales_icon", 780, 80, "WEIGHTS WITH NOTHING TO WEIGH ON"},
+        {"stick_icon", 60, 250, "A BLIND MAN'S EMPTY HAND"},
+        {"strings_icon", 300, 250, "A LYRE THAT CANNOT SOUND"},
+        {"bird_icon", 540, 250, "AN OPEN, EMPTY CAGE"},
+        {"jaw_icon", 780, 250, "A SKULL THAT CANNOT BITE"},
+        {"calf_icon", 60, 420, "A COW LOWING FOR HER YOUNG"},
+        {"candle_icon", 300, 420, "A CANDLESTICK IN THE DARK"},
+        {"cork_stopper_icon", 540, 420, "AN OPEN JAR OF WINE"},
+        {"feather_icon", 780, 420, "INK WITH NOTHING TO WRITE"},
     };
     return places;
 }
