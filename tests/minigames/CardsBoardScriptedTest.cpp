@@ -97,8 +97,10 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
                  return g.Board<Ember::CCardsBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
              },
              {},
-             // One card chosen, to see its glow.
+             // The restart button's label reads; then one card chosen, to see its glow.
              [](Game& g) {
+                 g.ExpectReadable("restart",
+                                  {Game::AreaOf(g.Board<Ember::CCardsBoard>()->GetRestartButton())});
                  const Ember::CVector2 c =
                      g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles()[0].front()->GetPosition();
                  g.Click(static_cast<int>(c.x), static_cast<int>(c.y));

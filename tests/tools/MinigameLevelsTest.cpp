@@ -10,11 +10,13 @@
 #include "tools/content/MinigamesEp67.h"
 #include "tools/content/MinigamesHud.h"
 
+#include "framework/Rect.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
 #include "minigames/CardPiles.h"
 #include "minigames/KeySequence.h"
+#include "minigames/MinigameKinds.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ObjectList.h"
 #include "tests/support/TestSupport.h"
@@ -122,6 +124,37 @@ TEST_F(CardDeal, TakingTheOwlOverTheLyreFirstClearsTheTable) {
         TakePair(piles, other, 2);
         TakeEveryPair(piles);
         EXPECT_TRUE(piles.AllPilesEmpty()) << "owls " << other << " and 2";
+    }
+}
+
+// The skip button of the cards' frame, as its kind places it and its picture is large.
+TEST_F(CardDeal, NoCardLiesUnderTheSkipButton) {
+    const Ember::MinigameKind* kind = Ember::FindMinigameKind(24);
+    ASSERT_NE(kind, nullptr);
+    Ember::EmberImage* skip = host->GetImage("images/interface/hud/button_skip", false, false);
+    ASSERT_NE(skip, nullptr);
+    const Ember::Rect button(kind->skipX, kind->skipY, skip->GetWidth(), skip->GetHeight());
+    for (const Ember::CDrawableObject* card : scene) {
+        if (card->GetName().find("card_") == std::string::npos) continue;
+        EXPECT_FALSE(card->GetBounds().Intersects(button)) << card->GetName();
+    }
+}
+
+// The pipes lie on the shelf under the machine's grid, apart, and clear of the skip button.
+TEST(DistilleryPieces, StartOnTheShelfApartAndClearOfTheSkipButton) {
+    constexpr int kCell = 64, kGridBottom = 7 * kCell;
+    const Ember::MinigameKind* kind = Ember::FindMinigameKind(22);
+    ASSERT_NE(kind, nullptr);
+    const Ember::Rect skip(kind->skipX, kind->skipY, 131, 44);
+    std::vector<Ember::Rect> placed;
+    for (const contentgen::DistilleryPiece& piece : contentgen::DistilleryPieces()) {
+        const Ember::Rect home(piece.homeX, piece.homeY, piece.sizeX * kCell, piece.sizeY * kCell);
+        EXPECT_GE(home.y, kGridBottom) << piece.name;
+        EXPECT_LE(home.y + home.height, 768) << piece.name;
+        EXPECT_FALSE(home.Intersects(skip)) << piece.name;
+        for (const Ember::Rect& other : placed)
+            EXPECT_FALSE(home.Intersects(other)) << piece.name;
+        placed.push_back(home);
     }
 }
 

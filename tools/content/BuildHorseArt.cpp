@@ -159,8 +159,8 @@ bool NearEdge(const Canvas& c, int x, int y, int reach) {
 }
 
 // The part's shape as an outline: a dashed line round a pale fill, solid everywhere inside so that
-// the pointer over it counts.
-Canvas Outline(const Canvas& part, const char* label, bool glowing) {
+// the pointer over it counts. No name: the shape alone tells which part goes there.
+Canvas Outline(const Canvas& part, bool glowing) {
     Canvas c(part.width(), part.height(), kClear);
     for (int y = 0; y < part.height(); ++y)
         for (int x = 0; x < part.width(); ++x) {
@@ -172,7 +172,6 @@ Canvas Outline(const Canvas& part, const char* label, bool glowing) {
                 c.set(x, y, glowing ? Argb(110, 255, 230, 120) : Argb(70, 255, 255, 255));
             }
         }
-    if (!glowing) Label(c, part.width() / 2.0, part.height() / 2.0 + 5, label, 12);
     return c;
 }
 
@@ -269,19 +268,6 @@ std::string HorseContours() {
     return Element("contours", {}, stages);
 }
 
-namespace {
-
-const char* PartLabel(const HorsePart& part) {
-    static const std::pair<const char*, const char*> labels[] = {
-        {"part_01", "platform"}, {"part_11", "legs"}, {"part_02", "body"}, {"part_16", "tail"},
-        {"part_13", "head"},     {"part_03", "door"}, {"part_04", "mane"}};
-    for (const auto& [name, label] : labels)
-        if (part.name == std::string(name)) return label;
-    return "";
-}
-
-} // namespace
-
 void WriteBuildHorse(ContentWriter& out) {
     const std::string images = kHorseImages;
     for (const HorsePart& part : HorseParts()) {
@@ -289,8 +275,8 @@ void WriteBuildHorse(ContentWriter& out) {
         out.WritePng(images + part.name + "_to_take.png", image);
         out.WritePng(images + part.name + "_on_right_place.png", image);
         out.WritePng(images + part.name + "_to_take_shadow.png", Shadow(image));
-        out.WritePng(images + part.name + "_contour.png", Outline(image, PartLabel(part), false));
-        out.WritePng(images + part.name + "_contour_over.png", Outline(image, "", true));
+        out.WritePng(images + part.name + "_contour.png", Outline(image, false));
+        out.WritePng(images + part.name + "_contour_over.png", Outline(image, true));
     }
     for (int i = 0; i < 4; ++i)
         out.WritePng(images + "horse_compl_shadow_0" + std::to_string(i + 1) + ".png", Plan(i));

@@ -8,8 +8,8 @@ namespace contentgen {
 
 namespace {
 
-const uint32_t kBronzeTop = Rgb(156, 104, 48), kBronzeBottom = Rgb(94, 56, 22);
-const uint32_t kOverTop = Rgb(196, 140, 70), kOverBottom = Rgb(126, 80, 34);
+const uint32_t kBronzeTop = Rgb(96, 62, 28), kBronzeBottom = Rgb(60, 34, 12);
+const uint32_t kOverTop = Rgb(128, 86, 40), kOverBottom = Rgb(84, 50, 20);
 const uint32_t kDownTop = Rgb(86, 52, 20), kDownBottom = Rgb(130, 86, 40);
 const uint32_t kSlot = Argb(210, 8, 12, 24);
 const char kHud[] = "images/interface/hud/";
