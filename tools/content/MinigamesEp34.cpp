@@ -1,7 +1,7 @@
 // The door rings: three stone dials on the temple door, each with a big arrow that has to point
-// up, a lamp over the first dial and an "OPEN" picture for the solve. The mirrors: eight numbered
-// mirrors on a ring, each picture saying which way it faces, and every beam a gold line from one
-// mirror to the next. The sun-and-moon keys: eight plates over eight keys, a piece of the sky at
+// up, the lamp that shows a dial locked and an "OPEN" picture for the solve. The mirrors: eight
+// numbered mirrors on a ring, each picture's arrow pointing at the mirror it sends the beam to,
+// and every beam a gold line from one mirror to the next. The sun-and-moon keys: eight plates over eight keys, a piece of the sky at
 // some hour under each key and the sky's whole course from dawn to night on a tablet.
 #include "tools/content/MinigamesEp34.h"
 
