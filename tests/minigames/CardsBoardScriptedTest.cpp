@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,20 @@ bool PlayUntil(Game& g, int left) {
     return false;
 }
 
+// Clicks the centres of the first two matching top cards, whatever follows.
+void TakeAnyPair(Game& g) {
+    const auto& p = g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles();
+    for (size_t a = 0; a < p.size(); ++a)
+        for (size_t b = a + 1; b < p.size(); ++b)
+            if (!p[a].empty() && !p[b].empty() && p[a].front()->GetName() == p[b].front()->GetName()) {
+                for (const Ember::CDrawableObject* card : {p[a].front(), p[b].front()}) {
+                    const Ember::CVector2 c = card->GetPosition();
+                    g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
+                }
+                return;
+            }
+}
+
 class CardPilesRun : public scenetest::ScriptedGameTest {
 protected:
     CardPilesRun() : ScriptedGameTest("kaldoran-card-piles") {}
@@ -109,6 +124,68 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
             {"chosen", [](Game& g) { return true; }, {}, {}},
             {"half-clear", [](Game& g) { return PlayUntil(g, 8); }, {}, [](Game& g) { g.Hold(40); }},
             {"half-clear-faded", [](Game& g) { return true; }, {}, {}},
+            {"solved",
+             [](Game& g) {
+                 return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
+                        g.FramesInStep() >= 60;
+             },
+             {},
+             {}},
+        });
+    for (scenetest::Step& step : minigametest::LeaveSteps(kCards))
+        script.steps.push_back(step);
+    for (scenetest::Step& step : script.steps)
+        step.timeoutFrames = 6000;
+    Play(script);
+    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
+}
+
+// The two owls on the left taken first: the other pairs follow until the third owl is left alone
+// over the lyre that its partner waits under; the dead-end text opens, and once it is closed the
+// same deal lies on the table again, to be cleared the right way.
+TEST_F(CardPilesRun, AWrongFirstPairDeadEndsAndTheSameDealComesBack) {
+    auto deadEnd = std::make_shared<const Ember::CCardsBoard*>(nullptr);
+    Script script;
+    script.steps = minigametest::EnterSteps<Ember::CCardsBoard>("Cardia", kCards);
+    script.steps.insert(
+        script.steps.end(),
+        {
+            {"wrong-pair",
+             [](Game& g) {
+                 return g.Board<Ember::CCardsBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 30;
+             },
+             {},
+             [](Game& g) {
+                 for (int pile : {0, 1}) {
+                     const Ember::CVector2 c =
+                         g.Board<Ember::CCardsBoard>()->GetPiles().GetPiles()[pile].front()->GetPosition();
+                     g.Click(static_cast<int>(c.x), static_cast<int>(c.y));
+                 }
+             }},
+            {"dead-end",
+             [](Game& g) {
+                 auto* board = g.Board<Ember::CCardsBoard>();
+                 if (board == nullptr) return false;
+                 if (g.NoDialog()) {
+                     TakeAnyPair(g);
+                     return false;
+                 }
+                 return minigametest::HelpShown(g) && !board->GetPiles().HasMatch() &&
+                        CardsLeft(board->GetPiles()) == 4;
+             },
+             {},
+             [deadEnd](Game& g) {
+                 *deadEnd = g.Board<Ember::CCardsBoard>();
+                 minigametest::CloseHelp(g);
+             }},
+            {"dealt-again",
+             [deadEnd](Game& g) {
+                 auto* board = g.Board<Ember::CCardsBoard>();
+                 return board != nullptr && board != *deadEnd && g.NoDialog() &&
+                        CardsLeft(board->GetPiles()) == 18 && g.FramesInStep() >= 30;
+             },
+             {},
+             {}},
             {"solved",
              [](Game& g) {
                  return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
