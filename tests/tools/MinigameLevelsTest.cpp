@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -202,6 +203,10 @@ TEST(MinigamePictures, EveryTextLiesInsideItsBox) {
 }
 
 TEST(MinigamePictures, EveryTextStandsOutFromItsGroundByFourAndAHalf) {
+    double least = 21;
+    for (const contentgen::DrawnText& t : MinigameTexts())
+        if (t.measured > 0) least = std::min(least, t.contrast);
+    std::printf("minigame picture texts: %zu, least contrast %.2f\n", MinigameTexts().size(), least);
     for (const contentgen::DrawnText& t : MinigameTexts()) {
         if (t.measured == 0) {
             ADD_FAILURE() << '"' << t.text << "\" on a picture " << t.canvasWidth << "x" << t.canvasHeight
