@@ -20,6 +20,8 @@ namespace {
 
 const char kRiverside[] = "data/levels/ep_2/riverside/riverside.xml";
 const char* const kFish[] = {"raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2"};
+// The inside of the strain gauge on the background.
+const Rect kStrainGauge(46, 250, 32, 296);
 
 } // namespace
 
@@ -187,6 +189,10 @@ void CFishingBoard::Draw(Graphics& g) {
     g.SetColor(Color(red, 0, 0, static_cast<int>(mLine.GetLineAlpha() * 255.0f)));
     const CVector2 from = LineStart(), to = LineEnd();
     g.DrawLine(TruncateToPixel(from.x), TruncateToPixel(from.y), TruncateToPixel(to.x), TruncateToPixel(to.y));
+    // The strain gauge the background draws on the left fills from its bottom, green to red.
+    const int strain = static_cast<int>(std::clamp(mLine.mStrain, 0.0f, 1.0f) * kStrainGauge.height);
+    g.SetColor(Color(std::min(80 + red, 255), std::max(200 - red * 3 / 4, 0), 40, 255));
+    g.FillRect(kStrainGauge.x, kStrainGauge.y + kStrainGauge.height - strain, kStrainGauge.width, strain);
     g.SetColor(Color(255, 255, 255, 255));
     DrawSkipBar(g);
 }

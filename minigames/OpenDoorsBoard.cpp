@@ -1,10 +1,12 @@
 #include "minigames/OpenDoorsBoard.h"
 
+#include "framework/Graphics.h"
 #include "game/BoardShell.h"
 #include "game/DataValues.h"
 #include "game/GameUtil.h"
 #include "game/UserProfile.h"
 #include "game/XmlNode.h"
+#include "media/EmberImage.h"
 #include "minigames/DoorRings.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
@@ -65,6 +67,17 @@ void COpenDoorsBoard::Update() {
             ring->SetScale(mPressScale);
         if (CDrawableObject* light = FindObject(kLight)) light->SetScale(mPressScale);
     }
+}
+
+void COpenDoorsBoard::DrawPuzzle(Graphics& g) {
+    const CDrawableObject* first = FindObject(kFirstRing);
+    const CDrawableObject* light = FindObject(kLight);
+    if (first == nullptr || light == nullptr || light->GetCurrentImage() == nullptr) return;
+    const CVector2 lamp = light->GetTopLeft();
+    for (const CDrawableObject* ring : mRings)
+        if (ring != first && ring != mDraggedRing && ring->GetAngle() == 0.0f)
+            g.DrawImageF(light->GetCurrentImage(), lamp.x + ring->GetPosition().x - first->GetPosition().x,
+                         lamp.y);
 }
 
 void COpenDoorsBoard::MouseDown(int x, int y, int clickCount) {

@@ -27,6 +27,8 @@ protected:
     void SkipPuzzle() override;
     // The cheat leaves the door closed and silent.
     void SolvePuzzle() override;
+    // Every other ring's lock shows as the first ring's lamp does.
+    void DrawPuzzle(Graphics& g) override;
     void SetRingsUpright();
     void ShowOpenedDoor();
 

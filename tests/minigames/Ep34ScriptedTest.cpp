@@ -7,6 +7,7 @@
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"
+#include "kit/KPicture.h"
 #include "minigames/CirceDoorsBoard.h"
 #include "minigames/HeliosKeysBoard.h"
 #include "minigames/KeySequence.h"
@@ -19,6 +20,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <sstream>
@@ -84,15 +86,31 @@ void TurnUpright(Game& g, const Ember::CDrawableObject* object, float radius = 6
     g.Drag(points);
 }
 
+// Whether the lamp over the door ring of that index shines in the frame on screen: a point of the
+// lamp's bright middle, left of its word.
+bool LampLit(Game& g, int index) {
+    KPicture frame;
+    if (!g.GetWindow()->readBackBuffer(frame)) return false;
+    const contentgen::ScreenSpot& centre = contentgen::kDoorRingCentres[index];
+    const uint32_t p = frame.pixels[static_cast<size_t>(213) * frame.width + (centre.x - 34)];
+    return ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 200;
+}
+
 TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
     const char* level = contentgen::kOpenDoorsLevel;
     std::vector<Step> play;
-    for (const char* ring : {"circle_01", "circle_02", "circle_03"})
-        play.push_back(
-            {std::string("turn-") + ring,
-             [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
-             {},
-             [ring](Game& g) { TurnUpright(g, g.Board<Ember::COpenDoorsBoard>()->FindObject(ring)); }});
+    // Before each turn, a lamp shines over every ring turned upright so far and over no other.
+    const char* const rings[3] = {"circle_01", "circle_02", "circle_03"};
+    for (int turned = 0; turned < 3; ++turned)
+        play.push_back({std::string("turn-") + rings[turned],
+                        [](Game& g) { return Idle<Ember::COpenDoorsBoard>(g, 20); },
+                        {},
+                        [ring = rings[turned], turned](Game& g) {
+                            for (int i = 0; i < 3; ++i)
+                                EXPECT_EQ(LampLit(g, i), i < turned)
+                                    << "lamp " << i + 1 << " before " << ring;
+                            TurnUpright(g, g.Board<Ember::COpenDoorsBoard>()->FindObject(ring));
+                        }});
     play.push_back({"solved", [](Game& g) { return Solved<Ember::COpenDoorsBoard>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "doors-");
@@ -125,8 +143,13 @@ TEST_F(Ep34Run, TheKeysOfHeliosArePressedInTheirOrder) {
     play.push_back({"first-key", idle, {}, press(1)});
     play.push_back({"second-key", idle, {}, press(0)});
     play.push_back({"two-raised", idle, {}, press(6)});
-    for (int index : Ember::KeySequence::Order())
+    // Then the keys as the sky pieces under them run from the dawn on.
+    for (int hour = 0; hour < Ember::KeySequence::kKeyCount; ++hour) {
+        const int index = static_cast<int>(std::find(std::begin(contentgen::kHeliosHourUnderKey),
+                                                     std::end(contentgen::kHeliosHourUnderKey), hour) -
+                                           std::begin(contentgen::kHeliosHourUnderKey));
         play.push_back({"key-" + std::to_string(index + 1), idle, {}, press(index)});
+    }
     play.push_back({"solved", [](Game& g) { return Solved<Ember::CHeliosKeysMinigames>(g); }, {}, {}});
     Script script = Around(level, play);
     Play(script, "helios-");

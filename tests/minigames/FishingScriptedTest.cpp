@@ -7,6 +7,8 @@
 
 #include "minigames/FishingBoard.h"
 
+#include "kit/KPicture.h"
+
 #include <gmock/gmock.h>
 
 namespace fishing_scripted_test {
@@ -41,6 +43,18 @@ bool FishUntil(Game& g, int caught) {
     return false;
 }
 
+// How high the strain gauge on the left of the screen is filled, in pixels from its bottom.
+int GaugeFill(Game& g) {
+    KPicture frame;
+    if (!g.GetWindow()->readBackBuffer(frame)) return -1;
+    constexpr int kX = 62, kBottom = 545, kHeight = 296;
+    int fill = 0;
+    while (fill < kHeight &&
+           ((frame.pixels[static_cast<size_t>(kBottom - fill) * frame.width + kX] >> 16) & 0xFF) > 60)
+        ++fill;
+    return fill;
+}
+
 class FishingRun : public scenetest::ScriptedGameTest {
 protected:
     FishingRun() : ScriptedGameTest("kaldoran-fishing") {}
@@ -58,7 +72,8 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
                  return g.Board<Ember::CFishingBoard>() != nullptr && g.NoDialog() && g.FramesInStep() >= 150;
              },
              {},
-             {}},
+             // No strain before a fish is hooked: the gauge stands empty.
+             [](Game& g) { EXPECT_EQ(GaugeFill(g), 0); }},
             {"bite",
              [](Game& g) {
                  auto* board = g.Board<Ember::CFishingBoard>();
@@ -70,7 +85,16 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
                  g.PressAndRelease(500, 400);
                  HoldButton(g, 60);
              }},
-            {"reeling", [](Game& g) { return true; }, {}, [](Game& g) { g.Hold(40); }},
+            {"reeling",
+             [](Game& g) { return true; },
+             {},
+             // The held reel has strained the line, and the gauge shows as much.
+             [](Game& g) {
+                 const float strain = g.Board<Ember::CFishingBoard>()->GetLine().mStrain;
+                 EXPECT_GT(strain, 0.1f);
+                 EXPECT_NEAR(GaugeFill(g), strain * 296, 8);
+                 g.Hold(40);
+             }},
             {"first-fish",
              [](Game& g) {
                  auto* board = g.Board<Ember::CFishingBoard>();

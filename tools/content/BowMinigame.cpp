@@ -107,7 +107,8 @@ Canvas HivePicture(int arrows, const GlyphRenderer& label) {
             return ring < 3 ? kStrawDark : MixColor(kStraw, kStrawDark, (y - cy + 39) / 110);
         });
     c.FillEllipse(cx, cy + 26, 8, 5, kInk);
-    label.DrawTextCentered(c, static_cast<int>(cx), static_cast<int>(cy) + 4, "BEES", kInk);
+    DrawTextOnPlate(c, label, static_cast<int>(cx), static_cast<int>(cy) + 4, "BEES", kInk,
+                    Argb(235, 248, 236, 206), 2);
     // Each arrow sticks in with its back half showing, toward the archer.
     const Point stuck[3] = {{cx + 6, cy - 16}, {cx - 10, cy + 6}, {cx + 14, cy + 14}};
     for (int i = 0; i < arrows; ++i)
@@ -154,7 +155,7 @@ Canvas CoastPicture(const GlyphRenderer& title) {
         c.FillCircle(x, y, r + 3, kInk);
         c.FillCircle(x, y, r, Rgb(70, 120, 56));
     }
-    title.DrawTextCentered(c, 420, 460, "SHOOT DOWN THE BEEHIVE", kGoldLight);
+    DrawTextOnPlate(c, title, 420, 460, "SHOOT DOWN THE BEEHIVE", kGoldLight, kTitlePlate);
     return c;
 }
 

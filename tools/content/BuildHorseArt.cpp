@@ -42,11 +42,11 @@ void WoodRect(Canvas& c, double x, double y, double w, double h, double r) {
         Wood);
 }
 
-// Dark letters on light wood; light letters on a dark part.
+// Dark letters on a pale plate over light wood; light letters on a dark plate over a dark part.
 void Label(Canvas& c, double cx, double cy, const char* text, int size = 14, bool light = false) {
     GlyphRenderer face(SansBoldFont(), size);
-    face.DrawTextCentered(c, static_cast<int>(cx) + 1, static_cast<int>(cy) + 1, text, light ? kInk : kGoldLight);
-    face.DrawTextCentered(c, static_cast<int>(cx), static_cast<int>(cy), text, light ? kGoldLight : kInk);
+    DrawTextOnPlate(c, face, static_cast<int>(cx), static_cast<int>(cy), text, light ? kGoldLight : kInk,
+                    light ? kTitlePlate : Argb(235, 248, 236, 206), 3);
 }
 
 // One part: its place in the horse (top-left and size), where it lies at the start, its stage and
@@ -159,8 +159,8 @@ bool NearEdge(const Canvas& c, int x, int y, int reach) {
 }
 
 // The part's shape as an outline: a dashed line round a pale fill, solid everywhere inside so that
-// the pointer over it counts.
-Canvas Outline(const Canvas& part, const char* label, bool glowing) {
+// the pointer over it counts. No name: the shape alone tells which part goes there.
+Canvas Outline(const Canvas& part, bool glowing) {
     Canvas c(part.width(), part.height(), kClear);
     for (int y = 0; y < part.height(); ++y)
         for (int x = 0; x < part.width(); ++x) {
@@ -172,7 +172,6 @@ Canvas Outline(const Canvas& part, const char* label, bool glowing) {
                 c.set(x, y, glowing ? Argb(110, 255, 230, 120) : Argb(70, 255, 255, 255));
             }
         }
-    if (!glowing) Label(c, part.width() / 2.0, part.height() / 2.0 + 5, label, 12);
     return c;
 }
 
@@ -235,8 +234,7 @@ Canvas Shipyard() {
     c.FillRoundRect(kHorseX - 16, kHorseY - 16, kHorseW + 32, kHorseH + 32, 20, WithAlpha(Rgb(250, 245, 230), 0.25));
     c.StrokeRoundRect(kHorseX - 16, kHorseY - 16, kHorseW + 32, kHorseH + 32, 20, 3, WithAlpha(Rgb(255, 255, 255), 0.7));
     GlyphRenderer face(SerifBoldFont(), 28);
-    face.DrawTextCentered(c, 513, 41, "Build the wooden horse", kInk);
-    face.DrawTextCentered(c, 512, 40, "Build the wooden horse", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 40, "Build the wooden horse", kGoldLight, kTitlePlate);
     return c;
 }
 
@@ -270,19 +268,6 @@ std::string HorseContours() {
     return Element("contours", {}, stages);
 }
 
-namespace {
-
-const char* PartLabel(const HorsePart& part) {
-    static const std::pair<const char*, const char*> labels[] = {
-        {"part_01", "platform"}, {"part_11", "legs"}, {"part_02", "body"}, {"part_16", "tail"},
-        {"part_13", "head"},     {"part_03", "door"}, {"part_04", "mane"}};
-    for (const auto& [name, label] : labels)
-        if (part.name == std::string(name)) return label;
-    return "";
-}
-
-} // namespace
-
 void WriteBuildHorse(ContentWriter& out) {
     const std::string images = kHorseImages;
     for (const HorsePart& part : HorseParts()) {
@@ -290,8 +275,8 @@ void WriteBuildHorse(ContentWriter& out) {
         out.WritePng(images + part.name + "_to_take.png", image);
         out.WritePng(images + part.name + "_on_right_place.png", image);
         out.WritePng(images + part.name + "_to_take_shadow.png", Shadow(image));
-        out.WritePng(images + part.name + "_contour.png", Outline(image, PartLabel(part), false));
-        out.WritePng(images + part.name + "_contour_over.png", Outline(image, "", true));
+        out.WritePng(images + part.name + "_contour.png", Outline(image, false));
+        out.WritePng(images + part.name + "_contour_over.png", Outline(image, true));
     }
     for (int i = 0; i < 4; ++i)
         out.WritePng(images + "horse_compl_shadow_0" + std::to_string(i + 1) + ".png", Plan(i));

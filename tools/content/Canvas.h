@@ -25,6 +25,8 @@ inline constexpr uint32_t kClear = Argb(0, 255, 255, 255);
 inline constexpr uint32_t kGold = Rgb(214, 174, 88);
 inline constexpr uint32_t kGoldLight = Rgb(248, 224, 156);
 inline constexpr uint32_t kInk = Rgb(30, 18, 8);
+// The dark plate under a title that has to read on a busy picture.
+inline constexpr uint32_t kTitlePlate = Argb(225, 24, 16, 10);
 
 // Linear mix of two ARGB colours, t in 0..1.
 uint32_t MixColor(uint32_t from, uint32_t to, double t);

@@ -27,6 +27,8 @@ constexpr int kFloatW = 40, kFloatH = 64, kFloatCells = 6;
 constexpr int kFishW = 100, kFishH = 44;
 const int kFishX[3] = {60, 180, 300};
 constexpr int kFishY = 640;
+// The strain gauge's inside, as the board fills it.
+constexpr int kStrainGaugeX = 46, kStrainGaugeY = 250, kStrainGaugeW = 32, kStrainGaugeH = 296;
 // The riverside's firewood shows on the bank behind the rod too: the six sticks lie about until
 // they are taken at the riverside, then lie laid in the fireplace, which burns once it is lit.
 struct BankThing {
@@ -58,12 +60,21 @@ Canvas RiverBank() {
         return MixColor(Rgb(80, 120, 50), Rgb(120, 160, 70), grass);
     });
     c.FillRect(0, 586, 1024, 6, Rgb(90, 70, 40));
+    // The line's strain gauge, which the board fills from the bottom while a fish is reeled in.
+    c.FillRoundRect(kStrainGaugeX - 26, kStrainGaugeY - 40, kStrainGaugeW + 52, kStrainGaugeH + 52, 10,
+                    Argb(220, 20, 14, 8));
+    c.FillRect(kStrainGaugeX - 2, kStrainGaugeY - 2, kStrainGaugeW + 4, kStrainGaugeH + 4, kGold);
+    c.FillRect(kStrainGaugeX, kStrainGaugeY, kStrainGaugeW, kStrainGaugeH, Rgb(16, 12, 8));
+    for (int i = 1; i < 5; ++i)
+        c.FillRect(kStrainGaugeX + kStrainGaugeW + 2, kStrainGaugeY + i * kStrainGaugeH / 5.0 - 1, 8, 2,
+                   kGold);
+    GlyphRenderer gauge(SansBoldFont(), 14);
+    gauge.DrawTextCentered(c, kStrainGaugeX + kStrainGaugeW / 2, kStrainGaugeY - 16, "STRAIN", kGoldLight);
     GlyphRenderer face(SerifBoldFont(), 26);
-    face.DrawTextCentered(c, 513, 147, "Catch three fish", kInk);
-    face.DrawTextCentered(c, 512, 146, "Catch three fish", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 146, "Catch three fish", kGoldLight, kTitlePlate);
     GlyphRenderer note(SerifFont(), 17);
-    note.DrawTextCentered(c, 513, 179, "Click when the float dips, then hold and let go in turns to reel in", kInk);
-    note.DrawTextCentered(c, 512, 178, "Click when the float dips, then hold and let go in turns to reel in", kGoldLight);
+    DrawTextOnPlate(c, note, 512, 178, "Click when the float dips, then hold and let go in turns to reel in",
+                    kGoldLight, kTitlePlate);
     return c;
 }
 
@@ -107,7 +118,7 @@ Canvas Stick(int w, int h) {
     c.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 3, h / 2.0 - 4, Rgb(120, 80, 45));
     c.FillEllipse(w - h / 3.0 - 2, h / 2.0, h / 3.0, h / 2.0 - 5, Rgb(220, 190, 140));
     GlyphRenderer face(SansBoldFont(), 10);
-    face.DrawTextCentered(c, w / 2.0 - 4, h / 2.0 + 4, "WOOD", Rgb(250, 240, 220));
+    DrawTextOnPlate(c, face, w / 2 - 4, h / 2 + 4, "WOOD", Rgb(250, 240, 220), kTitlePlate, 2);
     return c;
 }
 

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen {
@@ -22,7 +23,55 @@ int Pixels(long v) {
     return static_cast<int>((v + 32) >> 6);
 }
 
+std::vector<DrawnText>* gTextLog = nullptr;
+
+struct OpenBox {
+    const Canvas* canvas;
+    int x, y, w, h;
+};
+std::vector<OpenBox>& OpenBoxes() {
+    static std::vector<OpenBox> boxes;
+    return boxes;
+}
+
+double Luminance(uint32_t argb) {
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) +
+           0.0722 * channel(argb & 0xFF);
+}
+
+// Coverage from which a pixel counts as ink.
+constexpr int kStrongInk = 160;
+
 } // namespace
+
+void SetTextLog(std::vector<DrawnText>* log) {
+    gTextLog = log;
+}
+
+ShadowDrawing::ShadowDrawing() : mLog(gTextLog) {
+    gTextLog = nullptr;
+}
+
+ShadowDrawing::~ShadowDrawing() {
+    gTextLog = mLog;
+}
+
+double ContrastRatio(uint32_t a, uint32_t b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TextBox::TextBox(const Canvas& canvas, int x, int y, int width, int height) {
+    OpenBoxes().push_back({&canvas, x, y, width, height});
+}
+
+TextBox::~TextBox() {
+    OpenBoxes().pop_back();
+}
 
 std::vector<std::string> SansFont() {
     return {kDejaVu + "DejaVuSans.ttf", kLiberation + "LiberationSans-Regular.ttf"};
@@ -107,14 +156,64 @@ int GlyphRenderer::MeasureText(std::string_view text) const {
 
 int GlyphRenderer::DrawText(Canvas& canvas, int x, int baseline, std::string_view text,
                             uint32_t color) const {
+    DrawnText drawn;
+    drawn.left = drawn.top = 1 << 30;
+    drawn.right = drawn.bottom = -(1 << 30);
+    std::vector<double> ratios;
     int pen = x;
     char32_t prev = 0;
     for (unsigned char ch : text) {
         if (prev) pen += Kerning(prev, ch);
         Glyph g = Render(ch);
-        canvas.DrawMask(g.coverage, g.width, g.height, pen + g.left, baseline - g.top, color);
+        const int gx = pen + g.left, gy = baseline - g.top;
+        std::vector<uint32_t> ground;
+        if (gTextLog != nullptr)
+            for (int row = 0; row < g.height; ++row)
+                for (int col = 0; col < g.width; ++col) {
+                    const int px = gx + col, py = gy + row;
+                    const bool inside = px >= 0 && py >= 0 && px < canvas.width() && py < canvas.height();
+                    ground.push_back(inside ? canvas.at(px, py) : 0);
+                }
+        canvas.DrawMask(g.coverage, g.width, g.height, gx, gy, color);
+        if (gTextLog != nullptr)
+            for (int row = 0; row < g.height; ++row)
+                for (int col = 0; col < g.width; ++col) {
+                    const int i = row * g.width + col;
+                    if (g.coverage[static_cast<size_t>(i)] == 0) continue;
+                    const int px = gx + col, py = gy + row;
+                    drawn.left = std::min(drawn.left, px), drawn.right = std::max(drawn.right, px + 1);
+                    drawn.top = std::min(drawn.top, py), drawn.bottom = std::max(drawn.bottom, py + 1);
+                    if (g.coverage[static_cast<size_t>(i)] < kStrongInk) continue;
+                    if (px < 0 || py < 0 || px >= canvas.width() || py >= canvas.height()) continue;
+                    const uint32_t under = ground[static_cast<size_t>(i)];
+                    if ((under >> 24) < 128) {
+                        ++drawn.seeThrough;
+                        continue;
+                    }
+                    ratios.push_back(ContrastRatio(canvas.at(px, py), under));
+                }
         pen += g.advance;
         prev = ch;
+    }
+    if (gTextLog != nullptr && drawn.right > drawn.left) {
+        drawn.canvas = &canvas;
+        drawn.canvasWidth = canvas.width();
+        drawn.canvasHeight = canvas.height();
+        drawn.text = std::string(text);
+        drawn.boxRight = canvas.width();
+        drawn.boxBottom = canvas.height();
+        for (auto box = OpenBoxes().rbegin(); box != OpenBoxes().rend(); ++box)
+            if (box->canvas == &canvas) {
+                drawn.boxLeft = box->x, drawn.boxTop = box->y;
+                drawn.boxRight = box->x + box->w, drawn.boxBottom = box->y + box->h;
+                break;
+            }
+        drawn.measured = static_cast<int>(ratios.size());
+        if (!ratios.empty()) {
+            std::sort(ratios.begin(), ratios.end());
+            drawn.contrast = ratios[ratios.size() / 5];
+        }
+        gTextLog->push_back(drawn);
     }
     return pen;
 }
@@ -122,6 +221,37 @@ int GlyphRenderer::DrawText(Canvas& canvas, int x, int baseline, std::string_vie
 void GlyphRenderer::DrawTextCentered(Canvas& canvas, int cx, int baseline, std::string_view text,
                                      uint32_t color) const {
     DrawText(canvas, cx - MeasureText(text) / 2, baseline, text, color);
+}
+
+void DrawTextOnPlate(Canvas& canvas, const GlyphRenderer& face, int cx, int baseline, std::string_view text,
+                     uint32_t color, uint32_t plate, int pad) {
+    const int width = face.MeasureText(text);
+    canvas.FillRoundRect(cx - width / 2 - pad, baseline - face.ascent() - pad / 2, width + 2 * pad,
+                         face.ascent() + face.descent() + pad, pad, plate);
+    face.DrawTextCentered(canvas, cx, baseline, text, color);
+}
+
+void DrawTextInBox(Canvas& canvas, const std::vector<std::string>& fontFiles, int largest, int x, int y,
+                   int width, int height, std::string_view text, uint32_t color) {
+    const TextBox box(canvas, x, y, width, height);
+    for (int size = largest;; --size) {
+        GlyphRenderer face(fontFiles, size);
+        const std::vector<std::string> lines = WrapWords(face, text, width);
+        // Capitals and the few descenders the labels have sit within the size itself.
+        const int lineHeight = size + 2;
+        int widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, face.MeasureText(line));
+        const int tall = static_cast<int>(lines.size()) * lineHeight;
+        if ((widest <= width && tall <= height) || size <= 8) {
+            int baseline = y + (height - tall) / 2 + size * 17 / 20;
+            for (const std::string& line : lines) {
+                face.DrawTextCentered(canvas, x + width / 2, baseline, line, color);
+                baseline += lineHeight;
+            }
+            return;
+        }
+    }
 }
 
 std::vector<std::string> WrapWords(const GlyphRenderer& face, std::string_view text, int width) {

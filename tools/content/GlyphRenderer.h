@@ -57,6 +57,59 @@ private:
 // game wraps its texts into a box; a word wider than the box stands on a line of its own.
 std::vector<std::string> WrapWords(const GlyphRenderer& face, std::string_view text, int width);
 
+// A text as it was drawn, kept while a text log is set, for the checks of the generated pictures:
+// where its ink went (unclipped, right and bottom exclusive), the box it belongs in (the canvas, or
+// the innermost `TextBox` on that canvas), and how well it stands out from the ground it was drawn
+// on: the contrast ratio (relative luminance, as for web text) of each strongly inked pixel against
+// the same pixel before, the lowest fifth's bound. Ground less than half opaque is not measured.
+struct DrawnText {
+    const Canvas* canvas = nullptr;
+    int canvasWidth = 0, canvasHeight = 0;
+    std::string text;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int boxLeft = 0, boxTop = 0, boxRight = 0, boxBottom = 0;
+    double contrast = 0;
+    int measured = 0;   // strongly inked pixels on opaque ground
+    int seeThrough = 0; // strongly inked pixels on ground less than half opaque
+};
+
+// Texts drawn from now on are appended to `log`; null stops it.
+void SetTextLog(std::vector<DrawnText>* log);
+
+// A text's shadow: drawn, but not a text of its own in the log.
+class ShadowDrawing {
+public:
+    ShadowDrawing();
+    ~ShadowDrawing();
+    ShadowDrawing(const ShadowDrawing&) = delete;
+    ShadowDrawing& operator=(const ShadowDrawing&) = delete;
+
+private:
+    std::vector<DrawnText>* mLog;
+};
+
+// The contrast ratio of two opaque colours, 1 to 21.
+double ContrastRatio(uint32_t a, uint32_t b);
+
+// While it lives, texts drawn on the canvas belong inside the box (canvas pixels).
+class TextBox {
+public:
+    TextBox(const Canvas& canvas, int x, int y, int width, int height);
+    ~TextBox();
+    TextBox(const TextBox&) = delete;
+    TextBox& operator=(const TextBox&) = delete;
+};
+
+// A line centred on cx over a rounded plate that reaches `pad` pixels round it, so that it reads
+// on any ground.
+void DrawTextOnPlate(Canvas& canvas, const GlyphRenderer& face, int cx, int baseline, std::string_view text,
+                     uint32_t color, uint32_t plate, int pad = 6);
+
+// The text in the font at the largest size from `largest` down to 8 pixels at which its words,
+// wrapped, fit the box; its lines centred in the box, which is its `TextBox` while it is drawn.
+void DrawTextInBox(Canvas& canvas, const std::vector<std::string>& fontFiles, int largest, int x, int y,
+                   int width, int height, std::string_view text, uint32_t color);
+
 // The system font files, each with its fallbacks.
 std::vector<std::string> SansFont();
 std::vector<std::string> SansBoldFont();

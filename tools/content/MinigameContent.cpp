@@ -8,8 +8,8 @@ namespace contentgen {
 
 namespace {
 
-const uint32_t kBronzeTop = Rgb(156, 104, 48), kBronzeBottom = Rgb(94, 56, 22);
-const uint32_t kOverTop = Rgb(196, 140, 70), kOverBottom = Rgb(126, 80, 34);
+const uint32_t kBronzeTop = Rgb(96, 62, 28), kBronzeBottom = Rgb(60, 34, 12);
+const uint32_t kOverTop = Rgb(128, 86, 40), kOverBottom = Rgb(84, 50, 20);
 const uint32_t kDownTop = Rgb(86, 52, 20), kDownBottom = Rgb(130, 86, 40);
 const uint32_t kSlot = Argb(210, 8, 12, 24);
 const char kHud[] = "images/interface/hud/";
@@ -189,22 +189,35 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
         {510, "Pick up each part of the horse and set it on its outline."},
         {1000, "Lay new planks where the bridge has gaps."},
         {1200, "Listen to the tune, then play it back on the flute."},
-        {1600, "Drag each ring of the door round until its arrow points up."},
-        {2150, "Turn the mirrors so that the light reaches the altar."},
-        {2200, "Click on the doors every symbol shown in the top row, in any order. Four rows open the doors."},
-        {2400, "Drag a stone towards a free place beside it to move it there; the niches let stones pass each other. Set stones 2 to 12 clockwise with the bottom place free."},
-        {2870, "Find the things the old seer asks for and bring them to their places."},
-        {2900, "Click a plank to pick it up, then click again where its top-left corner meets a hole of the same shape. Fill every hole."},
-        {3000, "Hold a piece and move it onto its neighbour to swap them, until the picture on the door is whole."},
-        {3250, "Click two pieces to swap them. Drag a piece or a disc round until its red arrow points up: on its own place it clicks in."},
+        {1600, "Drag each ring of the door round until its red arrow points up at the gold notch: there it "
+               "clicks into place and the lamp over it lights. Light all three lamps."},
+        {2150, "Click a mirror to turn it: its arrow points to the mirror it sends the light to. Lead the "
+               "beam from mirror 1 through all eight mirrors to light the star."},
+        {2200,
+         "Click on the doors every symbol shown in the top row, in any order. Four rows open the doors."},
+        {2400, "Drag a stone towards a free place beside it to move it there; the niches let stones pass "
+               "each other. Set stones 2 to 12 clockwise with the bottom place free."},
+        {2870, "Bring each thing the old seer asks for to the place that lacks it: read what each place "
+               "shows and work out what belongs there."},
+        {2900, "Click a plank to pick it up, then click again where its top-left corner is to go. The seven "
+               "planks fill the dark holes of the hull in one way only: find it and fill every hole."},
+        {3000,
+         "Hold a piece and move it onto its neighbour to swap them, until the picture on the door is whole."},
+        {3250, "Click two pieces to swap them. Drag a piece or a disc round until its red arrow points up: "
+               "on its own place it clicks in."},
         {3400, "Find the animal that is asked for among the others."},
         {3650, "Move the knots until no two ropes cross."},
-        {1210, "Cast the line and pull the fish in before it slips away."},
-        {4150, "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
+        {1210, "Click when the float dips to hook the fish. Then hold the button to reel it in and let go "
+               "whenever the strain gauge on the left rises high, or the line snaps."},
+        {4150,
+         "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
         {4450, "Turn the triangles until the pattern is complete."},
-        {4300, "Turn over two cards at a time and find every pair."},
-        {5100, "Try the keys in the locks until every lock is open."},
-        {1490, "Press the sun god's keys in the order on the tablet; a wrong key drops every plate."},
+        {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
+               "pile: the words above the top cards name the cards below, so choose each pair with care."},
+        {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Pick up the key "
+               "whose teeth match and put it in the keyhole."},
+        {1490, "Under each key lies a piece of the sky at some hour. Press the keys in the order of the "
+               "sky's course on the tablet, from dawn to night; a wrong key drops every plate."},
         {5010, "Draw the bow, aim and hit the mark."},
     };
     return texts;

@@ -1,7 +1,7 @@
 // The torn roll of the first episode: a sketch of the wooden horse on parchment, cut into eight
-// numbered pieces that lie round an empty frame on a work table; the piece numbered 5 already
-// lies in its place. The card piles: nine pictures of the Greek camp, each card named and drawn
-// twice, dealt two to a pile so that the piles can be cleared pair by pair.
+// pieces that lie round an empty frame on a work table; the fifth piece already lies in its place. The card
+// piles: pictures of the Greek camp, dealt two to a pile, four owls and two of every other picture, so that
+// the first pair of owls decides whether the table clears.
 #include "tools/content/MinigamesEp12.h"
 
 #include "tools/content/GlyphRenderer.h"
@@ -71,7 +71,8 @@ Canvas Roll() {
     return c;
 }
 
-// One piece of the roll, with its number in a gold seal in the corner.
+// One piece of the roll: its part of the sketch and nothing more, so that only the sketch's lines
+// and words tell where it goes.
 Canvas RollPieceImage(const Canvas& roll, int index) {
     const int x0 = (index % 4) * kRollPieceW, y0 = (index / 4) * kRollPieceH;
     Canvas c(kRollPieceW, kRollPieceH, 0);
@@ -84,10 +85,6 @@ Canvas RollPieceImage(const Canvas& roll, int index) {
             const int d = std::min(std::min(x, y), std::min(kRollPieceW - 1 - x, kRollPieceH - 1 - y));
             if (d < 3) c.Blend(x, y, Rgb(120, 86, 50), 0.6 - d * 0.15);
         }
-    c.FillCircle(kRollPieceW - 18, kRollPieceH - 18, 12, kGold);
-    c.StrokeCircle(kRollPieceW - 18, kRollPieceH - 18, 12, 1.5, kInk);
-    GlyphRenderer digit(SansBoldFont(), 16);
-    digit.DrawTextCentered(c, kRollPieceW - 18, kRollPieceH - 12, std::to_string(index + 1), kInk);
     return c;
 }
 
@@ -101,8 +98,7 @@ Canvas RollTable() {
         c.FillRect(kRollX + i * kRollPieceW, kRollY, 1, kRollH, Rgb(70, 50, 30));
     c.FillRect(kRollX, kRollY + kRollPieceH, kRollW, 1, Rgb(70, 50, 30));
     GlyphRenderer face(SerifBoldFont(), 26);
-    face.DrawTextCentered(c, 513, 103, "Athena's roll", kInk);
-    face.DrawTextCentered(c, 512, 102, "Athena's roll", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 102, "Athena's roll", kGoldLight, kTitlePlate);
     return c;
 }
 
@@ -152,10 +148,17 @@ const CardPicture kCardPictures[9] = {
     {"AMPHORA", Rgb(180, 90, 40)}, {"SHIELD", Rgb(150, 40, 40)}, {"SPEAR", Rgb(90, 90, 100)},
     {"OLIVE", Rgb(80, 120, 50)},   {"LYRE", Rgb(130, 70, 140)},  {"SUN", Rgb(220, 160, 20)},
 };
-// Top and bottom picture of each pile: the first pair lies on top of piles 0 and 1, and every
-// pair taken uncovers the next one, so the piles clear in one chain.
-const int kPileTop[9] = {0, 0, 1, 2, 3, 4, 5, 6, 7};
-const int kPileBottom[9] = {1, 2, 3, 4, 5, 6, 7, 8, 8};
+enum CardPictureIndex { kOwl, kShip, kHelmet, kAmphora, kShield, kSpear, kOlive, kLyre, kSun };
+// Each pile's lower and upper card. Three owls lie on top and the fourth lies under the lyre
+// whose partner is under the third owl: the owl over that lyre has to be one of the first pair,
+// or it stays alone on its pile with its partner under a card that waits for it. Every other
+// pair is taken as soon as both its cards are uncovered.
+const int kPileBottom[9] = {kShip, kHelmet, kLyre, kOwl, kShield, kSpear, kOlive, kSun, kSun};
+const int kPileTop[9] = {kOwl, kOwl, kOwl, kLyre, kShip, kHelmet, kShield, kSpear, kOlive};
+// The lower card of a pile lies this much higher than the upper one, so that its word shows.
+constexpr int kPileStep = 30;
+// The bottom row lies higher than its slots, clear of the skip button, and still nearest them.
+constexpr int kBottomRowCentre = 600;
 
 std::string CardName(int picture) {
     std::string word = kCardPictures[picture].word;
@@ -232,16 +235,22 @@ void DrawCardSymbol(Canvas& c, int picture, double cx, double cy) {
     }
 }
 
-// A card: a light face in a coloured rim, the picture and its word.
+// A card: a light face in a coloured rim, its word at the top (which shows while another card
+// covers the rest) and the picture under it.
 Canvas CardImage(int picture) {
     Canvas c(kCardW, kCardH, kClear);
     c.FillRoundRect(0, 0, kCardW, kCardH, 10, kInk);
     c.FillRoundRect(2, 2, kCardW - 4, kCardH - 4, 9, kCardPictures[picture].colour);
     c.FillRoundRectGradient(7, 7, kCardW - 14, kCardH - 14, 6, Rgb(252, 244, 222), Rgb(232, 216, 184));
-    DrawCardSymbol(c, picture, kCardW / 2.0, 52);
     GlyphRenderer face(SansBoldFont(), 13);
-    face.DrawTextCentered(c, kCardW / 2, kCardH - 16, kCardPictures[picture].word, kInk);
+    face.DrawTextCentered(c, kCardW / 2, 22, kCardPictures[picture].word, kInk);
+    DrawCardSymbol(c, picture, kCardW / 2.0, 72);
     return c;
+}
+
+// The centre of a pile's place on the table.
+Point PileCentre(int slot) {
+    return {kCardSlots[slot].x, slot >= 6 ? kBottomRowCentre : kCardSlots[slot].y};
 }
 
 // A table under a lamp's light with the nine places the piles lie on.
@@ -252,25 +261,25 @@ Canvas CardTable() {
         return MixColor(Rgb(26, 50, 34), Rgb(46, 92, 60), light);
     });
     for (int slot = 0; slot < 9; ++slot) {
-        const double cx = kCardSlots[slot].x, cy = kCardSlots[slot].y;
-        c.StrokeRoundRect(cx - kCardW / 2.0 - 14, cy - kCardH / 2.0 - 14, kCardW + 28, kCardH + 28, 12, 2,
-                          WithAlpha(kGold, 0.45));
+        const Point centre = PileCentre(slot);
+        c.StrokeRoundRect(centre.x - kCardW / 2.0 - 14, centre.y - (kCardH + kPileStep) / 2.0 - 14,
+                          kCardW + 28, kCardH + kPileStep + 28, 12, 2, WithAlpha(kGold, 0.45));
     }
     GlyphRenderer face(SerifBoldFont(), 26);
-    face.DrawTextCentered(c, 512 + 1, 246 + 1, "Agamemnon's cards", kInk);
-    face.DrawTextCentered(c, 512, 246, "Agamemnon's cards", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 246, "Agamemnon's cards", kGoldLight, kTitlePlate);
     return c;
 }
 
-// The table and the cards, each pile's lower card a little up and left of the upper one.
+// The table and the cards, each pile's lower card a little higher than the upper one.
 std::vector<Object> CardObjects() {
     const std::string images = kCardsImages;
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}}};
     for (int slot = 0; slot < 9; ++slot) {
-        const int x = static_cast<int>(kCardSlots[slot].x) - kCardW / 2;
-        const int y = static_cast<int>(kCardSlots[slot].y) - kCardH / 2;
-        objects.push_back({images + CardName(kPileBottom[slot]) + ".png", x - 8, y - 8, 10});
-        objects.push_back({images + CardName(kPileTop[slot]) + ".png", x + 4, y + 4, 11});
+        const Point centre = PileCentre(slot);
+        const int x = static_cast<int>(centre.x) - kCardW / 2;
+        const int y = static_cast<int>(centre.y) - kCardH / 2;
+        objects.push_back({images + CardName(kPileBottom[slot]) + ".png", x, y - kPileStep / 2, 10});
+        objects.push_back({images + CardName(kPileTop[slot]) + ".png", x, y + kPileStep / 2, 11});
     }
     return objects;
 }
@@ -278,7 +287,9 @@ std::vector<Object> CardObjects() {
 void WriteCardsMinigame(ContentWriter& out) {
     const std::string images = kCardsImages;
     for (int picture = 0; picture < 9; ++picture)
-        out.WritePng(images + CardName(picture) + ".png", CardImage(picture));
+        if (std::count(kPileTop, kPileTop + 9, picture) + std::count(kPileBottom, kPileBottom + 9, picture) >
+            0)
+            out.WritePng(images + CardName(picture) + ".png", CardImage(picture));
     out.WriteJpeg(images + "background.jpg", CardTable());
     WriteMinigameLevel(out, {kCardsLevel, "cards_mini_game", CardObjects(), kShipInside});
     out.Write("sounds/ep_1/cards/click.wav", EncodeWav(MakeNotes({76}, 0.05)));
@@ -342,8 +353,7 @@ Canvas FluteScene() {
     for (int i = 0; i < 4; ++i)
         c.FillCircle(kFluteHoleX[i], kFluteHoleY, 27, Rgb(60, 36, 16));
     GlyphRenderer face(SerifBoldFont(), 30);
-    face.DrawTextCentered(c, 513, 131, "Play the shepherd's tune", kInk);
-    face.DrawTextCentered(c, 512, 130, "Play the shepherd's tune", kGoldLight);
+    DrawTextOnPlate(c, face, 512, 130, "Play the shepherd's tune", kGoldLight, kTitlePlate);
     GlyphRenderer note(SerifFont(), 20);
     note.DrawTextCentered(c, 600, 600, "Listen, then play the notes back in the same order", kGoldLight);
     return c;

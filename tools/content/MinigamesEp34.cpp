@@ -1,8 +1,8 @@
 // The door rings: three stone dials on the temple door, each with a big arrow that has to point
-// up, a lamp over the first dial and an "OPEN" picture for the solve. The mirrors: eight numbered
-// mirrors on a ring, each picture saying which way it faces, and every beam a gold line from one
-// mirror to the next. The sun-and-moon keys: eight plates over eight keys, the keys numbered on
-// the wall with the order carved on a tablet.
+// up, the lamp that shows a dial locked and an "OPEN" picture for the solve. The mirrors: eight
+// numbered mirrors on a ring, each picture's arrow pointing at the mirror it sends the beam to,
+// and every beam a gold line from one mirror to the next. The sun-and-moon keys: eight plates over eight keys, a piece of the sky at
+// some hour under each key and the sky's whole course from dawn to night on a tablet.
 #include "tools/content/MinigamesEp34.h"
 
 #include "tools/content/GlyphRenderer.h"
@@ -40,6 +40,8 @@ const ShipPlank kShipPlanks[7] = {
     {"plank_rudder", 8, 2, 6, 3, "1 1 1 1 1 0 0 1 1 1 1 1 0 1 1 1 1 0", 276, 395},
 };
 // clang-format on
+
+const int kHeliosHourUnderKey[8] = {1, 0, 4, 5, 6, 3, 7, 2};
 
 const ScreenSpot kDoorRingCentres[3] = {{262, 400}, {512, 400}, {762, 400}};
 const ScreenSpot kMirrorCentres[8] = {{512, 140}, {742, 220}, {832, 400}, {742, 580},
@@ -94,19 +96,20 @@ Canvas DoorRing(int number) {
     c.FillPolygon({{100, 8}, {130, 48}, {70, 48}}, kSunRed);
     c.StrokeCircle(100, 100, 95, 3, kGold);
     GlyphRenderer label(SansBoldFont(), 34);
+    c.FillCircle(100, 138, 24, kInk);
     label.DrawTextCentered(c, 100, 150, std::to_string(number), kGoldLight);
     GlyphRenderer up(SansBoldFont(), 14);
-    up.DrawTextCentered(c, 100, 72, "UP", kGoldLight);
+    DrawTextOnPlate(c, up, 100, 72, "UP", Rgb(255, 255, 255), kTitlePlate, 2);
     return c;
 }
 
-// A glowing lamp: the sign that the first dial stands upright.
+// A glowing lamp: the sign that a dial stands upright and has clicked into place.
 Canvas Lamp() {
     Canvas c(120, 80, kClear);
     c.FillEllipse(60, 40, 58, 38, Argb(90, 255, 230, 140));
-    c.FillEllipse(60, 40, 36, 24, Argb(200, 255, 240, 170));
+    c.FillEllipse(60, 40, 40, 26, Rgb(255, 240, 170));
     GlyphRenderer label(SansBoldFont(), 14);
-    label.DrawTextCentered(c, 60, 45, "LIGHT", kInk);
+    label.DrawTextCentered(c, 60, 45, "LOCKED", kInk);
     return c;
 }
 
@@ -173,19 +176,32 @@ void WriteOpenDoors(ContentWriter& out) {
 constexpr int kLeftTarget[8] = {2, 3, 4, 5, 6, 7, 8, 1};
 constexpr int kRightTarget[7] = {8, 6, 5, 6, 7, 8, 1};
 
-// A round mirror in a bronze frame: its number in the middle and a big arrow with LEFT or RIGHT.
+// A round mirror in a bronze frame, its number in the middle and a big arrow towards the mirror
+// it sends the beam to in this facing, with that mirror's number at the arrow's head.
 Canvas Mirror(int number, bool left) {
     Canvas c(110, 110, kClear);
     c.FillCircle(55, 55, 54, kInk);
     c.FillCircle(55, 55, 50, left ? Rgb(150, 200, 235) : Rgb(235, 190, 150));
     c.StrokeCircle(55, 55, 50, 4, kGold);
-    GlyphRenderer digit(SerifBoldFont(), 34);
-    digit.DrawTextCentered(c, 55, 58, std::to_string(number), kInk);
-    const double dir = left ? -1 : 1;
-    c.FillPolygon({{55 + dir * 46, 80}, {55 + dir * 26, 68}, {55 + dir * 26, 92}}, kInk);
-    c.FillRect(left ? 81 - 48 : 29, 77, 48 - 20, 6, kInk);
-    GlyphRenderer word(SansBoldFont(), 12);
-    word.DrawTextCentered(c, 55, 24, left ? "LEFT" : "RIGHT", kInk);
+    const int target = left ? kLeftTarget[number - 1] : number <= 7 ? kRightTarget[number - 1] : 4;
+    const ScreenSpot from = kMirrorCentres[number - 1], to = kMirrorCentres[target - 1];
+    const double angle = std::atan2(to.y - from.y, to.x - from.x);
+    const double ux = std::cos(angle), uy = std::sin(angle);
+    auto at = [&](double along, double across) {
+        return Point{55 + ux * along - uy * across, 55 + uy * along + ux * across};
+    };
+    c.DrawLine(at(14, 0), at(30, 0), 6, kInk);
+    c.FillPolygon({at(47, 0), at(28, -11), at(28, 11)}, kInk);
+    // The number behind the arrow, the target's beside it on the lower side.
+    const TextBox face(c, 10, 10, 90, 90);
+    GlyphRenderer digit(SerifBoldFont(), 24);
+    const Point back = at(-24, 0);
+    digit.DrawTextCentered(c, static_cast<int>(back.x), static_cast<int>(back.y) + 9, std::to_string(number),
+                           kInk);
+    GlyphRenderer small(SansBoldFont(), 12);
+    const Point side = at(6, ux >= 0 ? 22 : -22);
+    small.DrawTextCentered(c, static_cast<int>(side.x), static_cast<int>(side.y) + 5,
+                           "TO " + std::to_string(target), kInk);
     return c;
 }
 
@@ -252,8 +268,77 @@ void WriteMirrors(ContentWriter& out) {
 
 // --- the sun-and-moon keys.
 
-// The key order to press, as the tablet shows it (key numbers from 1).
-const char kKeyOrder[] = "2 - 1 - 8 - 6 - 3 - 4 - 5 - 7";
+// The sky through one day and night, as the tablet draws it from left to right: the sun rises,
+// climbs, stands high, sinks and sets, then the moon rises, stands high and sets.
+struct SkyHour {
+    uint32_t sky;
+    bool moon;
+    double along; // 0: rising on the left horizon, 1: setting on the right one
+};
+const SkyHour kSkyHours[8] = {
+    {Rgb(236, 150, 112), false, 0.0},  {Rgb(150, 200, 240), false, 0.25}, {Rgb(70, 150, 235), false, 0.5},
+    {Rgb(120, 176, 226), false, 0.75}, {Rgb(214, 92, 52), false, 1.0},    {Rgb(72, 60, 124), true, 0.0},
+    {Rgb(22, 26, 64), true, 0.5},      {Rgb(44, 52, 104), true, 1.0},
+};
+
+// The sun or the moon at its place over a horizon at `horizon`, on a course `width` wide and
+// `height` high that starts at `left`.
+void DrawSkyBody(Canvas& c, const SkyHour& hour, double left, double width, double horizon, double height,
+                 double radius) {
+    const double x = left + hour.along * width, y = horizon - std::sin(hour.along * kPi) * height;
+    if (hour.moon) {
+        c.FillCircle(x, y, radius, Rgb(232, 234, 246));
+        c.FillCircle(x + radius * 0.45, y - radius * 0.25, radius * 0.8, hour.sky);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            const double t = i * kPi / 4;
+            c.DrawLine({x + radius * 1.2 * std::cos(t), y + radius * 1.2 * std::sin(t)},
+                       {x + radius * 1.6 * std::cos(t), y + radius * 1.6 * std::sin(t)}, 2,
+                       Rgb(255, 214, 60));
+        }
+        c.FillCircle(x, y, radius, Rgb(255, 220, 70));
+    }
+}
+
+// A key's piece of the sky: the hour's colour, the ground under the horizon, the sun or the moon
+// where it stands at that hour, and stars at night.
+Canvas SkyPiece(const SkyHour& hour, int width, int height) {
+    Canvas c(width, height, kInk);
+    c.FillRect(2, 2, width - 4, height - 4, hour.sky);
+    const double horizon = height - 14;
+    if (hour.moon)
+        for (const Point& star : {Point{0.3, 0.2}, Point{0.62, 0.14}, Point{0.85, 0.34}, Point{0.14, 0.42}})
+            c.FillCircle(star.x * width, star.y * height, 1.5, Rgb(240, 240, 210));
+    DrawSkyBody(c, hour, 12, width - 24, horizon, horizon - 16, 8);
+    c.FillRect(2, horizon, width - 4, height - 2 - horizon, Rgb(60, 80, 40));
+    return c;
+}
+
+// The tablet's sky: the whole course from dawn to night, each hour's colour in its part, the sun
+// and then the moon drawn at every hour along a dotted track.
+void DrawSkyCourse(Canvas& c, int left, int top, int width, int height) {
+    const int parts = 8;
+    const double partW = static_cast<double>(width) / parts;
+    for (int i = 0; i < parts; ++i)
+        c.FillRect(left + i * partW, top, partW + 1, height, kSkyHours[i].sky);
+    const double horizon = top + height - 12;
+    c.FillRect(left, horizon, width, top + height - horizon, Rgb(60, 80, 40));
+    // The day's arc over the first five parts, the night's over the last three.
+    const double dayLeft = left + partW / 2, dayW = partW * 4, nightLeft = left + partW * 5.5,
+                 nightW = partW * 2;
+    auto track = [&](double from, double span) {
+        for (int i = 0; i <= 24; ++i) {
+            const double t = i / 24.0;
+            c.FillCircle(from + t * span, horizon - std::sin(t * kPi) * (height - 28), 1.5, kGoldLight);
+        }
+    };
+    track(dayLeft, dayW);
+    track(nightLeft, nightW);
+    for (int i = 0; i < parts; ++i)
+        DrawSkyBody(c, kSkyHours[i], kSkyHours[i].moon ? nightLeft : dayLeft,
+                    kSkyHours[i].moon ? nightW : dayW, horizon, height - 28, 7);
+    c.StrokeRoundRect(left, top, width, height, 4, 3, kInk);
+}
 
 // A slab with a sun over a moon; its foot hides behind the key.
 Canvas SunMoonPlate() {
@@ -265,7 +350,7 @@ Canvas SunMoonPlate() {
     c.FillCircle(55, 104, 20, Rgb(150, 136, 110));
     GlyphRenderer label(SansBoldFont(), 12);
     label.DrawTextCentered(c, 45, 50, "SUN", kInk);
-    label.DrawTextCentered(c, 40, 170, "MOON", kInk);
+    DrawTextOnPlate(c, label, 45, 170, "MOON", kInk, Argb(235, 248, 236, 206), 3);
     return c;
 }
 
@@ -281,17 +366,18 @@ Canvas KeyButton(bool on) {
 
 void WriteHeliosKeys(ContentWriter& out) {
     const std::string images = "images/ep_3/helios_keys_minigame/";
-    Canvas back = Wall("THE KEYS OF HELIOS", "Press the keys in the order on the tablet; a wrong key drops every plate");
-    back.FillRoundRect(262, 100, 500, 110, 12, Rgb(210, 196, 160));
-    back.StrokeRoundRect(262, 100, 500, 110, 12, 4, kGold);
+    Canvas back = Wall(
+        "THE KEYS OF HELIOS",
+        "Press the keys as the sky runs on the tablet, from dawn to night; a wrong key drops every plate");
+    back.FillRoundRect(232, 84, 560, 150, 12, Rgb(210, 196, 160));
+    back.StrokeRoundRect(232, 84, 560, 150, 12, 4, kGold);
     GlyphRenderer tablet(SerifBoldFont(), 22);
-    tablet.DrawTextCentered(back, 512, 140, "THE ORDER OF THE SKY", kInk);
-    tablet.DrawTextCentered(back, 512, 185, kKeyOrder, kSunRed);
-    GlyphRenderer digit(SansBoldFont(), 26);
+    tablet.DrawTextCentered(back, 512, 114, "THE COURSE OF THE SKY", kInk);
+    DrawSkyCourse(back, 256, 126, 512, 92);
     for (int k = 0; k < 8; ++k) {
         const int x = 145 + 105 * k;
         back.FillRect(x - 50, 340, 100, 240, Argb(120, 20, 14, 8));
-        digit.DrawTextCentered(back, x, 640, std::to_string(k + 1), kGoldLight);
+        back.Draw(SkyPiece(kSkyHours[kHeliosHourUnderKey[k]], 88, 70), x - 44, 612);
     }
     out.WriteJpeg(images + "background.jpg", back);
     out.WritePng(images + "sun_moon.png", SunMoonPlate());
@@ -310,16 +396,36 @@ void WriteHeliosKeys(ContentWriter& out) {
 
 // --- Circe's sliding doors.
 
-// The whole door: a sea at sunset with a ship under a sun, in a frame of gold; every cell carries
-// its row and column in a corner, so that a person can tell where a piece belongs.
+// The whole door: a sea at sunset with a ship under a sun, clouds and an island, in a frame of
+// gold; the sun's glow and rays, the waves and the glitter under the sun differ from cell to cell,
+// so that a person can tell from its picture where a piece belongs.
 Canvas CirceDoor() {
     const int w = kCirceColumns * kCircePiece, h = kCirceRows * kCircePiece;
     Canvas c(w, h, kInk);
-    c.Shade([](double x, double y) {
-        if (y < h * 0.6) return MixColor(Rgb(250, 170, 90), Rgb(120, 60, 140), y / (h * 0.6));
-        return MixColor(Rgb(30, 90, 150), Rgb(10, 40, 90), (y - h * 0.6) / (h * 0.4) + 0.1 * std::sin(x / 9));
+    const double sunX = w * 0.72, sunY = h * 0.32;
+    // The sky darkens away from the sun and upwards, rays fan out from it, and the sea glitters
+    // under it, so that every piece shows where it lies.
+    c.Shade([=](double x, double y) {
+        if (y < h * 0.6) {
+            const double away = std::min(1.0, std::hypot(x - sunX, y - sunY) / (w * 0.75));
+            const uint32_t sky = MixColor(Rgb(252, 196, 110), Rgb(90, 40, 120), away);
+            const double ray = std::sin(std::atan2(y - sunY, x - sunX) * 14);
+            return ray > 0.55 ? MixColor(sky, Rgb(255, 236, 170), 0.35 * (1 - away)) : sky;
+        }
+        const double depth = (y - h * 0.6) / (h * 0.4);
+        const uint32_t sea = MixColor(Rgb(40, 100, 160), Rgb(8, 30, 76), depth + 0.3 * x / w);
+        const double wave = std::sin(x / (10 + 14 * depth) + depth * 9);
+        const double glitter = std::max(0.0, 1 - std::abs(x - sunX) / 70) * (wave > 0.6 ? 1 : 0);
+        return MixColor(wave > 0.85 ? MixColor(sea, Rgb(200, 220, 240), 0.3) : sea, Rgb(255, 230, 140),
+                        glitter * 0.8);
     });
-    c.FillCircle(w * 0.72, h * 0.32, 60, Rgb(255, 220, 90));
+    for (const Point& cloud : {Point{80, 60}, Point{400, 40}, Point{520, 170}, Point{90, 190}})
+        for (int puff = 0; puff < 3; ++puff)
+            c.FillEllipse(cloud.x + puff * 26, cloud.y + (puff == 1 ? -8 : 0), 30, 14,
+                          Argb(200, 250, 230, 220));
+    c.FillCircle(sunX, sunY, 60, Rgb(255, 220, 90));
+    // A rocky island far on the left of the horizon.
+    c.FillPolygon({{0, h * 0.6}, {30, h * 0.6 - 34}, {70, h * 0.6 - 20}, {96, h * 0.6}}, Rgb(60, 40, 50));
     // The ship: hull, mast and sail.
     c.FillPolygon({{120, 250}, {330, 250}, {300, 290}, {150, 290}}, Rgb(90, 50, 20));
     c.FillRect(222, 90, 8, 162, Rgb(70, 40, 16));
@@ -327,12 +433,9 @@ Canvas CirceDoor() {
     c.StrokeRoundRect(2, 2, w - 4, h - 4, 6, 4, kGold);
     GlyphRenderer title(SerifBoldFont(), 30);
     title.DrawTextCentered(c, w / 2, 370, "CIRCE'S DOOR", kGoldLight);
-    GlyphRenderer label(SansBoldFont(), 13);
     for (int r = 1; r <= kCirceRows; ++r)
         for (int col = 1; col <= kCirceColumns; ++col) {
             const int x = (col - 1) * kCircePiece, y = (r - 1) * kCircePiece;
-            c.FillRoundRect(x + 3, y + 3, 30, 18, 4, Argb(190, 20, 14, 8));
-            label.DrawText(c, x + 6, y + 17, std::to_string(r) + "-" + std::to_string(col), kGoldLight);
             c.StrokeRoundRect(x + 0.5, y + 0.5, kCircePiece - 1, kCircePiece - 1, 2, 1, Argb(120, 30, 18, 8));
         }
     return c;
@@ -436,7 +539,7 @@ Canvas HammerCells(int cells, int size) {
         c.DrawLine({ox, oy}, head, 10, Rgb(120, 80, 40));
         const double nx = -std::sin(t), ny = std::cos(t);
         c.DrawLine({head.x - nx * 26, head.y - ny * 26}, {head.x + nx * 26, head.y + ny * 26}, 22, Rgb(90, 92, 100));
-        label.DrawTextCentered(c, k * size + size / 2, size - 6, "HAMMER", kGoldLight);
+        DrawTextOnPlate(c, label, k * size + size / 2, size - 6, "HAMMER", kGoldLight, kTitlePlate, 2);
     }
     return c;
 }
@@ -454,13 +557,13 @@ void WriteRepairShip(ContentWriter& out) {
     hint.DrawTextCentered(back, 512, 758, "Click a plank to pick it up, click again where its top-left corner meets its hole",
                           Rgb(230, 220, 200));
     const int left = 66, top = 65, cell = 64;
-    // The hull: sound wood round dark holes, each hole marked with the number of its plank.
+    // The hull: sound wood round dark holes, which the seven planks fill in one way only.
     back.FillPolygon({{left - 40.0, top - 10.0}, {left + 14 * cell + 40.0, top - 10.0},
                       {left + 14 * cell - 10.0, top + 5 * cell + 10.0}, {left + 30.0, top + 5 * cell + 10.0}},
                      kInk);
-    back.FillShape(left, top, left + 14 * cell, top + 5 * cell, [](double, double) { return true; },
-                   [](double x, double y) { return WoodAt(x, y, Rgb(140, 96, 52), Rgb(80, 50, 24)); });
-    GlyphRenderer mark(SansBoldFont(), 22);
+    back.FillShape(
+        left, top, left + 14 * cell, top + 5 * cell, [](double, double) { return true; },
+        [](double x, double y) { return WoodAt(x, y, Rgb(140, 96, 52), Rgb(80, 50, 24)); });
     for (int n = 0; n < 7; ++n) {
         const ShipPlank& plank = kShipPlanks[n];
         std::istringstream words(plank.collide);
@@ -469,7 +572,6 @@ void WriteRepairShip(ContentWriter& out) {
             if (v != 1) continue;
             const int x = left + (plank.column + i % plank.sizeX) * cell, y = top + (plank.row + i / plank.sizeX) * cell;
             back.FillRect(x + 2, y + 2, cell - 4, cell - 4, Rgb(26, 20, 16));
-            mark.DrawTextCentered(back, x + cell / 2, y + cell / 2 + 8, std::to_string(n + 1), Rgb(110, 96, 80));
         }
     }
     out.WriteJpeg(images + "background.jpg", back);
@@ -562,7 +664,7 @@ Canvas RotateCue() {
     }
     c.FillPolygon({{98, 30}, {112, 52}, {86, 50}}, Rgb(255, 240, 150));
     GlyphRenderer label(SansBoldFont(), 14);
-    label.DrawTextCentered(c, 60, 40, "TURN", Rgb(255, 240, 150));
+    DrawTextOnPlate(c, label, 60, 40, "TURN", Rgb(255, 240, 150), kTitlePlate, 2);
     return c;
 }
 

@@ -36,6 +36,10 @@ struct ShipPlank {
 };
 extern const ShipPlank kShipPlanks[7];
 
+// The hour of the sky drawn under each sun-and-moon key, left to right: 0 is the dawn, 7 the moon
+// setting; the keys are pressed from the dawn on.
+extern const int kHeliosHourUnderKey[8];
+
 // Where the scene puts the door rings' centres and the mirrors' centres (1 to 8).
 struct ScreenSpot {
     int x, y;

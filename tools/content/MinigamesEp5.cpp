@@ -106,7 +106,8 @@ void DrawSign(Canvas& c, int n, uint32_t color) {
 // a found one ("symbol_over").
 enum class TileLook { Carved, Lit, Flash };
 
-Canvas SymbolTile(int n, TileLook look, const GlyphRenderer& number) {
+// No number: the row to find shows the same tiles, so a number would name the tile to click.
+Canvas SymbolTile(int n, TileLook look) {
     Canvas c(kTile, kTile, kClear);
     if (look == TileLook::Flash) {
         c.FillCircle(kTile / 2.0, kTile / 2.0, kTile / 2.0 - 1, Argb(150, 255, 250, 220));
@@ -120,7 +121,6 @@ Canvas SymbolTile(int n, TileLook look, const GlyphRenderer& number) {
                             lit ? kGold : Rgb(52, 48, 56));
     // Its halo is left clear, so that a carved sign shows as a cut into the stone.
     DrawSign(c, n, lit ? Rgb(120, 40, 10) : Rgb(222, 214, 200));
-    number.DrawText(c, kTile - 20, kTile - 6, Two(n), lit ? kInk : kGoldLight);
     return c;
 }
 
@@ -195,11 +195,10 @@ std::vector<Object> TempleDoorObjects(const std::string& images) {
 void WriteTempleDoors(ContentWriter& out) {
     const std::string images = kDoorsImages, sounds = kDoorsSounds;
     out.WriteJpeg(images + "doors.jpg", TempleDoors());
-    GlyphRenderer number(SansBoldFont(), 12);
     for (int n = 1; n <= 24; ++n) {
-        out.WritePng(images + "symbol_sub_" + Two(n) + ".png", SymbolTile(n, TileLook::Carved, number));
-        out.WritePng(images + "symbol_" + Two(n) + ".png", SymbolTile(n, TileLook::Lit, number));
-        out.WritePng(images + "symbol_over_" + Two(n) + ".png", SymbolTile(n, TileLook::Flash, number));
+        out.WritePng(images + "symbol_sub_" + Two(n) + ".png", SymbolTile(n, TileLook::Carved));
+        out.WritePng(images + "symbol_" + Two(n) + ".png", SymbolTile(n, TileLook::Lit));
+        out.WritePng(images + "symbol_over_" + Two(n) + ".png", SymbolTile(n, TileLook::Flash));
     }
     std::vector<Object> objects = {{images + "doors.jpg", 0, 0, -255, {kStill}}};
     const std::vector<Object> symbols = TempleDoorObjects(images);
@@ -274,14 +273,15 @@ Canvas Altar() {
             // A niche beside the ring, where a stone can wait.
             c.FillCircle(at.x, at.y, 56, kInk);
             c.FillCircle(at.x, at.y, 53, Rgb(44, 38, 42));
-            small.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 5, "NICHE", Rgb(160, 150, 140));
+            DrawTextOnPlate(c, small, static_cast<int>(at.x), static_cast<int>(at.y) + 5, "NICHE", kGoldLight,
+                            kTitlePlate, 2);
             continue;
         }
         c.FillCircle(at.x, at.y, 55, Rgb(40, 34, 32));
         c.StrokeCircle(at.x, at.y, 55, 2, Argb(160, 214, 174, 88));
         // Where each stone belongs, faint under the stones.
-        faint.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 8, std::to_string(AltarTarget(place)),
-                               Argb(120, 248, 224, 156));
+        faint.DrawTextCentered(c, static_cast<int>(at.x), static_cast<int>(at.y) + 8,
+                               std::to_string(AltarTarget(place)), Rgb(190, 170, 120));
     }
     // The channels that lead out to the niches.
     for (const auto& [ring, niche] : {std::pair<int, int>{0, 12}, {4, 13}, {8, 14}, {10, 15}}) {
@@ -289,9 +289,9 @@ Canvas Altar() {
         c.DrawLine(a, b, 20, Argb(110, 20, 14, 18));
     }
     GlyphRenderer title(SerifBoldFont(), 24);
-    title.DrawTextCentered(c, 512, 380, "THE ALTAR", kGoldLight);
-    small.DrawTextCentered(c, 512, 404, "Stones 2 to 12 clockwise,", Rgb(240, 230, 210));
-    small.DrawTextCentered(c, 512, 422, "the bottom place free", Rgb(240, 230, 210));
+    DrawTextOnPlate(c, title, 512, 380, "THE ALTAR", kGoldLight, kTitlePlate);
+    DrawTextOnPlate(c, small, 512, 404, "Stones 2 to 12 clockwise,", Rgb(240, 230, 210), kTitlePlate, 4);
+    DrawTextOnPlate(c, small, 512, 422, "the bottom place free", Rgb(240, 230, 210), kTitlePlate, 4);
     return c;
 }
 

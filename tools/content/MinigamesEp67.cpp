@@ -122,22 +122,28 @@ Canvas MachinePicture(const GlyphRenderer& title, const GlyphRenderer& label) {
         Pipe(c, {cx, cy}, {cx + dx * 28, cy + dy * 28});
         Flange(c, cx, cy, end.side, kGoldLight);
     }
-    label.DrawTextCentered(c, 13 * kCell + 32, 4 * kCell + 38, "STILL", kInk);
-    label.DrawTextCentered(c, 3 * kCell + 32, 6 * kCell + 40, "FURNACE", kInk);
-    label.DrawTextCentered(c, 6 * kCell + 32, 0 * kCell + 38, "VAT", kInk);
-    label.DrawTextCentered(c, 7 * kCell + 32, 5 * kCell + 38, "COIL", kInk);
+    // A dark plate across the middle of a cell with the name of the vessel in it.
+    auto name = [&c](int column, int row, const char* word) {
+        const int x = column * kCell + 5, y = row * kCell + 21;
+        c.FillRoundRect(x, y, kCell - 10, 22, 4, kInk);
+        DrawTextInBox(c, SansBoldFont(), 12, x + 2, y + 2, kCell - 14, 18, word, kGoldLight);
+    };
+    name(13, 4, "STILL");
+    name(3, 6, "FURNACE");
+    name(6, 0, "VAT");
+    name(7, 5, "COIL");
     // The shelf the pieces lie on.
     c.FillRect(0, 452, 1024, 6, kInk);
     c.FillShape(
         0, 458, 1024, 768, [](double, double) { return true; },
         [](double x, double y) { return MixColor(Rgb(96, 64, 38), Rgb(54, 34, 20), (y - 458) / 310.0); });
-    title.DrawTextCentered(c, 780, 740, "DISTILLERY: LAY THE PIPES", kGoldLight);
+    title.DrawTextCentered(c, 862, 754, "DISTILLERY: LAY THE PIPES", kGoldLight);
     return c;
 }
 
 void WriteDistillery(ContentWriter& out) {
     const std::string images = kDistilleryImages, sounds = kDistillerySounds;
-    GlyphRenderer title(SerifBoldFont(), 24), label(SansBoldFont(), 16);
+    GlyphRenderer title(SerifBoldFont(), 18), label(SansBoldFont(), 16);
     out.WriteJpeg(images + "machine.jpg", MachinePicture(title, label));
     std::vector<Object> objects = {{images + "machine.jpg", 0, 0, 0, {kStill}}};
     std::string details;
@@ -209,6 +215,7 @@ Canvas CirclePicture(int n, const GlyphRenderer& big) {
     c.FillCircle(r, r, r - 1, kInk);
     c.FillCircle(r, r, r - 4, kCircleColours[n - 1]);
     c.StrokeCircle(r, r, r - 10, 2, WithAlpha(kGoldLight, 0.7));
+    c.FillCircle(r, r, 24, Argb(210, 20, 14, 8));
     big.DrawTextCentered(c, static_cast<int>(r), static_cast<int>(r) + 14, std::to_string(n),
                          Rgb(255, 250, 236));
     return c;
@@ -361,7 +368,8 @@ Canvas KeyInLock(int n, const GlyphRenderer& label) {
     return c;
 }
 
-Canvas LockPicture(const char* name, const GlyphRenderer& label) {
+// The lock's plate with the keyhole and, under it, the teeth of the key that opens it, engraved.
+Canvas LockPicture(const char* name, int rightKey, const GlyphRenderer& label) {
     Canvas c(300, 360, kClear);
     c.FillRoundRect(0, 0, 300, 360, 24, kInk);
     c.FillRoundRectGradient(4, 4, 292, 352, 22, Rgb(150, 110, 60), Rgb(90, 60, 30));
@@ -370,7 +378,12 @@ Canvas LockPicture(const char* name, const GlyphRenderer& label) {
     // The keyhole, at (150, 190) in the plate.
     c.FillCircle(150, 170, 20, kInk);
     c.FillPolygon({{138, 176}, {162, 176}, {170, 225}, {130, 225}}, kInk);
-    label.DrawTextCentered(c, 150, 310, name, kGoldLight);
+    c.FillRoundRect(80, 236, 140, 50, 8, Rgb(46, 30, 14));
+    // Drawn as the keys' shafts and teeth are, at their size.
+    c.FillRect(102, 244, 96, 12, kGoldLight);
+    for (int i = 0; i < 5; ++i)
+        c.FillRect(138 + i * 12, 254, 9, 6 + kKeyTeeth[rightKey - 1][i] * 5, kGoldLight);
+    DrawTextOnPlate(c, label, 150, 318, name, kGoldLight, Rgb(46, 30, 14), 4);
     return c;
 }
 
@@ -384,9 +397,9 @@ Canvas KeysBackground(bool gates, const GlyphRenderer& title) {
         return seam < 4 ? MixColor(wood, kInk, 0.6) : wood;
     });
     c.FillRect(0, 520, 1024, 200, WithAlpha(kInk, 0.45));
-    title.DrawTextCentered(
-        c, 512, 750, gates ? "THE GATES ON THE COAST: TRY THE KEYS" : "PENELOPE'S ARMOUR CHEST: TRY THE KEYS",
-        kGoldLight);
+    title.DrawTextCentered(c, 512, 750,
+                           gates ? "THE COAST GATES: WHICH KEY FITS?" : "PENELOPE'S CHEST: WHICH KEY FITS?",
+                           kGoldLight);
     return c;
 }
 
@@ -395,7 +408,7 @@ void WriteKeysLevel(ContentWriter& out, bool gates, int rightKey, const GlyphRen
     const std::string folder = gates ? "gates_keys_minigame" : "penelopes_room_keys_minigame";
     const std::string images = "images/ep_7/" + folder + "/";
     out.WriteJpeg(images + "background.jpg", KeysBackground(gates, title));
-    out.WritePng(images + "lock.png", LockPicture(gates ? "GATE LOCK" : "CHEST LOCK", label));
+    out.WritePng(images + "lock.png", LockPicture(gates ? "GATE LOCK" : "CHEST LOCK", rightKey, label));
     std::vector<Object> objects = {{images + "background.jpg", 0, 0, 0, {kStill}},
                                    {images + "lock.png", 362, 60, 1, {kStill}}};
     for (int n = 1; n <= 5; ++n) {
@@ -431,17 +444,17 @@ void WriteKeys(ContentWriter& out) {
 const std::vector<DistilleryPiece>& DistilleryPieces() {
     // clang-format off
     static const std::vector<DistilleryPiece> pieces = {
-        {"tube_3",  3, 1, "1 1 1",     20,  470},
-        {"tube_2",  2, 2, "1 0 1 1",   390, 470},
-        {"tube_1",  1, 3, "1 1 1",     230, 460},
-        {"tube_4",  2, 2, "1 1 0 1",   535, 470},
-        {"tube_5",  2, 2, "1 1 1 0",   680, 470},
-        {"tube_6",  2, 2, "1 1 1 0",   825, 470},
-        {"tube_7",  2, 1, "1 1",       20,  560},
-        {"tube_8",  2, 2, "0 1 1 1",   896, 80},
-        {"tube_9",  2, 1, "1 1",       170, 560},
-        {"tube_10", 1, 2, "1 1",       310, 470},
-        {"tube_11", 2, 2, "1 1 0 1",   896, 240},
+        {"tube_3",  3, 1, "1 1 1",     16,  466},
+        {"tube_2",  2, 2, "1 0 1 1",   384, 466},
+        {"tube_1",  1, 3, "1 1 1",     224, 466},
+        {"tube_4",  2, 2, "1 1 0 1",   528, 466},
+        {"tube_5",  2, 2, "1 1 1 0",   672, 466},
+        {"tube_6",  2, 2, "1 1 1 0",   816, 466},
+        {"tube_7",  2, 1, "1 1",       16,  546},
+        {"tube_8",  2, 2, "0 1 1 1",   304, 610},
+        {"tube_9",  2, 1, "1 1",       16,  626},
+        {"tube_10", 1, 2, "1 1",       304, 466},
+        {"tube_11", 2, 2, "1 1 0 1",   584, 610},
     };
     // clang-format on
     return pieces;

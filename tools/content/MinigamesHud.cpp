@@ -1,6 +1,6 @@
-// Tiresius' room: a stone room with twelve framed places, each named for the thing that belongs
-// there; the things wait as round labelled icons, and each place has a finished picture that
-// shows the thing set in it (three places show a broken thing first: the bust, the casket and
+// Tiresius' room: a stone room with twelve framed places, each with a line on what it lacks; the
+// things wait as round labelled icons, and each place has a finished picture that shows the
+// thing set in it (three places show a broken thing first: the bust, the casket and
 // the skull). The animal identification: a crowded savannah with the eight wanted animals among
 // others, each a labelled figure, and eight icons naming them.
 #include "tools/content/MinigamesHud.h"
@@ -45,8 +45,8 @@ Canvas Medallion(const std::string& label, uint32_t face) {
     c.FillCircle(45, 45, 44, kInk);
     c.FillCircle(45, 45, 41, face);
     c.StrokeCircle(45, 45, 38, 3, kGold);
-    GlyphRenderer text(SansBoldFont(), label.size() > 8 ? 11 : 14);
-    text.DrawTextCentered(c, 45, 50, label, kInk);
+    // The square inside the gold ring.
+    DrawTextInBox(c, SansBoldFont(), 14, 20, 24, 50, 42, label, kInk);
     return c;
 }
 
@@ -57,10 +57,8 @@ Canvas Finished(const std::string& label) {
     c.FillRoundRectGradient(6, 6, kTiresiusPlaceW - 12, kTiresiusPlaceH - 12, 10, Rgb(250, 220, 140),
                             Rgb(200, 150, 60));
     c.StrokeRoundRect(6, 6, kTiresiusPlaceW - 12, kTiresiusPlaceH - 12, 10, 3, kInk);
-    GlyphRenderer text(SerifBoldFont(), label.size() > 10 ? 13 : 18);
-    text.DrawTextCentered(c, kTiresiusPlaceW / 2, 56, label, kInk);
-    GlyphRenderer small(SansBoldFont(), 13);
-    small.DrawTextCentered(c, kTiresiusPlaceW / 2, 84, "IN ITS PLACE", kInk);
+    DrawTextInBox(c, SerifBoldFont(), 18, 16, 14, kTiresiusPlaceW - 32, 58, label, kInk);
+    DrawTextInBox(c, SansBoldFont(), 13, 16, 74, kTiresiusPlaceW - 32, 20, "IN ITS PLACE", kInk);
     return c;
 }
 
@@ -69,8 +67,8 @@ Canvas Broken(const std::string& label) {
     Canvas c(kTiresiusPlaceW, kTiresiusPlaceH, kClearPixel);
     c.FillRoundRect(8, 8, kTiresiusPlaceW - 16, kTiresiusPlaceH - 16, 10, Rgb(120, 116, 108));
     c.DrawLine({20, 20}, {kTiresiusPlaceW - 20.0, kTiresiusPlaceH - 20.0}, 3, Rgb(60, 56, 50));
-    GlyphRenderer text(SansBoldFont(), 15);
-    text.DrawTextCentered(c, kTiresiusPlaceW / 2, 64, label, Rgb(240, 236, 226));
+    c.FillRoundRect(18, 40, kTiresiusPlaceW - 36, 40, 6, Rgb(44, 40, 36));
+    DrawTextInBox(c, SansBoldFont(), 15, 22, 42, kTiresiusPlaceW - 44, 36, label, Rgb(240, 236, 226));
     return c;
 }
 
@@ -83,12 +81,11 @@ Canvas Room() {
     c.FillRect(0, 0, 1024, 52, Argb(200, 20, 14, 8));
     GlyphRenderer title(SerifBoldFont(), 28);
     title.DrawTextCentered(c, 512, 34, "THE ROOM OF TIRESIUS", kGoldLight);
-    GlyphRenderer label(SansBoldFont(), 14);
     for (const TiresiusPlace& place : TiresiusPlaces()) {
         c.FillRoundRect(place.x, place.y, kTiresiusPlaceW, kTiresiusPlaceH, 12, Argb(150, 20, 14, 8));
         c.StrokeRoundRect(place.x, place.y, kTiresiusPlaceW, kTiresiusPlaceH, 12, 2, kGold);
-        label.DrawTextCentered(c, place.x + kTiresiusPlaceW / 2, place.y + kTiresiusPlaceH - 12,
-                               "PLACE OF THE " + ThingOf(place.icon), kGoldLight);
+        DrawTextInBox(c, SansBoldFont(), 16, place.x + 12, place.y + 16, kTiresiusPlaceW - 24,
+                      kTiresiusPlaceH - 32, place.clue, kGoldLight);
     }
     return c;
 }
@@ -131,7 +128,7 @@ void WriteTiresiusRoom(ContentWriter& out) {
         }
         out.WritePng(images + finished + ".png", Finished(label));
         objects.push_back({images + finished + ".png", place.x, place.y, 2, {kStill}});
-        const uint32_t face = MixColor(Rgb(200, 150, 80), Rgb(150, 190, 210), (n++ % 6) / 5.0);
+        const uint32_t face = MixColor(Rgb(240, 206, 150), Rgb(196, 224, 238), (n++ % 6) / 5.0);
         out.WritePng(images + icon + ".png", Medallion(ThingOf(icon), face));
         objects.push_back({images + icon + ".png", 0, 0, 3});
         zones += Element("rect_zone",
@@ -199,8 +196,7 @@ Canvas AnimalFigure(const Animal& a) {
         c.DrawLine({a.w * x, bodyY}, {a.w * x, a.h * 0.78}, 6, a.colour);
     c.FillCircle(a.w * 0.84, a.h * 0.22, 3, kInk);
     c.FillRoundRect(2, a.h - 24, a.w - 4, 22, 6, Argb(220, 20, 14, 8));
-    GlyphRenderer text(SansBoldFont(), 12);
-    text.DrawTextCentered(c, a.w / 2, a.h - 8, a.label, kGoldLight);
+    DrawTextInBox(c, SansBoldFont(), 12, 6, a.h - 24, a.w - 12, 22, a.label, kGoldLight);
     return c;
 }
 
@@ -211,8 +207,7 @@ Canvas WantedPlate(const std::string& label) {
     c.FillRoundRectGradient(3, 3, 234, 58, 10, Rgb(240, 220, 160), Rgb(200, 160, 90));
     GlyphRenderer small(SansBoldFont(), 12);
     small.DrawTextCentered(c, 120, 22, "FIND THE", kInk);
-    GlyphRenderer text(SansBoldFont(), label.size() > 16 ? 13 : 15);
-    text.DrawTextCentered(c, 120, 46, label, kInk);
+    DrawTextInBox(c, SansBoldFont(), 15, 10, 30, 220, 24, label, kInk);
     return c;
 }
 
@@ -252,10 +247,18 @@ void WriteIdentification(ContentWriter& out) {
 
 const std::vector<TiresiusPlace>& TiresiusPlaces() {
     static const std::vector<TiresiusPlace> places = {
-        {"knife_icon", 60, 80},         {"nose_icon", 300, 80},    {"ring_icon", 540, 80},
-        {"scales_icon", 780, 80},       {"stick_icon", 60, 250},   {"strings_icon", 300, 250},
-        {"bird_icon", 540, 250},        {"jaw_icon", 780, 250},    {"calf_icon", 60, 420},
-        {"candle_icon", 300, 420},      {"cork_stopper_icon", 540, 420}, {"feather_icon", 780, 420},
+        {"knife_icon", 60, 80, "A LOAF NOT YET CUT"},
+        {"nose_icon", 300, 80, "A BUST THAT LOST A PIECE"},
+        {"ring_icon", 540, 80, "AN EMPTY JEWEL BOX"},
+        {"scales_icon", 780, 80, "WEIGHTS WITH NOTHING TO WEIGH ON"},
+        {"stick_icon", 60, 250, "A BLIND MAN'S EMPTY HAND"},
+        {"strings_icon", 300, 250, "A LYRE THAT CANNOT SOUND"},
+        {"bird_icon", 540, 250, "AN OPEN, EMPTY CAGE"},
+        {"jaw_icon", 780, 250, "A SKULL THAT CANNOT BITE"},
+        {"calf_icon", 60, 420, "A COW LOWING FOR HER YOUNG"},
+        {"candle_icon", 300, 420, "A CANDLESTICK IN THE DARK"},
+        {"cork_stopper_icon", 540, 420, "AN OPEN JAR OF WINE"},
+        {"feather_icon", 780, 420, "INK WITH NOTHING TO WRITE"},
     };
     return places;
 }

@@ -26,6 +26,8 @@ const std::vector<MinigameText>& MinigamesHudTexts();
 struct TiresiusPlace {
     const char* icon;
     int x, y;
+    // What the place shows that wants the thing: the player works out which thing goes there.
+    const char* clue;
 };
 const std::vector<TiresiusPlace>& TiresiusPlaces();
 constexpr int kTiresiusPlaceW = 160, kTiresiusPlaceH = 120;

@@ -63,8 +63,7 @@ Canvas PieceImage(const std::vector<int>& pattern) {
         c.FillRoundRect(6, kPlankH / 2 - 4, w - 12, 8, 3, Rgb(110, 70, 30));
     }
     GlyphRenderer face(SansBoldFont(), 12);
-    face.DrawTextCentered(c, kPlaceW / 2 + 1, 19, "PLANK", kGoldLight);
-    face.DrawTextCentered(c, kPlaceW / 2, 18, "PLANK", kInk);
+    DrawTextOnPlate(c, face, kPlaceW / 2, 18, "PLANK", kInk, Argb(235, 248, 236, 206), 3);
     return c;
 }
 
@@ -83,8 +82,8 @@ Canvas Deck(int section) {
                            {x + 30.0, kDeckY + 12.0}, {x + 38.0, kDeckY + kPlankH - 2.0}},
                           Rgb(80, 50, 24));
             GlyphRenderer face(SansBoldFont(), 11);
-            face.DrawTextCentered(c, x + kPlaceW / 2 + 1, kDeckY - 5, "BROKEN", Rgb(250, 240, 230));
-            face.DrawTextCentered(c, x + kPlaceW / 2, kDeckY - 6, "BROKEN", Rgb(140, 30, 20));
+            DrawTextOnPlate(c, face, x + kPlaceW / 2, kDeckY - 6, "BROKEN", Rgb(250, 240, 230),
+                            Argb(235, 140, 30, 20), 3);
         } else {
             c.StrokeRoundRect(x + 3, kDeckY + 2, kPlaceW - 6, kPlankH - 4, 5, 2, WithAlpha(Rgb(255, 250, 220), 0.8));
         }
@@ -95,8 +94,7 @@ Canvas Deck(int section) {
     }
     GlyphRenderer face(SerifBoldFont(), 18);
     const std::string title = "Section " + std::to_string(section + 1) + " of 3";
-    face.DrawTextCentered(c, 512 + 1, 136 + 1, title, kInk);
-    face.DrawTextCentered(c, 512, 136, title, kGoldLight);
+    DrawTextOnPlate(c, face, 512, 134, title, kGoldLight, kTitlePlate, 3);
     return c;
 }
 
