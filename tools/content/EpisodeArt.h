@@ -10,8 +10,21 @@
 
 namespace contentgen::episodes {
 
+// What a thing is drawn as: the picture library's picture of it when there is one, else our own
+// painter's drawing of its look.
+struct Picture {
+    Look look = Look::Plain;
+    char32_t library = 0;  // the library's code point; 0: none
+    std::string writing;   // the words the thing carries on it; empty: none
+};
+
+// The picture of a thing of the episodes by its look, name and label (tools/content/EpisodePictures.cpp).
+Picture PictureOf(Look look, const std::string& name, const std::string& label);
+
 // An object's picture of the given size; `cells` > 1 draws that many cells side by side, each a
 // step of the object's motion, in a picture `cells` times as wide.
+Canvas DrawObject(const Picture& picture, int width, int height, int cells = 1);
+// The same for a look of our own painter's with the label on it.
 Canvas DrawObject(Look look, const std::string& label, int width, int height, int cells = 1);
 
 // A level's backdrop, the whole screen (1024 x 768) for walking levels, cut scenes and hidden-
@@ -19,6 +32,7 @@ Canvas DrawObject(Look look, const std::string& label, int width, int height, in
 Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height, const std::string& title);
 
 // A toolbar icon (the size the toolbar draws items at) of the item's look and label.
+Canvas DrawItemIcon(const Picture& picture);
 Canvas DrawItemIcon(Look look, const std::string& label);
 
 } // namespace contentgen::episodes

@@ -131,10 +131,6 @@ std::string ShortLabel(const std::string& name) {
     return label;
 }
 
-std::string LabelOf(const std::string& label, const std::string& name) {
-    return label.empty() ? ShortLabel(name) : label;
-}
-
 std::string TextLine(const Episode& episode, int id) {
     for (const Text& text : episode.texts)
         if (text.id == id) return text.line;
@@ -420,7 +416,7 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         if (auto same = drawn.find(picture); same != drawn.end() && DrawnAlike(*same->second, o)) continue;
         drawn.emplace(picture, &o);
         PlanPng(plan, picture, [&o, cells] {
-            return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
+            return DrawObject(PictureOf(o.look, o.name, o.label), o.box.w, o.box.h, cells);
         });
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)
@@ -434,7 +430,7 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         const Object* o = FindObject(level, walker.object);
         if (o == nullptr || walker.restPicture.empty()) continue;
         PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o] {
-            return DrawObject(o->look, LabelOf(o->label, o->name) + " RESTS", o->box.w, o->box.h, 1);
+            return DrawObject(PictureOf(o->look, o->name, o->label), o->box.w, o->box.h, 1);
         });
     }
 }
@@ -541,7 +537,7 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
         PlanLevel(plan, episode, level, drawn);
     for (const Item& item : episode.items)
         PlanPng(plan, ItemIconPath(item.name) + ".png",
-                [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+                [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
     // A search that ends on a part of an item shows the part's own icon in its found-item dialog.
     std::set<std::string> foundParts;
     for (const Level& level : episode.levels)
@@ -549,7 +545,7 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
             if (std::find(item.parts.begin(), item.parts.end(), level.foundItem) != item.parts.end() &&
                 foundParts.insert(level.foundItem).second)
                 PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
-                        [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+                        [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });

@@ -1,0 +1,127 @@
+#include "tools/content/EpisodeScenes.h"
+
+#include "tools/content/EpisodeArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contentgen::episodes {
+
+namespace {
+
+constexpr int kScreenW = 1024;
+constexpr int kScreenH = 768;
+constexpr int kCloseUpW = 600;
+constexpr int kCloseUpH = 460;
+// A pixel counts as shown from this alpha on, and as hiding what lies under it.
+constexpr uint32_t kSolid = 128;
+
+bool IsCloseUp(const Level& level) {
+    return level.kind == LevelKind::CloseUp || level.kind == LevelKind::Chest;
+}
+
+int LevelWidth(const Level& level) {
+    if (!IsCloseUp(level)) return kScreenW;
+    return level.width > 0 ? level.width : kCloseUpW;
+}
+
+int LevelHeight(const Level& level) {
+    if (!IsCloseUp(level)) return kScreenH;
+    return level.height > 0 ? level.height : kCloseUpH;
+}
+
+// The object's first cell, as the board draws it before any motion.
+Canvas FirstCell(const Object& o) {
+    const int cells = std::max(o.cells, 1);
+    Canvas all = DrawObject(PictureOf(o.look, o.name, o.label), o.box.w, o.box.h, cells);
+    if (cells == 1) return all;
+    Canvas first(std::max(o.box.w, 0), std::max(o.box.h, 0), kClear);
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            first.set(x, y, all.at(x, y));
+    return first;
+}
+
+// The objects shown at the start in drawing order.
+std::vector<const Object*> ShownInOrder(const Level& level) {
+    std::vector<const Object*> shown;
+    for (const Object& o : level.objects)
+        if (o.start == Start::Shown) shown.push_back(&o);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Object* a, const Object* b) { return a->layer < b->layer; });
+    return shown;
+}
+
+// How many of the object's shown pixels stay to be seen and how many it has; whether any lies
+// under the HUD panel.
+struct Sight {
+    int shown = 0;
+    int seen = 0;
+    bool underHud = false;
+};
+
+Sight Measure(const Level& level, const std::string& name) {
+    Sight sight;
+    const std::vector<const Object*> order = ShownInOrder(level);
+    auto it = std::find_if(order.begin(), order.end(), [&name](const Object* o) { return o->name == name; });
+    if (it == order.end()) return sight;
+    const Object& target = **it;
+    const int w = LevelWidth(level), h = LevelHeight(level);
+    const Canvas picture = FirstCell(target);
+    // Each pixel of the screen the object shows on, still to be seen.
+    std::vector<char> open(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int sx = target.box.x + x, sy = target.box.y + y;
+            if ((picture.at(x, y) >> 24) < kSolid || sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            ++sight.shown;
+            const bool hud = level.kind == LevelKind::HiddenObject && sy >= SearchHudTop(sx);
+            sight.underHud = sight.underHud || hud;
+            open[static_cast<size_t>(sy) * w + sx] = hud ? 0 : 1;
+        }
+    for (auto over = it + 1; over != order.end(); ++over) {
+        const Object& o = **over;
+        // Drawn after it but nowhere near: no need to draw its picture.
+        if (o.box.x >= target.box.x + target.box.w || o.box.x + o.box.w <= target.box.x ||
+            o.box.y >= target.box.y + target.box.h || o.box.y + o.box.h <= target.box.y)
+            continue;
+        const Canvas cover = FirstCell(o);
+        for (int y = 0; y < cover.height(); ++y)
+            for (int x = 0; x < cover.width(); ++x) {
+                const int sx = o.box.x + x, sy = o.box.y + y;
+                if ((cover.at(x, y) >> 24) < kSolid || sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                open[static_cast<size_t>(sy) * w + sx] = 0;
+            }
+    }
+    for (char c : open)
+        sight.seen += c;
+    return sight;
+}
+
+} // namespace
+
+int SearchHudTop(int x) {
+    // The panel stands on the screen's bottom, 170 high, its gold edge curving up from 50 rows under
+    // its top at the sides to 30 in the middle (tools/content/SceneArt.cpp draws it).
+    const double across = (x - 512) / 512.0;
+    return kScreenH - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
+}
+
+Canvas SceneAtStart(const Level& level) {
+    const int w = LevelWidth(level), h = LevelHeight(level);
+    Canvas scene = DrawBackdrop(level.backdrop, w, h, "");
+    for (const Object* o : ShownInOrder(level))
+        scene.Draw(FirstCell(*o), o->box.x, o->box.y);
+    return scene;
+}
+
+double VisibleShare(const Level& level, const std::string& object) {
+    const Sight sight = Measure(level, object);
+    return sight.shown == 0 ? 0.0 : static_cast<double>(sight.seen) / sight.shown;
+}
+
+bool UnderSearchHud(const Level& level, const std::string& object) {
+    return Measure(level, object).underHud;
+}
+
+} // namespace contentgen::episodes
