@@ -27,7 +27,10 @@ const std::vector<Look> kLooks = {
     Look::Wood,     Look::Fire,   Look::Water,  Look::Smoke,   Look::Sparks,  Look::Door,    Look::Gate,
     Look::Tent,     Look::Boat,   Look::Sail,   Look::Lattice, Look::Wall,    Look::Table,   Look::Scroll,
     Look::RollPart, Look::Coin,   Look::Ring,   Look::Gem,     Look::Feather, Look::Food,    Look::Fruit,
-    Look::Fish,     Look::Cloth,  Look::Glow,   Look::Plain,
+    Look::Fish,     Look::Cloth,  Look::Glow,   Look::Plain,   Look::Spear,   Look::Sickle,  Look::Oar,
+    Look::Lyre,     Look::Helmet, Look::Bellows, Look::Awl,    Look::Stick,   Look::Plank,   Look::Wedge,
+    Look::Funnel,   Look::Tablet, Look::Greaves, Look::Pomegranate, Look::Fig, Look::Quiver, Look::Armour,
+    Look::Wreath,
 };
 
 const std::vector<Scenery> kSceneries = {

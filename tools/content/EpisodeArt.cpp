@@ -309,12 +309,50 @@ LookDesign DesignOf(Look look) {
         return {100, 100, false, M::Flicker};
     case Look::Plain:
         return {120, 80, false, M::Bob};
+    case Look::Spear:
+        return {170, 30, true, M::Bob};
+    case Look::Sickle:
+        return {134, 112, false, M::Bob};
+    case Look::Oar:
+        return {180, 34, true, M::Bob};
+    case Look::Lyre:
+        return {110, 128, false, M::Bob};
+    case Look::Helmet:
+        return {110, 128, false, M::Bob};
+    case Look::Bellows:
+        return {158, 80, false, M::Bob};
+    case Look::Awl:
+        return {130, 30, true, M::Bob};
+    case Look::Stick:
+        return {162, 24, true, M::Bob};
+    case Look::Plank:
+        return {150, 50, true, M::Bob};
+    case Look::Wedge:
+        return {120, 66, false, M::Bob};
+    case Look::Funnel:
+        return {100, 108, false, M::Bob};
+    case Look::Tablet:
+        return {100, 120, false, M::Bob};
+    case Look::Greaves:
+        return {110, 132, false, M::Bob};
+    case Look::Pomegranate:
+        return {110, 110, false, M::Bob};
+    case Look::Fig:
+        return {104, 112, false, M::Bob};
+    case Look::Quiver:
+        return {80, 150, false, M::Bob};
+    case Look::Armour:
+        return {120, 128, false, M::Bob};
+    case Look::Wreath:
+        return {120, 124, false, M::Bob};
     }
     return {120, 80, false, M::Bob};
 }
 
 void PaintLook(Look look, Pen& pen) {
-    if (look <= Look::Lid || look == Look::Feather)
+    if (look > Look::Plain)
+        PaintMoreThings(look, pen);
+    else if (look <= Look::Lid || look == Look::Feather)
         PaintPeopleAndTools(look, pen);
     else
         PaintNatureAndPlaces(look, pen);

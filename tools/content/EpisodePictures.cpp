@@ -245,6 +245,61 @@ const std::map<std::string, char32_t>& LibraryTable() {
     return table;
 }
 
+// Our own painters' drawings of what the library has no picture of, by the words of a label.
+const std::map<std::string, Look>& OwnTable() {
+    static const std::map<std::string, Look> table = {
+        {"SPEAR", Look::Spear},
+        {"SPEAR HEAD", Look::Spear},
+        {"SICKLE", Look::Sickle},
+        {"OAR", Look::Oar},
+        {"LYRE", Look::Lyre},
+        {"HELMET", Look::Helmet},
+        {"BELLOWS", Look::Bellows},
+        {"AWL", Look::Awl},
+        {"STAFF", Look::Stick},
+        {"WAND", Look::Stick},
+        {"HANDLE", Look::Stick},
+        {"LEVER", Look::Stick},
+        {"PRESS LEVER", Look::Stick},
+        {"POKER", Look::Stick},
+        {"PEG", Look::Stick},
+        {"DOOR BAR", Look::Stick},
+        {"BAR", Look::Stick},
+        {"POST", Look::Stick},
+        {"BOARDS", Look::Plank},
+        {"PLANKS", Look::Plank},
+        {"STEP", Look::Plank},
+        {"STEPS", Look::Plank},
+        {"WEDGE", Look::Wedge},
+        {"FUNNEL", Look::Funnel},
+        {"TABLET", Look::Tablet},
+        {"GREAVES", Look::Greaves},
+        {"POMEGRANATE", Look::Pomegranate},
+        {"FIG", Look::Fig},
+        {"FIGS", Look::Fig},
+        {"QUIVER", Look::Quiver},
+        {"FULL QUIVER", Look::Quiver},
+        {"ARMOUR", Look::Armour},
+        {"WREATH", Look::Wreath},
+        {"GARLAND", Look::Wreath},
+        {"TONGS", Look::Tool},
+        {"PLIERS", Look::Tool},
+        {"CHISEL", Look::Chisel},
+        {"PLANE", Look::Plane},
+        {"NAILS", Look::Nails},
+        {"OILER", Look::Oiler},
+        {"LADLE", Look::Spoon},
+        {"TORCH", Look::Torch},
+        {"ARROWS", Look::Arrow},
+        {"MACHETE", Look::Sword},
+        {"PRUNER", Look::Knife},
+        {"SACK", Look::Sack},
+        {"TIED SACK", Look::Sack},
+        {"WATER SKIN", Look::Sack},
+    };
+    return table;
+}
+
 // Labels are written as the thing's words in capitals; a thing without one is looked up by its
 // name, in the same words.
 std::string Words(const std::string& name) {
@@ -266,8 +321,11 @@ Picture PictureOf(Look look, const std::string& name, const std::string& label) 
     Picture picture;
     picture.look = look;
     picture.writing = label.empty() ? Words(name) : label;
-    const auto& table = LibraryTable();
-    if (auto it = table.find(picture.writing); it != table.end()) picture.library = it->second;
+    std::string key = picture.writing;
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (auto it = LibraryTable().find(key); it != LibraryTable().end()) picture.library = it->second;
+    if (auto it = OwnTable().find(key); it != OwnTable().end()) picture.look = it->second;
     return picture;
 }
 
