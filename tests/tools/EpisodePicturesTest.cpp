@@ -58,6 +58,41 @@ TEST(EpisodePictures, TheLibraryOpens) {
     EXPECT_EQ(LibraryPicture(0x41).width(), 0) << "a letter is no picture";
 }
 
+// Everything a list asks for, an item and everything the story has the player take is drawn as
+// what it is named: the library's picture of it or our own painter's, never a plain panel; and no
+// picture carries a word but a numbered or lettered tile.
+TEST(EpisodePictures, EveryThingToFindOrTakeIsDrawnAsWhatItIsWithoutAWord) {
+    ASSERT_TRUE(PictureLibraryOk());
+    for (const Episode* episode : Episodes()) {
+        std::set<std::string> taken;
+        for (const Hint& hint : episode->hints)
+            if (hint.kind == "take") taken.insert(hint.object);
+        auto check = [&](const std::string& where, Look look, const std::string& name, const std::string& label,
+                         bool asked) {
+            SCOPED_TRACE(where + ": " + name);
+            const Picture picture = PictureOf(look, name, label);
+            EXPECT_LE(picture.writing.size(), 2u) << "a word drawn on it: " << picture.writing;
+            if (!picture.writing.empty()) {
+                EXPECT_EQ(picture.look, Look::Plain);
+            }
+            if (!asked) return;
+            const bool library = picture.library != 0 && LibraryPicture(picture.library).width() > 0;
+            EXPECT_TRUE(library || picture.look != Look::Plain || !picture.writing.empty())
+                << "drawn as a plain panel";
+        };
+        for (const Level& level : episode->levels) {
+            const std::vector<std::string> listed = Listed(level);
+            for (const Object& o : level.objects) {
+                const bool asked = o.item || taken.count(o.name) > 0 ||
+                                   std::find(listed.begin(), listed.end(), o.name) != listed.end();
+                check(level.path, o.look, o.name, o.label, asked);
+            }
+        }
+        for (const Item& item : episode->items)
+            check("item", item.look, item.name, item.label, true);
+    }
+}
+
 // Each search at its start with the HUD panel's edge drawn in: content_search_ep<N>_<level>.png.
 TEST(EpisodePictures, SearchesAtTheirStartForReview) {
     for (const Episode* episode : Episodes())

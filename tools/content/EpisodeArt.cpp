@@ -122,8 +122,9 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
     Canvas c(w, h, kClear);
     const LookDesign design = DesignOf(look);
     const double rim = std::clamp(std::min(w, h) / 70.0, 1.0, 3.0);
-    const LabelFit fit = FitLabel(label, w, h);
+    // Only a panel carries words, and only those written on the thing itself.
     const bool labelInside = look == Look::Plain;
+    const LabelFit fit = labelInside ? FitLabel(label, w, h) : LabelFit{};
     // A pixel of margin, the rim and a pixel for the edge's smoothing.
     const double inset = 2 + rim;
     double x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
@@ -358,10 +359,9 @@ void PaintLook(Look look, Pen& pen) {
         PaintNatureAndPlaces(look, pen);
 }
 
-Canvas DrawObject(Look look, const std::string& label, int width, int height, int cells) {
+Canvas DrawObject(Look look, int width, int height, int cells) {
     Picture picture;
     picture.look = look;
-    picture.writing = label;
     return DrawObject(picture, width, height, cells);
 }
 
@@ -379,13 +379,6 @@ Canvas DrawObject(const Picture& picture, int width, int height, int cells) {
                 out.set(cell * width + x, y, one.at(x, y));
     }
     return out;
-}
-
-Canvas DrawItemIcon(Look look, const std::string& label) {
-    Picture picture;
-    picture.look = look;
-    picture.writing = label;
-    return DrawItemIcon(picture);
 }
 
 Canvas DrawItemIcon(const Picture& picture) {

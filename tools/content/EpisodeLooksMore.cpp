@@ -17,10 +17,10 @@ const uint32_t kLeaf = Rgb(76, 142, 58);
 
 // Long things lie along the design's x with the grip at x = 0.
 void Spear(Pen& p) {
-    p.Line({4, 15}, {132, 15}, 6, Grain(kWood, kWoodDark));
-    p.Poly({{2, 11}, {14, 11}, {14, 19}, {2, 19}}, kMetalDark);
-    p.Rect(124, 10, 10, 10, kBronzeDark);
-    p.Poly({{132, 15}, {146, 5}, {168, 15}, {146, 25}}, Rounded(kMetal, 132, 168));
+    p.Line({4, 15}, {130, 15}, 9, Grain(kWood, kWoodDark));
+    p.Poly({{2, 10}, {14, 10}, {14, 20}, {2, 20}}, kMetalDark);
+    p.Rect(122, 8, 12, 14, kBronzeDark);
+    p.Poly({{130, 15}, {144, 1}, {168, 15}, {144, 29}}, Rounded(kMetal, 130, 168));
     p.Line({136, 15}, {164, 15}, 1.5, kMetalDark, false);
 }
 

@@ -315,17 +315,35 @@ std::string Words(const std::string& name) {
     return words;
 }
 
+// What a tile carries written on it: the number of a sliding puzzle's chip, the carved letter of a
+// tomb's inscription ("letter_03" and its place "letter_03_right" carry a C).
+std::string WritingOn(const std::string& name, const std::string& label) {
+    // The sliding puzzle's missing chip, found in the hold, is its eleventh.
+    if (name == "puzzle_part_ep1") return "11";
+    if (!label.empty() && std::all_of(label.begin(), label.end(),
+                                      [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return label;
+    const std::string letter = "letter_";
+    if (name.compare(0, letter.size(), letter) == 0 && name.size() >= letter.size() + 2 &&
+        std::isdigit(static_cast<unsigned char>(name[letter.size()])) &&
+        std::isdigit(static_cast<unsigned char>(name[letter.size() + 1]))) {
+        const int n = std::stoi(name.substr(letter.size(), 2));
+        if (n >= 1 && n <= 26) return std::string(1, static_cast<char>('A' + n - 1));
+    }
+    return {};
+}
+
 } // namespace
 
 Picture PictureOf(Look look, const std::string& name, const std::string& label) {
     Picture picture;
     picture.look = look;
-    picture.writing = label.empty() ? Words(name) : label;
-    std::string key = picture.writing;
+    std::string key = label.empty() ? Words(name) : label;
     for (char& c : key)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (auto it = LibraryTable().find(key); it != LibraryTable().end()) picture.library = it->second;
     if (auto it = OwnTable().find(key); it != OwnTable().end()) picture.look = it->second;
+    if (picture.look == Look::Plain) picture.writing = WritingOn(name, label);
     return picture;
 }
 

@@ -109,7 +109,7 @@ int SearchHudTop(int x) {
 
 Canvas SceneAtStart(const Level& level) {
     const int w = LevelWidth(level), h = LevelHeight(level);
-    Canvas scene = DrawBackdrop(level.backdrop, w, h, "");
+    Canvas scene = DrawBackdrop(level.backdrop, w, h);
     for (const Object* o : ShownInOrder(level))
         scene.Draw(FirstCell(*o), o->box.x, o->box.y);
     return scene;

@@ -112,31 +112,6 @@ std::string BackdropPath(const Episode& episode, const Level& level) {
            ".jpg";
 }
 
-// A label for a picture whose description gives none: the name without the episode suffix, in
-// capitals, words apart, short enough to read on a small thing.
-std::string ShortLabel(const std::string& name) {
-    std::string base = name;
-    const size_t suffix = base.rfind("_ep");
-    if (suffix != std::string::npos && suffix + 3 < base.size() &&
-        std::all_of(base.begin() + static_cast<long>(suffix) + 3, base.end(),
-                    [](char c) { return c == '_' || std::isdigit(static_cast<unsigned char>(c)); }))
-        base.erase(suffix);
-    std::string label;
-    for (char c : base)
-        label += c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    constexpr size_t kMaxLabel = 14;
-    if (label.size() > kMaxLabel) label.resize(kMaxLabel);
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
-}
-
-std::string TextLine(const Episode& episode, int id) {
-    for (const Text& text : episode.texts)
-        if (text.id == id) return text.line;
-    return {};
-}
-
 // ---- Level files
 
 std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& level) {
@@ -405,10 +380,8 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
 
     plan.push_back(
-        {BackdropPath(episode, level), [&episode, &level](ContentWriter& out, const std::string& p) {
-             std::string title = TextLine(episode, level.title);
-             if (title.empty()) title = ShortLabel(Stem(level.path));
-             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
+        {BackdropPath(episode, level), [&level](ContentWriter& out, const std::string& p) {
+             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level)), 85);
          }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
