@@ -2,6 +2,7 @@
 
 #include "tools/content/AnimationText.h"
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/EpisodeScenes.h"
 #include "tools/content/LevelXml.h"
 #include "tools/content/SoundMaker.h"
 
@@ -583,6 +584,28 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
 }
 
+// A search is a search: every thing its list asks for can be found by looking, at least 70 % of it
+// in sight when the scene starts and none of it under the HUD panel, unless the story hides it on
+// purpose (under a cover, in a container) or shows it later.
+void CheckSearch(const Level& level, std::vector<std::string>& errors) {
+    if (level.kind != LevelKind::HiddenObject) return;
+    constexpr double kLeastInSight = 0.7;
+    std::set<std::string> checked;
+    for (const HOLine& line : level.lines) {
+        if (!line.cover.empty() || !line.containerZone.empty()) continue;
+        for (const std::string& part : line.parts) {
+            const Object* o = FindObject(level, part);
+            if (o == nullptr || o->start != Start::Shown || !checked.insert(part).second) continue;
+            const double share = VisibleShare(level, part);
+            if (share < kLeastInSight)
+                errors.push_back(level.path + ": listed object \"" + part + "\" is only " +
+                                 std::to_string(static_cast<int>(share * 100)) + " % in sight at the start");
+            if (UnderSearchHud(level, part))
+                errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD panel");
+        }
+    }
+}
+
 // An item handed over by a listed episode has its row there.
 bool RowStandsHere(const Item& item, const std::vector<const Episode*>& episodes) {
     return item.handedOverBy == 0 || FindEpisode(episodes, item.handedOverBy) == nullptr;
@@ -616,8 +639,10 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
                 errors.push_back("item \"" + item.name + "\" has two catalogue rows");
     }
     for (const Episode* episode : episodes) {
-        for (const Level& level : episode->levels)
+        for (const Level& level : episode->levels) {
             CheckLevel(level, levels, items, errors);
+            CheckSearch(level, errors);
+        }
         for (const Hint& hint : episode->hints) {
             if (!hint.item.empty() && items.count(hint.item) == 0)
                 errors.push_back("hint \"" + hint.name + "\" uses item \"" + hint.item +
@@ -662,6 +687,31 @@ void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& descri
     if (!errors.empty()) return;
     for (const PlannedFile& file : plan)
         file.write(out, file.path);
+}
+
+std::vector<AskedText> AskedTextIds(const Episode& episode) {
+    std::vector<AskedText> asked;
+    auto ask = [&asked](int id, const std::string& who) {
+        if (id != 0) asked.push_back({id, who});
+    };
+    for (const Level& level : episode.levels) {
+        ask(level.title, level.path + " as its title");
+        ask(level.foundItemText, level.path + " for its found item");
+        for (const Zone& zone : level.zones) {
+            const std::string who = level.path + "'s zone \"" + zone.name + "\"";
+            ask(zone.mouseText, who);
+            ask(zone.helpText, who);
+            for (const Accept& accept : zone.accepts)
+                ask(accept.helpText, who);
+        }
+        for (const HOLine& line : level.lines)
+            ask(line.text, level.path + "'s list");
+        for (const Phrase& phrase : level.phrases)
+            ask(phrase.text, level.path + " in a phrase");
+    }
+    for (const Item& item : episode.items)
+        ask(item.caption, "item \"" + item.name + "\"");
+    return asked;
 }
 
 const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number) {

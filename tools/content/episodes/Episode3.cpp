@@ -403,7 +403,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("quiver", {820, 220, 70, 150}, Look::Sack, "QUIVER"),
             Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Sack, "FULL QUIVER")),
             Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
-            Thing("sandal", {560, 590, 100, 50}, Look::Cloth, "SANDAL"),
+            Thing("sandal", {560, 560, 100, 50}, Look::Cloth, "SANDAL"),
             Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
             Thing("coil_of_cord", {900, 560, 80, 70}, Look::Rope, "CORD"),
             Still(Thing("crates_back", {300, 380, 300, 150}, Look::Box, "CRATES")),
@@ -437,7 +437,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("pegasus", {460, 200, 150, 120}, Look::Animal, "PEGASUS"),
             Thing("wings", {840, 330, 110, 70}, Look::Feather, "WINGS"),
             Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::Animal, "WINGED PEGASUS")),
-            Thing("greaves", {300, 600, 130, 50}, Look::Plain, "GREAVES"),
+            Thing("greaves", {300, 540, 130, 70}, Look::Plain, "GREAVES"),
             Thing("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
             Thing("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),
             Thing("belt", {560, 420, 140, 40}, Look::Rope, "BELT"),
@@ -512,7 +512,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
             Off(Thing("needle_completed", {560, 420, 90, 30}, Look::Tool, "THREADED NEEDLE")),
             Thing("bronze_mirror", {860, 160, 90, 90}, Look::Gem, "HAND MIRROR"),
-            Thing("amulet", {420, 600, 60, 60}, Look::Ring, "AMULET"),
+            Thing("amulet", {420, 550, 60, 60}, Look::Ring, "AMULET"),
             Thing("chisel_ep3", {640, 160, 130, 40}, Look::Chisel, "CHISEL"),
             Still(Thing("column_drum", {300, 320, 240, 120}, Look::Wall, "COLUMN")),
         };
@@ -566,7 +566,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("priest_staff", {820, 160, 50, 260}, Look::Wood, "STAFF"),
             Thing("sandals", {300, 580, 120, 50}, Look::Cloth, "SANDALS"),
             Thing("seal_ring", {660, 480, 50, 50}, Look::Ring, "SEAL RING"),
-            Thing("oil_flask", {420, 420, 70, 90}, Look::Bottle, "OIL FLASK"),
+            Thing("oil_flask", {560, 300, 70, 90}, Look::Bottle, "OIL FLASK"),
             Still(Thing("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
         };
         l.lines = {
