@@ -1,8 +1,10 @@
 // What the generator refuses so that a search can be played and no dialog stands empty: a listed
 // thing hidden under other things or under the HUD panel at the scene's start (unless the story
 // hides it on purpose), and a game text that the program or the data asks for and no line has.
-// Checked on a small search made here and over every level and text of the tree.
+// And a search holds more than its list: decoys of the library in a room of its own kind. Checked
+// on a small search made here and over every level and text of the tree.
 #include "tools/content/ContentTree.h"
+#include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeScenes.h"
 #include "tools/content/EpisodeWriter.h"
 
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,59 @@ TEST(SearchChecks, AnEpisodeAsksForTheTextsOfItsTitlesZonesListsPhrasesAndItems)
         ids.push_back(asked.id);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 21100, 21101, 21102, 21103, 21104, 21105, 21106}));
+}
+
+TEST(SearchChecks, ASearchHoldsTwiceAsManyDecoysAsItsListNoneShowingAListedThing) {
+    const Level level = SearchEpisode().levels[0];
+    const std::vector<Object> decoys = SearchDecoys(level);
+    EXPECT_EQ(decoys.size(), 8u);
+    std::vector<char32_t> listed;
+    for (const Object& o : level.objects)
+        listed.push_back(PictureOf(o.look, o.name, o.label).library);
+    for (const Object& decoy : decoys) {
+        SCOPED_TRACE(decoy.name);
+        const Picture picture = PictureOf(decoy.look, decoy.name, decoy.label);
+        EXPECT_NE(picture.library, 0u);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), picture.library), 0);
+        EXPECT_LT(decoy.layer, 1) << "drawn under the scene's own things";
+        EXPECT_LT(decoy.box.y + decoy.box.h, SearchHudTop(decoy.box.x));
+        for (const Object& o : level.objects)
+            EXPECT_FALSE(decoy.box.x < o.box.x + o.box.w && o.box.x < decoy.box.x + decoy.box.w &&
+                         decoy.box.y < o.box.y + o.box.h && o.box.y < decoy.box.y + decoy.box.h)
+                << "over " << o.name;
+    }
+    EXPECT_EQ(SearchDecoys(level).size(), decoys.size());
+    EXPECT_EQ(SearchDecoys(level)[3].box.x, decoys[3].box.x) << "the same placing on every run";
+    Level walk = level;
+    walk.kind = LevelKind::Walking;
+    EXPECT_TRUE(SearchDecoys(walk).empty());
+}
+
+// Every search of the game: at least twice as many other things of the library as it lists, in
+// rooms of at least five kinds over the game.
+TEST(SearchChecks, EverySearchOfTheGameIsASearchInARoomOfItsOwnKind) {
+    std::set<int> rooms;
+    for (const Episode* episode : Episodes())
+        for (const Level& level : episode->levels) {
+            if (level.kind != LevelKind::HiddenObject) continue;
+            rooms.insert(static_cast<int>(level.backdrop.scenery));
+            std::set<std::string> listed;
+            std::set<char32_t> listedPictures;
+            for (const HOLine& line : level.lines)
+                for (const std::string& part : line.parts)
+                    listed.insert(part);
+            for (const Object& o : level.objects)
+                if (listed.count(o.name)) listedPictures.insert(PictureOf(o.look, o.name, o.label).library);
+            size_t decoys = 0;
+            for (const Object& o : level.objects) {
+                if (listed.count(o.name) || o.start != Start::Shown) continue;
+                const Picture picture = PictureOf(o.look, o.name, o.label);
+                if (picture.library == 0 || listedPictures.count(picture.library)) continue;
+                ++decoys;
+            }
+            EXPECT_GE(decoys, 2 * listed.size()) << level.path;
+        }
+    EXPECT_GE(rooms.size(), 5u);
 }
 
 // Over the whole tree: every text the program's code asks for has its line (the help dialog of

@@ -98,7 +98,109 @@ Sight Measure(const Level& level, const std::string& name) {
     return sight;
 }
 
+// What a search's decoys are drawn as: things of the story's world, by the words the picture
+// table knows them by.
+const char* const kDecoyKeys[] = {
+    "APPLE",  "GRAPES",  "OLIVES",   "PEACH",   "MELON",   "WALNUT",  "ONION",   "GARLIC", "BREAD",  "CHEESE",
+    "FISH",   "SHELL",   "CRAB",     "BONE",    "FEATHER", "LEAVES",  "HERBS",   "FLOWER", "CLOVER", "GRAIN",
+    "STONE",  "WOOD",    "AMPHORA",  "JAR",     "HONEY",   "TEAPOT",  "CUP",     "BOWL",   "GOBLET", "BELL",
+    "KEY",    "COIN",    "RING",     "NECKLACE", "GEM",    "MIRROR",  "CANDLE",  "LAMP",   "SCROLL", "DICE",
+    "SPOON",  "KNIFE",   "HAMMER",   "SAW",     "AXE",     "HOOK",    "ANCHOR",  "ROPE",   "THREAD", "NEEDLE",
+    "BASKET", "SANDAL",  "HAT",      "MASK",    "FLUTE",   "COMB",    "SALT",    "PEPPER", "OWL",    "FROG",
+    "SNAKE",  "CAT FIGURE", "PARROT", "WEB",    "SHIELD",  "BOW",     "DAGGER",  "SPYGLASS", "BUCKET", "LADDER",
+};
+
+// A fixed sequence of numbers from a seed (a linear congruential generator: the same on every
+// system).
+class Dice {
+public:
+    explicit Dice(uint32_t seed) : mState(seed ? seed : 1u) {}
+    uint32_t Next() {
+        mState = mState * 1664525u + 1013904223u;
+        return mState >> 8;
+    }
+    int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint32_t>(n)); }
+
+private:
+    uint32_t mState;
+};
+
+uint32_t Fnv(const std::string& text) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+
+bool Overlap(const Box& a, const Box& b, int margin) {
+    return a.x < b.x + b.w + margin && b.x < a.x + a.w + margin && a.y < b.y + b.h + margin &&
+           b.y < a.y + a.h + margin;
+}
+
+std::string Stem(const std::string& path) {
+    std::string name = path.substr(path.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
 } // namespace
+
+std::vector<Object> SearchDecoys(const Level& level) {
+    std::vector<Object> decoys;
+    if (level.kind != LevelKind::HiddenObject) return decoys;
+    std::vector<std::string> listed;
+    for (const HOLine& line : level.lines)
+        for (const std::string& part : line.parts)
+            if (std::find(listed.begin(), listed.end(), part) == listed.end()) listed.push_back(part);
+    // No decoy shows what the list asks for.
+    std::vector<char32_t> asked;
+    std::vector<std::string> askedKeys;
+    for (const Object& o : level.objects)
+        if (std::find(listed.begin(), listed.end(), o.name) != listed.end()) {
+            const Picture p = PictureOf(o.look, o.name, o.label);
+            if (p.library != 0) asked.push_back(p.library);
+        }
+    std::vector<std::string> pool;
+    for (const char* key : kDecoyKeys) {
+        const Picture p = PictureOf(Look::Plain, "", key);
+        if (p.library != 0 && std::find(asked.begin(), asked.end(), p.library) == asked.end()) pool.push_back(key);
+    }
+    Dice dice(Fnv(level.path));
+    // The pool dealt in an order of the level's own.
+    for (size_t i = pool.size(); i > 1; --i)
+        std::swap(pool[i - 1], pool[static_cast<size_t>(dice.Below(static_cast<int>(i)))]);
+    const size_t wanted = 2 * listed.size();
+    std::vector<Box> taken;
+    for (const Object& o : level.objects)
+        taken.push_back(o.box);
+    const int screenW = 1024;
+    for (int size : {72, 60, 50, 42}) {
+        for (int attempt = 0; attempt < 3000 && decoys.size() < wanted && decoys.size() < pool.size(); ++attempt) {
+            const int w = size + dice.Below(size / 4) - size / 8, h = size + dice.Below(size / 4) - size / 8;
+            Box box{16 + dice.Below(screenW - 32 - w), 40 + dice.Below(SearchHudTop(0) - 40 - h), w, h};
+            // Clear of the HUD panel along the whole of its foot.
+            if (box.y + box.h + 4 >= std::min(SearchHudTop(box.x), SearchHudTop(box.x + box.w))) continue;
+            if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return Overlap(box, t, 6); })) continue;
+            Object decoy;
+            decoy.name = "clutter_" + Stem(level.path) + "_" + std::to_string(decoys.size() + 1);
+            decoy.box = box;
+            decoy.look = Look::Plain;
+            decoy.label = pool[decoys.size()];
+            decoy.layer = 0;
+            taken.push_back(box);
+            decoys.push_back(decoy);
+        }
+    }
+    return decoys;
+}
+
+Episode WithDecoys(const Episode& episode) {
+    Episode filled = episode;
+    for (Level& level : filled.levels) {
+        const std::vector<Object> decoys = SearchDecoys(level);
+        level.objects.insert(level.objects.end(), decoys.begin(), decoys.end());
+    }
+    return filled;
+}
 
 int SearchHudTop(int x) {
     // The panel stands on the screen's bottom, 170 high, its gold edge curving up from 50 rows under

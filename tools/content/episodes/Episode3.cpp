@@ -46,7 +46,6 @@ const Backdrop kHill = {Scenery::Temple, {0xFF9CC0E0, 0xFFB8A888, 0xFF6A8A40}};
 const Backdrop kCourt = {Scenery::Temple, {0xFFA8C8E8, 0xFFC8B898, 0xFF4A88B8}};
 const Backdrop kPortico = {Scenery::Temple, {0xFF3A3440, 0xFF7A6A58, 0xFFE0B050}};
 const Backdrop kSanctum = {Scenery::Temple, {0xFF2A2430, 0xFF6A5A48, 0xFFF0C060}};
-const Backdrop kClutter = {Scenery::Room, {0xFF5A4A3A, 0xFF8A7456, 0xFFD8B070}};
 const Backdrop kSea = {Scenery::Sea, {0xFF7AAAD8, 0xFF2E6090, 0xFFF0E0A0}};
 
 void Camp(Episode& e, TextBook& t) {
@@ -394,7 +393,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int axTitle = t("The supply crates");
         const int axFound = t("An axe, sharp enough to fell a tree.");
-        Level l = HiddenObjects(kAxScene, kClutter, axTitle, "ax_ep3", axFound, kCamp);
+        Level l = HiddenObjects(kAxScene, kShore, axTitle, "ax_ep3", axFound, kCamp);
         l.objects = {
             Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
             Thing("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
@@ -429,7 +428,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int shieldTitle = t("The pile of armour");
         const int shieldFound = t("A bronze shield, polished like a mirror.");
-        Level l = HiddenObjects(kShieldScene, kClutter, shieldTitle, "shield", shieldFound, kCamp);
+        Level l = HiddenObjects(kShieldScene, kShore, shieldTitle, "shield", shieldFound, kCamp);
         l.objects = {
             Thing("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
             Thing("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
@@ -465,7 +464,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int saucerTitle = t("The broken urns");
         const int saucerFound = t("A clay saucer, just right for milk.");
-        Level l = HiddenObjects(kSaucerScene, kClutter, saucerTitle, "saucer", saucerFound, kFountain);
+        Level l = HiddenObjects(kSaucerScene, kCourt, saucerTitle, "saucer", saucerFound, kFountain);
         l.objects = {
             Thing("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
             Thing("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
@@ -501,7 +500,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int doorPartTitle = t("Under the fallen column");
         const int doorPartFound = t("A part of the temple door's lock.");
-        Level l = HiddenObjects(kDoorPartScene, kClutter, doorPartTitle, "part_1_door_puzzle", doorPartFound,
+        Level l = HiddenObjects(kDoorPartScene, kCourt, doorPartTitle, "part_1_door_puzzle", doorPartFound,
                                 kFountain);
         l.objects = {
             Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
@@ -536,7 +535,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int sunKeyTitle = t("The old offerings");
         const int sunKeyFound = t("A golden key shaped like the sun.");
-        Level l = HiddenObjects(kSunKeyScene, kClutter, sunKeyTitle, "sun_key_ep3", sunKeyFound, kAltar);
+        Level l = HiddenObjects(kSunKeyScene, kSanctum, sunKeyTitle, "sun_key_ep3", sunKeyFound, kAltar);
         l.objects = {
             Thing("golden_cup", {140, 180, 90, 100}, Look::Cup, "GOLDEN CUP"),
             Thing("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
@@ -559,7 +558,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int sickleTitle = t("The temple chests");
         const int sickleFound = t("A sickle. It will cut that branch.");
-        Level l = HiddenObjects(kSickleScene, kClutter, sickleTitle, "sickle", sickleFound, kAltar);
+        Level l = HiddenObjects(kSickleScene, kSanctum, sickleTitle, "sickle", sickleFound, kAltar);
         l.objects = {
             Thing("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
             Thing("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),
