@@ -241,6 +241,12 @@ const std::map<std::string, char32_t>& LibraryTable() {
         {"BOAT", 0x26F5},
         {"SHIP", 0x26F5},
         {"HELM", 0x2638},
+        {"FLAG", 0x1F6A9},
+        {"SUN SIGN", 0x2600},
+        {"EMPTY SUN", 0x2B55},
+        {"UDDER", 0x1F410},
+        {"ROAR", 0x1F981},
+        {"LIPS", 0x1F444},
     };
     return table;
 }
@@ -270,6 +276,10 @@ const std::map<std::string, Look>& OwnTable() {
         {"PLANKS", Look::Plank},
         {"STEP", Look::Plank},
         {"WEDGE", Look::Wedge},
+        {"CORK", Look::Wedge},
+        {"BRIDGE", Look::Plank},
+        {"BROKEN BRIDGE", Look::Plank},
+        {"MENDED BRIDGE", Look::Plank},
         {"FUNNEL", Look::Funnel},
         {"TABLET", Look::Tablet},
         {"GREAVES", Look::Greaves},
