@@ -226,4 +226,9 @@ bool UnderSearchHud(const Level& level, const std::string& object) {
     return Measure(level, object).underHud;
 }
 
+InSight SightOf(const Level& level, const std::string& object) {
+    const Sight sight = Measure(level, object);
+    return {sight.shown == 0 ? 0.0 : static_cast<double>(sight.seen) / sight.shown, sight.underHud};
+}
+
 } // namespace contentgen::episodes

@@ -32,4 +32,11 @@ double VisibleShare(const Level& level, const std::string& object);
 // Whether any shown pixel of the object lies under the hidden-object scenes' HUD panel.
 bool UnderSearchHud(const Level& level, const std::string& object);
 
+// Both at once, for the generator's check of every search.
+struct InSight {
+    double share = 0;
+    bool underHud = false;
+};
+InSight SightOf(const Level& level, const std::string& object);
+
 } // namespace contentgen::episodes

@@ -596,11 +596,11 @@ void CheckSearch(const Level& level, std::vector<std::string>& errors) {
         for (const std::string& part : line.parts) {
             const Object* o = FindObject(level, part);
             if (o == nullptr || o->start != Start::Shown || !checked.insert(part).second) continue;
-            const double share = VisibleShare(level, part);
-            if (share < kLeastInSight)
+            const InSight sight = SightOf(level, part);
+            if (sight.share < kLeastInSight)
                 errors.push_back(level.path + ": listed object \"" + part + "\" is only " +
-                                 std::to_string(static_cast<int>(share * 100)) + " % in sight at the start");
-            if (UnderSearchHud(level, part))
+                                 std::to_string(static_cast<int>(sight.share * 100)) + " % in sight at the start");
+            if (sight.underHud)
                 errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD panel");
         }
     }
