@@ -151,14 +151,13 @@ std::vector<Object> SearchDecoys(const Level& level) {
     for (const HOLine& line : level.lines)
         for (const std::string& part : line.parts)
             if (std::find(listed.begin(), listed.end(), part) == listed.end()) listed.push_back(part);
-    // No decoy shows what the list asks for.
+    // No decoy shows what the list asks for, nor anything else of the scene (a mug that honey fills
+    // to make a listed thing, a cover): a player tells each thing of a search from the others.
     std::vector<char32_t> asked;
-    std::vector<std::string> askedKeys;
-    for (const Object& o : level.objects)
-        if (std::find(listed.begin(), listed.end(), o.name) != listed.end()) {
-            const Picture p = PictureOf(o.look, o.name, o.label);
-            if (p.library != 0) asked.push_back(p.library);
-        }
+    for (const Object& o : level.objects) {
+        const Picture p = PictureOf(o.look, o.name, o.label);
+        if (p.library != 0) asked.push_back(p.library);
+    }
     std::vector<std::string> pool;
     for (const char* key : kDecoyKeys) {
         const Picture p = PictureOf(Look::Plain, "", key);

@@ -12,7 +12,7 @@
 namespace contentgen::episodes {
 
 // The things a search holds besides those its list asks for: at least twice as many as the list,
-// each a picture of the library that no listed thing of the scene shows, spread over the free
+// each a picture of the library that no thing of the scene shows, spread over the free
 // floor and walls of the room (clear of the scene's own objects and of the HUD panel), drawn under
 // everything else. Deterministic: the level's path seeds the placing.
 std::vector<Object> SearchDecoys(const Level& level);
