@@ -30,7 +30,7 @@ const std::vector<Look> kLooks = {
     Look::Fish,     Look::Cloth,  Look::Glow,   Look::Plain,   Look::Spear,   Look::Sickle,  Look::Oar,
     Look::Lyre,     Look::Helmet, Look::Bellows, Look::Awl,    Look::Stick,   Look::Plank,   Look::Wedge,
     Look::Funnel,   Look::Tablet, Look::Greaves, Look::Pomegranate, Look::Fig, Look::Quiver, Look::Armour,
-    Look::Wreath,
+    Look::Wreath,   Look::Figurine,
 };
 
 const std::vector<Scenery> kSceneries = {

@@ -346,6 +346,8 @@ LookDesign DesignOf(Look look) {
         return {120, 128, false, M::Bob};
     case Look::Wreath:
         return {120, 124, false, M::Bob};
+    case Look::Figurine:
+        return {80, 142, false, M::Bob};
     }
     return {120, 80, false, M::Bob};
 }

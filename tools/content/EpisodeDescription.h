@@ -30,7 +30,7 @@ enum class Look {
     Plain,  // a plain panel, for anything else
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
-    Pomegranate, Fig, Quiver, Armour, Wreath,
+    Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
 };
 
 // The scenery a backdrop is painted as.

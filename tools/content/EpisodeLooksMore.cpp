@@ -226,6 +226,21 @@ void Wreath(Pen& p) {
     p.Circle(60, 104, 5, Rgb(220, 70, 60));
 }
 
+void Figurine(Pen& p) {
+    // A little goddess of fired clay on her plinth, arms raised.
+    const Paint clay = Rounded(kClay, 14, 66);
+    p.Rect(10, 128, 60, 12, kClayDark);
+    p.Poly({{26, 50}, {54, 50}, {64, 128}, {16, 128}}, clay);
+    p.Path({{28, 56}, {14, 40}, {12, 22}}, 8, clay);
+    p.Path({{52, 56}, {66, 40}, {68, 22}}, 8, clay);
+    p.Rect(35, 38, 10, 14, clay);
+    p.Ellipse(40, 26, 13, 15, clay);
+    p.Circle(35, 25, 1.8, kClayDark, false);
+    p.Circle(45, 25, 1.8, kClayDark, false);
+    for (double y : {80.0, 96.0, 112.0})
+        p.Line({22, y}, {58, y}, 1.6, kClayDark, false);
+}
+
 } // namespace
 
 void PaintMoreThings(Look look, Pen& pen) {
@@ -266,6 +281,8 @@ void PaintMoreThings(Look look, Pen& pen) {
         return Armour(pen);
     case Look::Wreath:
         return Wreath(pen);
+    case Look::Figurine:
+        return Figurine(pen);
     default:
         return;
     }

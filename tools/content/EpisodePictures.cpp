@@ -290,6 +290,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"FULL QUIVER", Look::Quiver},
         {"ARMOUR", Look::Armour},
         {"WREATH", Look::Wreath},
+        {"FIGURE", Look::Figurine},
         {"GARLAND", Look::Wreath},
         {"TONGS", Look::Tool},
         {"PLIERS", Look::Tool},
