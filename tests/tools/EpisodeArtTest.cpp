@@ -19,18 +19,20 @@ using contentgen::Canvas;
 using namespace contentgen::episodes;
 
 const std::vector<Look> kLooks = {
-    Look::Person,   Look::Head,   Look::Hand,   Look::Animal,  Look::Axe,     Look::Saw,     Look::Hammer,
-    Look::Plane,    Look::Knife,  Look::Chisel, Look::Key,     Look::Lock,    Look::Spoon,   Look::Oiler,
-    Look::Sword,    Look::Bow,    Look::Arrow,  Look::Torch,   Look::Rope,    Look::Nails,   Look::Flint,
-    Look::Tool,     Look::Basket, Look::Box,    Look::Chest,   Look::Jar,     Look::Amphora, Look::Bottle,
-    Look::Sack,     Look::Vat,    Look::Cup,    Look::Lid,     Look::Plant,   Look::Tree,    Look::Rock,
-    Look::Wood,     Look::Fire,   Look::Water,  Look::Smoke,   Look::Sparks,  Look::Door,    Look::Gate,
-    Look::Tent,     Look::Boat,   Look::Sail,   Look::Lattice, Look::Wall,    Look::Table,   Look::Scroll,
-    Look::RollPart, Look::Coin,   Look::Ring,   Look::Gem,     Look::Feather, Look::Food,    Look::Fruit,
-    Look::Fish,     Look::Cloth,  Look::Glow,   Look::Plain,   Look::Spear,   Look::Sickle,  Look::Oar,
-    Look::Lyre,     Look::Helmet, Look::Bellows, Look::Awl,    Look::Stick,   Look::Plank,   Look::Wedge,
-    Look::Funnel,   Look::Tablet, Look::Greaves, Look::Pomegranate, Look::Fig, Look::Quiver, Look::Armour,
-    Look::Wreath,   Look::Figurine,
+    Look::Person,   Look::Head,        Look::Hand,    Look::Animal,  Look::Axe,    Look::Saw,
+    Look::Hammer,   Look::Plane,       Look::Knife,   Look::Chisel,  Look::Key,    Look::Lock,
+    Look::Spoon,    Look::Oiler,       Look::Sword,   Look::Bow,     Look::Arrow,  Look::Torch,
+    Look::Rope,     Look::Nails,       Look::Flint,   Look::Tool,    Look::Basket, Look::Box,
+    Look::Chest,    Look::Jar,         Look::Amphora, Look::Bottle,  Look::Sack,   Look::Vat,
+    Look::Cup,      Look::Lid,         Look::Plant,   Look::Tree,    Look::Rock,   Look::Wood,
+    Look::Fire,     Look::Water,       Look::Smoke,   Look::Sparks,  Look::Door,   Look::Gate,
+    Look::Tent,     Look::Boat,        Look::Sail,    Look::Lattice, Look::Wall,   Look::Table,
+    Look::Scroll,   Look::RollPart,    Look::Coin,    Look::Ring,    Look::Gem,    Look::Feather,
+    Look::Food,     Look::Fruit,       Look::Fish,    Look::Cloth,   Look::Glow,   Look::Plain,
+    Look::Spear,    Look::Sickle,      Look::Oar,     Look::Lyre,    Look::Helmet, Look::Bellows,
+    Look::Awl,      Look::Stick,       Look::Plank,   Look::Wedge,   Look::Funnel, Look::Tablet,
+    Look::Greaves,  Look::Pomegranate, Look::Fig,     Look::Quiver,  Look::Armour, Look::Wreath,
+    Look::Figurine,
 };
 
 const std::vector<Scenery> kSceneries = {
@@ -51,8 +53,8 @@ struct Size {
 
 // Small, odd, long, tall and large pictures; in a box far from its proportions a thing keeps its
 // shape and covers less.
-const std::vector<Size> kSizes = {{20, 20, false, 20}, {7, 5, false, 0},     {37, 23, false, 20},
-                                  {64, 64, true, 20},  {121, 79, true, 20},  {33, 150, true, 50},
+const std::vector<Size> kSizes = {{20, 20, false, 20},  {7, 5, false, 0},     {37, 23, false, 20},
+                                  {64, 64, true, 20},   {121, 79, true, 20},  {33, 150, true, 50},
                                   {300, 40, true, 100}, {200, 200, true, 20}, {600, 500, true, 20}};
 
 bool ClearBorder(const Canvas& c, int x0, int w) {
@@ -197,7 +199,8 @@ TEST(EpisodeArt, TheSameArgumentsGiveTheSamePixels) {
     const Picture spyglass{Look::Tool, 0x1F52D, ""};
     EXPECT_EQ(DrawObject(spyglass, 240, 50, 3).pixels(), DrawObject(spyglass, 240, 50, 3).pixels());
     for (Scenery scenery : {Scenery::Shore, Scenery::Cave})
-        EXPECT_EQ(DrawBackdrop({scenery, {}}, 300, 200).pixels(), DrawBackdrop({scenery, {}}, 300, 200).pixels());
+        EXPECT_EQ(DrawBackdrop({scenery, {}}, 300, 200).pixels(),
+                  DrawBackdrop({scenery, {}}, 300, 200).pixels());
 }
 
 // Every look and every scenery on one sheet, to look at: KALDORAN_ART_SHEET names a copy to keep.

@@ -67,8 +67,8 @@ TEST(EpisodePictures, EveryThingToFindOrTakeIsDrawnAsWhatItIsWithoutAWord) {
         std::set<std::string> taken;
         for (const Hint& hint : episode->hints)
             if (hint.kind == "take") taken.insert(hint.object);
-        auto check = [&](const std::string& where, Look look, const std::string& name, const std::string& label,
-                         bool asked) {
+        auto check = [&](const std::string& where, Look look, const std::string& name,
+                         const std::string& label, bool asked) {
             SCOPED_TRACE(where + ": " + name);
             const Picture picture = PictureOf(look, name, label);
             EXPECT_LE(picture.writing.size(), 2u) << "a word drawn on it: " << picture.writing;
@@ -101,7 +101,8 @@ TEST(EpisodePictures, SearchesAtTheirStartForReview) {
             Canvas scene = SceneAtStart(level);
             for (int x = 0; x < scene.width(); ++x)
                 scene.Blend(x, SearchHudTop(x), Rgb(255, 40, 40));
-            Save(scene, "content_search_ep" + std::to_string(episode->number) + "_" + Stem(level.path) + ".png");
+            Save(scene,
+                 "content_search_ep" + std::to_string(episode->number) + "_" + Stem(level.path) + ".png");
         }
 }
 
@@ -115,12 +116,13 @@ TEST(EpisodePictures, ThingsAndIconsForReview) {
         for (const Level& level : episode->levels)
             for (const std::string& name : Listed(level))
                 if (const Object* o = Find(level, name))
-                    things.push_back(DrawObject(PictureOf(o->look, o->name, o->label), std::min(o->box.w, cell - 4),
-                                                std::min(o->box.h, cell - 4)));
+                    things.push_back(DrawObject(PictureOf(o->look, o->name, o->label),
+                                                std::min(o->box.w, cell - 4), std::min(o->box.h, cell - 4)));
         for (const Item& item : episode->items)
             icons.push_back(DrawItemIcon(PictureOf(item.look, item.name, item.label)));
     }
-    for (auto [pictures, name] : {std::pair{&things, "content_search_things.png"}, {&icons, "content_item_icons.png"}}) {
+    for (auto [pictures, name] :
+         {std::pair{&things, "content_search_things.png"}, {&icons, "content_item_icons.png"}}) {
         const int rows = (static_cast<int>(pictures->size()) + columns - 1) / columns;
         Canvas sheet(columns * cell, std::max(rows, 1) * cell, Rgb(150, 140, 120));
         for (size_t i = 0; i < pictures->size(); ++i)

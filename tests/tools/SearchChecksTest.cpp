@@ -90,7 +90,7 @@ TEST(SearchChecks, AListedThingOutOfSightIsRefusedNamingTheLevelAndTheThing) {
 TEST(SearchChecks, AThingTheStoryHidesOnPurposeOrShowsLaterMayBeOutOfSight) {
     Episode e = SearchEpisode();
     Level& level = e.levels[0];
-    level.lines[1].cover = "chest";               // the key lies under the chest's lid
+    level.lines[1].cover = "chest";                // the key lies under the chest's lid
     level.objects[4].start = Start::HiddenAtStart; // the coin shows later
     const std::vector<std::string> errors = CheckEpisodes({&e}, {});
     for (const char* name : {"key", "coin"})

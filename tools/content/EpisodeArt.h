@@ -14,8 +14,8 @@ namespace contentgen::episodes {
 // painter's drawing of its look.
 struct Picture {
     Look look = Look::Plain;
-    char32_t library = 0;  // the library's code point; 0: none
-    std::string writing;   // what a panel (Look::Plain) carries written on it; empty: nothing
+    char32_t library = 0; // the library's code point; 0: none
+    std::string writing;  // what a panel (Look::Plain) carries written on it; empty: nothing
 };
 
 // The picture of a thing of the episodes by its look, name and label (tools/content/EpisodePictures.cpp).

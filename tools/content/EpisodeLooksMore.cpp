@@ -68,7 +68,9 @@ void Helmet(Pen& p) {
     p.Region(
         14, 2, 96, 46,
         [](double x, double y) { return std::hypot((x - 55) / 40, (y - 44) / 40) <= 1 && y <= 44; },
-        [](double x, double y) { return MixColor(Rgb(200, 40, 36), Rgb(120, 20, 20), (y - 2) / 44 + 0.1 * std::sin(x)); });
+        [](double x, double y) {
+            return MixColor(Rgb(200, 40, 36), Rgb(120, 20, 20), (y - 2) / 44 + 0.1 * std::sin(x));
+        });
     p.Region(
         14, 30, 96, 126,
         [](double x, double y) {
@@ -132,8 +134,8 @@ void Tablet(Pen& p) {
     for (int row = 0; row < 7; ++row)
         for (int mark = 0; mark < 5; ++mark) {
             const double x = 16 + mark * 15 + (row % 2) * 4, y = 18 + row * 13;
-            p.Line({x, y}, {x + 8 + (mark + row) % 3 * 2, y + ((mark * 3 + row) % 4 - 1.5)}, 2, Rgb(100, 64, 38),
-                   false);
+            p.Line({x, y}, {x + 8 + (mark + row) % 3 * 2, y + ((mark * 3 + row) % 4 - 1.5)}, 2,
+                   Rgb(100, 64, 38), false);
         }
 }
 
@@ -168,8 +170,9 @@ void Fig(Pen& p) {
             cx - r - 2, base - 2.4 * r, cx + r + 2, base + 2,
             [cx, base, r](double x, double y) {
                 const double t = (base - y) / (2.2 * r); // 0 at the foot, 1 at the stalk
-                const double half = t < 0.45 ? std::sqrt(std::max(0.0, 1 - std::pow((0.45 - t) / 0.45, 2))) * r
-                                             : r * (1 - (t - 0.45) / 0.55 * 0.85);
+                const double half = t < 0.45
+                                        ? std::sqrt(std::max(0.0, 1 - std::pow((0.45 - t) / 0.45, 2))) * r
+                                        : r * (1 - (t - 0.45) / 0.55 * 0.85);
                 return t >= 0 && t <= 1 && std::abs(x - cx) <= half;
             },
             open ? Paint(Rgb(120, 50, 96)) : Paint([cx, r](double x, double) {
@@ -203,7 +206,16 @@ void Quiver(Pen& p) {
 
 void Armour(Pen& p) {
     // A bronze breastplate with its shoulder guards and the muscles worked in.
-    p.Poly({{18, 14}, {44, 22}, {76, 22}, {102, 14}, {114, 40}, {104, 60}, {100, 124}, {20, 124}, {16, 60}, {6, 40}},
+    p.Poly({{18, 14},
+            {44, 22},
+            {76, 22},
+            {102, 14},
+            {114, 40},
+            {104, 60},
+            {100, 124},
+            {20, 124},
+            {16, 60},
+            {6, 40}},
            Rounded(kBronze, 6, 114));
     p.Ellipse(60, 22, 16, 8, Rgb(60, 40, 20), false);
     p.Arc(42, 60, 18, 2.5, 0.3, 2.8, kBronzeDark, false);

@@ -101,13 +101,14 @@ Sight Measure(const Level& level, const std::string& name) {
 // What a search's decoys are drawn as: things of the story's world, by the words the picture
 // table knows them by.
 const char* const kDecoyKeys[] = {
-    "APPLE",  "GRAPES",  "OLIVES",   "PEACH",   "MELON",   "WALNUT",  "ONION",   "GARLIC", "BREAD",  "CHEESE",
-    "FISH",   "SHELL",   "CRAB",     "BONE",    "FEATHER", "LEAVES",  "HERBS",   "FLOWER", "CLOVER", "GRAIN",
-    "STONE",  "WOOD",    "AMPHORA",  "JAR",     "HONEY",   "TEAPOT",  "CUP",     "BOWL",   "GOBLET", "BELL",
-    "KEY",    "COIN",    "RING",     "NECKLACE", "GEM",    "MIRROR",  "CANDLE",  "LAMP",   "SCROLL", "DICE",
-    "SPOON",  "KNIFE",   "HAMMER",   "SAW",     "AXE",     "HOOK",    "ANCHOR",  "ROPE",   "THREAD", "NEEDLE",
-    "BASKET", "SANDAL",  "HAT",      "MASK",    "FLUTE",   "COMB",    "SALT",    "PEPPER", "OWL",    "FROG",
-    "SNAKE",  "CAT FIGURE", "PARROT", "WEB",    "SHIELD",  "BOW",     "DAGGER",  "SPYGLASS", "BUCKET", "LADDER",
+    "APPLE",  "GRAPES", "OLIVES", "PEACH",  "MELON",    "WALNUT",  "ONION",    "GARLIC",     "BREAD",
+    "CHEESE", "FISH",   "SHELL",  "CRAB",   "BONE",     "FEATHER", "LEAVES",   "HERBS",      "FLOWER",
+    "CLOVER", "GRAIN",  "STONE",  "WOOD",   "AMPHORA",  "JAR",     "HONEY",    "TEAPOT",     "CUP",
+    "BOWL",   "GOBLET", "BELL",   "KEY",    "COIN",     "RING",    "NECKLACE", "GEM",        "MIRROR",
+    "CANDLE", "LAMP",   "SCROLL", "DICE",   "SPOON",    "KNIFE",   "HAMMER",   "SAW",        "AXE",
+    "HOOK",   "ANCHOR", "ROPE",   "THREAD", "NEEDLE",   "BASKET",  "SANDAL",   "HAT",        "MASK",
+    "FLUTE",  "COMB",   "SALT",   "PEPPER", "OWL",      "FROG",    "SNAKE",    "CAT FIGURE", "PARROT",
+    "WEB",    "SHIELD", "BOW",    "DAGGER", "SPYGLASS", "BUCKET",  "LADDER",
 };
 
 // A fixed sequence of numbers from a seed (a linear congruential generator: the same on every
@@ -161,7 +162,8 @@ std::vector<Object> SearchDecoys(const Level& level) {
     std::vector<std::string> pool;
     for (const char* key : kDecoyKeys) {
         const Picture p = PictureOf(Look::Plain, "", key);
-        if (p.library != 0 && std::find(asked.begin(), asked.end(), p.library) == asked.end()) pool.push_back(key);
+        if (p.library != 0 && std::find(asked.begin(), asked.end(), p.library) == asked.end())
+            pool.push_back(key);
     }
     Dice dice(Fnv(level.path));
     // The pool dealt in an order of the level's own.
@@ -173,12 +175,14 @@ std::vector<Object> SearchDecoys(const Level& level) {
         taken.push_back(o.box);
     const int screenW = 1024;
     for (int size : {72, 60, 50, 42}) {
-        for (int attempt = 0; attempt < 3000 && decoys.size() < wanted && decoys.size() < pool.size(); ++attempt) {
+        for (int attempt = 0; attempt < 3000 && decoys.size() < wanted && decoys.size() < pool.size();
+             ++attempt) {
             const int w = size + dice.Below(size / 4) - size / 8, h = size + dice.Below(size / 4) - size / 8;
             Box box{16 + dice.Below(screenW - 32 - w), 40 + dice.Below(SearchHudTop(0) - 40 - h), w, h};
             // Clear of the HUD panel along the whole of its foot.
             if (box.y + box.h + 4 >= std::min(SearchHudTop(box.x), SearchHudTop(box.x + box.w))) continue;
-            if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return Overlap(box, t, 6); })) continue;
+            if (std::any_of(taken.begin(), taken.end(), [&box](const Box& t) { return Overlap(box, t, 6); }))
+                continue;
             Object decoy;
             decoy.name = "clutter_" + Stem(level.path) + "_" + std::to_string(decoys.size() + 1);
             decoy.box = box;

@@ -380,10 +380,9 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
     if (!IsCloseUp(level))
         PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
 
-    plan.push_back(
-        {BackdropPath(episode, level), [&level](ContentWriter& out, const std::string& p) {
-             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level)), 85);
-         }});
+    plan.push_back({BackdropPath(episode, level), [&level](ContentWriter& out, const std::string& p) {
+                        out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level)), 85);
+                    }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
         const std::string picture = PicturePath(episode, level, o.name);
@@ -403,9 +402,8 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
         const Object* o = FindObject(level, walker.object);
         if (o == nullptr || walker.restPicture.empty()) continue;
-        PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o] {
-            return DrawObject(PictureOf(o->look, o->name, o->label), o->box.w, o->box.h, 1);
-        });
+        PlanPng(plan, PicturePath(episode, level, walker.restPicture),
+                [o] { return DrawObject(PictureOf(o->look, o->name, o->label), o->box.w, o->box.h, 1); });
     }
 }
 
@@ -599,7 +597,8 @@ void CheckSearch(const Level& level, std::vector<std::string>& errors) {
             const InSight sight = SightOf(level, part);
             if (sight.share < kLeastInSight)
                 errors.push_back(level.path + ": listed object \"" + part + "\" is only " +
-                                 std::to_string(static_cast<int>(sight.share * 100)) + " % in sight at the start");
+                                 std::to_string(static_cast<int>(sight.share * 100)) +
+                                 " % in sight at the start");
             if (sight.underHud)
                 errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD panel");
         }

@@ -273,7 +273,8 @@ std::vector<std::string> MissingTexts(const std::vector<episodes::TextSource>& t
                                       const std::vector<AskedText>& asked) {
     std::vector<std::string> missing;
     for (const AskedText& a : asked)
-        if (std::none_of(texts.begin(), texts.end(), [&a](const episodes::TextSource& t) { return t.id == a.id; }))
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&a](const episodes::TextSource& t) { return t.id == a.id; }))
             missing.push_back("game text " + std::to_string(a.id) + ", which " + a.who +
                               " asks for, is missing from data/gametexts.txt");
     return missing;

@@ -249,9 +249,9 @@ void DrawPlaced(Canvas& target, const Canvas& picture, const Placement& placemen
             auto channel = [a, count](double v) {
                 return static_cast<int>(std::clamp(std::lround(v / count / a), 0L, 255L));
             };
-            target.Blend(x, y,
-                         Argb(static_cast<int>(std::lround(a * 255)), channel(sum.r), channel(sum.g),
-                              channel(sum.b)));
+            target.Blend(
+                x, y,
+                Argb(static_cast<int>(std::lround(a * 255)), channel(sum.r), channel(sum.g), channel(sum.b)));
         }
 }
 

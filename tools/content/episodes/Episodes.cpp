@@ -7,8 +7,8 @@ namespace contentgen::episodes {
 const std::vector<const Episode*>& Episodes() {
     static const std::vector<Episode> filled = [] {
         std::vector<Episode> all;
-        for (const Episode* e : {&Episode1(), &Episode2(), &Episode3(), &Episode4(), &Episode5(), &Episode6(),
-                                 &Episode7()})
+        for (const Episode* e :
+             {&Episode1(), &Episode2(), &Episode3(), &Episode4(), &Episode5(), &Episode6(), &Episode7()})
             all.push_back(WithDecoys(*e));
         return all;
     }();
