@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
     libogg-dev libvorbis-dev libminizip-dev zlib1g-dev libtinyxml-dev
-    fonts-dejavu-core fonts-liberation2 locales
+    fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji locales
     libopenjp2-7-dev
     xvfb libx11-dev libxtst-dev
 )

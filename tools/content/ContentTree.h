@@ -7,11 +7,14 @@
 // synthesised sounds.
 #include "tools/content/ContentWriter.h"
 #include "tools/content/EpisodeDescription.h"
+#include "tools/content/EpisodeWriter.h"
 
 #include <string>
 #include <vector>
 
 namespace contentgen {
+
+using AskedText = episodes::AskedText;
 
 // The episodes a tree is made with.
 using EpisodeList = std::vector<const episodes::Episode*>;
@@ -51,6 +54,11 @@ const std::vector<episodes::Item>& DemoItems();
 
 // The game-text ids that the shell, its dialogs and the board base show.
 const std::vector<int>& ShellTextIds();
+// Every game-text id the program's own code asks for (the shell's and the boards'), with who asks.
+const std::vector<AskedText>& ProgramTextIds();
+// One message per asked id that none of the texts has, naming the id and who asks for it.
+std::vector<std::string> MissingTexts(const std::vector<episodes::TextSource>& texts,
+                                      const std::vector<AskedText>& asked);
 // The image paths (without extension) that start-up, the menus, the dialogs and the board base
 // ask for.
 const std::vector<std::string>& ShellImagePaths();

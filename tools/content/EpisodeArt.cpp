@@ -4,6 +4,7 @@
 
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/GlyphRenderer.h"
+#include "tools/content/PictureLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,9 @@ constexpr int kIconDrawn = 72;
 // Pictures smaller than this each way are drawn without smoothed edges.
 constexpr int kCrispBelow = 40;
 constexpr double kSwayRadians = 4 * kPi / 180;
+// A library picture drawn larger than this many times its strike loses its edges to the filter;
+// our own painter draws the thing instead.
+constexpr double kLargestLibraryScale = 2.6;
 
 struct LabelFit {
     bool shown = false;
@@ -73,12 +77,54 @@ void DrawLabel(Canvas& c, const LabelFit& fit, double centreY) {
     face.DrawTextCentered(c, c.width() / 2, baseline, fit.text, Rgb(255, 244, 214));
 }
 
+// The library's picture laid into the cell, moving a little for the cells of a motion; false when
+// the library has no picture for the code point or the cell is far larger than its strike.
+bool DrawLibraryCell(Canvas& c, Look look, char32_t code, bool moving, double phase) {
+    const Canvas& picture = LibraryPicture(code);
+    if (picture.width() == 0) return false;
+    const int w = c.width(), h = c.height();
+    const double bob = moving ? std::max(1.0, 0.03 * h) : 0;
+    Placement place = FitPicture(picture, w, h, 2 + bob);
+    if (place.scale > kLargestLibraryScale) return false;
+    if (moving) {
+        const double turn = 2 * kPi * phase;
+        if (DesignOf(look).motion == CellMotion::Sway) {
+            place.radians += kSwayRadians * std::sin(turn);
+        } else {
+            place.cx += bob / 2 * std::cos(turn);
+            place.cy += bob * std::sin(turn);
+        }
+    }
+    DrawPlaced(c, picture, place);
+    return true;
+}
+
+// A small picture keeps no half-clear edge: its few pixels are all the thing there is to click; and
+// however the shapes fell, the picture's edge stays clear.
+void Finish(Canvas& c) {
+    const int w = c.width(), h = c.height();
+    if (std::min(w, h) < kCrispBelow) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                c.set(x, y, (c.at(x, y) >> 24) >= 96 ? c.at(x, y) | 0xFF000000u : kClear);
+    }
+    for (int x = 0; x < w; ++x) {
+        c.set(x, 0, kClear);
+        c.set(x, h - 1, kClear);
+    }
+    for (int y = 0; y < h; ++y) {
+        c.set(0, y, kClear);
+        c.set(w - 1, y, kClear);
+    }
+}
+
 Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, double phase) {
     Canvas c(w, h, kClear);
     const LookDesign design = DesignOf(look);
     const double rim = std::clamp(std::min(w, h) / 70.0, 1.0, 3.0);
-    const LabelFit fit = FitLabel(label, w, h);
+    // Only a panel carries words, and only those written on the thing itself.
     const bool labelInside = look == Look::Plain;
+    const LabelFit fit = labelInside ? FitLabel(label, w, h) : LabelFit{};
     // A pixel of margin, the rim and a pixel for the edge's smoothing.
     const double inset = 2 + rim;
     double x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
@@ -116,22 +162,19 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
         if (labelInside) labelY = frame.ToPixel(design.width / 2, design.height / 2).y;
     }
     if (fit.shown) DrawLabel(c, fit, labelY);
-    // A small picture keeps no half-clear edge: its few pixels are all the thing there is to click.
-    if (std::min(w, h) < kCrispBelow) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                c.set(x, y, (c.at(x, y) >> 24) >= 96 ? c.at(x, y) | 0xFF000000u : kClear);
-    }
-    // However the shapes fell, the picture's edge stays clear.
-    for (int x = 0; x < w; ++x) {
-        c.set(x, 0, kClear);
-        c.set(x, h - 1, kClear);
-    }
-    for (int y = 0; y < h; ++y) {
-        c.set(0, y, kClear);
-        c.set(w - 1, y, kClear);
-    }
+    Finish(c);
     return c;
+}
+
+Canvas DrawCell(const Picture& picture, int w, int h, bool moving, double phase) {
+    if (picture.library != 0) {
+        Canvas c(w, h, kClear);
+        if (DrawLibraryCell(c, picture.look, picture.library, moving, phase)) {
+            Finish(c);
+            return c;
+        }
+    }
+    return DrawCell(picture.look, picture.writing, w, h, moving, phase);
 }
 
 } // namespace
@@ -267,18 +310,64 @@ LookDesign DesignOf(Look look) {
         return {100, 100, false, M::Flicker};
     case Look::Plain:
         return {120, 80, false, M::Bob};
+    case Look::Spear:
+        return {170, 30, true, M::Bob};
+    case Look::Sickle:
+        return {134, 112, false, M::Bob};
+    case Look::Oar:
+        return {180, 34, true, M::Bob};
+    case Look::Lyre:
+        return {110, 128, false, M::Bob};
+    case Look::Helmet:
+        return {110, 128, false, M::Bob};
+    case Look::Bellows:
+        return {158, 80, false, M::Bob};
+    case Look::Awl:
+        return {130, 30, true, M::Bob};
+    case Look::Stick:
+        return {162, 24, true, M::Bob};
+    case Look::Plank:
+        return {150, 50, true, M::Bob};
+    case Look::Wedge:
+        return {120, 66, false, M::Bob};
+    case Look::Funnel:
+        return {100, 108, false, M::Bob};
+    case Look::Tablet:
+        return {100, 120, false, M::Bob};
+    case Look::Greaves:
+        return {110, 132, false, M::Bob};
+    case Look::Pomegranate:
+        return {110, 110, false, M::Bob};
+    case Look::Fig:
+        return {104, 112, false, M::Bob};
+    case Look::Quiver:
+        return {80, 150, false, M::Bob};
+    case Look::Armour:
+        return {120, 128, false, M::Bob};
+    case Look::Wreath:
+        return {120, 124, false, M::Bob};
+    case Look::Figurine:
+        return {80, 142, false, M::Bob};
     }
     return {120, 80, false, M::Bob};
 }
 
 void PaintLook(Look look, Pen& pen) {
-    if (look <= Look::Lid || look == Look::Feather)
+    if (look > Look::Plain)
+        PaintMoreThings(look, pen);
+    else if (look <= Look::Lid || look == Look::Feather)
         PaintPeopleAndTools(look, pen);
     else
         PaintNatureAndPlaces(look, pen);
 }
 
-Canvas DrawObject(Look look, const std::string& label, int width, int height, int cells) {
+Canvas DrawObject(Look look, int width, int height, int cells) {
+    Picture picture;
+    picture.look = look;
+    return DrawObject(picture, width, height, cells);
+}
+
+Canvas DrawObject(const Picture& picture, int width, int height, int cells) {
     cells = std::max(cells, 1);
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -286,7 +375,7 @@ Canvas DrawObject(Look look, const std::string& label, int width, int height, in
     // Too small for a shape inside a clear margin.
     if (width < 3 || height < 3) return out;
     for (int cell = 0; cell < cells; ++cell) {
-        Canvas one = DrawCell(look, label, width, height, cells > 1, cell / static_cast<double>(cells));
+        Canvas one = DrawCell(picture, width, height, cells > 1, cell / static_cast<double>(cells));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 out.set(cell * width + x, y, one.at(x, y));
@@ -294,10 +383,10 @@ Canvas DrawObject(Look look, const std::string& label, int width, int height, in
     return out;
 }
 
-Canvas DrawItemIcon(Look look, const std::string& label) {
+Canvas DrawItemIcon(const Picture& picture) {
     Canvas icon(kIconSize, kIconSize, kClear);
     const int offset = (kIconSize - kIconDrawn) / 2;
-    Canvas drawn = DrawObject(look, label, kIconDrawn, kIconDrawn);
+    Canvas drawn = DrawObject(picture, kIconDrawn, kIconDrawn);
     for (int y = 0; y < kIconDrawn; ++y)
         for (int x = 0; x < kIconDrawn; ++x)
             icon.set(offset + x, offset + y, drawn.at(x, y));

@@ -1,6 +1,5 @@
 // The episodes' backdrops: each scenery kind painted in its palette (the sky or ceiling, the ground
-// or floor, and an accent for details), calm enough that the objects on it stand out, with the
-// level's title in small letters in a corner.
+// or floor, and an accent for details), calm enough that the objects on it stand out.
 #include "tools/content/EpisodeArt.h"
 
 #include "tools/content/EpisodeLooks.h"
@@ -316,23 +315,9 @@ void Dark(Canvas& c, const Palette& p, double w, double h) {
     });
 }
 
-void Title(Canvas& c, const std::string& title) {
-    if (title.empty()) return;
-    const GlyphRenderer& face = SmallFace(13);
-    if (!face.ok()) return;
-    std::string text = title;
-    int room = c.width() - 16;
-    while (!text.empty() && face.MeasureText(text) + 10 > room)
-        text.pop_back();
-    if (text.empty()) return;
-    int tw = face.MeasureText(text) + 10, th = face.ascent() + face.descent() + 4;
-    c.FillRoundRect(4, 4, tw, th, 4, Argb(150, 10, 8, 6));
-    face.DrawText(c, 9, 6 + face.ascent(), text, Rgb(240, 230, 204));
-}
-
 } // namespace
 
-Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height, const std::string& title) {
+Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     Canvas c(width, height, Rgb(0, 0, 0));
@@ -382,7 +367,6 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height, const std::
         Dark(c, p, w, h);
         break;
     }
-    Title(c, title);
     // The palette's colours may carry any alpha; the backdrop stays opaque.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -16,8 +16,8 @@
 
 namespace contentgen::episodes {
 
-// What a picture shows: a fixed set of drawn kinds, each drawn as a recognisable shape with a
-// short label in our glyphs, so a screenshot says what each thing is.
+// What our own painters draw a thing as, where the picture library has no picture of what it is
+// named (tools/content/EpisodePictures.cpp): a fixed set of drawn kinds.
 enum class Look {
     Person, Head, Hand, Animal,
     Axe, Saw, Hammer, Plane, Knife, Chisel, Key, Lock, Spoon, Oiler, Sword, Bow, Arrow, Torch,
@@ -27,7 +27,10 @@ enum class Look {
     Door, Gate, Tent, Boat, Sail, Lattice, Wall, Table,
     Scroll, RollPart, Coin, Ring, Gem, Feather, Food, Fruit, Fish, Cloth,
     Glow,   // a soft highlight (zone hilites, magic)
-    Plain,  // a labelled panel, for anything else
+    Plain,  // a plain panel, for anything else
+    // Drawn by our own painters where the picture library has no picture of the thing.
+    Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
+    Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
 };
 
 // The scenery a backdrop is painted as.

@@ -10,6 +10,9 @@ void PaintPeopleAndTools(Look look, Pen& pen);
 // Nature, places, papers, small treasures, food and the plain kinds.
 void PaintNatureAndPlaces(Look look, Pen& pen);
 
+// What the picture library has no picture of: weapons, tools, fruit and armour.
+void PaintMoreThings(Look look, Pen& pen);
+
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);
 

@@ -2,6 +2,7 @@
 
 #include "tools/content/AnimationText.h"
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/EpisodeScenes.h"
 #include "tools/content/LevelXml.h"
 #include "tools/content/SoundMaker.h"
 
@@ -110,35 +111,6 @@ std::string BackdropPath(const Episode& episode, const Level& level) {
     const std::string stem = Stem(level.path);
     return PictureFolder(episode, level) + (stem == folderName ? kBackdropName : stem + "_" + kBackdropName) +
            ".jpg";
-}
-
-// A label for a picture whose description gives none: the name without the episode suffix, in
-// capitals, words apart, short enough to read on a small thing.
-std::string ShortLabel(const std::string& name) {
-    std::string base = name;
-    const size_t suffix = base.rfind("_ep");
-    if (suffix != std::string::npos && suffix + 3 < base.size() &&
-        std::all_of(base.begin() + static_cast<long>(suffix) + 3, base.end(),
-                    [](char c) { return c == '_' || std::isdigit(static_cast<unsigned char>(c)); }))
-        base.erase(suffix);
-    std::string label;
-    for (char c : base)
-        label += c == '_' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    constexpr size_t kMaxLabel = 14;
-    if (label.size() > kMaxLabel) label.resize(kMaxLabel);
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
-}
-
-std::string LabelOf(const std::string& label, const std::string& name) {
-    return label.empty() ? ShortLabel(name) : label;
-}
-
-std::string TextLine(const Episode& episode, int id) {
-    for (const Text& text : episode.texts)
-        if (text.id == id) return text.line;
-    return {};
 }
 
 // ---- Level files
@@ -408,19 +380,16 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
     if (!IsCloseUp(level))
         PlanText(plan, SideFile(level, "_sounds.xml"), [&level] { return SoundsXml(level); });
 
-    plan.push_back(
-        {BackdropPath(episode, level), [&episode, &level](ContentWriter& out, const std::string& p) {
-             std::string title = TextLine(episode, level.title);
-             if (title.empty()) title = ShortLabel(Stem(level.path));
-             out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level), title), 85);
-         }});
+    plan.push_back({BackdropPath(episode, level), [&level](ContentWriter& out, const std::string& p) {
+                        out.WriteJpeg(p, DrawBackdrop(level.backdrop, Width(level), Height(level)), 85);
+                    }});
     for (const Object& o : level.objects) {
         const int cells = std::max(o.cells, 1);
         const std::string picture = PicturePath(episode, level, o.name);
         if (auto same = drawn.find(picture); same != drawn.end() && DrawnAlike(*same->second, o)) continue;
         drawn.emplace(picture, &o);
         PlanPng(plan, picture, [&o, cells] {
-            return DrawObject(o.look, LabelOf(o.label, o.name), o.box.w, o.box.h, cells);
+            return DrawObject(PictureOf(o.look, o.name, o.label), o.box.w, o.box.h, cells);
         });
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)
@@ -433,9 +402,8 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
         const Object* o = FindObject(level, walker.object);
         if (o == nullptr || walker.restPicture.empty()) continue;
-        PlanPng(plan, PicturePath(episode, level, walker.restPicture), [o] {
-            return DrawObject(o->look, LabelOf(o->label, o->name) + " RESTS", o->box.w, o->box.h, 1);
-        });
+        PlanPng(plan, PicturePath(episode, level, walker.restPicture),
+                [o] { return DrawObject(PictureOf(o->look, o->name, o->label), o->box.w, o->box.h, 1); });
     }
 }
 
@@ -541,7 +509,7 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
         PlanLevel(plan, episode, level, drawn);
     for (const Item& item : episode.items)
         PlanPng(plan, ItemIconPath(item.name) + ".png",
-                [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+                [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
     // A search that ends on a part of an item shows the part's own icon in its found-item dialog.
     std::set<std::string> foundParts;
     for (const Level& level : episode.levels)
@@ -549,7 +517,7 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
             if (std::find(item.parts.begin(), item.parts.end(), level.foundItem) != item.parts.end() &&
                 foundParts.insert(level.foundItem).second)
                 PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
-                        [&item] { return DrawItemIcon(item.look, LabelOf(item.label, item.name)); });
+                        [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });
@@ -614,6 +582,29 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
 }
 
+// A search is a search: every thing its list asks for can be found by looking, at least 70 % of it
+// in sight when the scene starts and none of it under the HUD panel, unless the story hides it on
+// purpose (under a cover, in a container) or shows it later.
+void CheckSearch(const Level& level, std::vector<std::string>& errors) {
+    if (level.kind != LevelKind::HiddenObject) return;
+    constexpr double kLeastInSight = 0.7;
+    std::set<std::string> checked;
+    for (const HOLine& line : level.lines) {
+        if (!line.cover.empty() || !line.containerZone.empty()) continue;
+        for (const std::string& part : line.parts) {
+            const Object* o = FindObject(level, part);
+            if (o == nullptr || o->start != Start::Shown || !checked.insert(part).second) continue;
+            const InSight sight = SightOf(level, part);
+            if (sight.share < kLeastInSight)
+                errors.push_back(level.path + ": listed object \"" + part + "\" is only " +
+                                 std::to_string(static_cast<int>(sight.share * 100)) +
+                                 " % in sight at the start");
+            if (sight.underHud)
+                errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD panel");
+        }
+    }
+}
+
 // An item handed over by a listed episode has its row there.
 bool RowStandsHere(const Item& item, const std::vector<const Episode*>& episodes) {
     return item.handedOverBy == 0 || FindEpisode(episodes, item.handedOverBy) == nullptr;
@@ -647,8 +638,10 @@ std::vector<std::string> CheckEpisodes(const std::vector<const Episode*>& episod
                 errors.push_back("item \"" + item.name + "\" has two catalogue rows");
     }
     for (const Episode* episode : episodes) {
-        for (const Level& level : episode->levels)
+        for (const Level& level : episode->levels) {
             CheckLevel(level, levels, items, errors);
+            CheckSearch(level, errors);
+        }
         for (const Hint& hint : episode->hints) {
             if (!hint.item.empty() && items.count(hint.item) == 0)
                 errors.push_back("hint \"" + hint.name + "\" uses item \"" + hint.item +
@@ -693,6 +686,31 @@ void WriteEpisodes(ContentWriter& out, const std::vector<const Episode*>& descri
     if (!errors.empty()) return;
     for (const PlannedFile& file : plan)
         file.write(out, file.path);
+}
+
+std::vector<AskedText> AskedTextIds(const Episode& episode) {
+    std::vector<AskedText> asked;
+    auto ask = [&asked](int id, const std::string& who) {
+        if (id != 0) asked.push_back({id, who});
+    };
+    for (const Level& level : episode.levels) {
+        ask(level.title, level.path + " as its title");
+        ask(level.foundItemText, level.path + " for its found item");
+        for (const Zone& zone : level.zones) {
+            const std::string who = level.path + "'s zone \"" + zone.name + "\"";
+            ask(zone.mouseText, who);
+            ask(zone.helpText, who);
+            for (const Accept& accept : zone.accepts)
+                ask(accept.helpText, who);
+        }
+        for (const HOLine& line : level.lines)
+            ask(line.text, level.path + "'s list");
+        for (const Phrase& phrase : level.phrases)
+            ask(phrase.text, level.path + " in a phrase");
+    }
+    for (const Item& item : episode.items)
+        ask(item.caption, "item \"" + item.name + "\"");
+    return asked;
 }
 
 const Episode* FindEpisode(const std::vector<const Episode*>& episodes, int number) {

@@ -55,6 +55,15 @@ struct TextSource {
     int id;
     std::string source; // "shell", "demo", "minigames", "episode 1"...
 };
+// A game-text id something asks for, and who.
+struct AskedText {
+    int id;
+    std::string who;
+};
+// Every text id the episode's files ask for: level titles, zone and item captions, help texts,
+// list lines, found-item texts and cut-scene phrases.
+std::vector<AskedText> AskedTextIds(const Episode& episode);
+
 // One message per id used more than once, naming the id and its sources.
 std::vector<std::string> TextIdClashes(const std::vector<TextSource>& texts);
 

@@ -129,6 +129,9 @@ const TextLine kTexts[] = {
     {8349, "Saffron jar"},
     {8350, "Dry lamp"},
     {8351, "The lamp is dry. Something could fill it."},
+    {0, "# What the boards say by themselves"},
+    {640, "Hasty clicks! Look before you click: the cursor rests a moment."},
+    {4030, "Circe's table is laden with her things. Find the ones the list names."},
     {0, "# The task list"},
     {3699, "Tasks"},
     {3700, "Slow down: look before you click."},
@@ -238,11 +241,56 @@ std::string GameText(int id) {
     return {};
 }
 
+const std::vector<AskedText>& ProgramTextIds() {
+    static const std::vector<AskedText> ids = [] {
+        std::vector<AskedText> asked;
+        for (int id : ShellTextIds())
+            if (id > 0) asked.push_back({id, "the shell"});
+        const std::vector<AskedText> boards = {
+            {28, "the cut-scene board's skip button"},
+            {31, "the board's how-to-play button"},
+            {32, "the close-ups' and minigames' skip button"},
+            {35, "the minigames' restart button"},
+            {373, "the chest close-up's locked lid"},
+            {378, "the chest close-up's lid"},
+            {500, "the puzzle boards' farewell"},
+            {640, "the board's wrong-click penalty"},
+            {2201, "the temple doors' board when solved"},
+            {3251, "the fountain's board when solved"},
+            {3699, "the task list"},
+            {4030, "the hidden-object board on entering Circe's table"},
+            {4301, "the cards board at a dead end"},
+            {4509, "the hidden-object board's first visit"},
+            {4510, "the walking board's first click"},
+        };
+        asked.insert(asked.end(), boards.begin(), boards.end());
+        return asked;
+    }();
+    return ids;
+}
+
+std::vector<std::string> MissingTexts(const std::vector<episodes::TextSource>& texts,
+                                      const std::vector<AskedText>& asked) {
+    std::vector<std::string> missing;
+    for (const AskedText& a : asked)
+        if (std::none_of(texts.begin(), texts.end(),
+                         [&a](const episodes::TextSource& t) { return t.id == a.id; }))
+            missing.push_back("game text " + std::to_string(a.id) + ", which " + a.who +
+                              " asks for, is missing from data/gametexts.txt");
+    return missing;
+}
+
 void WriteGameData(ContentWriter& out, const EpisodeList& episodes) {
     std::vector<episodes::TextSource> sources;
     out.Write("data/gametexts.txt", EncodeTexts(episodes, sources));
     for (const std::string& clash : episodes::TextIdClashes(sources))
         out.Refuse(clash);
+    std::vector<AskedText> asked = ProgramTextIds();
+    for (const episodes::Episode* episode : episodes)
+        for (const AskedText& a : episodes::AskedTextIds(*episode))
+            asked.push_back(a);
+    for (const std::string& missing : MissingTexts(sources, asked))
+        out.Refuse(missing);
     out.Write("data/game_settings.xml", GameSettingsXml(false, episodes));
     out.Write("data/items_descs.xml", ItemDescriptionsXml(episodes));
     // The more-games screen's links, one beside the data per object there, named after it.

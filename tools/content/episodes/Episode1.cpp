@@ -464,7 +464,7 @@ Episode Build() {
             Obj("tent_brazier", {560, 180, 130, 110}, Look::Fire, "BRAZIER", 2),
             Obj("tent_strap", {250, 260, 120, 40}, Look::Rope, "STRAP", 3),
             Obj("tent_bowl", {80, 380, 100, 60}, Look::Cup, "BOWL", 3),
-            Obj("tent_ring", {350, 600, 50, 40}, Look::Ring, "RING", 3),
+            Obj("tent_ring", {350, 560, 50, 40}, Look::Ring, "RING", 3),
         };
         l.zones = {
             Use("to_use_knife_on_watermelon_ep1", {420, 430, 570, 540}, {{"knife", {}, 0}},

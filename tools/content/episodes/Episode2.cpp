@@ -477,7 +477,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Clutter("map_roll", {250, 300, 120, 50}, Look::Scroll, "MAP"),
             Clutter("captains_hat", {820, 160, 110, 70}, Look::Cloth, "HAT"),
             Clutter("oil_lamp", {900, 420, 80, 90}, Look::Jar, "LAMP"),
-            Clutter("dagger", {320, 600, 130, 36}, Look::Knife, "DAGGER"),
+            Clutter("dagger", {320, 560, 130, 36}, Look::Knife, "DAGGER"),
             Still(Clutter("bunk", {600, 560, 300, 110}, Look::Table, "BUNK")),
         };
         l.lines = {
@@ -510,7 +510,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Off(Clutter("jam_completed", {620, 260, 80, 90}, Look::Jar, "COVERED JAM")),
             Clutter("cheese", {240, 250, 110, 70}, Look::Food, "CHEESE"),
             Clutter("bread", {860, 260, 120, 70}, Look::Food, "BREAD"),
-            Clutter("grapes", {320, 580, 90, 80}, Look::Fruit, "GRAPES"),
+            Clutter("grapes", {320, 500, 90, 80}, Look::Fruit, "GRAPES"),
             Clutter("milk_jug", {520, 120, 80, 110}, Look::Jar, "MILK"),
             Clutter("ladle", {60, 200, 130, 50}, Look::Spoon, "LADLE"),
         };

@@ -46,7 +46,6 @@ const Backdrop kHill = {Scenery::Temple, {0xFF9CC0E0, 0xFFB8A888, 0xFF6A8A40}};
 const Backdrop kCourt = {Scenery::Temple, {0xFFA8C8E8, 0xFFC8B898, 0xFF4A88B8}};
 const Backdrop kPortico = {Scenery::Temple, {0xFF3A3440, 0xFF7A6A58, 0xFFE0B050}};
 const Backdrop kSanctum = {Scenery::Temple, {0xFF2A2430, 0xFF6A5A48, 0xFFF0C060}};
-const Backdrop kClutter = {Scenery::Room, {0xFF5A4A3A, 0xFF8A7456, 0xFFD8B070}};
 const Backdrop kSea = {Scenery::Sea, {0xFF7AAAD8, 0xFF2E6090, 0xFFF0E0A0}};
 
 void Camp(Episode& e, TextBook& t) {
@@ -394,7 +393,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int axTitle = t("The supply crates");
         const int axFound = t("An axe, sharp enough to fell a tree.");
-        Level l = HiddenObjects(kAxScene, kClutter, axTitle, "ax_ep3", axFound, kCamp);
+        Level l = HiddenObjects(kAxScene, kShore, axTitle, "ax_ep3", axFound, kCamp);
         l.objects = {
             Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
             Thing("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
@@ -403,7 +402,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("quiver", {820, 220, 70, 150}, Look::Sack, "QUIVER"),
             Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Sack, "FULL QUIVER")),
             Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
-            Thing("sandal", {560, 590, 100, 50}, Look::Cloth, "SANDAL"),
+            Thing("sandal", {560, 560, 100, 50}, Look::Cloth, "SANDAL"),
             Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
             Thing("coil_of_cord", {900, 560, 80, 70}, Look::Rope, "CORD"),
             Still(Thing("crates_back", {300, 380, 300, 150}, Look::Box, "CRATES")),
@@ -429,7 +428,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int shieldTitle = t("The pile of armour");
         const int shieldFound = t("A bronze shield, polished like a mirror.");
-        Level l = HiddenObjects(kShieldScene, kClutter, shieldTitle, "shield", shieldFound, kCamp);
+        Level l = HiddenObjects(kShieldScene, kShore, shieldTitle, "shield", shieldFound, kCamp);
         l.objects = {
             Thing("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
             Thing("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
@@ -437,7 +436,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("pegasus", {460, 200, 150, 120}, Look::Animal, "PEGASUS"),
             Thing("wings", {840, 330, 110, 70}, Look::Feather, "WINGS"),
             Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::Animal, "WINGED PEGASUS")),
-            Thing("greaves", {300, 600, 130, 50}, Look::Plain, "GREAVES"),
+            Thing("greaves", {300, 540, 130, 70}, Look::Plain, "GREAVES"),
             Thing("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
             Thing("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),
             Thing("belt", {560, 420, 140, 40}, Look::Rope, "BELT"),
@@ -465,7 +464,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int saucerTitle = t("The broken urns");
         const int saucerFound = t("A clay saucer, just right for milk.");
-        Level l = HiddenObjects(kSaucerScene, kClutter, saucerTitle, "saucer", saucerFound, kFountain);
+        Level l = HiddenObjects(kSaucerScene, kCourt, saucerTitle, "saucer", saucerFound, kFountain);
         l.objects = {
             Thing("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
             Thing("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
@@ -501,7 +500,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int doorPartTitle = t("Under the fallen column");
         const int doorPartFound = t("A part of the temple door's lock.");
-        Level l = HiddenObjects(kDoorPartScene, kClutter, doorPartTitle, "part_1_door_puzzle", doorPartFound,
+        Level l = HiddenObjects(kDoorPartScene, kCourt, doorPartTitle, "part_1_door_puzzle", doorPartFound,
                                 kFountain);
         l.objects = {
             Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
@@ -512,7 +511,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
             Off(Thing("needle_completed", {560, 420, 90, 30}, Look::Tool, "THREADED NEEDLE")),
             Thing("bronze_mirror", {860, 160, 90, 90}, Look::Gem, "HAND MIRROR"),
-            Thing("amulet", {420, 600, 60, 60}, Look::Ring, "AMULET"),
+            Thing("amulet", {420, 550, 60, 60}, Look::Ring, "AMULET"),
             Thing("chisel_ep3", {640, 160, 130, 40}, Look::Chisel, "CHISEL"),
             Still(Thing("column_drum", {300, 320, 240, 120}, Look::Wall, "COLUMN")),
         };
@@ -536,7 +535,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int sunKeyTitle = t("The old offerings");
         const int sunKeyFound = t("A golden key shaped like the sun.");
-        Level l = HiddenObjects(kSunKeyScene, kClutter, sunKeyTitle, "sun_key_ep3", sunKeyFound, kAltar);
+        Level l = HiddenObjects(kSunKeyScene, kSanctum, sunKeyTitle, "sun_key_ep3", sunKeyFound, kAltar);
         l.objects = {
             Thing("golden_cup", {140, 180, 90, 100}, Look::Cup, "GOLDEN CUP"),
             Thing("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
@@ -559,14 +558,14 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int sickleTitle = t("The temple chests");
         const int sickleFound = t("A sickle. It will cut that branch.");
-        Level l = HiddenObjects(kSickleScene, kClutter, sickleTitle, "sickle", sickleFound, kAltar);
+        Level l = HiddenObjects(kSickleScene, kSanctum, sickleTitle, "sickle", sickleFound, kAltar);
         l.objects = {
             Thing("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
             Thing("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),
             Thing("priest_staff", {820, 160, 50, 260}, Look::Wood, "STAFF"),
             Thing("sandals", {300, 580, 120, 50}, Look::Cloth, "SANDALS"),
             Thing("seal_ring", {660, 480, 50, 50}, Look::Ring, "SEAL RING"),
-            Thing("oil_flask", {420, 420, 70, 90}, Look::Bottle, "OIL FLASK"),
+            Thing("oil_flask", {560, 300, 70, 90}, Look::Bottle, "OIL FLASK"),
             Still(Thing("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
         };
         l.lines = {

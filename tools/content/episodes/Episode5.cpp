@@ -46,7 +46,6 @@ const Backdrop kHall = {Scenery::Temple, {0xFF24202C, 0xFF4A4038, 0xFFB08040}};
 const Backdrop kPortal = {Scenery::Temple, {0xFF1E1A24, 0xFF3E3630, 0xFFD09040}};
 const Backdrop kUnderworld = {Scenery::Cave, {0xFF1A1820, 0xFF34302E, 0xFF7A90B0}};
 const Backdrop kAltarRoom = {Scenery::Temple, {0xFF181420, 0xFF3A3028, 0xFFE0B060}};
-const Backdrop kClutter = {Scenery::Room, {0xFF3A3030, 0xFF5A4A3E, 0xFFC8A060}};
 const Backdrop kStyxWater = {Scenery::Dark, {0xFF141826, 0xFF203040, 0xFF80A0C0}};
 const Backdrop kSeer = {Scenery::Room, {0xFF2A2430, 0xFF4A4038, 0xFFE0C080}};
 
@@ -306,7 +305,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int rubyTitle = t("The old offerings");
         const int rubyFound = t("A ruby, as red as the chimera's other eye.");
-        Level l = HiddenObjects(kRubyScene, kClutter, rubyTitle, "ruby", rubyFound, kTemple);
+        Level l = HiddenObjects(kRubyScene, kUnderworld, rubyTitle, "ruby", rubyFound, kTemple);
         l.objects = {
             Thing("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
             Thing("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
@@ -337,7 +336,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
     {
         const int coinTitle = t("The funeral urns");
         const int coinFound = t("A coin. The ferryman will want his fare.");
-        Level l = HiddenObjects(kCoinScene, kClutter, coinTitle, "coin", coinFound, kTemple);
+        Level l = HiddenObjects(kCoinScene, kUnderworld, coinTitle, "coin", coinFound, kTemple);
         l.objects = {
             Thing("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
             Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),

@@ -381,7 +381,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("funnel", {860, 200, 90, 100}, Look::Cup, "FUNNEL"),
             Thing("cork", {620, 420, 50, 50}, Look::Wood, "CORK"),
             Thing("tongs", {80, 560, 140, 50}, Look::Tool, "TONGS"),
-            Thing("wine_cup", {480, 560, 80, 80}, Look::Cup, "CUP"),
+            Thing("wine_cup", {480, 540, 80, 80}, Look::Cup, "CUP"),
             Still(Thing("shelf_boards", {240, 300, 560, 100}, Look::Wood, "SHELVES")),
         };
         l.lines = {
@@ -475,7 +475,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("spoon", {160, 500, 130, 40}, Look::Spoon, "SPOON"),
             Thing("mug", {600, 420, 90, 90}, Look::Cup, "MUG"),
             Off(Thing("mug_completed", {600, 420, 90, 90}, Look::Cup, "HONEY MUG")),
-            Thing("clay_figure", {420, 160, 80, 130}, Look::Person, "FIGURE"),
+            Thing("clay_figure", {420, 160, 80, 130}, Look::Person, "FIGURE", 3),
             Thing("garland", {120, 120, 200, 70}, Look::Plant, "GARLAND"),
             Thing("incense", {760, 300, 90, 70}, Look::Smoke, "INCENSE"),
             Thing("honey_pot", {820, 520, 90, 90}, Look::Jar, "HONEY"),
