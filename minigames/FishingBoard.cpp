@@ -190,7 +190,7 @@ void CFishingBoard::Draw(Graphics& g) {
     const CVector2 from = LineStart(), to = LineEnd();
     g.DrawLine(TruncateToPixel(from.x), TruncateToPixel(from.y), TruncateToPixel(to.x), TruncateToPixel(to.y));
     // The strain gauge the background draws on the left fills from its bottom, green to red.
-    const int strain = static_cast<int>(std::clamp(mLine.mStrain, 0.0f, 1.0f) * kStrainGauge.height);
+    const int strain = static_cast<int>(std::clamp(mLine.GetStrain(), 0.0f, 1.0f) * kStrainGauge.height);
     g.SetColor(Color(std::min(80 + red, 255), std::max(200 - red * 3 / 4, 0), 40, 255));
     g.FillRect(kStrainGauge.x, kStrainGauge.y + kStrainGauge.height - strain, kStrainGauge.width, strain);
     g.SetColor(Color(255, 255, 255, 255));

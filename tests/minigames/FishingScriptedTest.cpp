@@ -90,7 +90,7 @@ TEST_F(FishingRun, ThreeFishHookedAndReeledInSolveTheBoard) {
              {},
              // The held reel has strained the line, and the gauge shows as much.
              [](Game& g) {
-                 const float strain = g.Board<Ember::CFishingBoard>()->GetLine().mStrain;
+                 const float strain = g.Board<Ember::CFishingBoard>()->GetLine().GetStrain();
                  EXPECT_GT(strain, 0.1f);
                  EXPECT_NEAR(GaugeFill(g), strain * 296, 8);
                  g.Hold(40);
