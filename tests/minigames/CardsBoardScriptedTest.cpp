@@ -99,6 +99,24 @@ void TakeAnyPair(Game& g) {
 class CardPilesRun : public scenetest::ScriptedGameTest {
 protected:
     CardPilesRun() : ScriptedGameTest("kaldoran-card-piles") {}
+
+    // Both runs end alike: the rest of the table cleared, the puzzle told solved once, the board left.
+    void ClearAndLeave(Script& script) {
+        script.steps.push_back({"solved",
+                                [](Game& g) {
+                                    return PlayUntil(g, 0) &&
+                                           g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
+                                           g.FramesInStep() >= 60;
+                                },
+                                {},
+                                {}});
+        for (scenetest::Step& step : minigametest::LeaveSteps(kCards))
+            script.steps.push_back(step);
+        for (scenetest::Step& step : script.steps)
+            step.timeoutFrames = 6000;
+        Play(script);
+        EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
+    }
 };
 
 TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
@@ -124,20 +142,8 @@ TEST_F(CardPilesRun, PairAfterPairClearsTheTable) {
             {"chosen", [](Game& g) { return true; }, {}, {}},
             {"half-clear", [](Game& g) { return PlayUntil(g, 8); }, {}, [](Game& g) { g.Hold(40); }},
             {"half-clear-faded", [](Game& g) { return true; }, {}, {}},
-            {"solved",
-             [](Game& g) {
-                 return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
-                        g.FramesInStep() >= 60;
-             },
-             {},
-             {}},
         });
-    for (scenetest::Step& step : minigametest::LeaveSteps(kCards))
-        script.steps.push_back(step);
-    for (scenetest::Step& step : script.steps)
-        step.timeoutFrames = 6000;
-    Play(script);
-    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
+    ClearAndLeave(script);
 }
 
 // The two owls on the left taken first: the other pairs follow until the third owl is left alone
@@ -186,20 +192,8 @@ TEST_F(CardPilesRun, AWrongFirstPairDeadEndsAndTheSameDealComesBack) {
              },
              {},
              {}},
-            {"solved",
-             [](Game& g) {
-                 return PlayUntil(g, 0) && g.Board<Ember::CCardsBoard>()->GetFrame().mSolved &&
-                        g.FramesInStep() >= 60;
-             },
-             {},
-             {}},
         });
-    for (scenetest::Step& step : minigametest::LeaveSteps(kCards))
-        script.steps.push_back(step);
-    for (scenetest::Step& step : script.steps)
-        step.timeoutFrames = 6000;
-    Play(script);
-    EXPECT_THAT(solvedPuzzles.solved, testing::ElementsAre(kCards));
+    ClearAndLeave(script);
 }
 
 } // namespace cards_board_scripted_test
