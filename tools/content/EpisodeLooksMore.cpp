@@ -13,7 +13,7 @@ namespace {
 const uint32_t kBronze = Rgb(196, 140, 64);
 const uint32_t kBronzeDark = Rgb(128, 84, 34);
 const uint32_t kHide = Rgb(132, 82, 46);
-const uint32_t kLeaf = Rgb(76, 142, 58);
+const uint32_t kWreathLeaf = Rgb(76, 142, 58);
 
 // Long things lie along the design's x with the grip at x = 0.
 void Spear(Pen& p) {
@@ -232,7 +232,7 @@ void Wreath(Pen& p) {
         const double a = -kPi / 2 + (i + 0.5) * 2 * kPi / 24;
         const double r = 44 + (i % 2) * 6;
         p.Leaf(60 + r * std::cos(a), 60 + r * std::sin(a), 20, 8, a + kPi / 2 + (i % 2 ? 0.5 : -0.5),
-               MixColor(kLeaf, Rgb(40, 96, 36), (i % 3) / 3.0));
+               MixColor(kWreathLeaf, Rgb(40, 96, 36), (i % 3) / 3.0));
     }
     p.Poly({{60, 104}, {46, 118}, {52, 120}, {60, 110}, {68, 120}, {74, 118}}, Rgb(200, 50, 50));
     p.Circle(60, 104, 5, Rgb(220, 70, 60));
