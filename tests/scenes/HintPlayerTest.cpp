@@ -442,7 +442,9 @@ private:
             }
             *target = ho.GetHintFlights().front().hint;
             std::ostringstream key;
-            key << "hidden " << target->firstObject << ' ' << target->secondObject << ' ' << target->zone;
+            key << "\"" << (target->firstObject != nullptr ? target->firstObject->GetName() : "") << "\" \""
+                << (target->secondObject != nullptr ? target->secondObject->GetName() : "") << "\" zone \""
+                << (target->zone != nullptr ? target->zone->GetName() : "") << "\" in the hidden-object scene";
             Count(g, key.str(), state, "hidden-object hint");
             return true;
         });
