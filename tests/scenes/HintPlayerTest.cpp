@@ -7,6 +7,7 @@
 // hint, when the hint shows nothing, points at something not on screen or not there, or points at
 // the same target three times while the game stays as it was.
 #include "minigames/MinigameHudBoard.h"
+#include "scene/animation/MeshAnimation.h"
 #include "story/Episode1Levels.h"
 #include "story/Episode7Levels.h"
 #include "tests/scenes/Walkthrough.h"
@@ -449,6 +450,14 @@ private:
             return true;
         });
         mActions.push_back([&ho](Game& g) { return g.Board<Ember::CHOBoard>() != &ho || ho.GetHintFlights().empty(); });
+        // The pointed object plays its hint motion, which moves it off where a click would find it;
+        // the player clicks once it has come to rest.
+        const int arrived = mFrame;
+        mActions.push_back([this, &ho, target, arrived](Game& g) {
+            if (g.Board<Ember::CHOBoard>() != &ho || target->firstObject == nullptr) return true;
+            const Ember::CMeshAnimation* motion = target->firstObject->GetAnimation();
+            return motion == nullptr || motion->IsFinished() || mFrame - arrived > 600;
+        });
         mActions.push_back([this, &ho, target](Game& g) {
             if (g.Board<Ember::CHOBoard>() != &ho) return true;
             auto click = [&g](const Ember::CDrawableObject& object) {
