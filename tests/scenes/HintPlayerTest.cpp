@@ -102,6 +102,10 @@ public:
             return false;
         }
         if (!walk::PutAwayNotices(g)) return false;
+        if (auto* hud = g.Board<Ember::CMinigameHudBoard>()) {
+            HudMinigame(g, *hud);
+            return !failure.empty();
+        }
         if (auto* minigame = g.Board<Ember::CMinigameBoard>()) {
             if (minigame->GetSkipButton() != nullptr && minigame->GetSkipButton()->IsVisible() && Quiet(30)) {
                 g.ClickWidget(minigame->GetSkipButton());
@@ -474,6 +478,55 @@ private:
                     click(*held);
                 int x = 0, y = 0;
                 walk::PointOf(g, target->zone->GetName(), x, y);
+                g.Click(x, y);
+            } else if (target->pointX != 0.0f || target->pointY != 0.0f) {
+                g.Click(static_cast<int>(target->pointX), static_cast<int>(target->pointY));
+            }
+            Acted();
+            return true;
+        });
+    }
+
+    // A minigame played like a hidden-object scene has no skip button: its own hint is followed,
+    // the pointed thing clicked and then where the trail went on to.
+    void HudMinigame(Game& g, Ember::CMinigameHudBoard& board) {
+        const Ember::MinigameHintHud& hud = board.GetHintHud();
+        Ember::CMyButton* button = hud.GetHintButton();
+        if (!Quiet(40) || !g.NoDialog() || button == nullptr || button->IsDisabled() ||
+            !hud.GetHud().GetFlights().empty())
+            return;
+        const std::string state = StateOf(g);
+        g.ClickWidget(button);
+        ++hiddenObjectPresses;
+        mActsSincePress = 0;
+        Acted();
+        auto target = std::make_shared<Ember::HintTarget>();
+        const int pressedAt = mFrame;
+        mActions.push_back([this, &board, target, pressedAt, state](Game& g) {
+            if (g.Board<Ember::CMinigameHudBoard>() != &board) return true;
+            const auto& flights = board.GetHintHud().GetHud().GetFlights();
+            if (flights.empty()) {
+                if (mFrame - pressedAt < 10) return false;
+                Fail(g, "the minigame's hint shows nothing");
+                return true;
+            }
+            *target = flights.front().hint;
+            Count(g, "\"" + (target->firstObject != nullptr ? target->firstObject->GetName() : std::string()) +
+                         "\" in the minigame",
+                  state, "minigame hint");
+            return true;
+        });
+        mActions.push_back([&board](Game& g) {
+            return g.Board<Ember::CMinigameHudBoard>() != &board || board.GetHintHud().GetHud().GetFlights().empty();
+        });
+        mActions.push_back([this, &board, target](Game& g) {
+            if (g.Board<Ember::CMinigameHudBoard>() != &board) return true;
+            if (target->firstObject != nullptr) {
+                const auto [x, y] = SolidPoint(*target->firstObject);
+                g.Click(x, y);
+            }
+            if (target->secondObject != nullptr) {
+                const auto [x, y] = SolidPoint(*target->secondObject);
                 g.Click(x, y);
             } else if (target->pointX != 0.0f || target->pointY != 0.0f) {
                 g.Click(static_cast<int>(target->pointX), static_cast<int>(target->pointY));
