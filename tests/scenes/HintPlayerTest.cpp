@@ -313,6 +313,24 @@ private:
                 Wait(90);
                 return;
             }
+        // A thing that walks and rests under another name (the hint names both) is clicked as it
+        // walks: the player waits aside for it to set off.
+        if (take.object_name.size() > 1 && shown(take.object_name.front()) == nullptr &&
+            shown(take.object_name.back()) != nullptr) {
+            const std::string walker = take.object_name.front();
+            g.MoveTo(600, 200);
+            const int from = mFrame;
+            mActions.push_back([this, walker, from](Game& g) {
+                Ember::CBaseBoard* board = walk::BoardOf(g);
+                const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(walker) : nullptr;
+                if (object == nullptr || !object->IsVisible()) return mFrame - from > 1200;
+                ClickName(g, walker);
+                Acted();
+                return true;
+            });
+            mActions.push_back([this](Game& g) { return Quiet(60) && walk::Settled(g); });
+            return;
+        }
         std::vector<std::string> names;
         for (const std::string& name : take.object_name)
             if (shown(name) != nullptr) names.push_back(name);
@@ -324,7 +342,17 @@ private:
             return;
         }
         for (const std::string& name : names) {
-            mActions.push_back([name](Game& g) { return walk::Reachable(g, name) && walk::Settled(g); });
+            // A thing that walks is clicked where it is; one that fades in or slides into place
+            // is waited for.
+            auto since = std::make_shared<int>(-1);
+            mActions.push_back([this, name, since](Game& g) {
+                if (*since < 0) *since = mFrame;
+                Ember::CBaseBoard* board = walk::BoardOf(g);
+                const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(name) : nullptr;
+                const bool walks = object != nullptr && object->IsMoving() && !object->IsFadingIn() &&
+                                   mFrame - *since > 120;
+                return (walks || walk::Reachable(g, name)) && walk::Settled(g);
+            });
             mActions.push_back([this, name](Game& g) {
                 ClickName(g, name);
                 Acted();
