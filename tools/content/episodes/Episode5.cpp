@@ -86,7 +86,8 @@ void Boat(Episode& e, TextBook& t) {
                      kSounds + "boat/cut")),
         Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, cutSailMouse, cutSailHelp,
                      kSounds + "boat/sew")),
-        Takes("to_use_pitcher_ep5", {100, 560, 240, 100}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
+        // On the whirlpool the dark water's picture draws in its middle.
+        Takes("to_use_pitcher_ep5", {400, 570, 225, 85}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
               kSounds + "boat/fill_pitcher"),
     };
     e.levels.push_back(l);
