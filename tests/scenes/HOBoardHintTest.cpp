@@ -62,6 +62,8 @@ TEST_F(HOBoardHintTest, TheHintPointsAtWhatStandsBetweenThePlayerAndThePart) {
          R"(objects_to_disable="sword")", false, false, "-", "-", false, "tool_chest"},
         {"made and shown", R"(<object_in_container need_parts="sword" zone_name="tool_chest"/>)",
          R"(objects_to_disable="hammer")", false, false, "sword", "-", false, "-"},
+        {"made, its zone gone", R"(<object_in_container need_parts="sword" zone_name="no_such_zone"/>)", "",
+         false, false, "sword", "-", false, "-"},
         {"in flight", R"(<o need_parts="cup"/><o need_parts="nothing"/>)", "", false, true, "-", "-", false,
          "-"},
         {"found part skipped", R"(<o need_parts="cup pearl"/>)", "", false, true, "pearl", "-", false, "-"},

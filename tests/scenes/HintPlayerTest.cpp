@@ -317,16 +317,23 @@ private:
         // walks: the player waits aside for it to set off.
         if (take.object_name.size() > 1 && shown(take.object_name.front()) == nullptr &&
             shown(take.object_name.back()) != nullptr) {
+            // A click that comes as it stops takes nothing: the player tries again as it walks on.
             const std::string walker = take.object_name.front();
+            const std::string before = StateOf(g);
             g.MoveTo(600, 200);
             const int from = mFrame;
-            mActions.push_back([this, walker, from](Game& g) {
+            auto lastClick = std::make_shared<int>(-1000);
+            mActions.push_back([this, walker, from, before, lastClick](Game& g) {
+                if (mFrame - *lastClick < 60) return false;
+                if (StateOf(g) != before || mFrame - from > 4000) return true;
                 Ember::CBaseBoard* board = walk::BoardOf(g);
                 const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(walker) : nullptr;
-                if (object == nullptr || !object->IsVisible()) return mFrame - from > 1200;
+                if (object == nullptr || !object->IsVisible() || !walk::Settled(g)) return false;
                 ClickName(g, walker);
-                Acted();
-                return true;
+                g.MoveTo(600, 200);
+                *lastClick = mFrame;
+                mLastAct = mFrame;
+                return false;
             });
             mActions.push_back([this](Game& g) { return Quiet(60) && walk::Settled(g); });
             return;
@@ -451,7 +458,9 @@ private:
 
     // The scene's own hint, followed.
     void HiddenObjects(Game& g, Ember::CHOBoard& ho) {
-        if (ho.CountFlyingItems() != 0 || ho.IsLevelChangePending() || ho.IsListDone() || !Quiet(40)) return;
+        if (ho.CountFlyingItems() != 0 || ho.IsLevelChangePending() || ho.IsListDone() || !Quiet(40) ||
+            !g.NoDialog())
+            return;
         if (ho.GetHintButton() == nullptr || ho.GetHintButton()->IsDisabled() || !ho.GetHintFlights().empty()) return;
         const std::string state = StateOf(g);
         g.ClickWidget(ho.GetHintButton());
@@ -464,9 +473,9 @@ private:
             if (g.Board<Ember::CHOBoard>() != &ho) return true;
             if (ho.GetHintFlights().empty()) {
                 if (mFrame - pressedAt < 10) return false;
-                // The last find may have been under way.
+                // The last find may have been under way, or a notice came up and took the press.
                 const auto& lines = ho.GetWantedObjects();
-                if (ho.IsListDone() || std::all_of(lines.begin(), lines.end(), [](const Ember::WantedObject& line) {
+                if (ho.IsListDone() || !g.NoDialog() || std::all_of(lines.begin(), lines.end(), [](const Ember::WantedObject& line) {
                         return line.completed;
                     }))
                     return true;
