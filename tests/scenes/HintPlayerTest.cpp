@@ -64,7 +64,8 @@ std::string StateOf(Game& g) {
 // the scene lets it and says when the episode is over (or the player gave up).
 class HintPlayer {
 public:
-    HintPlayer(std::string episode, std::string endLevel) : mEpisode(std::move(episode)), mEnd(std::move(endLevel)) {}
+    HintPlayer(std::string episode, std::string endLevel)
+        : mEpisode(std::move(episode)), mEnd(std::move(endLevel)) {}
 
     bool Tick(Game& g) {
         ++mFrame;
@@ -75,8 +76,8 @@ public:
             auto* walkBoard = g.Board<Ember::CWalkBoard>();
             std::ostringstream what;
             what << (mActsSincePress > kActsWithoutHint ? "the player acts on and on without a hint ("
-                                                        : "nothing happened for a long while (") << mActions.size()
-                 << " steps pending, board kind " << g.BoardType() << ", dialogs "
+                                                        : "nothing happened for a long while (")
+                 << mActions.size() << " steps pending, board kind " << g.BoardType() << ", dialogs "
                  << g.GetWidgetManager()->GetDialogCount() << ", close-up "
                  << (closeUp != nullptr ? closeUp->GetLevelXml() : std::string("none")) << ", settled "
                  << walk::Settled(g) << ", hint button "
@@ -215,7 +216,8 @@ private:
             }
             Ember::CPassLevelHintController* controller = board->GetHintController(1);
             if (controller == nullptr && mFrame - *pressedAt < 10) return false;
-            const Ember::CPassLevelBaseHint* hint = controller != nullptr ? controller->GetCurrentHint() : nullptr;
+            const Ember::CPassLevelBaseHint* hint =
+                controller != nullptr ? controller->GetCurrentHint() : nullptr;
             if (hint == nullptr) {
                 Fail(g, "the hint \"" + firstName + "\" shows nothing");
                 return true;
@@ -255,7 +257,8 @@ private:
             const std::string& zone = move->transfert_zone_name;
             trace.push_back(firstName + " -> zone " + zone);
             if (zone.empty()) {
-                Fail(g, "the hint \"" + firstName + "\" shows nothing (no way toward " + hint.GetLevelXml() + ")");
+                Fail(g, "the hint \"" + firstName + "\" shows nothing (no way toward " + hint.GetLevelXml() +
+                            ")");
                 return;
             }
             Count(g, "zone " + zone, state, firstName);
@@ -308,7 +311,8 @@ private:
             return object != nullptr && object->IsVisible() ? object : nullptr;
         };
         if (!take.object_over_name.empty())
-            if (const Ember::CDrawableObject* over = shown(take.object_over_name); over != nullptr && !over->IsOpened()) {
+            if (const Ember::CDrawableObject* over = shown(take.object_over_name);
+                over != nullptr && !over->IsOpened()) {
                 ClickName(g, take.object_over_name);
                 Wait(90);
                 return;
@@ -356,8 +360,8 @@ private:
                 if (*since < 0) *since = mFrame;
                 Ember::CBaseBoard* board = walk::BoardOf(g);
                 const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(name) : nullptr;
-                const bool walks = object != nullptr && object->IsMoving() && !object->IsFadingIn() &&
-                                   mFrame - *since > 120;
+                const bool walks =
+                    object != nullptr && object->IsMoving() && !object->IsFadingIn() && mFrame - *since > 120;
                 return (walks || walk::Reachable(g, name)) && walk::Settled(g);
             });
             mActions.push_back([this, name](Game& g) {
@@ -433,7 +437,8 @@ private:
                 if (board != nullptr && board->GetHeldItemName() == item && walk::CloseUpOf(g) == nullptr &&
                     !Quiet(400))
                     return false;
-                if (!Quiet(90) || (board != nullptr && (board->IsInputBlocked() || board->IsLevelChangePending())))
+                if (!Quiet(90) ||
+                    (board != nullptr && (board->IsInputBlocked() || board->IsLevelChangePending())))
                     return false;
                 std::string now = StateOf(g);
                 if (now != *before) *taken = true;
@@ -461,7 +466,8 @@ private:
         if (ho.CountFlyingItems() != 0 || ho.IsLevelChangePending() || ho.IsListDone() || !Quiet(40) ||
             !g.NoDialog())
             return;
-        if (ho.GetHintButton() == nullptr || ho.GetHintButton()->IsDisabled() || !ho.GetHintFlights().empty()) return;
+        if (ho.GetHintButton() == nullptr || ho.GetHintButton()->IsDisabled() || !ho.GetHintFlights().empty())
+            return;
         const std::string state = StateOf(g);
         g.ClickWidget(ho.GetHintButton());
         ++hiddenObjectPresses;
@@ -475,9 +481,9 @@ private:
                 if (mFrame - pressedAt < 10) return false;
                 // The last find may have been under way, or a notice came up and took the press.
                 const auto& lines = ho.GetWantedObjects();
-                if (ho.IsListDone() || !g.NoDialog() || std::all_of(lines.begin(), lines.end(), [](const Ember::WantedObject& line) {
-                        return line.completed;
-                    }))
+                if (ho.IsListDone() || !g.NoDialog() ||
+                    std::all_of(lines.begin(), lines.end(),
+                                [](const Ember::WantedObject& line) { return line.completed; }))
                     return true;
                 Fail(g, "the hidden-object scene's hint shows nothing");
                 return true;
@@ -486,11 +492,13 @@ private:
             std::ostringstream key;
             key << "\"" << (target->firstObject != nullptr ? target->firstObject->GetName() : "") << "\" \""
                 << (target->secondObject != nullptr ? target->secondObject->GetName() : "") << "\" zone \""
-                << (target->zone != nullptr ? target->zone->GetName() : "") << "\" in the hidden-object scene";
+                << (target->zone != nullptr ? target->zone->GetName() : "")
+                << "\" in the hidden-object scene";
             Count(g, key.str(), state, "hidden-object hint");
             return true;
         });
-        mActions.push_back([&ho](Game& g) { return g.Board<Ember::CHOBoard>() != &ho || ho.GetHintFlights().empty(); });
+        mActions.push_back(
+            [&ho](Game& g) { return g.Board<Ember::CHOBoard>() != &ho || ho.GetHintFlights().empty(); });
         // The pointed object plays its hint motion, which moves it off where a click would find it;
         // the player clicks once it has come to rest.
         const int arrived = mFrame;
@@ -548,13 +556,15 @@ private:
                 return true;
             }
             *target = flights.front().hint;
-            Count(g, "\"" + (target->firstObject != nullptr ? target->firstObject->GetName() : std::string()) +
-                         "\" in the minigame",
+            Count(g,
+                  "\"" + (target->firstObject != nullptr ? target->firstObject->GetName() : std::string()) +
+                      "\" in the minigame",
                   state, "minigame hint");
             return true;
         });
         mActions.push_back([&board](Game& g) {
-            return g.Board<Ember::CMinigameHudBoard>() != &board || board.GetHintHud().GetHud().GetFlights().empty();
+            return g.Board<Ember::CMinigameHudBoard>() != &board ||
+                   board.GetHintHud().GetHud().GetFlights().empty();
         });
         mActions.push_back([this, &board, target](Game& g) {
             if (g.Board<Ember::CMinigameHudBoard>() != &board) return true;
@@ -592,7 +602,8 @@ protected:
     void PrepareContent(testsupport::ContentCopy& copy) override {
         const std::string settings = copy.Read("data/game_settings.xml");
         const std::regex hintTime(R"(hint_time_casual="[^"]*")");
-        copy.Write("data/game_settings.xml", std::regex_replace(settings, hintTime, "hint_time_casual=\"3.0\""));
+        copy.Write("data/game_settings.xml",
+                   std::regex_replace(settings, hintTime, "hint_time_casual=\"3.0\""));
     }
 
     // From the start `walk` holds to `endLevel` (empty: the main menu) by the hint alone.
@@ -605,8 +616,8 @@ protected:
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(player->failure, "");
-        std::printf("%s by the hint: %d presses of the hint, %d in hidden-object scenes, %.0f s\n", episode.c_str(),
-                    player->presses, player->hiddenObjectPresses, seconds);
+        std::printf("%s by the hint: %d presses of the hint, %d in hidden-object scenes, %.0f s\n",
+                    episode.c_str(), player->presses, player->hiddenObjectPresses, seconds);
         if (!player->failure.empty() || HasFailure()) {
             const size_t from = player->trace.size() > 12 ? player->trace.size() - 12 : 0;
             for (size_t i = from; i < player->trace.size(); ++i)
