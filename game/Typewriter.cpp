@@ -66,16 +66,18 @@ int DrawTypewriterLine(Graphics& g, const TypewriterLine& line, float x, float y
     float wordOffset = 0.0f;
     int k = 0;
     for (const std::u16string& word : line.words) {
-        float inWord = 0.0f;
-        for (char16_t c : word) {
+        for (size_t i = 0; i < word.size(); ++i) {
             if (k > revealCount + kFadingCharacters) return length;
             if (k > revealCount) {
                 color.alpha = 255 + (revealCount - k) * 255 / kFadingCharacters;
                 g.SetColor(color);
             }
-            const std::u16string one(1, c);
-            DrawFontString(g, font, static_cast<int>(x + wordOffset + inWord), static_cast<int>(y), one);
-            inWord += static_cast<float>(font->StringWidth(one));
+            const std::u16string one(1, word[i]);
+            // Where the whole word would put the character, its pair kerning with the one before
+            // included: the next word starts where the measured word ends, its blank kept.
+            const int inWord = font->StringWidth(word.substr(0, i + 1)) - font->StringWidth(one);
+            DrawFontString(g, font, static_cast<int>(x + wordOffset + static_cast<float>(inWord)),
+                           static_cast<int>(y), one);
             ++k;
         }
         wordOffset += static_cast<float>(font->StringWidth(word)) + spacing;

@@ -87,6 +87,7 @@ public:
     void UseHint();
     const std::vector<HintFlight>& GetHintFlights() const { return mHud->GetFlights(); }
     float GetHintRechargeTime() const { return mHud->GetRechargeTime(); }
+    CMyButton* GetHintButton() const { return mHintButton.get(); }
 
 protected:
     void CountFoundPart(const std::string& name, bool live);

@@ -67,9 +67,23 @@ HintTarget CHOBoard::ChooseHintTarget() const {
             if (line.foundParts.count(part) != 0) continue;
             HintTarget candidate;
             if (auto container = mContainerMap.find(part); container != mContainerMap.end()) {
-                candidate.zone = FindZone(container->second);
-                candidates.push_back(candidate);
-                continue;
+                // A zone that takes an object of the scene leads on only while that object is in
+                // sight; once it has been used the part lies in sight instead.
+                // A zone gone or turned off has done its part as well.
+                CTransfertZone* zone = FindZone(container->second);
+                const std::string tool = zone != nullptr ? zone->GetFirstUsableItem() : std::string();
+                const CDrawableObject* toolObject = tool.empty() ? nullptr : FindObject(tool);
+                const CDrawableObject* made = FindObject(part);
+                const bool shown = made != nullptr && made->IsVisible();
+                const bool used = (zone == nullptr || !zone->IsEnabled() ||
+                                   (!tool.empty() && (toolObject == nullptr || !toolObject->IsVisible()))) &&
+                                  shown;
+                // Without the zone on the board, the objects to put together are pointed at.
+                if (!used && zone != nullptr) {
+                    candidate.zone = zone;
+                    candidates.push_back(candidate);
+                    continue;
+                }
             }
             CDrawableObject* object = FindObject(part);
             if (object == nullptr || IsFlyingFoundObject(object)) continue;

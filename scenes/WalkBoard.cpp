@@ -300,7 +300,10 @@ void CWalkBoard::UpdateWrongClickMessage() {
     const int task = mProfile->GetRandomTask();
     if (task == -1) return;
     WorldHost& host = GetWorldHost();
-    ShowHelpText(host.GetText(kWrongClickTextId) + host.GetText(task), 0.0f);
+    // The remark and the task are two sentences: a blank between them.
+    std::u16string remark = host.GetText(kWrongClickTextId);
+    if (!remark.empty() && remark.back() != u' ') remark += u' ';
+    ShowHelpText(remark + host.GetText(task), 0.0f);
 }
 
 void CWalkBoard::UpdateTaskButtonFlash() {

@@ -117,6 +117,8 @@ StoryBlock Episode1EntryBlock() {
                          obj::SetUpdateDelay(3),
                          obj::SetAnimation("data/animations/ep_1/agamemnon_ship_inside/get_agamemnon_ring.anm", false,
                                            true)}),
+                 // The ring leaves his hand as it flies to the toolbar.
+                 DisableObject(agamemnon_ship_inside, "agamemnon_ring", false, false, 0, true, 0),
                  SetFlag("agamemnon_must_give_ring", ""), BlockInput(6), ShowHelpTextById(4402, 1)}),
         }};
 }

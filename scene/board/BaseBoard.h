@@ -254,6 +254,10 @@ public:
     void DrawToolbarCaptions(Graphics& g, float yOffset);
     // The current place of slot k; (0, 0) for an index outside the slots.
     CVector2 GetToolbarSlotPosition(int index) const;
+    // The arrow that moves the toolbar's window toward its later places (right) or earlier ones.
+    CMyButton* GetToolbarArrow(bool right) const {
+        return right ? mRightArrowButton.get() : mLeftArrowButton.get();
+    }
     // One place toward the later items, and toward the earlier ones.
     void ScrollToolbarRight();
     void ScrollToolbarLeft();

@@ -362,6 +362,27 @@ TEST(Typewriter, LinesAreSpreadOverTheWidthButAParagraphEndIsNot) {
     EXPECT_EQ(font.drawn[0].y, 7.0f);
 }
 
+// Ten units a character, two fewer for every character after the first: a face whose pairs are
+// kerned closer.
+class KernedFont : public RecordingFont {
+public:
+    int StringWidth(const std::u16string& text) override {
+        return text.empty() ? 0 : 10 * static_cast<int>(text.size()) - 2 * static_cast<int>(text.size() - 1);
+    }
+};
+
+TEST(Typewriter, KernedCharactersSitWhereTheWholeWordPutsThemAndTheBlankBetweenWordsStays) {
+    KernedFont font;
+    Ember::TypewriterLine line = Ember::BuildTypewriterLine(u"Troy, and\n", &font, 300.0f);
+    Ember::Graphics g;
+    Ember::DrawTypewriterLine(g, line, 0.0f, 0.0f, &font, 100);
+    std::vector<float> xs;
+    for (const testsupport::DrawnText& d : font.drawn)
+        xs.push_back(d.x);
+    // "Troy, " measures 6 * 10 - 5 * 2 = 50: "and" starts there, after its blank at 40.
+    EXPECT_EQ(xs, (std::vector<float>{0, 8, 16, 24, 32, 40, 50, 58, 66}));
+}
+
 TEST(Typewriter, TheTenCharactersAfterTheRevealFadeOut) {
     RecordingFont font;
     Ember::Graphics g;

@@ -23,7 +23,8 @@ protected:
     }
     const std::vector<LevelObject> objects{{"cup", 100, 100},   {"lid", 200, 100},    {"pearl", 200, 100},
                                            {"stone", 300, 100}, {"hammer", 400, 100}, {"sword", 500, 100}};
-    const std::string zones = R"(<rect_zone name="chest" rect="600 100 700 200" help_pos="650 150"/>)";
+    const std::string zones = R"(<rect_zone name="chest" rect="600 100 700 200" help_pos="650 150"/>
+        <rect_zone name="tool_chest" rect="600 300 700 400" item_name_to_use="hammer"/>)";
 };
 
 TEST_F(HOBoardHintTest, TheHintPointsAtWhatStandsBetweenThePlayerAndThePart) {
@@ -55,6 +56,14 @@ TEST_F(HOBoardHintTest, TheHintPointsAtWhatStandsBetweenThePlayerAndThePart) {
          "sword", "-", false, "-"},
         {"in a container", R"(<object_in_container need_parts="gem" zone_name="chest"/>)", "", false, false,
          "-", "-", false, "chest"},
+        // Made by dropping the hammer on the chest: the chest while the hammer is in sight, the
+        // made sword once the hammer is used and the sword shows.
+        {"made in a container", R"(<object_in_container need_parts="sword" zone_name="tool_chest"/>)",
+         R"(objects_to_disable="sword")", false, false, "-", "-", false, "tool_chest"},
+        {"made and shown", R"(<object_in_container need_parts="sword" zone_name="tool_chest"/>)",
+         R"(objects_to_disable="hammer")", false, false, "sword", "-", false, "-"},
+        {"made, its zone gone", R"(<object_in_container need_parts="sword" zone_name="no_such_zone"/>)", "",
+         false, false, "sword", "-", false, "-"},
         {"in flight", R"(<o need_parts="cup"/><o need_parts="nothing"/>)", "", false, true, "-", "-", false,
          "-"},
         {"found part skipped", R"(<o need_parts="cup pearl"/>)", "", false, true, "pearl", "-", false, "-"},

@@ -486,7 +486,7 @@ TEST_F(WalkBoardTest, SevenWrongClicksInCasualShowATask) {
     board->Update();
     EXPECT_EQ(Ember::gWrongClickCount, 0) << "the count restarts";
     ASSERT_TRUE(board->mHelpLine);
-    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 3700text 41");
+    EXPECT_EQ(Ember::WideToNarrow(board->mHelpLine->text), "text 3700 text 41") << "two sentences";
 }
 
 TEST_F(WalkBoardTest, HintRechargeCarriesToTheNextWalkingBoard) {

@@ -129,13 +129,14 @@ TEST_F(Episode1Test, ZoneClicksAndLevelsEntered) {
                      "agamemnon_ring_ep1: SetUpdateDelay(3) on agamemnon_ship_inside",
                      "agamemnon_ring_ep1: SetAnimation(" + kRingAnimation +
                          ", false, true) on agamemnon_ship_inside",
-                     "set agamemnon_must_give_ring = ", "block input 6 on agamemnon_ship_inside",
-                     "help text 4402 after 1 on agamemnon_ship_inside")},
+                     // The ring drawn in his hand goes as its twin flies to the toolbar.
+                     "hide agamemnon_ring in agamemnon_ship_inside", "set agamemnon_must_give_ring = ",
+                     "block input 6 on agamemnon_ship_inside", "help text 4402 after 1 on agamemnon_ship_inside")},
         {"the cabin without the ring object: no ring",
          {{{"agamemnon_must_give_ring", "yes"}}},
          {Enter(Ember::ep1::agamemnon_ship_inside)},
-         ElementsAre("set agamemnon_must_give_ring = ", "block input 6 on agamemnon_ship_inside",
-                     "help text 4402 after 1 on agamemnon_ship_inside")},
+         ElementsAre("hide agamemnon_ring in agamemnon_ship_inside", "set agamemnon_must_give_ring = ",
+                     "block input 6 on agamemnon_ship_inside", "help text 4402 after 1 on agamemnon_ship_inside")},
         {"the same zone name in another episode",
          World({}, {}, {}, {}, false, {}, "ep_2"),
          {Click("to_lattice")},

@@ -173,6 +173,43 @@ TEST(EpisodeWriter, AZoneAnswersAnItemItDoesNotTakeWithItsOwnLine) {
     EXPECT_EQ(lines["coin_ep7"], "27020");
 }
 
+// A zone's mouse-over text opens toward the screen's middle where the board's own placement for
+// its cursor would carry it past an edge from some point of the zone; elsewhere it is left alone.
+TEST(EpisodeWriter, AMouseOverTextNearAnEdgeOpensTowardTheMiddle) {
+    const struct {
+        const char* name;
+        Box box;
+        const char* cursor;
+        const char* side;
+    } cases[] = {
+        {"hand in the middle", {400, 300, 100, 100}, "hand", ""},
+        {"hand at the right edge", {900, 300, 100, 100}, "hand", "left"},
+        {"right arrow at the right edge", {950, 300, 60, 200}, "move_right", ""},
+        {"right arrow at the left edge", {0, 300, 60, 200}, "move_right", "right"},
+        {"up arrow at the left edge", {0, 40, 100, 100}, "move_up", "right"},
+        {"up arrow at the right edge", {900, 40, 124, 100}, "move_up", "left"},
+        // Wider than half the screen: no one side suits every point of it.
+        {"down arrow across the bottom", {0, 560, 1024, 60}, "move_down", ""},
+    };
+    for (const auto& c : cases) {
+        Episode e = contenttest::SmallEpisode();
+        Zone& zone = LevelAt(e, kSmallYard).zones[0];
+        zone.object.clear();
+        zone.box = c.box;
+        zone.cursor = c.cursor;
+        if (zone.mouseText == 0) zone.mouseText = e.texts.front().id;
+        testsupport::TempDir folder;
+        contentgen::ContentWriter out(folder.path());
+        WriteEpisodes(out, {&e}, {});
+        ASSERT_TRUE(out.ok()) << Lines(out.failures());
+        const auto level = Ember::CXmlNode::Load(folder.file(kSmallYard));
+        ASSERT_NE(level, nullptr);
+        const auto zones = Ember::CXmlNode::Load(folder.file(level->GetAttribute("transfert_zones")));
+        ASSERT_NE(zones, nullptr);
+        EXPECT_EQ(zones->ChildAt(0)->GetAttribute("on_mouse_text_dir"), c.side) << c.name;
+    }
+}
+
 // An item an earlier episode hands over has its row in this one only while that episode is not
 // listed; listed together, the earlier episode's row is the only one.
 TEST(EpisodeWriter, AHandedOverItemKeepsItsRowOnlyUntilItsOwnEpisodeIsListed) {

@@ -144,7 +144,41 @@ std::string UseSoundName(size_t index) {
     return index == 0 ? std::string("use_sound") : "use_sound_" + Num(static_cast<int>(index));
 }
 
-std::string ZoneXml(const Zone& zone) {
+bool HasAttr(const std::vector<Attr>& attrs, const std::string& name) {
+    return std::any_of(attrs.begin(), attrs.end(), [&name](const Attr& a) { return a.name == name; });
+}
+
+// The side of the cursor a zone's mouse-over text opens to: toward the screen's middle where the
+// board's own placement for the zone's cursor would carry the text past a screen edge from some
+// point of the zone; empty where it stays on screen everywhere.
+std::string MouseTextSide(const Episode& episode, const Level& level, const Zone& zone) {
+    if (zone.mouseText == 0 || HasAttr(zone.extra, "on_mouse_text_dir")) return {};
+    Box box = zone.box;
+    if (!zone.object.empty())
+        for (const Object& o : level.objects)
+            if (o.name == zone.object) box = o.box;
+    // A close-up lies in the middle of the screen; its zones are in its own coordinates.
+    if (IsCloseUp(level)) {
+        box.x += (kScreenWidth - Width(level)) / 2;
+        box.y += (kScreenHeight - Height(level)) / 2;
+    }
+    // The captions' face is 15 pixels high: about 9 pixels a character at most, and the plate
+    // reaches 50 pixels beyond the text.
+    const std::string line = TextLine(episode, zone.mouseText);
+    const int w = 9 * static_cast<int>(line.empty() ? 24 : line.size());
+    // The text's left and right end for a cursor at x, as the board places it.
+    auto span = [&zone, w](int x) -> std::pair<int, int> {
+        if (zone.cursor == "move_up" || zone.cursor == "move_down") return {x - w / 2 - 20, x + w / 2 + 30};
+        if (zone.cursor == "move_right" || zone.cursor == "move_right_down") return {x - w - 40, x + 10};
+        return {x, x + w + 50};
+    };
+    const bool leaves = span(box.x).first < 0 || span(box.x + box.w).second > kScreenWidth;
+    // A zone wider than half the screen has points where either side leaves it.
+    if (!leaves || box.w > kScreenWidth / 2) return {};
+    return box.x + box.w / 2 >= kScreenWidth / 2 ? "left" : "right";
+}
+
+std::string ZoneXml(const Episode& episode, const Level& level, const Zone& zone) {
     const bool onObject = !zone.object.empty();
     XmlAttrs attrs = {{"name", zone.name}};
     if (onObject)
@@ -153,6 +187,8 @@ std::string ZoneXml(const Zone& zone) {
         attrs.push_back({"rect", Corners(zone.box)});
     attrs.push_back({"cursor_type", zone.cursor});
     if (zone.mouseText != 0) attrs.push_back({"on_mouse_text", Num(zone.mouseText)});
+    if (const std::string side = MouseTextSide(episode, level, zone); !side.empty())
+        attrs.push_back({"on_mouse_text_dir", side});
     std::vector<std::string> items;
     size_t sounds = 0;
     std::string helpTexts;
@@ -173,10 +209,10 @@ std::string ZoneXml(const Zone& zone) {
                    helpTexts.empty() ? std::string() : Element("help_texts", {}, helpTexts, 2));
 }
 
-std::string ZonesXml(const Level& level) {
+std::string ZonesXml(const Episode& episode, const Level& level) {
     std::string children;
     for (const Zone& zone : level.zones)
-        children += ZoneXml(zone);
+        children += ZoneXml(episode, level, zone);
     return Root("zones", {}, children);
 }
 
@@ -370,7 +406,7 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
     PlanText(plan, level.path, [&episode, &level] { return LevelXml(episode, level); });
     if (!IsItsOwnObjectList(level))
         PlanText(plan, ObjectListPath(level), [&episode, &level] { return ObjectListXml(episode, level); });
-    PlanText(plan, SideFile(level, "_zones.xml"), [&level] { return ZonesXml(level); });
+    PlanText(plan, SideFile(level, "_zones.xml"), [&episode, &level] { return ZonesXml(episode, level); });
     if (level.kind != LevelKind::CutScene && level.kind != LevelKind::HiddenObject)
         PlanText(plan, SideFile(level, "_on_ground_items.xml"), [&level] { return OnGroundXml(level); });
     if (IsCloseUp(level) && HasCovers(level))

@@ -389,8 +389,9 @@ Episode Build() {
         const Box woods = {150, 180, 300, 170};
         l.objects = {
             Obj("woods", woods, Look::Wood, "LOGS", 2),
-            Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4),
-                     kAnims + "greeks_camp/use_axe.anm", false),
+            // The tools' and the bottle's motions are shown by their use, never before.
+            Hidden(Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4),
+                            kAnims + "greeks_camp/use_axe.anm", false)),
             Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
             Ground(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
             Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "BOTTLE", 3)),
@@ -531,8 +532,8 @@ Episode Build() {
             Obj("lock", {240, 160, 120, 160}, Look::Lock, "LOCK", 2),
             Off(Obj("key", {270, 200, 90, 50}, Look::Key, "KEY", 3)),
             Hidden(Obj("key_turn", {270, 190, 90, 70}, Look::Key, "TURN", 4)),
-            Animated(Obj("oiler", {380, 90, 110, 110}, Look::Oiler, "OILER", 4),
-                     kAnims + "ship/to_luggage_increase_dialog/use_oiler.anm", false),
+            Hidden(Animated(Obj("oiler", {380, 90, 110, 110}, Look::Oiler, "OILER", 4),
+                            kAnims + "ship/to_luggage_increase_dialog/use_oiler.anm", false)),
             Hidden(Cells(Obj("oil", {280, 190, 60, 80}, Look::Water, "OIL", 5), 6)),
         };
         const int keyMouse = T("A lock on the lattice");
@@ -592,8 +593,8 @@ Episode Build() {
         Level l = CloseUp(kAmfora, Scenery::Deck, kTentLight, tAmfora);
         l.objects = {
             Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
-            Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "WATER", 3),
-                     kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false)};
+            Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "WATER", 3),
+                            kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
         const int freshWaterMouse = T("Fresh water");
         const int freshWaterHelp = T("Something to carry it in would help.");
         l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420},

@@ -471,7 +471,9 @@ std::vector<Hint> Hints() {
     };
     for (int i = 1; i <= 5; ++i) {
         const std::string crab = "crab_" + std::to_string(i);
-        h.push_back(TakeHint("take_" + crab + "_ep4", kPalmGrove, crab));
+        // A resting crab wears its stay picture under that picture's name: the hint finds it by
+        // either.
+        h.push_back(TakeHint("take_" + crab + "_ep4", kPalmGrove, crab + " crab_stay_" + std::to_string(i)));
     }
     const std::vector<Hint> rest = {
         UseHint("use_crabs_ep4", kCoast, "crabs", "to_use_crabs"),
@@ -508,10 +510,11 @@ std::vector<Hint> Hints() {
         TakeHint("take_puzzle_part_2_ep4", kInside, "puzzle_part_2_ep4"),
         MoveHint("move_to_circ_table_ep4", kInside, "to_circ_table_puzzle_part"),
         TakeHint("take_puzzle_part_1_ep4", kWall, "puzzle_part_1_ep4"),
+        // The sail before the wall's last part: that part ends the visit to the palace.
+        TakeHint("take_sail_ep4", kWall, "sail_ep4"),
         UseHint("use_puzzle_part_1_ep4", kWall, "puzzle_part_1_ep4", "to_use_puzzle_parts_ep4"),
         UseHint("use_puzzle_part_2_ep4", kWall, "puzzle_part_2_ep4", "to_use_puzzle_parts_ep4"),
         UseHint("use_puzzle_part_3_ep4", kWall, "puzzle_part_3_ep4", "to_use_puzzle_parts_ep4"),
-        TakeHint("take_sail_ep4", kWall, "sail_ep4"),
         UseHint("use_sail_ep4", kCoast, "sail_ep4", "to_use_sail_ep4"),
     };
     h.insert(h.end(), rest.begin(), rest.end());

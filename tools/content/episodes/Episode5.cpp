@@ -85,7 +85,8 @@ void Boat(Episode& e, TextBook& t) {
                      kSounds + "boat/cut")),
         Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, cutSailMouse, cutSailHelp,
                      kSounds + "boat/sew")),
-        Takes("to_use_pitcher_ep5", {100, 560, 240, 100}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
+        // On the whirlpool the dark water's picture draws in its middle.
+        Takes("to_use_pitcher_ep5", {400, 570, 225, 85}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
               kSounds + "boat/fill_pitcher"),
     };
     e.levels.push_back(l);
@@ -202,7 +203,8 @@ void Doors(Episode& e, TextBook& t) {
     const int doorDetailsHelp = t("Three details are missing from the doors.");
     const int openedDoorsMouse = t("The opened doors");
     const int openedDoorsHelp =
-        t("Only darkness lies behind the doors. The way to the altar must cross the river.");
+        t("Only darkness lies behind the doors. The way to the altar leads back into the temple and down "
+          "through its doorway.");
     l.zones = {
         Way("to_aids_temple", {0, 580, 200, 90}, kTemple, "move_down", t("Back into the temple")),
         Takes("to_use_door_details", {370, 250, 280, 90},
