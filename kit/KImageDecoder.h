@@ -44,8 +44,7 @@ class DecodeAheadHold {
 public:
     DecodeAheadHold() = default;
     DecodeAheadHold(uint64_t id, LookupHold lookups) : mId(id), mLookups(std::move(lookups)) {}
-    DecodeAheadHold(DecodeAheadHold&& other) noexcept
-        : mId(other.mId), mLookups(std::move(other.mLookups)) {
+    DecodeAheadHold(DecodeAheadHold&& other) noexcept : mId(other.mId), mLookups(std::move(other.mLookups)) {
         other.mId = 0;
         other.mLookups.reset();
     }
