@@ -192,6 +192,8 @@ void StartUp_Engine(benchmark::State& state) {
         }
         state.PauseTiming();
         game.reset();
+        // Each start begins as a new process does: nothing known of the data tree's folders.
+        kit::InvalidateDirectoryCache();
         state.ResumeTiming();
     }
 }

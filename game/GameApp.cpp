@@ -166,6 +166,8 @@ CGameApp::~CGameApp() {
 kit::DecodeAheadHold CGameApp::DecodeFontPagesAndCursorsAhead() const {
     // The fonts' pages are the pictures of the fonts folder, named there as the descriptors name
     // them; one the descriptors do not name is decoded for nothing, and dropped with the hold.
+    // The misses of the reading are the loads' misses again; the hold DecodeAhead makes keeps them.
+    const kit::LookupHold reading;
     std::vector<kit::EncodedImage> files;
     for (const std::string& name : kit::ListDirectory("fonts")) {
         kit::EncodedImage file;

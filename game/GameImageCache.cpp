@@ -61,6 +61,8 @@ EmberImage* CGameImageCache::GetImage(const std::string& path, bool fallback, bo
 }
 
 kit::DecodeAheadHold CGameImageCache::DecodeAhead(const std::vector<std::string>& paths) const {
+    // The misses of the reading are the loads' misses again; the hold DecodeAhead makes keeps them.
+    const kit::LookupHold reading;
     std::vector<kit::EncodedImage> files;
     ReadAhead(paths, files);
     return kit::DecodeAhead(std::move(files));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -22,15 +23,29 @@ namespace {
 
 std::mutex gFileMutex;
 std::string gDataRoot;
-// folder path -> (lower-case name -> name on disk)
-std::unordered_map<std::string, std::unordered_map<std::string, std::string>> gDirCache;
+
+// A folder's names as read, with what tells whether it changed since.
+struct Listing {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t modifiedNs = 0;
+    // False when the folder had changed just before it was read: file times come from a clock that
+    // moves in ticks (of seconds on some file systems), so a change in the same tick would leave
+    // the time as it was. Such a listing is read again at its next use.
+    bool settled = false;
+    std::unordered_map<std::string, std::string> names; // lower-case name -> name on disk
+};
+// A folder changed less than this before its listing was read may change again unseen.
+constexpr int64_t kSettleNs = 2'000'000'000;
+
+std::unordered_map<std::string, Listing> gDirCache;
 // Targets whose stale temporary files this run has already removed.
 std::unordered_set<std::string> gSweptTargets;
-// Names under the data root known not to be there. An image is looked for under many names (each
-// extension, its alpha and companion files), most of them missing, and asked for again by every
-// board that shows it; the data tree does not change under a running game, so a miss holds until
-// the kit writes a file or another data root is set.
+// Names under the data root found missing while a LookupHold lives. An image is looked for under
+// many names (each extension, its alpha and companion files), most of them missing.
 std::unordered_set<std::string> gMissing;
+int gHolds = 0;
 std::atomic<uint64_t> gDiskLookups{0};
 
 constexpr char kTempInfix[] = ".tmp-";
@@ -65,25 +80,63 @@ void ForgetListings() {
     gMissing.clear();
 }
 
+int64_t ModifiedNs(const struct stat& st) {
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+Listing ReadListing(const std::string& dir) {
+    gDiskLookups.fetch_add(1, std::memory_order_relaxed);
+    Listing listing;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return listing;
+    // The status before the names: a change made while they are read moves the time past this one.
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+        listing.device = st.st_dev;
+        listing.inode = st.st_ino;
+        listing.modifiedNs = ModifiedNs(st);
+        listing.settled = nowNs - listing.modifiedNs > kSettleNs;
+    }
+    DIR* d = ::fdopendir(fd);
+    if (d == nullptr) {
+        ::close(fd);
+        return listing;
+    }
+    listing.exists = true;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        listing.names.emplace(Lower(n), n);
+    }
+    ::closedir(d);
+    return listing;
+}
+
+// The folder's listing: the one read before when a hold lives or the folder is the same folder,
+// unchanged since; else read now. The caller holds gFileMutex.
+const Listing& CurrentListing(const std::string& dir) {
+    auto it = gDirCache.find(dir);
+    if (it != gDirCache.end()) {
+        if (gHolds > 0) return it->second;
+        const Listing& known = it->second;
+        gDiskLookups.fetch_add(1, std::memory_order_relaxed);
+        struct stat st;
+        if (known.settled && ::stat(dir.c_str(), &st) == 0 && st.st_dev == known.device &&
+            st.st_ino == known.inode && ModifiedNs(st) == known.modifiedNs)
+            return known;
+    }
+    return gDirCache.insert_or_assign(dir, ReadListing(dir)).first->second;
+}
+
 // Looks a name up in a folder ignoring letter case; empty when there is none.
 std::string FindInDir(const std::string& dir, const std::string& name) {
     std::lock_guard<std::mutex> lock(gFileMutex);
-    auto it = gDirCache.find(dir);
-    if (it == gDirCache.end()) {
-        gDiskLookups.fetch_add(1, std::memory_order_relaxed);
-        std::unordered_map<std::string, std::string> names;
-        if (DIR* d = ::opendir(dir.c_str())) {
-            while (dirent* e = ::readdir(d)) {
-                std::string n = e->d_name;
-                if (n == "." || n == "..") continue;
-                names.emplace(Lower(n), n);
-            }
-            ::closedir(d);
-        }
-        it = gDirCache.emplace(dir, std::move(names)).first;
-    }
-    auto hit = it->second.find(Lower(name));
-    return hit == it->second.end() ? std::string() : hit->second;
+    const Listing& listing = CurrentListing(dir);
+    auto hit = listing.names.find(Lower(name));
+    return hit == listing.names.end() ? std::string() : hit->second;
 }
 
 std::string BaseNameOf(const std::string& path) {
@@ -113,10 +166,14 @@ std::string ResolveMissingCase(const std::string& p) {
     // looks at every folder above.
     const std::string leaf = BaseNameOf(p);
     const std::string parent = DirOf(p);
-    if (p.find('/') != std::string::npos && !leaf.empty() && leaf != "." && leaf != ".." && Exists(parent)) {
-        const std::string actual = FindInDir(parent, leaf);
-        if (actual.empty()) return {};
-        return parent == "/" ? parent + actual : parent + "/" + actual;
+    if (p.find('/') != std::string::npos && !leaf.empty() && leaf != "." && leaf != "..") {
+        std::lock_guard<std::mutex> lock(gFileMutex);
+        const Listing& listing = CurrentListing(parent);
+        if (listing.exists) {
+            auto hit = listing.names.find(Lower(leaf));
+            if (hit == listing.names.end()) return {};
+            return parent == "/" ? parent + hit->second : parent + "/" + hit->second;
+        }
     }
 
     // Walk the components, fixing the case of each one that is missing.
@@ -180,17 +237,22 @@ Lookup Resolve(std::string_view path) {
     if (p.empty()) return {p, true};
     if (inRoot) {
         std::lock_guard<std::mutex> lock(gFileMutex);
-        if (gMissing.count(p)) return {p, true};
-        // A folder of the data tree listed already answers for its files without the disk.
-        auto listed = gDirCache.find(DirOf(p));
+        if (gHolds > 0 && gMissing.count(p)) return {p, true};
+        // A folder of the data tree listed already answers for its files, from memory while a
+        // hold lives, else after one look at the folder.
+        const std::string parent = DirOf(p);
         const std::string leaf = BaseNameOf(p);
-        if (listed != gDirCache.end() && !leaf.empty() && leaf != "." && leaf != "..") {
-            auto hit = listed->second.find(Lower(leaf));
-            if (hit == listed->second.end()) {
-                gMissing.insert(p);
-                return {p, true};
+        if (gDirCache.contains(parent) && !leaf.empty() && leaf != "." && leaf != "..") {
+            const Listing& listing = CurrentListing(parent);
+            if (listing.exists) {
+                auto hit = listing.names.find(Lower(leaf));
+                if (hit == listing.names.end()) {
+                    if (gHolds > 0) gMissing.insert(p);
+                    return {p, true};
+                }
+                if (hit->second == leaf) return {p, false};
+                return {parent == "/" ? parent + hit->second : parent + "/" + hit->second, false};
             }
-            if (hit->second == leaf) return {p, false};
         }
     }
     if (Exists(p)) return {p, false};
@@ -199,12 +261,37 @@ Lookup Resolve(std::string_view path) {
     if (!out.empty()) return {out, false};
     if (inRoot) {
         std::lock_guard<std::mutex> lock(gFileMutex);
-        gMissing.insert(p);
+        if (gHolds > 0) gMissing.insert(p);
     }
     return {p, true};
 }
 
 } // namespace
+
+LookupHold::LookupHold() {
+    std::lock_guard<std::mutex> lock(gFileMutex);
+    ++gHolds;
+}
+
+LookupHold& LookupHold::operator=(LookupHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        mHeld = other.mHeld;
+        other.mHeld = false;
+    }
+    return *this;
+}
+
+LookupHold::~LookupHold() {
+    Release();
+}
+
+void LookupHold::Release() noexcept {
+    if (!mHeld) return;
+    mHeld = false;
+    std::lock_guard<std::mutex> lock(gFileMutex);
+    if (--gHolds == 0) gMissing.clear();
+}
 
 void SetDataRoot(const std::string& folder) {
     std::lock_guard<std::mutex> lock(gFileMutex);

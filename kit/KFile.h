@@ -18,10 +18,30 @@ std::string NormalizeSeparators(std::string_view path);
 
 // The path as it stands on disk: separators normalised, relative paths placed under the data
 // root, and each missing component replaced by the one that differs only in letter case.
-// A path with no match comes back normalised (and rooted) as it is. A name under the data root
-// found missing is not looked for on disk again until the kit writes something or the data root
-// changes: files put there by other means after a miss are not seen.
+// A path with no match comes back normalised (and rooted) as it is. Every look-up asks the disk
+// again, so a file put in place by other means after a miss is found, except while a LookupHold
+// lives (see there).
 std::string ResolvePath(std::string_view path);
+
+// While a hold lives, the file layer trusts what it has seen under the data root: a name found
+// missing is not looked for on disk again, and a folder listed already answers for its files
+// without the disk. Taken around a burst of look-ups over data that does not change meanwhile
+// (a start-up's pictures, each looked for under a dozen names, most of them missing); when the
+// last hold ends the misses are forgotten. Outside any hold a listed folder still answers, but
+// only after one look at the folder shows it unchanged since it was listed.
+class LookupHold {
+public:
+    LookupHold();
+    LookupHold(LookupHold&& other) noexcept : mHeld(other.mHeld) { other.mHeld = false; }
+    LookupHold& operator=(LookupHold&& other) noexcept;
+    LookupHold(const LookupHold&) = delete;
+    LookupHold& operator=(const LookupHold&) = delete;
+    ~LookupHold();
+
+private:
+    void Release() noexcept;
+    bool mHeld = true;
+};
 
 bool FileExists(std::string_view path);
 bool IsDirectory(std::string_view path);
@@ -59,7 +79,8 @@ bool CopyFile(std::string_view from, std::string_view to);
 std::vector<std::string> ListDirectory(std::string_view path);
 
 // Forgets the cached folder scans and the names under the data root known to be missing (the kit
-// forgets them itself when it writes a file or a folder, and when the data root changes).
+// forgets them itself when it writes a file or a folder, and when the data root changes): what a
+// LookupHold trusts is looked for again.
 void InvalidateDirectoryCache();
 
 // How often the file layer has asked the disk about a name (a stat, an open or a folder scan made

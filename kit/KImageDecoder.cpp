@@ -264,9 +264,11 @@ bool DecodeByFormat(std::string_view fileName, const uint8_t* data, size_t size,
 
 DecodeAheadHold& DecodeAheadHold::operator=(DecodeAheadHold&& other) noexcept {
     if (this != &other) {
-        DecodeAheadHold dropped(mId);
+        DecodeAheadHold dropped(std::move(*this));
         mId = other.mId;
+        mLookups = std::move(other.mLookups);
         other.mId = 0;
+        other.mLookups.reset();
     }
     return *this;
 }
@@ -280,11 +282,11 @@ DecodeAheadHold::~DecodeAheadHold() {
 
 DecodeAheadHold DecodeAhead(std::vector<EncodedImage> images) {
     const unsigned cores = std::thread::hardware_concurrency();
-    if (cores < 2) return {};
+    if (cores < 2) return DecodeAheadHold(0, LookupHold());
     // A name given twice is decoded once.
     std::unordered_set<std::string> seen;
     std::erase_if(images, [&seen](const EncodedImage& image) { return !seen.insert(image.name).second; });
-    if (images.empty()) return {};
+    if (images.empty()) return DecodeAheadHold(0, LookupHold());
 
     std::vector<KPicture> pictures(images.size());
     std::vector<char> decoded(images.size(), 0);
@@ -318,7 +320,7 @@ DecodeAheadHold DecodeAhead(std::vector<EncodedImage> images) {
     for (size_t i = 0; i < images.size(); ++i)
         if (decoded[i]) gAhead[images[i].name] = {hold, std::move(images[i].bytes), std::move(pictures[i])};
     gAheadWaiting.store(gAhead.size(), std::memory_order_release);
-    return DecodeAheadHold(hold);
+    return DecodeAheadHold(hold, LookupHold());
 }
 
 size_t DecodedAheadWaiting() {

@@ -3,12 +3,14 @@
 // (our own reader) and JPEG 2000 (libopenjp2). The decoder is chosen by the file name's extension. Bad bytes
 // fail the decode with the reason in `error` (when given); no decoder ever ends the process or reads past its
 // input.
+#include "kit/KFile.h"
 #include "kit/KJpeg2000Decoder.h"
 #include "kit/KPicture.h"
 #include "kit/KTgaDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +38,16 @@ struct EncodedImage {
 // decoding again. The game starts by loading a hundred small pictures one after the other; side
 // by side they take a fraction of the time. A file that does not decode ahead is decoded again
 // when it is asked for, so its error is told where it always was. Ending the hold drops what was
-// never asked for.
+// never asked for. The loads that follow look for the same pictures' other files under many
+// names: a hold made by DecodeAhead is also a LookupHold.
 class DecodeAheadHold {
 public:
     DecodeAheadHold() = default;
-    explicit DecodeAheadHold(uint64_t id) : mId(id) {}
-    DecodeAheadHold(DecodeAheadHold&& other) noexcept : mId(other.mId) { other.mId = 0; }
+    DecodeAheadHold(uint64_t id, LookupHold lookups) : mId(id), mLookups(std::move(lookups)) {}
+    DecodeAheadHold(DecodeAheadHold&& other) noexcept : mId(other.mId), mLookups(std::move(other.mLookups)) {
+        other.mId = 0;
+        other.mLookups.reset();
+    }
     DecodeAheadHold& operator=(DecodeAheadHold&& other) noexcept;
     DecodeAheadHold(const DecodeAheadHold&) = delete;
     DecodeAheadHold& operator=(const DecodeAheadHold&) = delete;
@@ -49,6 +55,7 @@ public:
 
 private:
     uint64_t mId = 0;
+    std::optional<LookupHold> mLookups;
 };
 
 // Decodes the images side by side and keeps them for DecodeImage. With one core nothing is decoded

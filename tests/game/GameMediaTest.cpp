@@ -18,6 +18,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 using gametest::WriteFile;
@@ -123,14 +126,20 @@ TEST_F(GameImageCacheTest, KeysIgnoreTheExtensionAndTheSeparator) {
 
 TEST_F(GameImageCacheTest, AMissingImageIsTriedAgainAndTheFallbackIsNeverCached) {
     Png("images/no_image.png", testsupport::SolidPicture(1, 1, 0xFF00FF00u));
+    // The folder made long ago, as a shipped one is.
+    std::filesystem::last_write_time(root.file("images"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     cache.LoadFallbackImage();
     EXPECT_EQ(cache.GetImage("images/late", false, false), nullptr);
     EXPECT_EQ(cache.GetImage("images/late", true, false), cache.GetFallbackImage());
     EXPECT_EQ(cache.GetHitMask("images\\late"), nullptr);
-    Png("images/late.png", testsupport::SolidPicture(1, 1, 0xFF0000FFu));
+    // Put in place by another program while the game runs, then asked for again.
+    std::ofstream(root.file("images/late.png"), std::ios::binary)
+        << testsupport::PngBytes(testsupport::SolidPicture(1, 1, 0xFF0000FFu));
     Ember::EmberImage* late = cache.GetImage("images/late", false, false);
     ASSERT_NE(late, nullptr);
     EXPECT_NE(late, cache.GetFallbackImage());
+    EXPECT_NE(cache.GetHitMask("images\\late"), nullptr);
     // A path that climbs out of the data tree is refused.
     EXPECT_EQ(cache.GetImage("../outside", false, false), nullptr);
 }
@@ -152,6 +161,19 @@ TEST_F(GameImageCacheTest, PicturesDecodedAheadAreTheOnesTheCacheLoadsAndNothing
         EXPECT_EQ(b->GetHeight(), 5);
         EXPECT_EQ(kit::DecodedAheadWaiting(), 0u);
     }
+}
+
+TEST_F(GameImageCacheTest, AMissIsRememberedOnlyWhileADecodeAheadHoldLasts) {
+    Png("images/a.png", testsupport::SolidPicture(3, 2, 0xFFFF0000u));
+    const std::string late = testsupport::PngBytes(testsupport::SolidPicture(1, 1, 0xFF0000FFu));
+    {
+        const kit::DecodeAheadHold hold = cache.DecodeAhead({"images/a", "images/late"});
+        ASSERT_NE(cache.GetImage("images/a", false, false), nullptr);
+        EXPECT_EQ(cache.GetImage("images/late", false, false), nullptr);
+        std::ofstream(root.file("images/late.png"), std::ios::binary) << late;
+        EXPECT_EQ(cache.GetImage("images/late", false, false), nullptr) << "the hold trusts its misses";
+    }
+    EXPECT_NE(cache.GetImage("images/late", false, false), nullptr);
 }
 
 TEST_F(GameImageCacheTest, MasksFollowTheAlphaOfPngAndAreSolidForJpegAndWithoutTheSwitch) {

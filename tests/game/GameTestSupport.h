@@ -25,8 +25,8 @@ namespace gametest {
 
 using Calls = std::vector<std::string>;
 
-// Writes a file at a full path, making its folders. The kit trusts that nothing but itself writes
-// below the data root; a fixture tells it.
+// Writes a file at a full path, making its folders. While a hold lives the kit trusts that nothing
+// but itself writes below the data root; a fixture tells it.
 inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;

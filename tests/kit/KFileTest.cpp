@@ -12,8 +12,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <future>
+#include <utility>
 
 namespace k_file_test {
 
@@ -206,39 +208,116 @@ TEST_F(KitFiles, StaleTemporariesOfATargetGoBeforeItsFirstWrite) {
     EXPECT_FALSE(kit::FileExists(".save.xml.bak.tmp-a1B2c3"));
 }
 
-TEST_F(KitFiles, MissingNamesAreNotLookedForAgainUntilTheKitWrites) {
+// Puts a file in place the way another program would, without the kit knowing.
+void PutBehindTheKit(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(KitFiles, WhileAHoldLivesAMissIsNotLookedForAgain) {
     tmp.write("images/pot.png", "png");
     std::string out;
-    ASSERT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
-    // Asked again, by every way of asking, a known miss costs the disk nothing.
-    const uint64_t before = kit::DiskLookupCount();
-    EXPECT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
-    EXPECT_FALSE(kit::ReadWholeFile("images\\_pot.jpg", out));
-    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
-    EXPECT_FALSE(kit::FileExists(tmp.file("images/_pot.jpg")));
-    EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
-    // The miss listed the folder: its other names, there or not, are answered from the listing.
-    EXPECT_FALSE(kit::FileExists("images/pot_.jpg"));
-    EXPECT_TRUE(kit::FileExists("images/pot.png"));
-    EXPECT_EQ(kit::DiskLookupCount(), before);
-    EXPECT_EQ(kit::ResolvePath("images/POT.PNG"), tmp.file("images/pot.png"));
+    {
+        const kit::LookupHold hold;
+        ASSERT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+        // Asked again, by every way of asking, a known miss costs the disk nothing.
+        const uint64_t before = kit::DiskLookupCount();
+        EXPECT_FALSE(kit::ReadWholeFile("images/_pot.jpg", out));
+        EXPECT_FALSE(kit::ReadWholeFile("images\\_pot.jpg", out));
+        EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+        EXPECT_FALSE(kit::FileExists(tmp.file("images/_pot.jpg")));
+        EXPECT_EQ(kit::OpenRegularFile("images/_pot.jpg"), -1);
+        // The miss listed the folder: its other names, there or not, are answered from the listing.
+        EXPECT_FALSE(kit::FileExists("images/pot_.jpg"));
+        EXPECT_TRUE(kit::FileExists("images/pot.png"));
+        EXPECT_EQ(kit::DiskLookupCount(), before);
+        EXPECT_EQ(kit::ResolvePath("images/POT.PNG"), tmp.file("images/pot.png"));
 
-    // A file put there by other means is not seen; any write through the kit, even elsewhere,
-    // may have made the name, so after one it is looked for again.
-    std::ofstream(tmp.file("images/_pot.jpg"), std::ios::binary) << "alpha";
-    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
-    ASSERT_TRUE(kit::WriteFileAtomic("settings.xml", "<x/>"));
-    ASSERT_TRUE(kit::ReadWholeFile("images/_pot.jpg", out));
-    EXPECT_EQ(out, "alpha");
+        // A file put there by other means is not seen while the hold lives; any write through the
+        // kit, even elsewhere, may have made the name, so after one it is looked for again.
+        PutBehindTheKit(tmp.file("images/_pot.jpg"), "alpha");
+        EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+        ASSERT_TRUE(kit::WriteFileAtomic("settings.xml", "<x/>"));
+        ASSERT_TRUE(kit::ReadWholeFile("images/_pot.jpg", out));
+        EXPECT_EQ(out, "alpha");
+        EXPECT_FALSE(kit::FileExists("images/pot_.png"));
+        ASSERT_TRUE(kit::WriteFileAtomic("images/pot_.png", "written"));
+        EXPECT_TRUE(kit::FileExists("images/pot_.png"));
 
-    // So is a name written through the kit after its miss, and the misses of another data root.
-    EXPECT_FALSE(kit::FileExists("images/pot_.png"));
-    ASSERT_TRUE(kit::WriteFileAtomic("images/pot_.png", "written"));
-    EXPECT_TRUE(kit::FileExists("images/pot_.png"));
-    EXPECT_FALSE(kit::FileExists("images/later.png"));
-    std::ofstream(tmp.file("images/later.png"), std::ios::binary) << "later";
+        EXPECT_FALSE(kit::FileExists("images/later.png"));
+        PutBehindTheKit(tmp.file("images/later.png"), "later");
+        EXPECT_FALSE(kit::FileExists("images/later.png"));
+        {
+            // Holds nest: the misses stay until the last one ends.
+            kit::LookupHold inner;
+            kit::LookupHold moved = std::move(inner);
+        }
+        EXPECT_FALSE(kit::FileExists("images/later.png"));
+    }
+    EXPECT_TRUE(kit::FileExists("images/later.png")) << "the misses go with the last hold";
+    ASSERT_TRUE(kit::ReadWholeFile("images/later.png", out));
+    EXPECT_EQ(out, "later");
+
+    // So do the misses of another data root.
+    const kit::LookupHold hold;
+    EXPECT_FALSE(kit::FileExists("images/other.png"));
+    PutBehindTheKit(tmp.file("images/other.png"), "other");
     kit::SetDataRoot(tmp.path());
-    EXPECT_TRUE(kit::FileExists("images/later.png"));
+    EXPECT_TRUE(kit::FileExists("images/other.png"));
+}
+
+TEST_F(KitFiles, WithoutAHoldAFilePutInPlaceAfterAMissIsFound) {
+    // The file's folder at the miss: made just before, made long before (so that only its change
+    // tells of the new file), or not there yet.
+    enum class Folder { Fresh, Old, None };
+    struct Case {
+        const char* asked;
+        const char* onDisk;
+        Folder folder;
+    };
+    const Case cases[] = {
+        {"images/a/late.png", "images/a/late.png", Folder::Fresh},
+        {"images/b/Late.PNG", "images/b/late.png", Folder::Fresh},
+        {"images/c/late.png", "images/c/late.png", Folder::Old},
+        {"images/d/LATE.png", "images/d/late.png", Folder::Old},
+        {"images/e/late.png", "images/e/late.png", Folder::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const std::filesystem::path folder = std::filesystem::path(tmp.file(c.onDisk)).parent_path();
+        if (c.folder != Folder::None) {
+            std::filesystem::create_directories(folder);
+            PutBehindTheKit((folder / "other.png").string(), "other");
+        }
+        if (c.folder == Folder::Old)
+            std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now() -
+                                                         std::chrono::hours(1));
+        std::string out;
+        EXPECT_FALSE(kit::ReadWholeFile(c.asked, out));
+        EXPECT_FALSE(kit::FileExists(c.asked));
+        std::filesystem::create_directories(folder);
+        PutBehindTheKit(tmp.file(c.onDisk), "late");
+        EXPECT_TRUE(kit::FileExists(c.asked));
+        ASSERT_TRUE(kit::ReadWholeFile(c.asked, out));
+        EXPECT_EQ(out, "late");
+    }
+}
+
+TEST_F(KitFiles, WithoutAHoldAFolderListedAndUnchangedAnswersAfterOneLook) {
+    tmp.write("images/pot.png", "png");
+    std::filesystem::last_write_time(tmp.file("images"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_FALSE(kit::FileExists("images/_pot.jpg"));
+    const std::pair<const char*, bool> names[] = {{"images/_pot.jpg", false},
+                                                  {"images/pot_.png", false},
+                                                  {"images/pot.png", true},
+                                                  {"images/POT.png", true}};
+    for (const auto& [name, there] : names) {
+        SCOPED_TRACE(name);
+        const uint64_t before = kit::DiskLookupCount();
+        EXPECT_EQ(kit::FileExists(name), there);
+        EXPECT_EQ(kit::DiskLookupCount() - before, 1u);
+    }
+    EXPECT_EQ(kit::ResolvePath("images/POT.png"), tmp.file("images/pot.png"));
 }
 
 TEST_F(KitFiles, MissesOutsideTheDataRootAreLookedForEachTime) {

@@ -123,7 +123,8 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     std::string full = file(name);
     std::filesystem::create_directories(std::filesystem::path(full).parent_path());
     std::ofstream(full, std::ios::binary) << bytes;
-    // The kit trusts that nothing but itself writes below the data root; a fixture tells it.
+    // While a hold lives the kit trusts that nothing but itself writes below the data root; a
+    // fixture tells it.
     kit::InvalidateDirectoryCache();
     return full;
 }
