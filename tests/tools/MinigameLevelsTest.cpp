@@ -1,6 +1,7 @@
 // The minigame levels of the demo tree as puzzles: the card deal can be lost by a wrong first pair
-// and won by a right one, the sun-and-moon keys' order is the one the sky on the tablet gives, and
-// every text drawn on a minigame picture lies inside its box and stands out from its ground.
+// and won by a right one, the animals to identify are known by their looks alone, the sun-and-moon keys'
+// order is the one the sky on the tablet gives, and every text drawn on a minigame picture lies inside its
+// box and stands out from its ground.
 #include "tests/tools/GeneratedTree.h"
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/MinigameContent.h"
@@ -9,11 +10,13 @@
 #include "tools/content/MinigamesEp5.h"
 #include "tools/content/MinigamesEp67.h"
 #include "tools/content/MinigamesHud.h"
+#include "tools/content/PictureLibrary.h"
 
 #include "framework/Rect.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
+#include "minigames/AnimalQueue.h"
 #include "minigames/CardPiles.h"
 #include "minigames/KeySequence.h"
 #include "minigames/MinigameKinds.h"
@@ -27,6 +30,7 @@
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,6 +219,46 @@ TEST(MinigamePictures, EveryTextStandsOutFromItsGroundByFourAndAHalf) {
         }
         EXPECT_GE(t.contrast, 4.5) << '"' << t.text << "\" on a picture " << t.canvasWidth << "x"
                                    << t.canvasHeight << " at " << t.left << "," << t.top;
+    }
+}
+
+// The identification is solved by looking: its only words are the title over the picture; no animal
+// and no icon carries a name.
+TEST(IdentificationPictures, TheTitleIsTheOnlyWordDrawn) {
+    std::vector<contentgen::DrawnText> log;
+    testsupport::TempDir dir;
+    contentgen::ContentWriter out(dir.path());
+    contentgen::SetTextLog(&log);
+    contentgen::WriteIdentification(out);
+    contentgen::SetTextLog(nullptr);
+    ASSERT_TRUE(out.ok());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].text, "FIND THE ANIMAL SHOWN BELOW");
+    EXPECT_EQ(log[0].canvasWidth, 1024);
+    EXPECT_EQ(log[0].canvasHeight, 768);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_NE(std::find(out.written().begin(), out.written().end(),
+                            "images/ep_4/identification_minigame/icon_" + std::to_string(k) + ".png"),
+                  out.written().end())
+            << k;
+}
+
+// The board asks for its animals by their object names, in its order; each animal of the crowd is
+// a picture the library has, and no two look the same, so the icon shows one animal only.
+TEST(IdentificationPictures, EachAnimalIsAPictureOfItsOwnUnderTheNameTheBoardAsksFor) {
+    ASSERT_TRUE(contentgen::PictureLibraryOk()) << contentgen::PictureLibraryFile();
+    const auto& animals = contentgen::IdentificationAnimals();
+    ASSERT_GT(animals.size(), 8u) << "the wanted animals stand among others";
+    std::set<std::pair<char32_t, char32_t>> looks;
+    std::set<std::string> names;
+    for (size_t i = 0; i < animals.size(); ++i) {
+        const contentgen::IdentificationAnimal& a = animals[i];
+        if (i < 8) EXPECT_EQ(a.name, Ember::AnimalQueue::AnimalName(static_cast<int>(i)));
+        EXPECT_GT(contentgen::LibraryPicture(a.body).width(), 0) << a.name;
+        if (a.rider != 0) EXPECT_GT(contentgen::LibraryPicture(a.rider).width(), 0) << a.name;
+        EXPECT_TRUE(looks.insert({a.body, a.rider}).second) << a.name << " looks like another animal";
+        EXPECT_TRUE(names.insert(a.name).second) << a.name;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 52 && a.x + a.w <= 1024 && a.y + a.h <= 640) << a.name;
     }
 }
 

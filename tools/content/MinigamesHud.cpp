@@ -2,11 +2,13 @@
 // things wait as round labelled icons, and each place has a finished picture that shows the
 // thing set in it (three places show a broken thing first: the bust, the casket and
 // the skull). The animal identification: a crowded savannah with the eight wanted animals among
-// others, each a labelled figure, and eight icons naming them.
+// others, each drawn as its kind, and eight icons that show them (the player finds an animal by its
+// looks, never by reading its name).
 #include "tools/content/MinigamesHud.h"
 
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/LevelXml.h"
+#include "tools/content/PictureLibrary.h"
 #include "tools/content/SoundMaker.h"
 
 #include <algorithm>
@@ -116,13 +118,13 @@ void WriteTiresiusRoom(ContentWriter& out) {
         const std::string finished = pictures.finished ? pictures.finished : thing + "_complete";
         std::string label = ThingOf(icon);
         if (pictures.lay != nullptr) {
-            const std::string whole = pictures.lay == std::string("socrat_lay")    ? "BUST WITH ITS NOSE"
+            const std::string whole = pictures.lay == std::string("socrat_lay")   ? "BUST WITH ITS NOSE"
                                       : pictures.lay == std::string("casket_lay") ? "CASKET WITH ITS RING"
-                                                                                   : "SKULL WITH ITS JAW";
+                                                                                  : "SKULL WITH ITS JAW";
             label = whole;
-            const std::string broken = pictures.lay == std::string("socrat_lay")    ? "BUST, NO NOSE"
+            const std::string broken = pictures.lay == std::string("socrat_lay")   ? "BUST, NO NOSE"
                                        : pictures.lay == std::string("casket_lay") ? "CASKET, NO RING"
-                                                                                    : "SKULL, NO JAW";
+                                                                                   : "SKULL, NO JAW";
             out.WritePng(images + pictures.lay + ".png", Broken(broken));
             objects.push_back({images + pictures.lay + ".png", place.x, place.y, 1, {kStill}});
         }
@@ -131,23 +133,23 @@ void WriteTiresiusRoom(ContentWriter& out) {
         const uint32_t face = MixColor(Rgb(240, 206, 150), Rgb(196, 224, 238), (n++ % 6) / 5.0);
         out.WritePng(images + icon + ".png", Medallion(ThingOf(icon), face));
         objects.push_back({images + icon + ".png", 0, 0, 3});
-        zones += Element("rect_zone",
-                         {{"name", "place_" + thing},
-                          {"rect", std::to_string(place.x) + " " + std::to_string(place.y) + " " +
-                                       std::to_string(place.x + kTiresiusPlaceW) + " " +
-                                       std::to_string(place.y + kTiresiusPlaceH)},
-                          {"item_name_to_use", icon},
-                          {"use_sound", icon + " sounds/ep_4/tiresius_room_minigame/put 0"},
-                          {"help_pos", std::to_string(place.x + kTiresiusPlaceW / 2) + " " +
-                                           std::to_string(place.y + kTiresiusPlaceH / 2)}});
+        zones += Element("rect_zone", {{"name", "place_" + thing},
+                                       {"rect", std::to_string(place.x) + " " + std::to_string(place.y) +
+                                                    " " + std::to_string(place.x + kTiresiusPlaceW) + " " +
+                                                    std::to_string(place.y + kTiresiusPlaceH)},
+                                       {"item_name_to_use", icon},
+                                       {"use_sound", icon + " sounds/ep_4/tiresius_room_minigame/put 0"},
+                                       {"help_pos", std::to_string(place.x + kTiresiusPlaceW / 2) + " " +
+                                                        std::to_string(place.y + kTiresiusPlaceH / 2)}});
     }
     const std::string zoneFile = folder + "tiresius_room_minigame_zones.xml";
     out.Write(zoneFile, Root("zones", {}, zones));
-    WriteMinigameLevel(out, {kTiresiusRoomLevel,
-                             "tiresius_room_minigame",
-                             objects,
-                             "data/levels/ep_5/dialog_with_tiresiy_after_minigame/dialog_with_tiresiy_after_minigame.xml",
-                             {{"transfert_zones", zoneFile}}});
+    WriteMinigameLevel(
+        out, {kTiresiusRoomLevel,
+              "tiresius_room_minigame",
+              objects,
+              "data/levels/ep_5/dialog_with_tiresiy_after_minigame/dialog_with_tiresiy_after_minigame.xml",
+              {{"transfert_zones", zoneFile}}});
     out.Write("sounds/ep_4/tiresius_room_minigame/put.wav", EncodeWav(MakeNotes({67, 72, 79}, 0.07)));
     out.Write("particles/tiresius_minigame.ptc",
               "kaldoran-particles 1\n"
@@ -161,53 +163,80 @@ void WriteTiresiusRoom(ContentWriter& out) {
 
 // --- the animal identification.
 
-struct Animal {
-    const char* name;
-    const char* label;
-    int x, y, w, h;
-    uint32_t colour;
-};
+} // namespace
 
-// The wanted eight first, in their order, then the others of the crowd.
-const std::vector<Animal>& Animals() {
-    static const std::vector<Animal> animals = {
-        {"animal_monkey_with_bandana", "MONKEY WITH BANDANA", 60, 120, 200, 130, Rgb(150, 100, 60)},
-        {"animal_baboon", "BABOON", 560, 420, 140, 120, Rgb(170, 120, 90)},
-        {"monkey6", "SMALL MONKEY", 820, 110, 130, 110, Rgb(120, 80, 50)},
-        {"animal_elephant", "ELEPHANT", 300, 300, 220, 170, Rgb(140, 140, 150)},
-        {"wolf2", "WOLF", 760, 300, 160, 110, Rgb(110, 110, 120)},
-        {"animal_lynx", "LYNX", 80, 420, 150, 110, Rgb(200, 160, 90)},
-        {"bison", "BISON", 600, 120, 170, 130, Rgb(100, 70, 40)},
-        {"animal_parrot_on_giraffe", "PARROT ON GIRAFFE", 330, 80, 170, 190, Rgb(220, 180, 70)},
-        {"animal_zebra", "ZEBRA", 260, 480, 150, 110, Rgb(230, 230, 230)},
-        {"animal_goat", "GOAT", 800, 440, 130, 100, Rgb(200, 190, 170)},
-        {"animal_lion", "LION", 60, 260, 150, 110, Rgb(210, 160, 60)},
+// The wanted eight first, in their order, then the others of the crowd. Each is the library's
+// picture of its kind (the parrot rides on the giraffe's head); the library has no baboon or lynx,
+// so the nearest kinds that differ from every other animal here stand for them.
+const std::vector<IdentificationAnimal>& IdentificationAnimals() {
+    static const std::vector<IdentificationAnimal> animals = {
+        {"animal_monkey_with_bandana", 0x1F412, 0, 60, 120, 200, 130},
+        {"animal_baboon", 0x1F9A7, 0, 560, 420, 140, 120},
+        {"monkey6", 0x1F435, 0, 820, 110, 130, 110},
+        {"animal_elephant", 0x1F418, 0, 300, 300, 220, 170},
+        {"wolf2", 0x1F43A, 0, 760, 300, 160, 110},
+        {"animal_lynx", 0x1F406, 0, 80, 420, 150, 110},
+        {"bison", 0x1F9AC, 0, 600, 120, 170, 130},
+        {"animal_parrot_on_giraffe", 0x1F992, 0x1F99C, 330, 80, 170, 190},
+        {"animal_zebra", 0x1F993, 0, 260, 480, 150, 110},
+        {"animal_goat", 0x1F410, 0, 800, 440, 130, 100},
+        {"animal_lion", 0x1F981, 0, 60, 260, 150, 110},
     };
     return animals;
 }
 
-// A labelled animal: a body, a head and legs in its colour, its name on a plate.
-Canvas AnimalFigure(const Animal& a) {
-    Canvas c(a.w, a.h, kClearPixel);
-    const double bodyY = a.h * 0.45;
-    c.FillEllipse(a.w * 0.45, bodyY, a.w * 0.33, a.h * 0.22, a.colour);
-    c.FillCircle(a.w * 0.8, a.h * 0.25, a.h * 0.15, a.colour);
-    for (double x : {0.25, 0.4, 0.55, 0.65})
-        c.DrawLine({a.w * x, bodyY}, {a.w * x, a.h * 0.78}, 6, a.colour);
-    c.FillCircle(a.w * 0.84, a.h * 0.22, 3, kInk);
-    c.FillRoundRect(2, a.h - 24, a.w - 4, 22, 6, Argb(220, 20, 14, 8));
-    DrawTextInBox(c, SansBoldFont(), 12, 6, a.h - 24, a.w - 12, 22, a.label, kGoldLight);
+namespace {
+
+// The picture as large as fits the box inside `inset`, upright (an animal is never turned on its
+// side to fill a tall box), standing on the box's bottom and centred across.
+Placement Upright(const Canvas& picture, double x, double y, double w, double h, double inset) {
+    Placement place;
+    place.scale = std::min((w - 2 * inset) / picture.width(), (h - 2 * inset) / picture.height());
+    place.cx = x + w / 2;
+    place.cy = y + h - inset - picture.height() * place.scale / 2;
+    return place;
+}
+
+// The animal's picture in a w x h box; a rider, a third of the box high, stands on the body's
+// highest point.
+Canvas AnimalPicture(const IdentificationAnimal& a, int w, int h, double inset) {
+    Canvas c(w, h, kClearPixel);
+    const Canvas& body = LibraryPicture(a.body);
+    if (a.rider == 0) {
+        DrawPlaced(c, body, Upright(body, 0, 0, w, h, inset));
+        return c;
+    }
+    const Canvas& rider = LibraryPicture(a.rider);
+    const double riderH = (h - 2 * inset) / 3;
+    const Placement place = Upright(body, 0, riderH * 0.6, w, h - riderH * 0.6, inset);
+    DrawPlaced(c, body, place);
+    // The body's top row, found in its own picture: the rider stands on its highest opaque pixel.
+    int topX = 0;
+    for (int y = 0, found = 0; y < body.height() && !found; ++y)
+        for (int x = 0; x < body.width() && !found; ++x)
+            if ((body.at(x, y) >> 24) > 128) {
+                topX = x;
+                found = 1;
+            }
+    const double bodyLeft = place.cx - body.width() * place.scale / 2;
+    const double bodyTop = place.cy - body.height() * place.scale / 2;
+    const double standX =
+        std::clamp(bodyLeft + topX * place.scale, inset + riderH / 2, w - inset - riderH / 2);
+    const Placement seat =
+        Upright(rider, standX - riderH / 2, bodyTop - riderH + riderH * 0.15, riderH, riderH, 0);
+    DrawPlaced(c, rider, seat);
     return c;
 }
 
-// The HUD's icon of a wanted animal: a plate with its name.
-Canvas WantedPlate(const std::string& label) {
-    Canvas c(240, 64, kClearPixel);
-    c.FillRoundRect(0, 0, 240, 64, 12, kInk);
-    c.FillRoundRectGradient(3, 3, 234, 58, 10, Rgb(240, 220, 160), Rgb(200, 160, 90));
-    GlyphRenderer small(SansBoldFont(), 12);
-    small.DrawTextCentered(c, 120, 22, "FIND THE", kInk);
-    DrawTextInBox(c, SansBoldFont(), 15, 10, 30, 220, 24, label, kInk);
+// The HUD's icon of a wanted animal: its picture on a bronze plate, no word that names it.
+Canvas WantedIcon(const IdentificationAnimal& a) {
+    Canvas c(kIdentificationIconW, kIdentificationIconH, kClearPixel);
+    c.FillRoundRect(0, 0, kIdentificationIconW, kIdentificationIconH, 14, kInk);
+    c.FillRoundRectGradient(3, 3, kIdentificationIconW - 6, kIdentificationIconH - 6, 12, Rgb(240, 220, 160),
+                            Rgb(200, 160, 90));
+    c.StrokeRoundRect(6, 6, kIdentificationIconW - 12, kIdentificationIconH - 12, 10, 2, kGold);
+    Canvas picture = AnimalPicture(a, kIdentificationIconW - 16, kIdentificationIconH - 16, 2);
+    c.Draw(picture, 8, 8);
     return c;
 }
 
@@ -223,17 +252,19 @@ Canvas Savannah() {
     return c;
 }
 
+} // namespace
+
 void WriteIdentification(ContentWriter& out) {
     const std::string images = "images/ep_4/identification_minigame/";
     out.WriteJpeg(images + "savannah.jpg", Savannah());
     std::vector<Object> objects = {{images + "savannah.jpg", 0, 0, -255}};
     int index = 0;
-    for (const Animal& a : Animals()) {
-        out.WritePng(images + a.name + ".png", AnimalFigure(a));
+    for (const IdentificationAnimal& a : IdentificationAnimals()) {
+        out.WritePng(images + a.name + ".png", AnimalPicture(a, a.w, a.h, 3));
         objects.push_back({images + a.name + ".png", a.x, a.y, 1 + index % 3});
         if (index < 8) {
             const std::string icon = "icon_" + std::to_string(index + 1);
-            out.WritePng(images + icon + ".png", WantedPlate(a.label));
+            out.WritePng(images + icon + ".png", WantedIcon(a));
             objects.push_back({images + icon + ".png", 0, 0, 4});
         }
         ++index;
@@ -242,8 +273,6 @@ void WriteIdentification(ContentWriter& out) {
                              "data/levels/ep_4/dialog_with_circ_after_identification/"
                              "dialog_with_circ_after_identification.xml"});
 }
-
-} // namespace
 
 const std::vector<TiresiusPlace>& TiresiusPlaces() {
     static const std::vector<TiresiusPlace> places = {
@@ -284,15 +313,15 @@ std::vector<std::pair<std::string, std::string>> MinigamesHudFuzzSeeds() {
     for (const TiresiusPlace& place : TiresiusPlaces()) {
         icons += object(place.icon, 20 * k, 700) + object(BaseOf(place.icon) + "_complete", place.x, place.y);
         zones += "<rect_zone name=\"z" + std::to_string(k) + "\" rect=\"" + std::to_string(place.x) + " " +
-                 std::to_string(place.y) + " " + std::to_string(place.x + 160) + " " + std::to_string(place.y + 120) +
-                 "\" item_name_to_use=\"" + place.icon + "\" help_pos=\"" + std::to_string(place.x + 80) + " " +
-                 std::to_string(place.y + 60) + "\"/>";
+                 std::to_string(place.y) + " " + std::to_string(place.x + 160) + " " +
+                 std::to_string(place.y + 120) + "\" item_name_to_use=\"" + place.icon + "\" help_pos=\"" +
+                 std::to_string(place.x + 80) + " " + std::to_string(place.y + 60) + "\"/>";
         ++k;
     }
     icons += object("socrat_lay", 300, 80) + object("skull_lay", 780, 250);
     for (int i = 0; i < 8; ++i)
         animals += object("icon_" + std::to_string(i + 1), 0, 0);
-    for (const Animal& a : Animals())
+    for (const IdentificationAnimal& a : IdentificationAnimals())
         animals += object(a.name, a.x, a.y);
     const std::string self = "data/levels/fuzz/level.xml";
     return {{"valid-tiresius-room-with-zones",
@@ -301,9 +330,10 @@ std::vector<std::pair<std::string, std::string>> MinigamesHudFuzzSeeds() {
                  "next_level=\"data/levels/main_menu/mainmenu.xml\">" +
                  icons + "</level>\n--8<--\n<zones>" + zones + "</zones>"},
             {"valid-identification",
-             std::string(1, identification) + "<level level_type=\"identification_minigame\" "
-                                              "background=\"data/levels/fuzz/second.xml\" "
-                                              "next_level=\"data/levels/main_menu/mainmenu.xml\"/>\n--8<--\n<objects>" +
+             std::string(1, identification) +
+                 "<level level_type=\"identification_minigame\" "
+                 "background=\"data/levels/fuzz/second.xml\" "
+                 "next_level=\"data/levels/main_menu/mainmenu.xml\"/>\n--8<--\n<objects>" +
                  animals + "</objects>"}};
 }
 

@@ -32,4 +32,20 @@ struct TiresiusPlace {
 const std::vector<TiresiusPlace>& TiresiusPlaces();
 constexpr int kTiresiusPlaceW = 160, kTiresiusPlaceH = 120;
 
+// An animal of the identification's picture: its object name, the library picture of its kind (and
+// of one riding on it, else 0), and its box in the scene.
+struct IdentificationAnimal {
+    const char* name;
+    char32_t body;
+    char32_t rider;
+    int x, y, w, h;
+};
+// The eight wanted animals in the board's order, then the others of the crowd.
+const std::vector<IdentificationAnimal>& IdentificationAnimals();
+// The HUD's icon of the wanted animal: its picture on a plate.
+constexpr int kIdentificationIconW = 120, kIdentificationIconH = 96;
+
+// The identification's level, its scene and its icons alone.
+void WriteIdentification(ContentWriter& out);
+
 } // namespace contentgen
