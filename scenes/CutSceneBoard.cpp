@@ -175,6 +175,7 @@ CutScenePhrase CCutSceneBoard::LoadPhrase(const CXmlNode& element, CCutSceneBoar
         phrase.holdTime = Clamp(seconds / 3.5f + 1.0f, 2.5f, 7.0f);
     }
     if (phrase.showTime == 0.0f) phrase.showTime = phrase.textDuration;
+    phrase.KeepReadable();
     if (const CXmlAttribute* a = element.FindAttribute("icon"))
         phrase.icon = GetWorldHost().GetImage(kIconFolder + a->value, true, false);
     phrase.objectsToEnable = ReadObjectChanges(element.FindChild("objects_to_enable"));

@@ -19,6 +19,9 @@ namespace {
 constexpr float kAlphaStep = 3.5f;
 // The caption starts to type this long after its phrase comes up.
 constexpr float kTextStartDelay = 1.0f;
+// A caption typed whole stays up at least this long, and this much longer for each character.
+constexpr float kReadTime = 1.5f;
+constexpr float kReadTimePerCharacter = 0.06f;
 
 } // namespace
 
@@ -114,6 +117,13 @@ void CutScenePhrase::Skip() {
     } else {
         elapsed = textDuration + holdTime;
     }
+}
+
+void CutScenePhrase::KeepReadable() {
+    if (text.empty()) return;
+    const float typed = kTextStartDelay + textDuration;
+    const float read = kReadTime + kReadTimePerCharacter * static_cast<float>(text.size());
+    holdTime = Max(holdTime, typed + read - showTime);
 }
 
 void CutScenePhrase::StartTalking() {

@@ -31,6 +31,9 @@ public:
     bool Update(bool isCurrent);
     // A click: the first one while the text is typing shows it whole, the next ends the phrase.
     void Skip();
+    // Holds the caption long enough after it is typed whole to be read: a second and a half and
+    // 60 ms a character at least.
+    void KeepReadable();
     void StartTalking();
     void StopTalking();
     void Draw(Graphics& g);

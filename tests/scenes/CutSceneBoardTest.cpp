@@ -32,6 +32,9 @@ using scenetest::SolidImage;
 const char* const kScene = "data/levels/ep_1/cut/cut.xml";
 const char* const kNext = "data/levels/ep_1/walk/walk.xml";
 constexpr int kText40 = 500;
+// The 40-letter phrase's updates of 0.01 s: 2 s of typing, then a hold that leaves its caption
+// typed whole for a second and a half and 60 ms a letter after the second it waits to type.
+constexpr int kText40Updates = 200 + 100 + 150 + 40 * 6;
 
 class TestCut : public CCutSceneBoard {
 public:
@@ -114,7 +117,7 @@ protected:
 };
 
 // What happens when (events in order of time), in update steps of 0.01 s, with a 40-letter
-// phrase (2 s of typing, 2.5 s of hold) and no waits. Events that rest on sums of 0.01 may land
+// phrase (2 s of typing, 4.9 s of hold) and no waits. Events that rest on sums of 0.01 may land
 // one step either side of the exact second.
 TEST_F(CutSceneTest, TheTimelineRunsBarsSkipButtonAndPhraseAtTheStatedUpdates) {
     auto board = Enter(R"(wait_before_black_lines="0" wait_before_phrases="0")", "<p text=\"500\"/>");
@@ -135,7 +138,7 @@ TEST_F(CutSceneTest, TheTimelineRunsBarsSkipButtonAndPhraseAtTheStatedUpdates) {
         {"caption back whole", [&] { return board->GetCaptionBackAlpha() == 255.0f; }, 201, 0},
         {"text half", [&] { return board->GetPhrases()[0].typewriterProgress >= 0.5f; }, 300, 1},
         {"text whole", [&] { return board->GetPhrases()[0].typewriterProgress == 1.0f; }, 400, 1},
-        {"next level asked", [&] { return board->IsLevelChangePending(); }, 550, 1},
+        {"next level asked", [&] { return board->IsLevelChangePending(); }, 100 + kText40Updates, 1},
     };
     int at = 0;
     for (const Event& event : events) {
@@ -182,10 +185,14 @@ TEST_F(CutSceneTest, PhraseTimesFollowTheTextLength) {
     } const cases[] = {
         {"<p/>", 5.0f, 5.0f, 1.0f},              // no text: the defaults
         {"<p text=\"503\"/>", 0.0f, 0.0f, 2.5f}, // an empty text
-        {"<p text=\"500\"/>", 2.0f, 2.0f, 2.5f}, // hold held at its least
-        {"<p text=\"501\"/>", 10.0f, 10.0f, 10.0f / 3.5f + 1.0f},
-        {"<p text=\"502\"/>", 30.0f, 30.0f, 7.0f}, // hold held at its most
+        // A caption typed whole (a second after it comes up, then 20 characters a second) stays
+        // 1.5 s and 60 ms a character longer.
+        {"<p text=\"500\"/>", 2.0f, 2.0f, 1.0f + 1.5f + 40 * 0.06f},
+        {"<p text=\"501\"/>", 10.0f, 10.0f, 1.0f + 1.5f + 200 * 0.06f},
+        {"<p text=\"502\"/>", 30.0f, 30.0f, 1.0f + 1.5f + 600 * 0.06f},
+        // A long show time leaves it time enough: the hold keeps its least.
         {"<p text=\"500\" show_time=\"6\"/>", 2.0f, 6.0f, 2.5f},
+        {"<p text=\"500\" show_time=\"3\"/>", 2.0f, 3.0f, 1.0f + 2.0f + 1.5f + 40 * 0.06f - 3.0f},
     };
     for (const Case& c : cases) {
         auto board = Enter("", c.phrase);
@@ -392,8 +399,8 @@ TEST_F(CutSceneTest, TheHeadTalksWhileTypingAndObjectsFadeAsThePhraseComesUp) {
     EXPECT_FALSE(head->GetAnimation()->IsLooped()) << "the text is whole: the cycle finishes";
     EXPECT_FLOAT_EQ(island->GetAlpha(), 0.0f) << "its fade waits for its delay";
     const int finished = 301 + FirstUpdate(
-                                   *board, [&] { return board->GetCurrentPhrase() == 1; }, 300);
-    EXPECT_NEAR(finished, 451, 1);
+                                   *board, [&] { return board->GetCurrentPhrase() == 1; }, 600);
+    EXPECT_NEAR(finished, 1 + kText40Updates, 1);
     Update(*board, 2);
     EXPECT_GT(island->GetAlpha(), 0.0f) << "the phrase ended: the fade starts at once";
 }
@@ -528,7 +535,7 @@ TEST_F(CutSceneTest, MissingObjectsAndAnimationsAreSkipped) {
            <p text="500" talking_head="head"/>)");
     const int ended = FirstUpdate(
         *board, [&] { return board->IsLevelChangePending(); }, 3000);
-    EXPECT_NEAR(ended, 100 + 3 * 450, 3) << "three phrases, each played out";
+    EXPECT_NEAR(ended, 100 + 3 * kText40Updates, 3) << "three phrases, each played out";
     Ember::Graphics g;
     board->Draw(g);
 }

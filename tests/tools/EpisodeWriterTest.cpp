@@ -449,41 +449,6 @@ TEST(EpisodeWriter, EachLevelKindIsWrittenAsItsBoardReadsIt) {
     }
 }
 
-// A caption stays up a second and a half and 60 ms a character after the board has typed it whole
-// (a second after it comes up, 20 characters a second), whatever its length: the board's own hold,
-// clamp(n / 70 + 1, 2.5, 7) s, is too short for a long line, and the show time makes up the rest.
-TEST(EpisodeWriter, EveryCaptionStaysLongEnoughToBeRead) {
-    Episode e = contenttest::SmallEpisode();
-    const std::string cut = "data/levels/ep_7/talk/talk.xml";
-    Level talk{.path = cut, .kind = LevelKind::CutScene, .next = kSmallYard};
-    const std::vector<std::string> lines = {"Go.", std::string(40, 'a'), std::string(140, 'b'),
-                                            std::string(400, 'c')};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        e.texts.push_back({27090 + static_cast<int>(i), lines[i]});
-        talk.phrases.push_back({.text = 27090 + static_cast<int>(i)});
-    }
-    e.levels.push_back(talk);
-    LevelAt(e, kSmallYard).zones[0].target = cut;
-
-    testsupport::TempDir folder;
-    contentgen::ContentWriter out(folder.path());
-    WriteEpisodes(out, {&e}, {});
-    ASSERT_TRUE(out.ok()) << Lines(out.failures());
-    const auto root = Ember::CXmlNode::Load(folder.file(cut));
-    ASSERT_NE(root, nullptr);
-    const Ember::CXmlNode* phrases = root->FindChild("phrases");
-    ASSERT_NE(phrases, nullptr);
-    ASSERT_EQ(phrases->GetChildCount(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float n = static_cast<float>(lines[i].size()), typing = n / 20.0f;
-        const Ember::CXmlAttribute* show = phrases->ChildAt(i)->FindAttribute("show_time");
-        const float shown = show != nullptr ? std::stof(show->value) : typing;
-        const float hold = std::clamp(typing / 3.5f + 1.0f, 2.5f, 7.0f);
-        EXPECT_GE(shown + hold + 1e-4f, 1.0f + typing + 1.5f + 0.06f * n) << lines[i].size() << " characters";
-        EXPECT_LE(shown + hold, 1.0f + typing + 1.5f + 0.06f * n + 0.2f) << "no longer than it needs";
-    }
-}
-
 TEST(EpisodeWriter, SharedRowsAndListsNameTheEpisodesThings) {
     const Episode e = contenttest::SmallEpisode();
     EXPECT_EQ(ItemRows({e.items[0]}),

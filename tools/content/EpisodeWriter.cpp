@@ -270,38 +270,10 @@ std::string ChangeList(const std::string& name, const std::vector<std::string>& 
     return children.empty() ? std::string() : Element(name, {}, children, 3);
 }
 
-// How long a caption of this many characters must be shown for a player to read it once typed
-// whole: the board types it from a second after it comes up at 20 characters a second, then holds
-// it for clamp(n / 70 + 1, 2.5, 7) s; a line whose hold is short for its length gets a longer
-// show time, so that it stays a second and a half and 60 ms a character after its last letter.
-// Returns 0 when the board's own timing leaves time enough.
-float ReadableShowTime(size_t characters) {
-    const float n = static_cast<float>(characters);
-    const float typing = n / 20.0f;
-    const float hold = std::clamp(typing / 3.5f + 1.0f, 2.5f, 7.0f);
-    const float needed = 1.0f + typing + 1.5f + 0.06f * n;
-    // Whole tenths, so that the file reads as an author would write it.
-    const float show = std::ceil((needed - hold) * 10.0f) / 10.0f;
-    return show > typing ? show : 0.0f;
-}
-
-// The characters of a line as the game counts them (16-bit units of its UTF-8).
-size_t Utf16Length(const std::string& line) {
-    size_t units = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
-std::string PhrasesXml(const Episode& episode, const Level& level) {
+std::string PhrasesXml(const Level& level) {
     std::string children;
     for (const Phrase& phrase : level.phrases) {
         XmlAttrs attrs = {{"text", Num(phrase.text)}};
-        if (const float show = ReadableShowTime(Utf16Length(TextLine(episode, phrase.text))); show > 0.0f)
-            attrs.push_back({"show_time", Num(show)});
         if (!phrase.talkingHead.empty()) attrs.push_back({"talking_head", phrase.talkingHead});
         if (!phrase.talkingHeadAnimation.empty())
             attrs.push_back({"talking_head_anim", phrase.talkingHeadAnimation});
@@ -401,7 +373,7 @@ std::string LevelXml(const Episode& episode, const Level& level) {
         if (!level.next.empty()) attrs.push_back({"next_level", level.next});
         if (!level.music.empty()) attrs.push_back({"music", level.music});
         attrs.push_back({"show_skip_button", "1"});
-        children = PhrasesXml(episode, level);
+        children = PhrasesXml(level);
         break;
     }
     if (const std::vector<std::string> hidden = HiddenAtStart(level); !hidden.empty())
