@@ -75,7 +75,10 @@ inline std::vector<scenetest::Step> LeaveSteps(std::string level) {
                  *settled = 0;
                  return false;
              }
-             // Cut scenes on the way play on by themselves.
+             // Cut scenes on the way are clicked through, a phrase at a time, as a player in a
+             // hurry would: their captions stay up long enough to read.
+             if (g.BoardType() == Ember::CCutSceneBoard::kBoardType && g.FramesInStep() % 25 == 24)
+                 g.Click(512, 300);
              const bool there = g.GetCurrentBoard() != nullptr && !g.OnLevel(level.c_str()) &&
                                 g.BoardType() != Ember::CCutSceneBoard::kBoardType && g.NoDialog() &&
                                 g.IsScreenFaderIdle();
