@@ -147,19 +147,26 @@ TEST(EpisodeWriter, AClosingSceneLeadsOnOnlyWhenTheNextEpisodeIsThere) {
     EXPECT_NE(Lines(CheckEpisodes({&e}, {})).find(cut + " goes on to " + next), std::string::npos);
 }
 
+// The small yard's zone file as the writer makes it for the episode; null, with the writer's
+// failures or the missing file reported, when it cannot be read.
+std::unique_ptr<Ember::CXmlNode> WrittenYardZones(const Episode& e) {
+    testsupport::TempDir folder;
+    contentgen::ContentWriter out(folder.path());
+    WriteEpisodes(out, {&e}, {});
+    EXPECT_TRUE(out.ok()) << Lines(out.failures());
+    const auto level = Ember::CXmlNode::Load(folder.file(kSmallYard));
+    EXPECT_NE(level, nullptr);
+    if (level == nullptr) return nullptr;
+    return Ember::CXmlNode::Load(folder.file(level->GetAttribute("transfert_zones")));
+}
+
 // A zone's line for an item it does not take goes into its help texts only, so the item stays
 // refused there and the click with it held gets that line.
 TEST(EpisodeWriter, AZoneAnswersAnItemItDoesNotTakeWithItsOwnLine) {
     Episode e = contenttest::SmallEpisode();
     LevelAt(e, kSmallYard).zones[1].accepts.push_back({"coin_ep7", "sounds/ep_7/yard/unlock", 27020, false});
     ASSERT_TRUE(CheckEpisodes({&e}, {}).empty()) << Lines(CheckEpisodes({&e}, {}));
-    testsupport::TempDir folder;
-    contentgen::ContentWriter out(folder.path());
-    WriteEpisodes(out, {&e}, {});
-    ASSERT_TRUE(out.ok()) << Lines(out.failures());
-    const auto level = Ember::CXmlNode::Load(folder.file(kSmallYard));
-    ASSERT_NE(level, nullptr);
-    const auto zones = Ember::CXmlNode::Load(folder.file(level->GetAttribute("transfert_zones")));
+    const auto zones = WrittenYardZones(e);
     ASSERT_NE(zones, nullptr);
     const Ember::CXmlNode* lock = zones->ChildAt(1);
     EXPECT_EQ(lock->GetAttribute("item_name_to_use"), "key_ep7");
@@ -198,13 +205,7 @@ TEST(EpisodeWriter, AMouseOverTextNearAnEdgeOpensTowardTheMiddle) {
         zone.box = c.box;
         zone.cursor = c.cursor;
         if (zone.mouseText == 0) zone.mouseText = e.texts.front().id;
-        testsupport::TempDir folder;
-        contentgen::ContentWriter out(folder.path());
-        WriteEpisodes(out, {&e}, {});
-        ASSERT_TRUE(out.ok()) << Lines(out.failures());
-        const auto level = Ember::CXmlNode::Load(folder.file(kSmallYard));
-        ASSERT_NE(level, nullptr);
-        const auto zones = Ember::CXmlNode::Load(folder.file(level->GetAttribute("transfert_zones")));
+        const auto zones = WrittenYardZones(e);
         ASSERT_NE(zones, nullptr);
         EXPECT_EQ(zones->ChildAt(0)->GetAttribute("on_mouse_text_dir"), c.side) << c.name;
     }
