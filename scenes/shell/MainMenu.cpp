@@ -143,8 +143,7 @@ void CMainMenu::Update() {
     if (PointerOnButton()) mIdleTime = 0.0f;
     mIdleTime += gFrameTime;
     const float step = mIdleTime > kIdleSeconds ? -gFrameTime : 3.0f * gFrameTime;
-    for (CMyButton* button : {mPlayButton.get(), mOptionsButton.get(), mQuitButton.get(),
-                              mChangePlayerButton.get(), mMoreGamesButton.get()}) {
+    for (CMyButton* button : Buttons()) {
         if (button == nullptr) continue;
         button->alphaMultiplier = Clamp(button->alphaMultiplier + step, 0.0f, 1.0f);
         // A fading button cannot be clicked.
@@ -152,9 +151,13 @@ void CMainMenu::Update() {
     }
 }
 
+std::array<CMyButton*, 5> CMainMenu::Buttons() const {
+    return {mPlayButton.get(), mOptionsButton.get(), mQuitButton.get(), mChangePlayerButton.get(),
+            mMoreGamesButton.get()};
+}
+
 bool CMainMenu::PointerOnButton() const {
-    for (const CMyButton* button : {mPlayButton.get(), mOptionsButton.get(), mQuitButton.get(),
-                                    mChangePlayerButton.get(), mMoreGamesButton.get()})
+    for (const CMyButton* button : Buttons())
         if (button != nullptr && button->IsOver()) return true;
     return false;
 }

@@ -5,6 +5,7 @@
 // buttons out after ten seconds without mouse activity (a pointer on a button is activity).
 #include "scene/board/BaseBoard.h"
 
+#include <array>
 #include <memory>
 
 namespace Ember {
@@ -46,6 +47,8 @@ public:
 
 private:
     std::unique_ptr<CMyButton> MakeMenuButton(int id, int textId, int y);
+    // The menu's buttons that fade when the player is idle (null where one is not made).
+    std::array<CMyButton*, 5> Buttons() const;
     // Whether the mouse is over one of the buttons (lit under it).
     bool PointerOnButton() const;
 
