@@ -828,8 +828,8 @@ Episode Build() {
                 Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Lid, "LID", 2),
                          kAnims + "agamemnon_ship/boxes_increase_dialog/lid_" + n + "_stand.anm", false));
             l.objects.push_back(
-                Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),
-                         kAnims + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", false));
+                Hidden(Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),
+                                kAnims + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", false)));
             l.zones.push_back(Use("to_boxes_lid_" + n + "_ep1", {x, 200, x + 170, 330},
                                   {{"chisel_ep1", kSounds + "agamemnon_ship/pry_lid", 0}}, mLid, hLid));
         }
