@@ -203,8 +203,8 @@ void Doors(Episode& e, TextBook& t) {
     const int doorDetailsHelp = t("Three details are missing from the doors.");
     const int openedDoorsMouse = t("The opened doors");
     const int openedDoorsHelp =
-        t("Only darkness lies behind the doors. The way to the altar leads back into the temple and down "
-          "through its doorway.");
+        t("Only darkness lies behind the doors. The way to the altar leads back into the temple and through "
+          "its doorway down to the river Styx.");
     l.zones = {
         Way("to_aids_temple", {0, 580, 200, 90}, kTemple, "move_down", t("Back into the temple")),
         Takes("to_use_door_details", {370, 250, 280, 90},
