@@ -124,8 +124,8 @@ void Bridge(Episode& e, TextBook& t) {
     l.objects = {
         Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
-        Still(Thing("far_cliff", {330, 100, 420, 90}, Look::Rock, "FAR SIDE", 1)),
-        Still(Thing("rock_crack", {195, 430, 100, 60}, Look::Rock, "CRACK", 2)),
+        Still(Thing("far_cliff", {330, 50, 420, 140}, Look::Rock, "FAR SIDE", 1)),
+        Still(Thing("rock_crack", {160, 400, 170, 110}, Look::Rock, "CRACK", 2)),
         Off(Thing("bridge_2", {330, 250, 420, 170}, Look::Plain, "BRIDGE", 1)),
         // The bridge as the repair minigame leaves it.
         Off(Thing("bridge_3", {330, 250, 420, 170}, Look::Plain, "MENDED BRIDGE", 1)),
