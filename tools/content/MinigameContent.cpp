@@ -227,7 +227,8 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
          "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
         {4450, "Turn the triangles until the pattern is complete."},
         {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
-               "pile: the words above the top cards name the cards below, so choose each pair with care."},
+               "pile: the small pictures above the top cards show the cards below, so choose each pair "
+               "with care."},
         {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Pick up the key "
                "whose teeth match and put it in the keyhole."},
         {1490, "Under each key lies a piece of the sky at some hour. Press the keys in the order of the "
