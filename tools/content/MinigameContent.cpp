@@ -12,10 +12,11 @@ namespace {
 // its bronze dark: the pointer lights the trim more than the face, and a press darkens the face.
 struct Face {
     uint32_t top, bottom, trim;
+    double trimWidth;
 };
-const Face kRest = {Rgb(84, 52, 22), Rgb(50, 28, 10), kGold};
-const Face kLit = {Rgb(98, 62, 26), Rgb(60, 36, 14), kGoldLight};
-const Face kPressed = {Rgb(44, 24, 8), Rgb(78, 48, 18), Rgb(128, 90, 36)};
+const Face kRest = {Rgb(84, 52, 22), Rgb(50, 28, 10), kGold, 1.5};
+const Face kLit = {Rgb(98, 62, 26), Rgb(60, 36, 14), kGoldLight, 2};
+const Face kPressed = {Rgb(44, 24, 8), Rgb(78, 48, 18), Rgb(128, 90, 36), 1.5};
 const uint32_t kSlot = Argb(210, 8, 12, 24);
 const char kHud[] = "images/interface/hud/";
 const char kMainMenu[] = "data/levels/main_menu/mainmenu.xml";
@@ -28,7 +29,7 @@ Canvas Plate(int w, int h, const Face& face) {
     Canvas c(w, h, kClear);
     c.FillRoundRect(0, 0, w, h, 10, kInk);
     c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, 9, face.top, face.bottom);
-    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, face.trim == kGoldLight ? 2 : 1.5, face.trim);
+    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, face.trimWidth, face.trim);
     return c;
 }
 
