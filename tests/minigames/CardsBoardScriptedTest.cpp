@@ -58,7 +58,8 @@ bool Clears(const Names& piles) {
 }
 
 // Clicks the centres of two matching top cards after which the table can still be cleared, as a
-// player who reads the words of the covered cards does; true once at most `left` cards are left.
+// player who looks at the small pictures of the covered cards does; true once at most `left` cards
+// are left.
 bool PlayUntil(Game& g, int left) {
     auto* board = g.Board<Ember::CCardsBoard>();
     if (board == nullptr || !g.NoDialog()) return false;

@@ -102,8 +102,8 @@ protected:
                  auto* board = Probe(g);
                  return board != nullptr && board->mFrame.mSkipCountdown <= board->mFrame.mSkipTime / 2;
              },
-             // The bar's gold from its left end on; the empty slot near the right end.
-             {{{447 + 8 + 20, 700 + 22}, {186, 155, 94}}, {{447 + 8 + 110, 700 + 22}, {12, 13, 21}}},
+             // The bar's upper gold rail from its left end on; the empty slot near the right end.
+             {{{447 + 8 + 20, 700 + 8 + 3}, {233, 207, 141}}, {{447 + 8 + 110, 700 + 8 + 3}, {12, 13, 21}}},
              solve},
             {"menu-after",
              [](Game& g) { return g.OnMenu(); },

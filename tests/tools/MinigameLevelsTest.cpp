@@ -16,6 +16,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
+#include "kit/KImageDecoder.h"
 #include "minigames/AnimalQueue.h"
 #include "minigames/CardPiles.h"
 #include "minigames/KeySequence.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -143,6 +145,76 @@ TEST_F(CardDeal, NoCardLiesUnderTheSkipButton) {
         if (card->GetName().find("card_") == std::string::npos) continue;
         EXPECT_FALSE(card->GetBounds().Intersects(button)) << card->GetName();
     }
+}
+
+// The strip of each covered card that shows above the card on top of it carries a picture, and no
+// two cards' strips look alike: a player sees what lies under each top card.
+TEST_F(CardDeal, EachCoveredCardShowsAPictureOfItsOwnAboveTheCardOnTop) {
+    CardPiles piles(scene);
+    std::vector<std::pair<std::string, KPicture>> strips;
+    for (const auto& pile : piles.GetPiles()) {
+        ASSERT_EQ(pile.size(), 2u);
+        const Ember::Rect covered = pile.back()->GetBounds(), top = pile.front()->GetBounds();
+        const int shown = top.y - covered.y;
+        ASSERT_GE(shown, 20) << pile.back()->GetName();
+        std::string bytes;
+        ASSERT_TRUE(kit::ReadWholeFile(
+            Tree().Full("images/ep_1/cards_minigame/" + pile.back()->GetName() + ".png"), bytes));
+        KPicture card;
+        ASSERT_TRUE(kit::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), card));
+        // The face inside the rim, down to the top card's edge.
+        KPicture strip;
+        strip.width = card.width - 16;
+        strip.height = shown - 8;
+        for (int y = 8; y < shown; ++y)
+            for (int x = 8; x < card.width - 8; ++x)
+                strip.pixels.push_back(card.pixels[static_cast<size_t>(y) * card.width + x]);
+        strips.emplace_back(pile.back()->GetName(), std::move(strip));
+    }
+    auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    auto differ = [&](uint32_t a, uint32_t b) {
+        int most = 0;
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(channel(a, shift) - channel(b, shift)));
+        return most > 60;
+    };
+    for (const auto& [name, strip] : strips) {
+        // The face is of one colour where nothing is drawn on it: the strip's commonest.
+        std::map<uint32_t, int> counts;
+        for (uint32_t p : strip.pixels)
+            ++counts[p];
+        const uint32_t face =
+            std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        const int drawn = static_cast<int>(std::count_if(strip.pixels.begin(), strip.pixels.end(),
+                                                         [&](uint32_t p) { return differ(p, face); }));
+        EXPECT_GT(drawn, 40) << name << " shows a blank strip";
+    }
+    for (size_t a = 0; a < strips.size(); ++a)
+        for (size_t b = a + 1; b < strips.size(); ++b) {
+            if (strips[a].first == strips[b].first) continue;
+            int different = 0;
+            for (size_t i = 0; i < strips[a].second.pixels.size(); ++i)
+                different += differ(strips[a].second.pixels[i], strips[b].second.pixels[i]) ? 1 : 0;
+            EXPECT_GT(different, 40) << strips[a].first << " and " << strips[b].first << " look alike";
+        }
+}
+
+// The cards carry their pictures only: the one text the card piles draw is the table's title.
+TEST(CardPictures, NoWordIsDrawnOnACard) {
+    std::vector<contentgen::DrawnText> log;
+    testsupport::TempDir dir;
+    contentgen::ContentWriter out(dir.path());
+    contentgen::SetTextLog(&log);
+    contentgen::WriteCardsMinigame(out);
+    contentgen::SetTextLog(nullptr);
+    ASSERT_TRUE(out.ok());
+    for (const contentgen::DrawnText& t : log)
+        EXPECT_EQ(t.canvasWidth, 1024)
+            << '"' << t.text << "\" on a picture " << t.canvasWidth << "x" << t.canvasHeight;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].text, "Agamemnon's cards");
 }
 
 // The pipes lie on the shelf under the machine's grid, apart, and clear of the skip button.

@@ -8,9 +8,15 @@ namespace contentgen {
 
 namespace {
 
-const uint32_t kBronzeTop = Rgb(96, 62, 28), kBronzeBottom = Rgb(60, 34, 12);
-const uint32_t kOverTop = Rgb(128, 86, 40), kOverBottom = Rgb(84, 50, 20);
-const uint32_t kDownTop = Rgb(86, 52, 20), kDownBottom = Rgb(130, 86, 40);
+// The looks of a frame button. The game writes white labels over the plates, so every look keeps
+// its bronze dark: the pointer lights the trim more than the face, and a press darkens the face.
+struct Face {
+    uint32_t top, bottom, trim;
+    double trimWidth;
+};
+const Face kRest = {Rgb(84, 52, 22), Rgb(50, 28, 10), kGold, 1.5};
+const Face kLit = {Rgb(98, 62, 26), Rgb(60, 36, 14), kGoldLight, 2};
+const Face kPressed = {Rgb(44, 24, 8), Rgb(78, 48, 18), Rgb(128, 90, 36), 1.5};
 const uint32_t kSlot = Argb(210, 8, 12, 24);
 const char kHud[] = "images/interface/hud/";
 const char kMainMenu[] = "data/levels/main_menu/mainmenu.xml";
@@ -19,17 +25,17 @@ const char kMainMenu[] = "data/levels/main_menu/mainmenu.xml";
 constexpr int kSkipW = 131, kSkipH = 44;
 
 // A bronze plate with gold trim; the label is drawn over it by the game.
-Canvas Plate(int w, int h, uint32_t top, uint32_t bottom, bool pressed) {
+Canvas Plate(int w, int h, const Face& face) {
     Canvas c(w, h, kClear);
     c.FillRoundRect(0, 0, w, h, 10, kInk);
-    c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, 9, top, bottom);
-    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, 1.5, pressed ? Rgb(128, 90, 36) : kGold);
+    c.FillRoundRectGradient(1.5, 1.5, w - 3, h - 3, 9, face.top, face.bottom);
+    c.StrokeRoundRect(1.5, 1.5, w - 3, h - 3, 9, face.trimWidth, face.trim);
     return c;
 }
 
 // Two chevrons pointing on at the right end: the way past the puzzle.
-Canvas SkipButton(uint32_t top, uint32_t bottom, bool pressed) {
-    Canvas c = Plate(kSkipW, kSkipH, top, bottom, pressed);
+Canvas SkipButton(const Face& face) {
+    Canvas c = Plate(kSkipW, kSkipH, face);
     for (double x : {kSkipW - 30.0, kSkipW - 20.0})
         c.FillPolygon({{x, 13}, {x + 8, 22}, {x, 31}, {x + 3, 22}}, kGoldLight);
     return c;
@@ -45,8 +51,8 @@ Canvas SkipBack() {
 }
 
 // A question mark in a ring at the left end: how the puzzle is played.
-Canvas HowToPlay(uint32_t top, uint32_t bottom) {
-    Canvas c = Plate(160, 44, top, bottom, false);
+Canvas HowToPlay(const Face& face) {
+    Canvas c = Plate(160, 44, face);
     c.StrokeCircle(20, 22, 11, 2, kGoldLight);
     c.DrawLine({16, 18}, {19, 14}, 2, kGoldLight);
     c.DrawLine({19, 14}, {24, 16}, 2, kGoldLight);
@@ -57,22 +63,31 @@ Canvas HowToPlay(uint32_t top, uint32_t bottom) {
 }
 
 // A tab hanging from the top edge of the screen with a small house-like arrow back to the menu.
-Canvas MenuTab(uint32_t top, uint32_t bottom) {
+Canvas MenuTab(const Face& face) {
     const int w = 130, h = 44;
     Canvas c(w, h, kClear);
     c.FillRoundRect(0, -12, w, h + 12, 14, kInk);
-    c.FillRoundRectGradient(2, -10, w - 4, h + 8, 12, top, bottom);
-    c.StrokeRoundRect(2, -10, w - 4, h + 8, 12, 2, kGold);
+    c.FillRoundRectGradient(2, -10, w - 4, h + 8, 12, face.top, face.bottom);
+    c.StrokeRoundRect(2, -10, w - 4, h + 8, 12, 2, face.trim);
     c.FillPolygon({{14, 22}, {22, 14}, {30, 22}}, kGoldLight);
     c.FillRect(17, 22, 10, 8, kGoldLight);
     return c;
 }
 
-// The countdown bar: a gold rod cut into its left cap, middle piece and right cap.
+// The countdown bar, cut into its left cap, middle piece and right cap: a dark bronze core between
+// two gold rails. The game writes the white skip label over the bar as it fills, so the rails keep
+// to the rows above and below the label and the core under it stays dark.
 void SkipBar(ContentWriter& out) {
     const int capW = 6, midW = 4, h = 28;
+    const int topRail = 6, bottomRail = 5;
     Canvas whole(2 * capW + midW, h, kClear);
     whole.FillRoundRectGradient(0, 0, whole.width(), h, 8, kGoldLight, Rgb(128, 90, 36));
+    whole.FillRect(0, topRail, whole.width(), h - topRail - bottomRail, kClear);
+    Canvas core(whole.width(), h, kClear);
+    core.FillRoundRectGradient(0, 0, whole.width(), h, 8, Rgb(78, 48, 20), Rgb(54, 32, 12));
+    for (int y = topRail; y < h - bottomRail; ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            whole.set(x, y, core.at(x, y));
     whole.StrokeRoundRect(0, 0, whole.width(), h, 8, 1.5, kInk);
     auto cut = [&](int x, int w) {
         Canvas piece(w, h, kClear);
@@ -159,15 +174,15 @@ void WriteMinigameLevel(ContentWriter& out, const MinigameLevel& level) {
 
 void WriteMinigameFrameImages(ContentWriter& out) {
     const std::string hud = kHud;
-    out.WritePng(hud + "button_skip.png", SkipButton(kBronzeTop, kBronzeBottom, false));
-    out.WritePng(hud + "button_skip_over.png", SkipButton(kOverTop, kOverBottom, false));
-    out.WritePng(hud + "button_skip_down.png", SkipButton(kDownTop, kDownBottom, true));
+    out.WritePng(hud + "button_skip.png", SkipButton(kRest));
+    out.WritePng(hud + "button_skip_over.png", SkipButton(kLit));
+    out.WritePng(hud + "button_skip_down.png", SkipButton(kPressed));
     out.WritePng(hud + "button_skip_back.png", SkipBack());
     SkipBar(out);
-    out.WritePng(hud + "button_how_play.png", HowToPlay(kBronzeTop, kBronzeBottom));
-    out.WritePng(hud + "button_how_play_over.png", HowToPlay(kOverTop, kOverBottom));
-    out.WritePng(hud + "button_to_menu_minigame.png", MenuTab(kBronzeTop, kBronzeBottom));
-    out.WritePng(hud + "button_to_menu_minigame_over.png", MenuTab(kOverTop, kOverBottom));
+    out.WritePng(hud + "button_how_play.png", HowToPlay(kRest));
+    out.WritePng(hud + "button_how_play_over.png", HowToPlay(kLit));
+    out.WritePng(hud + "button_to_menu_minigame.png", MenuTab(kRest));
+    out.WritePng(hud + "button_to_menu_minigame_over.png", MenuTab(kLit));
 }
 
 const std::vector<std::string>& MinigameFrameImagePaths() {
@@ -213,7 +228,8 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
          "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
         {4450, "Turn the triangles until the pattern is complete."},
         {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
-               "pile: the words above the top cards name the cards below, so choose each pair with care."},
+               "pile: the small pictures above the top cards show the cards below, so choose each pair "
+               "with care."},
         {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Pick up the key "
                "whose teeth match and put it in the keyhole."},
         {1490, "Under each key lies a piece of the sky at some hour. Press the keys in the order of the "

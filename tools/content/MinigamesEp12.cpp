@@ -8,7 +8,6 @@
 #include "tools/content/SoundMaker.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -140,13 +139,13 @@ const Point kCardSlots[9] = {{140, 110}, {470, 120}, {835, 125}, {140, 360}, {47
                              {835, 360}, {140, 635}, {470, 635}, {835, 635}};
 
 struct CardPicture {
-    const char* word;
+    const char* name; // the card object's name after "card_"
     uint32_t colour;
 };
 const CardPicture kCardPictures[9] = {
-    {"OWL", Rgb(120, 90, 60)},     {"SHIP", Rgb(40, 90, 150)},   {"HELMET", Rgb(170, 130, 40)},
-    {"AMPHORA", Rgb(180, 90, 40)}, {"SHIELD", Rgb(150, 40, 40)}, {"SPEAR", Rgb(90, 90, 100)},
-    {"OLIVE", Rgb(80, 120, 50)},   {"LYRE", Rgb(130, 70, 140)},  {"SUN", Rgb(220, 160, 20)},
+    {"owl", Rgb(120, 90, 60)},     {"ship", Rgb(40, 90, 150)},   {"helmet", Rgb(170, 130, 40)},
+    {"amphora", Rgb(180, 90, 40)}, {"shield", Rgb(150, 40, 40)}, {"spear", Rgb(90, 90, 100)},
+    {"olive", Rgb(80, 120, 50)},   {"lyre", Rgb(130, 70, 140)},  {"sun", Rgb(220, 160, 20)},
 };
 enum CardPictureIndex { kOwl, kShip, kHelmet, kAmphora, kShield, kSpear, kOlive, kLyre, kSun };
 // Each pile's lower and upper card. Three owls lie on top and the fourth lies under the lyre
@@ -155,16 +154,16 @@ enum CardPictureIndex { kOwl, kShip, kHelmet, kAmphora, kShield, kSpear, kOlive,
 // pair is taken as soon as both its cards are uncovered.
 const int kPileBottom[9] = {kShip, kHelmet, kLyre, kOwl, kShield, kSpear, kOlive, kSun, kSun};
 const int kPileTop[9] = {kOwl, kOwl, kOwl, kLyre, kShip, kHelmet, kShield, kSpear, kOlive};
-// The lower card of a pile lies this much higher than the upper one, so that its word shows.
+// The lower card of a pile lies this much higher than the upper one, so that the small picture at
+// its top shows.
 constexpr int kPileStep = 30;
+// The side of that small picture.
+constexpr int kSmallSymbol = 22;
 // The bottom row lies higher than its slots, clear of the skip button, and still nearest them.
 constexpr int kBottomRowCentre = 600;
 
 std::string CardName(int picture) {
-    std::string word = kCardPictures[picture].word;
-    for (char& c : word)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "card_" + word;
+    return std::string("card_") + kCardPictures[picture].name;
 }
 
 void DrawCardSymbol(Canvas& c, int picture, double cx, double cy) {
@@ -235,15 +234,42 @@ void DrawCardSymbol(Canvas& c, int picture, double cx, double cy) {
     }
 }
 
-// A card: a light face in a coloured rim, its word at the top (which shows while another card
-// covers the rest) and the picture under it.
+// The card's picture drawn at three times the size and shrunk, so that its thin lines stay smooth.
+Canvas SmallCardSymbol(int picture) {
+    constexpr int kScale = 3;
+    const int big = kSmallSymbol * kScale;
+    Canvas large(big, big, kClear);
+    DrawCardSymbol(large, picture, big / 2.0, big / 2.0);
+    Canvas small(kSmallSymbol, kSmallSymbol, kClear);
+    for (int y = 0; y < kSmallSymbol; ++y)
+        for (int x = 0; x < kSmallSymbol; ++x) {
+            // Colours weighed by their cover, so the clear ground around the lines does not pale them.
+            double a = 0, r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < kScale; ++dy)
+                for (int dx = 0; dx < kScale; ++dx) {
+                    const uint32_t p = large.at(x * kScale + dx, y * kScale + dy);
+                    const double alpha = (p >> 24) / 255.0;
+                    a += alpha;
+                    r += alpha * ((p >> 16) & 0xFF);
+                    g += alpha * ((p >> 8) & 0xFF);
+                    b += alpha * (p & 0xFF);
+                }
+            if (a <= 0) continue;
+            small.set(x, y,
+                      Argb(static_cast<int>(a / (kScale * kScale) * 255 + 0.5), static_cast<int>(r / a + 0.5),
+                           static_cast<int>(g / a + 0.5), static_cast<int>(b / a + 0.5)));
+        }
+    return small;
+}
+
+// A card: a light face in a coloured rim with its picture, and the same picture small in the strip
+// at the top that shows while another card covers the rest, so the covered cards can be planned for.
 Canvas CardImage(int picture) {
     Canvas c(kCardW, kCardH, kClear);
     c.FillRoundRect(0, 0, kCardW, kCardH, 10, kInk);
     c.FillRoundRect(2, 2, kCardW - 4, kCardH - 4, 9, kCardPictures[picture].colour);
     c.FillRoundRectGradient(7, 7, kCardW - 14, kCardH - 14, 6, Rgb(252, 244, 222), Rgb(232, 216, 184));
-    GlyphRenderer face(SansBoldFont(), 13);
-    face.DrawTextCentered(c, kCardW / 2, 22, kCardPictures[picture].word, kInk);
+    c.Draw(SmallCardSymbol(picture), (kCardW - kSmallSymbol) / 2, kPileStep - kSmallSymbol);
     DrawCardSymbol(c, picture, kCardW / 2.0, 72);
     return c;
 }
@@ -284,6 +310,8 @@ std::vector<Object> CardObjects() {
     return objects;
 }
 
+} // namespace
+
 void WriteCardsMinigame(ContentWriter& out) {
     const std::string images = kCardsImages;
     for (int picture = 0; picture < 9; ++picture)
@@ -295,6 +323,8 @@ void WriteCardsMinigame(ContentWriter& out) {
     out.Write("sounds/ep_1/cards/click.wav", EncodeWav(MakeNotes({76}, 0.05)));
     out.Write("sounds/ep_1/cards/click_on_two_right.wav", EncodeWav(MakeNotes({72, 79}, 0.07)));
 }
+
+namespace {
 
 // --- the flute.
 

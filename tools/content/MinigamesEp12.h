@@ -17,6 +17,9 @@ const std::vector<MinigameText>& MinigameEp12Texts();
 // tree has it, and after the marker line the second file its board reads.
 std::vector<std::pair<std::string, std::string>> MinigameEp12FuzzSeeds();
 
+// The card piles: their level, their scene, the cards' pictures and sounds.
+void WriteCardsMinigame(ContentWriter& out);
+
 // The wooden horse: its level, its scene and its stages (the "contours" element).
 void WriteBuildHorse(ContentWriter& out);
 std::vector<Object> HorseObjects();
