@@ -197,19 +197,42 @@ void Legs(Pen& p, double top, double bottom, double gap, double width, uint32_t 
     }
 }
 
-// An open hand seen from its palm, fingers up, with the owner's cuff at the wrist (design 100 x 100).
-void HandPiece(Pen& p, uint32_t skin, uint32_t cuff, uint32_t band, bool slender) {
+// An open hand seen from its palm, fingers up, with the owner's cuff at the wrist (design 100 x 100):
+// a hand raised from below.
+void RaisedHand(Pen& p, uint32_t skin, uint32_t cuff, uint32_t band) {
     const double tops[] = {16, 8, 10, 18};
-    const double fw = slender ? 8.5 : 10.5;
-    p.Line({34, 66}, {14, 44}, slender ? 10 : 12, skin);
+    p.Line({34, 66}, {14, 44}, 12, skin);
     for (int i = 0; i < 4; ++i)
-        p.RoundRect(31 + i * 10.5, tops[i], fw, 44, fw / 2, skin);
+        p.RoundRect(31 + i * 10.5, tops[i], 10.5, 44, 5.25, skin);
     p.RoundRect(28, 38, 46, 46, 13, skin);
     for (int i = 0; i < 3; ++i)
         p.Line({40 + i * 10.5, 42}, {40 + i * 10.5, 49}, 1.3, Darker(skin, 0.2), false);
     p.Arc(44, 50, 20, 1.4, 0.6, 1.6, Darker(skin, 0.2), false);
     p.RoundRect(24, 78, 54, 20, 5, cuff);
     if (band != 0) p.Rect(24, 81, 54, 4.5, band, false);
+}
+
+// A hand held out at the end of an arm, the cuff at the wrist on one side and the open fingers
+// reaching to the other, a little down (design 100 x 100): the pieces at the end of an arm the body
+// draws, whose end lies under the palm. `wristLeft` turns it to reach right.
+void HeldOutHand(Pen& p, uint32_t skin, uint32_t cuff, uint32_t band, bool slender, bool wristLeft) {
+    auto at = [wristLeft](double x, double y) { return Point{wristLeft ? 100 - x : x, y}; };
+    const double ends[] = {14, 6, 8, 16};
+    const double fw = slender ? 8.5 : 10;
+    p.Line(at(64, 34), at(44, 16), slender ? 10 : 12, skin);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 36 + i * (fw + 0.5) + fw / 2;
+        p.Line(at(ends[i] + fw / 2 + i * 2, y + 4 + i), at(50, y), fw, skin);
+    }
+    const Point palm = at(60, 50);
+    p.RoundRect(palm.x - 22, palm.y - 21, 44, 42, 13, skin);
+    for (int i = 0; i < 3; ++i) {
+        const double y = 42 + i * (fw + 0.5) + fw / 2;
+        p.Line(at(42, y), at(48, y), 1.3, Darker(skin, 0.2), false);
+    }
+    const Point wrist = at(88, 48);
+    p.RoundRect(wrist.x - 10, 26, 20, 46, 5, cuff);
+    if (band != 0) p.Rect(wrist.x + (wristLeft ? 3 : -7.5), 26, 4.5, 46, band, false);
 }
 
 // --- Kaldoran: a young craftsman, clean-shaven, in a red tunic and a blue cloak, with a satchel.
@@ -259,7 +282,7 @@ void Kaldoran(Pen& p) {
 
 void KaldoranHand(Pen& p) {
     using namespace kaldoran;
-    HandPiece(p, skin, leather, kGold, false);
+    RaisedHand(p, skin, leather, kGold);
 }
 
 // --- Athena: a goddess in a white gown with the golden aegis over her shoulders, a bronze helmet
@@ -393,9 +416,9 @@ void Agamemnon(Pen& p) {
         p.Circle(x, 14, 1.7, Rgb(180, 30, 40), false);
 }
 
-void AgamemnonHand(Pen& p) {
+void AgamemnonHand(Pen& p, bool wristLeft) {
     using namespace agamemnon;
-    HandPiece(p, skin, cloak, kGold, false);
+    HeldOutHand(p, skin, cloak, kGold, false, wristLeft);
 }
 
 // --- the carpenter: a stout old craftsman, bald with a grey fringe and a short beard, in an olive
@@ -484,8 +507,8 @@ void CarpenterProfile(Pen& p) {
 
 void CarpenterHand(Pen& p) {
     using namespace carpenter;
-    HandPiece(p, skin, skin, 0, false);
-    p.RoundRect(24, 88, 54, 10, 4, tunic);
+    HeldOutHand(p, skin, skin, 0, false, true);
+    p.RoundRect(2, 28, 10, 42, 4, tunic);
 }
 
 // --- the hoplite: a bronze helmet under a red crest, a bronze breastplate over a red tunic,
@@ -789,7 +812,7 @@ void PenelopeProfile(Pen& p) {
     p.Poly({{38, 62}, {62, 62}, {64, 120}, {36, 120}}, Rounded(gown, 36, 64));
     p.Ellipse(40, 80, 6, 8, Darker(gown, 0.08), false);
     p.Rect(36, 114, 28, 4.5, kGold);
-    Arm(p, {48, 70}, {32, 106}, {5, 139}, 10, gown, skin, 1);
+    Arm(p, {48, 70}, {32, 108}, {3, 146}, 10, gown, skin, 1);
     p.Rect(43, 48, 11, 16, skin);
     // The head: the face to the left, the hair gathered in a bun behind under the diadem and veil.
     p.Ellipse(49, 36, 13, 16, skin);
@@ -812,7 +835,7 @@ void PenelopeProfile(Pen& p) {
 
 void PenelopeHand(Pen& p) {
     using namespace penelope;
-    HandPiece(p, skin, gown, kGold, true);
+    HeldOutHand(p, skin, gown, kGold, true, false);
 }
 
 // The mouth laid over her face when she talks: lips, a little apart, on a patch of her skin.
@@ -890,7 +913,8 @@ const char* PersonOf(Look look) {
     case Look::AthenaCrest:
         return "Athena";
     case Look::Agamemnon:
-    case Look::AgamemnonHand:
+    case Look::AgamemnonHandLeft:
+    case Look::AgamemnonHandRight:
         return "Agamemnon";
     case Look::Carpenter:
     case Look::CarpenterHead:
@@ -997,8 +1021,10 @@ void PaintPerson(Look look, Pen& pen) {
         return AthenaCrest(pen);
     case Look::Agamemnon:
         return Agamemnon(pen);
-    case Look::AgamemnonHand:
-        return AgamemnonHand(pen);
+    case Look::AgamemnonHandLeft:
+        return AgamemnonHand(pen, false);
+    case Look::AgamemnonHandRight:
+        return AgamemnonHand(pen, true);
     case Look::Carpenter:
         return Carpenter(pen);
     case Look::CarpenterHead:

@@ -884,8 +884,8 @@ Episode Build() {
         l.objects = {
             Prop("map_table", {120, 420, 260, 140}, Look::Table, "MAP TABLE", 1),
             Obj("agamemnon", {400, 150, 220, 410}, Look::Agamemnon, "AGAMEMNON", 2),
-            Obj("agamemnon_hand_left", {360, 330, 80, 80}, Look::AgamemnonHand, "HAND", 3),
-            Obj("agamemnon_hand_right", {580, 330, 80, 80}, Look::AgamemnonHand, "HAND", 3),
+            Obj("agamemnon_hand_left", {360, 330, 80, 80}, Look::AgamemnonHandLeft, "HAND", 3),
+            Obj("agamemnon_hand_right", {580, 330, 80, 80}, Look::AgamemnonHandRight, "HAND", 3),
             Obj("agamemnon_ring", {600, 360, 40, 36}, Look::Ring, "RING", 4),
             Hidden(Obj("agamemnon_ring_ep1", {600, 360, 40, 36}, Look::Ring, "RING", 5)),
         };
