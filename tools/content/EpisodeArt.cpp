@@ -4,6 +4,7 @@
 
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/GlyphRenderer.h"
+#include "tools/content/PeopleArt.h"
 #include "tools/content/PictureLibrary.h"
 
 #include <algorithm>
@@ -189,6 +190,7 @@ const GlyphRenderer& SmallFace(int size) {
 
 LookDesign DesignOf(Look look) {
     using M = CellMotion;
+    if (IsPersonLook(look)) return PersonDesign(look);
     switch (look) {
     case Look::Person:
         return {60, 140, false, M::Bob};
@@ -348,12 +350,16 @@ LookDesign DesignOf(Look look) {
         return {120, 124, false, M::Bob};
     case Look::Figurine:
         return {80, 142, false, M::Bob};
+    default:
+        break;
     }
     return {120, 80, false, M::Bob};
 }
 
 void PaintLook(Look look, Pen& pen) {
-    if (look > Look::Plain)
+    if (IsPersonLook(look))
+        PaintPerson(look, pen);
+    else if (look > Look::Plain)
         PaintMoreThings(look, pen);
     else if (look <= Look::Lid || look == Look::Feather)
         PaintPeopleAndTools(look, pen);

@@ -31,6 +31,10 @@ enum class Look {
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
+    // People, each drawn as themselves.
+    Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
+    CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
+    CirceHead, Tiresias, Charon, Penelope, PenelopeProfile, PenelopeHand, PenelopeMouth, WaterGod,
 };
 
 // The scenery a backdrop is painted as.

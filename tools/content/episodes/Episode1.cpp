@@ -292,7 +292,7 @@ Episode Build() {
         camp.objectList = folder + "start_cut_scene_background_01.xml";
         camp.objects = {Prop("camp_tents", {60, 220, 520, 260}, Look::Tent, "CAMP"),
                         Prop("camp_fire_cold", {620, 440, 160, 90}, Look::Rock, "COLD HEARTH", 2),
-                        Obj("kaldoran", {760, 260, 170, 320}, Look::Person, "KALDORAN", 3)};
+                        Obj("kaldoran", {760, 260, 170, 320}, Look::Kaldoran, "KALDORAN", 3)};
         camp.phrases = {
             Say(T("Among them is Kaldoran of Ithaca, a craftsman who would rather build than "
                   "burn.")),
@@ -310,7 +310,7 @@ Episode Build() {
         Level morning = CutScene(scenes[3], Scenery::Camp, kMorning, kCamp);
         morning.objectList = folder + "start_cut_scene_background_03.xml";
         morning.objects = {Prop("morning_tent", {80, 200, 380, 300}, Look::Tent, "TENT"),
-                           Obj("kaldoran_awake", {600, 250, 170, 320}, Look::Person, "KALDORAN", 3)};
+                           Obj("kaldoran_awake", {600, 250, 170, 320}, Look::Kaldoran, "KALDORAN", 3)};
         morning.phrases = {Say(T("Kaldoran: Fire, a copper vat, herbs and incense. The camp must have them "
                                  "somewhere."),
                                "kaldoran_awake")};
@@ -715,11 +715,12 @@ Episode Build() {
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {100, 470, 320, 110}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
-            Obj("carpenter", {560, 180, 200, 390}, Look::Person, "CARPENTER", 3),
-            Obj("carpenter_head_unface", {610, 170, 100, 110}, Look::Head, "TALKING", 4),
-            Obj("carpenter_head_unface_silent", {610, 170, 100, 110}, Look::Head, "LISTENING", 5),
-            Obj("carpenter_head_profile", {610, 170, 100, 110}, Look::Head, "CARPENTER", 6),
-            Obj("carpenters_hand", {720, 330, 80, 80}, Look::Hand, "HAND", 6),
+            Obj("carpenter", {560, 180, 200, 390}, Look::Carpenter, "CARPENTER", 3),
+            Obj("carpenter_head_unface", {610, 170, 100, 110}, Look::CarpenterHead, "TALKING", 4),
+            Obj("carpenter_head_unface_silent", {610, 170, 100, 110}, Look::CarpenterHeadSilent, "LISTENING",
+                5),
+            Obj("carpenter_head_profile", {610, 170, 100, 110}, Look::CarpenterProfile, "CARPENTER", 6),
+            Obj("carpenters_hand", {720, 330, 80, 80}, Look::CarpenterHand, "HAND", 6),
             Prop("soup_pot", {440, 500, 110, 80}, Look::Food, "SOUP", 2),
             Ground(Obj("spoon_ep1", {870, 570, 90, 40}, Look::Spoon, "SPOON", 3)),
             Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
@@ -782,9 +783,9 @@ Episode Build() {
         l.sounds = {{"waves", kSounds + "ship/waves", true, false, 0, 0}};
         l.objects = {
             Prop("cabin_door", {420, 170, 160, 260}, Look::Door, "CABIN"),
-            Animated(Obj("hoplite", {600, 190, 150, 380}, Look::Person, "HOPLITE", 3),
+            Animated(Obj("hoplite", {600, 190, 150, 380}, Look::Hoplite, "HOPLITE", 3),
                      kAnims + "agamemnon_ship/hoplite_stand.anm", true),
-            Obj("hoplite_head", {635, 180, 80, 90}, Look::Head, "HOPLITE", 4),
+            Obj("hoplite_head", {635, 180, 80, 90}, Look::HopliteHead, "HOPLITE", 4),
             Prop("awning", {770, 120, 250, 300}, Look::Cloth, "AWNING", 1),
             Obj("blinds_closed", {790, 200, 210, 200}, Look::Cloth, "BLINDS", 2),
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
@@ -882,9 +883,9 @@ Episode Build() {
         const Box king = {380, 150, 640, 560};
         l.objects = {
             Prop("map_table", {120, 420, 260, 140}, Look::Table, "MAP TABLE", 1),
-            Obj("agamemnon", {400, 150, 220, 410}, Look::Person, "AGAMEMNON", 2),
-            Obj("agamemnon_hand_left", {360, 330, 80, 80}, Look::Hand, "HAND", 3),
-            Obj("agamemnon_hand_right", {580, 330, 80, 80}, Look::Hand, "HAND", 3),
+            Obj("agamemnon", {400, 150, 220, 410}, Look::Agamemnon, "AGAMEMNON", 2),
+            Obj("agamemnon_hand_left", {360, 330, 80, 80}, Look::AgamemnonHandLeft, "HAND", 3),
+            Obj("agamemnon_hand_right", {580, 330, 80, 80}, Look::AgamemnonHandRight, "HAND", 3),
             Obj("agamemnon_ring", {600, 360, 40, 36}, Look::Ring, "RING", 4),
             Hidden(Obj("agamemnon_ring_ep1", {600, 360, 40, 36}, Look::Ring, "RING", 5)),
         };
@@ -909,8 +910,8 @@ Episode Build() {
             Obj("parus_5", {880, 180, 100, 120}, Look::Sail, "SAIL", 2),
             Obj("parus_f", {600, 90, 150, 190}, Look::Sail, "BIG SAIL", 2),
             Obj("snast_1", {40, 260, 100, 60}, Look::Rope, "RIGGING", 2),
-            Obj("athena", {400, 140, 230, 430}, Look::Person, "ATHENA", 4),
-            Obj("hair_01", {440, 130, 150, 120}, Look::Cloth, "HELMET CREST", 5),
+            Obj("athena", {400, 140, 230, 430}, Look::Athena, "ATHENA", 4),
+            Obj("hair_01", {440, 130, 150, 120}, Look::AthenaCrest, "HELMET CREST", 5),
             Animated(Obj("athena_scroll", {580, 330, 160, 110}, Look::Scroll, "SCROLL", 6),
                      kAnims + "dialog_with_athena/scroll_unroll.anm", false),
             Hidden(Cells(Obj("dialog_with_atena_dust_01", {540, 280, 200, 160}, Look::Smoke, "", 7), 6)),
@@ -929,7 +930,7 @@ Episode Build() {
         const std::string ends[3] = {kEnd, folder + "end_cut_scene_02.xml", folder + "end_cut_scene_03.xml"};
         Level built = CutScene(ends[0], Scenery::Yard, kTimber, ends[1]);
         built.objects = {Obj("wooden_horse", {280, 120, 460, 440}, Look::Animal, "WOODEN HORSE", 2),
-                         Obj("end_carpenter", {780, 260, 160, 320}, Look::Person, "CARPENTER", 3)};
+                         Obj("end_carpenter", {780, 260, 160, 320}, Look::Carpenter, "CARPENTER", 3)};
         built.phrases = {
             Say(T("For three days the yard rang with hammers. Then the horse stood, taller than "
                   "the walls' own gate.")),

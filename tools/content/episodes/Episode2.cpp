@@ -342,9 +342,9 @@ void Cave(Episode& e, TextBook& t) {
         Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
         Ground(Thing("jeroboam", {30, 530, 70, 110}, Look::Amphora, "JEROBOAM")),
         Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
-        Off(Thing("pers_1", {120, 290, 80, 180}, Look::Person, "SAILOR", 3)),
-        Off(Thing("pers_2", {210, 300, 80, 180}, Look::Person, "SAILOR", 3)),
-        Off(Thing("pers_3", {300, 290, 80, 180}, Look::Person, "SAILOR", 3)),
+        Off(Thing("pers_1", {120, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
+        Off(Thing("pers_2", {210, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
+        Off(Thing("pers_3", {300, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
     };
     for (const Object& part : StandingCyclops(true))
         objects.push_back(part);
@@ -560,7 +560,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
     {
         Level l = CutScene(kFirstTalk, kTalk, kCave);
         l.objects = StandingCyclops(false);

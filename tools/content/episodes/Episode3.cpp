@@ -188,11 +188,11 @@ void Fountain(Episode& e, TextBook& t) {
         Off(Thing("goat_leg", {700, 470, 50, 90}, Look::Animal, "LEG", 4)),
         Off(Thing("udder_left", {600, 480, 40, 40}, Look::Plain, "UDDER", 4)),
         Off(Thing("udder_right", {650, 480, 40, 40}, Look::Plain, "UDDER", 4)),
-        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::Hand, "HAND", 5),
+        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
-        OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::Hand, "FINGER", 6),
+        OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::KaldoranHand, "FINGER", 6),
                  kAnimations + "fountain/milking.anm"),
-        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::Hand, "HAND", 5),
+        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
@@ -578,7 +578,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
     {
         Level l = CutScene(kStartScene, kSea, kCamp);
         l.objects = {

@@ -288,7 +288,7 @@ void Palace(Episode& e, TextBook& t) {
 void Inside(Episode& e, TextBook& t) {
     Level l = Walking(kInside, kHall, t("Circe's hall"), kMusic);
     l.objects = {
-        Animated(Thing("circ_face_talk", {420, 60, 180, 220}, Look::Head, "CIRCE", 2),
+        Animated(Thing("circ_face_talk", {420, 60, 180, 220}, Look::CirceHead, "CIRCE", 2),
                  kAnimations + "palace_inside/circ_face_stay.anm"),
         Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
@@ -371,8 +371,8 @@ void TableScene(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
-    const Object circe = Thing("circe", {700, 160, 220, 440}, Look::Person, "CIRCE", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
+    const Object circe = Thing("circe", {700, 160, 220, 440}, Look::Circe, "CIRCE", 3);
     {
         Level l = CutScene(kStartScene, kSea, kCoast);
         l.objects = {kaldoran, Thing("island", {520, 160, 420, 240}, Look::Tree, "ISLAND", 1)};

@@ -390,13 +390,13 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
-    const Object tiresias = Thing("tiresias", {700, 180, 220, 440}, Look::Person, "TIRESIAS", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
+    const Object tiresias = Thing("tiresias", {700, 180, 220, 440}, Look::Tiresias, "TIRESIAS", 3);
     {
         Level l = CutScene(kStyx, kStyxWater, kPath);
         l.objects = {
             kaldoran,
-            Thing("charon", {660, 160, 200, 420}, Look::Person, "CHARON", 3),
+            Thing("charon", {660, 160, 200, 420}, Look::Charon, "CHARON", 3),
             Thing("ferry", {420, 440, 480, 160}, Look::Boat, "FERRY", 2),
         };
         l.phrases = {

@@ -275,7 +275,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Still(Thing("cliff", {280, 0, 460, 620}, Look::Rock, "CLIFF", 1)),
         Thing("hiding_place_water", falls, Look::Water, "WATERFALL", 2),
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
-        Off(Animated(Thing("god", {420, 150, 180, 300}, Look::Person, "WATER GOD", 4),
+        Off(Animated(Thing("god", {420, 150, 180, 300}, Look::WaterGod, "WATER GOD", 4),
                      kAnimations + "waterfall/god_stay.anm")),
         Animated(Thing("frog", {150, 530, 100, 80}, Look::Animal, "FROG", 3),
                  kAnimations + "waterfall/frog_stay.anm"),
@@ -499,7 +499,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
     {
         Level l = CutScene(kStartScene, kSea, kGrove);
         l.objects = {

@@ -284,11 +284,11 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const Box bow = {80, 160, 90, 300};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
-        Thing("penelope_profile", {440, 120, 160, 440}, Look::Person, "PENELOPE", 3),
-        Thing("penelopes_left_hand_profile", {400, 300, 60, 90}, Look::Hand, "HAND", 4),
-        Hidden(Thing("penelope", penelope, Look::Person, "PENELOPE", 3)),
-        Hidden(Thing("penelopes_left_hand", {380, 300, 70, 90}, Look::Hand, "HAND", 4)),
-        Hidden(Thing("penelopes_mouth", {495, 180, 50, 30}, Look::Head, "MOUTH", 5)),
+        Thing("penelope_profile", {440, 120, 160, 440}, Look::PenelopeProfile, "PENELOPE", 3),
+        Thing("penelopes_left_hand_profile", {400, 300, 60, 90}, Look::PenelopeHand, "HAND", 4),
+        Hidden(Thing("penelope", penelope, Look::Penelope, "PENELOPE", 3)),
+        Hidden(Thing("penelopes_left_hand", {380, 300, 70, 90}, Look::PenelopeHand, "HAND", 4)),
+        Hidden(Thing("penelopes_mouth", {495, 180, 50, 30}, Look::PenelopeMouth, "MOUTH", 5)),
         Hidden(Thing("medalion", {490, 260, 60, 60}, Look::Ring, "MEDALLION", 5)),
         Hidden(Thing("penelope_crying", {470, 150, 100, 80}, Look::Water, "TEARS", 6)),
         Thing("bunch_of_keys_ep7", {600, 480, 80, 60}, Look::Key, "KEYS", 2),
@@ -469,7 +469,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
 }
 
 void CutScenes(Episode& e, TextBook& t) {
-    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Person, "KALDORAN", 3);
+    const Object kaldoran = Thing("kaldoran", {80, 200, 220, 420}, Look::Kaldoran, "KALDORAN", 3);
     {
         Level l = CutScene(kStartScene, kHomeSea, kCoast);
         l.objects = {
@@ -488,7 +488,7 @@ void CutScenes(Episode& e, TextBook& t) {
         Level l = CutScene(kEndScene, kHearth, kMainMenu);
         l.objects = {
             kaldoran,
-            Thing("penelope", {700, 180, 200, 440}, Look::Person, "PENELOPE", 3),
+            Thing("penelope", {700, 180, 200, 440}, Look::Penelope, "PENELOPE", 3),
             Thing("open_doors", {380, 140, 260, 380}, Look::Door, "DOORS", 1),
         };
         l.phrases = {
