@@ -31,6 +31,8 @@ enum class Look {
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
+    // Ways that lead somewhere.
+    Path, Road, GangwayUp, GangwayDown, Doorway, Steps, GapInWall, CaveMouth, Ladder, Bridge,
 };
 
 // The scenery a backdrop is painted as.
