@@ -395,16 +395,23 @@ void CaveMouthWay(Canvas& c, const Colours& k) {
     FillAll(
         c, [=](double x, double y) { return radius(x, y, 1.0); },
         [=](double x, double y) { return MixColor(rock, Darker(rock, 0.45), ValueNoise(x / 11, y / 11)); });
+    // Seen from outside it is dark; seen from inside a cave (a dark place), the day shows in it.
+    const uint32_t s = k.sky;
+    const bool fromInside = ((s >> 16 & 0xFF) * 3 + (s >> 8 & 0xFF) * 6 + (s & 0xFF)) / 10 < 90;
     FillAll(
         c, [=](double x, double y) { return radius(x, y, 0.78); },
-        [=](double, double y) { return MixColor(Rgb(4, 4, 6), k.dark, y / h); });
+        [=](double x, double y) {
+            if (!fromInside) return MixColor(Rgb(4, 4, 6), k.dark, y / h);
+            const double d = std::hypot((x - w / 2) / (w / 2), (y - h) / h) / 0.78;
+            return MixColor(Rgb(240, 236, 214), Darker(k.ground, 0.3), std::pow(d, 2.5));
+        });
 }
 
 // A ladder standing up to a hatch of daylight.
 void LadderWay(Canvas& c, const Colours& k) {
     const double w = c.width(), h = c.height();
     c.FillRect(w * 0.12, 0, w * 0.76, h * 0.1, Lighter(k.sky, 0.3));
-    c.FillRect(w * 0.08, h * 0.1, w * 0.84, h * 0.9, Argb(110, 0, 0, 0));
+    c.FillRect(w * 0.08, h * 0.1, w * 0.84, h * 0.9, WithAlpha(k.dark, 0.7));
     const double railW = std::max(3.0, w * 0.08);
     for (double x : {w * 0.24, w * 0.76})
         c.DrawLine({x, 0}, {x, h}, railW, Darker(k.wood, 0.25));
