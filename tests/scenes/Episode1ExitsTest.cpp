@@ -146,7 +146,8 @@ TEST_F(Episode1Exits, EveryWayShowsWhereItLeadsAndGivesItsCursorWithTheToolbarPi
                            const Ember::Rect& r = zone->GetRect();
                            g.MoveTo(r.x + r.width / 2, r.y + r.height / 2);
                        }});
-            walk.Then({"way-" + place.substr(place.rfind('/') + 1) + "-" + way.zone,
+            const std::string file = place.substr(place.rfind('/') + 1);
+            walk.Then({"way-" + file.substr(0, file.rfind('.')) + "-" + way.zone,
                        [](Game& g) { return g.FramesInStep() >= kRestFrames; },
                        {},
                        [way, backdrop, &failures](Game& g) { ExpectWayAt(g, way, backdrop, failures); }});

@@ -386,7 +386,7 @@ void GapInWallWay(Canvas& c, const Colours& k) {
 // A cave mouth: a dark opening with a ragged rim of rock.
 void CaveMouthWay(Canvas& c, const Colours& k) {
     const double w = c.width(), h = c.height();
-    const uint32_t rock = MixColor(Darker(k.sky, 0.25), k.ground, 0.4);
+    const uint32_t rock = Lighter(MixColor(Darker(k.sky, 0.25), k.ground, 0.5), 0.18);
     auto radius = [=](double x, double y, double scale) {
         const double dx = (x - w / 2) / (w / 2), dy = (y - h) / h;
         const double a = std::atan2(dy, dx);

@@ -336,7 +336,7 @@ void Cave(Episode& e, TextBook& t) {
     Level l = Walking(kCave, kCaveInside, t("The cyclops' cave"), kMusic);
     l.sounds = {{"drip", kSounds + "cyclops_cave/drip", false, false, 4, 9}};
     std::vector<Object> objects = {
-        WayOut("way_out_of_the_cave", {300, 265, 160, 185}, Look::CaveMouth),
+        WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
         Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
         Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6)),
@@ -382,7 +382,7 @@ void Cave(Episode& e, TextBook& t) {
     const int openFireMouse = t("The fire");
     const int openFireHelp = t("A fire to light something from.");
     std::vector<Zone> zones = {
-        Way("to_entrance_to_cave", {315, 285, 130, 160}, kEntrance, "move_up", t("Out of the cave")),
+        Way("to_entrance_to_cave", {315, 360, 135, 185}, kEntrance, "move_up", t("Out of the cave")),
         Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."),
               "eye"),
         Closed(Takes("to_use_key_fake", grid, {"cyclops_key"}, gridMouse,

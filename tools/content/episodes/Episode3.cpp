@@ -141,9 +141,9 @@ void BeforeFountain(Episode& e, TextBook& t) {
     Level l = Walking(kBeforeFountain, kCourt, t("Before the fountain"), kMusic);
     l.sounds = {{"water", kSounds + "before_fontain/water", true, true}};
     l.objects = {
-        WayOut("way_to_steps_to_temple", {0, 420, 170, 210}, Look::Steps),
+        WayOut("way_to_steps_to_temple", {0, 420, 125, 210}, Look::Steps),
         WayOut("way_to_fountain", {905, 200, 119, 360}, Look::Doorway),
-        WayOut("way_to_enter_to_temple", {110, 90, 220, 260}, Look::Steps),
+        WayOut("way_to_enter_to_temple", {130, 300, 220, 320}, Look::Steps),
         // What the web hides lies behind it from the start; tearing the web lets it be taken.
         Thing("oiler_ep3", {400, 300, 70, 70}, Look::Oiler, "OILER", 2),
         Thing("torch_ep3", {480, 250, 50, 140}, Look::Torch, "TORCH", 2),
@@ -160,9 +160,9 @@ void BeforeFountain(Episode& e, TextBook& t) {
     const int branchMouse = t("A spider web");
     const int branchHelp = t("A thick web. I would rather not touch it with my hands.");
     l.zones = {
-        Way("to_steps_to_temple", {0, 430, 150, 195}, kSteps, "move_left_down", t("Down the steps")),
+        Way("to_steps_to_temple", {0, 430, 115, 195}, kSteps, "move_left_down", t("Down the steps")),
         Way("to_fountain", {910, 210, 114, 340}, kFountain, "move_right", t("To the fountain")),
-        Way("to_enter_to_temple", {120, 80, 200, 260}, kEntrance, "move_up", t("To the temple entrance")),
+        Way("to_enter_to_temple", {140, 310, 200, 290}, kEntrance, "move_up", t("To the temple entrance")),
         Takes("to_use_branch_ep3", {380, 160, 260, 260}, {"branch_ep3"}, branchMouse, branchHelp,
               kSounds + "before_fontain/tear_web"),
         Closed(Way("to_increase_dialog", {780, 190, 120, 130}, kSunCloseUp, "magnifier", t("The sun sign"))),

@@ -312,7 +312,7 @@ void Riverside(Episode& e, TextBook& t) {
     const Box river = {360, 360, 460, 140};
     l.objects = {
         Still(Thing("river", {0, 420, 1024, 160}, Look::Water, "RIVER", 0)),
-        WayOut("way_to_vineyard", {0, 400, 220, 200}, Look::Bridge),
+        WayOut("way_to_vineyard", {0, 400, 220, 200}, Look::Path),
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
