@@ -1,7 +1,7 @@
 // The ways out of every walking place of the seven episodes show in the picture where their zones
 // lie, and no way lies under the toolbar a player may pin at the bottom of the screen. The places
 // as they start, with their ways' zones outlined, are written into the build folder for a person
-// to look at.
+// to look at, an episode a sheet.
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeScenes.h"
 #include "tools/content/WayArt.h"
@@ -102,10 +102,24 @@ void Outline(Canvas& c, const Box& b, uint32_t color) {
     }
 }
 
-std::string FileTitle(const std::string& path) {
-    std::string title = path.substr(std::string("data/levels/").size());
-    std::replace(title.begin(), title.end(), '/', '-');
-    return title.substr(0, title.rfind('.'));
+// The places side by side at half size, two a row.
+Canvas Sheet(const std::vector<Canvas>& places) {
+    const int w = 512, h = 384, rows = (static_cast<int>(places.size()) + 1) / 2;
+    Canvas sheet(2 * w, std::max(rows, 1) * h, Rgb(0, 0, 0));
+    for (size_t i = 0; i < places.size(); ++i) {
+        const int ox = static_cast<int>(i % 2) * w, oy = static_cast<int>(i / 2) * h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int d : {0, 1, 2, 3}) {
+                    const uint32_t p = places[i].at(2 * x + d % 2, 2 * y + d / 2);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += (p >> (8 * c)) & 0xFF;
+                }
+                sheet.set(ox + x, oy + y, Rgb(sum[2] / 4, sum[1] / 4, sum[0] / 4));
+            }
+    }
+    return sheet;
 }
 
 void Save(const Canvas& picture, const std::string& name) {
@@ -122,6 +136,7 @@ void Save(const Canvas& picture, const std::string& name) {
 TEST(Ways, EveryWayOutShowsWhereItsZoneLiesAboveTheToolbar) {
     int ways = 0;
     for (const Episode* episode : Episodes()) {
+        std::vector<Canvas> places;
         for (const Level& level : episode->levels) {
             if (level.kind != LevelKind::Walking) continue;
             Level bare = level;
@@ -158,8 +173,9 @@ TEST(Ways, EveryWayOutShowsWhereItsZoneLiesAboveTheToolbar) {
                 }
                 Outline(scene, area, zone.on ? Rgb(255, 40, 40) : Rgb(255, 200, 40));
             }
-            Save(scene, FileTitle(level.path));
+            places.push_back(std::move(scene));
         }
+        Save(Sheet(places), "ways-ep_" + std::to_string(episode->number));
     }
     EXPECT_GT(ways, 40);
 }

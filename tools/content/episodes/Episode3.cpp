@@ -79,7 +79,7 @@ void Steps(Episode& e, TextBook& t) {
     Level l = Walking(kSteps, kHill, t("The steps to the temple"), kMusic);
     l.sounds = {{"birds", kSounds + "steps_to_temple/birds", false, false, 6, 14}};
     std::vector<Object> objects = {
-        WayOut("way_to_camp", {0, 430, 160, 200}, Look::Path),
+        WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
         Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
         Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::Steps, "STEPS", 1))),
         Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
@@ -101,7 +101,7 @@ void Steps(Episode& e, TextBook& t) {
     const int leavesHelp = t("A sack would hold these leaves.");
     const int treeMouse = t("A tall tree");
     std::vector<Zone> zones = {
-        Way("to_camp", {0, 440, 140, 190}, kCamp, "move_left", t("Back to the camp")),
+        Way("to_camp", {0, 515, 150, 112}, kCamp, "move_left", t("Back to the camp")),
     };
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
@@ -316,8 +316,8 @@ void Altar(Episode& e, TextBook& t) {
     const Box onGround[5] = {
         {100, 560, 90, 50}, {240, 600, 90, 50}, {400, 560, 90, 50}, {700, 580, 90, 50}, {860, 560, 90, 50}};
     std::vector<Object> objects = {
-        WayOut("way_to_enter_to_temple", {0, 250, 110, 280}, Look::Doorway),
-        WayOut("way_to_altar_doors", {900, 200, 124, 205}, Look::Doorway),
+        WayOut("way_to_enter_to_temple", {0, 250, 110, 320}, Look::Doorway),
+        WayOut("way_to_altar_doors", {905, 200, 119, 370}, Look::Doorway),
         Thing("altar_stone", {400, 360, 240, 140}, Look::Table, "ALTAR", 1),
         Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
         Off(Thing("oblation", {470, 330, 90, 60}, Look::Food, "OFFERING", 3)),

@@ -53,7 +53,7 @@ void Coast(Episode& e, TextBook& t) {
     Level l = Walking(kCoast, kBeach, t("The coast"), kMusic);
     l.sounds = {{"surf", kSounds + "coast/surf", true, true}};
     l.objects = {
-        WayOut("way_to_palm_glove", {900, 300, 124, 320}, Look::Path),
+        WayOut("way_to_palm_glove", {890, 420, 134, 205}, Look::Path),
         Thing("ship_foreground", {360, 250, 420, 260}, Look::Boat, "HOLED SHIP", 1),
         Off(Thing("ship_foreground_fixed", {360, 250, 420, 260}, Look::Boat, "MENDED SHIP", 1)),
         // The mended ship's spare rigging: lying on the sand once the hull is mended.
@@ -91,8 +91,8 @@ void Coast(Episode& e, TextBook& t) {
     const int mastMouse = t("The mast");
     const int mastHelp = t("The mast is bare. The ship needs a sail.");
     l.zones = {
-        Way("to_palm_glove", {952, 310, 72, 300}, kPalmGrove, "move_right", t("To the palm grove")),
-        Closed(Click("to_palm_glove_fake", {952, 310, 72, 300}, palmGroveMouse, palmGroveHelp, "eye")),
+        Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
+        Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "eye")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
               kSounds + "coast/put_boiler"),

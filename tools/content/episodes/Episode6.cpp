@@ -102,7 +102,7 @@ void Distillery(Episode& e, TextBook& t) {
     const Box baskets = {870, 470, 140, 150};
     l.objects = {
         WayOut("way_to_eucalyptus_grove", {0, 400, 160, 230}, Look::Path),
-        WayOut("way_to_vineyard", {880, 240, 144, 210}, Look::Path),
+        WayOut("way_to_vineyard", {880, 330, 144, 125}, Look::Path),
         Still(Thing("distillery_house", {180, 150, 420, 420}, Look::Wall, "DISTILLERY", 1)),
         Still(Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DOOR", 2)),
         Thing("roof_burning", {170, 90, 440, 130}, Look::Wood, "BURNING ROOF", 3),
@@ -134,8 +134,8 @@ void Distillery(Episode& e, TextBook& t) {
         Way("to_barrel_increase", casks, kBarrelCloseUp, "magnifier", t("Old casks")),
         Closed(Way("to_baskets_increase", baskets, kBasketsCloseUp, "magnifier", t("Behind the baskets"))),
         Way("to_eucalyptus_grove", {0, 410, 150, 215}, kGrove, "move_left", t("To the eucalyptus grove")),
-        Closed(Way("to_vineyard", {904, 250, 120, 185}, kVineyard, "move_right", vineyardMouse)),
-        Click("to_vineyard_dummy", {904, 250, 120, 185}, vineyardMouse,
+        Closed(Way("to_vineyard", {904, 340, 120, 100}, kVineyard, "move_right", vineyardMouse)),
+        Click("to_vineyard_dummy", {904, 340, 120, 100}, vineyardMouse,
               t("I cannot leave while the distillery burns."), "move_right"),
     };
     e.levels.push_back(l);
@@ -283,7 +283,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Still(Thing("cliff", {280, 0, 460, 620}, Look::Rock, "CLIFF", 1)),
         // The hiding place opens behind the falling water.
         WayOut("way_to_hidding_place", {390, 200, 240, 300}, Look::CaveMouth),
-        WayOut("way_to_vineyard", {0, 360, 250, 170}, Look::Path),
+        WayOut("way_to_vineyard", {0, 430, 250, 120}, Look::Path),
         Thing("hiding_place_water", falls, Look::Water, "WATERFALL", 2),
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
         Off(Animated(Thing("god", {420, 150, 180, 300}, Look::Person, "WATER GOD", 4),
@@ -300,7 +300,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Click("to_talk_with_god", falls, fallsMouse, 0, "hand"),
         Closed(Click("to_talk_with_god_2", falls, fallsMouse, 0, "hand")),
         OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), 0, "hand"), "frog"),
-        Way("to_vineyard", {0, 370, 240, 150}, kVineyard, "move_left", t("Back to the vineyard")),
+        Way("to_vineyard", {0, 440, 240, 85}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
 }
