@@ -31,8 +31,8 @@ struct Way {
 std::map<std::string, std::string> AttributesOf(const std::string& element) {
     std::map<std::string, std::string> attributes;
     static const std::regex attribute(R"re(([A-Za-z_0-9]+)="([^"]*)")re");
-    for (auto it = std::sregex_iterator(element.begin(), element.end(), attribute); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(element.begin(), element.end(), attribute);
+         it != std::sregex_iterator(); ++it)
         attributes[(*it)[1]] = (*it)[2];
     return attributes;
 }
@@ -53,10 +53,11 @@ protected:
     // the way with a move cursor.
     std::vector<Way> WaysOf(const std::string& level) {
         std::vector<Way> ways;
-        const std::string zones = content->Read(FirstElement(content->Read(level), "level")["transfert_zones"]);
+        const std::string zones =
+            content->Read(FirstElement(content->Read(level), "level")["transfert_zones"]);
         static const std::regex element(R"(<rect_zone\s[^>]*>)");
-        for (auto it = std::sregex_iterator(zones.begin(), zones.end(), element); it != std::sregex_iterator();
-             ++it) {
+        for (auto it = std::sregex_iterator(zones.begin(), zones.end(), element);
+             it != std::sregex_iterator(); ++it) {
             auto attributes = AttributesOf(it->str());
             const std::string target = attributes["transfert_to"];
             if (target.empty()) continue;
@@ -73,7 +74,8 @@ protected:
         const std::string image = FirstElement(list, "Object")["image"];
         const std::string bytes = content->Read(image);
         KPicture picture;
-        EXPECT_TRUE(kit::DecodeImage(image, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture))
+        EXPECT_TRUE(
+            kit::DecodeImage(image, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), picture))
             << image;
         return picture;
     }
@@ -100,7 +102,8 @@ void ExpectWayAt(Game& g, const Way& way, const KPicture& backdrop, std::vector<
     for (int y = r.y; y < r.y + r.height; ++y)
         for (int x = r.x; x < r.x + r.width; ++x) {
             if (x < 0 || y < 0 || x >= backdrop.width || y >= backdrop.height) continue;
-            const uint32_t p = frame.At(x, y), q = backdrop.pixels[static_cast<size_t>(y) * backdrop.width + x];
+            const uint32_t p = frame.At(x, y),
+                           q = backdrop.pixels[static_cast<size_t>(y) * backdrop.width + x];
             int d = 0;
             for (int shift : {0, 8, 16})
                 d += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
@@ -113,8 +116,9 @@ void ExpectWayAt(Game& g, const Way& way, const KPicture& backdrop, std::vector<
 }
 
 TEST_F(Episode1Exits, EveryWayShowsWhereItLeadsAndGivesItsCursorWithTheToolbarPinned) {
-    const std::vector<std::string> places = {ep1::greeks_camp, ep1::ship,           ep1::troy_day,
-                                             ep1::building_yard, ep1::agamemnon_ship, ep1::agamemnon_ship_inside};
+    const std::vector<std::string> places = {ep1::greeks_camp,    ep1::ship,
+                                             ep1::troy_day,       ep1::building_yard,
+                                             ep1::agamemnon_ship, ep1::agamemnon_ship_inside};
     std::vector<std::string> failures;
     Walkthrough walk;
     walk.NewPlayerAt("Wanderer", places.front());
@@ -136,12 +140,13 @@ TEST_F(Episode1Exits, EveryWayShowsWhereItLeadsAndGivesItsCursorWithTheToolbarPi
             walk.Then({"point-at-" + way.zone,
                        [place](Game& g) {
                            auto* board = g.Board<Ember::CWalkBoard>();
-                           return g.OnLevel(place.c_str()) && scenetest::walk::Settled(g) && board != nullptr &&
-                                  board->GetHudOffset() == 0.0f;
+                           return g.OnLevel(place.c_str()) && scenetest::walk::Settled(g) &&
+                                  board != nullptr && board->GetHudOffset() == 0.0f;
                        },
                        {},
                        [way](Game& g) {
-                           const Ember::CTransfertZone* zone = scenetest::walk::BoardOf(g)->FindZone(way.zone);
+                           const Ember::CTransfertZone* zone =
+                               scenetest::walk::BoardOf(g)->FindZone(way.zone);
                            if (zone == nullptr) return;
                            const Ember::Rect& r = zone->GetRect();
                            g.MoveTo(r.x + r.width / 2, r.y + r.height / 2);

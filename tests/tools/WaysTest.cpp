@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,9 +124,7 @@ Canvas Sheet(const std::vector<Canvas>& places) {
 void Save(const Canvas& picture, const std::string& name) {
     std::string png;
     ASSERT_TRUE(kit::EncodePng(picture.ToPicture(), false, png));
-    const std::filesystem::path folder = std::filesystem::path(KALDORAN_BUILD_DIR) / "ways";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(kit::WriteFileAtomic((folder / (name + ".png")).string(), png, 0644));
+    EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/" + name + ".png", png, 0644));
 }
 
 // Every way of every walking place: a way cursor, its zone clear of the toolbar, and a way object
@@ -162,9 +159,9 @@ TEST(Ways, EveryWayOutShowsWhereItsZoneLiesAboveTheToolbar) {
                     if (middleX < o.box.x || middleY < o.box.y || middleX >= o.box.x + o.box.w ||
                         middleY >= o.box.y + o.box.h)
                         continue;
-                    best = std::max(best, ShownShare(DrawObject(PlacedPicture(o, level.backdrop), o.box.w,
-                                                                o.box.h),
-                                                     o.box, area));
+                    best = std::max(best,
+                                    ShownShare(DrawObject(PlacedPicture(o, level.backdrop), o.box.w, o.box.h),
+                                               o.box, area));
                 }
                 EXPECT_GE(best, kLeastShown) << "no way drawn where the zone lies";
                 if (zone.on) {
@@ -175,7 +172,7 @@ TEST(Ways, EveryWayOutShowsWhereItsZoneLiesAboveTheToolbar) {
             }
             places.push_back(std::move(scene));
         }
-        Save(Sheet(places), "ways-ep_" + std::to_string(episode->number));
+        Save(Sheet(places), "content_ways_ep" + std::to_string(episode->number));
     }
     EXPECT_GT(ways, 40);
 }

@@ -356,7 +356,6 @@ LookDesign DesignOf(Look look) {
     case Look::GangwayDown:
     case Look::Doorway:
     case Look::Steps:
-    case Look::GapInWall:
     case Look::CaveMouth:
     case Look::Ladder:
     case Look::Bridge:

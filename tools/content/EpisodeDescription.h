@@ -32,7 +32,7 @@ enum class Look {
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
     // Ways that lead somewhere.
-    Path, Road, GangwayUp, GangwayDown, Doorway, Steps, GapInWall, CaveMouth, Ladder, Bridge,
+    Path, Road, GangwayUp, GangwayDown, Doorway, Steps, CaveMouth, Ladder, Bridge,
 };
 
 // The scenery a backdrop is painted as.

@@ -133,7 +133,9 @@ void RoadWay(Canvas& c, const Colours& k) {
         });
     // The walls, their towers and battlements.
     const double wallTop = h * 0.24, left = w * 0.14, right = w * 0.86;
-    auto battlement = [=](double x, double top) { return std::fmod(x - left, w * 0.05) < w * 0.028 ? top - h * 0.035 : top; };
+    auto battlement = [=](double x, double top) {
+        return std::fmod(x - left, w * 0.05) < w * 0.028 ? top - h * 0.035 : top;
+    };
     FillAll(
         c,
         [=](double x, double y) {
@@ -144,8 +146,9 @@ void RoadWay(Canvas& c, const Colours& k) {
             return y > battlement(x, top);
         },
         [=](double x, double y) {
-            const bool joint = std::fmod(y, h * 0.045) < 1.0 ||
-                               std::fmod(x + (static_cast<int>(y / (h * 0.045)) % 2) * w * 0.03, w * 0.06) < 1.0;
+            const bool joint =
+                std::fmod(y, h * 0.045) < 1.0 ||
+                std::fmod(x + (static_cast<int>(y / (h * 0.045)) % 2) * w * 0.03, w * 0.06) < 1.0;
             const uint32_t lit = MixColor(Lighter(far, 0.1), Darker(far, 0.2), (x - left) / (right - left));
             return joint ? Darker(lit, 0.3) : lit;
         });
@@ -158,7 +161,9 @@ void RoadWay(Canvas& c, const Colours& k) {
             if (std::abs(dx) > gateW / 2 || y > crest + h * 0.02) return false;
             return y > gateTop + gateW / 2 - std::sqrt(std::max(0.0, gateW * gateW / 4 - dx * dx));
         },
-        [=](double, double y) { return MixColor(k.dark, Darker(far, 0.6), (y - gateTop) / (crest - gateTop)); });
+        [=](double, double y) {
+            return MixColor(k.dark, Darker(far, 0.6), (y - gateTop) / (crest - gateTop));
+        });
     // The road itself: flagstones from the box's foot to the gate.
     auto centre = [=](double t) { return w / 2 + w * 0.12 * std::sin(t * kPi); };
     auto half = [=](double t) { return w * (0.3 * (1 - t) + 0.04 * t); };
@@ -174,8 +179,9 @@ void RoadWay(Canvas& c, const Colours& k) {
             const double t = (foot - y) / (foot - top);
             const double across = std::abs(x - centre(t)) / half(t);
             const double row = std::log(1 + 6 * (1 - t)) * 5;
-            const bool joint = row - std::floor(row) < 0.12 ||
-                               std::fmod((x - centre(t)) / half(t) * 3 + std::floor(row) * 0.5 + 10, 1.0) < 0.06;
+            const bool joint =
+                row - std::floor(row) < 0.12 ||
+                std::fmod((x - centre(t)) / half(t) * 3 + std::floor(row) * 0.5 + 10, 1.0) < 0.06;
             uint32_t col = MixColor(Lighter(k.stone, 0.12), far, t);
             if (joint) col = Darker(col, 0.28);
             if (across > 0.85) col = Darker(col, 0.35);
@@ -273,7 +279,8 @@ void GangwayDownWay(Canvas& c, const Colours& k, Side side) {
         c, [=](double x, double y) { return m(x) < bulwark && y > h * 0.04; },
         [=](double x, double y) {
             if (y > gapTop && y < gapBottom)
-                return MixColor(MixColor(k.sky, k.ground, 0.5), Darker(k.ground, 0.2), (y - gapTop) / (gapBottom - gapTop));
+                return MixColor(MixColor(k.sky, k.ground, 0.5), Darker(k.ground, 0.2),
+                                (y - gapTop) / (gapBottom - gapTop));
             const uint32_t board = MixColor(k.wood, Darker(k.wood, 0.3), ValueNoise(m(x) / 20, y / 5));
             return std::fmod(y, h * 0.06) < 2 ? Darker(k.wood, 0.5) : board;
         });
@@ -299,7 +306,8 @@ void DoorwayWay(Canvas& c, const Colours& k) {
         c, [=](double x, double y) { return arch(x, y, w * 0.04, w * 0.96, h * 0.02); },
         [=](double x, double y) {
             const bool joint = std::fmod(y, h * 0.08) < 1.2;
-            return joint ? Darker(frame, 0.4) : MixColor(frame, Darker(frame, 0.25), ValueNoise(x / 12, y / 12));
+            return joint ? Darker(frame, 0.4)
+                         : MixColor(frame, Darker(frame, 0.25), ValueNoise(x / 12, y / 12));
         });
     const double x0 = w * 0.2, x1 = w * 0.8, top = h * 0.12;
     FillAll(
@@ -312,7 +320,9 @@ void DoorwayWay(Canvas& c, const Colours& k) {
     const double fx0 = w * 0.38, fx1 = w * 0.62, ftop = h * 0.34;
     FillAll(
         c, [=](double x, double y) { return arch(x, y, fx0, fx1, ftop) && y < h * 0.86; },
-        [=](double, double y) { return MixColor(Lighter(k.sky, 0.35), Lighter(k.ground, 0.2), (y - ftop) / (h * 0.52)); });
+        [=](double, double y) {
+            return MixColor(Lighter(k.sky, 0.35), Lighter(k.ground, 0.2), (y - ftop) / (h * 0.52));
+        });
     // The threshold.
     c.FillRect(w * 0.14, h * 0.95, w * 0.72, h * 0.05, Darker(frame, 0.2));
 }
@@ -361,26 +371,6 @@ void StepsWay(Canvas& c, const Colours& k, Side side) {
             if (into < h * 0.12) return riser;
             return MixColor(flank, Darker(flank, 0.3), ValueNoise(x / 14, y / 14));
         });
-}
-
-// A wall across the box with a ragged breach in it and the land beyond.
-void GapInWallWay(Canvas& c, const Colours& k) {
-    const double w = c.width(), h = c.height();
-    auto breach = [=](double x, double y) {
-        const double rag = 0.06 * w * (ValueNoise(y / 14, 3.5) - 0.5);
-        const double half = w * (0.18 + 0.14 * (1 - y / h));
-        return std::abs(x - w / 2 + rag) < half && y > h * (0.1 + 0.1 * ValueNoise(x / 20, 7.0));
-    };
-    StoneWall(c, 0, 0, static_cast<int>(w), static_cast<int>(h), std::max(8, static_cast<int>(w / 7)),
-              std::max(5, static_cast<int>(h / 9)), k.stone, Darker(k.stone, 0.5));
-    FillAll(c, breach, [=](double, double y) {
-        return y < h * 0.55 ? MixColor(Lighter(k.sky, 0.2), k.sky, y / h) : MixColor(k.trodden, k.ground, y / h);
-    });
-    // Fallen stones at the breach's foot.
-    for (int i = 0; i < 7; ++i) {
-        const double x = w * (0.3 + 0.4 * Hash(i, 21)), y = h * (0.84 + 0.12 * Hash(i, 22));
-        c.FillEllipse(x, y, w * 0.05, h * 0.03, MixColor(k.stone, Darker(k.stone, 0.4), Hash(i, 23)));
-    }
 }
 
 // A cave mouth: a dark opening with a ragged rim of rock.
@@ -465,7 +455,6 @@ bool IsWayLook(Look look) {
     case Look::GangwayDown:
     case Look::Doorway:
     case Look::Steps:
-    case Look::GapInWall:
     case Look::CaveMouth:
     case Look::Ladder:
     case Look::Bridge:
@@ -510,9 +499,6 @@ Canvas DrawWay(const Picture& picture, int width, int height) {
         break;
     case Look::Steps:
         StepsWay(c, k, side);
-        break;
-    case Look::GapInWall:
-        GapInWallWay(c, k);
         break;
     case Look::CaveMouth:
         CaveMouthWay(c, k);

@@ -1,6 +1,6 @@
 #pragma once
 // The ways out of a place: a path or a road running off, a gangway onto or off a ship, a doorway,
-// steps, a gap in a wall, a cave mouth, a ladder, a bridge. A way is scenery of its place: it is
+// steps, a cave mouth, a ladder, a bridge. A way is scenery of its place: it is
 // painted in the place's own colours over the whole of its box (not in a design box of its own),
 // and it runs off toward the side of the screen it lies at, so that the picture shows where the
 // way leads.
