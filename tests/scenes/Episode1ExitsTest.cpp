@@ -19,6 +19,8 @@ namespace ep1 = Ember::ep1;
 constexpr int kChanged = 48;
 // The share of a way's zone that must show more than the backdrop.
 constexpr double kLeastDrawn = 0.25;
+// Rows above and below the pointer that its cursor and mouse-over text may cover.
+constexpr int kPointerRows = 28;
 // Frames the pointer rests before the screenshot: the board picks the zone under it again every
 // 0.3 s, and the mouse-over text fades in.
 constexpr int kRestFrames = 60;
@@ -98,10 +100,16 @@ void ExpectWayAt(Game& g, const Way& way, const KPicture& backdrop, std::vector<
                            ", not its own " + std::to_string(kind));
     testsupport::ReadBack frame(*g.GetWindow());
     const Ember::Rect& r = zone->GetRect();
-    int changed = 0;
+    // The rows of the pointer and its mouse-over text are left out: they change the screen there
+    // whatever the picture shows.
+    const int middle = r.y + r.height / 2;
+    int changed = 0, counted = 0;
     for (int y = r.y; y < r.y + r.height; ++y)
         for (int x = r.x; x < r.x + r.width; ++x) {
-            if (x < 0 || y < 0 || x >= backdrop.width || y >= backdrop.height) continue;
+            if (x < 0 || y < 0 || x >= backdrop.width || y >= backdrop.height ||
+                std::abs(y - middle) < kPointerRows)
+                continue;
+            ++counted;
             const uint32_t p = frame.At(x, y),
                            q = backdrop.pixels[static_cast<size_t>(y) * backdrop.width + x];
             int d = 0;
@@ -109,7 +117,7 @@ void ExpectWayAt(Game& g, const Way& way, const KPicture& backdrop, std::vector<
                 d += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
             changed += d > kChanged;
         }
-    const double share = r.width * r.height > 0 ? static_cast<double>(changed) / (r.width * r.height) : 0.0;
+    const double share = counted > 0 ? static_cast<double>(changed) / counted : 0.0;
     if (share < kLeastDrawn)
         failures.push_back(way.zone + " on " + way.level + ": only " + std::to_string(share) +
                            " of the zone shows more than the backdrop");

@@ -47,8 +47,8 @@ Colours ColoursOf(const Palette& p) {
     c.sky = Opaque(p.top);
     c.ground = Opaque(p.bottom);
     c.accent = Opaque(p.accent);
-    c.trodden = MixColor(Lighter(c.ground, 0.28), c.accent, 0.18);
-    c.edge = Darker(c.ground, 0.38);
+    c.trodden = MixColor(Lighter(c.ground, 0.4), c.accent, 0.2);
+    c.edge = Darker(c.ground, 0.45);
     c.stone = MixColor(MixColor(c.accent, Rgb(196, 188, 172), 0.55), c.ground, 0.15);
     c.wood = MixColor(Rgb(150, 100, 56), c.accent, 0.25);
     c.dark = MixColor(Darker(c.sky, 0.85), Rgb(10, 8, 6), 0.5);
@@ -74,7 +74,7 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
     auto earth = [&k](double x, double y, double across) {
         const double n = ValueNoise(x / 9, y / 5);
         uint32_t col = MixColor(k.trodden, Darker(k.trodden, 0.18), n);
-        if (across > 0.82) col = MixColor(col, k.edge, std::min(1.0, (across - 0.82) / 0.18));
+        if (across > 0.75) col = MixColor(col, k.edge, std::min(1.0, (across - 0.75) / 0.25));
         // A few pebbles.
         if (Hash(static_cast<int>(x / 5), static_cast<int>(y / 4)) > 0.985) col = Darker(col, 0.3);
         return col;
@@ -97,8 +97,8 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
     }
     const Mirror m{side == Side::Right, w};
     // s runs from the side the path leaves at (0) to its inner end (1).
-    auto middle = [h](double s) { return h * (0.42 + 0.22 * s + 0.05 * std::sin(s * kPi * 2)); };
-    auto half = [h](double s) { return h * (0.36 - 0.2 * s); };
+    auto middle = [h](double s) { return h * (0.48 + 0.16 * s + 0.04 * std::sin(s * kPi * 2)); };
+    auto half = [h](double s) { return h * (0.44 - 0.2 * s); };
     FillAll(
         c,
         [=](double x, double y) {

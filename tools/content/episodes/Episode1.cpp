@@ -720,7 +720,7 @@ Episode Build() {
             return Obj(name, {1040, 40 + row * 90, 140, 70}, look, name, 6);
         };
         l.objects = {
-            WayOut("way_to_greeks_camp", {760, 350, 264, 110}, Look::Path),
+            WayOut("way_to_greeks_camp", {760, 340, 264, 120}, Look::Path),
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {100, 470, 320, 110}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
@@ -764,7 +764,7 @@ Episode Build() {
         const int spoonMouse = T("Something sank in the soup");
         const int spoonHelp = T("Not with bare fingers - it is hot.");
         l.zones = {
-            Go("to_greeks_camp", {775, 360, 1024, 448}, kCamp, "move_right", mToCamp),
+            Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
             Click("to_woodworker", talk, T("Talk to the carpenter")),
             Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},
                 T("Show the carpenter something")),
