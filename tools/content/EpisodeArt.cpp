@@ -6,6 +6,7 @@
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/PeopleArt.h"
 #include "tools/content/PictureLibrary.h"
+#include "tools/content/WayArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,6 +351,17 @@ LookDesign DesignOf(Look look) {
         return {120, 124, false, M::Bob};
     case Look::Figurine:
         return {80, 142, false, M::Bob};
+    // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
+    case Look::Path:
+    case Look::Road:
+    case Look::GangwayUp:
+    case Look::GangwayDown:
+    case Look::Doorway:
+    case Look::Steps:
+    case Look::CaveMouth:
+    case Look::Ladder:
+    case Look::Bridge:
+        return {100, 100, false, M::Bob};
     default:
         break;
     }
@@ -374,6 +386,7 @@ Canvas DrawObject(Look look, int width, int height, int cells) {
 }
 
 Canvas DrawObject(const Picture& picture, int width, int height, int cells) {
+    if (IsWayLook(picture.look)) return DrawWay(picture, width, height);
     cells = std::max(cells, 1);
     width = std::max(width, 0);
     height = std::max(height, 0);

@@ -16,6 +16,10 @@ struct Picture {
     Look look = Look::Plain;
     char32_t library = 0; // the library's code point; 0: none
     std::string writing;  // what a panel (Look::Plain) carries written on it; empty: nothing
+    // A way is drawn as part of its place (tools/content/WayArt.h): in the place's colours, and
+    // running off toward the side of the screen its box lies at.
+    Backdrop place = {};
+    Box where = {};
 };
 
 // The picture of a thing of the episodes by its look, name and label (tools/content/EpisodePictures.cpp).

@@ -35,6 +35,8 @@ enum class Look {
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
     CirceHead, Tiresias, Charon, Penelope, PenelopeProfile, PenelopeHand, PenelopeMouth, WaterGod,
+    // Ways that lead somewhere.
+    Path, Road, GangwayUp, GangwayDown, Doorway, Steps, CaveMouth, Ladder, Bridge,
 };
 
 // The scenery a backdrop is painted as.

@@ -1,6 +1,7 @@
 #include "tools/content/EpisodeScenes.h"
 
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/WayArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,9 @@ int LevelHeight(const Level& level) {
 }
 
 // The object's first cell, as the board draws it before any motion.
-Canvas FirstCell(const Object& o) {
+Canvas FirstCell(const Level& level, const Object& o) {
     const int cells = std::max(o.cells, 1);
-    Canvas all = DrawObject(PictureOf(o.look, o.name, o.label), o.box.w, o.box.h, cells);
+    Canvas all = DrawObject(PlacedPicture(o, level.backdrop), o.box.w, o.box.h, cells);
     if (cells == 1) return all;
     Canvas first(std::max(o.box.w, 0), std::max(o.box.h, 0), kClear);
     for (int y = 0; y < first.height(); ++y)
@@ -67,7 +68,7 @@ Sight Measure(const Level& level, const std::string& name) {
     if (it == order.end()) return sight;
     const Object& target = **it;
     const int w = LevelWidth(level), h = LevelHeight(level);
-    const Canvas picture = FirstCell(target);
+    const Canvas picture = FirstCell(level, target);
     // Each pixel of the screen the object shows on, still to be seen.
     std::vector<char> open(static_cast<size_t>(w) * h, 0);
     for (int y = 0; y < picture.height(); ++y)
@@ -85,7 +86,7 @@ Sight Measure(const Level& level, const std::string& name) {
         if (o.box.x >= target.box.x + target.box.w || o.box.x + o.box.w <= target.box.x ||
             o.box.y >= target.box.y + target.box.h || o.box.y + o.box.h <= target.box.y)
             continue;
-        const Canvas cover = FirstCell(o);
+        const Canvas cover = FirstCell(level, o);
         for (int y = 0; y < cover.height(); ++y)
             for (int x = 0; x < cover.width(); ++x) {
                 const int sx = o.box.x + x, sy = o.box.y + y;
@@ -216,7 +217,7 @@ Canvas SceneAtStart(const Level& level) {
     const int w = LevelWidth(level), h = LevelHeight(level);
     Canvas scene = DrawBackdrop(level.backdrop, w, h);
     for (const Object* o : ShownInOrder(level))
-        scene.Draw(FirstCell(*o), o->box.x, o->box.y);
+        scene.Draw(FirstCell(level, *o), o->box.x, o->box.y);
     return scene;
 }
 

@@ -5,6 +5,7 @@
 #include "tools/content/EpisodeScenes.h"
 #include "tools/content/LevelXml.h"
 #include "tools/content/SoundMaker.h"
+#include "tools/content/WayArt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -430,8 +431,8 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         const std::string picture = PicturePath(episode, level, o.name);
         if (auto same = drawn.find(picture); same != drawn.end() && DrawnAlike(*same->second, o)) continue;
         drawn.emplace(picture, &o);
-        PlanPng(plan, picture, [&o, cells] {
-            return DrawObject(PictureOf(o.look, o.name, o.label), o.box.w, o.box.h, cells);
+        PlanPng(plan, picture, [&o, &level, cells] {
+            return DrawObject(PlacedPicture(o, level.backdrop), o.box.w, o.box.h, cells);
         });
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)

@@ -89,6 +89,14 @@ inline Object Still(Object o) {
     return o;
 }
 
+// What shows a way out in the picture: scenery under the place's things, which the way's zone takes
+// the clicks through.
+inline Object WayOut(std::string name, Box box, Look look) {
+    Object o = Thing(std::move(name), box, look, {}, 1);
+    o.still = true;
+    return o;
+}
+
 // A way to another level or into a close-up.
 inline Zone Way(std::string name, Box box, std::string target, std::string cursor, int mouseText) {
     Zone z;

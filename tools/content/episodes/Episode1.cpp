@@ -27,6 +27,7 @@ using describe::OnObject;
 using describe::TakeHint;
 using describe::UseHint;
 using describe::Walking;
+using describe::WayOut;
 
 const std::string kLevels = "data/levels/ep_1/";
 const std::string kAnims = "data/animations/ep_1/";
@@ -331,6 +332,10 @@ Episode Build() {
                     {"gulls", kSounds + "greeks_camp/gulls", false, false, 6, 14}};
         const Box hearth = {420, 430, 200, 130};
         l.objects = {
+            // The ships lie drawn up on the beach beside the camp; the road climbs to Troy's walls.
+            WayOut("way_to_ship", {0, 480, 240, 150}, Look::GangwayUp),
+            WayOut("way_to_troy", {450, 190, 260, 170}, Look::Road),
+            WayOut("way_to_building_yard", {660, 440, 364, 190}, Look::Path),
             Prop("kaldoras_tent", {30, 170, 300, 330}, Look::Tent, "KALDORAN'S TENT"),
             Prop("canopy", {700, 170, 300, 250}, Look::Cloth, "CANOPY"),
             Prop("woodpile", {740, 330, 200, 100}, Look::Wood, "WOODPILE", 2),
@@ -362,9 +367,9 @@ Episode Build() {
             Off(Obj("athena_roll_part_5", {505, 470, 70, 50}, Look::RollPart, "PIECE 5", 5)),
         };
         l.zones = {
-            Go("to_ship", {0, 300, 60, 640}, kShip, "move_left", mToShip),
-            Go("to_troy_day", {400, 40, 640, 160}, kTroy, "move_up", mToTroy),
-            Go("to_building_yard", {964, 420, 1024, 640}, kYard, "move_right", mToYard),
+            Go("to_ship", {0, 500, 220, 630}, kShip, "move_left", mToShip),
+            Go("to_troy_day", {460, 195, 700, 328}, kTroy, "move_up", mToTroy),
+            Go("to_building_yard", {690, 455, 1024, 630}, kYard, "move_right", mToYard),
             Go("canopy_increase_dialog", {730, 300, 960, 440}, kCampCanopy, "magnifier", mCanopy),
             Go("near_tent_increase_dialog", {330, 330, 460, 440}, kNearTent, "magnifier", mNearTent),
             Go("to_kaldoras_tent_key", {80, 260, 290, 500}, kTentKey, "magnifier", mTent, false),
@@ -493,6 +498,7 @@ Episode Build() {
         const Box hatch = {120, 420, 330, 560};
         const Box tent = {640, 150, 900, 460}; // corners
         l.objects = {
+            WayOut("way_to_greeks_camp", {860, 380, 164, 250}, Look::GangwayDown),
             Prop("hatch", {110, 410, 230, 160}, Look::Door, "HOLD", 1),
             Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
@@ -509,7 +515,7 @@ Episode Build() {
             Obj("tent_close", {640, 150, 260, 310}, Look::Tent, "TENT", 4),
         };
         l.zones = {
-            Go("to_greeks_camp", {380, 600, 700, 650}, kCamp, "move_down", mToCamp),
+            Go("to_greeks_camp", {902, 400, 1024, 630}, kCamp, "move_right_down", mToCamp),
             Click("to_basket_lid", {395, 410, 535, 460}, T("Untie the basket's lid")),
             Click("to_basket_increase_text", {400, 460, 530, 540}, mBasketShut, T("The lid is tied down.")),
             Go("to_basket_increase", {400, 420, 530, 540}, kBasket, "magnifier", mLook, false),
@@ -657,6 +663,8 @@ Episode Build() {
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
                     {"horns", kSounds + "troy_day/horn", false, false, 10, 20}};
         l.objects = {
+            WayOut("way_to_agamemnon_ship", {0, 290, 150, 340}, Look::GangwayUp),
+            WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
             Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
@@ -664,8 +672,8 @@ Episode Build() {
             Off(Obj("athena_roll_part_1", {760, 470, 90, 60}, Look::RollPart, "PIECE 1", 3)),
         };
         l.zones = {
-            Go("to_greeks_camp", {380, 600, 700, 650}, kCamp, "move_down", mToCamp),
-            Go("to_agamemnon_ship", {0, 360, 70, 640}, kAgamemnonShip, "move_left", mToAgShip),
+            Go("to_greeks_camp", {870, 455, 1024, 630}, kCamp, "move_right", mToCamp),
+            Go("to_agamemnon_ship", {0, 350, 140, 625}, kAgamemnonShip, "move_left", mToAgShip),
             Go("to_chest_increase_dialog_ep1", {150, 420, 350, 550}, kTroyChest, "magnifier",
                T("The carpenter's chest")),
             Click("to_take_roll_part_on_troy_day", {750, 460, 860, 540}, T("A piece of parchment"), 0, false),
@@ -712,6 +720,7 @@ Episode Build() {
             return Obj(name, {1040, 40 + row * 90, 140, 70}, look, name, 6);
         };
         l.objects = {
+            WayOut("way_to_greeks_camp", {760, 340, 264, 120}, Look::Path),
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {100, 470, 320, 110}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
@@ -756,7 +765,7 @@ Episode Build() {
         const int spoonMouse = T("Something sank in the soup");
         const int spoonHelp = T("Not with bare fingers - it is hot.");
         l.zones = {
-            Go("to_greeks_camp", {380, 600, 700, 650}, kCamp, "move_down", mToCamp),
+            Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
             Click("to_woodworker", talk, T("Talk to the carpenter")),
             Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},
                 T("Show the carpenter something")),
@@ -782,6 +791,7 @@ Episode Build() {
         Level l = Walking(kAgamemnonShip, {Scenery::Deck, kSeaDay}, tAgShip, "music/main_theme.ogg");
         l.sounds = {{"waves", kSounds + "ship/waves", true, false, 0, 0}};
         l.objects = {
+            WayOut("way_to_troy_day", {0, 440, 210, 190}, Look::GangwayDown),
             Prop("cabin_door", {420, 170, 160, 260}, Look::Door, "CABIN"),
             Animated(Obj("hoplite", {600, 190, 150, 380}, Look::Hoplite, "HOPLITE", 3),
                      kAnims + "agamemnon_ship/hoplite_stand.anm", true),
@@ -796,11 +806,11 @@ Episode Build() {
             Obj("nails_box", {170, 360, 100, 90}, Look::Box, "BOX", 2),
             Off(Obj("nails_box_open", {170, 360, 100, 90}, Look::Box, "NAILS BOX", 3)),
             Obj("box_cover", {50, 330, 340, 130}, Look::Cloth, "TARPAULIN", 4),
-            Off(Obj("box_cover_on_ground", {40, 560, 330, 50}, Look::Cloth, "TARPAULIN", 3)),
+            Off(Obj("box_cover_on_ground", {205, 565, 260, 45}, Look::Cloth, "TARPAULIN", 3)),
             Off(Ground(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
         };
         l.zones = {
-            Go("to_troy_day", {380, 600, 700, 650}, kTroy, "move_down", mToTroy),
+            Go("to_troy_day", {0, 462, 200, 630}, kTroy, "move_left_down", mToTroy),
             OnObject(Click("to_agamemnon_ship_inside_fake", {}, T("Agamemnon's guard")), "hoplite"),
             Go("to_agamemnon_ship_inside", {430, 180, 570, 420}, kCabin, "move_up", mToCabin),
             Click("to_open_boxes", {50, 330, 390, 460}, T("Boxes under a tarpaulin")),
@@ -882,6 +892,7 @@ Episode Build() {
         l.objectList = kCabin; // the episode load screen preloads the level file as the cabin's list
         const Box king = {380, 150, 640, 560};
         l.objects = {
+            WayOut("way_to_deck", {770, 170, 170, 350}, Look::Doorway),
             Prop("map_table", {120, 420, 260, 140}, Look::Table, "MAP TABLE", 1),
             Obj("agamemnon", {400, 150, 220, 410}, Look::Agamemnon, "AGAMEMNON", 2),
             Obj("agamemnon_hand_left", {360, 330, 80, 80}, Look::AgamemnonHandLeft, "HAND", 3),
@@ -890,7 +901,7 @@ Episode Build() {
             Hidden(Obj("agamemnon_ring_ep1", {600, 360, 40, 36}, Look::Ring, "RING", 5)),
         };
         l.zones = {
-            Go("to_agamemnon_ship", {380, 600, 700, 650}, kAgamemnonShip, "move_down", mToAgShip),
+            Go("to_agamemnon_ship", {785, 185, 925, 520}, kAgamemnonShip, "move_up", mToAgShip),
             Use("to_agamemnon_show_roll", king, {{"athena_roll", {}, 0}}, T("Agamemnon, king of Mycenae")),
             Click("to_agamemnon_after_cards", king, T("Agamemnon, king of Mycenae")),
         };

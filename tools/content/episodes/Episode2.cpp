@@ -79,6 +79,8 @@ void Shipwreck(Episode& e, TextBook& t) {
     Level l = Walking(kShipwreck, kBeach, t("The shipwreck"), kMusic);
     l.sounds = {{"waves", kSounds + "shipwreck/waves", true, true}};
     l.objects = {
+        // The way to the gorge runs off under the thicket.
+        WayOut("way_to_suspension_bridge", {0, 260, 300, 250}, Look::Path),
         Still(Thing("wreck", {560, 150, 420, 300}, Look::Boat, "WRECK", 1)),
         Thing("wreck_hatch", {610, 300, 110, 80}, Look::Door, "HATCH", 2),
         Thing("sea_chest", {790, 390, 120, 90}, Look::Chest, "CHEST", 2),
@@ -122,13 +124,14 @@ void Bridge(Episode& e, TextBook& t) {
     Level l = Walking(kBridge, kGorge, t("The suspension bridge"), kMusic);
     l.sounds = {{"wind", kSounds + "suspension_bridge/wind", true, true}};
     l.objects = {
+        WayOut("way_to_shipwreck", {0, 370, 190, 180}, Look::Path),
         Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
         Still(Thing("far_cliff", {330, 50, 420, 140}, Look::Rock, "FAR SIDE", 1)),
         Still(Thing("rock_crack", {160, 400, 170, 110}, Look::Rock, "CRACK", 2)),
         Off(Thing("bridge_2", {330, 250, 420, 170}, Look::Plain, "BRIDGE", 1)),
         // The bridge as the repair minigame leaves it.
-        Off(Thing("bridge_3", {330, 250, 420, 170}, Look::Plain, "MENDED BRIDGE", 1)),
+        Off(Still(Thing("bridge_3", {330, 250, 420, 170}, Look::Bridge, "MENDED BRIDGE", 1))),
         Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
         Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
         Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
@@ -157,7 +160,7 @@ void Bridge(Episode& e, TextBook& t) {
     const int pitcherWithWaterMouse = t("The wedge in the crack");
     const int pitcherWithWaterHelp = t("Dry wood swells when it is wet.");
     l.zones = {
-        Way("to_shipwreck", {0, 560, 160, 100}, kShipwreck, "move_down", t("To the shipwreck")),
+        Way("to_shipwreck", {0, 380, 180, 160}, kShipwreck, "move_left", t("To the shipwreck")),
         Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
               t("Something long and strong would hold the bridge here."),
               kSounds + "suspension_bridge/use_oar"),
@@ -182,10 +185,12 @@ void Entrance(Episode& e, TextBook& t) {
     Level l = Walking(kEntrance, kCliff, t("The entrance to the cave"), kMusic);
     l.sounds = {{"crow", kSounds + "entrance_to_cave/crow2", false, false, 12, 25}};
     l.objects = {
+        WayOut("way_to_suspension_bridge", {0, 220, 280, 170}, Look::Path),
+        WayOut("way_to_riverside", {870, 280, 154, 300}, Look::Path),
         Thing("stone_close", {400, 170, 260, 340}, Look::Rock, "STONE DOOR", 1),
         Hidden(Animated(Thing("stone_open", {400, 170, 260, 340}, Look::Rock, "OPENING", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
-        Off(Thing("stone_opened", {400, 170, 260, 340}, Look::Door, "OPEN", 1)),
+        Off(Still(Thing("stone_opened", {400, 170, 260, 340}, Look::CaveMouth, "OPEN", 1))),
         Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::Ring, "RING", 3)),
         Off(Thing("knocker_hammer", {510, 290, 60, 90}, Look::Hammer, "KNOCKER", 4)),
         Still(Thing("knocker_hammer_on_grass", {150, 580, 90, 60}, Look::Hammer, "KNOCKER", 2)),
@@ -205,8 +210,8 @@ void Entrance(Episode& e, TextBook& t) {
     const int leverMouse = t("A gap under the stone");
     const int leverHelp = t("A lever in this gap could roll the stone aside.");
     l.zones = {
-        Way("suspension_bridge", {300, 610, 320, 60}, kBridge, "move_down", t("Back to the bridge")),
-        Way("to_riverside", {880, 250, 144, 340}, kRiverside, "move_right", t("To the riverside")),
+        Way("suspension_bridge", {0, 230, 270, 150}, kBridge, "move_left", t("Back to the bridge")),
+        Way("to_riverside", {880, 290, 144, 280}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
         Click("to_bird", {760, 110, 90, 80}, t("A crow")),
         Takes("to_use_connecting_ring", {495, 240, 80, 80}, {"connecting_ring"}, connectingRingMouse,
@@ -235,6 +240,7 @@ void Riverside(Episode& e, TextBook& t) {
     l.sounds = {{"river", kSounds + "riverside/river", true, true}};
     std::vector<Object> objects = {
         Still(Thing("river", {0, 330, 1024, 150}, Look::Water, "RIVER", 0)),
+        WayOut("way_to_entrance_to_cave", {0, 470, 190, 160}, Look::Path),
         Cells(Thing("fish_jump_from_water_1", {200, 320, 80, 80}, Look::Fish, "FISH", 1), 16),
         Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 16),
         Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
@@ -254,8 +260,8 @@ void Riverside(Episode& e, TextBook& t) {
         Ground(Thing("lever", {900, 200, 110, 40}, Look::Tool, "LEVER")),
         Ground(Thing("basil_part1_ep2", {470, 240, 60, 50}, Look::Plant, "BASIL")),
     };
-    const Box woods[6] = {{60, 560, 80, 40},  {180, 600, 80, 40}, {880, 560, 80, 40},
-                          {930, 480, 80, 40}, {560, 620, 80, 36}, {30, 470, 80, 40}};
+    const Box woods[6] = {{160, 555, 70, 36}, {180, 600, 80, 36}, {880, 560, 80, 40},
+                          {930, 480, 80, 40}, {560, 600, 80, 36}, {170, 505, 60, 36}};
     const Box laid[6] = {{310, 540, 50, 30}, {360, 545, 50, 30}, {410, 540, 50, 30},
                          {330, 520, 50, 30}, {385, 520, 50, 30}, {355, 500, 50, 30}};
     for (int i = 0; i < 6; ++i) {
@@ -279,7 +285,7 @@ void Riverside(Episode& e, TextBook& t) {
     const int riverMouse = t("The river");
     const int riverHelp = t("Fish jump in the river. A cyclops would like a fish, I am sure.");
     l.zones = {
-        Way("to_entrance_to_cave", {0, 110, 110, 210}, kEntrance, "move_left", t("To the cave")),
+        Way("to_entrance_to_cave", {0, 480, 150, 150}, kEntrance, "move_left", t("To the cave")),
         Closed(Takes("to_use_machete_on_osier", {700, 110, 160, 270}, {"machete"}, osierMouse, osierHelp,
                      kSounds + "riverside/cut_osier")),
         Closed(Takes("to_use_fishhook", {640, 450, 220, 70}, {"fishhook_ep2"}, fishhookMouse, fishhookHelp)),
@@ -333,6 +339,7 @@ void Cave(Episode& e, TextBook& t) {
     Level l = Walking(kCave, kCaveInside, t("The cyclops' cave"), kMusic);
     l.sounds = {{"drip", kSounds + "cyclops_cave/drip", false, false, 4, 9}};
     std::vector<Object> objects = {
+        WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
         Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
         Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6)),
@@ -340,7 +347,7 @@ void Cave(Episode& e, TextBook& t) {
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
         Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),
         Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
-        Ground(Thing("jeroboam", {30, 530, 70, 110}, Look::Amphora, "JEROBOAM")),
+        Ground(Thing("jeroboam", {240, 470, 60, 100}, Look::Amphora, "JEROBOAM")),
         Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
         Off(Thing("pers_1", {120, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_2", {210, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
@@ -378,7 +385,7 @@ void Cave(Episode& e, TextBook& t) {
     const int openFireMouse = t("The fire");
     const int openFireHelp = t("A fire to light something from.");
     std::vector<Zone> zones = {
-        Way("to_entrance_to_cave", {360, 620, 300, 50}, kEntrance, "move_down", t("Out of the cave")),
+        Way("to_entrance_to_cave", {315, 360, 135, 185}, kEntrance, "move_up", t("Out of the cave")),
         Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."),
               "eye"),
         Closed(Takes("to_use_key_fake", grid, {"cyclops_key"}, gridMouse,

@@ -52,6 +52,7 @@ void Camp(Episode& e, TextBook& t) {
     Level l = Walking(kCamp, kShore, t("The camp on the shore"), kMusic);
     l.sounds = {{"surf", kSounds + "camp/surf", true, true}};
     l.objects = {
+        WayOut("way_to_steps_to_temple", {880, 340, 144, 220}, Look::Path),
         Still(Thing("tents", {60, 110, 280, 230}, Look::Tent, "TENTS", 1)),
         Cells(Thing("campfire", {420, 430, 160, 120}, Look::Fire, "CAMPFIRE", 2), 4),
         Hidden(Thing("fire_branch_ep3", {470, 360, 60, 130}, Look::Fire, "BURNING BRANCH", 5)),
@@ -64,7 +65,7 @@ void Camp(Episode& e, TextBook& t) {
     const int campfireMouse = t("The campfire");
     const int campfireHelp = t("The fire burns well. Something dry would catch its flame.");
     l.zones = {
-        Way("to_steps_to_temple", {860, 100, 164, 260}, kSteps, "move_right", t("To the temple")),
+        Way("to_steps_to_temple", {905, 350, 119, 200}, kSteps, "move_right", t("To the temple")),
         Way("to_camp_ho_ax", {700, 380, 200, 150}, kAxScene, "magnifier", t("Supply crates")),
         Closed(
             Way("to_camp_ho_shield", {140, 420, 190, 120}, kShieldScene, "magnifier", t("A pile of armour"))),
@@ -78,8 +79,9 @@ void Steps(Episode& e, TextBook& t) {
     Level l = Walking(kSteps, kHill, t("The steps to the temple"), kMusic);
     l.sounds = {{"birds", kSounds + "steps_to_temple/birds", false, false, 6, 14}};
     std::vector<Object> objects = {
+        WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
         Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
-        Off(Thing("repaired_steps", {380, 200, 300, 380}, Look::Wall, "STEPS", 1)),
+        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::Steps, "STEPS", 1))),
         Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
         OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
@@ -99,7 +101,7 @@ void Steps(Episode& e, TextBook& t) {
     const int leavesHelp = t("A sack would hold these leaves.");
     const int treeMouse = t("A tall tree");
     std::vector<Zone> zones = {
-        Way("to_camp", {0, 500, 140, 160}, kCamp, "move_left", t("Back to the camp")),
+        Way("to_camp", {0, 515, 150, 112}, kCamp, "move_left", t("Back to the camp")),
     };
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i);
@@ -139,6 +141,9 @@ void BeforeFountain(Episode& e, TextBook& t) {
     Level l = Walking(kBeforeFountain, kCourt, t("Before the fountain"), kMusic);
     l.sounds = {{"water", kSounds + "before_fontain/water", true, true}};
     l.objects = {
+        WayOut("way_to_steps_to_temple", {0, 420, 125, 210}, Look::Steps),
+        WayOut("way_to_fountain", {905, 200, 119, 360}, Look::Doorway),
+        WayOut("way_to_enter_to_temple", {130, 300, 220, 320}, Look::Steps),
         // What the web hides lies behind it from the start; tearing the web lets it be taken.
         Thing("oiler_ep3", {400, 300, 70, 70}, Look::Oiler, "OILER", 2),
         Thing("torch_ep3", {480, 250, 50, 140}, Look::Torch, "TORCH", 2),
@@ -155,9 +160,9 @@ void BeforeFountain(Episode& e, TextBook& t) {
     const int branchMouse = t("A spider web");
     const int branchHelp = t("A thick web. I would rather not touch it with my hands.");
     l.zones = {
-        Way("to_steps_to_temple", {0, 560, 200, 100}, kSteps, "move_down", t("Down the steps")),
-        Way("to_fountain", {900, 150, 124, 400}, kFountain, "move_right", t("To the fountain")),
-        Way("to_enter_to_temple", {120, 80, 200, 260}, kEntrance, "move_up", t("To the temple entrance")),
+        Way("to_steps_to_temple", {0, 430, 115, 195}, kSteps, "move_left_down", t("Down the steps")),
+        Way("to_fountain", {910, 210, 114, 340}, kFountain, "move_right", t("To the fountain")),
+        Way("to_enter_to_temple", {140, 310, 200, 290}, kEntrance, "move_up", t("To the temple entrance")),
         Takes("to_use_branch_ep3", {380, 160, 260, 260}, {"branch_ep3"}, branchMouse, branchHelp,
               kSounds + "before_fontain/tear_web"),
         Closed(Way("to_increase_dialog", {780, 190, 120, 130}, kSunCloseUp, "magnifier", t("The sun sign"))),
@@ -196,13 +201,14 @@ void Fountain(Episode& e, TextBook& t) {
                  kAnimations + "fountain/milking.anm"),
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
+        WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "URNS", 2),
         Thing("fallen_column", {280, 460, 200, 90}, Look::Wall, "COLUMN", 2),
         Ground(Thing("oblation", {120, 560, 100, 70}, Look::Food, "OFFERING")),
     };
     const int goatMouse = t("A goat");
     l.zones = {
-        Way("to_before_fontain", {0, 420, 80, 240}, kBeforeFountain, "move_left",
+        Way("to_before_fontain", {0, 400, 100, 228}, kBeforeFountain, "move_left",
             t("Back from the fountain")),
         Takes("to_use_clover", {760, 300, 180, 160}, {"clover"}, goatMouse,
               t("The goat will not come near. Perhaps something tasty would bring it.")),
@@ -219,6 +225,7 @@ void Fountain(Episode& e, TextBook& t) {
 void Entrance(Episode& e, TextBook& t) {
     Level l = Walking(kEntrance, kPortico, t("The temple entrance"), kMusic);
     l.objects = {
+        WayOut("way_to_before_fontain", {0, 420, 150, 210}, Look::Steps),
         Still(Thing("temple_dark", {300, 60, 420, 460}, Look::Smoke, "DARK", 6)),
         Off(Still(Thing("temple_light_left", {180, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("temple_light_right", {580, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
@@ -227,7 +234,7 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Cells(Thing("enter_to_temple_torch_left", {150, 130, 60, 90}, Look::Fire, "FLAME", 4), 4)),
         Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 90}, Look::Fire, "FLAME", 4), 4)),
         Thing("doors_closed", {380, 120, 260, 380}, Look::Door, "DOOR", 2),
-        Off(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2)),
+        Off(Still(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
         Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "PART 1", 3)),
         Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "PART 2", 3)),
         Thing("snake_lies", {420, 520, 180, 80}, Look::Animal, "SNAKE", 4),
@@ -241,7 +248,7 @@ void Entrance(Episode& e, TextBook& t) {
     const int saucerWithMilkMouse = t("A snake");
     const int saucerWithMilkHelp = t("The snake strikes at anything that comes near.");
     l.zones = {
-        Way("to_before_fontain", {0, 560, 160, 100}, kBeforeFountain, "move_down",
+        Way("to_before_fontain", {0, 430, 140, 195}, kBeforeFountain, "move_left_down",
             t("Back to the fountain court")),
         Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch")),
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
@@ -309,6 +316,8 @@ void Altar(Episode& e, TextBook& t) {
     const Box onGround[5] = {
         {100, 560, 90, 50}, {240, 600, 90, 50}, {400, 560, 90, 50}, {700, 580, 90, 50}, {860, 560, 90, 50}};
     std::vector<Object> objects = {
+        WayOut("way_to_enter_to_temple", {0, 250, 110, 320}, Look::Doorway),
+        WayOut("way_to_altar_doors", {905, 200, 119, 370}, Look::Doorway),
         Thing("altar_stone", {400, 360, 240, 140}, Look::Table, "ALTAR", 1),
         Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
         Off(Thing("oblation", {470, 330, 90, 60}, Look::Food, "OFFERING", 3)),
@@ -338,8 +347,8 @@ void Altar(Episode& e, TextBook& t) {
     const int altarMouse = t("The altar");
     const int mirrorMouse = t("A mirror on the floor");
     std::vector<Zone> zones = {
-        Way("to_enter_to_temple", {420, 620, 200, 50}, kEntrance, "move_down", t("Out of the temple")),
-        Way("to_altar_doors", {900, 280, 124, 260}, kAltarDoors, "move_right", t("To the great doors")),
+        Way("to_enter_to_temple", {0, 260, 100, 260}, kEntrance, "move_left", t("Out of the temple")),
+        Way("to_altar_doors", {910, 250, 114, 150}, kAltarDoors, "move_right", t("To the great doors")),
     };
     for (int i = 2; i <= 6; ++i) {
         const std::string n = std::to_string(i);
@@ -376,13 +385,14 @@ void Altar(Episode& e, TextBook& t) {
 
     Level doors = Walking(kAltarDoors, kSanctum, t("The great doors"), kMusic);
     doors.objects = {
+        WayOut("way_to_altar", {0, 400, 200, 230}, Look::Steps),
         Thing("great_doors", {300, 100, 420, 460}, Look::Gate, "GREAT DOORS", 1),
         Thing("sun_sign", {440, 30, 140, 100}, Look::Glow, "SUN SIGN", 2),
     };
     const int altarDoorsMouse = t("The great doors");
     const int altarDoorsHelp = t("A sun is carved on the doors. Somewhere a sun key must be hidden.");
     doors.zones = {
-        Way("to_altar", {0, 560, 200, 100}, kAltar, "move_down", t("Back to the altar")),
+        Way("to_altar", {0, 410, 190, 215}, kAltar, "move_left_down", t("Back to the altar")),
         Click("altar_doors_text", {300, 100, 420, 460}, altarDoorsMouse, altarDoorsHelp, "eye"),
     };
     e.levels.push_back(doors);

@@ -53,6 +53,7 @@ void Coast(Episode& e, TextBook& t) {
     Level l = Walking(kCoast, kBeach, t("The coast"), kMusic);
     l.sounds = {{"surf", kSounds + "coast/surf", true, true}};
     l.objects = {
+        WayOut("way_to_palm_glove", {890, 420, 134, 205}, Look::Path),
         Thing("ship_foreground", {360, 250, 420, 260}, Look::Boat, "HOLED SHIP", 1),
         Off(Thing("ship_foreground_fixed", {360, 250, 420, 260}, Look::Boat, "MENDED SHIP", 1)),
         // The mended ship's spare rigging: lying on the sand once the hull is mended.
@@ -90,8 +91,8 @@ void Coast(Episode& e, TextBook& t) {
     const int mastMouse = t("The mast");
     const int mastHelp = t("The mast is bare. The ship needs a sail.");
     l.zones = {
-        Way("to_palm_glove", {900, 120, 124, 280}, kPalmGrove, "move_right", t("To the palm grove")),
-        Closed(Click("to_palm_glove_fake", {900, 120, 124, 280}, palmGroveMouse, palmGroveHelp, "eye")),
+        Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
+        Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "eye")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
               kSounds + "coast/put_boiler"),
@@ -128,6 +129,8 @@ void PalmGrove(Episode& e, TextBook& t) {
     Level l = Walking(kPalmGrove, kGrove, t("The palm grove"), kMusic);
     l.sounds = {{"birds", kSounds + "palm_glove/birds", false, false, 6, 14}};
     std::vector<Object> objects = {
+        WayOut("way_to_coast", {0, 410, 130, 220}, Look::Path),
+        WayOut("way_to_canyon", {900, 370, 124, 260}, Look::Path),
         Thing("palms", {420, 40, 360, 460}, Look::Tree, "PALMS", 1),
         Thing("frontpalm_1_list_1", {380, 30, 160, 90}, Look::Plant, "LEAVES", 3),
         Thing("frontpalm_1_list_2", {520, 20, 160, 90}, Look::Plant, "LEAVES", 3),
@@ -164,9 +167,9 @@ void PalmGrove(Episode& e, TextBook& t) {
     const int sawMouse = t("Palm logs");
     const int sawHelp = t("The logs are too thick for the hull. Sawn into boards they would serve.");
     l.zones = {
-        Way("to_coast", {0, 420, 100, 220}, kCoast, "move_left", t("Back to the coast")),
-        Closed(Way("to_canyon", {924, 380, 100, 260}, kCanyon, "move_right", t("To the canyon"))),
-        Click("to_canyon_dummy", {924, 380, 100, 260}, pathInlandMouse, pathInlandHelp, "eye"),
+        Way("to_coast", {0, 420, 110, 210}, kCoast, "move_left", t("Back to the coast")),
+        Closed(Way("to_canyon", {924, 380, 100, 250}, kCanyon, "move_right", t("To the canyon"))),
+        Click("to_canyon_dummy", {924, 380, 100, 250}, pathInlandMouse, pathInlandHelp, "eye"),
         Closed(Takes("to_use_ax_ep4", {420, 40, 360, 460}, {"ax_ep4"}, palmsMouse,
                      t("Good straight trunks. An axe would fell them."), kSounds + "palm_glove/chop")),
         Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, sawMouse, sawHelp,
@@ -179,6 +182,7 @@ void Canyon(Episode& e, TextBook& t) {
     Level l = Walking(kCanyon, kGorge, t("The canyon"), kMusic);
     l.sounds = {{"wind", kSounds + "canyon/wind", true, true}};
     std::vector<Object> objects = {
+        WayOut("way_to_palm_glove", {900, 515, 124, 120}, Look::Path),
         Thing("cliff", {360, 40, 320, 420}, Look::Rock, "CLIFF", 1),
         Thing("loose_rocks", {420, 20, 200, 120}, Look::Rock, "LOOSE ROCKS", 2),
         Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Rock, "LANDSLIDE", 3)),
@@ -189,7 +193,7 @@ void Canyon(Episode& e, TextBook& t) {
                         kAnimations + "canyon/use_sword_bamboo.anm", false)),
         Off(Thing("bamboo_on_ground", {700, 560, 300, 60}, Look::Plant, "CUT BAMBOO", 3)),
         Off(Thing("ladder_ep4", {700, 560, 300, 60}, Look::Plain, "LADDER", 3)),
-        Off(Thing("ladder", {470, 80, 100, 380}, Look::Plain, "LADDER", 4)),
+        Off(Still(Thing("ladder", {470, 80, 100, 380}, Look::Ladder, "LADDER", 4))),
     };
     for (int i = 1; i <= 7; ++i)
         objects.push_back(
@@ -205,7 +209,7 @@ void Canyon(Episode& e, TextBook& t) {
     const int cutBambooMouse = t("Cut bamboo");
     const int cutBambooHelp = t("Tied together, these stalks would make a ladder.");
     l.zones = {
-        Way("to_palm_glove", {924, 540, 100, 120}, kPalmGrove, "move_right", t("Back to the palm grove")),
+        Way("to_palm_glove", {930, 525, 94, 105}, kPalmGrove, "move_right", t("Back to the palm grove")),
         Click("to_start_landslide", {420, 20, 200, 120}, t("Loose rocks"), 0, "hand"),
         Closed(
             Click("to_landslide_stones", {300, 380, 420, 200}, fallenStonesMouse, fallenStonesHelp, "eye")),
@@ -214,7 +218,7 @@ void Canyon(Episode& e, TextBook& t) {
         Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, cutBambooMouse, cutBambooHelp)),
         Closed(Takes("to_use_ladder_ep4", {360, 40, 320, 420}, {"ladder_ep4"}, cliffMouse,
                      t("Too steep to climb with bare hands."))),
-        Closed(Way("to_forest", {440, 40, 160, 420}, kForest, "move_up", t("Up the ladder"))),
+        Closed(Way("to_forest", {465, 70, 110, 390}, kForest, "move_up", t("Up the ladder"))),
     };
     e.levels.push_back(l);
 }
@@ -222,6 +226,8 @@ void Canyon(Episode& e, TextBook& t) {
 void Forest(Episode& e, TextBook& t) {
     Level l = Walking(kForest, kWoods, t("The forest"), kMusic);
     l.objects = {
+        WayOut("way_to_canyon", {0, 420, 180, 210}, Look::Steps),
+        WayOut("way_to_circ_palace", {860, 430, 164, 200}, Look::Path),
         Thing("fountain", {360, 220, 300, 280}, Look::Wall, "FOUNTAIN", 1),
         Off(Thing("fragment_fountain", {470, 230, 80, 70}, Look::RollPart, "PART", 2)),
         Off(Still(Thing("water", {380, 380, 260, 110}, Look::Water, "WATER", 2))),
@@ -237,8 +243,8 @@ void Forest(Episode& e, TextBook& t) {
     const int monkeysMouse = t("Monkeys");
     const int monkeysHelp = t("The monkey plays with the bone, high out of reach.");
     l.zones = {
-        Way("to_canyon", {0, 540, 200, 120}, kCanyon, "move_down", t("Down to the canyon")),
-        Way("to_circ_palace", {880, 460, 144, 200}, kPalace, "move_right", t("To the palace")),
+        Way("to_canyon", {0, 430, 170, 195}, kCanyon, "move_left_down", t("Down to the canyon")),
+        Way("to_circ_palace", {880, 440, 144, 190}, kPalace, "move_right", t("To the palace")),
         Way("to_fountain_increase", {360, 220, 300, 280}, kFountainCloseUp, "magnifier",
             t("An old fountain")),
         Closed(Click("to_monkeys", {720, 20, 280, 420}, monkeysMouse, monkeysHelp, "eye")),
@@ -262,7 +268,8 @@ void Forest(Episode& e, TextBook& t) {
 void Palace(Episode& e, TextBook& t) {
     Level l = Walking(kPalace, kCourtyard, t("Circe's palace"), kMusic);
     l.objects = {
-        Thing("palace_doors", {380, 120, 260, 360}, Look::Door, "DOORS", 1),
+        WayOut("way_to_forest", {0, 380, 140, 250}, Look::Doorway),
+        Still(Thing("palace_doors", {380, 120, 260, 360}, Look::Door, "DOORS", 1)),
         Thing("lion_head", {660, 300, 200, 180}, Look::Animal, "LION", 3),
         Thing("lion_roar", {680, 260, 160, 60}, Look::Plain, "ROAR", 4),
         Hidden(Thing("lion_walk_away", {660, 300, 200, 180}, Look::Animal, "LION", 3)),
@@ -275,7 +282,7 @@ void Palace(Episode& e, TextBook& t) {
     const int boneMouse = t("A lion");
     const int boneHelp = t("A hungry lion. It would like something to chew.");
     l.zones = {
-        Way("to_forest", {0, 480, 120, 180}, kForest, "move_left", t("Back to the forest")),
+        Way("to_forest", {0, 400, 130, 225}, kForest, "move_left", t("Back to the forest")),
         Click("to_locked_doors", {380, 120, 260, 360}, doorsMouse,
               t("A lion guards the doors. It will not let me pass."), "eye"),
         Takes("to_use_bone_ep4", {660, 260, 200, 220}, {"bone_ep4"}, boneMouse, boneHelp),
@@ -290,7 +297,8 @@ void Inside(Episode& e, TextBook& t) {
     l.objects = {
         Animated(Thing("circ_face_talk", {420, 60, 180, 220}, Look::CirceHead, "CIRCE", 2),
                  kAnimations + "palace_inside/circ_face_stay.anm"),
-        Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1),
+        WayOut("way_to_circ_palace", {640, 480, 384, 150}, Look::Steps),
+        Still(Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1)),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
         // Under the hiding place, in sight once the round table has moved it aside.
         Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "PART", 2),
@@ -305,8 +313,8 @@ void Inside(Episode& e, TextBook& t) {
     const int jugWineMouse = t("An empty glass");
     const int jugWineHelp = t("A glass for a guest. It is empty.");
     l.zones = {
-        Way("to_circ_palace", {640, 580, 220, 90}, kPalace, "move_down", t("Out to the courtyard")),
-        Closed(Click("to_circ_palace_fake", {640, 580, 220, 90}, t("The way out"), 0, "move_down")),
+        Way("to_circ_palace", {660, 495, 364, 130}, kPalace, "move_right_down", t("Out to the courtyard")),
+        Closed(Click("to_circ_palace_fake", {660, 495, 364, 130}, t("The way out"), 0, "move_right_down")),
         Way("to_circ_wall", {760, 100, 200, 380}, kWall, "move_right", t("To the great wall")),
         Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, jugWineMouse, jugWineHelp),
         Takes("to_use_glass_wine_ep4", {420, 60, 180, 220}, {"glass_wine_ep4"}, circeMouse,
@@ -322,6 +330,7 @@ void Inside(Episode& e, TextBook& t) {
 
     Level wall = Walking(kWall, kHall, t("The great wall"), kMusic);
     wall.objects = {
+        WayOut("way_to_palace_inside", {20, 200, 200, 330}, Look::Doorway),
         Thing("wall_relief", {260, 60, 500, 440}, Look::Wall, "RELIEF", 1),
         Off(Thing("puzzle_part_1", {320, 180, 120, 120}, Look::RollPart, "PART 1", 2)),
         Off(Thing("puzzle_part_2", {450, 180, 120, 120}, Look::RollPart, "PART 2", 2)),
@@ -332,7 +341,7 @@ void Inside(Episode& e, TextBook& t) {
     const int puzzlePartsMouse = t("Three empty hollows");
     const int puzzlePartsHelp = t("Three carved pieces are missing from the wall.");
     wall.zones = {
-        Way("to_palace_inside", {0, 520, 200, 140}, kInside, "move_down", t("Back to the hall")),
+        Way("to_palace_inside", {35, 215, 170, 310}, kInside, "move_left", t("Back to the hall")),
         Takes("to_use_puzzle_parts_ep4", {300, 160, 420, 160},
               {"puzzle_part_1_ep4", "puzzle_part_2_ep4", "puzzle_part_3_ep4"}, puzzlePartsMouse,
               puzzlePartsHelp, kSounds + "circ_wall/put_part"),

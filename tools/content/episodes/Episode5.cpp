@@ -56,6 +56,7 @@ void Boat(Episode& e, TextBook& t) {
     l.objects = {
         Still(Thing("dark_water", {0, 560, 1024, 110}, Look::Water, "DARK WATER", 0)),
         Still(Thing("boat_hull", {200, 330, 620, 230}, Look::Boat, "BOAT", 1)),
+        WayOut("way_to_aids_temple", {880, 410, 144, 200}, Look::Path),
         Thing("sail", {420, 60, 200, 250}, Look::Sail, "SAIL", 2),
         Thing("rope", {650, 80, 50, 300}, Look::Rope, "ROPE", 2),
         Off(Thing("sail_on_boat", sailOnDeck, Look::Sail, "SAIL", 3)),
@@ -75,7 +76,7 @@ void Boat(Episode& e, TextBook& t) {
     const int darkWaterMouse = t("The dark water");
     const int darkWaterHelp = t("The water here is cold as ice.");
     l.zones = {
-        Way("to_aids_temple", {880, 100, 144, 320}, kTemple, "move_right", t("To the temple")),
+        Way("to_aids_temple", {900, 420, 124, 180}, kTemple, "move_right", t("To the temple")),
         Way("to_boat_increase_dialog", {760, 400, 130, 90}, kBoatCloseUp, "magnifier",
             t("A box in the boat")),
         Click("to_sail", {420, 60, 200, 250}, sailMouse),
@@ -110,6 +111,7 @@ void Temple(Episode& e, TextBook& t) {
     const Box offerings = {90, 500, 200, 120};
     const Box urns = {360, 530, 180, 110};
     l.objects = {
+        WayOut("way_to_boat", {0, 435, 90, 195}, Look::Steps),
         Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::Gate, "DOORWAY", 1)),
         Thing("himera", himera, Look::Animal, "CHIMERA", 1),
         Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::Rock, "BROKEN EYE", 3),
@@ -126,7 +128,7 @@ void Temple(Episode& e, TextBook& t) {
         Thing("funeral_urns", urns, Look::Amphora, "URNS", 2),
     };
     l.zones = {
-        Way("to_boat", {0, 580, 80, 90}, kBoat, "move_left", t("Back to the boat")),
+        Way("to_boat", {0, 445, 85, 180}, kBoat, "move_left_down", t("Back to the boat")),
         Way("to_himera", himera, kHimeraCloseUp, "magnifier", t("A stone chimera")),
         Way("to_fire_bowl", bowl, kFireBowlCloseUp, "magnifier", t("A fire bowl")),
         Click("to_cerberus", doorway, t("A guard dog")),
@@ -193,6 +195,7 @@ void Temple(Episode& e, TextBook& t) {
 void Doors(Episode& e, TextBook& t) {
     Level l = Walking(kDoors, kPortal, t("The temple doors"), kMusic);
     l.objects = {
+        WayOut("way_to_aids_temple", {0, 370, 150, 260}, Look::Doorway),
         Thing("temple_doors", {320, 70, 380, 490}, Look::Door, "DOORS", 1),
         Off(Thing("aid_door_detail1", {380, 260, 80, 70}, Look::RollPart, "DETAIL 1", 3)),
         Off(Thing("aid_door_detail2", {470, 260, 80, 70}, Look::RollPart, "DETAIL 2", 3)),
@@ -206,7 +209,7 @@ void Doors(Episode& e, TextBook& t) {
         t("Only darkness lies behind the doors. The way to the altar leads back into the temple and through "
           "its doorway down to the river Styx.");
     l.zones = {
-        Way("to_aids_temple", {0, 580, 200, 90}, kTemple, "move_down", t("Back into the temple")),
+        Way("to_aids_temple", {0, 385, 140, 240}, kTemple, "move_left", t("Back into the temple")),
         Takes("to_use_door_details", {370, 250, 280, 90},
               {"aid_door_detail1", "aid_door_detail2", "aid_door_detail3"}, doorDetailsMouse, doorDetailsHelp,
               kSounds + "aids_temple_doors/put_detail"),
@@ -221,7 +224,7 @@ void PathToAltar(Episode& e, TextBook& t) {
     l.sounds = {{"wind", kSounds + "path_to_altar/wind", true, true}};
     const Box portal = {400, 100, 260, 380};
     l.objects = {
-        Thing("altar_portal", portal, Look::Gate, "PORTAL", 1),
+        Still(Thing("altar_portal", portal, Look::Gate, "PORTAL", 1)),
         Still(Thing("spirits", {200, 160, 180, 240}, Look::Smoke, "SPIRITS", 2)),
         Hidden(Animated(Thing("web", portal, Look::Plain, "WEB", 5), kAnimations + "path_to_altar/web.anm",
                         false)),
@@ -247,6 +250,7 @@ void Altar(Episode& e, TextBook& t) {
     Level l = Walking(kAltar, kAltarRoom, t("The altar of Hades"), kMusic);
     const Box tomb = {360, 250, 300, 200};
     std::vector<Object> objects = {
+        WayOut("way_to_path_to_altar", {340, 470, 330, 160}, Look::Path),
         Thing("tumba_left_plase", {360, 250, 150, 200}, Look::Wall, "TOMB", 1),
         Thing("tumba_right_plase", {510, 250, 150, 200}, Look::Wall, "TOMB", 1),
         Off(Thing("tumba_left", {250, 270, 140, 190}, Look::Wall, "TOMB MOVED", 1)),
@@ -262,7 +266,7 @@ void Altar(Episode& e, TextBook& t) {
     const int tombMouse = t("The tomb");
     const int tombHelp = t("Letters are missing from the tomb. They lie all about the room.");
     std::vector<Zone> zones = {
-        Way("to_path_to_altar", {0, 600, 200, 70}, kPath, "move_down", t("Back along the path")),
+        Way("to_path_to_altar", {360, 480, 290, 145}, kPath, "move_down", t("Back along the path")),
         Click("to_aids_altar_broken", tomb, tombMouse, tombHelp, "eye"),
     };
     for (int n = 1; n <= 12; ++n) {

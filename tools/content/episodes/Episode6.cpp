@@ -59,6 +59,7 @@ void Grove(Episode& e, TextBook& t) {
     l.sounds = {{"birds", kSounds + "eucalyptus_grove/birds", false, false, 6, 14}};
     const Box grass = {100, 400, 320, 190};
     l.objects = {
+        WayOut("way_to_distillery", {880, 390, 144, 230}, Look::Path),
         Still(Thing("eucalyptus_trees", {0, 40, 300, 360}, Look::Tree, "EUCALYPTUS", 1)),
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
         Thing("dry_grass", {120, 420, 300, 160}, Look::Plant, "DRY GRASS", 2),
@@ -89,7 +90,7 @@ void Grove(Episode& e, TextBook& t) {
         Click("to_dry_glass_text", grass, grassMouse,
               t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
               "eye"),
-        Way("to_distillery", {904, 120, 120, 380}, kDistillery, "move_right", t("To the distillery")),
+        Way("to_distillery", {904, 400, 120, 200}, kDistillery, "move_right", t("To the distillery")),
     };
     e.levels.push_back(l);
 }
@@ -100,6 +101,8 @@ void Distillery(Episode& e, TextBook& t) {
     const Box casks = {700, 420, 160, 140};
     const Box baskets = {870, 470, 140, 150};
     l.objects = {
+        WayOut("way_to_eucalyptus_grove", {0, 400, 160, 230}, Look::Path),
+        WayOut("way_to_vineyard", {880, 330, 144, 125}, Look::Path),
         Still(Thing("distillery_house", {180, 150, 420, 420}, Look::Wall, "DISTILLERY", 1)),
         Still(Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DOOR", 2)),
         Thing("roof_burning", {170, 90, 440, 130}, Look::Wood, "BURNING ROOF", 3),
@@ -130,9 +133,9 @@ void Distillery(Episode& e, TextBook& t) {
                    t("Into the distillery"))),
         Way("to_barrel_increase", casks, kBarrelCloseUp, "magnifier", t("Old casks")),
         Closed(Way("to_baskets_increase", baskets, kBasketsCloseUp, "magnifier", t("Behind the baskets"))),
-        Way("to_eucalyptus_grove", {0, 560, 140, 110}, kGrove, "move_left", t("To the eucalyptus grove")),
-        Closed(Way("to_vineyard", {904, 100, 120, 300}, kVineyard, "move_right", vineyardMouse)),
-        Click("to_vineyard_dummy", {904, 100, 120, 300}, vineyardMouse,
+        Way("to_eucalyptus_grove", {0, 410, 150, 215}, kGrove, "move_left", t("To the eucalyptus grove")),
+        Closed(Way("to_vineyard", {904, 340, 120, 100}, kVineyard, "move_right", vineyardMouse)),
+        Click("to_vineyard_dummy", {904, 340, 120, 100}, vineyardMouse,
               t("I cannot leave while the distillery burns."), "move_right"),
     };
     e.levels.push_back(l);
@@ -172,6 +175,7 @@ void Inside(Episode& e, TextBook& t) {
     const Box fishBaskets = {240, 560, 170, 100};
     const Box plan = {420, 50, 170, 110};
     l.objects = {
+        WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Doorway),
         Still(Thing("stove", stove, Look::Box, "STOVE", 1)),
         Off(Thing("stove_light", {110, 400, 160, 100}, Look::Glow, "STOVE LIGHT", 2)),
         Off(Thing("hearth", {100, 470, 180, 80}, Look::Fire, "HEARTH", 3)),
@@ -227,7 +231,7 @@ void Inside(Episode& e, TextBook& t) {
         Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier",
                    t("Cluttered shelves"))),
         Closed(Way("to_distillery_ho_fish", fishBaskets, kFishScene, "magnifier", t("Fishing baskets"))),
-        Way("to_distillery", {0, 540, 200, 120}, kDistillery, "move_down", t("Out to the yard")),
+        Way("to_distillery", {0, 75, 90, 250}, kDistillery, "move_left", t("Out to the yard")),
     };
     e.levels.push_back(l);
 }
@@ -241,6 +245,10 @@ void Vineyard(Episode& e, TextBook& t) {
     const Box shrine = {320, 190, 160, 160};
     l.objects = {
         Still(Thing("vines", {0, 120, 1024, 160}, Look::Plant, "VINES", 1)),
+        // The way to the waterfall runs on under the overgrowth.
+        WayOut("way_to_waterfall", road, Look::Path),
+        WayOut("way_to_riverside", {880, 420, 144, 210}, Look::Path),
+        WayOut("way_to_distillery", {0, 450, 170, 180}, Look::Path),
         Thing("secret_road", road, Look::Plant, "OVERGROWN PATH", 2),
         Thing("grape_heap", press, Look::Fruit, "GRAPES", 2),
         Thing("shrine", shrine, Look::Wall, "SHRINE", 2),
@@ -252,8 +260,8 @@ void Vineyard(Episode& e, TextBook& t) {
         Way("to_vineyard_sickle", press, kSickleScene, "magnifier", t("A heap of grapes")),
         Closed(Way("to_vineyard_candle", shrine, kCandleScene, "magnifier", t("A little shrine"))),
         Closed(Way("to_waterfall", road, kWaterfall, "move_up", t("To the waterfall"))),
-        Way("to_riverside", {904, 450, 120, 200}, kRiverside, "move_right", t("To the riverside")),
-        Way("to_distillery", {0, 560, 140, 110}, kDistillery, "move_left", t("Back to the distillery")),
+        Way("to_riverside", {904, 430, 120, 195}, kRiverside, "move_right", t("To the riverside")),
+        Way("to_distillery", {0, 462, 150, 165}, kDistillery, "move_left", t("Back to the distillery")),
     };
     e.levels.push_back(l);
 
@@ -273,6 +281,9 @@ void Waterfall(Episode& e, TextBook& t) {
     const Box falls = {360, 100, 300, 420};
     l.objects = {
         Still(Thing("cliff", {280, 0, 460, 620}, Look::Rock, "CLIFF", 1)),
+        // The hiding place opens behind the falling water.
+        WayOut("way_to_hidding_place", {390, 200, 240, 300}, Look::CaveMouth),
+        WayOut("way_to_vineyard", {0, 430, 250, 120}, Look::Path),
         Thing("hiding_place_water", falls, Look::Water, "WATERFALL", 2),
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
         Off(Animated(Thing("god", {420, 150, 180, 300}, Look::WaterGod, "WATER GOD", 4),
@@ -289,7 +300,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Click("to_talk_with_god", falls, fallsMouse, 0, "hand"),
         Closed(Click("to_talk_with_god_2", falls, fallsMouse, 0, "hand")),
         OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), 0, "hand"), "frog"),
-        Way("to_vineyard", {0, 540, 200, 120}, kVineyard, "move_down", t("Back to the vineyard")),
+        Way("to_vineyard", {0, 440, 240, 85}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
 }
@@ -301,6 +312,7 @@ void Riverside(Episode& e, TextBook& t) {
     const Box river = {360, 360, 460, 140};
     l.objects = {
         Still(Thing("river", {0, 420, 1024, 160}, Look::Water, "RIVER", 0)),
+        WayOut("way_to_vineyard", {0, 400, 220, 200}, Look::Path),
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
@@ -324,7 +336,7 @@ void Riverside(Episode& e, TextBook& t) {
         Closed(Takes("to_use_spear_ep6", river, {"spear_ep6"}, felledTreeMouse, felledTreeHelp,
                      kSounds + "riverside/use_spear")),
         Click("log_text_ep6", river, riverMouse, riverHelp, "eye"),
-        Way("to_vineyard", {0, 560, 160, 110}, kVineyard, "move_left", t("Back to the vineyard")),
+        Way("to_vineyard", {0, 410, 200, 180}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
 }
@@ -333,6 +345,8 @@ void HidingPlace(Episode& e, TextBook& t) {
     Level l = Walking(kHidingPlace, kCave, t("The hiding place"), kMusic);
     const Box panel = {190, 545, 640, 110};
     std::vector<Object> objects = {
+        WayOut("way_to_waterfall", {10, 200, 250, 320}, Look::CaveMouth),
+        WayOut("way_to_vineyard", {860, 250, 164, 300}, Look::CaveMouth),
         Still(Thing("rock_wall", {280, 100, 460, 460}, Look::Wall, "ROCK WALL", 1)),
         Off(Ground(Thing("cockleshell_ep6", {470, 380, 90, 70}, Look::Gem, "COCKLESHELL", 2))),
         // The doors stand shut until the story plays their opening.
@@ -359,8 +373,8 @@ void HidingPlace(Episode& e, TextBook& t) {
         Takes("to_use_symbols_ep6", panel,
               {"flower_ep6", "candle_burning_ep6", "rump_ep6", "feather_ep6", "shell_ep6", "fish_ep6"},
               signsMouse, signsHelp, kSounds + "hidding_place/put_symbol"),
-        Way("to_waterfall", {0, 540, 180, 120}, kWaterfall, "move_down", t("Out to the waterfall")),
-        Way("to_vineyard", {904, 300, 120, 250}, kVineyard, "move_right", t("To the vineyard")),
+        Way("to_waterfall", {30, 260, 210, 250}, kWaterfall, "move_left", t("Out to the waterfall")),
+        Way("to_vineyard", {880, 300, 144, 240}, kVineyard, "move_right", t("To the vineyard")),
     };
     e.levels.push_back(l);
 }

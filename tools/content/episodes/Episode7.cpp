@@ -70,6 +70,7 @@ void Coast(Episode& e, TextBook& t) {
     const Box hive = {470, 90, 110, 120};
     const Box underTree = {430, 250, 200, 200};
     l.objects = {
+        WayOut("way_to_kaldoras_house", {880, 400, 144, 200}, Look::Path),
         Still(Thing("boats", {40, 400, 420, 170}, Look::Boat, "BOATS", 1)),
         Off(Thing("boat_right", {250, 420, 190, 110}, Look::Box, "BOAT BOX", 2)),
         Off(Thing("boat_right_open", {250, 420, 190, 110}, Look::Box, "OPEN BOX", 2)),
@@ -92,7 +93,7 @@ void Coast(Episode& e, TextBook& t) {
     const int bowWithArrowsMouse = t("The beehive");
     const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
     l.zones = {
-        Way("to_kaldoras_house", {900, 80, 124, 420}, kHouse, "move_right", t("To the house")),
+        Way("to_kaldoras_house", {900, 410, 124, 180}, kHouse, "move_right", t("To the house")),
         Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("The boats")),
         Way("to_gates_increase", gates, kGatesCloseUp, "magnifier", t("The gates of the store")),
         Closed(Way("to_pliers_ho", gates, kPliersScene, "magnifier", t("The open store"))),
@@ -148,6 +149,8 @@ void House(Episode& e, TextBook& t) {
     const Box basket = {720, 470, 150, 120};
     const Box target = {760, 160, 160, 200};
     l.objects = {
+        WayOut("way_to_itaka_coast", {0, 400, 190, 230}, Look::Steps),
+        WayOut("way_to_kitchen", {860, 370, 164, 200}, Look::Path),
         Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
         Off(Thing("door_opened", doors, Look::Door, "OPEN DOORS", 3)),
@@ -164,7 +167,7 @@ void House(Episode& e, TextBook& t) {
     const int boneMouse = t("The dog");
     const int boneHelp = t("The dog will not let anyone near the doors.");
     l.zones = {
-        Way("to_itaka_coast", {0, 560, 180, 110}, kCoast, "move_left", t("Down to the coast")),
+        Way("to_itaka_coast", {0, 410, 180, 215}, kCoast, "move_left_down", t("Down to the coast")),
         Way("to_kitchen", {880, 380, 144, 180}, kKitchen, "move_right", t("Round to the kitchen")),
         Way("to_basket_increase", basket, kBasketCloseUp, "magnifier", t("An old basket")),
         // Once the basket is empty only its line is left.
@@ -213,7 +216,8 @@ void Kitchen(Episode& e, TextBook& t) {
     const Box outerDoors = {40, 130, 180, 380};
     const Box hearth = {250, 360, 150, 150};
     l.objects = {
-        Thing("door", door, Look::Door, "DOOR", 2),
+        WayOut("way_to_kaldoras_house", {0, 515, 235, 115}, Look::Steps),
+        Still(Thing("door", door, Look::Door, "DOOR", 2)),
         Off(Thing("tray_on_ground", {450, 500, 140, 30}, Look::Table, "TRAY", 3)),
         Thing("kitchen_doors", outerDoors, Look::Door, "KITCHEN DOORS", 1),
         Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
@@ -230,7 +234,7 @@ void Kitchen(Episode& e, TextBook& t) {
     const int closedAmbryMouse = t("A cupboard");
     const int closedAmbryHelp = t("The cupboard door has lost its handle. I cannot get a grip on it.");
     l.zones = {
-        Way("to_kaldoras_house", {0, 560, 200, 110}, kHouse, "move_down", t("Out to the house")),
+        Way("to_kaldoras_house", {0, 520, 230, 108}, kHouse, "move_left_down", t("Out to the house")),
         Closed(Way("to_penelopes_room", door, kRoom, "move_up", t("To Penelope's room"))),
         Way("to_door_increase", door, kDoorCloseUp, "magnifier", t("The locked door")),
         Closed(Way("to_hidden_tray", {240, 520, 200, 110}, kTrayScene, "magnifier", t("Kitchen things"))),
@@ -284,6 +288,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const Box bow = {80, 160, 90, 300};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
+        WayOut("way_to_kitchen", {0, 465, 200, 165}, Look::Steps),
         Thing("penelope_profile", {440, 120, 160, 440}, Look::PenelopeProfile, "PENELOPE", 3),
         Thing("penelopes_left_hand_profile", {400, 300, 60, 90}, Look::PenelopeHand, "HAND", 4),
         Hidden(Thing("penelope", penelope, Look::Penelope, "PENELOPE", 3)),
@@ -322,7 +327,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const int chestLidMouse = t("The armour chest");
     const int chestLidHelp = t("The lid is held fast. Something in it must give way first.");
     l.zones = {
-        Way("to_kitchen", {0, 560, 200, 110}, kKitchen, "move_down", t("Back to the kitchen")),
+        Way("to_kitchen", {0, 475, 190, 150}, kKitchen, "move_left_down", t("Back to the kitchen")),
         Takes("to_penelope_ep7", penelope, {"medalion_ep7"}, penelopeMouse, penelopeHelp,
               kSounds + "penelopes_room/medallion"),
         Closed(Way("to_increase_dialog", cupboard, kRoomCloseUp, "magnifier", t("A shelf"))),
