@@ -218,6 +218,8 @@ void Kitchen(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_kaldoras_house", {0, 515, 235, 115}, Look::Steps),
         Still(Thing("door", door, Look::Door, "DOOR", 2)),
+        // The kitchen things a search looks through lie on this table.
+        Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::Table, "TABLE", 1)),
         Off(Thing("tray_on_ground", {450, 500, 140, 30}, Look::Table, "TRAY", 3)),
         Thing("kitchen_doors", outerDoors, Look::Door, "KITCHEN DOORS", 1),
         Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
