@@ -2,6 +2,7 @@
 // EpisodeBackdrops.cpp.
 #include "tools/content/EpisodeArt.h"
 
+#include "tools/content/CreatureArt.h"
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/PictureLibrary.h"
@@ -167,6 +168,11 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
 }
 
 Canvas DrawCell(const Picture& picture, int w, int h, bool moving, double phase) {
+    if (IsCreatureLook(picture.look)) {
+        Canvas c = DrawCreature(picture.look, w, h, moving, phase);
+        Finish(c);
+        return c;
+    }
     if (picture.library != 0) {
         Canvas c(w, h, kClear);
         if (DrawLibraryCell(c, picture.look, picture.library, moving, phase)) {
@@ -348,6 +354,8 @@ LookDesign DesignOf(Look look) {
         return {120, 124, false, M::Bob};
     case Look::Figurine:
         return {80, 142, false, M::Bob};
+    default: // a creature, drawn in CreatureArt.cpp
+        break;
     }
     return {120, 80, false, M::Bob};
 }

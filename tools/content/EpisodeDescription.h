@@ -31,6 +31,13 @@ enum class Look {
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
+    // Creatures, each drawn as itself.
+    CyclopsHead, CyclopsBody, CyclopsHand, CyclopsLeftHand, CyclopsLegs,
+    SleepingCyclopsHead, SleepingCyclopsBody, SleepingCyclopsHand, SleepingCyclopsLeftHand, SleepingCyclopsLegs,
+    Satyr, SatyrHead, SatyrBody, SatyrHand, SatyrLeftHand, SatyrLeg, SatyrLeftLeg,
+    Cerberus, Chimera, ChimeraHead, WoodenHorse, GoatLeg,
+    Dog, DogHead, DogWithBone, DogWithCollar, Lion, Snake, Goat, Crow, Monkey, Crab, Frog, Ram, Parrot,
+    ParrotInCage, Cat, CatHead, WholeCat, Pegasus, WingedPegasus,
 };
 
 // The scenery a backdrop is painted as.
