@@ -31,6 +31,9 @@ struct Pose {
     Point ay{0, 1};
 };
 
+// The standing cyclops stands a little lower in a level than in his design, clear of a cut scene's
+// black band at the top.
+const Pose kStanding = {{0, 22}, {1, 0}, {0, 1}};
 // The sleeping cyclops is the standing one on his back, his head to the left, at this scale.
 constexpr double kSleepScale = 0.62;
 const Pose kSleeping = {{480 - 20 * kSleepScale, 367 + 960 * kSleepScale}, {0, -kSleepScale}, {kSleepScale, 0}};
@@ -51,13 +54,13 @@ constexpr Box kCyHand = {840, 400, 90, 110};
 constexpr Box kCyLeftHand = {530, 400, 90, 110};
 constexpr Box kCyLegs = {600, 460, 260, 250};
 // The satyr in his grove's coordinates.
-constexpr Box kSaHead = {655, 200, 100, 110};
+constexpr Box kSaHead = {655, 194, 100, 116};
 constexpr Box kSaBody = {605, 290, 200, 200};
 constexpr Box kSaHand = {775, 385, 60, 65};
 constexpr Box kSaLeftHand = {575, 385, 60, 65};
 constexpr Box kSaLeg = {705, 470, 65, 130};
 constexpr Box kSaLeftLeg = {640, 470, 65, 130};
-constexpr Box kSaWhole = {575, 200, 260, 400};
+constexpr Box kSaWhole = {575, 194, 260, 406};
 
 const std::vector<PenPart>& PenParts() {
     static const std::vector<PenPart> parts = {
@@ -82,7 +85,7 @@ const std::vector<PenPart>& PenParts() {
         {Look::Cerberus, Figure::Cerberus, kAll, {0, 0, 220, 200}, "cerberus", "cerberus"},
         {Look::Chimera, Figure::Chimera, kAll, {0, 0, 280, 320}, "chimera", "chimera"},
         // The close-up of its head: the lion's face with the goat's head behind.
-        {Look::ChimeraHead, Figure::Chimera, kAll, {50, 10, 200, 162}, "chimera", "chimera's head"},
+        {Look::ChimeraHead, Figure::Chimera, kHead | kHand, {55, 2, 215, 175}, "chimera", "chimera's head"},
         {Look::WoodenHorse, Figure::WoodenHorse, kAll, {0, 0, 460, 440}, "wooden horse", "wooden horse"},
         {Look::GoatLeg, Figure::GoatLeg, kAll, {0, 0, 50, 90}, "goat", "goat's leg"},
     };
@@ -165,7 +168,7 @@ void CyclopsFist(Pen& pen, double cx, double cy, bool thumbLeft) {
     for (int i = 0; i < 4; ++i)
         pen.Circle(cx - 24 + 16 * i, cy + 30, 10, kCySkin);
     const double side = thumbLeft ? -1 : 1;
-    pen.Leaf(cx + side * 30, cy - 4, 40, 18, side * 1.2, kCySkin);
+    pen.Leaf(cx + side * 28, cy + 2, 30, 17, side * 0.5, kCySkin);
 }
 
 void PaintCyclops(Pen& pen, unsigned parts, bool asleep) {
@@ -180,7 +183,7 @@ void PaintCyclops(Pen& pen, unsigned parts, bool asleep) {
             pen.Line({ankle - 30, 628}, {ankle + 30, 636}, 7, kLeather);
         }
         // The fleece's hem over the hips.
-        pen.Poly({{640, 462}, {820, 462}, {838, 520}, {805, 506}, {778, 528}, {745, 508}, {715, 528},
+        pen.Poly({{640, 440}, {820, 440}, {838, 520}, {805, 506}, {778, 528}, {745, 508}, {715, 528},
                   {685, 508}, {655, 526}, {622, 512}},
                  kFleece);
     }
@@ -190,7 +193,7 @@ void PaintCyclops(Pen& pen, unsigned parts, bool asleep) {
             const std::vector<Point> arm = {{730 + side * 105, 228}, {730 + side * 130, 330},
                                             {730 + side * 142, 428}};
             pen.Path(arm, 60, Rounded(kCySkin, 730 + side * 142 - 30, 730 + side * 142 + 30));
-            pen.Circle(730 + side * 104, 236, 40, kCySkin);
+            pen.Circle(730 + side * 104, 236, 38, kCySkin, false);
         }
         pen.Ellipse(730, 196, 42, 30, kCySkin); // the neck
         pen.Poly({{615, 208}, {845, 208}, {828, 330}, {812, 472}, {648, 472}, {632, 330}},
@@ -357,12 +360,15 @@ constexpr uint32_t kLionMane = Rgb(156, 88, 34);
 constexpr uint32_t kGoatFur = Rgb(196, 186, 166);
 constexpr uint32_t kSnake = Rgb(92, 150, 64);
 
-void PaintChimera(Pen& pen) {
+void PaintChimeraSnake(Pen& pen) {
     // The tail is a snake rearing behind.
     pen.Path({{226, 282}, {262, 250}, {266, 196}, {244, 160}, {252, 128}}, 16, kSnake);
     pen.Ellipse(254, 118, 15, 11, kSnake);
     pen.Circle(260, 114, 3, Rgb(250, 220, 40), false);
     pen.Line({268, 122}, {278, 126}, 2, Rgb(200, 30, 30), false);
+}
+
+void PaintChimeraGoat(Pen& pen) {
     // The goat's head rises from its back.
     pen.Line({196, 186}, {222, 122}, 26, kGoatFur);
     pen.Path({{216, 84}, {236, 58}, {260, 66}}, 8, Rgb(120, 100, 80));
@@ -370,6 +376,9 @@ void PaintChimera(Pen& pen) {
     pen.Leaf(250, 94, 24, 9, 0.3, kGoatFur);
     pen.Poly({{222, 120}, {238, 120}, {232, 144}}, Rgb(150, 140, 120));
     pen.Circle(226, 94, 3.5, Rgb(40, 30, 20), false);
+}
+
+void PaintChimeraLion(Pen& pen) {
     // The lion sits.
     pen.Ellipse(196, 244, 70, 60, Rounded(kLionFur, 126, 266));
     pen.Ellipse(226, 300, 30, 12, kLionFur);
@@ -378,6 +387,9 @@ void PaintChimera(Pen& pen) {
         pen.Line({x, 250}, {x, 302}, 30, kLionFur);
         pen.Ellipse(x - 2, 306, 21, 10, kLionFur);
     }
+}
+
+void PaintChimeraHead(Pen& pen) {
     // Its mane, face and eyes: the left one a socket, the right a ruby.
     for (int i = 0; i < 16; ++i) {
         const double a = 2 * kPi * i / 16;
@@ -394,6 +406,14 @@ void PaintChimera(Pen& pen) {
     pen.Ellipse(160, 126, 15, 11, Rgb(240, 214, 160));
     pen.Poly({{139, 106}, {161, 106}, {150, 120}}, Rgb(70, 40, 30));
     pen.Line({136, 140}, {164, 140}, 3, Rgb(70, 40, 30), false);
+}
+
+// Its parts: the lion's head, the lion's body, the goat (kHand) and the snake (kLegs).
+void PaintChimera(Pen& pen, unsigned parts) {
+    if (parts & kLegs) PaintChimeraSnake(pen);
+    if (parts & kHand) PaintChimeraGoat(pen);
+    if (parts & kBody) PaintChimeraLion(pen);
+    if (parts & kHead) PaintChimeraHead(pen);
 }
 
 // ---- The wooden horse of Troy ------------------------------------------------------------------
@@ -425,8 +445,15 @@ void PaintWoodenHorse(Pen& pen) {
     }
 }
 
+// The white goat's foreleg, from the shoulder down to its cloven hoof.
 void PaintGoatLeg(Pen& pen) {
-    GoatLegShape(pen, 25, 6, 0.62, Rgb(236, 230, 214), Rgb(200, 190, 170), false);
+    const uint32_t fur = Rgb(236, 230, 214);
+    pen.Ellipse(26, 16, 13, 16, fur);
+    pen.Path({{26, 14}, {23, 44}, {27, 62}, {25, 74}}, 13, fur);
+    for (int i = 0; i < 3; ++i)
+        pen.Leaf(19 + 2 * i, 30 + 9 * i, 10, 4, 1.4, Rgb(200, 190, 170), false);
+    pen.Poly({{16, 73}, {34, 73}, {37, 87}, {13, 87}}, kHoof);
+    pen.Line({25, 76}, {25, 87}, 2, Rgb(120, 100, 80), false);
 }
 
 void PaintFigure(Figure figure, unsigned parts, Pen& pen) {
@@ -444,7 +471,7 @@ void PaintFigure(Figure figure, unsigned parts, Pen& pen) {
         PaintCerberus(pen);
         break;
     case Figure::Chimera:
-        PaintChimera(pen);
+        PaintChimera(pen, parts);
         break;
     case Figure::WoodenHorse:
         PaintWoodenHorse(pen);
@@ -456,6 +483,7 @@ void PaintFigure(Figure figure, unsigned parts, Pen& pen) {
 }
 
 Pose PoseOf(Figure figure) {
+    if (figure == Figure::Cyclops) return kStanding;
     return figure == Figure::SleepingCyclops ? kSleeping : Pose{};
 }
 

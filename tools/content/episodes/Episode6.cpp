@@ -517,7 +517,7 @@ void CutScenes(Episode& e, TextBook& t) {
         };
         e.levels.push_back(l);
     }
-    const Object satyr = Thing("satyr", {670, 180, 286, 440}, Look::Satyr, "", 3);
+    const Object satyr = Thing("satyr", {672, 180, 282, 440}, Look::Satyr, "", 3);
     {
         Level l = CutScene(kAfterExtinguish, kYard, kDistillery);
         l.objects = {kaldoran, satyr};
