@@ -229,6 +229,37 @@ TEST(CreatureSheet, EachFigureLooksTheSameInEveryScene) {
     }
 }
 
+// Every creature's picture, at any size, is a solid shape inside a clear margin, the same each time
+// it is drawn, and its cells of a motion differ.
+TEST(CreatureSheet, EveryCreatureIsASolidShapeInsideAClearMarginAtEverySize) {
+    struct Size {
+        int w, h;
+    };
+    for (int n = static_cast<int>(Look::CyclopsHead); n <= static_cast<int>(Look::WingedPegasus); ++n) {
+        const Look look = static_cast<Look>(n);
+        ASSERT_TRUE(IsCreatureLook(look));
+        EXPECT_STRNE(CreatureOf(look), "") << n;
+        for (const Size size : {Size{7, 5}, Size{20, 20}, Size{64, 64}, Size{200, 150}, Size{90, 300}}) {
+            SCOPED_TRACE(testing::Message() << FigureOf(look) << " (" << n << ") at " << size.w << "x" << size.h);
+            const Canvas c = DrawObject(look, size.w, size.h);
+            for (int x = 0; x < size.w; ++x)
+                EXPECT_TRUE(c.at(x, 0) >> 24 == 0 && c.at(x, size.h - 1) >> 24 == 0);
+            for (int y = 0; y < size.h; ++y)
+                EXPECT_TRUE(c.at(0, y) >> 24 == 0 && c.at(size.w - 1, y) >> 24 == 0);
+            if (size.w < 64) continue;
+            const long solid = std::count_if(c.pixels().begin(), c.pixels().end(), Solid);
+            EXPECT_GE(solid, size.w * size.h / 25);
+            EXPECT_EQ(DrawObject(look, size.w, size.h).pixels(), c.pixels());
+        }
+        const Canvas cells = DrawObject(look, 80, 80, 2);
+        bool differ = false;
+        for (int y = 0; y < 80 && !differ; ++y)
+            for (int x = 0; x < 80 && !differ; ++x)
+                differ = cells.at(x, y) != cells.at(80 + x, y);
+        EXPECT_TRUE(differ) << FigureOf(look);
+    }
+}
+
 // Which parts of a figure touch: a solid pixel of one within two pixels of a solid pixel of the other.
 bool Touch(const Object& a, const Canvas& pa, const Object& b, const Canvas& pb) {
     for (int y = 0; y < pa.height(); ++y)

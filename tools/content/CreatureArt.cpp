@@ -85,7 +85,7 @@ const std::vector<PenPart>& PenParts() {
         {Look::Cerberus, Figure::Cerberus, kAll, {0, 0, 220, 200}, "cerberus", "cerberus"},
         {Look::Chimera, Figure::Chimera, kAll, {0, 0, 280, 320}, "chimera", "chimera"},
         // The close-up of its head: the lion's face with the goat's head behind.
-        {Look::ChimeraHead, Figure::Chimera, kHead | kHand, {55, 2, 215, 175}, "chimera", "chimera's head"},
+        {Look::ChimeraHead, Figure::Chimera, kHead | kHand, {45, 2, 235, 190}, "chimera", "chimera's head"},
         {Look::WoodenHorse, Figure::WoodenHorse, kAll, {0, 0, 460, 440}, "wooden horse", "wooden horse"},
         {Look::GoatLeg, Figure::GoatLeg, kAll, {0, 0, 50, 90}, "goat", "goat's leg"},
     };

@@ -139,13 +139,13 @@ void Temple(Episode& e, TextBook& t) {
     e.levels.push_back(l);
 
     Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
-    const Box eye = {176, 162, 90, 80};
+    const Box eye = {183, 150, 90, 80};
     himeraCloseUp.objects = {
         Thing("himera_head", {90, 50, 420, 340}, Look::ChimeraHead, "CHIMERA", 1),
-        Thing("broken_aye", {186, 172, 70, 60}, Look::Rock, "BROKEN EYE", 3),
-        Off(Thing("aye", {186, 172, 70, 60}, Look::Gem, "RUBY EYE", 3)),
+        Thing("broken_aye", {193, 160, 70, 60}, Look::Rock, "BROKEN EYE", 3),
+        Off(Thing("aye", {193, 160, 70, 60}, Look::Gem, "RUBY EYE", 3)),
         // The close-up waits for its tool's motion to end: a one-shot animation, not looping cells.
-        Hidden(Animated(Thing("chisel", {236, 122, 130, 130}, Look::Chisel, "CHISEL", 5),
+        Hidden(Animated(Thing("chisel", {243, 110, 130, 130}, Look::Chisel, "CHISEL", 5),
                         kAnimations + "aids_temple/use_chisel.anm", false)),
     };
     const int brokenEyeMouse = t("The chimera's broken eye");
