@@ -362,20 +362,20 @@ constexpr uint32_t kSnake = Rgb(92, 150, 64);
 
 void PaintChimeraSnake(Pen& pen) {
     // The tail is a snake rearing behind.
-    pen.Path({{226, 282}, {262, 250}, {266, 196}, {244, 160}, {252, 128}}, 16, kSnake);
-    pen.Ellipse(254, 118, 15, 11, kSnake);
-    pen.Circle(260, 114, 3, Rgb(250, 220, 40), false);
-    pen.Line({268, 122}, {278, 126}, 2, Rgb(200, 30, 30), false);
+    pen.Path({{226, 282}, {262, 252}, {270, 214}, {258, 184}}, 16, kSnake);
+    pen.Ellipse(260, 172, 15, 11, kSnake);
+    pen.Circle(266, 168, 3, Rgb(250, 220, 40), false);
+    pen.Line({272, 178}, {279, 183}, 2, Rgb(200, 30, 30), false);
 }
 
 void PaintChimeraGoat(Pen& pen) {
-    // The goat's head rises from its back.
-    pen.Line({196, 186}, {222, 122}, 26, kGoatFur);
-    pen.Path({{216, 84}, {236, 58}, {260, 66}}, 8, Rgb(120, 100, 80));
-    pen.Ellipse(232, 100, 20, 27, kGoatFur);
-    pen.Leaf(250, 94, 24, 9, 0.3, kGoatFur);
-    pen.Poly({{222, 120}, {238, 120}, {232, 144}}, Rgb(150, 140, 120));
-    pen.Circle(226, 94, 3.5, Rgb(40, 30, 20), false);
+    // The goat's head rises from its back, beside the lion's mane.
+    pen.Line({196, 186}, {238, 100}, 26, kGoatFur);
+    pen.Path({{232, 60}, {248, 36}, {270, 42}}, 8, Rgb(120, 100, 80));
+    pen.Ellipse(246, 80, 20, 27, kGoatFur);
+    pen.Leaf(264, 74, 24, 9, 0.3, kGoatFur);
+    pen.Poly({{236, 100}, {252, 100}, {246, 124}}, Rgb(150, 140, 120));
+    pen.Circle(240, 74, 3.5, Rgb(40, 30, 20), false);
 }
 
 void PaintChimeraLion(Pen& pen) {
