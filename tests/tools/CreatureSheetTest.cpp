@@ -235,7 +235,7 @@ TEST(CreatureSheet, EveryCreatureIsASolidShapeInsideAClearMarginAtEverySize) {
     struct Size {
         int w, h;
     };
-    for (int n = static_cast<int>(Look::CyclopsHead); n <= static_cast<int>(Look::WingedPegasus); ++n) {
+    for (int n = static_cast<int>(Look::CyclopsHead); n <= static_cast<int>(Look::LionWalking); ++n) {
         const Look look = static_cast<Look>(n);
         ASSERT_TRUE(IsCreatureLook(look));
         EXPECT_STRNE(CreatureOf(look), "") << n;

@@ -94,7 +94,7 @@ const std::vector<PenPart>& PenParts() {
 
 // What a library picture is given to make it the creature it shows.
 enum class Tint { None, Dark, Light };
-enum class Extra { None, Bone, Collar, Cage, Wing, Headless, HeadOnly };
+enum class Extra { None, Bone, Collar, Cage, Wing, Headless, HeadOnly, LionBody };
 
 struct GlyphPart {
     Look look;
@@ -112,6 +112,7 @@ const std::vector<GlyphPart>& GlyphParts() {
         {Look::DogWithBone, 0x1F415, Tint::None, Extra::Bone, "dog", "dog with bone"},
         {Look::DogWithCollar, 0x1F415, Tint::None, Extra::Collar, "dog", "dog with collar"},
         {Look::Lion, 0x1F981, Tint::None, Extra::None, "lion", "lion"},
+        {Look::LionWalking, 0x1F981, Tint::None, Extra::LionBody, "lion", "lion walking"},
         {Look::Snake, 0x1F40D, Tint::None, Extra::None, "snake", "snake"},
         {Look::Goat, 0x1F410, Tint::None, Extra::None, "goat", "goat"},
         {Look::Crow, 0x1F426, Tint::Dark, Extra::None, "crow", "crow"},
@@ -551,17 +552,35 @@ Canvas GlyphSource(const GlyphPart& part) {
     if (glyph.width() == 0) return Canvas(0, 0);
     const int gw = glyph.width(), gh = glyph.height();
     const int pad = gw / 3;
-    Canvas src(gw + 2 * pad, gh + 2 * pad, kClear);
-    for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x)
-            src.set(x + pad, y + pad, Tinted(glyph.at(x, y), part.tint));
+    // A lion's body walks off to the right of its face.
+    const bool body = part.extra == Extra::LionBody;
+    Canvas src(gw + 2 * pad + (body ? gw * 11 / 10 : 0), gh + 2 * pad + (body ? gh / 4 : 0), kClear);
     Frame frame;
     frame.origin = {static_cast<double>(pad), static_cast<double>(pad)};
     Pen pen(src, frame, 0);
     pen.SetRim(2);
+    if (body) {
+        const uint32_t fur = Rgb(232, 170, 72), mane = Rgb(140, 86, 52);
+        pen.Path({{1.75 * gw, 0.75 * gh}, {2.0 * gw, 0.55 * gh}, {2.05 * gw, 0.3 * gh}}, 0.06 * gw, fur);
+        pen.Leaf(2.05 * gw, 0.24 * gh, 0.2 * gw, 0.12 * gw, -1.4, mane);
+        for (double x : {0.55, 0.8, 1.45, 1.7}) {
+            pen.Line({x * gw, 0.9 * gh}, {(x - 0.04) * gw, 1.38 * gh}, 0.15 * gw, fur);
+            pen.Ellipse((x - 0.08) * gw, 1.4 * gh, 0.11 * gw, 0.05 * gh, fur);
+        }
+        pen.Ellipse(1.15 * gw, 0.82 * gh, 0.7 * gw, 0.32 * gh, fur);
+    }
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x) {
+            const uint32_t p = Tinted(glyph.at(x, y), part.tint);
+            if (body)
+                src.Blend(x + pad, y + pad, p);
+            else
+                src.set(x + pad, y + pad, p);
+        }
     const Fraction head = part.code == 0x1F408 ? kCatHead : kDogHead;
     switch (part.extra) {
     case Extra::None:
+    case Extra::LionBody:
         break;
     case Extra::Bone: {
         const Canvas& bone = LibraryPicture(0x1F9B4);

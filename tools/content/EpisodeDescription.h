@@ -37,7 +37,7 @@ enum class Look {
     Satyr, SatyrHead, SatyrBody, SatyrHand, SatyrLeftHand, SatyrLeg, SatyrLeftLeg,
     Cerberus, Chimera, ChimeraHead, WoodenHorse, GoatLeg,
     Dog, DogHead, DogWithBone, DogWithCollar, Lion, Snake, Goat, Crow, Monkey, Crab, Frog, Ram, Parrot,
-    ParrotInCage, Cat, CatHead, WholeCat, Pegasus, WingedPegasus,
+    ParrotInCage, Cat, CatHead, WholeCat, Pegasus, WingedPegasus, LionWalking,
 };
 
 // The scenery a backdrop is painted as.

@@ -265,7 +265,7 @@ void Palace(Episode& e, TextBook& t) {
         Thing("palace_doors", {380, 120, 260, 360}, Look::Door, "DOORS", 1),
         Thing("lion_head", {660, 300, 200, 180}, Look::Lion, "LION", 3),
         Thing("lion_roar", {680, 260, 160, 60}, Look::Plain, "ROAR", 4),
-        Hidden(Thing("lion_walk_away", {660, 300, 200, 180}, Look::Lion, "LION", 3)),
+        Hidden(Thing("lion_walk_away", {600, 300, 320, 180}, Look::LionWalking, "LION", 3)),
         Hidden(Cells(Thing("monkey_steals_the_bone", {100, 80, 200, 200}, Look::Monkey, "MONKEY", 5), 4)),
         Hidden(Thing("bone", {160, 220, 80, 40}, Look::Plain, "BONE", 5)),
         Ground(Thing("fontain_part_ep4", {180, 580, 80, 60}, Look::RollPart, "SPOUT PART")),
