@@ -2,6 +2,7 @@
 // EpisodeBackdrops.cpp.
 #include "tools/content/EpisodeArt.h"
 
+#include "tools/content/CreatureArt.h"
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/GlyphRenderer.h"
 #include "tools/content/PeopleArt.h"
@@ -169,6 +170,11 @@ Canvas DrawCell(Look look, const std::string& label, int w, int h, bool moving, 
 }
 
 Canvas DrawCell(const Picture& picture, int w, int h, bool moving, double phase) {
+    if (IsCreatureLook(picture.look)) {
+        Canvas c = DrawCreature(picture.look, w, h, moving, phase);
+        Finish(c);
+        return c;
+    }
     if (picture.library != 0) {
         Canvas c(w, h, kClear);
         if (DrawLibraryCell(c, picture.look, picture.library, moving, phase)) {
@@ -362,7 +368,7 @@ LookDesign DesignOf(Look look) {
     case Look::Ladder:
     case Look::Bridge:
         return {100, 100, false, M::Bob};
-    default:
+    default: // a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
         break;
     }
     return {120, 80, false, M::Bob};

@@ -37,6 +37,13 @@ enum class Look {
     CirceHead, Tiresias, Charon, Penelope, PenelopeProfile, PenelopeHand, PenelopeMouth, WaterGod,
     // Ways that lead somewhere.
     Path, Road, GangwayUp, GangwayDown, Doorway, Steps, CaveMouth, Ladder, Bridge,
+    // Creatures, each drawn as itself.
+    CyclopsHead, CyclopsBody, CyclopsHand, CyclopsLeftHand, CyclopsLegs,
+    SleepingCyclopsHead, SleepingCyclopsBody, SleepingCyclopsHand, SleepingCyclopsLeftHand, SleepingCyclopsLegs,
+    Satyr, SatyrHead, SatyrBody, SatyrHand, SatyrLeftHand, SatyrLeg, SatyrLeftLeg,
+    Cerberus, Chimera, ChimeraHead, WoodenHorse, GoatLeg,
+    Dog, DogHead, DogWithBone, DogWithCollar, Lion, Snake, Goat, Crow, Monkey, Crab, Frog, Ram, Parrot,
+    ParrotInCage, Cat, CatHead, WholeCat, Pegasus, WingedPegasus, LionWalking,
 };
 
 // The scenery a backdrop is painted as.

@@ -3,6 +3,8 @@
 // a thing without one, its name in words), so two things the story names alike look alike.
 #include "tools/content/EpisodeArt.h"
 
+#include "tools/content/CreatureArt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -348,6 +350,7 @@ std::string WritingOn(const std::string& name, const std::string& label) {
 Picture PictureOf(Look look, const std::string& name, const std::string& label) {
     Picture picture;
     picture.look = look;
+    if (IsCreatureLook(look)) return picture;
     std::string key = label.empty() ? Words(name) : label;
     for (char& c : key)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

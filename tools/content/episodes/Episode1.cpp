@@ -940,7 +940,7 @@ Episode Build() {
         const std::string folder = kLevels + "end_cut_scene/";
         const std::string ends[3] = {kEnd, folder + "end_cut_scene_02.xml", folder + "end_cut_scene_03.xml"};
         Level built = CutScene(ends[0], Scenery::Yard, kTimber, ends[1]);
-        built.objects = {Obj("wooden_horse", {280, 120, 460, 440}, Look::Animal, "WOODEN HORSE", 2),
+        built.objects = {Obj("wooden_horse", {280, 120, 460, 440}, Look::WoodenHorse, "WOODEN HORSE", 2),
                          Obj("end_carpenter", {780, 260, 160, 320}, Look::Carpenter, "CARPENTER", 3)};
         built.phrases = {
             Say(T("For three days the yard rang with hammers. Then the horse stood, taller than "
@@ -948,7 +948,7 @@ Episode Build() {
             Say(T("Carpenter: Hollow as a drum, and strong enough for thirty men."), "end_carpenter")};
         Level gift = CutScene(ends[1], Scenery::Shore, kWalls, ends[2]);
         gift.objects = {Prop("end_walls", {380, 80, 640, 300}, Look::Wall, "TROY"),
-                        Animated(Obj("horse_at_gate", {200, 260, 260, 260}, Look::Animal, "HORSE", 2),
+                        Animated(Obj("horse_at_gate", {200, 270, 260, 249}, Look::WoodenHorse, "HORSE", 2),
                                  kAnims + "end_cut_scene/horse_roll.anm", false)};
         gift.phrases = {
             Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "

@@ -2,6 +2,7 @@
 // rope and seven steps, the stone door of the cave opened with the knocker and the lever, the five
 // stones under the cyclops' table, a fish caught, baked and spiced at the riverside, the cyclops fed
 // and made drunk, and his key. Every name below is the name the story's rows use.
+#include "tools/content/CreatureArt.h"
 #include "tools/content/episodes/DescriptionHelpers.h"
 
 #include <tuple>
@@ -60,14 +61,20 @@ Object UsedOnce(Object o, const std::string& animation) {
     return Animated(Cells(std::move(o), 4), kAnimations + animation, false);
 }
 
-// The five parts of the standing cyclops, as his cave and the talks show him.
+// A part of the cyclops where his figure puts it, so the parts join into one giant.
+Object CyclopsPart(const char* name, Look look, int layer) {
+    return Thing(name, CreaturePartBox(look), look, "", layer);
+}
+
+// The five parts of the standing cyclops, as his cave and the talks show him: half again as tall as
+// Kaldoran.
 std::vector<Object> StandingCyclops(bool offAtStart, const std::string& legsAnimation = {}) {
     std::vector<Object> parts = {
-        Thing("polyphem_body_without_hands", {600, 190, 220, 260}, Look::Person, "CYCLOPS", 3),
-        Thing("polyphem_head_open_mouth", {640, 80, 140, 130}, Look::Head, "CYCLOPS", 4),
-        Thing("polyphem_hand", {820, 240, 90, 130}, Look::Hand, "HAND", 4),
-        Thing("polyphem_left_hand", {520, 240, 90, 130}, Look::Hand, "HAND", 4),
-        Thing("polyphem_legs", {620, 440, 190, 170}, Look::Person, "LEGS", 3),
+        CyclopsPart("polyphem_body_without_hands", Look::CyclopsBody, 3),
+        CyclopsPart("polyphem_head_open_mouth", Look::CyclopsHead, 4),
+        CyclopsPart("polyphem_hand", Look::CyclopsHand, 4),
+        CyclopsPart("polyphem_left_hand", Look::CyclopsLeftHand, 4),
+        CyclopsPart("polyphem_legs", Look::CyclopsLegs, 3),
     };
     for (Object& part : parts)
         if (offAtStart) part = Off(part);
@@ -197,9 +204,9 @@ void Entrance(Episode& e, TextBook& t) {
         Hidden(UsedOnce(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5),
                         "entrance_to_cave/use_lever.anm")),
         Thing("bush", {60, 390, 220, 180}, Look::Plant, "BUSH", 2),
-        Cells(Thing("crow_stay", {760, 110, 90, 80}, Look::Animal, "CROW", 4), 4),
-        Hidden(Cells(Thing("crow_fly", {700, 50, 130, 90}, Look::Animal, "CROW", 4), 4)),
-        Hidden(Cells(Thing("crow_come", {700, 50, 130, 90}, Look::Animal, "CROW", 4), 4)),
+        Cells(Thing("crow_stay", {760, 110, 90, 80}, Look::Crow, "CROW", 4), 4),
+        Hidden(Cells(Thing("crow_fly", {700, 50, 130, 90}, Look::Crow, "CROW", 4), 4)),
+        Hidden(Cells(Thing("crow_come", {700, 50, 130, 90}, Look::Crow, "CROW", 4), 4)),
         Ground(Thing("garlic_part2_ep2", {860, 560, 70, 60}, Look::Plant, "GARLIC")),
     };
     const int doorMouse = t("The stone door");
@@ -356,13 +363,13 @@ void Cave(Episode& e, TextBook& t) {
     for (const Object& part : StandingCyclops(true))
         objects.push_back(part);
     // The flute puts the cyclops to sleep on the floor.
-    for (const auto& [name, box, look, label] : std::vector<std::tuple<const char*, Box, Look, const char*>>{
-             {"polyphem_sleeping_body", {560, 470, 300, 110}, Look::Person, "SLEEPING"},
-             {"polyphem_sleeping_head", {460, 460, 120, 100}, Look::Head, "CYCLOPS"},
-             {"polyphem_sleeping_left_hand", {600, 420, 100, 60}, Look::Hand, "HAND"},
-             {"polyphem_sleeping_legs", {850, 480, 160, 100}, Look::Person, "LEGS"},
-             {"polyphem_sleeping_right_hand", {700, 580, 100, 60}, Look::Hand, "HAND"}})
-        objects.push_back(Off(Thing(name, box, look, label, 3)));
+    for (const auto& [name, look, layer] : std::vector<std::tuple<const char*, Look, int>>{
+             {"polyphem_sleeping_body", Look::SleepingCyclopsBody, 3},
+             {"polyphem_sleeping_head", Look::SleepingCyclopsHead, 4},
+             {"polyphem_sleeping_left_hand", Look::SleepingCyclopsLeftHand, 4},
+             {"polyphem_sleeping_legs", Look::SleepingCyclopsLegs, 3},
+             {"polyphem_sleeping_right_hand", Look::SleepingCyclopsHand, 4}})
+        objects.push_back(Off(CyclopsPart(name, look, layer)));
     // Clear of the grid and of the way out, whose zones would take a click on a stone lying over them.
     const Box stones[5] = {
         {80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};

@@ -187,10 +187,10 @@ void Fountain(Episode& e, TextBook& t) {
     l.sounds = {{"fountain", kSounds + "fountain/fountain", true, true}};
     l.objects = {
         Still(Thing("fountain_basin", {360, 180, 300, 220}, Look::Water, "FOUNTAIN", 1)),
-        Thing("goat", {760, 300, 180, 160}, Look::Animal, "GOAT", 2),
+        Thing("goat", {760, 300, 180, 160}, Look::Goat, "GOAT", 2),
         Off(Thing("goat_shadow", {520, 530, 260, 40}, Look::Smoke, "SHADOW", 2)),
-        Off(Thing("goat_near", {520, 320, 260, 220}, Look::Animal, "GOAT", 3)),
-        Off(Thing("goat_leg", {700, 470, 50, 90}, Look::Animal, "LEG", 4)),
+        Off(Thing("goat_near", {520, 320, 260, 220}, Look::Goat, "GOAT", 3)),
+        Off(Thing("goat_leg", {700, 470, 50, 90}, Look::GoatLeg, "LEG", 4)),
         Off(Thing("udder_left", {600, 480, 40, 40}, Look::Plain, "UDDER", 4)),
         Off(Thing("udder_right", {650, 480, 40, 40}, Look::Plain, "UDDER", 4)),
         OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
@@ -237,9 +237,9 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Still(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
         Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "PART 1", 3)),
         Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "PART 2", 3)),
-        Thing("snake_lies", {420, 520, 180, 80}, Look::Animal, "SNAKE", 4),
-        Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Animal, "SNAKE", 4), 4)),
-        Off(Thing("snake_drink", {420, 520, 180, 80}, Look::Animal, "SNAKE DRINKS", 4)),
+        Thing("snake_lies", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4),
+        Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4), 4)),
+        Off(Thing("snake_drink", {420, 520, 180, 80}, Look::Snake, "SNAKE DRINKS", 4)),
         Off(Thing("saucer", {330, 570, 80, 40}, Look::Cup, "SAUCER", 3)),
         // The snake guards the second part; the milk makes it worth taking.
         Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "PART 2", 2),
@@ -440,12 +440,12 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int shieldFound = t("A bronze shield, polished like a mirror.");
         Level l = HiddenObjects(kShieldScene, kShore, shieldTitle, "shield", shieldFound, kCamp);
         l.objects = {
-            Thing("cat", {160, 420, 120, 100}, Look::Animal, "CAT FIGURE"),
-            Thing("head_of_cat", {640, 560, 60, 50}, Look::Head, "CAT'S HEAD"),
-            Off(Thing("cat_completed", {160, 420, 120, 100}, Look::Animal, "WHOLE CAT")),
-            Thing("pegasus", {460, 200, 150, 120}, Look::Animal, "PEGASUS"),
+            Thing("cat", {160, 420, 120, 100}, Look::Cat, "CAT FIGURE"),
+            Thing("head_of_cat", {640, 560, 60, 50}, Look::CatHead, "CAT'S HEAD"),
+            Off(Thing("cat_completed", {160, 420, 120, 100}, Look::WholeCat, "WHOLE CAT")),
+            Thing("pegasus", {460, 200, 150, 120}, Look::Pegasus, "PEGASUS"),
             Thing("wings", {840, 330, 110, 70}, Look::Feather, "WINGS"),
-            Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::Animal, "WINGED PEGASUS")),
+            Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::WingedPegasus, "WINGED PEGASUS")),
             Thing("greaves", {300, 540, 130, 70}, Look::Plain, "GREAVES"),
             Thing("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
             Thing("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),

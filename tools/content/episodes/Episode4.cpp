@@ -149,7 +149,7 @@ void PalmGrove(Episode& e, TextBook& t) {
         {120, 430, 84, 56}, {300, 500, 84, 56}, {780, 450, 84, 56}, {820, 540, 84, 56}, {600, 560, 84, 56}};
     for (int i = 0; i < 5; ++i) {
         const std::string n = std::to_string(i + 1);
-        objects.push_back(Ground(Thing("crab_" + n, crabs[i], Look::Animal, "CRAB", 4)));
+        objects.push_back(Ground(Thing("crab_" + n, crabs[i], Look::Crab, "CRAB", 4)));
         // Each crab keeps to its own stretch of sand: out along the beach, a step down to the water
         // line and back, resting a few seconds at each stop.
         const float x = static_cast<float>(crabs[i].x + crabs[i].w / 2);
@@ -234,10 +234,10 @@ void Forest(Episode& e, TextBook& t) {
         Off(Cells(Thing("fontan_water_loop", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
         Hidden(Cells(Thing("fontan_water_start", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
         Thing("tree_with_monkeys", {720, 20, 280, 420}, Look::Tree, "TREE", 1),
-        Off(Cells(Thing("monkey_1_hit_bone", {780, 120, 120, 120}, Look::Animal, "MONKEY", 3), 4)),
+        Off(Cells(Thing("monkey_1_hit_bone", {780, 120, 120, 120}, Look::Monkey, "MONKEY", 3), 4)),
         Off(Thing("bone_for_hits", {800, 200, 80, 40}, Look::Plain, "BONE", 4)),
-        Hidden(Cells(Thing("monkey_1_drop_bone", {780, 120, 120, 120}, Look::Animal, "MONKEY", 3), 4)),
-        Hidden(Thing("monkey_1_drink_water", {660, 380, 120, 120}, Look::Animal, "MONKEY", 3)),
+        Hidden(Cells(Thing("monkey_1_drop_bone", {780, 120, 120, 120}, Look::Monkey, "MONKEY", 3), 4)),
+        Hidden(Thing("monkey_1_drink_water", {660, 380, 120, 120}, Look::Monkey, "MONKEY", 3)),
         Off(Thing("bone_ep4", {760, 560, 90, 50}, Look::Plain, "BONE", 3)),
     };
     const int monkeysMouse = t("Monkeys");
@@ -270,10 +270,10 @@ void Palace(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_forest", {0, 380, 140, 250}, Look::Doorway),
         Still(Thing("palace_doors", {380, 120, 260, 360}, Look::Door, "DOORS", 1)),
-        Thing("lion_head", {660, 300, 200, 180}, Look::Animal, "LION", 3),
+        Thing("lion_head", {660, 300, 200, 180}, Look::Lion, "LION", 3),
         Thing("lion_roar", {680, 260, 160, 60}, Look::Plain, "ROAR", 4),
-        Hidden(Thing("lion_walk_away", {660, 300, 200, 180}, Look::Animal, "LION", 3)),
-        Hidden(Cells(Thing("monkey_steals_the_bone", {100, 80, 200, 200}, Look::Animal, "MONKEY", 5), 4)),
+        Hidden(Thing("lion_walk_away", {600, 300, 320, 180}, Look::LionWalking, "LION", 3)),
+        Hidden(Cells(Thing("monkey_steals_the_bone", {100, 80, 200, 200}, Look::Monkey, "MONKEY", 5), 4)),
         Hidden(Thing("bone", {160, 220, 80, 40}, Look::Plain, "BONE", 5)),
         Ground(Thing("fontain_part_ep4", {180, 580, 80, 60}, Look::RollPart, "SPOUT PART")),
         Ground(Thing("jug_wine_ep4", {860, 560, 70, 90}, Look::Amphora, "JUG")),
@@ -438,7 +438,7 @@ void Items(Episode& e, TextBook& t) {
         e.items.push_back({name, look, label, t(caption), std::move(parts)});
     };
     item("boiler", Look::Vat, "BOILER", "Boiler");
-    item("crabs", Look::Animal, "CRABS", "Crabs", {"crab_1", "crab_2", "crab_3", "crab_4", "crab_5"});
+    item("crabs", Look::Crab, "CRABS", "Crabs", {"crab_1", "crab_2", "crab_3", "crab_4", "crab_5"});
     item("oar_ep4", Look::Wood, "OAR", "Oar");
     item("sword_ep4", Look::Sword, "SWORD", "Sword");
     item("ax_ep4", Look::Axe, "AXE", "Axe");

@@ -113,11 +113,11 @@ void Temple(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_boat", {0, 435, 90, 195}, Look::Steps),
         Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::Gate, "DOORWAY", 1)),
-        Thing("himera", himera, Look::Animal, "CHIMERA", 1),
+        Thing("himera", himera, Look::Chimera, "CHIMERA", 1),
         Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::Rock, "BROKEN EYE", 3),
         Still(Thing("himera_left_aye_broken_light", {140, 150, 84, 80}, Look::Glow, "DIM LIGHT", 2)),
         Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
-        Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Animal, "GUARD DOG", 3),
+        Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
                  kAnimations + "aids_temple/cerberus_stay.anm"),
         Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Smoke, "DOG GONE", 3)),
         Thing("fire_bowl", bowl, Look::Fire, "FIRE BOWL", 2),
@@ -141,13 +141,13 @@ void Temple(Episode& e, TextBook& t) {
     e.levels.push_back(l);
 
     Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
-    const Box eye = {260, 140, 90, 80};
+    const Box eye = {183, 150, 90, 80};
     himeraCloseUp.objects = {
-        Thing("himera_head", {90, 50, 420, 340}, Look::Head, "CHIMERA", 1),
-        Thing("broken_aye", {270, 150, 70, 60}, Look::Rock, "BROKEN EYE", 3),
-        Off(Thing("aye", {270, 150, 70, 60}, Look::Gem, "RUBY EYE", 3)),
+        Thing("himera_head", {90, 50, 420, 340}, Look::ChimeraHead, "CHIMERA", 1),
+        Thing("broken_aye", {193, 160, 70, 60}, Look::Rock, "BROKEN EYE", 3),
+        Off(Thing("aye", {193, 160, 70, 60}, Look::Gem, "RUBY EYE", 3)),
         // The close-up waits for its tool's motion to end: a one-shot animation, not looping cells.
-        Hidden(Animated(Thing("chisel", {320, 100, 130, 130}, Look::Chisel, "CHISEL", 5),
+        Hidden(Animated(Thing("chisel", {243, 110, 130, 130}, Look::Chisel, "CHISEL", 5),
                         kAnimations + "aids_temple/use_chisel.anm", false)),
     };
     const int brokenEyeMouse = t("The chimera's broken eye");
@@ -295,7 +295,7 @@ void Altar(Episode& e, TextBook& t) {
                         kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
         Hidden(Cells(Thing("dust_from_top", {160, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
         Hidden(Cells(Thing("dust_from_top_1", {700, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
-        Off(Thing("ram", {450, 230, 120, 100}, Look::Animal, "RAM", 3)),
+        Off(Thing("ram", {450, 230, 120, 100}, Look::Ram, "RAM", 3)),
         Hidden(Thing("hades_sacriface", {400, 120, 220, 200}, Look::Fire, "SACRIFICE", 4)),
     };
     const int altarMouse = t("The altar");
@@ -442,7 +442,7 @@ void Items(Episode& e, TextBook& t) {
     };
     item("chisel", Look::Chisel, "CHISEL", "Chisel");
     item("scissors", Look::Knife, "SCISSORS", "Scissors");
-    item("ram", Look::Animal, "RAM", "Black ram");
+    item("ram", Look::Ram, "RAM", "Black ram");
     item("ruby", Look::Gem, "RUBY", "Ruby");
     item("needle", Look::Tool, "NEEDLE", "Needle");
     item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door detail");

@@ -5,6 +5,7 @@
 // tree felled at the riverside, the waterfall opened, the candle lit at the stove, the six symbols
 // of the hiding place and the shell behind its doors. Every name below is the name the story's
 // rows use, odd spellings included.
+#include "tools/content/CreatureArt.h"
 #include "tools/content/episodes/DescriptionHelpers.h"
 
 namespace contentgen::episodes {
@@ -69,12 +70,13 @@ void Grove(Episode& e, TextBook& t) {
                  kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
         Still(Thing("satir_shadow", {600, 590, 220, 40}, Look::Smoke, "SHADOW", 1)),
-        Thing("satir_left_leg", {640, 480, 50, 110}, Look::Wood, "HOOF", 2),
-        Thing("satir_right_leg", {720, 480, 50, 110}, Look::Wood, "HOOF", 2),
-        Thing("satir_body", {620, 300, 170, 190}, Look::Person, "SATYR", 3),
-        Thing("satir_left_hand", {570, 320, 50, 100}, Look::Hand, "HAND", 4),
-        Thing("satir_right_hand", {790, 320, 50, 100}, Look::Hand, "HAND", 4),
-        Animated(Thing("satir_head_talk", {660, 210, 90, 100}, Look::Head, "SATYR", 4),
+        // The satyr's parts where his figure puts them, so they join into one body.
+        Thing("satir_left_leg", CreaturePartBox(Look::SatyrLeftLeg), Look::SatyrLeftLeg, "", 2),
+        Thing("satir_right_leg", CreaturePartBox(Look::SatyrLeg), Look::SatyrLeg, "", 2),
+        Thing("satir_body", CreaturePartBox(Look::SatyrBody), Look::SatyrBody, "", 3),
+        Thing("satir_left_hand", CreaturePartBox(Look::SatyrLeftHand), Look::SatyrLeftHand, "", 4),
+        Thing("satir_right_hand", CreaturePartBox(Look::SatyrHand), Look::SatyrHand, "", 4),
+        Animated(Thing("satir_head_talk", CreaturePartBox(Look::SatyrHead), Look::SatyrHead, "", 4),
                  kAnimations + "eucalyptus_grove/satir_head_talk.anm"),
         Ground(Thing("bellows_ep6", {460, 580, 120, 60}, Look::Tool, "BELLOWS")),
     };
@@ -288,7 +290,7 @@ void Waterfall(Episode& e, TextBook& t) {
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
         Off(Animated(Thing("god", {420, 150, 180, 300}, Look::WaterGod, "WATER GOD", 4),
                      kAnimations + "waterfall/god_stay.anm")),
-        Animated(Thing("frog", {150, 530, 100, 80}, Look::Animal, "FROG", 3),
+        Animated(Thing("frog", {150, 530, 100, 80}, Look::Frog, "FROG", 3),
                  kAnimations + "waterfall/frog_stay.anm"),
         Still(Thing("frog_zob", {170, 580, 60, 30}, Look::Glow, "THROAT", 4)),
         Still(Thing("frog_lips", {175, 560, 50, 20}, Look::Plain, "LIPS", 4)),
@@ -529,7 +531,7 @@ void CutScenes(Episode& e, TextBook& t) {
         };
         e.levels.push_back(l);
     }
-    const Object satyr = Thing("satyr", {700, 180, 220, 440}, Look::Person, "SATYR", 3);
+    const Object satyr = Thing("satyr", {672, 180, 282, 440}, Look::Satyr, "", 3);
     {
         Level l = CutScene(kAfterExtinguish, kYard, kDistillery);
         l.objects = {kaldoran, satyr};

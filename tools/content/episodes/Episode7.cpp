@@ -154,9 +154,9 @@ void House(Episode& e, TextBook& t) {
         Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
         Off(Thing("door_opened", doors, Look::Door, "OPEN DOORS", 3)),
-        Thing("dog_01", dog, Look::Animal, "DOG", 3),
-        Hidden(Thing("dog_head", {230, 360, 120, 100}, Look::Head, "GROWLING", 4)),
-        Hidden(Thing("dog_hed_with_bone", dog, Look::Animal, "DOG WITH BONE", 4)),
+        Thing("dog_01", dog, Look::Dog, "DOG", 3),
+        Hidden(Thing("dog_head", {230, 360, 120, 100}, Look::DogHead, "GROWLING", 4)),
+        Hidden(Thing("dog_hed_with_bone", dog, Look::DogWithBone, "DOG WITH BONE", 4)),
         Thing("basket", basket, Look::Basket, "BASKET", 2),
         Thing("target", target, Look::Plain, "TARGET", 2),
     };
@@ -423,8 +423,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kPliersScene, kStore, pliersTitle, "pliers_ep7", pliersFound, kCoast);
         l.objects = {
             Thing("cage", {620, 160, 130, 150}, Look::Box, "CAGE"),
-            Thing("parrot", {160, 520, 80, 90}, Look::Animal, "PARROT"),
-            Off(Thing("parrot_completed", {620, 160, 130, 150}, Look::Animal, "PARROT IN CAGE")),
+            Thing("parrot", {160, 520, 80, 90}, Look::Parrot, "PARROT"),
+            Off(Thing("parrot_completed", {620, 160, 130, 150}, Look::ParrotInCage, "PARROT IN CAGE")),
             Thing("oar", {80, 140, 40, 260}, Look::Wood, "OAR"),
             Thing("net", {380, 120, 150, 100}, Look::Rope, "NET"),
             Thing("anchor", {820, 460, 110, 120}, Look::Tool, "ANCHOR"),
@@ -451,9 +451,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int sackFound = t("A stout sack, big enough for a beehive.");
         Level l = HiddenObjects(kSackScene, kShore, sackTitle, "sack_ep7", sackFound, kCoast);
         l.objects = {
-            Thing("dog", {180, 380, 160, 120}, Look::Animal, "PUPPY"),
+            Thing("dog", {180, 380, 160, 120}, Look::Dog, "PUPPY"),
             Thing("collar", {760, 200, 90, 50}, Look::Ring, "COLLAR"),
-            Off(Thing("dog_completed", {180, 380, 160, 120}, Look::Animal, "PUPPY WITH COLLAR")),
+            Off(Thing("dog_completed", {180, 380, 160, 120}, Look::DogWithCollar, "PUPPY WITH COLLAR")),
             Thing("fish", {540, 560, 130, 50}, Look::Fish, "FISH"),
             Thing("float", {100, 160, 60, 60}, Look::Coin, "FLOAT"),
             Thing("hook", {880, 420, 50, 70}, Look::Tool, "HOOK"),
