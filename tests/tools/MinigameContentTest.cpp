@@ -3,13 +3,18 @@
 #include "tools/content/MinigameContent.h"
 #include "tests/tools/GeneratedTree.h"
 
+#include "framework/Graphics.h"
 #include "game/GameTexts.h"
+#include "game/HudBars.h"
 #include "game/XmlNode.h"
 #include "kit/KFile.h"
+#include "kit/KWindow.h"
 #include "media/EmberImage.h"
+#include "minigames/MinigameFrame.h"
 #include "minigames/MinigameKinds.h"
 #include "scene/board/ObjectList.h"
 #include "scenes/shell/EpisodeLoadScreen.h"
+#include "tests/support/ReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +49,51 @@ TEST_F(MinigameContent, FramePicturesLoadAndTheBackHoldsTheWholeBar) {
     EXPECT_GE(back->GetWidth(), 8 + 115 + 8);
     EXPECT_GE(back->GetHeight(), 8 + piece->GetHeight());
     EXPECT_EQ(button->GetWidth(), back->GetWidth());
+}
+
+// A bar that looks full while the skip button is still hidden takes the player's click on it for
+// nothing: drawn from its pieces, the bar follows the countdown to within a pixel and reaches its
+// full length only in the countdown's last pixel, just before the button stands in its place.
+TEST_F(MinigameContent, TheSkipBarLooksFullOnlyWhenTheCountdownIsAllButOut) {
+    kit::SetDataRoot(Tree().root);
+    KWindow window;
+    ASSERT_TRUE(window.createOffscreen(160, 40)) << window.getLastError();
+    testsupport::ReadBack frame{window, 0xFF000000u};
+    const std::string hud = "images/interface/hud/";
+    std::unique_ptr<Ember::EmberImage> left(Ember::LoadEmberImage(hud + "button_skip_left", true));
+    std::unique_ptr<Ember::EmberImage> middle(Ember::LoadEmberImage(hud + "button_skip_center", true));
+    std::unique_ptr<Ember::EmberImage> right(Ember::LoadEmberImage(hud + "button_skip_right", true));
+    ASSERT_TRUE(left && middle && right);
+    const int row = left->GetHeight() / 2;
+    // The drawn bar's length in whole pixels at a width, holes included.
+    auto drawn = [&](float width) {
+        frame.Clear();
+        Ember::Graphics g;
+        Ember::DrawThreePartBar(g, 8.0f, 0.0f, width, left.get(), middle.get(), right.get());
+        frame.Refresh();
+        const auto [first, last] = frame.LitColumns(row, row + 1);
+        EXPECT_EQ(frame.Lit(first, row, last + 1, row + 1), last - first + 1)
+            << "a hole in the bar at " << width;
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int full = drawn(Ember::MinigameFrame::kSkipBarWidth);
+    EXPECT_GE(full, 114) << "a full bar fills its slot";
+    struct Case {
+        float skipTime, countdown;
+    };
+    // The last frames of the casual and advanced countdowns, and a few on the way.
+    const Case cases[] = {{120.0f, 0.01f}, {120.0f, 1.0f}, {120.0f, 1.1f},   {120.0f, 2.0f},
+                          {120.0f, 3.1f},  {120.0f, 4.0f}, {120.0f, 60.0f},  {250.0f, 0.01f},
+                          {250.0f, 2.2f},  {250.0f, 6.5f}, {250.0f, 125.0f}, {250.0f, 249.0f}};
+    for (const Case& c : cases) {
+        Ember::MinigameFrame countdown(c.skipTime, 1.5f);
+        countdown.mSkipCountdown = c.countdown;
+        const float width = countdown.SkipBarWidth();
+        const int length = drawn(width);
+        EXPECT_GE(length, static_cast<int>(width) - 1) << c.skipTime << " s, " << c.countdown << " s left";
+        if (width < Ember::MinigameFrame::kSkipBarWidth - 1.0f)
+            EXPECT_LT(length, full) << c.skipTime << " s, " << c.countdown << " s left";
+    }
 }
 
 TEST_F(MinigameContent, EveryKindsHelpTextIsInTheGameTexts) {

@@ -325,9 +325,13 @@ TEST(IdentificationPictures, EachAnimalIsAPictureOfItsOwnUnderTheNameTheBoardAsk
     std::set<std::string> names;
     for (size_t i = 0; i < animals.size(); ++i) {
         const contentgen::IdentificationAnimal& a = animals[i];
-        if (i < 8) EXPECT_EQ(a.name, Ember::AnimalQueue::AnimalName(static_cast<int>(i)));
+        if (i < 8) {
+            EXPECT_EQ(a.name, Ember::AnimalQueue::AnimalName(static_cast<int>(i)));
+        }
         EXPECT_GT(contentgen::LibraryPicture(a.body).width(), 0) << a.name;
-        if (a.rider != 0) EXPECT_GT(contentgen::LibraryPicture(a.rider).width(), 0) << a.name;
+        if (a.rider != 0) {
+            EXPECT_GT(contentgen::LibraryPicture(a.rider).width(), 0) << a.name;
+        }
         EXPECT_TRUE(looks.insert({a.body, a.rider}).second) << a.name << " looks like another animal";
         EXPECT_TRUE(names.insert(a.name).second) << a.name;
         EXPECT_TRUE(a.x >= 0 && a.y >= 52 && a.x + a.w <= 1024 && a.y + a.h <= 640) << a.name;

@@ -76,11 +76,17 @@ Canvas MenuTab(const Face& face) {
 
 // The countdown bar, cut into its left cap, middle piece and right cap: a dark bronze core between
 // two gold rails. The game writes the white skip label over the bar as it fills, so the rails keep
-// to the rows above and below the label and the core under it stays dark.
+// to the rows above and below the label and the core under it stays dark. The middle piece is as
+// narrow as an image can be drawn without a shift (two pixels), so that the bar grows with the
+// countdown and reaches its full length only in the countdown's last pixel: wider pieces drew it at
+// full length seconds before the skip button could be pressed, and a player's click on that full
+// bar was lost.
 void SkipBar(ContentWriter& out) {
-    const int capW = 6, midW = 4, h = 28;
+    const int capW = 6, midW = 2, h = 28;
     const int topRail = 6, bottomRail = 5;
-    Canvas whole(2 * capW + midW, h, kClear);
+    // The pieces are cut from a pill; the middle one from its flat middle, between the caps' rounding.
+    const int stretch = 4;
+    Canvas whole(2 * capW + stretch, h, kClear);
     whole.FillRoundRectGradient(0, 0, whole.width(), h, 8, kGoldLight, Rgb(128, 90, 36));
     whole.FillRect(0, topRail, whole.width(), h - topRail - bottomRail, kClear);
     Canvas core(whole.width(), h, kClear);
@@ -98,8 +104,8 @@ void SkipBar(ContentWriter& out) {
     };
     const std::string hud = kHud;
     out.WritePng(hud + "button_skip_left.png", cut(0, capW));
-    out.WritePng(hud + "button_skip_center.png", cut(capW, midW));
-    out.WritePng(hud + "button_skip_right.png", cut(capW + midW, capW));
+    out.WritePng(hud + "button_skip_center.png", cut(capW + (stretch - midW) / 2, midW));
+    out.WritePng(hud + "button_skip_right.png", cut(capW + stretch, capW));
 }
 
 std::string FolderOf(const std::string& path) {
