@@ -91,8 +91,9 @@ TEST_F(MinigameContent, TheSkipBarLooksFullOnlyWhenTheCountdownIsAllButOut) {
         const float width = countdown.SkipBarWidth();
         const int length = drawn(width);
         EXPECT_GE(length, static_cast<int>(width) - 1) << c.skipTime << " s, " << c.countdown << " s left";
-        if (width < Ember::MinigameFrame::kSkipBarWidth - 1.0f)
+        if (width < Ember::MinigameFrame::kSkipBarWidth - 1.0f) {
             EXPECT_LT(length, full) << c.skipTime << " s, " << c.countdown << " s left";
+        }
     }
 }
 
