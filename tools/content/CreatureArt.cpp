@@ -15,9 +15,6 @@ namespace contentgen::episodes {
 
 namespace {
 
-// The library's pictures are not drawn larger than this many times their strike.
-constexpr double kLargestLibraryScale = 2.6;
-
 enum class Figure { Cyclops, SleepingCyclops, Satyr, Cerberus, Chimera, WoodenHorse, GoatLeg };
 
 // Parts of a figure.

@@ -26,9 +26,6 @@ constexpr int kIconDrawn = 72;
 // Pictures smaller than this each way are drawn without smoothed edges.
 constexpr int kCrispBelow = 40;
 constexpr double kSwayRadians = 4 * kPi / 180;
-// A library picture drawn larger than this many times its strike loses its edges to the filter;
-// our own painter draws the thing instead.
-constexpr double kLargestLibraryScale = 2.6;
 
 struct LabelFit {
     bool shown = false;

@@ -19,6 +19,10 @@ bool PictureLibraryOk();
 // pixels; a 0 x 0 canvas when the font has no picture for it.
 const Canvas& LibraryPicture(char32_t code);
 
+// A library picture drawn larger than this many times its strike loses its edges to the filter;
+// our own painters draw the thing instead.
+constexpr double kLargestLibraryScale = 2.6;
+
 // How a picture is laid into a box: scaled by `scale`, turned by `radians` (clockwise) about its
 // centre, then moved so that its centre lies at (cx, cy) of the box.
 struct Placement {
