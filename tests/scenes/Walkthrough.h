@@ -385,9 +385,11 @@ public:
         mAwait = {};
         return *this;
     }
-    // A click on the transfer zone; the level it leads to shows.
-    Walkthrough& GoBy(const std::string& zone, const std::string& level) {
-        Mark("go-by-" + zone, {zone});
+    // A click on the transfer zone; the level it leads to shows. `otherWays` are the zones by which
+    // the hint may lead there instead (a press pointing at one of them points on the route).
+    Walkthrough& GoBy(const std::string& zone, const std::string& level, std::vector<std::string> otherWays = {}) {
+        otherWays.insert(otherWays.begin(), zone);
+        Mark("go-by-" + zone, std::move(otherWays));
         return Do(
             "go-by-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
             [level](Game& g) { return g.OnLevel(level.c_str()); });
@@ -663,6 +665,7 @@ private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
 
     static constexpr int kZoneHighlightFrames = 160;
+    static constexpr int kUnheardFrames = 1200;
 
     // One walk press under way: what was on screen and the hint the trail showed.
     struct WalkPress {
@@ -674,6 +677,8 @@ private:
         std::string opener;
         bool reopened = false;
         int arrived = -1;
+        // The frame of the step at which the button was last pressed.
+        int pressedAt = 0;
         // The hint pointed at a zone (a move or use hint), not at things to take.
         bool zones = false;
         std::unique_ptr<Ember::CPassLevelBaseHint> first;
@@ -763,15 +768,24 @@ private:
                 press.read = true;
                 return true;
             }
-            const hints::Reading reading = hints::ReadWalkHint(*board, g.FramesInStep(), press.shown);
+            const hints::Reading reading =
+                hints::ReadWalkHint(*board, g.FramesInStep() - press.pressedAt, press.shown);
             if (reading == hints::Reading::kPending) return false;
-            press.read = true;
-            ++presses.walk;
             const Ember::CPassLevelBaseHint* hint = press.shown.get();
             // A take hint with a text of its own shows the text instead of a trail.
-            if (auto* take = dynamic_cast<const Ember::CPassLevelTakeHint*>(press.first.get());
-                hint == nullptr && take != nullptr && take->on_level_only_text != -1)
-                hint = take;
+            auto* take = dynamic_cast<const Ember::CPassLevelTakeHint*>(press.first.get());
+            const bool text = take != nullptr && take->on_level_only_text != -1;
+            // The board takes no press while one of its things plays its cells once: with a next
+            // hint there, no trail means the press went unheard, and the player presses again.
+            if (hint == nullptr && press.first != nullptr && !text && press.pressedAt < kUnheardFrames) {
+                if (g.FramesInStep() - press.pressedAt < 30) return false;
+                press.pressedAt = g.FramesInStep();
+                g.ClickWidget(board->GetHintButton());
+                return false;
+            }
+            press.read = true;
+            ++presses.walk;
+            if (hint == nullptr && text) hint = take;
             if (hint != nullptr) press.targets = hints::TargetsOf(*hint);
             press.zones = dynamic_cast<const Ember::CPassLevelTakeHint*>(hint) == nullptr;
             const std::string name = hint != nullptr ? hint->GetName() : std::string("none");
