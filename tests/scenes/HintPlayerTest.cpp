@@ -468,7 +468,8 @@ private:
         auto pressedAt = mFrame;
         mActions.push_back([this, &ho, target, pressedAt, state](Game& g) {
             if (g.Board<Ember::CHOBoard>() != &ho) return true;
-            const hints::Reading reading = hints::ReadSceneHint(ho.GetHintFlights(), mFrame - pressedAt, *target);
+            const hints::Reading reading =
+                hints::ReadSceneHint(ho.GetHintFlights(), mFrame - pressedAt, *target);
             if (reading == hints::Reading::kPending) return false;
             if (reading == hints::Reading::kNothing) {
                 // The last find may have been under way, or a notice came up and took the press.

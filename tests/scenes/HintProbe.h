@@ -104,7 +104,8 @@ struct RouteStep {
 
 // The first step from `from` on that acts on one of `targets`; -1 when none does (also for no
 // targets at all).
-inline int FindOnRoute(const std::vector<RouteStep>& route, size_t from, const std::vector<std::string>& targets) {
+inline int FindOnRoute(const std::vector<RouteStep>& route, size_t from,
+                       const std::vector<std::string>& targets) {
     for (size_t i = from; i < route.size(); ++i)
         for (const std::string& name : route[i].names)
             if (!name.empty() && std::find(targets.begin(), targets.end(), name) != targets.end())
@@ -118,7 +119,8 @@ inline int FindOnRoute(const std::vector<RouteStep>& route, size_t from, const s
 // route is done there.
 inline bool OnRemainingRoute(const std::vector<RouteStep>& route, size_t from,
                              const std::vector<std::string>& targets, const std::string& openedBy) {
-    if (!openedBy.empty() && std::find(targets.begin(), targets.end(), openedBy) != targets.end()) return true;
+    if (!openedBy.empty() && std::find(targets.begin(), targets.end(), openedBy) != targets.end())
+        return true;
     return FindOnRoute(route, from, targets) >= 0;
 }
 

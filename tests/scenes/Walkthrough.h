@@ -387,7 +387,8 @@ public:
     }
     // A click on the transfer zone; the level it leads to shows. `otherWays` are the zones by which
     // the hint may lead there instead (a press pointing at one of them points on the route).
-    Walkthrough& GoBy(const std::string& zone, const std::string& level, std::vector<std::string> otherWays = {}) {
+    Walkthrough& GoBy(const std::string& zone, const std::string& level,
+                      std::vector<std::string> otherWays = {}) {
         otherWays.insert(otherWays.begin(), zone);
         Mark("go-by-" + zone, std::move(otherWays));
         return Do(
@@ -498,9 +499,9 @@ public:
                  if (ho->IsListDone()) return true;
                  // Before each find the scene's own hint, pointing at what is still to do.
                  if (mPressHints &&
-                     !PressSceneHint(g, *ho, *probe, at,
-                                     std::vector<std::string>(openers.begin() + static_cast<long>(*next),
-                                                              openers.end())))
+                     !PressSceneHint(
+                         g, *ho, *probe, at,
+                         std::vector<std::string>(openers.begin() + static_cast<long>(*next), openers.end())))
                      return false;
                  *probe = {};
                  *lastClick = g.FramesInStep();
@@ -676,6 +677,7 @@ private:
         // The zone that opened that close-up, clicked again when the hint closed it.
         std::string opener;
         bool reopened = false;
+        // The frame of the step at which the trail arrived.
         int arrived = -1;
         // The frame of the step at which the button was last pressed.
         int pressedAt = 0;
@@ -705,15 +707,19 @@ private:
     // "Episode1Walkthrough, step 12 (take-flint), data/levels/...: "
     std::string Where(Game& g, size_t at) const {
         std::string level = g.GetCurrentBoard() != nullptr ? g.GetCurrentBoard()->GetLevelPath() : "no level";
-        if (Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g)) level += " (close-up " + closeUp->GetLevelXml() + ")";
-        return mRouteName + ", step " + std::to_string(at + 1) + " (" + mRoute[at].verb + "), " + level + ": ";
+        if (Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g))
+            level += " (close-up " + closeUp->GetLevelXml() + ")";
+        return mRouteName + ", step " + std::to_string(at + 1) + " (" + mRoute[at].verb + "), " + level +
+               ": ";
     }
 
     // A name of the route still ahead that the board or the open close-up has: an enabled zone or
     // a thing in sight.
     bool RouteActsHere(Game& g, size_t at) const {
         auto here = [&g](const std::string& name) {
-            auto zoneOn = [](const Ember::CTransfertZone* zone) { return zone != nullptr && zone->IsEnabled(); };
+            auto zoneOn = [](const Ember::CTransfertZone* zone) {
+                return zone != nullptr && zone->IsEnabled();
+            };
             auto inSight = [](const Ember::CDrawableObject* object) {
                 return object != nullptr && object->IsVisible();
             };
@@ -810,7 +816,8 @@ private:
         // The pointed things play their hint motion; a click finds them once it is over.
         for (const std::string& name : press.targets) {
             const Ember::CDrawableObject* object = nullptr;
-            if (auto* scene = dynamic_cast<Ember::CloseUpScene*>(walk::CloseUpOf(g))) object = scene->FindObject(name);
+            if (auto* scene = dynamic_cast<Ember::CloseUpScene*>(walk::CloseUpOf(g)))
+                object = scene->FindObject(name);
             if (object == nullptr) object = board->FindObject(name);
             const Ember::CMeshAnimation* motion = object != nullptr ? object->GetAnimation() : nullptr;
             if (motion != nullptr && !motion->IsFinished() && g.FramesInStep() < 600) return false;
@@ -860,9 +867,9 @@ private:
             if (reading == hints::Reading::kNothing) {
                 presses.trace.push_back("list of " + level + ": nothing");
                 const auto& lines = ho.GetWantedObjects();
-                if (!ho.IsListDone() && std::any_of(lines.begin(), lines.end(), [](const Ember::WantedObject& line) {
-                        return !line.completed;
-                    }))
+                if (!ho.IsListDone() &&
+                    std::any_of(lines.begin(), lines.end(),
+                                [](const Ember::WantedObject& line) { return !line.completed; }))
                     Fail(Where(g, at) + "the scene's hint shows nothing, while its list is not done");
                 return true;
             }
