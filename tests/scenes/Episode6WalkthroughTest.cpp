@@ -44,9 +44,9 @@ bool Played(Game& g, const char* once) {
     return !Shows(g, once) && g.FramesInStep() >= 30;
 }
 
-class Episode6Walkthrough : public scenetest::WalkthroughTest {
+class Episode6Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode6Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep6") {}
+    Episode6Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep6") {}
 };
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.

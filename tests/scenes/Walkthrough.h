@@ -809,8 +809,8 @@ private:
         if (board == nullptr || board != g.Board<Ember::CWalkBoard>()) return true;
         // The used item's slot plays its effect until it is over, and takes no pick before.
         if (board->GetHintController(1) != nullptr || board->GetLevelPassEffect() != nullptr) return false;
-        // A pointed zone's highlight rises over its object, holds and falls, a second and more;
-        // while it is up it takes the clicks meant for the object under it.
+        // A pointed zone's highlight rises, holds and falls, a second and more; the route goes on
+        // once it has died down, as a player waits for it.
         if (press.arrived < 0) press.arrived = g.FramesInStep();
         if (press.zones && g.FramesInStep() - press.arrived < kZoneHighlightFrames) return false;
         // The pointed things play their hint motion; a click finds them once it is over.
@@ -962,8 +962,6 @@ private:
 class WalkthroughTest : public ScriptedGameTest {
 protected:
     static constexpr int kSkipSeconds = 3;
-    // The hint recharges in a second: the episodes' walkthroughs press it at every step.
-    static constexpr double kHintSeconds = 1.0;
 
     explicit WalkthroughTest(std::string outName) : ScriptedGameTest(std::move(outName)) {}
 
@@ -971,31 +969,10 @@ protected:
         ScriptedGameTest::SetUp();
         content = std::make_unique<ContentCopy>(kit::GetDataRoot());
         ShortenSkipCountdown(*content, kSkipSeconds);
-        ShortenHintRecharge(*content, kHintSeconds);
         PrepareContent(*content);
         kit::SetDataRoot(content->root());
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
-    }
-
-    // An episode's own walkthrough after the start `walk` holds: the episode's route with the hint
-    // pressed at every step, the way to the menu where asked, and the profile at the end read and
-    // checked.
-    void PlayEpisode(Walkthrough& walk, void (*route)(Walkthrough&),
-                     void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
-        walk::ProfileSeen seen;
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        walk.PressHintAtEveryStep(test != nullptr ? test->test_suite_name() : "the walkthrough");
-        route(walk);
-        if (thenToMenu) walk.ToMenu();
-        walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
-        Play(walk);
-        std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
-                    walk.presses.scene);
-        if (HasFailure() || std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr)
-            for (const std::string& line : walk.presses.trace)
-                std::printf("  %s\n", line.c_str());
-        expectAfter(seen);
     }
 
     // Replaces files of the copy before the game starts on it.
@@ -1019,6 +996,37 @@ protected:
     }
 
     std::unique_ptr<ContentCopy> content;
+};
+
+// An episode's own walkthrough, which presses the hint at every step: the hint recharges in a
+// second.
+class EpisodeWalkthroughTest : public WalkthroughTest {
+protected:
+    static constexpr double kHintSeconds = 1.0;
+
+    explicit EpisodeWalkthroughTest(std::string outName) : WalkthroughTest(std::move(outName)) {}
+
+    void PrepareContent(ContentCopy& copy) override { ShortenHintRecharge(copy, kHintSeconds); }
+
+    // An episode's own walkthrough after the start `walk` holds: the episode's route with the hint
+    // pressed at every step, the way to the menu where asked, and the profile at the end read and
+    // checked.
+    void PlayEpisode(Walkthrough& walk, void (*route)(Walkthrough&),
+                     void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
+        walk::ProfileSeen seen;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        walk.PressHintAtEveryStep(test != nullptr ? test->test_suite_name() : "the walkthrough");
+        route(walk);
+        if (thenToMenu) walk.ToMenu();
+        walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
+        Play(walk);
+        std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
+                    walk.presses.scene);
+        if (HasFailure() || std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr)
+            for (const std::string& line : walk.presses.trace)
+                std::printf("  %s\n", line.c_str());
+        expectAfter(seen);
+    }
 };
 
 } // namespace scenetest
