@@ -45,9 +45,9 @@ scenetest::walk::Check HiddenInCloseUp(const char* object) {
     };
 }
 
-class Episode1Walkthrough : public scenetest::WalkthroughTest {
+class Episode1Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode1Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep1") {}
+    Episode1Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep1") {}
 };
 
 // The code scroll and Troy's chest, which holds the ax, the oiler and the incense. The scroll comes

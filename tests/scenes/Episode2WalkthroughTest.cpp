@@ -61,9 +61,9 @@ scenetest::walk::Check Shown(const char* object) {
     };
 }
 
-class Episode2Walkthrough : public scenetest::WalkthroughTest {
+class Episode2Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode2Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep2") {}
+    Episode2Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep2") {}
 };
 
 // The way between the shipwreck and the cyclops' cave, in either direction.

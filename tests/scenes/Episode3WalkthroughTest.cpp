@@ -32,9 +32,9 @@ const std::string kDoorPartScene = "data/levels/ep_3/fountain_ho/fountain_ho_doo
 const std::string kSunKeyScene = "data/levels/ep_3/altar_ho/altar_ho_sun_key.xml";
 const std::string kSickleScene = "data/levels/ep_3/altar_ho/altar_ho_sickle.xml";
 
-class Episode3Walkthrough : public scenetest::WalkthroughTest {
+class Episode3Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode3Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep3") {}
+    Episode3Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep3") {}
 };
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.

@@ -40,9 +40,9 @@ const std::string kTableScene = Level("circ_table");
 const std::string kWreckage = "data/levels/ep_4/coast/increase_dialog/increase_dialog.xml";
 const std::string kFifthEpisode = "data/levels/ep_5/boat/boat.xml";
 
-class Episode4Walkthrough : public scenetest::WalkthroughTest {
+class Episode4Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode4Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep4") {}
+    Episode4Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep4") {}
 };
 
 // The object is in sight at full strength: one still fading in lets clicks through.

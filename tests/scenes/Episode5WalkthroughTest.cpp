@@ -40,9 +40,9 @@ const std::string kTiresiusPuzzle = contentgen::kTiresiusRoomLevel;
 // Where the closing talk leads: through the sixth episode's opening to its first scene.
 const std::string kAfterTheClosingTalk = Ember::ep6::eucalyptus_grove;
 
-class Episode5Walkthrough : public scenetest::WalkthroughTest {
+class Episode5Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode5Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep5") {}
+    Episode5Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep5") {}
 };
 
 // The boat's box with the chisel and the scissors; the temple's first entry hands over the ram and

@@ -44,9 +44,9 @@ bool Played(Game& g, const char* once) {
     return !Shows(g, once) && g.FramesInStep() >= 30;
 }
 
-class Episode6Walkthrough : public scenetest::WalkthroughTest {
+class Episode6Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode6Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep6") {}
+    Episode6Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep6") {}
 };
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.
@@ -98,11 +98,15 @@ void TheRoof(Walkthrough& walk) {
         .CutScene(ep6::distillery);
 }
 
+// With the barrel moved under the roof, the hint leads inside by moving it back off the door (the
+// route goes in over it): the barrel's zone is the hint's way in.
+const std::vector<std::string> kBarrelBackWayIn = {"barrel_ep6_zone"};
+
 // The first part of the coil from the shelves; the jug and the bellows; the lever and the other two
 // parts from behind the baskets and the casks, where the axe is put together; the press; the coil
 // starts the distillery, skipped; the juice distilled.
 void TheStill(Walkthrough& walk) {
-    walk.GoBy("to_distillery_inside_barrel", ep6::distillery_inside)
+    walk.GoBy("to_distillery_inside_barrel", ep6::distillery_inside, kBarrelBackWayIn)
         .Hint("to_distillery_ho_refrigerant")
         .GoBy("to_distillery_ho_refrigerant", kRefrigerantScene)
         .FindList()
@@ -121,7 +125,7 @@ void TheStill(Walkthrough& walk) {
         .Use("head_of_axe_ep6", "use_head_of_axe_ep6", [](Game& g) { return Gone(g, "head_of_axe_ep6"); })
         .Take("ax_ep6")
         .Expect("casks-emptied", NoCloseUp)
-        .GoBy("to_distillery_inside_barrel", ep6::distillery_inside)
+        .GoBy("to_distillery_inside_barrel", ep6::distillery_inside, kBarrelBackWayIn)
         .Use("lever_for_press_ep6", "use_lever_for_press_ep6", ZoneOn("use_press_with_lever"))
         .Hint("use_press_with_lever")
         .ClickOn("use_press_with_lever",
@@ -168,7 +172,7 @@ void TheHidingPlace(Walkthrough& walk) {
         .FindList()
         .Expect("candle-found", FoundAndBack("candle_ep6", ep6::vineyard))
         .GoBy("to_distillery", ep6::distillery)
-        .GoBy("to_distillery_inside_barrel", ep6::distillery_inside)
+        .GoBy("to_distillery_inside_barrel", ep6::distillery_inside, kBarrelBackWayIn)
         .Use("candle_ep6", "use_candle_ep6", [](Game& g) { return Holds(g, "candle_burning_ep6"); })
         .GoBy("to_distillery_ho_fish", kFishScene)
         .FindList()

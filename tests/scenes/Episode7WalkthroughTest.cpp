@@ -49,9 +49,9 @@ scenetest::walk::Check After(int frames, scenetest::walk::Check check = {}) {
     return [frames, check](Game& g) { return g.FramesInStep() >= frames && (!check || check(g)); };
 }
 
-class Episode7Walkthrough : public scenetest::WalkthroughTest {
+class Episode7Walkthrough : public scenetest::EpisodeWalkthroughTest {
 protected:
-    Episode7Walkthrough() : WalkthroughTest("kaldoran-walkthrough-ep7") {}
+    Episode7Walkthrough() : EpisodeWalkthroughTest("kaldoran-walkthrough-ep7") {}
 };
 
 // A new player made on the menu, then the saved game resumed at the episode's opening.

@@ -10,6 +10,7 @@
 #include "scene/animation/MeshAnimation.h"
 #include "story/Episode1Levels.h"
 #include "story/Episode7Levels.h"
+#include "tests/scenes/HintProbe.h"
 #include "tests/scenes/Walkthrough.h"
 
 #include <chrono>
@@ -22,6 +23,7 @@ using scenetest::ScriptedGame;
 using scenetest::SolidPoint;
 using scenetest::Walkthrough;
 namespace walk = scenetest::walk;
+namespace hints = scenetest::hints;
 using Game = ScriptedGame;
 
 // What the player can see of the game's progress: the level and close-up on screen, what it
@@ -214,20 +216,9 @@ private:
                 Fail(g, "the level changed under the hint \"" + firstName + "\"");
                 return true;
             }
-            Ember::CPassLevelHintController* controller = board->GetHintController(1);
-            if (controller == nullptr && mFrame - *pressedAt < 10) return false;
-            const Ember::CPassLevelBaseHint* hint =
-                controller != nullptr ? controller->GetCurrentHint() : nullptr;
-            if (hint == nullptr) {
-                Fail(g, "the hint \"" + firstName + "\" shows nothing");
-                return true;
-            }
-            if (auto* use = dynamic_cast<const Ember::CPassLevelUseHint*>(hint))
-                *pointed = std::make_unique<Ember::CPassLevelUseHint>(*use);
-            else if (auto* take = dynamic_cast<const Ember::CPassLevelTakeHint*>(hint))
-                *pointed = std::make_unique<Ember::CPassLevelTakeHint>(*take);
-            else if (auto* move = dynamic_cast<const Ember::CPassLevelMoveHint*>(hint))
-                *pointed = std::make_unique<Ember::CPassLevelMoveHint>(*move);
+            const hints::Reading reading = hints::ReadWalkHint(*board, mFrame - *pressedAt, *pointed);
+            if (reading == hints::Reading::kPending) return false;
+            if (reading == hints::Reading::kNothing) Fail(g, "the hint \"" + firstName + "\" shows nothing");
             return true;
         });
         // The trail arrives and the target shows; the scene settles (a close-up of another level
@@ -477,8 +468,10 @@ private:
         auto pressedAt = mFrame;
         mActions.push_back([this, &ho, target, pressedAt, state](Game& g) {
             if (g.Board<Ember::CHOBoard>() != &ho) return true;
-            if (ho.GetHintFlights().empty()) {
-                if (mFrame - pressedAt < 10) return false;
+            const hints::Reading reading =
+                hints::ReadSceneHint(ho.GetHintFlights(), mFrame - pressedAt, *target);
+            if (reading == hints::Reading::kPending) return false;
+            if (reading == hints::Reading::kNothing) {
                 // The last find may have been under way, or a notice came up and took the press.
                 const auto& lines = ho.GetWantedObjects();
                 if (ho.IsListDone() || !g.NoDialog() ||
@@ -488,13 +481,7 @@ private:
                 Fail(g, "the hidden-object scene's hint shows nothing");
                 return true;
             }
-            *target = ho.GetHintFlights().front().hint;
-            std::ostringstream key;
-            key << "\"" << (target->firstObject != nullptr ? target->firstObject->GetName() : "") << "\" \""
-                << (target->secondObject != nullptr ? target->secondObject->GetName() : "") << "\" zone \""
-                << (target->zone != nullptr ? target->zone->GetName() : "")
-                << "\" in the hidden-object scene";
-            Count(g, key.str(), state, "hidden-object hint");
+            Count(g, hints::Describe(*target) + " in the hidden-object scene", state, "hidden-object hint");
             return true;
         });
         mActions.push_back(
@@ -549,13 +536,13 @@ private:
         const int pressedAt = mFrame;
         mActions.push_back([this, &board, target, pressedAt, state](Game& g) {
             if (g.Board<Ember::CMinigameHudBoard>() != &board) return true;
-            const auto& flights = board.GetHintHud().GetHud().GetFlights();
-            if (flights.empty()) {
-                if (mFrame - pressedAt < 10) return false;
+            const hints::Reading reading =
+                hints::ReadSceneHint(board.GetHintHud().GetHud().GetFlights(), mFrame - pressedAt, *target);
+            if (reading == hints::Reading::kPending) return false;
+            if (reading == hints::Reading::kNothing) {
                 Fail(g, "the minigame's hint shows nothing");
                 return true;
             }
-            *target = flights.front().hint;
             Count(g,
                   "\"" + (target->firstObject != nullptr ? target->firstObject->GetName() : std::string()) +
                       "\" in the minigame",

@@ -20,6 +20,7 @@
 #include "minigames/MinigameBoard.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/PassLevelHintController.h"
+#include "tests/scenes/HintProbe.h"
 #include "tests/scenes/ScriptedGame.h"
 #include "tests/support/ContentCopy.h"
 
@@ -34,6 +35,15 @@
 namespace scenetest {
 
 using testsupport::ContentCopy;
+
+// The game settings of the copy with the casual hint's recharge set to that many seconds.
+inline void ShortenHintRecharge(ContentCopy& copy, double seconds) {
+    const std::string settings = copy.Read("data/game_settings.xml");
+    const std::regex hintTime(R"(hint_time_casual="[^"]*")");
+    std::ostringstream value;
+    value << "hint_time_casual=\"" << seconds << "\"";
+    copy.Write("data/game_settings.xml", std::regex_replace(settings, hintTime, value.str()));
+}
 
 // The game settings of the copy with both skip countdowns set to that many seconds.
 inline void ShortenSkipCountdown(ContentCopy& copy, int seconds) {
@@ -375,8 +385,12 @@ public:
         mAwait = {};
         return *this;
     }
-    // A click on the transfer zone; the level it leads to shows.
-    Walkthrough& GoBy(const std::string& zone, const std::string& level) {
+    // A click on the transfer zone; the level it leads to shows. `otherWays` are the zones by which
+    // the hint may lead there instead (a press pointing at one of them points on the route).
+    Walkthrough& GoBy(const std::string& zone, const std::string& level,
+                      std::vector<std::string> otherWays = {}) {
+        otherWays.insert(otherWays.begin(), zone);
+        Mark("go-by-" + zone, std::move(otherWays));
         return Do(
             "go-by-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
             [level](Game& g) { return g.OnLevel(level.c_str()); });
@@ -385,6 +399,7 @@ public:
     // the inventory afterwards.
     Walkthrough& Take(const std::string& object, const std::string& item = {}) {
         const std::string wanted = item.empty() ? object : item;
+        Mark("take-" + object, {object, wanted});
         return Do(
             "take-" + object, [this, object](Game& g) { ClickName(g, object); },
             [wanted](Game& g) { return walk::Holds(g, wanted); },
@@ -392,12 +407,14 @@ public:
     }
     // A click on the thing for what it does; `outcome` says when it is done.
     Walkthrough& ClickOn(const std::string& name, Check outcome) {
+        Mark("click-" + name, {name});
         return Do(
             "click-" + name, [this, name](Game& g) { ClickName(g, name); }, std::move(outcome));
     }
     // The item picked from the toolbar (raised by the mouse at the bottom of the screen) and
     // clicked on the zone; done when `outcome` holds, by default once the item left the hand.
     Walkthrough& Use(const std::string& item, const std::string& zone, Check outcome = {}) {
+        Mark("use-" + item + "-on-" + zone, {item, zone});
         Do("use-" + item + "-on-" + zone, [](Game& g) { g.MoveTo(510, 760); }, {});
         Add({"pick-" + item,
              [](Game& g) {
@@ -434,12 +451,18 @@ public:
     }
     // A click on the zone that opens the close-up; the close-up of that level is open.
     Walkthrough& OpenCloseUp(const std::string& zone, const std::string& level) {
+        Mark("open-" + zone, {zone, level});
         return Do(
-            "open-" + zone, [this, zone](Game& g) { ClickName(g, zone); },
+            "open-" + zone,
+            [this, zone, level](Game& g) {
+                mOpener = {zone, level};
+                ClickName(g, zone);
+            },
             [level](Game& g) { return walk::CloseUpShows(g, level); });
     }
     // The open close-up's close button; nothing is open over the board afterwards.
     Walkthrough& CloseCloseUp() {
+        Mark("close-close-up", {});
         return Do(
             "close-close-up",
             [this](Game& g) {
@@ -457,12 +480,14 @@ public:
     // leads on, the next of `openers` (objects or zones that uncover the rest, in their order) is
     // clicked. Done when the list is.
     Walkthrough& FindList(std::vector<std::string> openers = {}) {
+        const size_t at = Mark("hidden-objects", openers);
         Do("hidden-objects", {}, {});
         auto next = std::make_shared<size_t>(0);
         auto lastClick = std::make_shared<int>(0);
         auto listDone = std::make_shared<bool>(false);
+        auto probe = std::make_shared<ScenePress>();
         Add({"list-found",
-             [this, openers, next, lastClick, listDone](Game& g) {
+             [this, openers, next, lastClick, listDone, probe, at](Game& g) {
                  // Lighter than a settled scene: an object picked up for a combination stays in hand.
                  auto* ho = g.Board<Ember::CHOBoard>();
                  // A scene that gives no item leads straight on, to a board of another kind.
@@ -472,6 +497,13 @@ public:
                      ho->IsLevelChangePending() || g.FramesInStep() - *lastClick < 40)
                      return false;
                  if (ho->IsListDone()) return true;
+                 // Before each find the scene's own hint, pointing at what is still to do.
+                 if (mPressHints &&
+                     !PressSceneHint(
+                         g, *ho, *probe, at,
+                         std::vector<std::string>(openers.begin() + static_cast<long>(*next), openers.end())))
+                     return false;
+                 *probe = {};
                  *lastClick = g.FramesInStep();
                  if (walk::SweepList(g, *ho)) return false;
                  if (*next < openers.size()) {
@@ -494,6 +526,7 @@ public:
     // The puzzle on screen (a minigame board or the close-up's puzzle) waits out its skip
     // countdown and is skipped by its button; done when `outcome` holds.
     Walkthrough& Skip(Check outcome) {
+        Mark("skip", {});
         Add({"skip",
              [await = mAwait](Game& g) {
                  if (await && !await(g)) return false;
@@ -603,6 +636,27 @@ public:
         return *this;
     }
 
+    // From here on every verb of the route is preceded by one press of the hint: on a walk the
+    // HUD's, in a hidden-object scene the scene's own before each find. What it points at must be
+    // something the route still acts on (for the scene's hint, something still on its list); a
+    // press that points elsewhere, or shows nothing while the route still acts where it was
+    // pressed, is a failure naming `route`, the step, the level and the hint's target. The press
+    // waits for its trail and the hint's recharge, as a player does, and the route carries on.
+    Walkthrough& PressHintAtEveryStep(const std::string& route) {
+        mPressHints = true;
+        mRouteName = route;
+        return *this;
+    }
+
+    // What the presses of PressHintAtEveryStep saw.
+    struct HintPresses {
+        int walk = 0;
+        int scene = 0;
+        // Each press and what it pointed at, in order.
+        std::vector<std::string> trace;
+    };
+    HintPresses presses;
+
     // The steps of each run of the program, in order.
     std::vector<std::vector<Step>> sittings{1};
     // What went wrong that the steps themselves saw.
@@ -610,6 +664,231 @@ public:
 
 private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
+
+    static constexpr int kZoneHighlightFrames = 160;
+    static constexpr int kUnheardFrames = 1200;
+
+    // One walk press under way: what was on screen and the hint the trail showed.
+    struct WalkPress {
+        bool pressed = false;
+        bool read = false;
+        Ember::CWalkBoard* board = nullptr;
+        std::string closeUp;
+        // The zone that opened that close-up, clicked again when the hint closed it.
+        std::string opener;
+        bool reopened = false;
+        // The frame of the step at which the trail arrived.
+        int arrived = -1;
+        // The frame of the step at which the button was last pressed.
+        int pressedAt = 0;
+        // The hint pointed at a zone (a move or use hint), not at things to take.
+        bool zones = false;
+        std::unique_ptr<Ember::CPassLevelBaseHint> first;
+        std::unique_ptr<Ember::CPassLevelBaseHint> shown;
+        std::vector<std::string> targets;
+    };
+    // One press of a hidden-object scene's hint: 0 waits for the button, 1 for the flight, 2 for
+    // the flight's end and the pointed thing's hint motion.
+    struct ScenePress {
+        int phase = 0;
+        int since = 0;
+        Ember::HintTarget target;
+    };
+
+    // The verb's place on the route and the names it acts on; with presses asked for, a press of
+    // the hint goes before it.
+    size_t Mark(const std::string& verb, std::vector<std::string> names) {
+        const size_t at = mRoute.size();
+        mRoute.push_back({verb, std::move(names)});
+        if (mPressHints) PressWalkHint(at);
+        return at;
+    }
+
+    // "Episode1Walkthrough, step 12 (take-flint), data/levels/...: "
+    std::string Where(Game& g, size_t at) const {
+        std::string level = g.GetCurrentBoard() != nullptr ? g.GetCurrentBoard()->GetLevelPath() : "no level";
+        if (Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g))
+            level += " (close-up " + closeUp->GetLevelXml() + ")";
+        return mRouteName + ", step " + std::to_string(at + 1) + " (" + mRoute[at].verb + "), " + level +
+               ": ";
+    }
+
+    // A name of the route still ahead that the board or the open close-up has: an enabled zone or
+    // a thing in sight.
+    bool RouteActsHere(Game& g, size_t at) const {
+        auto here = [&g](const std::string& name) {
+            auto zoneOn = [](const Ember::CTransfertZone* zone) {
+                return zone != nullptr && zone->IsEnabled();
+            };
+            auto inSight = [](const Ember::CDrawableObject* object) {
+                return object != nullptr && object->IsVisible();
+            };
+            if (auto* scene = dynamic_cast<Ember::CloseUpScene*>(walk::CloseUpOf(g)))
+                if (zoneOn(scene->FindZone(name)) || inSight(scene->FindObject(name))) return true;
+            Ember::CBaseBoard* board = walk::BoardOf(g);
+            return board != nullptr && (zoneOn(board->FindZone(name)) || inSight(board->FindObject(name)));
+        };
+        for (size_t i = at; i < mRoute.size(); ++i)
+            for (const std::string& name : mRoute[i].names)
+                if (!name.empty() && here(name)) return true;
+        return false;
+    }
+
+    // A step that presses the walking scene's hint once the verb before has done its part, the
+    // scene has settled and the hint has recharged; on any other board it passes. The verb after
+    // it waits for the trail to arrive and the pointed things to come to rest.
+    void PressWalkHint(size_t at) {
+        auto press = std::make_shared<WalkPress>();
+        Add({"hint-at-" + mRoute[at].verb,
+             [await = mAwait](Game& g) {
+                 if (!walk::PutAwayNotices(g) || (await && !await(g))) return false;
+                 auto* board = g.Board<Ember::CWalkBoard>();
+                 if (board == nullptr || board->GetHintButton() == nullptr) return true;
+                 return walk::Settled(g) && !board->GetHintButton()->IsDisabled() &&
+                        board->GetHintRechargeTime() >= Ember::gCurrentHintTime;
+             },
+             {},
+             [this, press](Game& g) {
+                 auto* board = g.Board<Ember::CWalkBoard>();
+                 if (board == nullptr || board->GetHintButton() == nullptr) return;
+                 press->board = board;
+                 if (Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g)) {
+                     press->closeUp = closeUp->GetLevelXml();
+                     if (Ember::PathsEqual(mOpener.level, press->closeUp)) press->opener = mOpener.zone;
+                 }
+                 if (const Ember::CPassLevelBaseHint* first = Ember::FindFirstEnabledHint())
+                     press->first = hints::CopyOf(*first);
+                 press->pressed = true;
+                 g.ClickWidget(board->GetHintButton());
+             },
+             6000});
+        mAwait = [this, press, at](Game& g) { return WalkHintDone(g, *press, at); };
+    }
+
+    bool WalkHintDone(Game& g, WalkPress& press, size_t at) {
+        if (!press.pressed) return true;
+        auto* board = g.Board<Ember::CWalkBoard>();
+        if (!press.read) {
+            if (board != press.board) {
+                Fail(Where(g, at) + "the level changed under the hint");
+                press.read = true;
+                return true;
+            }
+            const hints::Reading reading =
+                hints::ReadWalkHint(*board, g.FramesInStep() - press.pressedAt, press.shown);
+            if (reading == hints::Reading::kPending) return false;
+            const Ember::CPassLevelBaseHint* hint = press.shown.get();
+            // A take hint with a text of its own shows the text instead of a trail.
+            auto* take = dynamic_cast<const Ember::CPassLevelTakeHint*>(press.first.get());
+            const bool text = take != nullptr && take->on_level_only_text != -1;
+            // The board takes no press while one of its things plays its cells once: with a next
+            // hint there, no trail means the press went unheard, and the player presses again.
+            if (hint == nullptr && press.first != nullptr && !text && press.pressedAt < kUnheardFrames) {
+                if (g.FramesInStep() - press.pressedAt < 30) return false;
+                press.pressedAt = g.FramesInStep();
+                g.ClickWidget(board->GetHintButton());
+                return false;
+            }
+            press.read = true;
+            ++presses.walk;
+            if (hint == nullptr && text) hint = take;
+            if (hint != nullptr) press.targets = hints::TargetsOf(*hint);
+            press.zones = dynamic_cast<const Ember::CPassLevelTakeHint*>(hint) == nullptr;
+            const std::string name = hint != nullptr ? hint->GetName() : std::string("none");
+            const std::string next = press.first != nullptr ? press.first->GetName() : std::string("none");
+            presses.trace.push_back(mRoute[at].verb + ": " + name + " -> " + hints::Quoted(press.targets));
+            if (press.targets.empty()) {
+                if (RouteActsHere(g, at))
+                    Fail(Where(g, at) + "the hint (next hint \"" + next +
+                         "\") shows nothing, while the route still acts here");
+            } else if (!hints::OnRemainingRoute(mRoute, at, press.targets, press.opener)) {
+                Fail(Where(g, at) + "the hint \"" + name + "\" (next hint \"" + next + "\") points at " +
+                     hints::Quoted(press.targets) + ", which the route does not touch from here on");
+            }
+        }
+        if (board == nullptr || board != g.Board<Ember::CWalkBoard>()) return true;
+        // The used item's slot plays its effect until it is over, and takes no pick before.
+        if (board->GetHintController(1) != nullptr || board->GetLevelPassEffect() != nullptr) return false;
+        // A pointed zone's highlight rises, holds and falls, a second and more; the route goes on
+        // once it has died down, as a player waits for it.
+        if (press.arrived < 0) press.arrived = g.FramesInStep();
+        if (press.zones && g.FramesInStep() - press.arrived < kZoneHighlightFrames) return false;
+        // The pointed things play their hint motion; a click finds them once it is over.
+        for (const std::string& name : press.targets) {
+            const Ember::CDrawableObject* object = nullptr;
+            if (auto* scene = dynamic_cast<Ember::CloseUpScene*>(walk::CloseUpOf(g)))
+                object = scene->FindObject(name);
+            if (object == nullptr) object = board->FindObject(name);
+            const Ember::CMeshAnimation* motion = object != nullptr ? object->GetAnimation() : nullptr;
+            if (motion != nullptr && !motion->IsFinished() && g.FramesInStep() < 600) return false;
+        }
+        // A hint elsewhere closes the close-up the route was in (a moment after the press); the
+        // player opens it again and goes on where it was.
+        if (press.closeUp.empty()) return true;
+        if (g.FramesInStep() < 60) return false;
+        Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g);
+        if (!press.reopened) {
+            if (closeUp != nullptr && Ember::PathsEqual(closeUp->GetLevelXml(), press.closeUp) &&
+                !closeUp->IsClosing())
+                return true;
+            if (closeUp != nullptr || !walk::Settled(g)) return false;
+            if (press.opener.empty()) {
+                Fail(Where(g, at) + "the hint closed the close-up " + press.closeUp +
+                     ", and the route did not open it");
+                return true;
+            }
+            ClickName(g, press.opener);
+            press.reopened = true;
+            return false;
+        }
+        return walk::CloseUpShows(g, press.closeUp);
+    }
+
+    // The scene's hint pressed and followed to its end; true once the find may go ahead.
+    bool PressSceneHint(Game& g, Ember::CHOBoard& ho, ScenePress& press, size_t at,
+                        const std::vector<std::string>& openersLeft) {
+        Ember::CMyButton* button = ho.GetHintButton();
+        if (button == nullptr) return true;
+        if (press.phase == 0) {
+            if (button->IsDisabled() || !ho.GetHintFlights().empty() || !g.NoDialog()) return false;
+            g.ClickWidget(button);
+            press.since = g.FramesInStep();
+            press.phase = 1;
+            return false;
+        }
+        if (press.phase == 1) {
+            const hints::Reading reading =
+                hints::ReadSceneHint(ho.GetHintFlights(), g.FramesInStep() - press.since, press.target);
+            if (reading == hints::Reading::kPending) return false;
+            ++presses.scene;
+            press.phase = 2;
+            press.since = g.FramesInStep();
+            const std::string level = ho.GetLevelPath();
+            if (reading == hints::Reading::kNothing) {
+                presses.trace.push_back("list of " + level + ": nothing");
+                const auto& lines = ho.GetWantedObjects();
+                if (!ho.IsListDone() &&
+                    std::any_of(lines.begin(), lines.end(),
+                                [](const Ember::WantedObject& line) { return !line.completed; }))
+                    Fail(Where(g, at) + "the scene's hint shows nothing, while its list is not done");
+                return true;
+            }
+            presses.trace.push_back("list of " + level + ": " + hints::Describe(press.target));
+            std::vector<std::string> still = hints::StillOnList(ho);
+            still.insert(still.end(), openersLeft.begin(), openersLeft.end());
+            const std::vector<std::string> targets = hints::TargetsOf(press.target);
+            // A thing lying in a close-up over the scene is pointed at by its place alone.
+            const bool onList = targets.empty() || hints::FindOnRoute({{"list", still}}, 0, targets) >= 0;
+            if (!onList)
+                Fail(Where(g, at) + "the scene's hint points at " + hints::Describe(press.target) +
+                     ", which is not on its list");
+            return false;
+        }
+        if (!ho.GetHintFlights().empty()) return false;
+        const Ember::CMeshAnimation* motion =
+            press.target.firstObject != nullptr ? press.target.firstObject->GetAnimation() : nullptr;
+        return motion == nullptr || motion->IsFinished() || g.FramesInStep() - press.since > 600;
+    }
     // The splash of the program's first start and the prompt for the first player's name.
     void FirstStart(const std::string& player) {
         Add({"splash",
@@ -669,6 +948,13 @@ private:
     }
 
     Check mAwait;
+    bool mPressHints = false;
+    std::string mRouteName;
+    std::vector<hints::RouteStep> mRoute;
+    // The zone and level of the close-up the route opened last.
+    struct {
+        std::string zone, level;
+    } mOpener;
 };
 
 // The scripted game on a copy of the content tree with a skip countdown of a few seconds, played
@@ -687,18 +973,6 @@ protected:
         kit::SetDataRoot(content->root());
         Ember::ResetFolderCachesForTesting();
         Ember::ResetStartupData();
-    }
-
-    // An episode's own walkthrough after the start `walk` holds: the episode's route, the way to the
-    // menu where asked, and the profile at the end read and checked.
-    void PlayEpisode(Walkthrough& walk, void (*route)(Walkthrough&),
-                     void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
-        walk::ProfileSeen seen;
-        route(walk);
-        if (thenToMenu) walk.ToMenu();
-        walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
-        Play(walk);
-        expectAfter(seen);
     }
 
     // Replaces files of the copy before the game starts on it.
@@ -722,6 +996,37 @@ protected:
     }
 
     std::unique_ptr<ContentCopy> content;
+};
+
+// An episode's own walkthrough, which presses the hint at every step: the hint recharges in a
+// second.
+class EpisodeWalkthroughTest : public WalkthroughTest {
+protected:
+    static constexpr double kHintSeconds = 1.0;
+
+    explicit EpisodeWalkthroughTest(std::string outName) : WalkthroughTest(std::move(outName)) {}
+
+    void PrepareContent(ContentCopy& copy) override { ShortenHintRecharge(copy, kHintSeconds); }
+
+    // An episode's own walkthrough after the start `walk` holds: the episode's route with the hint
+    // pressed at every step, the way to the menu where asked, and the profile at the end read and
+    // checked.
+    void PlayEpisode(Walkthrough& walk, void (*route)(Walkthrough&),
+                     void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
+        walk::ProfileSeen seen;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        walk.PressHintAtEveryStep(test != nullptr ? test->test_suite_name() : "the walkthrough");
+        route(walk);
+        if (thenToMenu) walk.ToMenu();
+        walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
+        Play(walk);
+        std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
+                    walk.presses.scene);
+        if (HasFailure() || std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr)
+            for (const std::string& line : walk.presses.trace)
+                std::printf("  %s\n", line.c_str());
+        expectAfter(seen);
+    }
 };
 
 } // namespace scenetest
