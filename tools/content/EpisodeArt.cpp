@@ -195,6 +195,8 @@ const GlyphRenderer& SmallFace(int size) {
 LookDesign DesignOf(Look look) {
     using M = CellMotion;
     if (IsPersonLook(look)) return PersonDesign(look);
+    // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
+    if (IsWayLook(look)) return {100, 100, false, M::Bob};
     switch (look) {
     case Look::Person:
         return {60, 140, false, M::Bob};
@@ -354,17 +356,6 @@ LookDesign DesignOf(Look look) {
         return {120, 124, false, M::Bob};
     case Look::Figurine:
         return {80, 142, false, M::Bob};
-    // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
-    case Look::Path:
-    case Look::Road:
-    case Look::GangwayUp:
-    case Look::GangwayDown:
-    case Look::Doorway:
-    case Look::Steps:
-    case Look::CaveMouth:
-    case Look::Ladder:
-    case Look::Bridge:
-        return {100, 100, false, M::Bob};
     default: // a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
         break;
     }
