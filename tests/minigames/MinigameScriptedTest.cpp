@@ -6,66 +6,21 @@
 #include "tests/scenes/ScriptedGame.h"
 
 #include "game/HelpDialog.h"
-#include "kit/KFile.h"
 #include "tests/minigames/MinigameScript.h"
-#include "tests/minigames/MinigameTestSupport.h"
-#include "tools/content/MinigameContent.h"
+#include "tests/minigames/ProbeLevelRun.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace minigame_scripted_test {
 
-namespace fs = std::filesystem;
+using minigametest::kProbeLevel;
 using scenetest::Rgb;
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
-constexpr int kProbeType = 11; // the mirrors board, which reads its level with the shared reader
-const char* const kProbeLevel = "data/levels/demo/probe_minigame/probe_minigame.xml";
-const char* const kNextLevel = "data/levels/demo/probe_minigame_next/probe_minigame_next.xml";
-
-class MinigameFrameRun : public scenetest::ScriptedGameTest {
+class MinigameFrameRun : public minigametest::ProbeLevelRun {
 protected:
-    MinigameFrameRun() : ScriptedGameTest("kaldoran-minigame-frame") {}
-    void SetUp() override {
-        ScriptedGameTest::SetUp();
-        mProbe = Ember::SetMinigameFactory(kProbeType, [](const std::string& path) {
-            auto* board = new minigametest::ProbeBoard(path, *Ember::FindMinigameKind(kProbeType));
-            return Ember::MadeBoard{board, board};
-        });
-        Ember::RegisterMinigameBoards();
-        fs::copy(kit::GetDataRoot(), content.path(), fs::copy_options::recursive);
-        contentgen::ContentWriter out(content.path());
-        contentgen::WriteMinigameLevel(out, {kProbeLevel,
-                                             "mirrors_minigame",
-                                             {{"images/demo/gatehouse/background.jpg", 0, 0, 0}},
-                                             kNextLevel});
-        ASSERT_TRUE(out.ok());
-        kit::SetDataRoot(content.path());
-        Ember::ResetFolderCachesForTesting();
-    }
-    void TearDown() override {
-        Ember::SetMinigameFactory(kProbeType, std::move(mProbe));
-        ScriptedGameTest::TearDown();
-    }
-    // The game settings of the copy with these attributes' values replaced.
-    void Settings(std::initializer_list<std::pair<std::string, std::string>> values) {
-        const std::string path = content.file("data/game_settings.xml");
-        std::ifstream in(path, std::ios::binary);
-        std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        for (const auto& [name, value] : values) {
-            const size_t at = settings.find(name + "=\"");
-            ASSERT_NE(at, std::string::npos) << name;
-            const size_t start = at + name.size() + 2;
-            settings.replace(start, settings.find('"', start) - start, value);
-        }
-        content.write("data/game_settings.xml", settings);
-    }
-    static minigametest::ProbeBoard* Probe(Game& g) { return g.Board<minigametest::ProbeBoard>(); }
+    MinigameFrameRun() : ProbeLevelRun("kaldoran-minigame-frame") {}
 
     // A new player of that name, then the minigame entered from the menu; `solve` acts once the
     // bar is half full.
@@ -112,9 +67,6 @@ protected:
         };
         return script;
     }
-
-    testsupport::TempDir content;
-    Ember::BoardFactory mProbe;
 };
 
 TEST_F(MinigameFrameRun, TheBarFillsAndTheSkipButtonLeadsThroughTheStandInToTheMenu) {

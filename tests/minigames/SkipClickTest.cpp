@@ -8,14 +8,10 @@
 
 #include "framework/WidgetManager.h"
 #include "game/HelpDialog.h"
-#include "kit/KFile.h"
 #include "kit/KWindow.h"
 #include "tests/kit/SdlEvents.h"
 #include "tests/minigames/MinigameScript.h"
-#include "tools/content/MinigameContent.h"
-
-#include <fstream>
-#include <iterator>
+#include "tests/minigames/ProbeLevelRun.h"
 
 namespace skip_click_test {
 
@@ -138,58 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace skip_click_run {
 
-namespace fs = std::filesystem;
 using Game = scenetest::ScriptedGame;
+using minigametest::kProbeLevel;
 using scenetest::Script;
 using testsupport::ButtonEvent;
-
-constexpr int kProbeType = 11; // the mirrors board, which reads its level with the shared reader
-const char* const kProbeLevel = "data/levels/demo/probe_minigame/probe_minigame.xml";
-const char* const kNextLevel = "data/levels/demo/probe_minigame_next/probe_minigame_next.xml";
 
 void Push(SDL_Event event) {
     SDL_PushEvent(&event);
 }
 
 // A probe board on a level of its own, a skip countdown of two seconds and no splash screens.
-class SkipClickRun : public scenetest::ScriptedGameTest {
+class SkipClickRun : public minigametest::ProbeLevelRun {
 protected:
-    SkipClickRun() : ScriptedGameTest("kaldoran-skip-click") {}
+    SkipClickRun() : ProbeLevelRun("kaldoran-skip-click") {}
     void SetUp() override {
-        ScriptedGameTest::SetUp();
-        mProbe = Ember::SetMinigameFactory(kProbeType, [](const std::string& path) {
-            auto* board = new minigametest::ProbeBoard(path, *Ember::FindMinigameKind(kProbeType));
-            return Ember::MadeBoard{board, board};
-        });
-        Ember::RegisterMinigameBoards();
-        fs::copy(kit::GetDataRoot(), content.path(), fs::copy_options::recursive);
-        contentgen::ContentWriter out(content.path());
-        contentgen::WriteMinigameLevel(out, {kProbeLevel,
-                                             "mirrors_minigame",
-                                             {{"images/demo/gatehouse/background.jpg", 0, 0, 0}},
-                                             kNextLevel});
-        ASSERT_TRUE(out.ok());
-        const std::string path = content.file("data/game_settings.xml");
-        std::ifstream in(path, std::ios::binary);
-        std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        for (const auto& [name, value] : {std::pair<std::string, const char*>{"show_splashes", "0"},
-                                          {"scip_mini_game_time_casual", "2.0"},
-                                          {"scip_mini_game_time_advanced", "2.0"}}) {
-            const size_t at = settings.find(name + "=\"");
-            ASSERT_NE(at, std::string::npos) << name;
-            const size_t start = at + name.size() + 2;
-            settings.replace(start, settings.find('"', start) - start, value);
-        }
-        content.write("data/game_settings.xml", settings);
-        kit::SetDataRoot(content.path());
-        Ember::ResetFolderCachesForTesting();
+        ASSERT_NO_FATAL_FAILURE(ProbeLevelRun::SetUp());
+        Settings({{"show_splashes", "0"},
+                  {"scip_mini_game_time_casual", "2.0"},
+                  {"scip_mini_game_time_advanced", "2.0"}});
     }
-    void TearDown() override {
-        Ember::SetMinigameFactory(kProbeType, std::move(mProbe));
-        ScriptedGameTest::TearDown();
-    }
-    static minigametest::ProbeBoard* Probe(Game& g) { return g.Board<minigametest::ProbeBoard>(); }
     static bool SkipShown(Game& g) {
         return Probe(g) != nullptr && Probe(g)->GetSkipButton()->IsVisible() && g.NoDialog();
     }
@@ -215,8 +178,6 @@ protected:
         ScriptedGameTest::Play(script);
     }
 
-    testsupport::TempDir content;
-    Ember::BoardFactory mProbe;
     static constexpr int kX = 447 + 65, kY = 700 + 22;
 };
 
