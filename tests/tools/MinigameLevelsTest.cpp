@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -201,14 +202,23 @@ TEST_F(CardDeal, EachCoveredCardShowsAPictureOfItsOwnAboveTheCardOnTop) {
         }
 }
 
+// The texts drawn while `write` writes its pictures to `out`.
+std::vector<contentgen::DrawnText> TextsDrawn(contentgen::ContentWriter& out,
+                                              const std::function<void(contentgen::ContentWriter&)>& write) {
+    std::vector<contentgen::DrawnText> log;
+    contentgen::SetTextLog(&log);
+    write(out);
+    contentgen::SetTextLog(nullptr);
+    for (contentgen::DrawnText& text : log)
+        text.canvas = nullptr; // gone with its picture
+    return log;
+}
+
 // The cards carry their pictures only: the one text the card piles draw is the table's title.
 TEST(CardPictures, NoWordIsDrawnOnACard) {
-    std::vector<contentgen::DrawnText> log;
     testsupport::TempDir dir;
     contentgen::ContentWriter out(dir.path());
-    contentgen::SetTextLog(&log);
-    contentgen::WriteCardsMinigame(out);
-    contentgen::SetTextLog(nullptr);
+    const std::vector<contentgen::DrawnText> log = TextsDrawn(out, contentgen::WriteCardsMinigame);
     ASSERT_TRUE(out.ok());
     for (const contentgen::DrawnText& t : log)
         EXPECT_EQ(t.canvasWidth, 1024)
@@ -251,20 +261,16 @@ TEST(HeliosKeys, TheSkysCourseGivesTheKeysOrder) {
 // Every minigame's pictures drawn again with the text log on.
 const std::vector<contentgen::DrawnText>& MinigameTexts() {
     static const std::vector<contentgen::DrawnText> texts = [] {
-        std::vector<contentgen::DrawnText> log;
         testsupport::TempDir dir;
         contentgen::ContentWriter out(dir.path());
-        contentgen::SetTextLog(&log);
-        contentgen::WriteMinigameFrameImages(out);
-        contentgen::WriteMinigamesEp12(out);
-        contentgen::WriteMinigamesEp34(out);
-        contentgen::WriteMinigamesEp67(out);
-        contentgen::WriteMinigamesHud(out);
-        contentgen::WriteMinigamesEp5(out);
-        contentgen::SetTextLog(nullptr);
-        for (contentgen::DrawnText& text : log)
-            text.canvas = nullptr; // gone with its picture
-        return log;
+        return TextsDrawn(out, [](contentgen::ContentWriter& to) {
+            contentgen::WriteMinigameFrameImages(to);
+            contentgen::WriteMinigamesEp12(to);
+            contentgen::WriteMinigamesEp34(to);
+            contentgen::WriteMinigamesEp67(to);
+            contentgen::WriteMinigamesHud(to);
+            contentgen::WriteMinigamesEp5(to);
+        });
     }();
     return texts;
 }
@@ -297,12 +303,9 @@ TEST(MinigamePictures, EveryTextStandsOutFromItsGroundByFourAndAHalf) {
 // The identification is solved by looking: its only words are the title over the picture; no animal
 // and no icon carries a name.
 TEST(IdentificationPictures, TheTitleIsTheOnlyWordDrawn) {
-    std::vector<contentgen::DrawnText> log;
     testsupport::TempDir dir;
     contentgen::ContentWriter out(dir.path());
-    contentgen::SetTextLog(&log);
-    contentgen::WriteIdentification(out);
-    contentgen::SetTextLog(nullptr);
+    const std::vector<contentgen::DrawnText> log = TextsDrawn(out, contentgen::WriteIdentification);
     ASSERT_TRUE(out.ok());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, "FIND THE ANIMAL SHOWN BELOW");
