@@ -665,7 +665,6 @@ public:
 private:
     void Add(Step step) { sittings.back().push_back(std::move(step)); }
 
-    static constexpr int kZoneHighlightFrames = 160;
     static constexpr int kUnheardFrames = 1200;
 
     // One walk press under way: what was on screen and the hint the trail showed.
@@ -677,12 +676,8 @@ private:
         // The zone that opened that close-up, clicked again when the hint closed it.
         std::string opener;
         bool reopened = false;
-        // The frame of the step at which the trail arrived.
-        int arrived = -1;
         // The frame of the step at which the button was last pressed.
         int pressedAt = 0;
-        // The hint pointed at a zone (a move or use hint), not at things to take.
-        bool zones = false;
         std::unique_ptr<Ember::CPassLevelBaseHint> first;
         std::unique_ptr<Ember::CPassLevelBaseHint> shown;
         std::vector<std::string> targets;
@@ -793,7 +788,6 @@ private:
             ++presses.walk;
             if (hint == nullptr && text) hint = take;
             if (hint != nullptr) press.targets = hints::TargetsOf(*hint);
-            press.zones = dynamic_cast<const Ember::CPassLevelTakeHint*>(hint) == nullptr;
             const std::string name = hint != nullptr ? hint->GetName() : std::string("none");
             const std::string next = press.first != nullptr ? press.first->GetName() : std::string("none");
             presses.trace.push_back(mRoute[at].verb + ": " + name + " -> " + hints::Quoted(press.targets));
@@ -807,12 +801,10 @@ private:
             }
         }
         if (board == nullptr || board != g.Board<Ember::CWalkBoard>()) return true;
-        // The used item's slot plays its effect until it is over, and takes no pick before.
+        // The trail runs to its end and the used item's slot plays its effect out; a press made
+        // before then would be read against this trail. A pointed zone's highlight is not waited for:
+        // the route uses the item at once, as a player may.
         if (board->GetHintController(1) != nullptr || board->GetLevelPassEffect() != nullptr) return false;
-        // A pointed zone's highlight rises, holds and falls, a second and more; the route goes on
-        // once it has died down, as a player waits for it.
-        if (press.arrived < 0) press.arrived = g.FramesInStep();
-        if (press.zones && g.FramesInStep() - press.arrived < kZoneHighlightFrames) return false;
         // The pointed things play their hint motion; a click finds them once it is over.
         for (const std::string& name : press.targets) {
             const Ember::CDrawableObject* object = nullptr;

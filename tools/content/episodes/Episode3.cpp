@@ -85,7 +85,9 @@ void Steps(Episode& e, TextBook& t) {
         Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
         OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
-        Hidden(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4)),
+        // The dust keeps rolling over the leaves once the tree has fallen; the sack reaches them
+        // through it.
+        Hidden(Still(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4))),
         Off(Thing("stone_1_right", {760, 490, 70, 50}, Look::Rock, "STONE", 3)),
         Off(Thing("stone_2_right", {850, 500, 70, 50}, Look::Rock, "STONE", 3)),
         Ground(Thing("stone_2", {120, 560, 70, 50}, Look::Rock, "STONE")),
