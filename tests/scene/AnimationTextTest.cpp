@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 namespace animation_text_test {
@@ -242,6 +243,37 @@ TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
     EXPECT_FLOAT_EQ(e.keyframes[1].scaleX, 1.0f);
     EXPECT_FLOAT_EQ(e.keyframes[1].scaleY, 2.0f);
     EXPECT_FLOAT_EQ(e.keyframes[1].alpha, 1.0f);
+}
+
+// Bytes that are no animation read as one keyframe of zeros: the first word that holds no number
+// is told, and read as 0 as before. Words after a number, signs and a leading point are numbers.
+TEST(AnimationText, AWordWithoutANumberIsTold) {
+    struct Case {
+        std::string text;
+        const char* element;
+        const char* attribute;
+        const char* value;
+    } cases[] = {
+        {"\x93\xc1Z\xfe k\n\xc4\x9d\x07\n\xf1\x02 \xbb\x9e\n\x8a\xd0\n", "frame line", "last keyframe",
+         "\x93\xc1Z\xfe k"},
+        {"1\nfast\n0 0\n0 0\n", "fps line", "fps", "fast"},
+        {"1\n15\n0 0\n0.5 zero\n", "keyframe 1", "y", "zero"},
+        {"1\n15\n0 0\n0 0\n?\n", "triangle line", "triangle count", "?"},
+        {"b1 keyframes\n15 fps\n-.5 +3 -0 1 1 1 and a note\n.25 0\n0\n", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        AnimationCacheEntry e;
+        std::string error;
+        Ember::AnimationTextFault fault;
+        EXPECT_TRUE(ParseAnimationText(c.text, e, error, &fault)) << c.text << error;
+        EXPECT_EQ(fault.element, c.element) << c.text;
+        EXPECT_EQ(fault.attribute, c.attribute) << c.text;
+        EXPECT_EQ(fault.value, c.value) << c.text;
+        EXPECT_EQ(fault.noNumber, *c.element != '\0') << c.text;
+        for (const auto& key : e.keyframes)
+            EXPECT_TRUE(std::isfinite(key.x) && std::isfinite(key.y)) << c.text;
+    }
+    EXPECT_EQ(Parse("\x93\xc1Z\xfe k\n\xc4\x9d\x07\n\xf1\x02 \xbb\x9e\n\x8a\xd0\n").keyframes.size(), 1u);
 }
 
 } // namespace animation_text_test
