@@ -6,18 +6,11 @@
 #include "minigames/DistilleryBoard.h"
 #include "minigames/KeysBoard.h"
 
-#include "framework/Log.h"
-#include "scene/board/ObjectList.h"
 #include "tests/minigames/MinigameTestSupport.h"
-#include "tests/support/TestSupport.h"
+#include "tests/scenes/DamagedLevelTest.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace damaged_minigame_values_test {
 
@@ -39,16 +32,7 @@ std::map<std::string, std::string> TidyLevels(const std::string& folder) {
     };
 }
 
-// One damage: in the file, `find` becomes `damaged`, where "@" stands for the value and "%" for
-// the levels' folder.
-struct Damage {
-    const char* file;
-    const char* find;
-    const char* damaged;
-    // What the line names besides the file.
-    const char* element;
-    const char* attribute;
-};
+using damagedlevel::Damage;
 
 // Numbers where the readers read one: each is damaged with every value below.
 const Damage kNumbers[] = {
@@ -68,44 +52,19 @@ const Damage kLosses[] = {
     {"keys.xml", "next_level=\"", "next_level=\"%keys.xml\" was=\"", "level", "next_level"},
 };
 
-// Warnings and errors that hold the text; trace lines name the level as it is entered and left.
-int LinesNaming(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return Ember::LevelOfLine(line) != Ember::LogLevel::Trace && line.find(text) != std::string::npos;
-    }));
-}
-
-class DamagedMinigameValuesTest : public minigametest::MinigameBoardTest {
+class DamagedMinigameValuesTest : public damagedlevel::DamagedLevelTest<minigametest::MinigameBoardTest> {
 protected:
     DamagedMinigameValuesTest() {
-        // Object lists are kept by path for the whole run; each case's levels have their own.
-        Ember::ObjectListCache().clear();
         for (const char* name : {"key_1", "tube_3"})
             hudHost.images[std::string("images/mini/") + name] = scenetest::SolidImage(20, 20);
     }
 
-    // Writes fresh levels of their own with the damage, if any, in place; the folder they lie in.
-    std::string WriteLevels(const Damage* damage, const std::string& value) {
-        char folder[40];
-        std::snprintf(folder, sizeof folder, "data/levels/mini_case_%03d/", ++cases);
-        for (auto [name, bytes] : TidyLevels(folder)) {
-            if (damage != nullptr && name == damage->file) {
-                const size_t at = bytes.find(damage->find);
-                EXPECT_NE(at, std::string::npos) << damage->find;
-                std::string damaged = damage->damaged;
-                if (const size_t mark = damaged.find('@'); mark != std::string::npos)
-                    damaged.replace(mark, 1, value);
-                if (const size_t mark = damaged.find('%'); mark != std::string::npos)
-                    damaged.replace(mark, 1, folder);
-                if (at != std::string::npos) bytes.replace(at, std::string(damage->find).size(), damaged);
-            }
-            WriteData(folder + name, bytes);
-        }
-        return folder;
+    std::map<std::string, std::string> TidyFiles(const std::string& folder) override {
+        return TidyLevels(folder);
     }
 
     // Both boards, each played for a second of updates.
-    void Play(const std::string& folder) {
+    void Play(const std::string& folder, const Damage*) override {
         {
             auto keys = EnterBoard<Ember::CKeysBoard>(folder + "keys.xml");
             for (int i = 0; i < 100; ++i)
@@ -118,54 +77,20 @@ protected:
         manager.RemoveWidget(distillery.get());
         hudHost.board = nullptr;
     }
-
-    // Each damaged file is named once; the levels' other files are not named at all.
-    void ExpectNamed(const std::vector<std::string>& lines, const std::string& folder, const Damage& damage) {
-        for (const auto& [name, bytes] : TidyLevels(folder)) {
-            const int expected = name == damage.file ? 1 : 0;
-            EXPECT_EQ(LinesNaming(lines, folder + name), expected) << name;
-        }
-        EXPECT_EQ(LinesNaming(lines, std::string("element \"") + damage.element + "\", attribute \"" +
-                                         damage.attribute + "\""),
-                  1);
-    }
-
-    int cases = 0;
 };
 
 TEST_F(DamagedMinigameValuesTest, TidyLevelsNameNoneOfTheirFiles) {
-    testsupport::LogCapture lines;
-    const std::string folder = WriteLevels(nullptr, "");
-    Play(folder);
-    for (const auto& [name, bytes] : TidyLevels(folder))
-        EXPECT_EQ(LinesNaming(lines.lines(), folder + name), 0) << name;
+    ExpectTidyNamesNothing();
 }
 
 TEST_F(DamagedMinigameValuesTest, ANumberOutOfRangeOrNotFiniteNamesItsFileOnceAndTheBoardPlaysOn) {
-    for (const Damage& damage : kNumbers) {
-        for (const char* value : kValues) {
-            SCOPED_TRACE(std::string(damage.file) + " " + damage.damaged + " with " + value);
-            testsupport::LogCapture lines;
-            const std::string folder = WriteLevels(&damage, value);
-            Play(folder);
-            // The levels are entered again: nothing more is said of them.
-            Play(folder);
-            ExpectNamed(lines.lines(), folder, damage);
-            EXPECT_EQ(LinesNaming(lines.lines(), value), 1);
-        }
-    }
+    for (const char* value : kValues)
+        ExpectEachNamedOnce(kNumbers, value);
 }
 
 TEST_F(DamagedMinigameValuesTest,
        AMissingAttributeOrALevelLeadingToItselfNamesItsFileOnceAndTheBoardPlaysOn) {
-    for (const Damage& damage : kLosses) {
-        SCOPED_TRACE(std::string(damage.file) + " without " + damage.find);
-        testsupport::LogCapture lines;
-        const std::string folder = WriteLevels(&damage, "");
-        Play(folder);
-        Play(folder);
-        ExpectNamed(lines.lines(), folder, damage);
-    }
+    ExpectEachNamedOnce(kLosses);
 }
 
 } // namespace damaged_minigame_values_test

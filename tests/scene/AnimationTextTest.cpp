@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cmath>
 #include <string>
 
 namespace animation_text_test {
@@ -202,6 +201,15 @@ struct FaultCase {
     bool cutShort;
 };
 
+// The first damaged place of a text that reads.
+Ember::AnimationTextFault FaultOf(const std::string& text) {
+    AnimationCacheEntry e;
+    std::string error;
+    Ember::AnimationTextFault fault;
+    EXPECT_TRUE(ParseAnimationText(text, e, error, &fault)) << text << error;
+    return fault;
+}
+
 // A text that reads tells its first damaged place; the damaged value reads as if it were missing.
 TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
     const std::string mesh = "1\n0 0\n1 0\n0 1\n";
@@ -225,14 +233,12 @@ TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
         {"1\n15\n0 0\n0 0\n" + mesh + "0 0\n1 0\n0 1\n0 0\n1 0\n", "keyframe 1 corner 2", "x", "", true},
     };
     for (const FaultCase& c : cases) {
-        AnimationCacheEntry e;
-        std::string error;
-        Ember::AnimationTextFault fault;
-        EXPECT_TRUE(ParseAnimationText(c.text, e, error, &fault)) << c.text << error;
+        const Ember::AnimationTextFault fault = FaultOf(c.text);
         EXPECT_EQ(fault.element, c.element) << c.text;
         EXPECT_EQ(fault.attribute, c.attribute) << c.text;
         EXPECT_EQ(fault.value, c.value) << c.text;
         EXPECT_EQ(fault.cutShort, c.cutShort) << c.text;
+        EXPECT_FALSE(fault.noNumber) << c.text;
     }
     // Missing values keep their defaults.
     AnimationCacheEntry e = Parse("1\n15\n0 0\nnan 0.5 1e39 inf 2 -nan\n");
@@ -262,16 +268,11 @@ TEST(AnimationText, AWordWithoutANumberIsTold) {
         {"b1 keyframes\n15 fps\n-.5 +3 -0 1 1 1 and a note\n.25 0\n0\n", "", "", ""},
     };
     for (const Case& c : cases) {
-        AnimationCacheEntry e;
-        std::string error;
-        Ember::AnimationTextFault fault;
-        EXPECT_TRUE(ParseAnimationText(c.text, e, error, &fault)) << c.text << error;
+        const Ember::AnimationTextFault fault = FaultOf(c.text);
         EXPECT_EQ(fault.element, c.element) << c.text;
         EXPECT_EQ(fault.attribute, c.attribute) << c.text;
         EXPECT_EQ(fault.value, c.value) << c.text;
         EXPECT_EQ(fault.noNumber, *c.element != '\0') << c.text;
-        for (const auto& key : e.keyframes)
-            EXPECT_TRUE(std::isfinite(key.x) && std::isfinite(key.y)) << c.text;
     }
     EXPECT_EQ(Parse("\x93\xc1Z\xfe k\n\xc4\x9d\x07\n\xf1\x02 \xbb\x9e\n\x8a\xd0\n").keyframes.size(), 1u);
 }

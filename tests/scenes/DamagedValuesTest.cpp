@@ -14,6 +14,7 @@
 #include "game/XmlNode.h"
 #include "scene/animation/AnimationCache.h"
 #include "scene/board/ObjectList.h"
+#include "tests/scenes/DamagedLevelTest.h"
 #include "tests/scenes/HOBoardTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -80,18 +81,8 @@ std::map<std::string, std::string> TidyLevel(const std::string& folder) {
     };
 }
 
-// One damage: in the file, `find` becomes `damaged`, where "@" stands for the value and "%" for
-// the level's folder.
-struct Damage {
-    const char* file;
-    const char* find;
-    const char* damaged;
-    // What the line names besides the file.
-    const char* element;
-    const char* attribute;
-    // The scene objects the board still has.
-    size_t objects = 2;
-};
+using damagedlevel::Damage;
+using damagedlevel::LinesNaming;
 
 // Numbers where each reader reads one: each is damaged with every value below.
 const Damage kNumbers[] = {
@@ -149,53 +140,27 @@ const Damage kLosses[] = {
     {"closeup_objects.xml", "image=\"images/walk/amphora.png\" ", "", "Object", "image"},
 };
 
-// Warnings and errors that hold the text; trace lines name the level as it is entered and left.
-int LinesNaming(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return Ember::LevelOfLine(line) != Ember::LogLevel::Trace && line.find(text) != std::string::npos;
-    }));
-}
-
-class DamagedValuesTest : public hotest::HOBoardTest {
+class DamagedValuesTest : public damagedlevel::DamagedLevelTest<hotest::HOBoardTest> {
 protected:
     DamagedValuesTest() {
-        // Object lists are kept by path for the whole run; each test's data tree has its own.
-        Ember::ObjectListCache().clear();
         profile.SetFlag("tutorial_was_shown", "yes");
         for (const char* name : {"amphora", "barrel"})
             hudHost.images[std::string("images/walk/") + name] = scenetest::SolidImage(20, 20);
     }
 
-    // Writes a fresh level of its own (object lists and animations are read once per run and
-    // path), with the damage, if any, in place; the folder it lies in.
-    std::string WriteLevel(const Damage* damage, const std::string& value) {
-        char folder[32];
-        std::snprintf(folder, sizeof folder, "data/case_%03d/", ++cases);
-        for (auto [name, bytes] : TidyLevel(folder)) {
-            if (damage != nullptr && name == damage->file) {
-                const size_t at = bytes.find(damage->find);
-                EXPECT_NE(at, std::string::npos) << damage->find;
-                std::string damaged = damage->damaged;
-                if (const size_t mark = damaged.find('@'); mark != std::string::npos)
-                    damaged.replace(mark, 1, value);
-                if (const size_t mark = damaged.find('%'); mark != std::string::npos)
-                    damaged.replace(mark, 1, folder);
-                if (at != std::string::npos) bytes.replace(at, std::string(damage->find).size(), damaged);
-            }
-            WriteData(folder + name, bytes);
-        }
-        return folder;
+    std::map<std::string, std::string> TidyFiles(const std::string& folder) override {
+        return TidyLevel(folder);
     }
 
-    // The level's board, played for a few seconds of updates with its close-up open for a while,
+    // The walking board, played for a few seconds of updates with its close-up open for a while,
     // then the hidden-object board beside it.
-    void Play(const std::string& folder, size_t objects = 2) {
+    void Play(const std::string& folder, const Damage* damage) override {
         {
             WalkBoard board(folder + "level.xml");
             board.Resize(0, 0, 1024, 768);
             manager.AddWidget(&board);
             hudHost.board = &board;
-            EXPECT_EQ(board.mObjects.size(), objects);
+            EXPECT_EQ(board.mObjects.size(), damage != nullptr ? damage->objects : 2u);
             EXPECT_EQ(board.mZones.size(), 4u);
             EXPECT_EQ(board.mLevelSounds.size(), 3u);
             {
@@ -216,56 +181,20 @@ protected:
         manager.RemoveWidget(board.get());
         hudHost.board = nullptr;
     }
-
-    // Each damaged file is named once; the level's other files are not named at all.
-    void ExpectNamed(const std::vector<std::string>& lines, const std::string& folder, const Damage& damage) {
-        for (const auto& [name, bytes] : TidyLevel(folder)) {
-            const int expected = name == damage.file ? 1 : 0;
-            EXPECT_EQ(LinesNaming(lines, folder + name), expected) << name;
-        }
-        EXPECT_EQ(LinesNaming(lines, std::string("element \"") + damage.element + "\", attribute \"" +
-                                         damage.attribute + "\""),
-                  1);
-    }
-
-    int cases = 0;
 };
 
 TEST_F(DamagedValuesTest, ATidyLevelNamesNoneOfItsFiles) {
-    testsupport::LogCapture lines;
-    const std::string folder = WriteLevel(nullptr, "");
-    Play(folder);
-    for (const auto& [name, bytes] : TidyLevel(folder))
-        EXPECT_EQ(LinesNaming(lines.lines(), folder + name), 0) << name;
+    ExpectTidyNamesNothing();
 }
 
 TEST_F(DamagedValuesTest, ANumberOutOfRangeOrNotFiniteNamesItsFileOnceAndTheLevelPlaysOn) {
-    for (const Damage& damage : kNumbers) {
-        for (const char* value : kValues) {
-            SCOPED_TRACE(std::string(damage.file) + " " + damage.damaged + " with " + value);
-            testsupport::LogCapture lines;
-            Ember::CAnimationCache::DestroyInstance();
-            const std::string folder = WriteLevel(&damage, value);
-            Play(folder);
-            // The level is entered again: nothing more is said of it.
-            Play(folder);
-            ExpectNamed(lines.lines(), folder, damage);
-            EXPECT_EQ(LinesNaming(lines.lines(), value), 1);
-        }
-    }
+    for (const char* value : kValues)
+        ExpectEachNamedOnce(kNumbers, value);
 }
 
 TEST_F(DamagedValuesTest,
        AMissingAttributeADamagedAnimationOrALevelLeadingToItselfIsNamedOnceAndTheLevelsPlayOn) {
-    for (const Damage& damage : kLosses) {
-        SCOPED_TRACE(std::string(damage.file) + " without " + damage.find);
-        testsupport::LogCapture lines;
-        Ember::CAnimationCache::DestroyInstance();
-        const std::string folder = WriteLevel(&damage, "");
-        Play(folder, damage.objects);
-        Play(folder, damage.objects);
-        ExpectNamed(lines.lines(), folder, damage);
-    }
+    ExpectEachNamedOnce(kLosses);
 }
 
 // Without its type the level opens as a hidden-object board, which without its picture and exit
