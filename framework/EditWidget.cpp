@@ -295,10 +295,7 @@ void EditWidget::ProcessKey(int keyCode, char16_t ch) {
         mString.resize(static_cast<size_t>(mMaxChars));
     EnforceMaxPixels();
     mCursorPos = std::clamp(mCursorPos, 0, static_cast<int>(mString.size()));
-    if (mCursorPos != oldCursor) {
-        mBlinkAcc = 0;
-        mShowingCursor = true;
-    }
+    ShowCaretIfMoved(oldCursor);
     ScrollToCaret(true);
     if (clearSelection || mHilitePos == mCursorPos) mHilitePos = -1;
     if (mListener != nullptr && !mListener->AllowText(mId, mString)) {
@@ -324,25 +321,38 @@ void EditWidget::KeyChar(char16_t ch) {
     if (mListener == nullptr || mListener->AllowChar(mId, ch)) ProcessKey(kNoKey, ch);
 }
 
+// The caret restarts its blink visible wherever it went, by a key or by the mouse: a caret placed
+// by a click in its off phase would otherwise stay unseen for most of half a second.
+void EditWidget::ShowCaretIfMoved(int oldCursor) {
+    if (mCursorPos == oldCursor) return;
+    mBlinkAcc = 0;
+    mShowingCursor = true;
+}
+
 void EditWidget::MouseDownWithButton(int x, int y, int button, int clickCount) {
+    const int oldCursor = mCursorPos;
     mHilitePos = -1;
     mCursorPos = GetCharAt(x, y);
     if (clickCount > 1) {
         mHadDoubleClick = true;
         SelectWord();
     }
+    ShowCaretIfMoved(oldCursor);
     MarkDirty();
     ScrollToCaret(false);
 }
 
 void EditWidget::MouseDrag(int x, int y) {
+    const int oldCursor = mCursorPos;
     if (mHilitePos == -1) mHilitePos = mCursorPos;
     mCursorPos = GetCharAt(x, y);
+    ShowCaretIfMoved(oldCursor);
     MarkDirty();
     ScrollToCaret(false);
 }
 
 void EditWidget::MouseUpWithButton(int x, int y, int button, int clickCount) {
+    const int oldCursor = mCursorPos;
     if (mHilitePos == mCursorPos) mHilitePos = -1;
     if (mHadDoubleClick) {
         mHilitePos = -1;
@@ -350,6 +360,7 @@ void EditWidget::MouseUpWithButton(int x, int y, int button, int clickCount) {
         mHadDoubleClick = false;
         SelectWord();
     }
+    ShowCaretIfMoved(oldCursor);
     MarkDirty();
 }
 

@@ -82,6 +82,7 @@ protected:
     void RemoveSelection();
     bool EditByClipboardChar(char16_t ch, bool& clearSelection, bool& recordUndo);
     void TypeChar(char16_t ch, int length, bool& clearSelection, bool& recordUndo);
+    void ShowCaretIfMoved(int oldCursor);
 
     int mId;
     std::u16string mString;

@@ -68,6 +68,11 @@ void ReportDataValue(std::string_view file, std::string_view element, std::strin
                            : "the value " + Quoted(value) + " is no finite number; taken as missing");
 }
 
+void ReportDataNoNumber(std::string_view file, std::string_view element, std::string_view attribute,
+                        std::string_view value) {
+    ReportDataFault(file, element, attribute, "the value " + Quoted(value) + " is no number; read as 0");
+}
+
 std::optional<double> CheckDataNumber(std::string_view text, DataRange range, bool* damaged) {
     const double value = TextToDouble(text);
     const bool finite = std::isfinite(value) && std::fabs(value) <= FLT_MAX;
@@ -134,6 +139,14 @@ const CXmlAttribute* RequireDataAttribute(const CXmlNode& element, std::string_v
     const CXmlAttribute* attribute = element.FindAttribute(name);
     if (attribute == nullptr) ReportDataFault(element.GetSourceName(), element.GetName(), name, "missing");
     return attribute;
+}
+
+const CXmlAttribute* RequireNextLevel(const CXmlNode& level) {
+    const CXmlAttribute* next = RequireDataAttribute(level, "next_level");
+    if (next != nullptr && PathsEqual(next->value, level.GetSourceName()))
+        ReportDataFault(level.GetSourceName(), level.GetName(), "next_level",
+                        "names this level itself, so it never ends");
+    return next;
 }
 
 } // namespace Ember

@@ -39,6 +39,11 @@ void ReportDataFault(std::string_view file, std::string_view element, std::strin
 void ReportDataValue(std::string_view file, std::string_view element, std::string_view attribute,
                      std::string_view value, std::optional<double> heldAt = std::nullopt);
 
+// The same for a value that holds no number at all (read as 0, as atoi reads it), for the
+// readers of files in which every word is a number.
+void ReportDataNoNumber(std::string_view file, std::string_view element, std::string_view attribute,
+                        std::string_view value);
+
 // The number at the front of the text, as TextToDouble reads it: none when it is NaN or beyond
 // float's range, held within the range otherwise. `damaged`, when given, tells whether it was
 // either. Nothing is logged.
@@ -68,5 +73,8 @@ bool ReadDataPair(const CXmlNode& element, std::string_view name, float& first, 
                   DataRange range = kDataNumberRange);
 // An attribute its reader needs: null, and reported, when the element lacks it.
 const CXmlAttribute* RequireDataAttribute(const CXmlNode& element, std::string_view name);
+// A level file's "next_level", which its reader needs. A level that names itself there would
+// only ever open again: it is reported as well, and its value still given.
+const CXmlAttribute* RequireNextLevel(const CXmlNode& level);
 
 } // namespace Ember

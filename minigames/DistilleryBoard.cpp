@@ -42,7 +42,12 @@ void CDistilleryBoard::ReadLevel() {
     if (details == nullptr) return;
     for (int i = 0; i < static_cast<int>(details->GetChildCount()); ++i) {
         const CXmlNode* detail = details->ChildAt(i);
-        CDrawableObject* object = FindObject(detail->GetAttribute("name"));
+        // A pipe without its name is never on the board; one without its size or its cells takes
+        // no place on the grid.
+        const CXmlAttribute* name = RequireDataAttribute(*detail, "name");
+        for (const char* needed : {"size_x", "size_y", "collisions"})
+            RequireDataAttribute(*detail, needed);
+        CDrawableObject* object = name != nullptr ? FindObject(name->value) : nullptr;
         if (object == nullptr) continue;
         PipePiece piece = PipeGrid::MakePiece(object->GetName(), ReadDataInt(*detail, "size_x").value_or(0),
                                               ReadDataInt(*detail, "size_y").value_or(0),

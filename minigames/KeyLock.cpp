@@ -1,24 +1,31 @@
 #include "minigames/KeyLock.h"
 
-#include "game/GameUtil.h"
+#include "game/DataValues.h"
+#include "game/XmlNode.h"
 
+#include <optional>
 #include <sstream>
 #include <vector>
 
 namespace Ember {
 
-Rect KeyLock::ParseKeyholeRect(const std::string& words) {
-    std::vector<std::string> parts;
-    std::istringstream in(words);
+Rect KeyLock::ReadKeyholeRect(const CXmlNode& level) {
+    const CXmlAttribute* attribute = level.FindAttribute("keyhole_rect");
+    if (attribute == nullptr) return Rect();
+    std::vector<std::string> words;
+    std::istringstream in(attribute->value);
     for (std::string word; in >> word;)
-        parts.push_back(word);
-    if (parts.size() != 4) return Rect();
+        words.push_back(word);
+    if (words.size() != 4) return Rect();
     // Held within the screen's reach, so the sizes stay within int.
     int v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = static_cast<int>(Clamp(static_cast<float>(TextToInt(parts[static_cast<size_t>(i)])),
-                                      -static_cast<float>(kMaxPixelCoordinate),
-                                      static_cast<float>(kMaxPixelCoordinate)));
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> corner =
+            ReadDataIntWord(level, "keyhole_rect", words[static_cast<size_t>(i)], kDataPixelRange);
+        // One corner lost would stretch the keyhole to the screen's corner.
+        if (!corner) return Rect();
+        v[i] = *corner;
+    }
     return Rect(v[0], v[1], v[2] - v[0], v[3] - v[1]);
 }
 

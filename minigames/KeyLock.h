@@ -9,6 +9,8 @@
 
 namespace Ember {
 
+class CXmlNode;
+
 class KeyLock {
 public:
     enum class Action {
@@ -24,8 +26,10 @@ public:
     KeyLock(std::string rightKeyName, const Rect& keyhole)
         : mRightKeyName(std::move(rightKeyName)), mKeyhole(keyhole) {}
 
-    // "left top right bottom"; any other number of words gives the empty rectangle at (0, 0).
-    static Rect ParseKeyholeRect(const std::string& words);
+    // The level's "keyhole_rect", "left top right bottom"; without it, with any other number of
+    // words or with a number that reads as missing, the empty rectangle at (0, 0). A damaged
+    // number is named in the log; one beyond the screen's reach is held there.
+    static Rect ReadKeyholeRect(const CXmlNode& level);
     // The held picture's rectangle centred on the mouse (integer halves).
     static Rect HeldRect(int width, int height, int mouseX, int mouseY);
     // Strict overlap; an empty keyhole at (0, 0) is met only by a rectangle around that point.

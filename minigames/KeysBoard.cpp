@@ -39,8 +39,7 @@ CKeysBoard::CKeysBoard(const std::string& levelPath)
 void CKeysBoard::ReadLevel() {
     std::unique_ptr<CXmlNode> level = LoadMinigameLevelTree();
     if (!level) return;
-    mLock = KeyLock(level->GetAttribute("right_key_name"),
-                    KeyLock::ParseKeyholeRect(level->GetAttribute("keyhole_rect")));
+    mLock = KeyLock(level->GetAttribute("right_key_name"), KeyLock::ReadKeyholeRect(*level));
 }
 
 void CKeysBoard::RecordEntry(CUserProfile& profile, const std::string& levelPath) {

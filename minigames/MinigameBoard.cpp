@@ -80,7 +80,7 @@ std::unique_ptr<CXmlNode> CMinigameBoard::LoadMinigameLevelTree() {
     }
     if (const CXmlAttribute* background = RequireDataAttribute(*level, "background"))
         LoadBackground(background->value);
-    if (const CXmlAttribute* next = RequireDataAttribute(*level, "next_level")) mNextLevelPath = next->value;
+    if (const CXmlAttribute* next = RequireNextLevel(*level)) mNextLevelPath = next->value;
     return level;
 }
 
@@ -107,8 +107,8 @@ void CMinigameBoard::AddedToManager(WidgetManager* manager) {
     // The countdown bar stands in its place until the countdown is out.
     mSkipButton->SetVisibleFlag(false);
 
-    mHowToPlayButton = MakeHudButton(kHowToPlayButtonId, this, Hud("button_how_play"), Hud("button_how_play_over"),
-                                     Hud("button_how_play_over"), 0, 0);
+    mHowToPlayButton = MakeHudButton(kHowToPlayButtonId, this, Hud("button_how_play"),
+                                     Hud("button_how_play_over"), Hud("button_how_play_over"), 0, 0);
     manager->AddWidget(mHowToPlayButton.get());
     SetFrameLabel(*mHowToPlayButton, kHowToPlayLabelText);
 }

@@ -5,6 +5,7 @@
 #include "framework/Transform.h"
 #include "framework/WidgetManager.h"
 #include "game/BoardShell.h"
+#include "game/DataValues.h"
 #include "game/FontDrawing.h"
 #include "game/GameUtil.h"
 #include "game/LevelTypes.h"
@@ -148,6 +149,8 @@ void CCloseUpDialog::LoadObjects(const std::string& path, bool updateEach) {
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
         if (element == nullptr || element->GetName() != "Object") continue;
+        // An object without its picture is never seen nor clicked: its item could never be taken.
+        RequireDataAttribute(*element, "image");
         auto object = std::make_unique<CDrawableObject>("");
         object->LoadFromXml(*element);
         if (updateEach || object->GetEmitter() != nullptr) object->Update(false);

@@ -102,7 +102,7 @@ void CCutSceneBoard::LoadScene() {
     if (!root) return;
     // The picture first: phrases look up their talking heads in it.
     if (const CXmlAttribute* a = RequireDataAttribute(*root, "background")) LoadBackground(a->value);
-    if (const CXmlAttribute* a = RequireDataAttribute(*root, "next_level")) mNextLevelPath = a->value;
+    if (const CXmlAttribute* a = RequireNextLevel(*root)) mNextLevelPath = a->value;
     mShowSkipButton = ReadDataFlag(*root, "show_skip_button").value_or(mShowSkipButton);
     if (root->FindAttribute("summary_text") != nullptr)
         if (CUserProfile* profile = Profile())

@@ -147,7 +147,7 @@ void CHOBoard::LoadLevel() {
     if (const CXmlAttribute* a = root->FindAttribute("transfert_zones")) LoadZones(a->value);
     if (const CXmlAttribute* a = root->FindAttribute("ho_objects")) LoadHiddenObjects(a->value);
     if (const CXmlNode* music = root->FindChild("RandomMusic")) LoadRandomMusic(*music);
-    if (const CXmlAttribute* a = RequireDataAttribute(*root, "next_level")) mNextLevelPath = a->value;
+    if (const CXmlAttribute* a = RequireNextLevel(*root)) mNextLevelPath = a->value;
     if (const CXmlAttribute* a = root->FindAttribute("found_item_name")) mFoundItemName = a->value;
     mFoundItemTextId = ReadDataInt(*root, "found_item_text_id").value_or(mFoundItemTextId);
     mAddFoundItem = ReadDataFlag(*root, "add_found_item").value_or(mAddFoundItem);
@@ -169,6 +169,10 @@ void CHOBoard::LoadHiddenObjects(const std::string& path) {
     for (unsigned i = 0; i < root->GetChildCount(); ++i) {
         const CXmlNode* element = root->ChildAt(static_cast<int>(i));
         WantedObject line;
+        // A line without its text shows nothing to look for, and one without its parts never
+        // completes, nor does the scene.
+        RequireDataAttribute(*element, "draw_name");
+        RequireDataAttribute(*element, "need_parts");
         const int textId = ReadDataInt(*element, "draw_name").value_or(-1);
         if (textId != -1) line.text = GetWorldHost().GetText(textId);
         for (const std::string& name : SplitNames(element->GetAttribute("need_parts")))

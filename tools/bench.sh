@@ -50,6 +50,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target kaldoran_bench -j "${KALDORAN_BUILD_JOBS:-$(nproc)}" >/dev/null
 program="$build/bench/kaldoran_bench"
+# The program runs from the temporary home: a build folder named relative to the clone is found
+# from there through the clone's root.
+case "$program" in
+/*) ;;
+*) program="$root/$program" ;;
+esac
 if [ ! -x "$program" ]; then
     echo "bench: $program was not built (is libbenchmark-dev installed?)" >&2
     exit 1
@@ -76,7 +82,7 @@ if [ -n "$filter" ]; then args+=(--benchmark_filter="$filter"); fi
 
 echo "build: $build ($(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")), data tree: $build/content"
 echo "cores: $(nproc)${cpus:+, pinned to $cpus}; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-(cd "$home" && "${pin[@]}" "$root/$program" "${args[@]}" "$@") >"$home/console.txt" 2>&1 || {
+(cd "$home" && "${pin[@]}" "$program" "${args[@]}" "$@") >"$home/console.txt" 2>&1 || {
     cat "$home/console.txt"
     exit 1
 }

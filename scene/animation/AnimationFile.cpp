@@ -103,6 +103,8 @@ bool LoadAnimationFile(const std::string& path, AnimationCacheEntry& out) {
     if (parsed && damaged) {
         if (fault.cutShort)
             ReportDataFault(path, fault.element, fault.attribute, "the file ends before it");
+        else if (fault.noNumber)
+            ReportDataNoNumber(path, fault.element, fault.attribute, fault.value);
         else if (fault.value.empty())
             ReportDataFault(path, fault.element, fault.attribute, "missing");
         else

@@ -33,6 +33,21 @@ private:
     size_t mPos = 0;
 };
 
+// Whether the word starts (after blanks and a sign) with something a number is read from; the
+// readers take any other word as 0. An empty word is a missing value, not a wrong one.
+bool HoldsNumber(std::string_view word) {
+    size_t i = 0;
+    while (i < word.size() && (word[i] == ' ' || word[i] == '\t'))
+        ++i;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+    const auto digit = [&](size_t at) { return at < word.size() && word[at] >= '0' && word[at] <= '9'; };
+    if (i == word.size() || digit(i) || (word[i] == '.' && digit(i + 1))) return true;
+    std::string rest(word.substr(std::min(i, word.size()), 3));
+    for (char& c : rest)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return rest == "inf" || rest == "nan";
+}
+
 // Reads the numbers and keeps the first fault found.
 class FaultNote {
 public:
@@ -45,6 +60,7 @@ public:
         bool damaged = false;
         const std::optional<double> v = CheckDataNumber(word, kDataNumberRange, &damaged);
         if (damaged) Note(element, attribute, word, false, v);
+        if (!HoldsNumber(word)) NoteNoNumber(element, attribute, word);
         return v ? static_cast<float>(*v) : fallback;
     }
     // A value that is not there; `cutShort` when the text ended before it.
@@ -57,13 +73,18 @@ public:
         const std::optional<int> count = CheckDataInt(line, kDataNumberRange, &damaged);
         if (damaged)
             Note(element, attribute, line, false, count ? std::optional<double>(*count) : std::nullopt);
+        if (!HoldsNumber(line)) NoteNoNumber(element, attribute, line);
     }
 
 private:
     void Note(const std::string& element, const char* attribute, const std::string& value, bool cutShort,
               std::optional<double> heldAt = std::nullopt) {
         if (mFault == nullptr || !mFault->element.empty()) return;
-        *mFault = AnimationTextFault{element, attribute, value, cutShort, heldAt};
+        *mFault = AnimationTextFault{element, attribute, value, cutShort, false, heldAt};
+    }
+    void NoteNoNumber(const std::string& element, const char* attribute, const std::string& value) {
+        if (mFault == nullptr || !mFault->element.empty()) return;
+        *mFault = AnimationTextFault{element, attribute, value, false, true, std::nullopt};
     }
     AnimationTextFault* mFault;
 };

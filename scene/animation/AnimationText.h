@@ -14,8 +14,10 @@
 namespace Ember {
 
 // The first damaged place of a text that still reads: a number that is not finite (read as
-// missing) or lies outside int's range (held at its end), a keyframe line without its two first
-// values, or a text that ends inside the keyframes or the mesh (the rest read as missing).
+// missing) or lies outside int's range (held at its end), a word with no number at its front
+// (read as 0: bytes that are no animation read so, as one keyframe of zeros), a keyframe line
+// without its two first values, or a text that ends inside the keyframes or the mesh (the rest
+// read as missing).
 struct AnimationTextFault {
     // Where: "frame line", "fps line", "keyframe 3", "triangle line", "texture corner 2",
     // "keyframe 1 corner 5".
@@ -26,6 +28,8 @@ struct AnimationTextFault {
     // The word as written; empty when the value is missing.
     std::string value;
     bool cutShort = false;
+    // The value holds no number: it read as 0.
+    bool noNumber = false;
     // Where a value beyond int's range was held; none when it read as missing.
     std::optional<double> heldAt;
 };

@@ -150,6 +150,21 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
     enabled = ReadDataFlag(element, "enabled").value_or(enabled);
     skipFromHelpBlink = ReadDataFlag(element, "skip_from_help_blink").value_or(skipFromHelpBlink);
     if (gEmberAppBase != nullptr) cursorImage = gEmberAppBase->GetCursorImage(cursorKind);
+    RequireNeededAttributes(element);
+}
+
+// What the rest of the zone's attributes cannot do without.
+void CTransfertZone::RequireNeededAttributes(const CXmlNode& element) const {
+    // Only by its name is a zone enabled, and reached by the story when an item is used on it or
+    // when a click has nothing else to do there.
+    if (!enabled || !usableItems.empty() || (targetLevel.empty() && helpTexts.empty()))
+        RequireDataAttribute(element, "name");
+    // A zone to look at has only its remark to show.
+    if (cursorKind == kCursorEye || cursorKind == kCursorQuery) RequireDataAttribute(element, "help_text");
+    // An item's use sound is played only for an item the zone takes.
+    const bool itemSound = std::any_of(useSounds.begin(), useSounds.end(),
+                                       [](const auto& entry) { return entry.first != kAnyItem; });
+    if (itemSound) RequireDataAttribute(element, "item_name_to_use");
 }
 
 void CTransfertZone::ReadUseSounds(const CXmlNode& element) {
@@ -189,7 +204,7 @@ void CTransfertZone::ReadHelpTexts(const CXmlNode& element) {
     if (list == nullptr) return;
     for (unsigned i = 0; i < list->GetChildCount(); ++i) {
         const CXmlNode* entry = list->ChildAt(static_cast<int>(i));
-        if (const CXmlAttribute* text = entry->FindAttribute("help_text"))
+        if (const CXmlAttribute* text = RequireDataAttribute(*entry, "help_text"))
             helpTexts[entry->GetAttribute("item")] = ReadHelpText(*entry, "help_text", text->value);
     }
 }

@@ -213,6 +213,7 @@ private:
     void ReadHelpTexts(const CXmlNode& element);
     void ReadEmitter(const CXmlNode& element);
     void ReadTarget(const std::string& path);
+    void RequireNeededAttributes(const CXmlNode& element) const;
     void UpdateFades(bool hovered);
     void UpdateHighlight(bool hovered);
     void UpdatePendingSounds();

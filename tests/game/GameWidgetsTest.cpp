@@ -182,6 +182,33 @@ TEST_F(GameWidgets, EditFieldShowsCaretAndSelectionOnlyWithFocus) {
     manager.RemoveWidget(&edit);
 }
 
+// A click in the blink's off phase puts the caret where it lands and shows it there at once; the
+// blink goes on from there.
+TEST_F(GameWidgets, AClickedCaretIsDrawnWhereItLands) {
+    Ember::CMyEditWidget edit(1, &listener);
+    edit.textFont = &font;
+    edit.SetColor(Ember::EditWidget::kColorSelection, Color::FromRGB(255, 0, 0));
+    edit.Resize(10, 10, 100, 20);
+    manager.AddWidget(&edit);
+    edit.SetText(u"Player", true);
+    manager.SetFocus(&edit);
+    Updates(41);
+    ASSERT_FALSE(edit.IsCaretShown()) << "the off phase";
+    // Past the middle of the third character: the caret goes behind it, at x 4 + 24. The bar's
+    // rows below the baseline (13) hold no letter.
+    Click(10 + 4 + 21, 10 + 8);
+    ASSERT_EQ(edit.GetCursorPos(), 3);
+    Draw();
+    EXPECT_EQ(frame.At(10 + 4 + 24, 10 + 15), 0xFFFF0000u);
+    EXPECT_EQ(frame.At(10 + 4 + 25, 10 + 15), 0xFFFF0000u);
+    EXPECT_EQ(frame.At(10 + 4 + 26, 10 + 15), kBackground);
+    EXPECT_EQ(frame.At(10 + 4 + 48, 10 + 15), kBackground) << "no bar left at the end";
+    Updates(41);
+    Draw();
+    EXPECT_EQ(frame.At(10 + 4 + 24, 10 + 15), kBackground) << "still blinking";
+    manager.RemoveWidget(&edit);
+}
+
 TEST_F(GameWidgets, ListLineColoursAndSelection) {
     Ember::CMyListWidget list(1, &font, &listener);
     list.Resize(10, 10, 100, 60);

@@ -3,6 +3,9 @@
 #include "minigames/KeyLock.h"
 #include "minigames/KeysBoard.h"
 
+#include "game/XmlNode.h"
+#include "tests/support/TestSupport.h"
+
 #include "tests/minigames/MinigameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +16,46 @@ using Ember::KeyLock;
 using Ember::Rect;
 using Action = KeyLock::Action;
 
+// The keyhole of a level root with that "keyhole_rect", or none when null.
+Rect Keyhole(const char* words) {
+    const std::string root =
+        words == nullptr ? "<level/>" : std::string("<level keyhole_rect=\"") + words + "\"/>";
+    return KeyLock::ReadKeyholeRect(*Ember::CXmlNode::Parse(root));
+}
+
 TEST(KeyLockTest, TheKeyholeComesFromFourWordsOnly) {
-    EXPECT_EQ(KeyLock::ParseKeyholeRect("490 215 534 290"), Rect(490, 215, 44, 75));
-    EXPECT_EQ(KeyLock::ParseKeyholeRect("  10\t20 5 25 "), Rect(10, 20, -5, 5));
-    EXPECT_EQ(KeyLock::ParseKeyholeRect("490 215 534"), Rect());
-    EXPECT_EQ(KeyLock::ParseKeyholeRect("490 215 534 290 7"), Rect());
-    EXPECT_EQ(KeyLock::ParseKeyholeRect(""), Rect());
+    EXPECT_EQ(Keyhole("490 215 534 290"), Rect(490, 215, 44, 75));
+    EXPECT_EQ(Keyhole("  10\t20 5 25 "), Rect(10, 20, -5, 5));
+    EXPECT_EQ(Keyhole("490 215 534"), Rect());
+    EXPECT_EQ(Keyhole("490 215 534 290 7"), Rect());
+    EXPECT_EQ(Keyhole(""), Rect());
+    EXPECT_EQ(Keyhole(nullptr), Rect());
     // Far-off numbers stay within reach, so the sizes do not overflow.
-    const Rect far = KeyLock::ParseKeyholeRect("-99999999999 0 99999999999 1");
+    const Rect far = Keyhole("-99999999999 0 99999999999 1");
     EXPECT_GT(far.width, 0);
+}
+
+// A number beyond the screen's reach is held there; one that is not finite loses the keyhole, as a
+// keyhole without that corner would stretch to the screen's corner. Each is named in the log.
+TEST(KeyLockTest, ADamagedKeyholeNumberIsHeldAtTheScreensReachOrLosesTheKeyholeAndIsNamed) {
+    const std::string reach = std::to_string(Ember::kMaxPixelCoordinate);
+    struct Case {
+        const char* words;
+        Rect keyhole;
+        const char* line;
+    } cases[] = {
+        {"10 20 99999999999 40", Rect(10, 20, Ember::kMaxPixelCoordinate - 10, 20),
+         "the value \"99999999999\" is out of range; held at "},
+        {"-1e39 20 30 40", Rect(), "the value \"-1e39\" is no finite number; taken as missing"},
+        {"10 inf 30 40", Rect(), "the value \"inf\" is no finite number; taken as missing"},
+        {"10 20 30 nan", Rect(), "the value \"nan\" is no finite number; taken as missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        testsupport::LogCapture lines;
+        EXPECT_EQ(Keyhole(c.words), c.keyhole);
+        EXPECT_TRUE(lines.contains(std::string("element \"level\", attribute \"keyhole_rect\": ") + c.line));
+    }
 }
 
 TEST(KeyLockTest, TheHeldPictureIsCentredOnTheMouseByIntegerHalves) {

@@ -201,6 +201,15 @@ struct FaultCase {
     bool cutShort;
 };
 
+// The first damaged place of a text that reads.
+Ember::AnimationTextFault FaultOf(const std::string& text) {
+    AnimationCacheEntry e;
+    std::string error;
+    Ember::AnimationTextFault fault;
+    EXPECT_TRUE(ParseAnimationText(text, e, error, &fault)) << text << error;
+    return fault;
+}
+
 // A text that reads tells its first damaged place; the damaged value reads as if it were missing.
 TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
     const std::string mesh = "1\n0 0\n1 0\n0 1\n";
@@ -224,14 +233,12 @@ TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
         {"1\n15\n0 0\n0 0\n" + mesh + "0 0\n1 0\n0 1\n0 0\n1 0\n", "keyframe 1 corner 2", "x", "", true},
     };
     for (const FaultCase& c : cases) {
-        AnimationCacheEntry e;
-        std::string error;
-        Ember::AnimationTextFault fault;
-        EXPECT_TRUE(ParseAnimationText(c.text, e, error, &fault)) << c.text << error;
+        const Ember::AnimationTextFault fault = FaultOf(c.text);
         EXPECT_EQ(fault.element, c.element) << c.text;
         EXPECT_EQ(fault.attribute, c.attribute) << c.text;
         EXPECT_EQ(fault.value, c.value) << c.text;
         EXPECT_EQ(fault.cutShort, c.cutShort) << c.text;
+        EXPECT_FALSE(fault.noNumber) << c.text;
     }
     // Missing values keep their defaults.
     AnimationCacheEntry e = Parse("1\n15\n0 0\nnan 0.5 1e39 inf 2 -nan\n");
@@ -242,6 +249,32 @@ TEST(AnimationText, TheFirstDamagedPlaceIsTold) {
     EXPECT_FLOAT_EQ(e.keyframes[1].scaleX, 1.0f);
     EXPECT_FLOAT_EQ(e.keyframes[1].scaleY, 2.0f);
     EXPECT_FLOAT_EQ(e.keyframes[1].alpha, 1.0f);
+}
+
+// Bytes that are no animation read as one keyframe of zeros: the first word that holds no number
+// is told, and read as 0 as before. Words after a number, signs and a leading point are numbers.
+TEST(AnimationText, AWordWithoutANumberIsTold) {
+    struct Case {
+        std::string text;
+        const char* element;
+        const char* attribute;
+        const char* value;
+    } cases[] = {
+        {"\x93\xc1Z\xfe k\n\xc4\x9d\x07\n\xf1\x02 \xbb\x9e\n\x8a\xd0\n", "frame line", "last keyframe",
+         "\x93\xc1Z\xfe k"},
+        {"1\nfast\n0 0\n0 0\n", "fps line", "fps", "fast"},
+        {"1\n15\n0 0\n0.5 zero\n", "keyframe 1", "y", "zero"},
+        {"1\n15\n0 0\n0 0\n?\n", "triangle line", "triangle count", "?"},
+        {"b1 keyframes\n15 fps\n-.5 +3 -0 1 1 1 and a note\n.25 0\n0\n", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const Ember::AnimationTextFault fault = FaultOf(c.text);
+        EXPECT_EQ(fault.element, c.element) << c.text;
+        EXPECT_EQ(fault.attribute, c.attribute) << c.text;
+        EXPECT_EQ(fault.value, c.value) << c.text;
+        EXPECT_EQ(fault.noNumber, *c.element != '\0') << c.text;
+    }
+    EXPECT_EQ(Parse("\x93\xc1Z\xfe k\n\xc4\x9d\x07\n\xf1\x02 \xbb\x9e\n\x8a\xd0\n").keyframes.size(), 1u);
 }
 
 } // namespace animation_text_test

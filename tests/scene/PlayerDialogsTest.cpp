@@ -15,6 +15,7 @@
 #include "scenes/shell/MainMenu.h"
 #include "tests/scene/DialogTestSupport.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace player_dialogs_test {
@@ -89,6 +90,47 @@ TEST_F(PlayerDialogsTest, TheFirstStartMakesAPlayerWithANameOfAllowedCharactersO
     EXPECT_EQ(Open<CCreateUserDialog>(CCreateUserDialog::kDialogId), nullptr) << "faded out and gone";
     Steps(5);
     EXPECT_EQ(Open<CCreateUserDialog>(CCreateUserDialog::kDialogId), nullptr) << "not asked for again";
+}
+
+// Clicked between "Pla" and "yer" while the caret blinks unseen, the name field shows its caret
+// there at once, against the field's well, so that Backspace takes what the player sees it take.
+TEST_F(PlayerDialogsTest, AClickInTheNameFieldShowsTheCaretWhereItLands) {
+    Start({});
+    Steps(1);
+    auto* create = Open<CCreateUserDialog>(CCreateUserDialog::kDialogId);
+    ASSERT_NE(create, nullptr);
+    Settle();
+    Ember::CMyEditWidget* box = create->GetNameBox();
+    for (int i = 0; i < 100 && box->IsCaretShown(); ++i)
+        Steps(1);
+    ASSERT_FALSE(box->IsCaretShown()) << "the blink's off phase";
+    const int behindPla = box->GetStringWidth(u"Pla");
+    Click(box->X() + behindPla + 5, box->Y() + box->Height() / 2);
+    ASSERT_EQ(box->GetCursorPos(), 3);
+    ASSERT_EQ(box->GetLeftPos(), 0);
+    Screenshot("kaldoran_dialog_new_player_caret.png");
+    testsupport::ReadBack shown = Frame();
+    // The same field once the blink hides the caret.
+    for (int i = 0; i < 100 && box->IsCaretShown(); ++i)
+        Steps(1);
+    ASSERT_FALSE(box->IsCaretShown());
+    testsupport::ReadBack hidden = Frame();
+    const auto distance = [](uint32_t a, uint32_t b) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        return d;
+    };
+    // Rows of the bar's two columns where the caret stands out from what lies under it.
+    int barRows = 0;
+    for (int y = box->Y(); y < box->Y() + box->Height(); ++y) {
+        const int x = box->X() + 4 + behindPla;
+        barRows += distance(shown.At(x, y), hidden.At(x, y)) > 150 &&
+                   distance(shown.At(x + 1, y), hidden.At(x + 1, y)) > 150;
+    }
+    EXPECT_GE(barRows, 8) << "a bar of about the text's height, seen against the well";
+    Key(K_VK_BACK);
+    EXPECT_EQ(box->GetText(), u"Plyer");
 }
 
 TEST_F(PlayerDialogsTest, WithoutTheAllowedCharactersTextLettersDigitsAndBlanksAreAllowed) {

@@ -1,16 +1,20 @@
 // A walking level whose files (the level file, its object list, zones, items on the ground, sounds
-// list and an animation) are damaged one value at a time: a number out of its range (held at its
-// end) or no finite number (read as missing), an attribute the reader needs left out, an
-// animation cut short. Each damaged file is
+// list and an animation), a hidden-object level beside it with its list of things to find, and a
+// close-up, are damaged one value at a time: a number out of its range (held at its end) or no
+// finite number (read as missing), an attribute the reader needs left out, an animation cut short
+// or of bytes that are no animation, a level that names itself as the next. Each damaged file is
 // named once in the log, naming the element and the attribute, no other file is named, and the
-// board is built and plays on. So does a minigame level that lost its type, picture and exit.
+// boards are built and play on. So does a minigame level that lost its type, picture and exit.
 #include "scenes/WalkBoard.h"
+
+#include "scenes/IncreaseDialog.h"
 
 #include "framework/Log.h"
 #include "game/LevelTypes.h"
 #include "game/XmlNode.h"
 #include "scene/animation/AnimationCache.h"
 #include "scene/board/ObjectList.h"
+#include "tests/scenes/DamagedLevelTest.h"
 #include "tests/scenes/HOBoardTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,6 +58,10 @@ std::map<std::string, std::string> TidyLevel(const std::string& folder) {
          "<rect_zone name=\"gate\" rect=\"0 0 100 100\" help_pos=\"50 50\" on_mouse_text=\"301\" "
          "enabled=\"1\" help_text=\"305 1.5\"/>"
          "<object_zone name=\"cask\" object=\"barrel\"/>"
+         "<rect_zone name=\"well\" rect=\"200 0 300 100\" cursor_type=\"use\" item_name_to_use=\"rope\" "
+         "use_sound=\"rope sounds/gong 0\"><help_texts><entry item=\"amphora\" help_text=\"306\"/>"
+         "</help_texts></rect_zone>"
+         "<rect_zone name=\"view\" rect=\"400 0 500 100\" cursor_type=\"eye\" help_text=\"307\"/>"
          "</zones>"},
         {"ground.xml", "<items><item name=\"amphora\"/></items>"},
         {"sounds.xml", "<sounds volume=\"50\">"
@@ -62,20 +70,19 @@ std::map<std::string, std::string> TidyLevel(const std::string& folder) {
                        "<bird path=\"sounds/bird\" min_wait=\"1\" max_wait=\"2\"/>"
                        "</sounds>"},
         {"swing.anm", "3\n15\n0 0 0 1 1 1\n0.01 0 10 1 1 1\n0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n"},
+        {"ho.xml", "<level level_type=\"ho\" background=\"" + folder + "objects.xml\" ho_objects=\"" +
+                       folder + "wanted.xml\" next_level=\"" + folder + "level.xml\"/>"},
+        {"wanted.xml", "<list><object draw_name=\"310\" need_parts=\"amphora\"/>"
+                       "<object draw_name=\"311\" need_parts=\"barrel\"/></list>"},
+        {"closeup.xml",
+         "<level level_type=\"increase_dialog\" background=\"" + folder + "closeup_objects.xml\"/>"},
+        {"closeup_objects.xml",
+         "<objects><Object image=\"images/walk/amphora.png\" pos=\"10 10\"/></objects>"},
     };
 }
 
-// One damage: in the file, `find` becomes `damaged`, where "@" stands for the value.
-struct Damage {
-    const char* file;
-    const char* find;
-    const char* damaged;
-    // What the line names besides the file.
-    const char* element;
-    const char* attribute;
-    // The scene objects the board still has.
-    size_t objects = 2;
-};
+using damagedlevel::Damage;
+using damagedlevel::LinesNaming;
 
 // Numbers where each reader reads one: each is damaged with every value below.
 const Damage kNumbers[] = {
@@ -106,117 +113,88 @@ const Damage kNumbers[] = {
 
 const char* const kValues[] = {"99999999999999999999", "-2147483649", "1e39", "nan"};
 
-// Attributes a reader needs, left out, and animations cut short inside a keyframe.
+// Attributes a reader needs, left out, animations cut short inside a keyframe or of bytes that are
+// no animation at all (they read as one keyframe of zeros), a level that leads to itself.
 const Damage kLosses[] = {
     {"level.xml", " background=\"", " lost=\"", "level", "background", 0},
     {"objects.xml", "image=\"images/walk/barrel.png\"", "", "Object", "image"},
     {"zones.xml", "rect=\"0 0 100 100\"", "", "rect_zone", "rect"},
     {"zones.xml", "object=\"barrel\"", "", "object_zone", "object"},
+    // The well takes an item, which the story reaches by the zone's name; its sound for the rope
+    // is played only for an item it takes.
+    {"zones.xml", "name=\"well\" ", "", "rect_zone", "name"},
+    {"zones.xml", "item_name_to_use=\"rope\" ", "", "rect_zone", "item_name_to_use"},
+    {"zones.xml", "entry item=\"amphora\" help_text=\"306\"", "entry item=\"amphora\"", "entry", "help_text"},
+    // A zone to look at shows its remark.
+    {"zones.xml", " help_text=\"307\"", "", "rect_zone", "help_text"},
     {"ground.xml", "name=\"amphora\"", "", "item", "name"},
     {"sounds.xml", "path=\"sounds/bird\"", "", "bird", "path"},
     {"swing.anm", "0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n", "0.02 0 2", "keyframe 3", "x"},
     {"swing.anm", "0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n", "0.02 0 20 1 1 1\n0.0", "keyframe 3", "y"},
+    {"swing.anm", "3\n15\n0 0 0 1 1 1\n0.01 0 10 1 1 1\n0.02 0 20 1 1 1\n0.01 0 10 1 1 1\n",
+     "\x93\xc1Z\xfe\x04\x7f\xb2 \xe0\x11\x88\n\xc4\x9d\x07 k\xaa\n\xf1\x02 \xbb\x9e\x13\n\x8a\xd0\x15\n",
+     "frame line", "last keyframe"},
+    {"ho.xml", "next_level=\"", "next_level=\"%ho.xml\" was=\"", "level", "next_level"},
+    {"wanted.xml", " need_parts=\"barrel\"", "", "object", "need_parts"},
+    {"wanted.xml", "draw_name=\"311\" ", "", "object", "draw_name"},
+    {"closeup_objects.xml", "image=\"images/walk/amphora.png\" ", "", "Object", "image"},
 };
 
-// Warnings and errors that hold the text; trace lines name the level as it is entered and left.
-int LinesNaming(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-        return Ember::LevelOfLine(line) != Ember::LogLevel::Trace && line.find(text) != std::string::npos;
-    }));
-}
-
-class DamagedValuesTest : public hotest::HOBoardTest {
+class DamagedValuesTest : public damagedlevel::DamagedLevelTest<hotest::HOBoardTest> {
 protected:
     DamagedValuesTest() {
-        // Object lists are kept by path for the whole run; each test's data tree has its own.
-        Ember::ObjectListCache().clear();
         profile.SetFlag("tutorial_was_shown", "yes");
         for (const char* name : {"amphora", "barrel"})
             hudHost.images[std::string("images/walk/") + name] = scenetest::SolidImage(20, 20);
     }
 
-    // Writes a fresh level of its own (object lists and animations are read once per run and
-    // path), with the damage, if any, in place; the folder it lies in.
-    std::string WriteLevel(const Damage* damage, const std::string& value) {
-        char folder[32];
-        std::snprintf(folder, sizeof folder, "data/case_%03d/", ++cases);
-        for (auto [name, bytes] : TidyLevel(folder)) {
-            if (damage != nullptr && name == damage->file) {
-                const size_t at = bytes.find(damage->find);
-                EXPECT_NE(at, std::string::npos) << damage->find;
-                std::string damaged = damage->damaged;
-                if (const size_t mark = damaged.find('@'); mark != std::string::npos)
-                    damaged.replace(mark, 1, value);
-                if (at != std::string::npos) bytes.replace(at, std::string(damage->find).size(), damaged);
-            }
-            WriteData(folder + name, bytes);
-        }
-        return folder;
+    std::map<std::string, std::string> TidyFiles(const std::string& folder) override {
+        return TidyLevel(folder);
     }
 
-    // The level's board, played for a few seconds of updates.
-    void Play(const std::string& folder, size_t objects = 2) {
-        WalkBoard board(folder + "level.xml");
-        board.Resize(0, 0, 1024, 768);
-        manager.AddWidget(&board);
-        hudHost.board = &board;
-        EXPECT_EQ(board.mObjects.size(), objects);
-        EXPECT_EQ(board.mZones.size(), 2u);
-        EXPECT_EQ(board.mLevelSounds.size(), 3u);
-        for (int i = 0; i < 300; ++i)
-            board.Update();
-        manager.RemoveWidget(&board);
+    // The walking board, played for a few seconds of updates with its close-up open for a while,
+    // then the hidden-object board beside it.
+    void Play(const std::string& folder, const Damage* damage) override {
+        {
+            WalkBoard board(folder + "level.xml");
+            board.Resize(0, 0, 1024, 768);
+            manager.AddWidget(&board);
+            hudHost.board = &board;
+            EXPECT_EQ(board.mObjects.size(), damage != nullptr ? damage->objects : 2u);
+            EXPECT_EQ(board.mZones.size(), 4u);
+            EXPECT_EQ(board.mLevelSounds.size(), 3u);
+            {
+                Ember::CIncreaseDialog closeUp(folder + "closeup.xml", false);
+                EXPECT_EQ(closeUp.GetObjects().size(), 1u);
+                for (int i = 0; i < 50; ++i)
+                    closeUp.Update();
+            }
+            for (int i = 0; i < 300; ++i)
+                board.Update();
+            manager.RemoveWidget(&board);
+            hudHost.board = nullptr;
+        }
+        levelPath = folder + "ho.xml";
+        auto board = Enter();
+        for (int i = 0; i < 100; ++i)
+            board->Update();
+        manager.RemoveWidget(board.get());
         hudHost.board = nullptr;
     }
-
-    // Each damaged file is named once; the level's other files are not named at all.
-    void ExpectNamed(const std::vector<std::string>& lines, const std::string& folder, const Damage& damage) {
-        for (const auto& [name, bytes] : TidyLevel(folder)) {
-            const int expected = name == damage.file ? 1 : 0;
-            EXPECT_EQ(LinesNaming(lines, folder + name), expected) << name;
-        }
-        EXPECT_EQ(LinesNaming(lines, std::string("element \"") + damage.element + "\", attribute \"" +
-                                         damage.attribute + "\""),
-                  1);
-    }
-
-    int cases = 0;
 };
 
 TEST_F(DamagedValuesTest, ATidyLevelNamesNoneOfItsFiles) {
-    testsupport::LogCapture lines;
-    const std::string folder = WriteLevel(nullptr, "");
-    Play(folder);
-    for (const auto& [name, bytes] : TidyLevel(folder))
-        EXPECT_EQ(LinesNaming(lines.lines(), folder + name), 0) << name;
+    ExpectTidyNamesNothing();
 }
 
 TEST_F(DamagedValuesTest, ANumberOutOfRangeOrNotFiniteNamesItsFileOnceAndTheLevelPlaysOn) {
-    for (const Damage& damage : kNumbers) {
-        for (const char* value : kValues) {
-            SCOPED_TRACE(std::string(damage.file) + " " + damage.damaged + " with " + value);
-            testsupport::LogCapture lines;
-            Ember::CAnimationCache::DestroyInstance();
-            const std::string folder = WriteLevel(&damage, value);
-            Play(folder);
-            // The level is entered again: nothing more is said of it.
-            Play(folder);
-            ExpectNamed(lines.lines(), folder, damage);
-            EXPECT_EQ(LinesNaming(lines.lines(), value), 1);
-        }
-    }
+    for (const char* value : kValues)
+        ExpectEachNamedOnce(kNumbers, value);
 }
 
-TEST_F(DamagedValuesTest, AMissingAttributeOrAnAnimationCutShortNamesItsFileOnceAndTheLevelPlaysOn) {
-    for (const Damage& damage : kLosses) {
-        SCOPED_TRACE(std::string(damage.file) + " without " + damage.find);
-        testsupport::LogCapture lines;
-        Ember::CAnimationCache::DestroyInstance();
-        const std::string folder = WriteLevel(&damage, "");
-        Play(folder, damage.objects);
-        Play(folder, damage.objects);
-        ExpectNamed(lines.lines(), folder, damage);
-    }
+TEST_F(DamagedValuesTest,
+       AMissingAttributeADamagedAnimationOrALevelLeadingToItselfIsNamedOnceAndTheLevelsPlayOn) {
+    ExpectEachNamedOnce(kLosses);
 }
 
 // Without its type the level opens as a hidden-object board, which without its picture and exit

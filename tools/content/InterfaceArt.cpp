@@ -73,6 +73,13 @@ void Inset(Canvas& c, double x, double y, double w, double h) {
     c.StrokeRoundRect(x, y, w, h, 6, 1.5, WithAlpha(kGold, 0.7));
 }
 
+// The well a name is typed into: the field's white letters and its black caret and selection
+// band both show on its slate.
+void NameWell(Canvas& c, double x, double y, double w, double h) {
+    c.FillRoundRect(x, y, w, h, 6, Argb(255, 92, 108, 146));
+    c.StrokeRoundRect(x, y, w, h, 6, 1.5, WithAlpha(kGold, 0.7));
+}
+
 // `shine` lays a thin highlight along the top, under where a label drawn high would sit.
 Canvas Button(int w, int h, const Shade& shade, bool pressed = false, bool shine = true) {
     Canvas c(w, h, kClear);
@@ -518,7 +525,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     Inset(changePlayer, 300 - 46, 65, 26, 169);
     out.WritePng(users + "change_player.png", changePlayer);
     Canvas newPlayer = DialogFrame(340, 220);
-    Inset(newPlayer, 50, 100, 240, 29);
+    NameWell(newPlayer, 50, 100, 240, 29);
     out.WritePng(users + "new_player.png", newPlayer);
     out.WritePng(users + "delete_player.png", DialogFrame(340, 210));
     Canvas selectLine(200, 24, kClear);
