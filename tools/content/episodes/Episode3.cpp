@@ -59,7 +59,7 @@ void Camp(Episode& e, TextBook& t) {
         Thing("supply_crates", {700, 380, 200, 150}, Look::Box, "CRATES", 2),
         Thing("armour_pile", {140, 420, 190, 120}, Look::Chest, "ARMOUR", 2),
         // Lights up behind the pile once the shield has a place at the altar.
-        Off(Still(Cells(Thing("armour_pile_glow", {110, 395, 250, 170}, Look::Glow, "LIGHT", 1), 4))),
+        Off(Still(Cells(Thing("armour_pile_glow", {95, 370, 280, 220}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("stone_1", {620, 590, 70, 50}, Look::Rock, "STONE")),
         Ground(Thing("sack_empty_ep3", {330, 580, 90, 80}, Look::Sack, "SACK")),
         Ground(Thing("branch_ep3", {800, 590, 160, 40}, Look::Wood, "BRANCH")),
