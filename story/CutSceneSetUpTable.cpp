@@ -123,6 +123,7 @@ const StoryTable& CutSceneSetUpTable() {
                      When({FlagIsNot("to_distillery_refrigerant_enabled_ep6", "yes")},
                           {
                               ZoneOn("to_distillery_ho_refrigerant", L("ep_6", "distillery_inside")),
+                              FadeIn("shelves_glow", L("ep_6", "distillery_inside")),
                               SetFlag("to_distillery_refrigerant_enabled_ep6", "yes"),
                           }),
                  }),

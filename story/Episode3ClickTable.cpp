@@ -36,14 +36,10 @@ void MirrorReaction(StoryEngine& engine, StoryWorld&, const StoryEvent& event) {
         const CVector2 to = place->GetPosition();
         steps.push_back(FlyObjectImage(lying->GetName(), to.x, to.y, seconds, -1, -1));
     }
-    engine.RunSteps(
-        Joined(steps, {EnableObject(altar, mirror, true, true, seconds, 3),
-                       DisableObject(altar, zone, false, false, 0, true, 0), DisableZone(altar, zone),
-                       IncrementFlag(kMirrorCounter),
-                       When({FlagIs(kMirrorCounter, "5")},
-                            {EnableZone(altar, "to_use_shield", 0), EnableZone(camp, "to_camp_ho_shield", 0),
-                             DisableZone(altar, "to_altar_without_mirrors")})}),
-        event);
+    engine.RunSteps(Joined(steps, {EnableObject(altar, mirror, true, true, seconds, 3),
+                                   DisableObject(altar, zone, false, false, 0, true, 0),
+                                   DisableZone(altar, zone), IncrementFlag(kMirrorCounter)}),
+                    event);
 }
 
 std::vector<StoryKey> MirrorReactionKeys() {
@@ -88,7 +84,12 @@ StoryBlock Episode3ClickBlock() {
             Row({"to_use_door_puzzle"}, {Episode3FountainDoorPart()}),
             Row({"mirror_6_from_ground", "mirror_2_from_ground", "mirror_3_from_ground",
                  "mirror_4_from_ground", "mirror_5_from_ground"},
-                {Call("MirrorReaction")}),
+                {Call("MirrorReaction"),
+                 When({FlagIs(kMirrorCounter, "5")},
+                      {EnableZone(altar, "to_use_shield", 0), EnableZone(camp, "to_camp_ho_shield", 0),
+                       EnableObject(altar, "shield_bracket_glow", true, true, 0, 3),
+                       EnableObject(camp, "armour_pile_glow", true, true, 0, 3),
+                       DisableZone(altar, "to_altar_without_mirrors")})}),
         }};
 }
 
@@ -109,7 +110,8 @@ StoryBlock Episode3EntryBlock() {
                           When({TaskActive(3730)}, {CompleteTask(3730)})}),
             Row({altar_doors}, {FlagIsNot("to_sun_key_was_enabled_ep3", "yes")},
                 {EraseHint("move_to_altar_doors_ep3", true), SetFlag("to_sun_key_was_enabled_ep3", "yes"),
-                 EnableZone(altar, "to_sun_key_ep3", 0)}),
+                 EnableZone(altar, "to_sun_key_ep3", 0),
+                 EnableObject(altar, "offerings_glow", true, true, 0, 3)}),
             Row({steps_to_temple}, {TaskNeverAdded(3731)}, {AddTask(3731, 3730), ShowHelpTextById(1458, 1)}),
         }};
 }

@@ -159,9 +159,10 @@ std::vector<StoryAction> DusterReaction(const std::string& zone, const std::stri
 } // namespace
 
 StoryAction Episode3FountainDoorPart() {
-    return When(
-        {FlagIsNot("to_fountain_door_part_enabled", "yes")},
-        {SetFlag("to_fountain_door_part_enabled", "yes"), EnableZone(fountain, "to_door_puzzle_part", 0)});
+    return When({FlagIsNot("to_fountain_door_part_enabled", "yes")},
+                {SetFlag("to_fountain_door_part_enabled", "yes"),
+                 EnableZone(fountain, "to_door_puzzle_part", 0),
+                 EnableObject(fountain, "fallen_column_glow", true, true, 0, 3)});
 }
 
 StoryBlock Episode3UseBlock() {
@@ -213,6 +214,7 @@ StoryBlock Episode3UseBlock() {
              Row({"to_use_branch_ep3"},
                  {RemoveItem("branch_ep3"), DisableZone(before_fontain, "to_use_branch_ep3"),
                   EnableZone(before_fontain, "to_increase_dialog", 0),
+                  EnableObject(before_fontain, "sun_sign_glow", true, true, 1, 3),
                   DisableObject(before_fontain, "web", false, false, 0, false, 0),
                   AddOnGroundItem(before_fontain, "oiler_ep3"), AddOnGroundItem(before_fontain, "torch_ep3"),
                   AddOnGroundItem(before_fontain, "duster"),
@@ -259,6 +261,7 @@ StoryBlock Episode3UseBlock() {
              Row({"to_use_oblation"}, oblation),
              // The branch's state is read after the shield is set.
              Row({"to_use_shield"}, {RemoveHeldItem(), SetFlag(kShieldFlag, "yes"),
+                                     DisableObject(altar, "shield_bracket_glow", false, false, 0, true, 0),
                                      FirstOf({When({FlagIs(kBranchCutFlag, "yes")},
                                                    Joined(Joined(MirrorsAfterBranchCut(0), DusterZones()),
                                                           {DisableZone(altar, "to_use_shield")})),
@@ -268,6 +271,7 @@ StoryBlock Episode3UseBlock() {
              Row({"to_use_sun_key_ep3"},
                  {RemoveItem("sun_key_ep3"), EnableObject(before_fontain_close_up, "sun", true, true, 0, 3),
                   DisableZone(before_fontain, "to_increase_dialog"),
+                  DisableObject(before_fontain, "sun_sign_glow", true, false, 0, true, 0),
                   AddOnGroundItem(before_fontain, "key_ep3"),
                   MoveObject(before_fontain, "secret_door", 557, 605, true, true, 0.3f, 1.5f),
                   PlaySoundDelayed("sounds/ep_3/before_fontain/open_hiding_place", 1.5f),
@@ -275,6 +279,7 @@ StoryBlock Episode3UseBlock() {
              Row({"to_use_key_ep3"},
                  {RemoveItem("key_ep3"), DisableZone(altar, "to_altar_doors"),
                   EnableZone(altar, "to_use_sickle", 0), EnableZone(altar, "to_sickle", 0),
+                  EnableObject(altar, "temple_chests_glow", true, true, 0, 3),
                   ChangeLevel(helios_keys_minigame, 0)}),
              Row({"to_use_sickle"}, SickleReaction()),
              Row({"to_use_duster_1"}, DusterReaction("to_use_duster_1", "dirt_front", "dirt_front_disabled",

@@ -79,10 +79,13 @@ StoryBlock Episode6EntryBlock() {
     std::vector<StoryAction> waterfallOpens = {SetFlag("need_disable_waterfall_ep_6", "")};
     for (const char* curtain : {"hiding_place_water", "hiding_place_water_1", "god"})
         waterfallOpens.push_back(DisableObject(waterfall, curtain, true, false, 4, true, 0));
-    waterfallOpens = Joined(waterfallOpens,
-                            {EnableZone(waterfall, "to_hidding_place", 0), EnableZone(vineyard, "to_vineyard_candle", 0),
-                             EnableZone(distillery_inside, "to_distillery_ho_fish", 0), Call("TalkGod", 1),
-                             ShowHelpTextById(4552, 0), BlockInput(5), EraseHint("move_to_water_good_ep6", true)});
+    waterfallOpens =
+        Joined(waterfallOpens,
+               {EnableZone(waterfall, "to_hidding_place", 0), EnableZone(vineyard, "to_vineyard_candle", 0),
+                EnableZone(distillery_inside, "to_distillery_ho_fish", 0),
+                EnableObject(vineyard, "shrine_glow", true, true, 0, 3),
+                EnableObject(distillery_inside, "fish_baskets_glow", true, true, 0, 3), Call("TalkGod", 1),
+                ShowHelpTextById(4552, 0), BlockInput(5), EraseHint("move_to_water_good_ep6", true)});
     return {
         "ep_6",
         {

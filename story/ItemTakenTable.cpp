@@ -104,14 +104,20 @@ StoryBlock Episode3() {
     auto Leave = [](const char* item, const char* zone, const char* folder) {
         return Row({item}, {NextLevel(), ZoneOff(zone, EpisodeLevel("ep_3", folder))});
     };
+    // The light that showed the place woke goes out with it.
+    auto LeaveLit = [&Leave](const char* item, const char* zone, const char* folder, const char* light) {
+        StoryRow row = Leave(item, zone, folder);
+        row.actions.push_back(Hide(light, EpisodeLevel("ep_3", folder)));
+        return row;
+    };
     return {"ep_3",
             {
-                Leave("shield", "to_camp_ho_shield", "camp"),
+                LeaveLit("shield", "to_camp_ho_shield", "camp", "armour_pile_glow"),
                 Leave("saucer", "to_saucer_ep3", "fountain"),
-                Leave("part_1_door_puzzle", "to_door_puzzle_part", "fountain"),
-                Leave("sun_key_ep3", "to_sun_key_ep3", "altar"),
+                LeaveLit("part_1_door_puzzle", "to_door_puzzle_part", "fountain", "fallen_column_glow"),
+                LeaveLit("sun_key_ep3", "to_sun_key_ep3", "altar", "offerings_glow"),
                 Leave("ax_ep3", "to_camp_ho_ax", "camp"),
-                Leave("sickle", "to_sickle", "altar"),
+                LeaveLit("sickle", "to_sickle", "altar", "temple_chests_glow"),
             }};
 }
 
@@ -174,15 +180,15 @@ StoryBlock Episode6() {
     const std::vector<StoryAction> barrelCloseUp = {ZoneOff("to_barrel_increase", L("distillery")),
                                                     CloseCloseUps()};
     const std::vector<StoryAction> basketsCloseUp = {ZoneOff("to_baskets_increase", L("distillery")),
-                                                     CloseCloseUps()};
+                                                     Hide("baskets_glow", L("distillery")), CloseCloseUps()};
     const std::vector<StoryAction> basketCloseUp = {ZoneOff("to_basket_increase", L("vineyard")),
                                                     CloseCloseUps()};
     return {
         "ep_6",
         {
             Row({"sickle_ep6"}, {ZoneOff("to_vineyard_sickle", L("vineyard")), NextLevel()}),
-            Row({"refrigerant_part1_ep6"},
-                {ZoneOff("to_distillery_ho_refrigerant", L("distillery_inside")), NextLevel()}),
+            Row({"refrigerant_part1_ep6"}, {ZoneOff("to_distillery_ho_refrigerant", L("distillery_inside")),
+                                            Hide("shelves_glow", L("distillery_inside")), NextLevel()}),
             Row({"refrigerant_part3_ep6"}, {Found({"ax_ep6"})}, barrelCloseUp),
             Row({"ax_ep6"}, {Found({"refrigerant_part3_ep6"})}, barrelCloseUp),
             Row({"lever_for_press_ep6"}, {Found({"refrigerant_part2_ep6", "feather_ep6"})}, basketsCloseUp),
@@ -191,9 +197,12 @@ StoryBlock Episode6() {
             Row({"rope_ep6"}, {Found({"flower_ep6", "head_of_axe_ep6"})}, basketCloseUp),
             Row({"flower_ep6"}, {Found({"rope_ep6", "head_of_axe_ep6"})}, basketCloseUp),
             Row({"head_of_axe_ep6"}, {Found({"rope_ep6", "flower_ep6"})}, basketCloseUp),
-            Row({"sacking_ep6"}, {ZoneOn("to_baskets_increase", L("distillery"))}),
-            Row({"fish_ep6"}, {ZoneOff("to_distillery_ho_fish", L("distillery_inside")), NextLevel()}),
-            Row({"candle_ep6"}, {ZoneOff("to_vineyard_candle", L("vineyard")), NextLevel()}),
+            Row({"sacking_ep6"},
+                {ZoneOn("to_baskets_increase", L("distillery")), FadeIn("baskets_glow", L("distillery"))}),
+            Row({"fish_ep6"}, {ZoneOff("to_distillery_ho_fish", L("distillery_inside")),
+                               Hide("fish_baskets_glow", L("distillery_inside")), NextLevel()}),
+            Row({"candle_ep6"}, {ZoneOff("to_vineyard_candle", L("vineyard")),
+                                 Hide("shrine_glow", L("vineyard")), NextLevel()}),
             Row({"cockleshell_ep6"}, {CompleteTask(3764), GoTo(L("end_cut_scene"), 1.0f),
                                       FoundItemDialog("cockleshell_ep6", 4606)}),
         }};

@@ -69,7 +69,7 @@ TEST_F(CutSceneSetUpTest, FirstEntryAndSecondEntry) {
         {"data/levels/ep_6/cut_scene_after_extinguish/cut_scene_after_extinguish.xml", {"add task 3761"}, {}},
         {"data/levels/ep_6/cut_scene_after_repair_roof/cut_scene_after_repair_roof.xml",
          {"add task 3762", "zone on to_distillery_ho_refrigerant in distillery_inside",
-          "set to_distillery_refrigerant_enabled_ep6 = yes"},
+          "fade in shelves_glow in distillery_inside", "set to_distillery_refrigerant_enabled_ep6 = yes"},
          {}},
         {"data/levels/ep_6/cut_scene_after_distillery/cut_scene_after_distillery.xml",
          {"add task 3765", "add task 3764"},

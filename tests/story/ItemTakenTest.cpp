@@ -136,12 +136,21 @@ TEST_F(ItemTakenTest, Episode2) {
 TEST_F(ItemTakenTest, Episode3) {
     Check("ep_3",
           {
-              {"shield", {}, {"next level on ship", "zone off to_camp_ho_shield in camp"}},
+              {"shield",
+               {},
+               {"next level on ship", "zone off to_camp_ho_shield in camp", "hide armour_pile_glow in camp"}},
               {"saucer", {}, {"next level on ship", "zone off to_saucer_ep3 in fountain"}},
-              {"part_1_door_puzzle", {}, {"next level on ship", "zone off to_door_puzzle_part in fountain"}},
-              {"sun_key_ep3", {}, {"next level on ship", "zone off to_sun_key_ep3 in altar"}},
+              {"part_1_door_puzzle",
+               {},
+               {"next level on ship", "zone off to_door_puzzle_part in fountain",
+                "hide fallen_column_glow in fountain"}},
+              {"sun_key_ep3",
+               {},
+               {"next level on ship", "zone off to_sun_key_ep3 in altar", "hide offerings_glow in altar"}},
               {"ax_ep3", {}, {"next level on ship", "zone off to_camp_ho_ax in camp"}},
-              {"sickle", {}, {"next level on ship", "zone off to_sickle in altar"}},
+              {"sickle",
+               {},
+               {"next level on ship", "zone off to_sickle in altar", "hide temple_chests_glow in altar"}},
               {"flint", {}, {}},
           });
 }
@@ -200,14 +209,16 @@ TEST_F(ItemTakenTest, Episode5) {
 
 TEST_F(ItemTakenTest, Episode6) {
     const Log barrel = {"zone off to_barrel_increase in distillery", "close close-ups after 1"};
-    const Log baskets = {"zone off to_baskets_increase in distillery", "close close-ups after 1"};
+    const Log baskets = {"zone off to_baskets_increase in distillery", "hide baskets_glow in distillery",
+                         "close close-ups after 1"};
     const Log basket = {"zone off to_basket_increase in vineyard", "close close-ups after 1"};
     Check("ep_6",
           {
               {"sickle_ep6", {}, {"zone off to_vineyard_sickle in vineyard", "next level on ship"}},
               {"refrigerant_part1_ep6",
                {},
-               {"zone off to_distillery_ho_refrigerant in distillery_inside", "next level on ship"}},
+               {"zone off to_distillery_ho_refrigerant in distillery_inside",
+                "hide shelves_glow in distillery_inside", "next level on ship"}},
               {"refrigerant_part3_ep6", {"ax_ep6"}, barrel},
               {"ax_ep6", {"refrigerant_part3_ep6"}, barrel},
               {"ax_ep6", {}, {}},
@@ -218,9 +229,17 @@ TEST_F(ItemTakenTest, Episode6) {
               {"rope_ep6", {"flower_ep6", "head_of_axe_ep6"}, basket},
               {"flower_ep6", {"rope_ep6", "head_of_axe_ep6"}, basket},
               {"head_of_axe_ep6", {"rope_ep6", "flower_ep6"}, basket},
-              {"sacking_ep6", {}, {"zone on to_baskets_increase in distillery"}},
-              {"fish_ep6", {}, {"zone off to_distillery_ho_fish in distillery_inside", "next level on ship"}},
-              {"candle_ep6", {}, {"zone off to_vineyard_candle in vineyard", "next level on ship"}},
+              {"sacking_ep6",
+               {},
+               {"zone on to_baskets_increase in distillery", "fade in baskets_glow in distillery"}},
+              {"fish_ep6",
+               {},
+               {"zone off to_distillery_ho_fish in distillery_inside",
+                "hide fish_baskets_glow in distillery_inside", "next level on ship"}},
+              {"candle_ep6",
+               {},
+               {"zone off to_vineyard_candle in vineyard", "hide shrine_glow in vineyard",
+                "next level on ship"}},
               {"cockleshell_ep6",
                {},
                {"complete task 3764", "go to end_cut_scene after 1 on ship",
@@ -298,22 +317,23 @@ TEST_F(ItemTakenTest, NextLevelActsOnTheItemsBoardUpToEpisode5AndOnTheBoardShown
         std::string item;
         Ember::WorldBoard* takenOn;
         std::string nextLevel;
+        size_t steps;
     } rows[] = {
-        {"ep_1", "copper_vat", &screen, "next level on ship"},
-        {"ep_1", "copper_vat", &elsewhere, "next level on none"},
-        {"ep_2", "machete", nullptr, "next level on none"},
-        {"ep_3", "shield", &elsewhere, "next level on none"},
-        {"ep_4", "puzzle_part_3_ep4", &screen, "next level on ship"},
-        {"ep_5", "ruby", &elsewhere, "next level on none"},
-        {"ep_6", "sickle_ep6", &elsewhere, "next level on ship"},
-        {"ep_6", "fish_ep6", nullptr, "next level on ship"},
-        {"ep_7", "tray_ep7", nullptr, "next level on ship"},
+        {"ep_1", "copper_vat", &screen, "next level on ship", 2},
+        {"ep_1", "copper_vat", &elsewhere, "next level on none", 2},
+        {"ep_2", "machete", nullptr, "next level on none", 2},
+        {"ep_3", "shield", &elsewhere, "next level on none", 3},
+        {"ep_4", "puzzle_part_3_ep4", &screen, "next level on ship", 2},
+        {"ep_5", "ruby", &elsewhere, "next level on none", 3},
+        {"ep_6", "sickle_ep6", &elsewhere, "next level on ship", 2},
+        {"ep_6", "fish_ep6", nullptr, "next level on ship", 3},
+        {"ep_7", "tray_ep7", nullptr, "next level on ship", 2},
     };
     for (const Row& r : rows) {
         Log steps = Take(r.episode, r.item, r.takenOn);
         EXPECT_EQ(std::count(steps.begin(), steps.end(), r.nextLevel), 1) << r.episode << " " << r.item;
         // The rest of the row runs whatever the board.
-        EXPECT_EQ(steps.size(), r.episode == "ep_5" ? 3u : 2u) << r.item;
+        EXPECT_EQ(steps.size(), r.steps) << r.item;
     }
 }
 

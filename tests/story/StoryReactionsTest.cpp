@@ -45,7 +45,8 @@ TEST_F(StoryReactionsTest, EnteringALevelWithoutEntryRowsDoesNothing) {
 TEST_F(StoryReactionsTest, ItemsTakenReachTheStoryThroughTheGameLayersHook) {
     Ember::gCurrentEpisode = "ep_3";
     EXPECT_THAT(Steps([&] { Ember::GetStoryEvents().QuestItemTaken("sickle", &screen); }),
-                ElementsAre("take hint sickle", "next level on ship", "zone off to_sickle in altar"));
+                ElementsAre("take hint sickle", "next level on ship", "zone off to_sickle in altar",
+                            "hide temple_chests_glow in altar"));
 }
 
 TEST_F(StoryReactionsTest, EraseHintRecordsTheNameWhenAskedAndTakesTheHintOffTheList) {

@@ -58,6 +58,8 @@ void Camp(Episode& e, TextBook& t) {
         Hidden(Thing("fire_branch_ep3", {470, 360, 60, 130}, Look::Fire, "BURNING BRANCH", 5)),
         Thing("supply_crates", {700, 380, 200, 150}, Look::Box, "CRATES", 2),
         Thing("armour_pile", {140, 420, 190, 120}, Look::Chest, "ARMOUR", 2),
+        // Lights up behind the pile once the shield has a place at the altar.
+        Off(Still(Cells(Thing("armour_pile_glow", {95, 370, 280, 220}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("stone_1", {620, 590, 70, 50}, Look::Rock, "STONE")),
         Ground(Thing("sack_empty_ep3", {330, 580, 90, 80}, Look::Sack, "SACK")),
         Ground(Thing("branch_ep3", {800, 590, 160, 40}, Look::Wood, "BRANCH")),
@@ -155,6 +157,8 @@ void BeforeFountain(Episode& e, TextBook& t) {
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
                  kAnimations + "before_fountain/use_branch.anm"),
         Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "SUN SIGN", 2),
+        // Lights up behind the sign once the web is torn and the sign can be looked at.
+        Off(Still(Cells(Thing("sun_sign_glow", {745, 160, 190, 190}, Look::Glow, "LIGHT", 1), 4))),
         Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
         Thing("secret_door", {557, 470, 120, 130}, Look::Door, "HIDING PLACE", 3),
         Ground(Thing("clover", {150, 560, 80, 60}, Look::Plant, "CLOVER")),
@@ -206,6 +210,8 @@ void Fountain(Episode& e, TextBook& t) {
         WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "URNS", 2),
         Thing("fallen_column", {280, 460, 200, 90}, Look::Wall, "COLUMN", 2),
+        // Lights up behind the column once a part of the door puzzle is known to be missing.
+        Off(Still(Cells(Thing("fallen_column_glow", {230, 385, 300, 240}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("oblation", {120, 560, 100, 70}, Look::Food, "OFFERING")),
     };
     const int goatMouse = t("A goat");
@@ -329,6 +335,8 @@ void Altar(Episode& e, TextBook& t) {
         Thing("door_left", {450, 213, 115, 140}, Look::Door, "DOOR", 2),
         Thing("door_right", {565, 213, 115, 140}, Look::Door, "DOOR", 2),
         Off(Thing("mirror_7", mirrorPlaces[5], Look::Coin, "SHIELD", 3)),
+        // Lights up at the empty bracket once the five mirrors hang.
+        Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
         Off(Thing("mirror_7_after_brunch_cut", mirrorPlaces[5], Look::Coin, "SHINING SHIELD", 3)),
         Off(Still(Thing("mirrors_after_brunch_cut", {60, 30, 900, 300}, Look::Glow, "REFLECTIONS", 1))),
         Off(Still(Thing("mirrors_after_brunch_cut_f", {100, 300, 800, 200}, Look::Glow, "REFLECTIONS", 1))),
@@ -337,7 +345,11 @@ void Altar(Episode& e, TextBook& t) {
         OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6),
                  kAnimations + "altar/use_sickle.anm"),
         Thing("pile_of_offerings", {120, 380, 160, 120}, Look::Basket, "OFFERINGS", 2),
+        // Lights up behind the offerings once the great doors have been seen locked.
+        Off(Still(Cells(Thing("offerings_glow", {95, 355, 210, 170}, Look::Glow, "LIGHT", 1), 4))),
         Thing("temple_chests", {780, 410, 180, 130}, Look::Chest, "CHESTS", 2),
+        // Lights up behind the chests once the key has opened the way to the keys of Helios.
+        Off(Still(Cells(Thing("temple_chests_glow", {755, 385, 230, 180}, Look::Glow, "LIGHT", 1), 4))),
     };
     for (int i = 2; i <= 6; ++i) {
         const std::string n = std::to_string(i);

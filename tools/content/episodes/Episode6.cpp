@@ -116,6 +116,8 @@ void Distillery(Episode& e, TextBook& t) {
         Thing("barrel", {159, 522, 100, 120}, Look::Vat, "BARREL", 4),
         Thing("casks", casks, Look::Vat, "CASKS", 2),
         Thing("baskets", baskets, Look::Basket, "BASKETS", 2),
+        // Lights up behind the baskets once the sacking over them is taken.
+        Off(Still(Cells(Thing("baskets_glow", {845, 445, 179, 195}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("sacking_ep6", {880, 440, 130, 70}, Look::Cloth, "SACKING", 3)),
     };
     const int roofMouse = t("The roof");
@@ -199,6 +201,9 @@ void Inside(Episode& e, TextBook& t) {
         Still(Thing("distillery_plan", plan, Look::Scroll, "PLAN", 1)),
         Thing("shelves", shelves, Look::Box, "SHELVES", 1),
         Thing("fish_baskets", fishBaskets, Look::Basket, "FISH BASKETS", 1),
+        // Light behind the shelves and the fishing baskets once the story opens them.
+        Off(Still(Cells(Thing("shelves_glow", {860, 40, 164, 300}, Look::Glow, "LIGHT", 0), 4))),
+        Off(Still(Cells(Thing("fish_baskets_glow", {215, 535, 220, 150}, Look::Glow, "LIGHT", 0), 4))),
         Ground(Thing("gaff_ep6", {560, 590, 240, 50}, Look::Tool, "GAFF")),
         Still(Thing("smoke_inside", {0, 0, 1024, 320}, Look::Smoke, "SMOKE", 7)),
     };
@@ -254,6 +259,8 @@ void Vineyard(Episode& e, TextBook& t) {
         Thing("secret_road", road, Look::Plant, "OVERGROWN PATH", 2),
         Thing("grape_heap", press, Look::Fruit, "GRAPES", 2),
         Thing("shrine", shrine, Look::Wall, "SHRINE", 2),
+        // Lights up behind the shrine once the water god has spoken.
+        Off(Still(Cells(Thing("shrine_glow", {255, 125, 290, 290}, Look::Glow, "LIGHT", 1), 4))),
         Thing("grape_basket", basket, Look::Basket, "BASKET", 2),
         Ground(Thing("wine_jug_ep6", {300, 560, 80, 100}, Look::Jar, "JUG")),
     };

@@ -1,0 +1,404 @@
+// A place the story wakes shows that it woke: every zone that is off when its level starts and that
+// the story turns on later either changes the picture where it lies in the reaction that turns it on
+// (a thing appears, opens, lights, falls there), or the casual-mode helper's first round on that
+// level reaches it. The table of every such zone and its sign is printed.
+#include "tests/tools/GeneratedTree.h"
+#include "tools/content/Canvas.h"
+#include "tools/content/EpisodeDescription.h"
+
+#include "game/DataPath.h"
+#include "game/XmlNode.h"
+#include "kit/KFile.h"
+#include "kit/KImageDecoder.h"
+#include "kit/KImageEncoder.h"
+#include "scene/board/ObjectList.h"
+#include "story/StoryTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace waking_places_test {
+
+using namespace contentgen::episodes;
+using Ember::StoryAction;
+using Kind = Ember::StoryAction::Kind;
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+const Object* FindObject(const Level& level, const std::string& name) {
+    for (const Object& o : level.objects)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+const Level* FindLevel(const Episode& episode, const std::string& path) {
+    for (const Level& l : episode.levels)
+        if (l.path == path) return &l;
+    return nullptr;
+}
+
+// The levels of an episode that have a zone of that name.
+std::vector<const Level*> LevelsWithZone(const Episode& episode, const std::string& zone) {
+    std::vector<const Level*> levels;
+    for (const Level& l : episode.levels)
+        if (std::any_of(l.zones.begin(), l.zones.end(), [&](const Zone& z) { return z.name == zone; }))
+            levels.push_back(&l);
+    return levels;
+}
+
+// Where a zone takes the clicks: its object's picture, else its rectangle.
+Box AreaOf(const Level& level, const Zone& zone) {
+    if (!zone.object.empty())
+        if (const Object* o = FindObject(level, zone.object)) return o->box;
+    return zone.box;
+}
+
+// A step that changes what a board draws of one object, and that object's name.
+bool ChangesObject(const StoryAction& a, std::string& object) {
+    switch (a.kind) {
+    case Kind::EnableObject:
+    case Kind::DisableObject:
+    case Kind::Move:
+    case Kind::ShowObject:
+    case Kind::ShowObjects:
+    case Kind::HideObjects:
+    case Kind::PlayCellsOnce:
+    case Kind::ObjectCellsOnce:
+    case Kind::ObjectFadeIn:
+    case Kind::ObjectAnimation:
+    case Kind::Reveal:
+    case Kind::PlaceResult:
+    case Kind::Object:
+        object = a.name;
+        return !object.empty();
+    default:
+        return false;
+    }
+}
+
+// One zone the story turns on, with the steps that run with it: those of its own list and of the
+// lists around it, but not the steps of other guarded branches.
+struct Wake {
+    std::string episode;
+    std::string level; // as the step names it; empty: the row's board
+    std::string zone;
+    std::string rowLevel; // the row's board, where the table tells it; else empty
+    std::vector<const StoryAction*> together;
+};
+
+void CollectWakes(const std::vector<StoryAction>& list, std::vector<const std::vector<StoryAction>*>& around,
+                  const Wake& base, std::vector<Wake>& wakes) {
+    around.push_back(&list);
+    for (const StoryAction& a : list) {
+        if (a.kind == Kind::EnableZone) {
+            Wake w = base;
+            w.level = a.level;
+            w.zone = a.name;
+            for (const std::vector<StoryAction>* steps : around)
+                for (const StoryAction& s : *steps)
+                    if (s.kind != Kind::When && s.kind != Kind::FirstOf) w.together.push_back(&s);
+            wakes.push_back(w);
+        }
+        if (a.kind == Kind::When || a.kind == Kind::FirstOf) CollectWakes(a.then, around, base, wakes);
+    }
+    around.pop_back();
+}
+
+// The board a table's row acts on, where its triggers tell it.
+std::string RowLevel(const Episode& episode, const std::string& trigger, bool zoneTable) {
+    if (zoneTable) {
+        const std::vector<const Level*> levels = LevelsWithZone(episode, trigger);
+        return levels.size() == 1 ? levels.front()->path : std::string();
+    }
+    return FindLevel(episode, trigger) != nullptr ? trigger : std::string();
+}
+
+std::vector<Wake> WakesOf(const Episode& episode) {
+    const std::string key = "ep_" + std::to_string(episode.number);
+    struct Source {
+        const Ember::StoryTable& table;
+        bool zoneTable;
+    };
+    const Source sources[] = {{Ember::UseItemOnZoneTable(), true},  {Ember::ClickZoneTable(), true},
+                              {Ember::CombineInSceneTable(), true}, {Ember::EnterLevelTable(), false},
+                              {Ember::CutSceneSetUpTable(), false}, {Ember::MinigameSolvedTable(), false},
+                              {Ember::ItemTakenTable(), false}};
+    std::vector<Wake> wakes;
+    for (const Source& source : sources)
+        for (const Ember::StoryBlock& block : source.table) {
+            if (block.episode != key && block.episode != Ember::kEveryEpisode) continue;
+            for (const Ember::StoryRow& row : block.rows) {
+                Wake base;
+                base.episode = key;
+                if (row.triggers.size() >= 1)
+                    base.rowLevel = RowLevel(episode, row.triggers.front(), source.zoneTable);
+                std::vector<const std::vector<StoryAction>*> around;
+                CollectWakes(row.actions, around, base, wakes);
+            }
+        }
+    return wakes;
+}
+
+// Zones the story turns on in code outside the tables (a routine that reads the board, a level's
+// own event), by "level path|zone": only the helper can be checked for them.
+bool WokenOutsideTheTables(const std::string& level, const std::string& zone) {
+    static const std::vector<std::string> known = {
+        "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_inaccessible_table_have_stone",
+        "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_table_food_stocks",
+        "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_table_key",
+        "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_use_key",
+        "data/levels/ep_4/forest/forest.xml|to_monkeys",
+    };
+    return std::find(known.begin(), known.end(), level + "|" + zone) != known.end();
+}
+
+// The object the steps change where the zone lies in its level, or empty.
+std::string PictureChange(const Level& level, const Zone& zone, const Wake& wake) {
+    const Box area = AreaOf(level, zone);
+    for (const StoryAction* step : wake.together) {
+        std::string name;
+        if (!ChangesObject(*step, name)) continue;
+        const std::string stepLevel = !step->level.empty() ? step->level : wake.rowLevel;
+        if (!stepLevel.empty() && stepLevel != level.path) continue;
+        const Object* object = FindObject(level, name);
+        if (object == nullptr || object->box.w <= 0 || object->box.h <= 0) continue;
+        if (Overlap(object->box, area)) return name;
+    }
+    return {};
+}
+
+bool HasHelper(LevelKind kind) {
+    return kind == LevelKind::Walking || kind == LevelKind::CloseUp || kind == LevelKind::Chest ||
+           kind == LevelKind::HiddenObject;
+}
+
+// The casual-mode helper counts the enabled zones from the last to the first that are not skipped
+// (a "query" cursor skips one), and its turn starts at the second of them when a board opens; a
+// round ends past the last. Whether its first round on the level, with the zone just woken and the
+// others as the level starts, points at the zone, on the screen.
+bool HelperReaches(const Level& level, const Zone& woken) {
+    if (!HasHelper(level.kind)) return false;
+    const int width = level.kind == LevelKind::CloseUp || level.kind == LevelKind::Chest
+                          ? (level.width > 0 ? level.width : 600)
+                          : 1024;
+    const int height = level.kind == LevelKind::CloseUp || level.kind == LevelKind::Chest
+                           ? (level.height > 0 ? level.height : 460)
+                           : 768;
+    const Box area = AreaOf(level, woken);
+    const int x = woken.helpPointGiven ? woken.helpX : area.x + area.w / 2;
+    const int y = woken.helpPointGiven ? woken.helpY : area.y + area.h / 2;
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    int count = 0;
+    for (auto it = level.zones.rbegin(); it != level.zones.rend(); ++it) {
+        const bool on = it->name == woken.name || it->on;
+        if (!on || it->cursor == "query") continue;
+        if (it->name == woken.name) return count >= 1;
+        ++count;
+    }
+    return false;
+}
+
+// Zones that still wake with neither sign, as "episode level zone"; each leaves the list as it gains one.
+const std::set<std::string> kNotYetShown = {
+    "1 to_luggage_increase_dialog to_use_key_after_oiler_ep1",
+    "1 building_yard use_spoon_ep1",
+    "2 cyclops_cave to_inaccessible_table_have_stone",
+    "2 cyclops_cave to_table_food_stocks",
+    "2 cyclops_cave to_use_fish_on_cyclop",
+    "2 cyclops_cave to_use_rump_wine_jeroboam_on_cyclop",
+    "2 cyclops_cave to_table_key",
+    "3 altar to_use_sickle",
+    "4 coast to_repair_ship",
+    "4 coast to_repaired_ship",
+    "4 coast to_use_sail_ep4",
+    "4 palm_glove to_use_ax_ep4",
+    "4 canyon to_use_sword_bamboo",
+    "4 forest to_monkeys",
+    "4 circ_palace to_palace_inside",
+    "5 aids_temple to_stiks_cutscene",
+    "5 aids_temple to_chest_ep5",
+    "5 aids_temple to_aids_temple_hidden_ruby",
+    "5 aids_temple to_aids_temple_hidden_coin",
+    "5 aids_temple_doors to_path_to_altar_dummy",
+    "7 itaka_coast to_use_bow_with_arrows_ep7",
+    "7 kaldoras_house to_house_doors_ep7",
+    "7 door_increase_dialog to_use_awl_ep7",
+    "7 penelopes_room to_chest_cover_ep7",
+};
+
+struct Entry {
+    int episode = 0;
+    std::string level;
+    std::string zone;
+    std::string sign; // empty: none
+    const Level* where = nullptr;
+    const Zone* place = nullptr;
+    std::vector<const StoryAction*> together; // the steps of the wake that changes the picture
+};
+
+std::string Folder(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return file.substr(0, file.rfind('.'));
+}
+
+// Every zone off at its level's start (its own "enabled" 0, or its object disabled until the story
+// shows it) that the story turns on, with its sign.
+std::vector<Entry> Table(const std::vector<const Episode*>& episodes, std::vector<std::string>& unknown) {
+    std::vector<Entry> entries;
+    for (const Episode* episode : episodes) {
+        const std::vector<Wake> wakes = WakesOf(*episode);
+        for (const Level& level : episode->levels)
+            for (const Zone& zone : level.zones) {
+                const Object* object = zone.object.empty() ? nullptr : FindObject(level, zone.object);
+                const bool objectOff = object != nullptr && object->start != Start::Shown;
+                if (zone.on && !objectOff) continue;
+                std::vector<const Wake*> mine;
+                for (const Wake& w : wakes) {
+                    if (w.zone != zone.name) continue;
+                    std::string at = !w.level.empty() ? w.level : w.rowLevel;
+                    if (at.empty()) {
+                        const std::vector<const Level*> levels = LevelsWithZone(*episode, zone.name);
+                        if (levels.size() == 1) at = levels.front()->path;
+                    }
+                    if (at == level.path) mine.push_back(&w);
+                }
+                Entry entry{episode->number, Folder(level.path), zone.name, {}, &level, &zone, {}};
+                if (!zone.on) {
+                    if (mine.empty() && !WokenOutsideTheTables(level.path, zone.name)) {
+                        unknown.push_back(level.path + "|" + zone.name);
+                        continue;
+                    }
+                    std::string change;
+                    for (const Wake* w : mine)
+                        if (change.empty()) {
+                            change = PictureChange(level, zone, *w);
+                            entry.together = w->together;
+                        }
+                    if (!change.empty())
+                        entry.sign = "picture: " + change;
+                    else if (HelperReaches(level, zone))
+                        entry.sign = "helper";
+                } else {
+                    // The zone is the object's picture: it wakes as the object is drawn.
+                    entry.sign = "picture: " + zone.object + " itself";
+                }
+                entries.push_back(entry);
+            }
+    }
+    return entries;
+}
+
+TEST(WakingPlaces, EveryZoneTheStoryTurnsOnChangesThePictureThereOrTheHelperReachesIt) {
+    std::vector<std::string> unknown;
+    const std::vector<Entry> entries = Table(Episodes(), unknown);
+    std::string table = "episode | level | zone | sign\n";
+    std::vector<std::string> missing;
+    std::set<std::string> stillListed;
+    std::map<std::string, int> signs;
+    for (const Entry& e : entries) {
+        const std::string sign = e.sign.empty() ? "NONE" : e.sign;
+        table += std::to_string(e.episode) + " | " + e.level + " | " + e.zone + " | " + sign + "\n";
+        ++signs[e.sign.empty() ? "none" : e.sign.substr(0, e.sign.find(':'))];
+        const std::string key = std::to_string(e.episode) + " " + e.level + " " + e.zone;
+        if (e.sign.empty() && !kNotYetShown.count(key)) missing.push_back(key);
+        if (e.sign.empty() && kNotYetShown.count(key)) stillListed.insert(key);
+    }
+    std::vector<std::string> signedNow;
+    for (const std::string& key : kNotYetShown)
+        if (!stillListed.count(key)) signedNow.push_back(key);
+    std::printf("%s", table.c_str());
+    std::printf("zones woken: %zu; picture %d, helper %d, none %d\n", entries.size(), signs["picture"],
+                signs["helper"], signs["none"]);
+    EXPECT_TRUE(missing.empty()) << "zones woken with neither a change in the picture nor the helper:\n"
+                                 << ::testing::PrintToString(missing);
+    EXPECT_TRUE(signedNow.empty()) << "listed as without a sign, but woken with one or not at all:\n"
+                                   << ::testing::PrintToString(signedNow);
+    EXPECT_TRUE(unknown.empty()) << "zones off at the start that no table row turns on:\n"
+                                 << ::testing::PrintToString(unknown);
+}
+
+// The places a player met woken without a sign, each before and after its wake as the board draws
+// its objects (first cell, no animation), side by side in content_waking_places.png in the build
+// folder for a person to look at.
+TEST(WakingPlaces, BeforeAndAfterForReview) {
+    ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+    kit::SetDataRoot(contenttest::Tree().root);
+    const std::set<std::string> places = {
+        "camp|to_camp_ho_shield",         "before_fontain|to_increase_dialog",
+        "fountain|to_door_puzzle_part",   "altar|to_sun_key_ep3",
+        "distillery|to_baskets_increase", "distillery_inside|to_distillery_ho_fish",
+        "vineyard|to_vineyard_candle",    "distillery_inside|to_distillery_ho_refrigerant"};
+    std::vector<std::string> unknown;
+    std::vector<Entry> shown;
+    for (const Entry& e : Table(Episodes(), unknown))
+        if (places.count(e.level + "|" + e.zone) && e.where != nullptr) shown.push_back(e);
+    ASSERT_EQ(shown.size(), places.size());
+    constexpr int kCrop = 380;
+    contentgen::Canvas sheet(2 * kCrop + 30, static_cast<int>(shown.size()) * (kCrop + 10) + 10,
+                             contentgen::Rgb(30, 30, 30));
+    int row = 0;
+    for (const Entry& e : shown) {
+        std::set<std::string> after;
+        std::set<std::string> gone;
+        for (const StoryAction* step : e.together) {
+            if (!step->level.empty() && step->level != e.where->path) continue;
+            if (step->kind == Kind::EnableObject) after.insert(step->name);
+            if (step->kind == Kind::DisableObject) gone.insert(step->name);
+        }
+        auto root = Ember::CXmlNode::Load(Ember::ResolveDataPath(e.where->path));
+        ASSERT_NE(root, nullptr) << e.where->path;
+        auto list = Ember::CXmlNode::Load(Ember::ResolveDataPath(root->GetAttribute("background")));
+        ASSERT_NE(list, nullptr) << e.where->path;
+        const Ember::ObjectRecords records = Ember::ReadObjectRecords(*list);
+        const Box area = AreaOf(*e.where, *e.place);
+        const int left = std::max(0, area.x + area.w / 2 - kCrop / 2);
+        const int top = std::max(0, area.y + area.h / 2 - kCrop / 2);
+        for (int side = 0; side < 2; ++side)
+            for (int layer = -255; layer < 255; ++layer)
+                for (const Ember::BackgroundObjectRecord& r : records) {
+                    if (r.renderQueue != layer || r.image.find(".emt") != std::string::npos) continue;
+                    const Object* o = FindObject(*e.where, r.name);
+                    const bool atStart = o == nullptr || o->start == Start::Shown;
+                    const bool drawn =
+                        side == 0 ? atStart : (atStart || after.count(r.name)) && !gone.count(r.name);
+                    if (!drawn) continue;
+                    std::string file = Ember::ResolveDataPath(r.image);
+                    for (const char* ext : {".png", ".jpg"})
+                        if (file.empty() || !kit::FileExists(file))
+                            file = Ember::ResolveDataPath(r.image + ext);
+                    const std::string bytes = contenttest::Read(file);
+                    KPicture picture;
+                    ASSERT_TRUE(kit::DecodeImage(file, reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                 bytes.size(), picture))
+                        << r.image;
+                    int cells = 1;
+                    if (auto sidecar = Ember::CXmlNode::Load(
+                            Ember::ResolveDataPath(r.image.substr(0, r.image.rfind('.')) + ".xml")))
+                        cells = std::stoi(sidecar->GetAttribute("rows", "1"));
+                    for (int y = 0; y < picture.height; ++y)
+                        for (int x = 0; x < picture.width / cells; ++x) {
+                            const int cx = static_cast<int>(r.x) + x - left;
+                            const int cy = static_cast<int>(r.y) + y - top;
+                            if (cx < 0 || cy < 0 || cx >= kCrop || cy >= kCrop) continue;
+                            sheet.Blend(10 + side * (kCrop + 10) + cx, 10 + row * (kCrop + 10) + cy,
+                                        picture.pixels[static_cast<size_t>(y) * picture.width + x]);
+                        }
+                }
+        ++row;
+    }
+    std::string png;
+    ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png));
+    EXPECT_TRUE(
+        kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_waking_places.png", png, 0644));
+}
+
+} // namespace waking_places_test
