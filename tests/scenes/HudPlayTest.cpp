@@ -65,16 +65,9 @@ protected:
     }
 };
 
-// Places along the toolbar's strip, left to right, just above the screen's bottom edge.
-const int kStripX[] = {165, 300, 430, 640, 860};
-constexpr int kStripY = 758;
-
-TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
-    float highestWhileOnItem = 0.0f;
-    uint64_t onItemSince = 0;
-    std::string hoveredAfter;
-    Script script;
-    script.steps = {
+// From the splash to the demo courtyard of a new casual player, the tutorial read and put away.
+std::vector<Step> ToTheCourtyard() {
+    return {
         {"splash", [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; }, {}, {}},
         {"new-player",
          [](Game& g) { return g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId); },
@@ -123,6 +116,20 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
                                            {312, 0, 400, 42}});
              g.Click(900, 40);
          }},
+    };
+}
+
+// Places along the toolbar's strip, left to right, just above the screen's bottom edge.
+const int kStripX[] = {165, 300, 430, 640, 860};
+constexpr int kStripY = 758;
+
+TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
+    float highestWhileOnItem = 0.0f;
+    uint64_t onItemSince = 0;
+    std::string hoveredAfter;
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
         {"courtyard",
          [](Game& g) {
              return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
@@ -137,6 +144,7 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
          {},
          [](Game& g) { g.MoveTo(kStripX[0], kStripY); }},
     };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
     for (size_t i = 0; i < std::size(kStripX); ++i) {
         const std::string at = std::to_string(kStripX[i]);
         const bool last = i + 1 == std::size(kStripX);
@@ -187,6 +195,83 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
     Play(script);
     EXPECT_EQ(highestWhileOnItem, 0.0f) << "the toolbar stays up while the pointer rests on an item";
     EXPECT_EQ(hoveredAfter, "key");
+}
+
+} // namespace hud_play_test
+
+namespace hud_play_test {
+
+// The toolbar slot of the first item, where a click lands with the toolbar up.
+void ClickFirstSlot(Game& g) {
+    const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+    g.Click(static_cast<int>(slot.x), static_cast<int>(slot.y + Walk(g)->GetHudOffset()));
+}
+
+bool InHand(Game& g, const char* item) {
+    return Walk(g) != nullptr && Walk(g)->GetHeldItemName() == item && g.FramesInStep() >= 10;
+}
+
+// An item taken in hand from its slot goes back with a right click, anywhere on the scene and on
+// the toolbar; a click on its own slot keeps it in hand.
+TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
+    std::vector<std::string> heldAfter;
+    std::vector<int> flightsAfter;
+    auto note = [&](Game& g) {
+        heldAfter.push_back(Walk(g)->GetHeldItemName());
+        flightsAfter.push_back(Walk(g)->CountFlyingItems());
+    };
+    // The toolbar up under the pointer, then the key taken from its slot.
+    auto takeTheKey = [](Game& g) {
+        const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+        g.MoveTo(static_cast<int>(slot.x), kStripY);
+    };
+    auto hudUp = [](Game& g) { return HudAt(g, 0.0f) && g.FramesInStep() >= 10; };
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
+        {"courtyard",
+         [](Game& g) {
+             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+         },
+         {},
+         [](Game& g) { g.ClickObject("key"); }},
+        {"key-kept",
+         [](Game& g) { return Holds(g, "key") && Walk(g)->CountFlyingItems() == 0 && g.FramesInStep() >= 30; },
+         {},
+         takeTheKey},
+        {"toolbar-up", hudUp, {}, ClickFirstSlot},
+        {"in-hand", [](Game& g) { return InHand(g, "key"); }, {}, [](Game& g) { g.RightClick(512, 300); }},
+        {"right-click-on-the-scene",
+         [](Game& g) { return g.FramesInStep() >= 5; },
+         {},
+         [&](Game& g) {
+             note(g);
+             takeTheKey(g);
+         }},
+        {"toolbar-up-again", hudUp, {}, ClickFirstSlot},
+        {"in-hand-again",
+         [](Game& g) { return InHand(g, "key") && Walk(g)->CountFlyingItems() == 0; },
+         {},
+         [](Game& g) {
+             // The pointer stays on the toolbar, over the key's own slot.
+             const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+             g.RightClick(static_cast<int>(slot.x), static_cast<int>(slot.y + Walk(g)->GetHudOffset()));
+         }},
+        {"right-click-on-its-slot",
+         [](Game& g) { return g.FramesInStep() >= 5; },
+         {},
+         [&](Game& g) {
+             note(g);
+             KWindow::postQuitRequest();
+         }},
+    };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
+    Play(script);
+    ASSERT_EQ(heldAfter.size(), 2u);
+    EXPECT_EQ(heldAfter[0], "") << "a right click on the scene puts the key back";
+    EXPECT_EQ(flightsAfter[0], 1) << "the key flies back to its slot";
+    EXPECT_EQ(heldAfter[1], "") << "a right click on the toolbar puts the key back";
+    EXPECT_EQ(flightsAfter[1], 1);
 }
 
 } // namespace hud_play_test
