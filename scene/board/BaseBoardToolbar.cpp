@@ -39,8 +39,8 @@ const char* const kCaptionFont = "fonts/itemsTextFont.txt";
 constexpr float kSlotMoveSpeed = 3.0f;
 constexpr float kLockX = 492.0f;
 constexpr float kLockY = 640.0f;
-// Room left between a caption's back and the lock it was moved off.
-constexpr float kCaptionLockGap = 2.0f;
+// Room left between a caption's back and the lock it was moved off: the tab around the lock.
+constexpr float kCaptionLockGap = 20.0f;
 
 // The scroll that shows the last of `count` places at the window's right end.
 int LowestScroll(int count) {

@@ -275,3 +275,77 @@ TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
 }
 
 } // namespace hud_play_test
+
+namespace hud_play_test {
+
+// The pixels of the toolbar's lock button, with the toolbar up.
+std::vector<uint32_t> LockPixels(Game& g) {
+    KPicture frame;
+    std::vector<uint32_t> pixels;
+    if (!g.GetWindow()->readBackBuffer(frame)) return pixels;
+    for (int y = 640; y < 680; ++y)
+        for (int x = 492; x < 532; ++x)
+            pixels.push_back(frame.pixels[static_cast<size_t>(y) * frame.width + x]);
+    return pixels;
+}
+
+// The caption of an item beside the lock button stands clear of it: the lock looks the same with
+// the caption shown as with none near it.
+TEST_F(HudPlay, ACaptionBesideTheLockLeavesItInSight) {
+    std::vector<uint32_t> bare;
+    std::vector<std::vector<uint32_t>> captioned;
+    auto hover = [](int slot) {
+        return [slot](Game& g) {
+            const Ember::CVector2 at = Walk(g)->GetToolbarSlotPosition(slot);
+            g.MoveTo(static_cast<int>(at.x), static_cast<int>(at.y));
+        };
+    };
+    auto captionUp = [](int slot) {
+        return [slot](Game& g) {
+            const auto& items = g.GetCurrentUser()->GetItems();
+            return static_cast<int>(items.size()) > slot && items[slot].captionFade == 255.0f &&
+                   g.FramesInStep() >= 40;
+        };
+    };
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
+        {"courtyard",
+         [](Game& g) {
+             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+         },
+         {},
+         [&](Game& g) {
+             Ember::CUserProfile* user = g.GetCurrentUser();
+             // Long captions in the two slots on either side of the lock.
+             for (const char* item : {"gaff_ep6", "sacking_ep6", "wine_jug_ep6", "juice_jug_ep6"})
+                 user->TakeItem(item, nullptr);
+             user->ToggleToolbarLock();
+             hover(0)(g);
+         }},
+        {"caption-far-from-the-lock", captionUp(0), {}, [&](Game& g) {
+             bare = LockPixels(g);
+             hover(2)(g);
+         }},
+        {"caption-left-of-the-lock", captionUp(2), {}, [&](Game& g) {
+             captioned.push_back(LockPixels(g));
+             hover(3)(g);
+         }},
+        {"caption-right-of-the-lock", captionUp(3), {}, [&](Game& g) {
+             captioned.push_back(LockPixels(g));
+             KWindow::postQuitRequest();
+         }},
+    };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
+    Play(script);
+    ASSERT_EQ(bare.size(), 40u * 40u);
+    ASSERT_EQ(captioned.size(), 2u);
+    for (size_t i = 0; i < captioned.size(); ++i) {
+        size_t changed = 0;
+        for (size_t p = 0; p < bare.size(); ++p)
+            changed += captioned[i][p] != bare[p];
+        EXPECT_EQ(changed, 0u) << "pixels of the lock covered by the caption of slot " << (i == 0 ? 2 : 3);
+    }
+}
+
+} // namespace hud_play_test
