@@ -16,16 +16,16 @@
 #include "game/TextLayout.h"
 #include "game/UserProfile.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/SceneGlobals.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/board/WaypointWalker.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
 #include <algorithm>
 #include <cmath>
 
@@ -246,9 +246,9 @@ float CBaseBoard::CaptionCentreClearOfLock(Graphics& g, Font* font, const std::u
     const float lockRight = kLockX + static_cast<float>(lock->GetWidth());
     const float lockBottom = kLockY + yOffset + static_cast<float>(lock->GetHeight());
     if (top >= lockBottom) return x;
-    const float half =
-        static_cast<float>(DrawTextBack(g, 0.0f, 0.0f, static_cast<float>(font->StringWidth(caption) + 50), true)) /
-        2.0f;
+    const float half = static_cast<float>(DrawTextBack(
+                           g, 0.0f, 0.0f, static_cast<float>(font->StringWidth(caption) + 50), true)) /
+                       2.0f;
     if (x - half >= lockRight || x + half <= lockLeft) return x;
     if (x < (lockLeft + lockRight) / 2.0f) return std::floor(lockLeft - kCaptionLockGap - half);
     return std::ceil(lockRight + kCaptionLockGap + half);

@@ -1,11 +1,11 @@
 #include "scene/board/BoardHelpers.h"
 
+#include "game/DataPath.h"
+#include "game/GameUtil.h"
+#include "game/WorldHost.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/TransfertZone.h"
-#include "game/GameUtil.h"
-#include "game/DataPath.h"
-#include "game/WorldHost.h"
 
 namespace Ember {
 

@@ -236,7 +236,9 @@ TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
          {},
          [](Game& g) { g.ClickObject("key"); }},
         {"key-kept",
-         [](Game& g) { return Holds(g, "key") && Walk(g)->CountFlyingItems() == 0 && g.FramesInStep() >= 30; },
+         [](Game& g) {
+             return Holds(g, "key") && Walk(g)->CountFlyingItems() == 0 && g.FramesInStep() >= 30;
+         },
          {},
          takeTheKey},
         {"toolbar-up", hudUp, {}, ClickFirstSlot},
@@ -323,15 +325,24 @@ TEST_F(HudPlay, ACaptionBesideTheLockLeavesItInSight) {
              user->ToggleToolbarLock();
              hover(0)(g);
          }},
-        {"caption-far-from-the-lock", captionUp(0), {}, [&](Game& g) {
+        {"caption-far-from-the-lock",
+         captionUp(0),
+         {},
+         [&](Game& g) {
              bare = LockPixels(g);
              hover(2)(g);
          }},
-        {"caption-left-of-the-lock", captionUp(2), {}, [&](Game& g) {
+        {"caption-left-of-the-lock",
+         captionUp(2),
+         {},
+         [&](Game& g) {
              captioned.push_back(LockPixels(g));
              hover(3)(g);
          }},
-        {"caption-right-of-the-lock", captionUp(3), {}, [&](Game& g) {
+        {"caption-right-of-the-lock",
+         captionUp(3),
+         {},
+         [&](Game& g) {
              captioned.push_back(LockPixels(g));
              KWindow::postQuitRequest();
          }},

@@ -71,7 +71,8 @@ protected:
         shell.user = &profile;
         profile.SetDifficulty("casual");
         profile.SetFlag("tutorial_was_shown", "yes");
-        host.images[std::string("images/interface/items_icons/") + kWrongItem] = scenetest::SolidImage(40, 40);
+        host.images[std::string("images/interface/items_icons/") + kWrongItem] =
+            scenetest::SolidImage(40, 40);
     }
     ~WrongItemTest() override { Ember::CAnimationCache::DestroyInstance(); }
 
@@ -99,23 +100,27 @@ TEST_F(WrongItemTest, EveryPlaceOfTheEpisodesAnswersAnItemItHasNoUseFor) {
                 board->mHoveredZone = zone.get();
                 board->ClickZone();
                 std::u16string shown = board->mHelpLine ? board->mHelpLine->text : u"";
-                if (shown.empty() && !board->mDelayedHelpTexts.empty()) shown = board->mDelayedHelpTexts.back().text;
+                if (shown.empty() && !board->mDelayedHelpTexts.empty())
+                    shown = board->mDelayedHelpTexts.back().text;
                 ++places;
                 EXPECT_FALSE(shown.empty()) << "no word for an item of no use";
                 if (IsRemark(shown)) {
                     ++remarks;
-                    EXPECT_TRUE(zone->HasUsableItems() || own.empty()) << "a remark instead of the zone's own line";
+                    EXPECT_TRUE(zone->HasUsableItems() || own.empty())
+                        << "a remark instead of the zone's own line";
                 } else {
                     ++ownLines;
-                    EXPECT_EQ(Ember::WideToNarrow(shown), Ember::WideToNarrow(own)) << "a line not the zone's own";
+                    EXPECT_EQ(Ember::WideToNarrow(shown), Ember::WideToNarrow(own))
+                        << "a line not the zone's own";
                 }
                 EXPECT_EQ(board->GetHeldItemName(), "") << "the item goes back";
             }
             manager.RemoveWidget(board.get());
             host.board = nullptr;
         }
-        std::printf("episode %d: %d places answer an item of no use, %d with their own line, %d with a remark\n",
-                    episode, places, ownLines, remarks);
+        std::printf(
+            "episode %d: %d places answer an item of no use, %d with their own line, %d with a remark\n",
+            episode, places, ownLines, remarks);
         EXPECT_GT(places, 0) << "episode " << episode;
     }
 }
