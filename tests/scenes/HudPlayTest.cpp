@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,16 @@ std::vector<Step> ToTheCourtyard() {
     };
 }
 
+// The courtyard at rest once the tutorial has faded, and what the test does there first.
+Step InTheCourtyard(std::function<void(Game&)> act) {
+    return {"courtyard",
+            [](Game& g) {
+                return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+            },
+            {},
+            std::move(act)};
+}
+
 // Places along the toolbar's strip, left to right, just above the screen's bottom edge.
 const int kStripX[] = {165, 300, 430, 640, 860};
 constexpr int kStripY = 758;
@@ -130,12 +141,7 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
     Script script;
     script.steps = ToTheCourtyard();
     const std::vector<Step> rest = {
-        {"courtyard",
-         [](Game& g) {
-             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
-         },
-         {},
-         [](Game& g) { g.ClickObject("key"); }},
+        InTheCourtyard([](Game& g) { g.ClickObject("key"); }),
         // The key flew in with the toolbar up; with the pointer away it slides down again.
         {"toolbar-hidden",
          [](Game& g) {
@@ -229,12 +235,7 @@ TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
     Script script;
     script.steps = ToTheCourtyard();
     const std::vector<Step> rest = {
-        {"courtyard",
-         [](Game& g) {
-             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
-         },
-         {},
-         [](Game& g) { g.ClickObject("key"); }},
+        InTheCourtyard([](Game& g) { g.ClickObject("key"); }),
         {"key-kept",
          [](Game& g) {
              return Holds(g, "key") && Walk(g)->CountFlyingItems() == 0 && g.FramesInStep() >= 30;
@@ -312,19 +313,14 @@ TEST_F(HudPlay, ACaptionBesideTheLockLeavesItInSight) {
     Script script;
     script.steps = ToTheCourtyard();
     const std::vector<Step> rest = {
-        {"courtyard",
-         [](Game& g) {
-             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
-         },
-         {},
-         [&](Game& g) {
-             Ember::CUserProfile* user = g.GetCurrentUser();
-             // Long captions in the two slots on either side of the lock.
-             for (const char* item : {"gaff_ep6", "sacking_ep6", "wine_jug_ep6", "juice_jug_ep6"})
-                 user->TakeItem(item, nullptr);
-             user->ToggleToolbarLock();
-             hover(0)(g);
-         }},
+        InTheCourtyard([&](Game& g) {
+            Ember::CUserProfile* user = g.GetCurrentUser();
+            // Long captions in the two slots on either side of the lock.
+            for (const char* item : {"gaff_ep6", "sacking_ep6", "wine_jug_ep6", "juice_jug_ep6"})
+                user->TakeItem(item, nullptr);
+            user->ToggleToolbarLock();
+            hover(0)(g);
+        }),
         {"caption-far-from-the-lock",
          captionUp(0),
          {},
