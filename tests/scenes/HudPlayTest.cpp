@@ -217,8 +217,8 @@ bool InHand(Game& g, const char* item) {
     return Walk(g) != nullptr && Walk(g)->GetHeldItemName() == item && g.FramesInStep() >= 10;
 }
 
-// An item taken in hand from its slot goes back with a right click, anywhere on the scene and on
-// the toolbar; a click on its own slot keeps it in hand.
+// An item taken in hand from its slot goes back with a right click, on the scene and on its own
+// slot in the toolbar alike, as a hand's clicks reach the game.
 TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
     std::vector<std::string> heldAfter;
     std::vector<int> flightsAfter;
