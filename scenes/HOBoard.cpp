@@ -445,6 +445,20 @@ void CHOBoard::OpenedObjectReaction(CDrawableObject* object) {
 
 // ---- Drawing
 
+namespace {
+
+// While the done list's panel fades out, the list goes first and the toolbar comes in only after
+// it has gone, so that the list is never drawn over the toolbar's items.
+float ListAlphaOverToolbar(float panelAlpha) {
+    return Clamp(2.0f * panelAlpha - 1.0f, 0.0f, 1.0f);
+}
+
+float ToolbarAlphaUnderPanel(float panelAlpha) {
+    return Clamp(1.0f - 2.0f * panelAlpha, 0.0f, 1.0f);
+}
+
+} // namespace
+
 void CHOBoard::Draw(Graphics& g) {
     CBaseBoard::Draw(g);
     DrawHelpLine(g);
@@ -458,7 +472,7 @@ void CHOBoard::DrawHud(Graphics& g) {
     g.SetImageFiltering(false);
     g.SetColorizeImages(false);
     if (mPanelAlpha != 1.0f) {
-        DrawToolbar(g, 0.0f, nullptr, nullptr, 1.0f - mPanelAlpha);
+        DrawToolbar(g, 0.0f, nullptr, nullptr, ToolbarAlphaUnderPanel(mPanelAlpha));
         g.SetColorizeImages(true);
         g.SetColor(Color{255, 255, 255, static_cast<int>(mPanelAlpha * 255.0f)});
     }
@@ -475,7 +489,8 @@ void CHOBoard::DrawHud(Graphics& g) {
 
 void CHOBoard::DrawNameList(Graphics& g) {
     BoardShell& shell = GetBoardShell();
-    const int panelAlpha = static_cast<int>(mPanelAlpha * 255.0f);
+    const float listAlpha = ListAlphaOverToolbar(mPanelAlpha);
+    const int panelAlpha = static_cast<int>(listAlpha * 255.0f);
     if (!mListText.empty()) {
         Font* font = shell.GetFont(kNamesFont);
         const std::u16string text = mListText + StrFormatW(u"( %i )", CountOpenLines());
@@ -505,7 +520,7 @@ void CHOBoard::DrawNameList(Graphics& g) {
         if (!line.completed) continue;
         const float a = Clamp(line.strikeTime * 2.0f, 0.0f, 1.0f);
         g.SetColorizeImages(true);
-        g.SetColor(Color{255, 255, 255, static_cast<int>(a * 255.0f * mPanelAlpha)});
+        g.SetColor(Color{255, 255, 255, static_cast<int>(a * 255.0f * listAlpha)});
         DrawHudLine(g, at.x - width / 2.0f - 10.0f, at.y - 8.0f, (static_cast<float>(width) + 30.0f) * a);
         g.SetColorizeImages(false);
     }

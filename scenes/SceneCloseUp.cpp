@@ -309,7 +309,10 @@ void CSceneCloseUp::UseItemOnZone(CTransfertZone* zone) {
 
     if (!zone->HasUsableItems()) {
         zone->PlayUseSound(CTransfertZone::kAnyItem);
-        story.QuestClickZone(*zone, held);
+        if (mPlainItemUse)
+            story.QuestClickZone(*zone, held);
+        else
+            ClickZoneThatTakesNoItems(*zone, held, text);
         zone->EnableLinkedZones();
         showText();
         dropHeld();

@@ -212,7 +212,7 @@ void CWalkBoard::ClickZone() {
     };
 
     if (!zone->HasUsableItems()) {
-        story.QuestClickZone(*zone, held);
+        ClickZoneThatTakesNoItems(*zone, held, text);
         zone->PlayUseSound(CTransfertZone::kAnyItem);
         zone->EnableLinkedZones();
         showText();

@@ -29,6 +29,7 @@ class CMyButton;
 class CTransfertZone;
 class CWaypointWalker;
 class Dialog;
+class Font;
 class EmberImage;
 class Graphics;
 class ItemFlight;
@@ -252,6 +253,10 @@ public:
                      float alpha);
     // The captions of the items whose caption alpha is above 0.
     void DrawToolbarCaptions(Graphics& g, float yOffset);
+    // Where a caption over a toolbar slot at `x` is centred so that its back, whose top is `top`,
+    // leaves the lock button uncovered.
+    float CaptionCentreClearOfLock(Graphics& g, Font* font, const std::u16string& caption, float x, float top,
+                                   float yOffset) const;
     // The current place of slot k; (0, 0) for an index outside the slots.
     CVector2 GetToolbarSlotPosition(int index) const;
     // The arrow that moves the toolbar's window toward its later places (right) or earlier ones.
@@ -268,6 +273,9 @@ public:
     void ShowHelpTextById(int textId, float delay);
     // One of the four remarks for a click that does nothing.
     void ShowRandomRemark();
+    // How many texts and help dialogs the board has been asked to show: a caller compares two
+    // counts to tell whether a reaction said anything.
+    int CountWordsGiven() const { return mWordsGiven; }
     void DrawHelpLine(Graphics& g);
     Dialog* ShowFoundItemDialog(const std::string& itemName, int textId, bool flyToToolbar);
 
@@ -396,6 +404,7 @@ protected:
     std::string mPendingLevelPath;
     std::u16string mLevelDisplayName;
     std::vector<DelayedHelpText> mDelayedHelpTexts;
+    int mWordsGiven = 0;
     CDrawableObject* mHoveredObject = nullptr;
     float mRepickTimer = 0.5f;
     float mDimmerLevel = 0.0f;

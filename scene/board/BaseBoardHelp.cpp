@@ -60,6 +60,7 @@ Dialog* PlaceDialog(WidgetManager* manager, Dialog* dialog, int id, EmberImage* 
 } // namespace
 
 void CBaseBoard::ShowHelpText(const std::u16string& text, float delay) {
+    ++mWordsGiven;
     if (delay > 0) {
         mDelayedHelpTexts.push_back(DelayedHelpText{text, delay});
         return;
@@ -159,6 +160,7 @@ void CBaseBoard::DrawHelpLine(Graphics& g) {
 }
 
 Dialog* CBaseBoard::ShowHelpDialog(int textId, float delay, float xShift, float yShift, bool big) {
+    ++mWordsGiven;
     if (delay > 0) {
         // One waiting dialog at most: the newest request wins.
         mDelayedHelpDialog =

@@ -16,17 +16,18 @@
 #include "game/TextLayout.h"
 #include "game/UserProfile.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/SceneGlobals.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/board/WaypointWalker.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
 #include <algorithm>
+#include <cmath>
 
 namespace Ember {
 
@@ -36,6 +37,10 @@ const char* const kClickSound = "sounds/game_sounds/button_click";
 const char* const kCounterFont = "fonts/foundItemsFont.txt";
 const char* const kCaptionFont = "fonts/itemsTextFont.txt";
 constexpr float kSlotMoveSpeed = 3.0f;
+constexpr float kLockX = 492.0f;
+constexpr float kLockY = 640.0f;
+// Room left between a caption's back and the lock it was moved off: the tab around the lock.
+constexpr float kCaptionLockGap = 20.0f;
 
 // The scroll that shows the last of `count` places at the window's right end.
 int LowestScroll(int count) {
@@ -156,7 +161,7 @@ void CBaseBoard::DrawToolbar(Graphics& g, float yOffset, const AnimatedToolbarIt
     }
     g.DrawImageF(mToolbarPanelImage, 0.0f, 640.0f + yOffset);
     const bool locked = profile != nullptr && profile->IsToolbarLocked();
-    g.DrawImageF(locked ? mLockedImage : mUnlockedImage, 492.0f, 640.0f + yOffset);
+    g.DrawImageF(locked ? mLockedImage : mUnlockedImage, kLockX, kLockY + yOffset);
     if (mRightArrowButton) mRightArrowButton->DrawAtOwnPosition(g);
     if (mLeftArrowButton) mLeftArrowButton->DrawAtOwnPosition(g);
 
@@ -222,12 +227,31 @@ void CBaseBoard::DrawToolbarCaptions(Graphics& g, float yOffset) {
         const InventoryItem& item = items[k];
         if (item.captionFade == 0.0f) continue;
         ToolbarSlot& slot = mToolbarSlots[k];
-        const float x = slot.x;
         const float y = slot.y + yOffset - 25.0f;
+        const float x = CaptionCentreClearOfLock(g, font, item.caption, slot.x, y - 48.0f, yOffset);
         // Centred by the width the back had on the previous frame.
         slot.captionBackWidth = DrawCaption(g, font, x, y - 48.0f, item.caption,
                                             White(static_cast<int>(item.captionFade)).alpha, slot.captionBackWidth);
     }
+}
+
+float CBaseBoard::CaptionCentreClearOfLock(Graphics& g, Font* font, const std::u16string& caption, float x,
+                                           float top, float yOffset) const {
+    // The lock button sits between two slots, level with their captions: a caption that would
+    // cover it moves aside, off the lock on its own slot's side.
+    CUserProfile* profile = GetBoardShell().GetCurrentUser();
+    const EmberImage* lock = profile != nullptr && profile->IsToolbarLocked() ? mLockedImage : mUnlockedImage;
+    if (lock == nullptr || font == nullptr) return x;
+    const float lockLeft = kLockX;
+    const float lockRight = kLockX + static_cast<float>(lock->GetWidth());
+    const float lockBottom = kLockY + yOffset + static_cast<float>(lock->GetHeight());
+    if (top >= lockBottom) return x;
+    const float half = static_cast<float>(DrawTextBack(
+                           g, 0.0f, 0.0f, static_cast<float>(font->StringWidth(caption) + 50), true)) /
+                       2.0f;
+    if (x - half >= lockRight || x + half <= lockLeft) return x;
+    if (x < (lockLeft + lockRight) / 2.0f) return std::floor(lockLeft - kCaptionLockGap - half);
+    return std::ceil(lockRight + kCaptionLockGap + half);
 }
 
 } // namespace Ember

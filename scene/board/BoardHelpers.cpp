@@ -1,9 +1,11 @@
 #include "scene/board/BoardHelpers.h"
 
-#include "scene/board/BaseBoard.h"
-#include "game/GameUtil.h"
 #include "game/DataPath.h"
+#include "game/GameUtil.h"
 #include "game/WorldHost.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/BoardStory.h"
+#include "scene/board/TransfertZone.h"
 
 namespace Ember {
 
@@ -21,6 +23,19 @@ Color White(float alpha) {
 
 std::string DataSoundPath(const std::string& path) {
     return ResolveDataPath(path).empty() ? std::string() : path;
+}
+
+void ClickZoneThatTakesNoItems(CTransfertZone& zone, std::string& held, const std::u16string& zoneText) {
+    CBaseBoard* before = CurrentBoard();
+    const int words = before != nullptr ? before->CountWordsGiven() : 0;
+    const std::string item = held;
+    GetBoardStory().QuestClickZone(zone, held);
+    if (item.empty() || !zoneText.empty() || !zone.GetTargetLevel().empty()) return;
+    CBaseBoard* after = CurrentBoard();
+    if (after == nullptr || after != before || after->CountWordsGiven() != words || held != item ||
+        after->GetHeldItemName() != item)
+        return;
+    after->ShowRandomRemark();
 }
 
 } // namespace Ember

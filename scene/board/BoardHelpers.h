@@ -7,6 +7,7 @@
 namespace Ember {
 
 class CBaseBoard;
+class CTransfertZone;
 
 // The cursor kinds of the game's cursor set that boards switch between.
 constexpr int kCursorPointer = 0;
@@ -24,5 +25,10 @@ Color White(float alpha);
 // A sound or music path that the game's data names, or empty when it would leave the data
 // (the resolver logs the refusal).
 std::string DataSoundPath(const std::string& path);
+
+// The story's answer to a click on a zone that takes no items. A held item used there that neither
+// the zone (`zoneText`) nor the story's answer has a word for, and that the story left in the hand,
+// is refused with one of the board's remarks; a zone that leads somewhere needs none.
+void ClickZoneThatTakesNoItems(CTransfertZone& zone, std::string& held, const std::u16string& zoneText);
 
 } // namespace Ember

@@ -162,14 +162,18 @@ void TheMirrors(Walkthrough& walk) {
 }
 
 // The great doors show where the sun key lies; the sun key opens the hiding place of the key; the
-// key starts Helios' keys, skipped.
+// key starts Helios' keys, skipped. Once the doors are seen their hint is done; with the sun key
+// won the hint leads out of the temple toward the court's sun sign, not back to the doors.
 void TheKeys(Walkthrough& walk) {
     walk.GoBy("to_altar_doors", ep3::altar_doors)
+        .Expect("doors-hint-done",
+                [](Game& g) { return g.GetCurrentUser()->HasErasedHint("move_to_altar_doors_ep3"); })
         .GoBy("to_altar", ep3::altar)
         .Hint("to_sun_key_ep3")
         .GoBy("to_sun_key_ep3", kSunKeyScene)
         .FindList()
         .Expect("sun-key-found", FoundAndBack("sun_key_ep3", ep3::altar))
+        .Hint("to_enter_to_temple")
         .GoBy("to_enter_to_temple", ep3::enter_to_temple)
         .GoBy("to_before_fontain", ep3::before_fontain)
         .OpenCloseUp("to_increase_dialog", ep3::before_fontain_close_up)

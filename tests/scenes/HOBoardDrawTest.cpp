@@ -122,6 +122,38 @@ TEST_F(HOBoardDrawTest, TheStrikeGrowsWithItsTime) {
     }
 }
 
+// Once the list is done its panel gives way to the inventory toolbar: the list fades out first and
+// the toolbar's items come in after it, never drawn together.
+TEST_F(HOBoardDrawTest, TheDoneListIsGoneBeforeTheToolbarShows) {
+    constexpr uint32_t kGreen = 0xFF20C040u;
+    hudHost.images["images/interface/items_icons/rope"] = scenetest::SolidImage(40, 40, kGreen);
+    Ember::gItemCatalogue["rope"] = hudtest::Item("rope");
+    Ember::gItemCatalogue["rope"].haveParts.clear();
+    Ember::gItemCatalogue["rope"].icon = hudHost.images["images/interface/items_icons/rope"].get();
+    profile.TakeItem("rope", nullptr);
+    WriteLevel({{"cup", 100, 100}}, R"(<o draw_name="1" need_parts="cup"/>)");
+    profile.StoreHOBoardState(Ember::HOBoardState{kLevel, {"cup"}, {}});
+    auto board = Enter();
+    int listFrames = 0, toolbarFrames = 0, together = 0;
+    for (int update = 0; update < 160; ++update) {
+        board->Update();
+        DrawFrame(*board);
+        const bool listShown = !namesFont.drawn.empty() && namesFont.drawn[0].color.alpha > 0;
+        const bool toolbarShown = frame.At(255, 726) != kBlack;
+        listFrames += listShown;
+        toolbarFrames += toolbarShown;
+        if (listShown && toolbarShown) {
+            ++together;
+            if (together == 1) testsupport::SaveScreenshot(window, "kaldoran-ho-list-over-toolbar.png");
+        }
+    }
+    Ember::gItemCatalogue.erase("rope");
+    EXPECT_GT(listFrames, 20) << "the done list shows for a while before it fades";
+    EXPECT_GT(toolbarFrames, 20) << "the toolbar comes in";
+    EXPECT_EQ(together, 0) << "frames with the list drawn over the toolbar";
+    EXPECT_EQ(frame.At(255, 726), kGreen) << "the toolbar ends fully in";
+}
+
 TEST_F(HOBoardDrawTest, WithAListTextOneCentredLineCountsTheOpenLines) {
     hudHost.texts[12] = u"Find:";
     WriteLevel({{"cup", 100, 100}},

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
 namespace hint_player_test {
@@ -605,8 +606,9 @@ protected:
         EXPECT_EQ(player->failure, "");
         std::printf("%s by the hint: %d presses of the hint, %d in hidden-object scenes, %.0f s\n",
                     episode.c_str(), player->presses, player->hiddenObjectPresses, seconds);
-        if (!player->failure.empty() || HasFailure()) {
-            const size_t from = player->trace.size() > 12 ? player->trace.size() - 12 : 0;
+        const bool wholeTrace = std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr;
+        if (!player->failure.empty() || HasFailure() || wholeTrace) {
+            const size_t from = player->trace.size() > 12 && !wholeTrace ? player->trace.size() - 12 : 0;
             for (size_t i = from; i < player->trace.size(); ++i)
                 std::printf("  %s\n", player->trace[i].c_str());
         }

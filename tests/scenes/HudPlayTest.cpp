@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,16 +66,9 @@ protected:
     }
 };
 
-// Places along the toolbar's strip, left to right, just above the screen's bottom edge.
-const int kStripX[] = {165, 300, 430, 640, 860};
-constexpr int kStripY = 758;
-
-TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
-    float highestWhileOnItem = 0.0f;
-    uint64_t onItemSince = 0;
-    std::string hoveredAfter;
-    Script script;
-    script.steps = {
+// From the splash to the demo courtyard of a new casual player, the tutorial read and put away.
+std::vector<Step> ToTheCourtyard() {
+    return {
         {"splash", [](Game& g) { return g.BoardType() == kSplashType && g.FramesInStep() >= 90; }, {}, {}},
         {"new-player",
          [](Game& g) { return g.Shown<Ember::CCreateUserDialog>(Ember::CCreateUserDialog::kDialogId); },
@@ -123,12 +117,31 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
                                            {312, 0, 400, 42}});
              g.Click(900, 40);
          }},
-        {"courtyard",
-         [](Game& g) {
-             return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
-         },
-         {},
-         [](Game& g) { g.ClickObject("key"); }},
+    };
+}
+
+// The courtyard at rest once the tutorial has faded, and what the test does there first.
+Step InTheCourtyard(std::function<void(Game&)> act) {
+    return {"courtyard",
+            [](Game& g) {
+                return g.OnLevel(kCourtyard) && Walk(g)->GetTutorialAlpha() == 0 && g.FramesInStep() >= 60;
+            },
+            {},
+            std::move(act)};
+}
+
+// Places along the toolbar's strip, left to right, just above the screen's bottom edge.
+const int kStripX[] = {165, 300, 430, 640, 860};
+constexpr int kStripY = 758;
+
+TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
+    float highestWhileOnItem = 0.0f;
+    uint64_t onItemSince = 0;
+    std::string hoveredAfter;
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
+        InTheCourtyard([](Game& g) { g.ClickObject("key"); }),
         // The key flew in with the toolbar up; with the pointer away it slides down again.
         {"toolbar-hidden",
          [](Game& g) {
@@ -137,6 +150,7 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
          {},
          [](Game& g) { g.MoveTo(kStripX[0], kStripY); }},
     };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
     for (size_t i = 0; i < std::size(kStripX); ++i) {
         const std::string at = std::to_string(kStripX[i]);
         const bool last = i + 1 == std::size(kStripX);
@@ -187,6 +201,158 @@ TEST_F(HudPlay, TheStripCallsTheToolbarAnItemKeepsItAndTheTextsRead) {
     Play(script);
     EXPECT_EQ(highestWhileOnItem, 0.0f) << "the toolbar stays up while the pointer rests on an item";
     EXPECT_EQ(hoveredAfter, "key");
+}
+
+} // namespace hud_play_test
+
+namespace hud_play_test {
+
+// The toolbar slot of the first item, where a click lands with the toolbar up.
+void ClickFirstSlot(Game& g) {
+    const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+    g.Click(static_cast<int>(slot.x), static_cast<int>(slot.y + Walk(g)->GetHudOffset()));
+}
+
+bool InHand(Game& g, const char* item) {
+    return Walk(g) != nullptr && Walk(g)->GetHeldItemName() == item && g.FramesInStep() >= 10;
+}
+
+// An item taken in hand from its slot goes back with a right click, on the scene and on its own
+// slot in the toolbar alike, as a hand's clicks reach the game.
+TEST_F(HudPlay, ARightClickPutsTheHeldItemBack) {
+    std::vector<std::string> heldAfter;
+    std::vector<int> flightsAfter;
+    auto note = [&](Game& g) {
+        heldAfter.push_back(Walk(g)->GetHeldItemName());
+        flightsAfter.push_back(Walk(g)->CountFlyingItems());
+    };
+    // The toolbar up under the pointer, then the key taken from its slot.
+    auto takeTheKey = [](Game& g) {
+        const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+        g.MoveTo(static_cast<int>(slot.x), kStripY);
+    };
+    auto hudUp = [](Game& g) { return HudAt(g, 0.0f) && g.FramesInStep() >= 10; };
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
+        InTheCourtyard([](Game& g) { g.ClickObject("key"); }),
+        {"key-kept",
+         [](Game& g) {
+             return Holds(g, "key") && Walk(g)->CountFlyingItems() == 0 && g.FramesInStep() >= 30;
+         },
+         {},
+         takeTheKey},
+        {"toolbar-up", hudUp, {}, ClickFirstSlot},
+        {"in-hand", [](Game& g) { return InHand(g, "key"); }, {}, [](Game& g) { g.RightClick(512, 300); }},
+        {"right-click-on-the-scene",
+         [](Game& g) { return g.FramesInStep() >= 5; },
+         {},
+         [&](Game& g) {
+             note(g);
+             takeTheKey(g);
+         }},
+        {"toolbar-up-again", hudUp, {}, ClickFirstSlot},
+        {"in-hand-again",
+         [](Game& g) { return InHand(g, "key") && Walk(g)->CountFlyingItems() == 0; },
+         {},
+         [](Game& g) {
+             // The pointer stays on the toolbar, over the key's own slot.
+             const Ember::CVector2 slot = Walk(g)->GetToolbarSlotPosition(0);
+             g.RightClick(static_cast<int>(slot.x), static_cast<int>(slot.y + Walk(g)->GetHudOffset()));
+         }},
+        {"right-click-on-its-slot",
+         [](Game& g) { return g.FramesInStep() >= 5; },
+         {},
+         [&](Game& g) {
+             note(g);
+             KWindow::postQuitRequest();
+         }},
+    };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
+    Play(script);
+    ASSERT_EQ(heldAfter.size(), 2u);
+    EXPECT_EQ(heldAfter[0], "") << "a right click on the scene puts the key back";
+    EXPECT_EQ(flightsAfter[0], 1) << "the key flies back to its slot";
+    EXPECT_EQ(heldAfter[1], "") << "a right click on the toolbar puts the key back";
+    EXPECT_EQ(flightsAfter[1], 1);
+}
+
+} // namespace hud_play_test
+
+namespace hud_play_test {
+
+// The pixels of the toolbar's lock button, with the toolbar up.
+std::vector<uint32_t> LockPixels(Game& g) {
+    KPicture frame;
+    std::vector<uint32_t> pixels;
+    if (!g.GetWindow()->readBackBuffer(frame)) return pixels;
+    for (int y = 640; y < 680; ++y)
+        for (int x = 492; x < 532; ++x)
+            pixels.push_back(frame.pixels[static_cast<size_t>(y) * frame.width + x]);
+    return pixels;
+}
+
+// The caption of an item beside the lock button stands clear of it: the lock looks the same with
+// the caption shown as with none near it.
+TEST_F(HudPlay, ACaptionBesideTheLockLeavesItInSight) {
+    std::vector<uint32_t> bare;
+    std::vector<std::vector<uint32_t>> captioned;
+    auto hover = [](int slot) {
+        return [slot](Game& g) {
+            const Ember::CVector2 at = Walk(g)->GetToolbarSlotPosition(slot);
+            g.MoveTo(static_cast<int>(at.x), static_cast<int>(at.y));
+        };
+    };
+    auto captionUp = [](int slot) {
+        return [slot](Game& g) {
+            const auto& items = g.GetCurrentUser()->GetItems();
+            return static_cast<int>(items.size()) > slot && items[slot].captionFade == 255.0f &&
+                   g.FramesInStep() >= 40;
+        };
+    };
+    Script script;
+    script.steps = ToTheCourtyard();
+    const std::vector<Step> rest = {
+        InTheCourtyard([&](Game& g) {
+            Ember::CUserProfile* user = g.GetCurrentUser();
+            // Long captions in the two slots on either side of the lock.
+            for (const char* item : {"gaff_ep6", "sacking_ep6", "wine_jug_ep6", "juice_jug_ep6"})
+                user->TakeItem(item, nullptr);
+            user->ToggleToolbarLock();
+            hover(0)(g);
+        }),
+        {"caption-far-from-the-lock",
+         captionUp(0),
+         {},
+         [&](Game& g) {
+             bare = LockPixels(g);
+             hover(2)(g);
+         }},
+        {"caption-left-of-the-lock",
+         captionUp(2),
+         {},
+         [&](Game& g) {
+             captioned.push_back(LockPixels(g));
+             hover(3)(g);
+         }},
+        {"caption-right-of-the-lock",
+         captionUp(3),
+         {},
+         [&](Game& g) {
+             captioned.push_back(LockPixels(g));
+             KWindow::postQuitRequest();
+         }},
+    };
+    script.steps.insert(script.steps.end(), rest.begin(), rest.end());
+    Play(script);
+    ASSERT_EQ(bare.size(), 40u * 40u);
+    ASSERT_EQ(captioned.size(), 2u);
+    for (size_t i = 0; i < captioned.size(); ++i) {
+        size_t changed = 0;
+        for (size_t p = 0; p < bare.size(); ++p)
+            changed += captioned[i][p] != bare[p];
+        EXPECT_EQ(changed, 0u) << "pixels of the lock covered by the caption of slot " << (i == 0 ? 2 : 3);
+    }
 }
 
 } // namespace hud_play_test

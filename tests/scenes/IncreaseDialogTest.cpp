@@ -24,6 +24,7 @@
 using namespace scenetest;
 using Ember::CIncreaseDialog;
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace increase_dialog_test {
@@ -492,6 +493,18 @@ TEST_F(IncreaseDialogTest, ClickDecisionTable) {
              EXPECT_EQ(t.board->held, "key");
              EXPECT_THAT(t.log, Not(Contains("drop held to toolbar [key]")));
              EXPECT_FALSE(t.board->mHelpLine) << "the general text is not for an accepted item";
+         }},
+        {"a zone with neither a use nor a word refuses the held item with a remark", 250, 430, "rope",
+         [](T& t, CIncreaseDialog&) {
+             EXPECT_THAT(t.log, Contains("quest click bush [rope]"));
+             EXPECT_THAT(t.log, Contains("drop held to toolbar [rope]"));
+             ASSERT_TRUE(t.board->mHelpLine);
+             EXPECT_THAT(Ember::WideToNarrow(t.board->mHelpLine->text), HasSubstr("text 465"));
+         }},
+        {"a zone with neither a use nor a word says nothing to a bare click", 250, 430, "",
+         [](T& t, CIncreaseDialog&) {
+             EXPECT_THAT(t.log, Contains("quest click bush []"));
+             EXPECT_FALSE(t.board->mHelpLine);
          }},
         {"a zone refusing the held item makes a remark and returns it", 50, 430, "rope",
          [](T& t, CIncreaseDialog&) {

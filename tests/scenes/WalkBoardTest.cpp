@@ -17,6 +17,7 @@
 #include "kit/KWindow.h"
 #include "scene/animation/AnimationCache.h"
 #include "scene/animation/MeshAnimation.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/ItemFlight.h"
 #include "scene/board/ObjectList.h"
@@ -50,7 +51,11 @@ public:
     explicit WalkStory(Log& log) : RecordingStory(log) {}
     void QuestClickZone(Ember::CTransfertZone& zone, std::string& item) override {
         log.push_back("quest click " + zone.GetName() + " [" + item + "]");
+        if (!clickAnswer.empty())
+            if (Ember::CBaseBoard* board = Ember::CurrentBoard()) board->ShowHelpText(clickAnswer, 0.0f);
     }
+    // What the story says to every zone click, when anything.
+    std::u16string clickAnswer;
     void QuestUseItemOnZone(Ember::CTransfertZone& zone, std::string item) override {
         log.push_back("quest use " + item + " on " + zone.GetName());
     }
@@ -279,6 +284,28 @@ TEST_F(WalkBoardTest, ClickDecisionTable) {
          1,
          0,
          "text 305"},
+        {"a zone with neither a use nor a word, item held",
+         "rope",
+         350,
+         50,
+         1,
+         {"quest click bush [rope]"},
+         {},
+         "",
+         1,
+         0,
+         "remark"},
+        {"a zone with neither a use nor a word, nothing held",
+         "",
+         350,
+         50,
+         1,
+         {"quest click bush []"},
+         {},
+         "",
+         0,
+         0,
+         ""},
         {"an accepted item",
          "key",
          250,
@@ -348,6 +375,18 @@ TEST_F(WalkBoardTest, ClickDecisionTable) {
             EXPECT_EQ(Ember::WideToNarrow(shown), c.text);
         Leave(board);
     }
+}
+
+TEST_F(WalkBoardTest, AnItemOnAZoneThatSaysNothingIsRefusedUnlessTheStoryAnswers) {
+    TutorialSeen();
+    walkStory.clickAnswer = u"The bush rustles.";
+    auto board = Enter();
+    Hold(*board, "rope");
+    board->Update();
+    ClickAt(*board, 350, 50);
+    ASSERT_NE(board->mHelpLine, nullptr);
+    EXPECT_EQ(board->mHelpLine->text, u"The bush rustles.") << "the story's own answer stands alone";
+    EXPECT_EQ(board->GetHeldItemName(), "");
 }
 
 TEST_F(WalkBoardTest, ATransferZoneChangesLevelAndKeepsTheHintRecharge) {
