@@ -578,7 +578,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(hud + "item_back.png", slot);
     out.WritePng(hud + "locked.png", Padlock(true));
     out.WritePng(hud + "unlocked.png", Padlock(false));
-    out.WritePng(hud + "button_to_menu.png", MenuTab(kBronze));
+    out.WritePng(hud + "button_to_menu.png", HudMenuTabPicture());
     out.WritePng(hud + "button_to_menu_over.png", MenuTab(kBronzeOver));
     out.WritePng(hud + "button_to_menu_clicked.png", MenuTab(kBronzeDown));
     for (bool right : {true, false}) {
@@ -593,7 +593,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     BarPieces(out, hud, "text_back_left", "text_back_middle", "text_back_right", 14, 8, 30,
               Argb(200, 12, 16, 30), Argb(200, 12, 16, 30), WithAlpha(kGold, 0.8));
     BarPieces(out, hud, "line_left", "line_middle", "line_right", 3, 8, 4, kGold, kGoldDark, 0);
-    out.WritePng(hud + "hint_reloading.png", Orb(84));
+    out.WritePng(hud + "hint_reloading.png", HintChargePicture());
 
     const std::string icons = "images/interface/items_icons/";
     out.WritePng(icons + "key.png", KeyIcon());
@@ -602,6 +602,14 @@ void WriteInterfaceImages(ContentWriter& out) {
 
     out.WriteJpeg("logos/logo_1.jpg", Logo("MORVALE", "presents", Rgb(40, 34, 28)), 85);
     out.WriteJpeg("logos/logo_2.jpg", Logo("KALDORAN", "a journey home from Troy", Rgb(30, 44, 74)), 85);
+}
+
+Canvas HudMenuTabPicture() {
+    return MenuTab(kBronze);
+}
+
+Canvas HintChargePicture() {
+    return Orb(84);
 }
 
 const std::vector<std::string>& ShellImagePaths() {

@@ -854,6 +854,25 @@ Canvas Thumbnail(const char* title, uint32_t top, uint32_t bottom, bool over) {
 
 } // namespace
 
+Canvas SearchHudPieces() {
+    constexpr int kW = 1024, kH = 768;
+    Canvas screen(kW, kH, kClear);
+    auto foot = [&](const Canvas& piece, int x, int lift) {
+        screen.Draw(piece, x, kH - piece.height() + lift);
+    };
+    // As the hidden-object board lays them: the plinths one row low, the scroll on the bottom edge,
+    // then the buttons and the helmet over the corners.
+    foot(HudCorners(Rgb(40, 52, 86)), 0, 1);
+    foot(Scroll(false), 0, 0);
+    screen.Draw(HudMenuTabPicture(), 10, 635);
+    const Canvas hint = RoundButton(110, Rgb(60, 110, 160), false);
+    foot(hint, kW - hint.width(), 0);
+    screen.Draw(HintChargePicture(), 875, 619);
+    const Canvas helmet = Helmet();
+    foot(helmet, kW - helmet.width(), 0);
+    return screen;
+}
+
 void WriteSceneImages(ContentWriter& out) {
     // What a particle object shows when its emitter is missing: nothing.
     out.WritePng("images/ps.png", Canvas(16, 16, kClear));
