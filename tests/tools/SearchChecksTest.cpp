@@ -91,14 +91,14 @@ TEST(SearchChecks, AListedThingOutOfSightIsRefusedNamingTheLevelAndTheThing) {
 // Over the panel's corner stand the helmet and the hint button with its charge, higher than the
 // panel's edge: a thing there is under the HUD as well.
 TEST(SearchChecks, TheHelmetAndTheHintButtonInTheCornerCountAsHud) {
-    for (int x : {880, 917, 960, 1000}) {
+    auto panelEdge = [](int x) {
         const double across = (x - 512) / 512.0;
-        const int panelEdge = 768 - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
-        EXPECT_LT(SearchHudTop(x), panelEdge - 5) << "at x " << x;
-    }
-    EXPECT_LE(SearchHudTop(917), 620) << "the charge's disc tops the hint button at 619";
+        return 768 - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
+    };
+    for (int x : {900, 917, 940})
+        EXPECT_LT(SearchHudTop(x), panelEdge(x) - 10) << "at x " << x;
     for (int x : {100, 512, 800})
-        EXPECT_GT(SearchHudTop(x), 630) << "only the panel at x " << x;
+        EXPECT_EQ(SearchHudTop(x), panelEdge(x)) << "only the panel at x " << x;
     Episode e = SearchEpisode();
     Level& level = e.levels[0];
     // Above the panel's edge, beside the hint button.

@@ -291,12 +291,21 @@ Canvas ArrowButton(bool right, const Shade& shade) {
 // The boards' menu button takes the mouse only right of its 40-pixel left inset and below its
 // 15-pixel top inset, so the tab is painted there alone. The walking scene empties the button's
 // label, so the tab carries its word itself.
-Canvas MenuTab(const Shade& shade) {
-    const int w = 150, h = 60, left = 40, top = 15;
+constexpr int kMenuTabW = 150, kMenuTabH = 60, kMenuTabLeft = 40, kMenuTabTop = 15;
+
+// The menu tab without its word.
+Canvas MenuTabBack(const Shade& shade) {
+    const int w = kMenuTabW, h = kMenuTabH, left = kMenuTabLeft, top = kMenuTabTop;
     Canvas c(w, h, kClear);
     c.FillRoundRect(left, top, w - left, h - top, 16, kInk);
     c.FillRoundRectGradient(left + 2, top + 2, w - left - 4, h - top - 4, 14, shade.top, shade.bottom);
     c.StrokeRoundRect(left + 2, top + 2, w - left - 4, h - top - 4, 14, 2, kGold);
+    return c;
+}
+
+Canvas MenuTab(const Shade& shade) {
+    const int w = kMenuTabW, h = kMenuTabH, left = kMenuTabLeft, top = kMenuTabTop;
+    Canvas c = MenuTabBack(shade);
     GlyphRenderer face(SerifBoldFont(), 19);
     const int cx = (left + w) / 2, baseline = (top + h) / 2 + 7;
     face.DrawTextCentered(c, cx + 1, baseline + 1, "Menu", kInk);
@@ -578,7 +587,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(hud + "item_back.png", slot);
     out.WritePng(hud + "locked.png", Padlock(true));
     out.WritePng(hud + "unlocked.png", Padlock(false));
-    out.WritePng(hud + "button_to_menu.png", HudMenuTabPicture());
+    out.WritePng(hud + "button_to_menu.png", MenuTab(kBronze));
     out.WritePng(hud + "button_to_menu_over.png", MenuTab(kBronzeOver));
     out.WritePng(hud + "button_to_menu_clicked.png", MenuTab(kBronzeDown));
     for (bool right : {true, false}) {
@@ -604,8 +613,8 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WriteJpeg("logos/logo_2.jpg", Logo("KALDORAN", "a journey home from Troy", Rgb(30, 44, 74)), 85);
 }
 
-Canvas HudMenuTabPicture() {
-    return MenuTab(kBronze);
+Canvas HudMenuTabOutline() {
+    return MenuTabBack(kBronze);
 }
 
 Canvas HintChargePicture() {

@@ -864,7 +864,7 @@ Canvas SearchHudPieces() {
     // then the buttons and the helmet over the corners.
     foot(HudCorners(Rgb(40, 52, 86)), 0, 1);
     foot(Scroll(false), 0, 0);
-    screen.Draw(HudMenuTabPicture(), 10, 635);
+    screen.Draw(HudMenuTabOutline(), 10, 635);
     const Canvas hint = RoundButton(110, Rgb(60, 110, 160), false);
     foot(hint, kW - hint.width(), 0);
     screen.Draw(HintChargePicture(), 875, 619);
