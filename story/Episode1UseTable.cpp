@@ -183,10 +183,8 @@ StoryBlock Episode1UseBlock() {
                           EnableZone(greeks_camp, "to_kaldoras_tent_chisel", 0), ToolOutlines(), AddTask(3709, -1),
                           AddTask(3710, -1)}),
                 })}),
-            Row({"use_hammer_place"}, {Call("PlaceToolHammer")}),
-            Row({"use_saw_place"}, {Call("PlaceToolSaw")}),
-            Row({"use_plane_place"}, {Call("PlaceToolPlane")}),
-            Row({"use_ax_place"}, {Call("PlaceToolAx")}),
+            // Each place takes each tool: the held one goes to its own outline.
+            Row({"use_hammer_place", "use_saw_place", "use_plane_place", "use_ax_place"}, {FirstOf(PlaceTools())}),
             Row({"to_woodworker_wait_nails"}, {FirstOf(NailsOrTool())}),
             Row({"to_woodworker_wait_instruments"}, {FirstOf(PlaceTools())}),
 

@@ -14,14 +14,15 @@ namespace {
 
 const char* const kRoofFire = "sounds/ep_6/distillery_inside/roof_fire";
 
-// The barrel stands at (159, 522) or, moved, at (265, 490); each place has its way inside.
+// The barrel's centre stands at (209, 582), where the level draws it, or, rolled onto the flat stone
+// before the door under the roof, at (265, 490); each place has its way inside.
 std::vector<StoryAction> BarrelToggle() {
     return {FirstOf({
         When({FlagIsNot("barrel_ep6_moved", "yes")},
              {MoveObject(distillery, "barrel", 265, 490, true, true, 1.5f, 0), SetFlag("barrel_ep6_moved", "yes"),
               DisableZone(distillery, "to_distillery_inside"),
               EnableZone(distillery, "to_distillery_inside_barrel", 0)}),
-        Otherwise({MoveObject(distillery, "barrel", 159, 522, true, true, 1.5f, 0), SetFlag("barrel_ep6_moved", ""),
+        Otherwise({MoveObject(distillery, "barrel", 209, 582, true, true, 1.5f, 0), SetFlag("barrel_ep6_moved", ""),
                    EnableZone(distillery, "to_distillery_inside", 0),
                    DisableZone(distillery, "to_distillery_inside_barrel")}),
     })};

@@ -60,7 +60,7 @@ TEST_F(Episode6ClickTest, ZoneClicks) {
         {"and back: the ways swap and the flag is erased",
          Ep6(),
          {Click("barrel_ep6_zone"), Click("barrel_ep6_zone")},
-         ElementsAre("move barrel in distillery to 159 522 animated 1.5",
+         ElementsAre("move barrel in distillery to 209 582 animated 1.5",
                      "set barrel_ep6_moved = ", "zone on to_distillery_inside in distillery",
                      "zone off to_distillery_inside_barrel in distillery")},
         {"the first talk with the god",

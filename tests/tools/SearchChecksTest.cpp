@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -82,9 +83,44 @@ TEST(SearchChecks, AListedThingOutOfSightIsRefusedNamingTheLevelAndTheThing) {
     const std::string path = e.levels[0].path;
     const std::vector<std::string> errors = CheckEpisodes({&e}, {});
     EXPECT_TRUE(Names(errors, path, "key", "in sight"));
-    EXPECT_TRUE(Names(errors, path, "coin", "under the HUD panel"));
+    EXPECT_TRUE(Names(errors, path, "coin", "under the HUD"));
     for (const char* seen : {"bell", "ring"})
         EXPECT_FALSE(Names(errors, path, seen, "")) << seen;
+}
+
+// Over the panel's corner stand the helmet and the hint button with its charge, higher than the
+// panel's edge: a thing there is under the HUD as well.
+TEST(SearchChecks, TheHelmetAndTheHintButtonInTheCornerCountAsHud) {
+    auto panelEdge = [](int x) {
+        const double across = (x - 512) / 512.0;
+        return 768 - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
+    };
+    for (int x : {900, 917, 940})
+        EXPECT_LT(SearchHudTop(x), panelEdge(x) - 10) << "at x " << x;
+    for (int x : {100, 512, 800})
+        EXPECT_EQ(SearchHudTop(x), panelEdge(x)) << "only the panel at x " << x;
+    Episode e = SearchEpisode();
+    Level& level = e.levels[0];
+    // Above the panel's edge, beside the hint button.
+    level.objects.push_back(Put("cord", {900, 560, 80, 70}, Look::Rope, "CORD"));
+    level.lines.push_back(Line(5, "cord"));
+    EXPECT_TRUE(UnderSearchHud(level, "cord"));
+    EXPECT_TRUE(Names(CheckEpisodes({&e}, {}), level.path, "cord", "under the HUD"));
+}
+
+// The two things a line puts together are looked for like the listed ones.
+TEST(SearchChecks, AThingALinePutsTogetherIsRefusedUnderTheHud) {
+    Episode e = SearchEpisode();
+    Level& level = e.levels[0];
+    level.lines.erase(level.lines.begin() + 2); // the coin's own line
+    level.objects.push_back(Put("mug", {600, 300, 80, 80}, Look::Cup, "MUG"));
+    HOLine both;
+    both.text = 6;
+    both.parts = {"mug"};
+    both.containerZone = "to_use_coin_on_mug";
+    both.useObjects = {"coin", "mug"};
+    level.lines.push_back(both);
+    EXPECT_TRUE(Names(CheckEpisodes({&e}, {}), level.path, "coin", "under the HUD"));
 }
 
 TEST(SearchChecks, AThingTheStoryHidesOnPurposeOrShowsLaterMayBeOutOfSight) {

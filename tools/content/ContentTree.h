@@ -31,6 +31,14 @@ void WriteInterfaceImages(ContentWriter& out);
 void WriteImageFonts(ContentWriter& out);
 void WriteSounds(ContentWriter& out);
 void WriteSceneImages(ContentWriter& out);
+// The interface section's pictures that a search's HUD draws over its scene: the menu tab's shape
+// (without its word, which lies inside it) and the hint button's charge.
+Canvas HudMenuTabOutline();
+Canvas HintChargePicture();
+// What the hidden-object scenes' HUD draws over the scene besides its panel (the corner plinths, the
+// task scroll, the menu tab, the helmet, the hint button and its charge), on a clear screen-sized
+// canvas, each piece where the board draws it.
+Canvas SearchHudPieces();
 void WriteLevels(ContentWriter& out, const EpisodeList& episodes);
 // New game's level until the first episode's own opening is written: one line, then the menu.
 void WriteNewGameStandIn(ContentWriter& out);

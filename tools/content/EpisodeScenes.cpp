@@ -1,5 +1,6 @@
 #include "tools/content/EpisodeScenes.h"
 
+#include "tools/content/ContentTree.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/WayArt.h"
 
@@ -208,9 +209,23 @@ Episode WithDecoys(const Episode& episode) {
 
 int SearchHudTop(int x) {
     // The panel stands on the screen's bottom, 170 high, its gold edge curving up from 50 rows under
-    // its top at the sides to 30 in the middle (tools/content/SceneArt.cpp draws it).
+    // its top at the sides to 30 in the middle (tools/content/SceneArt.cpp draws it); the helmet, the
+    // hint button with its charge and the menu tab stand higher in places.
     const double across = (x - 512) / 512.0;
-    return kScreenH - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
+    const int panel = kScreenH - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
+    static const std::vector<int> pieces = [] {
+        const Canvas hud = SearchHudPieces();
+        std::vector<int> top(kScreenW, kScreenH);
+        for (int column = 0; column < kScreenW; ++column)
+            for (int row = 0; row < kScreenH; ++row)
+                if ((hud.at(column, row) >> 24) >= kSolid) {
+                    top[column] = row;
+                    break;
+                }
+        return top;
+    }();
+    if (x < 0 || x >= kScreenW) return panel;
+    return std::min(panel, pieces[x]);
 }
 
 Canvas SceneAtStart(const Level& level) {

@@ -19,7 +19,8 @@ std::vector<Object> SearchDecoys(const Level& level);
 // The episode with its searches filled with their decoys, as the tree is made of it.
 Episode WithDecoys(const Episode& episode);
 
-// The first row, at each x, that the hidden-object scenes' HUD panel covers.
+// The first row, at each x, that the hidden-object scenes' HUD covers: its panel's curved edge, or a
+// piece drawn over the panel that stands higher (the helmet and the hint button in their corner).
 int SearchHudTop(int x);
 
 // The level's first screen.
@@ -29,7 +30,7 @@ Canvas SceneAtStart(const Level& level);
 // a hidden-object scene leave to be seen when the level starts; 0 for an object not shown then.
 double VisibleShare(const Level& level, const std::string& object);
 
-// Whether any shown pixel of the object lies under the hidden-object scenes' HUD panel.
+// Whether any shown pixel of the object lies under the hidden-object scenes' HUD.
 bool UnderSearchHud(const Level& level, const std::string& object);
 
 // Both at once, for the generator's check of every search.

@@ -407,6 +407,80 @@ bool DrawnAlike(const Object& a, const Object& b) {
            a.cells == b.cells;
 }
 
+// A thing a click takes: a listed thing of a search (or one a line puts together) and an item lying
+// on the ground.
+bool TakenByAClick(const Level& level, const Object& o) {
+    if (o.item) return true;
+    if (level.kind != LevelKind::HiddenObject) return false;
+    return std::any_of(level.lines.begin(), level.lines.end(), [&o](const HOLine& line) {
+        return std::count(line.parts.begin(), line.parts.end(), o.name) != 0 ||
+               std::count(line.useObjects.begin(), line.useObjects.end(), o.name) != 0;
+    });
+}
+
+// The alpha above which the game's hit test counts a pixel.
+constexpr uint32_t kHitAlpha = 15;
+
+bool Hits(const Canvas& picture, int x, int y) {
+    return (picture.at(x, y) >> 24) > kHitAlpha;
+}
+
+// The middle of what a picture draws: of the box its drawn pixels span, where a player aims.
+std::pair<int, int> DrawnMiddle(const Canvas& picture) {
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (Hits(picture, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {picture.width() / 2, picture.height() / 2};
+    return {(left + right) / 2, (top + bottom) / 2};
+}
+
+// The picture with what lies inside its outline filled: the convex hull of its drawn pixels, so a
+// ring, a wreath or a hook answers a click in its middle.
+Canvas FilledOutline(const Canvas& picture) {
+    std::vector<Point> corners;
+    for (int y = 0; y < picture.height(); ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            if (Hits(picture, x, y)) {
+                if (left < 0) left = x;
+                right = x;
+            }
+        if (left < 0) continue;
+        for (double cy : {static_cast<double>(y), y + 1.0}) {
+            corners.push_back({static_cast<double>(left), cy});
+            corners.push_back({right + 1.0, cy});
+        }
+    }
+    Canvas filled(picture.width(), picture.height(), kClear);
+    if (corners.size() < 3) return filled;
+    std::sort(corners.begin(), corners.end(),
+              [](const Point& a, const Point& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](const Point& o, const Point& a, const Point& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    // Andrew's monotone chain: the lower hull, then the upper one.
+    std::vector<Point> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const size_t start = hull.size();
+        for (const Point& p : corners) {
+            while (hull.size() >= start + 2 && cross(hull[hull.size() - 2], hull.back(), p) <= 0)
+                hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::reverse(corners.begin(), corners.end());
+    }
+    filled.FillPolygon(hull, Rgb(255, 255, 255));
+    filled.Draw(picture, 0, 0);
+    return filled;
+}
+
 // `drawn` holds the pictures planned so far, by path.
 void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
                std::map<std::string, const Object*>& drawn) {
@@ -434,6 +508,14 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
         PlanPng(plan, picture, [&o, &level, cells] {
             return DrawObject(PlacedPicture(o, level.backdrop), o.box.w, o.box.h, cells);
         });
+        // A thing to take with an empty middle gets a hit picture beside its own, filled inside.
+        if (cells == 1 && o.box.w > 0 && o.box.h > 0 && TakenByAClick(level, o)) {
+            const Canvas drawnThing = DrawObject(PlacedPicture(o, level.backdrop), o.box.w, o.box.h, 1);
+            const auto [middleX, middleY] = DrawnMiddle(drawnThing);
+            if (!Hits(drawnThing, middleX, middleY))
+                PlanPng(plan, picture.substr(0, picture.size() - 4) + "_colide.png",
+                        [drawnThing] { return FilledOutline(drawnThing); });
+        }
         // Scene objects take the picture's rows as the cells across.
         if (cells > 1)
             PlanText(plan, PictureFolder(episode, level) + o.name + ".xml", [cells] {
@@ -625,16 +707,19 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         errors.push_back(level.path + " goes on to " + next + ", which no description or writer makes");
 }
 
-// A search is a search: every thing its list asks for can be found by looking, at least 70 % of it
-// in sight when the scene starts and none of it under the HUD panel, unless the story hides it on
+// A search is a search: every thing its list asks for, and each of the two things a line puts
+// together, can be found by looking, at least 70 % of it in sight when the scene starts and none of it
+// under the HUD (its panel, or the buttons and the helmet over it), unless the story hides it on
 // purpose (under a cover, in a container) or shows it later.
 void CheckSearch(const Level& level, std::vector<std::string>& errors) {
     if (level.kind != LevelKind::HiddenObject) return;
     constexpr double kLeastInSight = 0.7;
     std::set<std::string> checked;
     for (const HOLine& line : level.lines) {
-        if (!line.cover.empty() || !line.containerZone.empty()) continue;
-        for (const std::string& part : line.parts) {
+        std::vector<std::string> seen = line.useObjects;
+        if (line.cover.empty() && line.containerZone.empty())
+            seen.insert(seen.end(), line.parts.begin(), line.parts.end());
+        for (const std::string& part : seen) {
             const Object* o = FindObject(level, part);
             if (o == nullptr || o->start != Start::Shown || !checked.insert(part).second) continue;
             const InSight sight = SightOf(level, part);
@@ -643,7 +728,7 @@ void CheckSearch(const Level& level, std::vector<std::string>& errors) {
                                  std::to_string(static_cast<int>(sight.share * 100)) +
                                  " % in sight at the start");
             if (sight.underHud)
-                errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD panel");
+                errors.push_back(level.path + ": listed object \"" + part + "\" lies under the HUD");
         }
     }
 }

@@ -298,12 +298,21 @@ Canvas ArrowButton(bool right, const Shade& shade) {
 // The boards' menu button takes the mouse only right of its 40-pixel left inset and below its
 // 15-pixel top inset, so the tab is painted there alone. The walking scene empties the button's
 // label, so the tab carries its word itself.
-Canvas MenuTab(const Shade& shade) {
-    const int w = 150, h = 60, left = 40, top = 15;
+constexpr int kMenuTabW = 150, kMenuTabH = 60, kMenuTabLeft = 40, kMenuTabTop = 15;
+
+// The menu tab without its word.
+Canvas MenuTabBack(const Shade& shade) {
+    const int w = kMenuTabW, h = kMenuTabH, left = kMenuTabLeft, top = kMenuTabTop;
     Canvas c(w, h, kClear);
     c.FillRoundRect(left, top, w - left, h - top, 16, kInk);
     c.FillRoundRectGradient(left + 2, top + 2, w - left - 4, h - top - 4, 14, shade.top, shade.bottom);
     c.StrokeRoundRect(left + 2, top + 2, w - left - 4, h - top - 4, 14, 2, kGold);
+    return c;
+}
+
+Canvas MenuTab(const Shade& shade) {
+    const int w = kMenuTabW, h = kMenuTabH, left = kMenuTabLeft, top = kMenuTabTop;
+    Canvas c = MenuTabBack(shade);
     GlyphRenderer face(SerifBoldFont(), 19);
     const int cx = (left + w) / 2, baseline = (top + h) / 2 + 7;
     face.DrawTextCentered(c, cx + 1, baseline + 1, "Menu", kInk);
@@ -600,7 +609,7 @@ void WriteInterfaceImages(ContentWriter& out) {
     BarPieces(out, hud, "text_back_left", "text_back_middle", "text_back_right", 14, 8, 30,
               Argb(200, 12, 16, 30), Argb(200, 12, 16, 30), WithAlpha(kGold, 0.8));
     BarPieces(out, hud, "line_left", "line_middle", "line_right", 3, 8, 4, kGold, kGoldDark, 0);
-    out.WritePng(hud + "hint_reloading.png", Orb(84));
+    out.WritePng(hud + "hint_reloading.png", HintChargePicture());
 
     const std::string icons = "images/interface/items_icons/";
     out.WritePng(icons + "key.png", KeyIcon());
@@ -609,6 +618,14 @@ void WriteInterfaceImages(ContentWriter& out) {
 
     out.WriteJpeg("logos/logo_1.jpg", Logo("MORVALE", "presents", Rgb(40, 34, 28)), 85);
     out.WriteJpeg("logos/logo_2.jpg", Logo("KALDORAN", "a journey home from Troy", Rgb(30, 44, 74)), 85);
+}
+
+Canvas HudMenuTabOutline() {
+    return MenuTabBack(kBronze);
+}
+
+Canvas HintChargePicture() {
+    return Orb(84);
 }
 
 const std::vector<std::string>& ShellImagePaths() {

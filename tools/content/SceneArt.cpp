@@ -756,6 +756,16 @@ Canvas Helmet() {
     return c;
 }
 
+// The HUD's corner plinths and hint button as the tree holds them; the search's HUD is measured on
+// the same pictures.
+Canvas HudCornersPicture() {
+    return HudCorners(Rgb(40, 52, 86));
+}
+
+Canvas HintButtonPicture(bool over) {
+    return RoundButton(110, Rgb(60, 110, 160), over);
+}
+
 Canvas GorgonEyes() {
     Canvas c(60, 24, kClear);
     for (double x : {15.0, 45.0}) {
@@ -854,6 +864,25 @@ Canvas Thumbnail(const char* title, uint32_t top, uint32_t bottom, bool over) {
 
 } // namespace
 
+Canvas SearchHudPieces() {
+    constexpr int kW = 1024, kH = 768;
+    Canvas screen(kW, kH, kClear);
+    auto foot = [&](const Canvas& piece, int x, int lift) {
+        screen.Draw(piece, x, kH - piece.height() + lift);
+    };
+    // As the hidden-object board lays them: the plinths one row low, the scroll on the bottom edge,
+    // then the buttons and the helmet over the corners.
+    foot(HudCornersPicture(), 0, 1);
+    foot(Scroll(false), 0, 0);
+    screen.Draw(HudMenuTabOutline(), 10, 635);
+    const Canvas hint = HintButtonPicture(false);
+    foot(hint, kW - hint.width(), 0);
+    screen.Draw(HintChargePicture(), 875, 619);
+    const Canvas helmet = Helmet();
+    foot(helmet, kW - helmet.width(), 0);
+    return screen;
+}
+
 void WriteSceneImages(ContentWriter& out) {
     // What a particle object shows when its emitter is missing: nothing.
     out.WritePng("images/ps.png", Canvas(16, 16, kClear));
@@ -947,10 +976,10 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng("images/interface/items_icons/silver_coin.png", Coin(false, 72));
 
     const std::string hud = "images/interface/hud/";
-    out.WritePng(hud + "hud_back.png", HudCorners(Rgb(40, 52, 86)));
+    out.WritePng(hud + "hud_back.png", HudCornersPicture());
     out.WritePng(hud + "hud_back_hiddenobjscenes_panel.png", HudBack(Rgb(64, 44, 30), 170));
-    out.WritePng(hud + "button_hint.png", RoundButton(110, Rgb(60, 110, 160), false));
-    out.WritePng(hud + "button_hint_over.png", RoundButton(110, Rgb(60, 110, 160), true));
+    out.WritePng(hud + "button_hint.png", HintButtonPicture(false));
+    out.WritePng(hud + "button_hint_over.png", HintButtonPicture(true));
     out.WritePng(hud + "scroll.png", Scroll(false));
     out.WritePng(hud + "scroll_over.png", Scroll(true));
     out.WritePng(hud + "helmet.png", Helmet());

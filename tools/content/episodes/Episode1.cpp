@@ -516,7 +516,8 @@ Episode Build() {
         };
         l.zones = {
             Go("to_greeks_camp", {902, 400, 1024, 630}, kCamp, "move_right_down", mToCamp),
-            Click("to_basket_lid", {395, 410, 535, 460}, T("Untie the basket's lid")),
+            // The tied basket holds one thing to do: the whole of it, lid and body, unties the lid.
+            Click("to_basket_lid", {395, 410, 535, 540}, T("Untie the basket's lid")),
             Click("to_basket_increase_text", {400, 460, 530, 540}, mBasketShut, T("The lid is tied down.")),
             Go("to_basket_increase", {400, 420, 530, 540}, kBasket, "magnifier", mLook, false),
             Go("to_boiler", {360, 220, 510, 370}, kBoiler, "magnifier", T("The galley boiler")),
@@ -756,9 +757,14 @@ Episode Build() {
                     o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
         const int mTools = T("The carpenter's tools");
         const int hTool = T("Each tool has its own place.");
-        auto place = [&](const std::string& tool, Box box) {
-            return Use("use_" + tool + "_place", box, {{tool, kSounds + "building_yard/put_tool", 0}}, mTools,
-                       hTool, false);
+        // Every place takes every tool over the whole bench, its own tool first: a tool laid anywhere on
+        // the bench goes to its outline, whichever place is still open.
+        const Box bench = {100, 470, 420, 580};
+        auto place = [&](const std::string& tool) {
+            std::vector<Accept> tools = {{tool, kSounds + "building_yard/put_tool", 0}};
+            for (const char* other : {"hammer", "ax", "saw", "plane"})
+                if (tool != other) tools.push_back({other, kSounds + "building_yard/put_tool", 0});
+            return Use("use_" + tool + "_place", bench, tools, mTools, hTool, false);
         };
         const int soupMouse = T("The carpenter's soup");
         const int soupHelp = T("It smells of onions.");
@@ -778,10 +784,10 @@ Episode Build() {
             Click("to_chest", {850, 450, 1000, 560}, T("A box of timber ends")),
             Click("soup_text", {440, 500, 550, 580}, soupMouse, soupHelp, false),
             Use("use_spoon_ep1", {440, 500, 550, 580}, {{"spoon_ep1", {}, 0}}, spoonMouse, spoonHelp, false),
-            place("hammer", {130, 500, 220, 550}),
-            place("ax", {230, 500, 320, 550}),
-            place("saw", {110, 550, 230, 590}),
-            place("plane", {260, 550, 370, 590}),
+            place("hammer"),
+            place("ax"),
+            place("saw"),
+            place("plane"),
         };
         e.levels.push_back(std::move(l));
     }

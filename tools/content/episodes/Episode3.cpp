@@ -84,14 +84,15 @@ void Steps(Episode& e, TextBook& t) {
         WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
         Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
         Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::Steps, "STEPS", 1))),
-        Thing("tree", {760, 70, 200, 420}, Look::Tree, "TREE", 2),
-        OnceOver(Thing("use_axe", {740, 250, 140, 140}, Look::Axe, "AXE", 6),
+        // Its foot stands on the temple's floor, where the stones go.
+        Thing("tree", {760, 150, 200, 420}, Look::Tree, "TREE", 2),
+        OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
         // The dust keeps rolling over the leaves once the tree has fallen; the sack reaches them
         // through it.
         Hidden(Still(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4))),
-        Off(Thing("stone_1_right", {760, 490, 70, 50}, Look::Rock, "STONE", 3)),
-        Off(Thing("stone_2_right", {850, 500, 70, 50}, Look::Rock, "STONE", 3)),
+        Off(Thing("stone_1_right", {775, 525, 70, 45}, Look::Rock, "STONE", 3)),
+        Off(Thing("stone_2_right", {875, 525, 70, 45}, Look::Rock, "STONE", 3)),
         Ground(Thing("stone_2", {120, 560, 70, 50}, Look::Rock, "STONE")),
     };
     const Box leaves[6] = {{400, 220, 100, 60}, {540, 250, 100, 60}, {410, 320, 100, 60},
@@ -124,12 +125,12 @@ void Steps(Episode& e, TextBook& t) {
     const int stepsWithLeavesMouse = t("The mended steps");
     const int stepsWithLeavesHelp = t("Wet leaves cover the steps. They are too slippery to climb.");
     const std::vector<Zone> rest = {
-        Takes("to_use_stones_ep3", {740, 470, 200, 100}, {"stone_ep3"}, stonesMouse, stonesHelp,
+        Takes("to_use_stones_ep3", {790, 515, 140, 55}, {"stone_ep3"}, stonesMouse, stonesHelp,
               kSounds + "steps_to_temple/put_stones"),
         // It takes no item: the axe tried here too early goes back with the text and keeps its hint.
-        Click("to_use_tree_no_stones", {760, 70, 200, 400}, treeMouse,
+        Click("to_use_tree_no_stones", {760, 150, 200, 370}, treeMouse,
               t("Felled now, it would roll away. Something must hold its foot first."), "use"),
-        Closed(Takes("to_use_tree", {760, 70, 200, 400}, {"ax_ep3"}, treeMouse,
+        Closed(Takes("to_use_tree", {760, 150, 200, 370}, {"ax_ep3"}, treeMouse,
                      t("The tree would bridge the broken steps."))),
         Click("to_broken_steps", {380, 200, 300, 380}, brokenStepsMouse, brokenStepsHelp, "eye"),
         Closed(Click("to_steps_with_leaves", {380, 200, 300, 380}, stepsWithLeavesMouse, stepsWithLeavesHelp,
@@ -347,9 +348,9 @@ void Altar(Episode& e, TextBook& t) {
         Thing("pile_of_offerings", {120, 380, 160, 120}, Look::Basket, "OFFERINGS", 2),
         // Lights up behind the offerings once the great doors have been seen locked.
         Off(Still(Cells(Thing("offerings_glow", {95, 355, 210, 170}, Look::Glow, "LIGHT", 1), 4))),
-        Thing("temple_chests", {780, 410, 180, 130}, Look::Chest, "CHESTS", 2),
+        Thing("temple_chests", {700, 410, 180, 130}, Look::Chest, "CHESTS", 2),
         // Lights up behind the chests once the key has opened the way to the keys of Helios.
-        Off(Still(Cells(Thing("temple_chests_glow", {755, 385, 230, 180}, Look::Glow, "LIGHT", 1), 4))),
+        Off(Still(Cells(Thing("temple_chests_glow", {675, 385, 230, 180}, Look::Glow, "LIGHT", 1), 4))),
     };
     for (int i = 2; i <= 6; ++i) {
         const std::string n = std::to_string(i);
@@ -362,7 +363,7 @@ void Altar(Episode& e, TextBook& t) {
     const int mirrorMouse = t("A mirror on the floor");
     std::vector<Zone> zones = {
         Way("to_enter_to_temple", {0, 260, 100, 260}, kEntrance, "move_left", t("Out of the temple")),
-        Way("to_altar_doors", {910, 250, 114, 150}, kAltarDoors, "move_right", t("To the great doors")),
+        Way("to_altar_doors", {905, 222, 119, 333}, kAltarDoors, "move_right", t("To the great doors")),
     };
     for (int i = 2; i <= 6; ++i) {
         const std::string n = std::to_string(i);
@@ -391,7 +392,7 @@ void Altar(Episode& e, TextBook& t) {
         Closed(Takes("to_use_sickle", {700, 30, 300, 210}, {"sickle"}, sickleMouse, sickleHelp,
                      kSounds + "altar/cut_branch")),
         Closed(Way("to_sun_key_ep3", {120, 380, 160, 120}, kSunKeyScene, "magnifier", t("Old offerings"))),
-        Closed(Way("to_sickle", {780, 410, 180, 130}, kSickleScene, "magnifier", t("Temple chests"))),
+        Closed(Way("to_sickle", {700, 410, 180, 130}, kSickleScene, "magnifier", t("Temple chests"))),
     };
     zones.insert(zones.end(), rest.begin(), rest.end());
     l.zones = zones;
@@ -428,7 +429,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
             Thing("sandal", {560, 560, 100, 50}, Look::Cloth, "SANDAL"),
             Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
-            Thing("coil_of_cord", {900, 560, 80, 70}, Look::Rope, "CORD"),
+            Thing("coil_of_cord", {880, 450, 80, 70}, Look::Rope, "CORD"),
             Still(Thing("crates_back", {300, 380, 300, 150}, Look::Box, "CRATES")),
         };
         l.lines = {
@@ -491,7 +492,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kSaucerScene, kCourt, saucerTitle, "saucer", saucerFound, kFountain);
         l.objects = {
             Thing("basket", {140, 440, 130, 100}, Look::Basket, "BASKET"),
-            Thing("persimmon", {720, 580, 60, 60}, Look::Fruit, "PERSIMMON"),
+            Thing("persimmon", {720, 520, 60, 60}, Look::Fruit, "PERSIMMON"),
             Off(Thing("basket_completed", {140, 440, 130, 100}, Look::Basket, "FULL BASKET")),
             Thing("saucepan", {520, 260, 130, 90}, Look::Vat, "SAUCEPAN"),
             Thing("lid", {860, 200, 90, 50}, Look::Lid, "LID"),
@@ -565,7 +566,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("laurel_wreath", {460, 520, 120, 80}, Look::Plant, "WREATH"),
             Thing("incense_bowl", {760, 300, 110, 70}, Look::Vat, "INCENSE"),
             Thing("figs", {320, 360, 90, 70}, Look::Fruit, "FIGS"),
-            Thing("lyre", {860, 520, 100, 120}, Look::Plain, "LYRE"),
+            Thing("lyre", {860, 420, 100, 120}, Look::Plain, "LYRE"),
             Thing("votive_coin", {600, 160, 50, 50}, Look::Coin, "COIN"),
             Still(Thing("offering_table", {300, 240, 400, 100}, Look::Table, "TABLE")),
         };

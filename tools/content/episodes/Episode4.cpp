@@ -356,7 +356,7 @@ void TableScene(Episode& e, TextBook& t) {
                             thirdPuzzlePartFound, kInside);
     l.objects = {
         Thing("mug", {160, 420, 110, 110}, Look::Cup, "MUG"),
-        Thing("vase2", {760, 560, 80, 90}, Look::Amphora, "VASE"),
+        Thing("vase2", {780, 450, 80, 90}, Look::Amphora, "VASE"),
         Off(Thing("mug_completed", {160, 420, 110, 110}, Look::Cup, "MUG AND VASE")),
         Thing("spindle", {420, 160, 140, 40}, Look::Tool, "SPINDLE"),
         Thing("herbs", {620, 240, 110, 80}, Look::Plant, "HERBS"),

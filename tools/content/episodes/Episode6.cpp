@@ -113,6 +113,9 @@ void Distillery(Episode& e, TextBook& t) {
         OnceOver(Thing("use_gaff", {420, 120, 180, 180}, Look::Tool, "GAFF", 6),
                  kAnimations + "distillery/use_gaff.anm"),
         Hidden(Thing("use_sacking_ep6", {220, 60, 340, 160}, Look::Cloth, "SACKING", 6)),
+        // Where the barrel must stand to reach the roof from: a flat stone before the door, under the
+        // roof's edge; the rolled barrel stands on it.
+        Still(Thing("barrel_stone", {200, 505, 130, 60}, Look::Rock, "FLAT STONE", 3)),
         Thing("barrel", {159, 522, 100, 120}, Look::Vat, "BARREL", 4),
         Thing("casks", casks, Look::Vat, "CASKS", 2),
         Thing("baskets", baskets, Look::Basket, "BASKETS", 2),
@@ -123,7 +126,8 @@ void Distillery(Episode& e, TextBook& t) {
     const int roofMouse = t("The roof");
     const int vineyardMouse = t("To the vineyard");
     l.zones = {
-        OnObject(Click("barrel_ep6_zone", {159, 522, 100, 120}, t("A heavy barrel"), 0, "hand"), "barrel"),
+        OnObject(Click("barrel_ep6_zone", {159, 522, 100, 120}, t("Roll the heavy barrel"), 0, "hand"),
+                 "barrel"),
         Takes("to_use_gaff_ep6", roof, {"gaff_ep6"}, roofMouse,
               t("The roof is on fire. I must pull the burning thatch down before the whole house catches."),
               kSounds + "distillery/use_gaff"),
@@ -177,7 +181,8 @@ void Inside(Episode& e, TextBook& t) {
     const Box spout = {740, 500, 120, 140};
     const Box shelves = {880, 60, 140, 260};
     const Box fishBaskets = {240, 560, 170, 100};
-    const Box plan = {420, 50, 170, 110};
+    // On the wall beside the door, clear of the still's smoke.
+    const Box plan = {130, 90, 170, 110};
     l.objects = {
         WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Doorway),
         Still(Thing("stove", stove, Look::Box, "STOVE", 1)),
@@ -195,6 +200,8 @@ void Inside(Episode& e, TextBook& t) {
         Hidden(Cells(Thing("lever_pressing", pressTop, Look::Wood, "PRESSING", 4), 4)),
         Hidden(Cells(Thing("vint_pressing", {720, 300, 180, 120}, Look::Fruit, "GRAPES", 4), 4)),
         Hidden(Cells(Thing("vine_juice", {770, 420, 60, 100}, Look::Water, "JUICE", 4), 4)),
+        // The spout the juice runs out of, at the press's foot; the jug stands under it.
+        Still(Thing("press_spout", {760, 478, 80, 70}, Look::Funnel, "SPOUT", 2)),
         Off(Thing("juice_jug_ep6", {750, 520, 90, 110}, Look::Jar, "JUG", 5)),
         // The lit candle flies from the stove to the bag as this picture.
         Off(Thing("candle_burning_ep6", {300, 560, 40, 90}, Look::Torch, "LIT CANDLE", 5)),
@@ -619,7 +626,9 @@ void StoryTexts(TextBook& t) {
     t.At(3763, "Open the way behind the waterfall.");
     t.At(3764, "Find what the hiding place keeps.");
     t.At(3765, "Take the first wine to the god of the waterfall.");
-    t.At(3854, "I cannot reach the roof from the ground. I need something to stand on.");
+    t.At(3854,
+         "I cannot reach the roof from the ground. The barrel, rolled onto the flat stone by the door, would "
+         "be something to stand on.");
     t.At(4104, "The juice would run onto the floor. A jug must stand under the spout first.");
     t.At(4105, "The still is not ready: its pipes are not joined.");
     t.At(4106, "The stove is cold. Without a fire, nothing will distil.");
