@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 using contentgen::AskedAsset;
 
 // The layers of the program; the tools, tests and benchmarks name paths of their own.
-const char* const kEngineLayers[] = {"kit", "framework", "media", "game", "scene", "scenes", "story", "minigames"};
+const char* const kEngineLayers[] = {"kit",   "framework", "media", "game",
+                                     "scene", "scenes",    "story", "minigames"};
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
@@ -109,7 +110,8 @@ TEST(ProgramAssets, TheLiteralsOfASourceAreFoundOutsideCommentsAndIncludes) {
                                "const char q = '\"'; auto a = \"images/a\" + std::string(\"_b\");\n"
                                "Play(\"sounds/x/y\"); // \"music/after\"\n"
                                "auto e = \"quote \\\" inside\";\n";
-    EXPECT_EQ(StringLiterals(source), (std::vector<std::string>{"images/a", "_b", "sounds/x/y", "quote \\\" inside"}));
+    EXPECT_EQ(StringLiterals(source),
+              (std::vector<std::string>{"images/a", "_b", "sounds/x/y", "quote \\\" inside"}));
 }
 
 // A new literal path in the engine's code is either listed (and so made and checked by the
@@ -121,8 +123,8 @@ TEST(ProgramAssets, TheListHoldsEveryAssetPathTheEngineCodeNames) {
     for (const AskedAsset& asked : contentgen::ProgramAssetPaths())
         listed.insert(asked.path);
     for (const auto& [literal, files] : literals)
-        EXPECT_TRUE(listed.count(literal)) << literal << " (" << *files.begin()
-                                           << ") is not in contentgen::ProgramAssetPaths";
+        EXPECT_TRUE(listed.count(literal))
+            << literal << " (" << *files.begin() << ") is not in contentgen::ProgramAssetPaths";
     for (const AskedAsset& asked : contentgen::ProgramAssetPaths()) {
         EXPECT_TRUE(literals.count(asked.path)) << asked.path << " is listed but no engine source names it";
         if (auto it = literals.find(asked.path); it != literals.end()) {
@@ -134,7 +136,8 @@ TEST(ProgramAssets, TheListHoldsEveryAssetPathTheEngineCodeNames) {
 TEST(ProgramAssets, TheTreeHoldsEveryAssetTheCodeNames) {
     const contenttest::GeneratedTree& tree = contenttest::Tree();
     ASSERT_TRUE(tree.ok) << tree.error;
-    const std::vector<std::string> missing = contentgen::MissingAssets(tree.files, contentgen::ProgramAssetPaths());
+    const std::vector<std::string> missing =
+        contentgen::MissingAssets(tree.files, contentgen::ProgramAssetPaths());
     for (const std::string& line : missing)
         ADD_FAILURE() << line;
 }
@@ -157,7 +160,9 @@ TEST(ProgramAssets, AnAskedAssetIsFoundUnderTheNamesTheEngineTries) {
         {"a sound as WAV", {"sounds/s.wav"}, {"sounds/s", "x.cpp"}, {}},
         {"a sound as PNG", {"sounds/s.png"}, {"sounds/s", "x.cpp"}, {"sounds/s"}},
         {"an animation", {"data/animations/a.anm"}, {"data/animations/a.anm", "x.cpp"}, {}},
-        {"an animation without its extension", {"data/animations/a"}, {"data/animations/a.anm", "x.cpp"},
+        {"an animation without its extension",
+         {"data/animations/a"},
+         {"data/animations/a.anm", "x.cpp"},
          {"data/animations/a.anm"}},
         {"a folder with files", {"images/f/x.png"}, {"images/f/", "x.cpp"}, {}},
         {"an empty folder", {"images/g.png"}, {"images/f/", "x.cpp"}, {"images/f/"}},
@@ -174,7 +179,8 @@ TEST(ProgramAssets, AnAskedAssetIsFoundUnderTheNamesTheEngineTries) {
         const std::vector<std::string> missing = contentgen::MissingAssets(c.written, {c.asked});
         ASSERT_EQ(missing.size(), c.missing.size()) << c.what;
         for (size_t i = 0; i < missing.size(); ++i) {
-            EXPECT_NE(missing[i].find(" " + c.missing[i] + ", which x.cpp names, is missing"), std::string::npos)
+            EXPECT_NE(missing[i].find(" " + c.missing[i] + ", which x.cpp names, is missing"),
+                      std::string::npos)
                 << c.what << ": " << missing[i];
         }
     }
@@ -183,7 +189,8 @@ TEST(ProgramAssets, AnAskedAssetIsFoundUnderTheNamesTheEngineTries) {
 TEST(ProgramAssets, AnEpisodesOwnAssetsAreAskedOnlyOfATreeWithThatEpisodeAsDescribed) {
     auto asksFor = [](const contentgen::EpisodeList& episodes, const std::string& path) {
         const std::vector<AskedAsset> asked = contentgen::AskedAssetsOf(episodes);
-        return std::any_of(asked.begin(), asked.end(), [&path](const AskedAsset& a) { return a.path == path; });
+        return std::any_of(asked.begin(), asked.end(),
+                           [&path](const AskedAsset& a) { return a.path == path; });
     };
     const std::string codePicture = "images/ep_1/greeks_camp/near_tent_increase_dialog/code_to_tasks";
     const std::string hudLine = "images/interface/hud/line";

@@ -75,7 +75,8 @@ const std::vector<AskedAsset>& ProgramAssetPaths();
 std::vector<AskedAsset> AskedAssetsOf(const EpisodeList& episodes);
 // One message per asked asset that none of the written paths (relative to the root) is, in any of
 // the names the engine tries for it, naming the path and the file that asks for it.
-std::vector<std::string> MissingAssets(const std::vector<std::string>& written, const std::vector<AskedAsset>& asked);
+std::vector<std::string> MissingAssets(const std::vector<std::string>& written,
+                                       const std::vector<AskedAsset>& asked);
 // The image paths (without extension) that start-up, the menus, the dialogs and the board base
 // ask for.
 const std::vector<std::string>& ShellImagePaths();

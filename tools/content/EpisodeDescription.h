@@ -215,7 +215,9 @@ struct Hint {
 
 // Lean: a body bends towards something and back. Reach: a hand goes out and comes back. Whet: a
 // hand draws a blade to and fro, twice a cycle.
-enum class Motion { Still, Pulse, Swing, Rise, Fall, Slide, Shake, Talk, Spin, FadeIn, FadeOut, Lean, Reach, Whet };
+enum class Motion {
+    Still, Pulse, Swing, Rise, Fall, Slide, Shake, Talk, Spin, FadeIn, FadeOut, Lean, Reach, Whet
+};
 
 struct Animation {
     std::string path;

@@ -574,14 +574,16 @@ Canvas CodePicture(const Level& chest) {
     const int count = static_cast<int>(signs.size());
     const int stripW = count * kTile + (count - 1) * kGap + 2 * kPad;
     Canvas c(kMargin + stripW, kTileH + 2 * kPad);
-    c.FillRoundRectGradient(kMargin, 0, stripW, c.height(), 9, Argb(240, 236, 218, 172), Argb(240, 206, 178, 122));
+    c.FillRoundRectGradient(kMargin, 0, stripW, c.height(), 9, Argb(240, 236, 218, 172),
+                            Argb(240, 206, 178, 122));
     c.StrokeRoundRect(kMargin, 0, stripW, c.height(), 9, 2, Argb(255, 120, 84, 44));
     for (int i = 0; i < count; ++i) {
         const int x = kMargin + kPad + i * (kTile + kGap);
         c.FillRoundRect(x, kPad, kTile, kTileH, 6, Argb(255, 92, 64, 36));
         if (signs[i] != nullptr)
-            c.Draw(DrawObject(PictureOf(signs[i]->look, signs[i]->name, signs[i]->label), kTile - 6, kTileH - 6),
-                   x + 3, kPad + 3);
+            c.Draw(
+                DrawObject(PictureOf(signs[i]->look, signs[i]->name, signs[i]->label), kTile - 6, kTileH - 6),
+                x + 3, kPad + 3);
     }
     return c;
 }
@@ -603,7 +605,8 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
                 PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
                         [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
     for (const Level& level : episode.levels)
-        if (!level.codePicture.empty()) PlanPng(plan, level.codePicture, [&level] { return CodePicture(level); });
+        if (!level.codePicture.empty())
+            PlanPng(plan, level.codePicture, [&level] { return CodePicture(level); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });

@@ -48,9 +48,12 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"data/animations/bad_clicks.anm", "scene/board/BaseBoardDimmers.cpp"},
         {"data/animations/collect.anm", "scene/board/ItemFlight.cpp"},
         {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/", "story/Episode1UseTable.cpp"},
-        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_1_opening.anm", "story/EpisodeKeys.cpp"},
-        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_2_opening.anm", "story/EpisodeKeys.cpp"},
-        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_3_opening.anm", "story/EpisodeKeys.cpp"},
+        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_1_opening.anm",
+         "story/EpisodeKeys.cpp"},
+        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_2_opening.anm",
+         "story/EpisodeKeys.cpp"},
+        {"data/animations/ep_1/agamemnon_ship/boxes_increase_dialog/lid_3_opening.anm",
+         "story/EpisodeKeys.cpp"},
         {"data/animations/ep_1/agamemnon_ship/hoplite_head_talk.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_1/agamemnon_ship/hoplite_talk.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_1/agamemnon_ship_inside/agamemnon_hand_left_talk.anm", "story/EpisodeKeys.cpp"},
@@ -73,7 +76,9 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"data/animations/ep_1/greeks_camp/parus_big_wind.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_1/greeks_camp/snast_1_wind.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_2/cyclops_cave/", "story/LevelEvents.cpp"},
-        {"data/animations/ep_2/cyclops_cave/stay_polyphem_", "story/CutSceneSetUpTable.cpp", {"legs.anm", "right_hand.anm", "head.anm", "body.anm", "left_hand.anm"}},
+        {"data/animations/ep_2/cyclops_cave/stay_polyphem_",
+         "story/CutSceneSetUpTable.cpp",
+         {"legs.anm", "right_hand.anm", "head.anm", "body.anm", "left_hand.anm"}},
         {"data/animations/ep_2/cyclops_cave/stay_polyphem_body.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_2/cyclops_cave/stay_polyphem_head.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_2/cyclops_cave/stay_polyphem_left_hand.anm", "story/EpisodeKeys.cpp"},
@@ -97,7 +102,8 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"data/animations/ep_5/aids_temple/broken_eye.anm", "story/Episode5UseTable.cpp"},
         {"data/animations/ep_5/aids_temple/cerberus_angry.anm", "story/Episode5ClickTable.cpp"},
         {"data/animations/ep_5/aids_temple/cerberus_stay.anm", "story/Episode5ClickTable.cpp"},
-        {"data/animations/ep_5/aids_temple_doors_minigame/sybol_scale.anm", "minigames/AidsTempleDoorsBoard.cpp"},
+        {"data/animations/ep_5/aids_temple_doors_minigame/sybol_scale.anm",
+         "minigames/AidsTempleDoorsBoard.cpp"},
         {"data/animations/ep_5/path_to_altar/camera.anm", "story/Episode5ClickTable.cpp"},
         {"data/animations/ep_6/distillery/roof_burning_falling.anm", "story/Episode6ClickTable.cpp"},
         {"data/animations/ep_6/distillery/roof_fire_falling.anm", "story/Episode6ClickTable.cpp"},
@@ -110,7 +116,8 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"data/animations/ep_6/waterfall/god_speak.anm", "story/EpisodeKeys.cpp"},
         {"data/animations/ep_7/itaka_coast/beehive_falling.anm", "story/Episode7ClickTable.cpp"},
         {"data/animations/ep_7/itaka_coast/beehive_hit.anm", "minigames/BowMiniGameBoard.cpp"},
-        {"data/animations/ep_7/itaka_coast/boats_increase_dialog/boats_lock.anm", "story/Episode7UseTable.cpp"},
+        {"data/animations/ep_7/itaka_coast/boats_increase_dialog/boats_lock.anm",
+         "story/Episode7UseTable.cpp"},
         {"data/animations/ep_7/kitchen/door_increase_dialog/key.anm", "story/Episode7UseTable.cpp"},
         {"data/animations/ep_7/penelopes_room/key_broken.anm", "story/Episode7ClickTable.cpp"},
         {"data/animations/ep_7/penelopes_room/penelope_mouth_talk.anm", "story/EpisodeKeys.cpp"},
@@ -237,7 +244,9 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"sounds/ep_2/fishing_minigame/fishing_minigame_1", "minigames/FishingBoard.h"},
         {"sounds/ep_2/fishing_minigame/fishing_minigame_2", "minigames/FishingBoard.h"},
         {"sounds/ep_2/fishing_minigame/rod_catch", "scene/board/DrawableObject.cpp"},
-        {"sounds/ep_2/flute_mini_game/flute_mini_game_", "minigames/FluteMiniGameBoard.cpp", {"1", "2", "3", "4"}},
+        {"sounds/ep_2/flute_mini_game/flute_mini_game_",
+         "minigames/FluteMiniGameBoard.cpp",
+         {"1", "2", "3", "4"}},
         {"sounds/ep_2/flute_mini_game/flute_mini_game_5", "minigames/FluteMiniGameBoard.h"},
         {"sounds/ep_2/riverside/fire_fireplace", "story/Episode2ClickTable.cpp"},
         {"sounds/ep_2/riverside/fish_jump_end_1", "scene/board/DrawableObjectUpdate.cpp"},
@@ -249,7 +258,9 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
         {"sounds/ep_3/enter_to_temple/open_door", "story/Episode3ClickTable.cpp"},
         {"sounds/ep_3/enter_to_temple/snake", "story/Episode3ClickTable.cpp"},
         {"sounds/ep_3/fountain/use_goat", "story/Episode3ClickTable.cpp"},
-        {"sounds/ep_3/helios_keys_minigame/helios_keys_minigame", "minigames/HeliosKeysBoard.cpp", {"_on", "_3", "_off"}},
+        {"sounds/ep_3/helios_keys_minigame/helios_keys_minigame",
+         "minigames/HeliosKeysBoard.cpp",
+         {"_on", "_3", "_off"}},
         {"sounds/ep_3/mirrors_minigame/skrip1", "minigames/MirrorsBoard.cpp"},
         {"sounds/ep_3/open_doors_minigame/complete", "minigames/OpenDoorsBoard.cpp"},
         {"sounds/ep_3/open_doors_minigame/rock1", "minigames/DoorRings.h"},
@@ -306,7 +317,8 @@ const std::vector<AskedAsset>& ProgramAssetPaths() {
     return assets;
 }
 
-std::vector<std::string> MissingAssets(const std::vector<std::string>& written, const std::vector<AskedAsset>& asked) {
+std::vector<std::string> MissingAssets(const std::vector<std::string>& written,
+                                       const std::vector<AskedAsset>& asked) {
     // The kit finds a file whatever the case of its name.
     std::set<std::string> files;
     for (const std::string& path : written)
@@ -317,7 +329,8 @@ std::vector<std::string> MissingAssets(const std::vector<std::string>& written, 
     };
     auto there = [&files](const std::string& path) {
         const std::vector<std::string> names = NamesTried(path);
-        return std::any_of(names.begin(), names.end(), [&files](const std::string& n) { return files.count(n) > 0; });
+        return std::any_of(names.begin(), names.end(),
+                           [&files](const std::string& n) { return files.count(n) > 0; });
     };
     std::vector<std::string> missing;
     for (const AskedAsset& a : asked) {

@@ -343,7 +343,8 @@ SoundBuffer MakeWhetting() {
     const int strokes = 3;
     const double seconds = strokes * (stroke + gap);
     // A bright noise is the grit on steel; the blade rings on two high partials while it moves.
-    s.samples = SoftNoise(static_cast<size_t>(seconds * s.rate), 0x5EA1EDu, [](double) { return 0.55; }, s.rate);
+    s.samples = SoftNoise(
+        static_cast<size_t>(seconds * s.rate), 0x5EA1EDu, [](double) { return 0.55; }, s.rate);
     for (size_t i = 0; i < s.samples.size(); ++i) {
         const double t = static_cast<double>(i) / s.rate;
         const double u = std::fmod(t, stroke + gap);

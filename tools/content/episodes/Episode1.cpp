@@ -924,7 +924,7 @@ Episode Build() {
             Obj("parus_f", {600, 90, 150, 190}, Look::Sail, "BIG SAIL", 2),
             Obj("snast_1", {40, 260, 100, 60}, Look::Rope, "RIGGING", 2),
             Obj("kaldori", {110, 190, 200, 380}, Look::Kaldoran, "KALDORAN", 4),
-            Obj("kaldori_hand", {290, 330, 80, 80}, Look::KaldoranHand, "HAND", 5),
+            Obj("kaldori_hand", {245, 370, 76, 76}, Look::KaldoranHand, "HAND", 5),
             Obj("athena", {400, 140, 230, 430}, Look::Athena, "ATHENA", 4),
             Obj("hair_01", {440, 130, 150, 120}, Look::AthenaCrest, "HELMET CREST", 5),
             Animated(Obj("athena_scroll", {580, 330, 160, 110}, Look::Scroll, "SCROLL", 6),
