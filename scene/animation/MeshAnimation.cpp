@@ -268,7 +268,11 @@ void CMeshAnimation::ReverseDirection() {
 }
 
 void CMeshAnimation::StopSound() {
-    if (loopSoundChannel != -1) GetWorldHost().StopSound(loopSoundChannel);
+    if (loopSoundChannel == -1) return;
+    // A sound that has ended gives its channel up: the channel may be free or hold another sound by
+    // now, and neither is this animation's to stop.
+    WorldHost& host = GetWorldHost();
+    if (PathsEqual(host.GetSoundName(loopSoundChannel), loopSound)) host.StopSound(loopSoundChannel);
 }
 
 bool CMeshAnimation::IsStill() const {

@@ -62,10 +62,14 @@ public:
     ~RecordingHost() override { Ember::SetWorldHost(mOld); }
     int PlaySound(const std::string& path, bool looped, int volume, bool secondCopy) override {
         calls.push_back("play " + path + (looped ? " looped " : " once ") + std::to_string(volume));
+        channelSound = path;
         return 7;
     }
     void StopSound(int channel) override { calls.push_back("stop " + std::to_string(channel)); }
+    std::string GetSoundName(int channel) override { return channel == 7 ? channelSound : std::string(); }
     std::vector<std::string> calls;
+    // What channel 7 holds: the last sound played, until a test gives the channel to another.
+    std::string channelSound;
 
 private:
     Ember::WorldHost* mOld;

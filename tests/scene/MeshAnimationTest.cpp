@@ -255,6 +255,15 @@ TEST_F(MeshAnimationTest, CarpentersHandSharpensItsKnifeAtTheStartAndEveryForwar
     }
     EXPECT_EQ(host.calls.back(), "stop 7");
 
+    // Once the sound has ended and its channel holds another, the animation leaves it alone.
+    {
+        CMeshAnimation a(path);
+        a.Advance();
+        host.channelSound = "sounds/ep_1/greeks_camp/use_flint";
+        host.calls.clear();
+    }
+    EXPECT_TRUE(host.calls.empty());
+
     CMeshAnimation other(FourKeys());
     host.calls.clear();
     Steps(other, 40);

@@ -57,6 +57,8 @@ void TroysChest(Walkthrough& walk) {
     walk.OpenCloseUp("near_tent_increase_dialog", ep1::near_tent_increase_dialog)
         .ClickOn("to_code_helper", [](Game& g) { return FlagIs(g, "chest_code_task_was_added", "yes"); })
         .CloseCloseUp()
+        // The new task is drawn with the code's signs beside it.
+        .LookAtTasks()
         .GoBy("to_troy_day", ep1::troy_day)
         // The chest is noticed, and is locked until the carpenter allows it.
         .OpenCloseUp("to_chest_increase_dialog_ep1", kTroyChest)

@@ -404,8 +404,7 @@ public:
 // put back after the run; every logged line is kept; the story's solved puzzles are recorded.
 class ScriptedGameTest : public ::testing::Test {
 protected:
-    explicit ScriptedGameTest(std::string outName)
-        : out(testsupport::RunOutputPath(outName)) {}
+    explicit ScriptedGameTest(std::string outName) : out(testsupport::RunOutputPath(outName)) {}
 
     void SetUp() override {
         mHO = Ember::RegisterBoardKind(0, {});
@@ -459,11 +458,11 @@ protected:
         for (const std::string& path : script.missingFiles)
             ADD_FAILURE() << "no file for " << path;
         // The game's complaints: a board kind or a level it cannot show, a data path refused, an
-        // animation, emitter, font or picture it cannot load.
+        // animation, emitter, font, icon, picture, sound or level file it cannot find or load.
         std::set<std::string> complaints;
         for (const std::string& line : log)
-            for (const char* word :
-                 {"No board", "ERROR", "WARNING", "Warning", "Error", "not found", "failed"})
+            for (const char* word : {"No board", "ERROR", "WARNING", "Warning", "Error", "not found",
+                                     "failed", "missing", "no emitter", "no icon"})
                 if (line.find(word) != std::string::npos) complaints.insert(line);
         for (const std::string& line : complaints)
             ADD_FAILURE() << "logged: " << line;

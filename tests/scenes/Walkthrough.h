@@ -618,6 +618,26 @@ public:
                   },
                   {});
     }
+    // The task list opened by its button and read (the screenshot of "read-tasks" shows it), then
+    // closed by a click, as a player checks what is left to do. Whatever the list draws is asked
+    // for, so a picture it lacks fails the run.
+    Walkthrough& LookAtTasks() {
+        Do(
+            "open-tasks",
+            [](Game& g) {
+                if (auto* board = g.Board<Ember::CWalkBoard>()) g.ClickWidget(board->GetTaskListButton());
+            },
+            [](Game& g) {
+                auto* board = g.Board<Ember::CWalkBoard>();
+                return board != nullptr && board->IsTaskListOpen() && g.FramesInStep() >= 60;
+            });
+        return Do(
+            "read-tasks", [](Game& g) { g.Click(512, 120); },
+            [](Game& g) {
+                auto* board = g.Board<Ember::CWalkBoard>();
+                return board != nullptr && !board->IsTaskListOpen() && g.FramesInStep() >= 60;
+            });
+    }
     // Waits for the check (after the last verb's outcome), with a screenshot.
     Walkthrough& Expect(const std::string& name, Check check) { return Do(name, {}, std::move(check)); }
     // The last step: waits for the last verb's outcome, lets `inspect` read the game and ends it.

@@ -30,6 +30,8 @@ const std::map<std::string, std::string> kOwners = {
     {"hand_left", "Kaldoran"},
     {"hand_left_finger", "Kaldoran"},
     {"hand_right", "Kaldoran"},
+    {"kaldori", "Kaldoran"},
+    {"kaldori_hand", "Kaldoran"},
     {"athena", "Athena"},
     {"hair_01", "Athena"},
     {"agamemnon", "Agamemnon"},

@@ -89,6 +89,8 @@ bool GenerateContentTree(const std::string& root, std::vector<std::string>* writ
     for (const episodes::Item& item : DemoItems())
         demoItems.push_back(item.name);
     episodes::WriteEpisodes(out, episodes, demoItems);
+    for (const std::string& missing : MissingAssets(out.written(), AskedAssetsOf(episodes)))
+        out.Refuse(missing);
     if (written) *written = out.written();
     if (error) {
         error->clear();

@@ -10,6 +10,7 @@
 #include "tools/content/EpisodeWriter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace contentgen {
@@ -67,6 +68,23 @@ const std::vector<AskedText>& ProgramTextIds();
 // One message per asked id that none of the texts has, naming the id and who asks for it.
 std::vector<std::string> MissingTexts(const std::vector<episodes::TextSource>& texts,
                                       const std::vector<AskedText>& asked);
+// A picture, sound or animation the program's own code names by a literal path.
+struct AskedAsset {
+    AskedAsset(std::string path, std::string who, std::vector<std::string> pieces = {})
+        : path(std::move(path)), who(std::move(who)), pieces(std::move(pieces)) {}
+    std::string path;                // as the code spells it; a folder the code adds names to ends in "/"
+    std::string who;                 // the source file that names it
+    std::vector<std::string> pieces; // the endings the code puts after it; none: the path alone
+};
+// Every asset path the program's code names as a literal, with the file that names it.
+const std::vector<AskedAsset>& ProgramAssetPaths();
+// The asked assets a tree of these episodes must hold: an episode's own are asked only when that
+// episode is generated as described.
+std::vector<AskedAsset> AskedAssetsOf(const EpisodeList& episodes);
+// One message per asked asset that none of the written paths (relative to the root) is, in any of
+// the names the engine tries for it, naming the path and the file that asks for it.
+std::vector<std::string> MissingAssets(const std::vector<std::string>& written,
+                                       const std::vector<AskedAsset>& asked);
 // The image paths (without extension) that start-up, the menus, the dialogs and the board base
 // ask for.
 const std::vector<std::string>& ShellImagePaths();

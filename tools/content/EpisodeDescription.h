@@ -174,6 +174,7 @@ struct Level {
     std::string foundItem;        // found_item_name of a hidden-object scene
     int foundItemText = 0;
     std::string code;             // the chest's code attribute
+    std::string codePicture;      // where the code's signs are drawn for the task list; empty: nowhere
     Box moveRect;                 // move_in_rect of a close-up
     int width = 0, height = 0;    // a close-up's size (its backdrop's); 0: 600 x 460, and the whole
                                   // screen for the other kinds
@@ -212,7 +213,11 @@ struct Hint {
     std::string zone;   // use, move: transfert_zone_name
 };
 
-enum class Motion { Still, Pulse, Swing, Rise, Fall, Slide, Shake, Talk, Spin, FadeIn, FadeOut };
+// Lean: a body bends towards something and back. Reach: a hand goes out and comes back. Whet: a
+// hand draws a blade to and fro, twice a cycle.
+enum class Motion {
+    Still, Pulse, Swing, Rise, Fall, Slide, Shake, Talk, Spin, FadeIn, FadeOut, Lean, Reach, Whet
+};
 
 struct Animation {
     std::string path;
@@ -220,7 +225,7 @@ struct Animation {
     int frames = 12; // keyframes; a frame the story waits for must exist
 };
 
-enum class Synth { Click, Knock, Swish, Splash, Fire, Wind, Chime, Creak, Thud, Voice, Clink, Music };
+enum class Synth { Click, Knock, Swish, Splash, Fire, Wind, Chime, Creak, Thud, Voice, Clink, Music, Whet };
 
 struct Sound {
     std::string path; // with extension (".ogg" or ".wav")

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace contentgen::episodes {
 
@@ -574,6 +575,19 @@ std::vector<AnimationKey> MotionKeys(Motion motion, int frames) {
         case Motion::FadeOut:
             k.alpha = 1 - t;
             break;
+        case Motion::Lean:
+            k.x = 0.012 * std::sin(t * kPi);
+            k.angle = 4 * std::sin(t * kPi);
+            break;
+        case Motion::Reach:
+            k.x = 0.05 * std::sin(t * kPi);
+            k.y = -0.015 * std::sin(t * kPi);
+            break;
+        case Motion::Whet:
+            k.x = 0.02 * std::sin(t * 4 * kPi);
+            k.y = -0.008 * std::sin(t * 4 * kPi);
+            k.angle = 3 * std::sin(t * 4 * kPi);
+            break;
         }
         keys.push_back(k);
     }
@@ -606,6 +620,8 @@ SoundBuffer Synthesise(Synth synth) {
         return MakeLockClick();
     case Synth::Music:
         return MakeStrollMusic();
+    case Synth::Whet:
+        return MakeWhetting();
     }
     return MakeClickSound();
 }
@@ -627,6 +643,33 @@ const std::string& SoundBytes(Synth synth, bool wav) {
     return it->second;
 }
 
+// A chest's code as the task list shows it beside its task: the signs its wheels must show, left to
+// right, each drawn as its wheel draws it, on a strip of parchment. The list draws it where its
+// text's width ends plus a margin smaller than the text's indent, so the strip starts well inside
+// the picture's clear left margin.
+Canvas CodePicture(const Level& chest) {
+    constexpr int kMargin = 60, kTile = 72, kTileH = 58, kGap = 8, kPad = 7;
+    std::vector<const Object*> signs;
+    std::istringstream names(chest.code);
+    for (std::string name; names >> name;)
+        signs.push_back(FindObject(chest, name));
+    const int count = static_cast<int>(signs.size());
+    const int stripW = count * kTile + (count - 1) * kGap + 2 * kPad;
+    Canvas c(kMargin + stripW, kTileH + 2 * kPad);
+    c.FillRoundRectGradient(kMargin, 0, stripW, c.height(), 9, Argb(240, 236, 218, 172),
+                            Argb(240, 206, 178, 122));
+    c.StrokeRoundRect(kMargin, 0, stripW, c.height(), 9, 2, Argb(255, 120, 84, 44));
+    for (int i = 0; i < count; ++i) {
+        const int x = kMargin + kPad + i * (kTile + kGap);
+        c.FillRoundRect(x, kPad, kTile, kTileH, 6, Argb(255, 92, 64, 36));
+        if (signs[i] != nullptr)
+            c.Draw(
+                DrawObject(PictureOf(signs[i]->look, signs[i]->name, signs[i]->label), kTile - 6, kTileH - 6),
+                x + 3, kPad + 3);
+    }
+    return c;
+}
+
 // The episode's files; its image list stands with the other episodes' lists in the tree's data.
 void PlanEpisode(Plan& plan, const Episode& episode) {
     std::map<std::string, const Object*> drawn;
@@ -643,6 +686,9 @@ void PlanEpisode(Plan& plan, const Episode& episode) {
                 foundParts.insert(level.foundItem).second)
                 PlanPng(plan, ItemIconPath(level.foundItem) + ".png",
                         [&item] { return DrawItemIcon(PictureOf(item.look, item.name, item.label)); });
+    for (const Level& level : episode.levels)
+        if (!level.codePicture.empty())
+            PlanPng(plan, level.codePicture, [&level] { return CodePicture(level); });
     for (const Animation& animation : episode.animations)
         PlanText(plan, animation.path,
                  [&animation] { return AnimationText(12, MotionKeys(animation.motion, animation.frames)); });

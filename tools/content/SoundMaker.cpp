@@ -337,6 +337,25 @@ SoundBuffer MakeSwish() {
     return s;
 }
 
+SoundBuffer MakeWhetting() {
+    SoundBuffer s;
+    const double stroke = 0.34, gap = 0.12;
+    const int strokes = 3;
+    const double seconds = strokes * (stroke + gap);
+    // A bright noise is the grit on steel; the blade rings on two high partials while it moves.
+    s.samples = SoftNoise(
+        static_cast<size_t>(seconds * s.rate), 0x5EA1EDu, [](double) { return 0.55; }, s.rate);
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        const double t = static_cast<double>(i) / s.rate;
+        const double u = std::fmod(t, stroke + gap);
+        const double envelope = u < stroke ? std::sin(kPi * u / stroke) : 0.0;
+        const double ring = 0.18 * std::sin(2 * kPi * 3150 * t) + 0.1 * std::sin(2 * kPi * 4730 * t);
+        s.samples[i] = static_cast<float>(envelope * (s.samples[i] + ring * envelope));
+    }
+    Normalize(s.samples, 0.45f);
+    return s;
+}
+
 SoundBuffer MakeWindLoop() {
     SoundBuffer s;
     const double seconds = 5.0;

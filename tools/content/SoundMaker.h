@@ -42,5 +42,7 @@ SoundBuffer MakeFireLoop();
 SoundBuffer MakeBirdCall();
 SoundBuffer MakeBell();
 SoundBuffer MakeLockClick();
+// A blade drawn over a whetstone: three rasping strokes, each with the blade's ring.
+SoundBuffer MakeWhetting();
 
 } // namespace contentgen

@@ -685,6 +685,7 @@ Episode Build() {
         Level l = CloseUp(kTroyChest, Scenery::Shore, kTimber, tTroyChest);
         l.kind = LevelKind::Chest;
         l.code = "sign_1_3 sign_2_1 sign_3_4";
+        l.codePicture = "images/ep_1/greeks_camp/near_tent_increase_dialog/code_to_tasks.png";
         l.objects = {
             Prop("chest_body", {60, 150, 480, 270}, Look::Chest, "", 1),
             Off(Obj("chest_lid_opened", {70, 40, 460, 120}, Look::Lid, "OPEN LID", 2)),
@@ -730,7 +731,8 @@ Episode Build() {
             Obj("carpenter_head_unface_silent", {610, 170, 100, 110}, Look::CarpenterHeadSilent, "LISTENING",
                 5),
             Obj("carpenter_head_profile", {610, 170, 100, 110}, Look::CarpenterProfile, "CARPENTER", 6),
-            Obj("carpenters_hand", {720, 330, 80, 80}, Look::CarpenterHand, "HAND", 6),
+            Animated(Obj("carpenters_hand", {720, 330, 80, 80}, Look::CarpenterHand, "HAND", 6),
+                     kAnims + "building_yard/carpenters_hand.anm"),
             Prop("soup_pot", {440, 500, 110, 80}, Look::Food, "SOUP", 2),
             Ground(Obj("spoon_ep1", {870, 570, 90, 40}, Look::Spoon, "SPOON", 3)),
             Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
@@ -927,6 +929,8 @@ Episode Build() {
             Obj("parus_5", {880, 180, 100, 120}, Look::Sail, "SAIL", 2),
             Obj("parus_f", {600, 90, 150, 190}, Look::Sail, "BIG SAIL", 2),
             Obj("snast_1", {40, 260, 100, 60}, Look::Rope, "RIGGING", 2),
+            Obj("kaldori", {110, 190, 200, 380}, Look::Kaldoran, "KALDORAN", 4),
+            Obj("kaldori_hand", {245, 370, 76, 76}, Look::KaldoranHand, "HAND", 5),
             Obj("athena", {400, 140, 230, 430}, Look::Athena, "ATHENA", 4),
             Obj("hair_01", {440, 130, 150, 120}, Look::AthenaCrest, "HELMET CREST", 5),
             Animated(Obj("athena_scroll", {580, 330, 160, 110}, Look::Scroll, "SCROLL", 6),
@@ -941,6 +945,8 @@ Episode Build() {
             Say(T("Athena: The plan is on my scroll. The wind will scatter it over the camp; gather "
                   "its six pieces.")),
             Say(T("Kaldoran: Six pieces... one by one, then."))};
+        // Kaldoran reaches for the scroll as Athena tells of the wind.
+        l.phrases[2].show = {"athena_scroll"};
         e.levels.push_back(std::move(l));
 
         const std::string folder = kLevels + "end_cut_scene/";
@@ -1109,6 +1115,13 @@ Episode Build() {
         {s + "building_yard/falling_roll_part.anm", Motion::Fall, 24},
         // The wind starts when the scroll passes its 75th frame.
         {s + "dialog_with_athena/scroll_unroll.anm", Motion::Slide, 100},
+        // Kaldoran reaches for the scroll as the wind takes it, his hair and headband blown.
+        {s + "dialog_with_athena/kaldori_take_scroll.anm", Motion::Lean, 30},
+        {s + "dialog_with_athena/kaldori_hand_take_scroll.anm", Motion::Reach, 30},
+        {s + "dialog_with_athena/kaldori_hair_take_scroll.anm", Motion::Swing, 18},
+        {s + "dialog_with_athena/kaldori_band_take_scroll.anm", Motion::Swing, 14},
+        // The carpenter whets his knife while he waits.
+        {s + "building_yard/carpenters_hand.anm", Motion::Whet, 24},
     };
 
     // ==== Sounds.
@@ -1119,6 +1132,8 @@ Episode Build() {
         {z + "greeks_camp/use_flint.ogg", Synth::Clink},
         {z + "ship/to_luggage_increase_dialog/rusted_lock.ogg", Synth::Creak},
         {z + "greeks_camp/camp_wind.ogg", Synth::Wind},
+        {z + "greeks_camp/wind.ogg", Synth::Wind},
+        {z + "building_yard/knife_sharpening_1.ogg", Synth::Whet},
         {z + "greeks_camp/gulls.ogg", Synth::Voice},
         {z + "greeks_camp/put_wood.ogg", Synth::Thud},
         {z + "greeks_camp/put_vat.ogg", Synth::Clink},
