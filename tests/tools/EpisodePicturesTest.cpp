@@ -153,9 +153,9 @@ TEST(EpisodePictures, StatesBeforeAndAfterForReview) {
         std::vector<std::pair<Canvas, Canvas>> pairs;
         for (const Level& level : episode->levels)
             for (const Object& after : level.objects) {
-                if (after.start != Start::DisabledByDefault || after.still) continue;
+                if (after.start != Start::DisabledByDefault || after.look == Look::Glow) continue;
                 for (const Object& before : level.objects)
-                    if (before.start == Start::Shown && !before.still && before.look != after.look &&
+                    if (before.start == Start::Shown && before.look != Look::Glow && before.look != after.look &&
                         overlap(before.box, after.box) > 0.5) {
                         pairs.emplace_back(tile(before), tile(after));
                         break;

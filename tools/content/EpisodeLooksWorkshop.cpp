@@ -316,16 +316,13 @@ void JuiceJug(Pen& p) {
 
 // An axe's iron head alone, the eye for a handle empty.
 void AxeHead(Pen& p) {
-    // The narrow butt with the eye on the left, the blade flaring to a curved edge on the right.
-    p.Region(
-        4, 2, 98, 88,
-        [](double x, double y) {
-            if (x < 40) return std::abs(y - 45) <= 16;
-            const double half = 16 + (x - 40) * 0.5;
-            return std::abs(y - 45) <= half && std::hypot((x - 40) / 56, (y - 45) / 44) <= 1;
-        },
-        Rounded(kMetal, 4, 96));
-    p.Ellipse(22, 45, 8, 11, Rgb(30, 30, 30), false);
+    // The eye's block on the left, the top straight, the blade's curved edge on the right and its
+    // beard hanging far below the eye.
+    p.Poly({{4, 30}, {60, 28}, {92, 18}, {97, 34}, {99, 50}, {97, 66}, {91, 80}, {82, 90}, {66, 78}, {50, 62},
+            {36, 58}, {4, 58}},
+           Rounded(kMetal, 4, 99));
+    p.Path({{92, 22}, {95, 36}, {96, 50}, {94, 66}, {88, 78}, {81, 86}}, 3, Rgb(240, 244, 250), false);
+    p.Ellipse(20, 44, 8, 10, Rgb(30, 30, 30), false);
 }
 
 // A candle of wax on its dish, its wick black and unlit.
