@@ -255,7 +255,6 @@ std::vector<Fault> Faults(const std::vector<Row>& rows) {
 // that is mended, so the list only shrinks.
 const std::set<std::string>& KnownFaults() {
     static const std::set<std::string> known = {
-        "1 luggage_space_hammer basket2",
         "1 agamemnon_ship blinds_closed",
         "2 shipwreck stern_cabin",
         "2 cyclops_cave niche",
@@ -266,9 +265,7 @@ const std::set<std::string>& KnownFaults() {
         "2 toolbar baked_fish_ep2",
         "3 camp_hos axe",
         "3 camp_hos quiver",
-        "3 fountain_ho_saucer basket",
         "3 fountain_ho_door_puzzle rope",
-        "3 fountain_ho_door_puzzle needle",
         "3 toolbar sack_leaves_2_ep3",
         "3 toolbar sack_leaves_3_ep3",
         "4 coast wreckage",
@@ -277,7 +274,6 @@ const std::set<std::string>& KnownFaults() {
         "5 boat sail_on_boat",
         "5 fire_bowl_increase_dialog water_on_sign",
         "5 aids_temple_hidden_ruby bracelet",
-        "5 aids_temple_hidden_ruby dagger",
         "5 aids_temple_hidden_coin sack",
         "7 kitchen kitchen_doors",
         "7 kitchen ambry_door_no_handle",
@@ -289,7 +285,6 @@ const std::set<std::string>& KnownFaults() {
         "7 kitchen_hidden_feathers dough",
         "7 itaka_coast_hidden_pliers cage",
         "7 toolbar board_lock_ep7",
-        "7 toolbar bunch_of_keys_ep7",
         "7 toolbar cupboard_handle_ep7",
         "7 toolbar bow_with_arrows_ep7",
     };

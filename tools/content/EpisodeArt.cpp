@@ -398,6 +398,14 @@ LookDesign DesignOf(Look look) {
         return {100, 100, false, M::Bob};
     case Look::SunRay:
         return {80, 50, true, M::Bob};
+    case Look::FullBasket:
+        return {130, 110, false, M::Bob};
+    case Look::SheathedDagger:
+        return {160, 40, true, M::Bob};
+    case Look::Needle:
+        return {140, 20, true, M::Bob};
+    case Look::KeyBunch:
+        return {110, 110, false, M::Bob};
     case Look::GreekShip:
     case Look::HoledShip:
         return {180, 110, false, M::Sway};

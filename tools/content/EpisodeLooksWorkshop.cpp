@@ -687,6 +687,48 @@ void SunRay(Pen& p) {
     p.Poly({{4, 12}, {76, 25}, {4, 38}}, Rounded(Rgb(246, 190, 40), 4, 76));
 }
 
+// A wicker basket heaped over its rim with apples and grapes.
+void FullBasket(Pen& p) {
+    p.Circle(40, 44, 16, Rgb(200, 40, 40));
+    p.Circle(66, 36, 16, Rgb(220, 60, 40));
+    p.Circle(92, 44, 16, Rgb(120, 180, 60));
+    for (int i = 0; i < 6; ++i)
+        p.Circle(58 + (i % 3) * 8, 50 + (i / 3) * 8, 5, Rgb(110, 50, 120));
+    p.Arc(65, 56, 50, 6, -kPi, 0, Rgb(150, 100, 50));
+    p.Poly({{8, 56}, {122, 56}, {108, 106}, {22, 106}},
+           [](double x, double y) { return Wicker(x, y, Rgb(210, 160, 90), Rgb(150, 100, 50)); });
+}
+
+// A dagger in its leather sheath: the hilt and guard stand out of the sheath's bronze-bound mouth.
+void SheathedDagger(Pen& p) {
+    p.Line({4, 20}, {34, 20}, 9, Grain(kWood, kWoodDark));
+    p.Circle(6, 20, 6, Rgb(196, 140, 64));
+    p.Rect(34, 8, 8, 24, Rgb(196, 140, 64));
+    p.Poly({{42, 11}, {140, 14}, {156, 20}, {140, 26}, {42, 29}}, Rounded(Rgb(110, 64, 34), 42, 156));
+    p.Poly({{136, 14}, {156, 20}, {136, 26}}, Rgb(196, 140, 64));
+}
+
+// A bare sewing needle: a thin steel shaft with its eye empty.
+void Needle(Pen& p) {
+    p.Poly({{4, 7}, {120, 8}, {138, 10}, {120, 12}, {4, 13}}, Rounded(kMetal, 4, 138));
+    p.Ellipse(14, 10, 6, 1.6, Rgb(40, 40, 40), false);
+}
+
+// A bunch of keys hung together on an iron ring.
+void KeyBunch(Pen& p) {
+    p.Ring(55, 22, 18, 4, kHoop);
+    const double angles[3] = {1.2, 1.57, 1.95};
+    const uint32_t metals[3] = {Rgb(200, 160, 70), Rgb(170, 170, 180), Rgb(190, 120, 70)};
+    for (int i = 0; i < 3; ++i) {
+        const double a = angles[i];
+        const Point bow = {55 + 22 * std::cos(a), 22 + 22 * std::sin(a)};
+        const Point tip = {55 + 86 * std::cos(a), 22 + 86 * std::sin(a)};
+        p.Line(bow, tip, 5, metals[i]);
+        p.Ring(bow.x, bow.y + 4, 7, 3, metals[i]);
+        p.Line(tip, {tip.x + 10 * std::sin(a), tip.y - 10 * std::cos(a)}, 4, metals[i]);
+    }
+}
+
 } // namespace
 
 void PaintWorkshopThings(Look look, Pen& pen) {
@@ -811,6 +853,14 @@ void PaintWorkshopThings(Look look, Pen& pen) {
         return SunLackingRay(pen);
     case Look::SunRay:
         return SunRay(pen);
+    case Look::FullBasket:
+        return FullBasket(pen);
+    case Look::SheathedDagger:
+        return SheathedDagger(pen);
+    case Look::Needle:
+        return Needle(pen);
+    case Look::KeyBunch:
+        return KeyBunch(pen);
     default:
         return;
     }
