@@ -132,4 +132,48 @@ TEST(EpisodePictures, ThingsAndIconsForReview) {
     }
 }
 
+// Every thing whose state the story changes, as a thing shown at the start and the thing drawn over
+// the same place when the story shows it (a door and the open door, the tree and the felled tree),
+// before beside after, one row each: content_states_ep<N>.png.
+TEST(EpisodePictures, StatesBeforeAndAfterForReview) {
+    const int cell = 120;
+    auto overlap = [](const Box& a, const Box& b) {
+        const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+        const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+        const double both = w > 0 && h > 0 ? double(w) * h : 0.0;
+        return both / std::max(1.0, std::min(double(a.w) * a.h, double(b.w) * b.h));
+    };
+    auto tile = [&](const Object& o) {
+        const double scale =
+            std::min({1.0, double(cell - 8) / std::max(o.box.w, 1), double(cell - 8) / std::max(o.box.h, 1)});
+        return DrawObject(PictureOf(o.look, o.name, o.label), std::max(3, int(o.box.w * scale)),
+                          std::max(3, int(o.box.h * scale)));
+    };
+    for (const Episode* episode : Episodes()) {
+        std::vector<std::pair<Canvas, Canvas>> pairs;
+        for (const Level& level : episode->levels)
+            for (const Object& after : level.objects) {
+                if (after.start != Start::DisabledByDefault || after.look == Look::Glow) continue;
+                for (const Object& before : level.objects)
+                    if (before.start == Start::Shown && before.look != Look::Glow && before.look != after.look &&
+                        overlap(before.box, after.box) > 0.5) {
+                        pairs.emplace_back(tile(before), tile(after));
+                        break;
+                    }
+            }
+        const int columns = 4;
+        const int rows = (static_cast<int>(pairs.size()) + columns - 1) / columns;
+        Canvas sheet(columns * (2 * cell + 20), std::max(rows, 1) * cell, Rgb(150, 140, 120));
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const int x = static_cast<int>(i % columns) * (2 * cell + 20),
+                      y = static_cast<int>(i / columns) * cell;
+            sheet.Draw(pairs[i].first, x + 4, y + 4);
+            sheet.Draw(pairs[i].second, x + cell + 4, y + 4);
+            for (int yy = y; yy < y + cell; ++yy)
+                sheet.Blend(x + 2 * cell + 10, yy, Rgb(60, 50, 40));
+        }
+        Save(sheet, "content_states_ep" + std::to_string(episode->number) + ".png");
+    }
+}
+
 } // namespace episode_pictures_test

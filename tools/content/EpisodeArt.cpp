@@ -356,6 +356,125 @@ LookDesign DesignOf(Look look) {
         return {120, 124, false, M::Bob};
     case Look::Figurine:
         return {80, 142, false, M::Bob};
+    case Look::Barrel:
+        return {100, 124, false, M::Bob};
+    case Look::Casks:
+        return {150, 120, false, M::Bob};
+    case Look::Stove:
+        return {130, 136, false, M::Flicker};
+    case Look::Shelves:
+        return {110, 150, false, M::Bob};
+    case Look::Coil:
+        return {110, 130, false, M::Bob};
+    case Look::Pipe:
+        return {120, 90, false, M::Bob};
+    case Look::WinePress:
+        return {120, 140, false, M::Bob};
+    case Look::Ladle:
+        return {150, 60, true, M::Bob};
+    case Look::Cork:
+        return {80, 80, false, M::Bob};
+    case Look::Tongs:
+        return {150, 50, true, M::Bob};
+    case Look::Float:
+        return {60, 120, false, M::Bob};
+    case Look::AppleHalf:
+        return {80, 80, false, M::Bob};
+    case Look::Billhook:
+        return {150, 60, true, M::Bob};
+    case Look::WateringCan:
+        return {140, 100, false, M::Bob};
+    case Look::HoneyMug:
+        return {100, 96, false, M::Bob};
+    case Look::Incense:
+        return {90, 130, false, M::Flicker};
+    case Look::Thatch:
+    case Look::BurntThatch:
+        return {200, 70, false, M::Bob};
+    case Look::Oil:
+        return {100, 60, false, M::Bob};
+    case Look::Target:
+    case Look::SunLackingRay:
+        return {100, 100, false, M::Bob};
+    case Look::SunRay:
+        return {80, 50, true, M::Bob};
+    case Look::FullBasket:
+        return {130, 110, false, M::Bob};
+    case Look::SheathedDagger:
+        return {160, 40, true, M::Bob};
+    case Look::Needle:
+        return {140, 20, true, M::Bob};
+    case Look::KeyBunch:
+        return {110, 110, false, M::Bob};
+    case Look::GreekShip:
+    case Look::HoledShip:
+        return {180, 110, false, M::Sway};
+    case Look::Cockle:
+        return {100, 96, false, M::Bob};
+    case Look::Sacking:
+        return {140, 90, false, M::Bob};
+    case Look::Jug:
+    case Look::CrackedJug:
+    case Look::JuiceJug:
+        return {90, 130, false, M::Bob};
+    case Look::AxeHead:
+        return {100, 90, false, M::Bob};
+    case Look::Candle:
+        return {50, 130, false, M::Bob};
+    case Look::Waterfall:
+        return {120, 160, false, M::Flicker};
+    case Look::UnlitTorch:
+        return {50, 150, false, M::Bob};
+    case Look::TorchHolder:
+        return {70, 140, false, M::Bob};
+    case Look::OpenDoor:
+        return {130, 150, false, M::Bob};
+    case Look::SunKey:
+        return {150, 70, true, M::Bob};
+    case Look::SunHollow:
+    case Look::Ruby:
+        return {100, 100, false, M::Bob};
+    case Look::FelledTree:
+        return {200, 60, true, M::Bob};
+    case Look::BrokenUrns:
+        return {140, 110, false, M::Bob};
+    case Look::Dust:
+        return {100, 100, false, M::Flicker};
+    case Look::Darkness:
+        return {100, 140, false, M::Flicker};
+    case Look::Branch:
+        return {170, 60, true, M::Bob};
+    case Look::Pliers:
+        return {140, 60, true, M::Bob};
+    case Look::Collar:
+        return {110, 80, false, M::Bob};
+    case Look::WineDrops:
+        return {60, 100, false, M::Flicker};
+    case Look::Pitcher:
+    case Look::WaterPitcher:
+        return {90, 120, false, M::Bob};
+    case Look::WaterSkin:
+        return {110, 110, false, M::Bob};
+    case Look::Bowstring:
+        return {170, 60, true, M::Bob};
+    case Look::Cord:
+        return {100, 90, false, M::Bob};
+    case Look::Fountain:
+        return {150, 120, false, M::Flicker};
+    case Look::LockPart:
+    case Look::DoorDetail:
+        return {90, 90, false, M::Bob};
+    case Look::SpoutPiece:
+        return {110, 80, false, M::Bob};
+    case Look::CarvedPiece:
+        return {100, 100, false, M::Bob};
+    case Look::Saucepan:
+    case Look::CoveredPan:
+        return {150, 80, false, M::Bob};
+    case Look::Scabbard:
+        return {160, 40, true, M::Bob};
+    case Look::CaptainHat:
+        return {130, 80, false, M::Bob};
     default: // a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
         break;
     }

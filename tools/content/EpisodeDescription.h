@@ -31,6 +31,11 @@ enum class Look {
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
+    Barrel, Casks, Stove, Shelves, Coil, Pipe, WinePress, Ladle, Cork, Tongs, Float, AppleHalf, Billhook,
+    WateringCan, HoneyMug, Incense, GreekShip, Cockle, Sacking, Jug, JuiceJug, AxeHead, Candle, Waterfall,
+    UnlitTorch, TorchHolder, OpenDoor, SunKey, SunHollow, FelledTree, BrokenUrns, Ruby, Dust, Darkness,
+    Branch, Pliers, Collar, WineDrops, Pitcher, WaterSkin, Cord, Fountain, LockPart, SpoutPiece, CarvedPiece,
+    DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

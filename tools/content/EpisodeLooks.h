@@ -12,6 +12,8 @@ void PaintNatureAndPlaces(Look look, Pen& pen);
 
 // What the picture library has no picture of: weapons, tools, fruit and armour.
 void PaintMoreThings(Look look, Pen& pen);
+// The workshop's, the cellar's and the vineyard's things (tools/content/EpisodeLooksWorkshop.cpp).
+void PaintWorkshopThings(Look look, Pen& pen);
 
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);

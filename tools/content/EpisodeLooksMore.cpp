@@ -296,7 +296,7 @@ void PaintMoreThings(Look look, Pen& pen) {
     case Look::Figurine:
         return Figurine(pen);
     default:
-        return;
+        return PaintWorkshopThings(look, pen);
     }
 }
 

@@ -114,7 +114,8 @@ const TextLine kTexts[] = {
     {4506, "The hint button shows the way once it has filled again."},
     {4507, "Take an item from the toolbar and use it where it fits."},
     {4508, "The menu button pauses the game."},
-    {4509, "Find the things named at the bottom of the screen. The hint button shows you one of them."},
+    {4509, "Find the things named at the bottom. The hint shows one of them. A name in grey is hidden, or "
+           "made of two things."},
     {4510, "Click anywhere to begin"},
     {0, "# The demo's opening"},
     {8320, "The sea was calm the morning the little ship set out."},

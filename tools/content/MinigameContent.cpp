@@ -230,9 +230,12 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
         {3650, "Move the knots until no two ropes cross."},
         {1210, "Click when the float dips to hook the fish. Then hold the button to reel it in and let go "
                "whenever the strain gauge on the left rises high, or the line snaps."},
-        {4150,
-         "Pick up a pipe and lay it on the still where one of its ends meets an open end. Fill every place."},
-        {4450, "Turn the triangles until the pattern is complete."},
+        {4150, "Lay the eleven pipes on the places outlined in gold dashes, each on the place of its own "
+               "shape, to join the furnace, the vat, the coil and the still. A pipe stays only where one of "
+               "its ends meets an open gold flange or pipe end."},
+        {4450, "Click a small triangle to turn its three circles one place round it. Six places are marked "
+               "with two numbers: bring one of those two circles to each marked place and it glows. Make "
+               "all six glow at once."},
         {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
                "pile: the small pictures above the top cards show the cards below, so choose each pair "
                "with care."},

@@ -39,6 +39,11 @@ const std::vector<std::vector<std::pair<int, char>>> kPieceEnds = {
     {{1, 'r'}, {2, 'd'}}, {{1, 'u'}, {2, 'r'}}, {{0, 'd'}, {1, 'r'}}, {{1, 'u'}, {2, 'l'}},
     {{0, 'l'}, {1, 'd'}}, {{0, 'r'}, {1, 'r'}}, {{0, 'l'}, {3, 'd'}}};
 
+// The cell each piece's top-left cell goes to on the machine, "tube_1" to "tube_11", as the rules
+// give them by name.
+const int kPieceTargets[][2] = {{5, 2}, {3, 1},  {3, 0},  {8, 0}, {7, 1}, {6, 3},
+                                {8, 5}, {10, 4}, {10, 3}, {9, 2}, {12, 1}};
+
 void SideOffset(char side, double& dx, double& dy) {
     dx = side == 'l' ? -1 : side == 'r' ? 1 : 0;
     dy = side == 'u' ? -1 : side == 'd' ? 1 : 0;
@@ -121,6 +126,24 @@ Canvas MachinePicture(const GlyphRenderer& title, const GlyphRenderer& label) {
         SideOffset(end.side, dx, dy);
         Pipe(c, {cx, cy}, {cx + dx * 28, cy + dy * 28});
         Flange(c, cx, cy, end.side, kGoldLight);
+    }
+    // The places the pipes are laid on, each cell a pipe covers outlined in dashes, so the board shows
+    // where the pipes go and the player finds which goes where.
+    for (const DistilleryPiece& piece : DistilleryPieces()) {
+        const int* target = kPieceTargets[std::stoi(piece.name + 5) - 1];
+        std::vector<int> solid;
+        for (const char* w = piece.collisions; *w != 0; ++w)
+            if (*w == '0' || *w == '1') solid.push_back(*w - '0');
+        for (int i = 0; i < piece.sizeX * piece.sizeY && i < static_cast<int>(solid.size()); ++i) {
+            if (solid[static_cast<size_t>(i)] == 0) continue;
+            const double x = (target[0] + i % piece.sizeX) * kCell, y = (target[1] + i / piece.sizeX) * kCell;
+            for (double d = 6; d < kCell - 6; d += 12) {
+                for (double edge : {x + 6, x + kCell - 6})
+                    c.DrawLine({edge, y + d}, {edge, y + d + 6}, 2, WithAlpha(kGoldLight, 0.7));
+                for (double edge : {y + 6, y + kCell - 6})
+                    c.DrawLine({x + d, edge}, {x + d + 6, edge}, 2, WithAlpha(kGoldLight, 0.7));
+            }
+        }
     }
     // A dark plate across the middle of a cell with the name of the vessel in it.
     auto name = [&c](int column, int row, const char* word) {

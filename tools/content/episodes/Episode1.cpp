@@ -321,7 +321,7 @@ Episode Build() {
 
     // ==== The Greek camp.
     const int mCanopy = T("The woodpile under the canopy");
-    const int mNearTent = T("Odds and ends by the tent");
+    const int mNearTent = T("Sacks by the tent");
     const int mFireplace = T("The fireplace");
     const int mVat = T("The copper vat");
     const int mFireOut = T("The fire");
@@ -432,7 +432,7 @@ Episode Build() {
             // What a combination makes waits under the thing it replaces until the combination
             // hides that thing.
             Obj("target_completed", {760, 160, 130, 130}, Look::Plain, "TARGET HIT", 1),
-            Obj("sun", {420, 100, 120, 120}, Look::Coin, "SUN", 2),
+            Obj("sun", {420, 100, 120, 120}, Look::Coin, "SUN WITHOUT RAY", 2),
             Obj("sun_part", {300, 560, 70, 50}, Look::Coin, "RAY", 3),
             Obj("sun_completed", {420, 100, 120, 120}, Look::Coin, "SUN WHOLE", 1),
             Obj("tent_helmet", {520, 300, 110, 90}, Look::Plain, "HELMET", 3),

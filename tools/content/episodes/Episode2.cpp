@@ -149,7 +149,7 @@ void Bridge(Episode& e, TextBook& t) {
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
         Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::Ring, "RING", 4)),
         Thing("rope_knot", {222, 222, 52, 46}, Look::Plain, "KNOT", 5),
-        Hidden(UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER", 5),
+        Hidden(UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
                         "suspension_bridge/pitcher_with_water_use.anm")),
         Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
@@ -257,13 +257,13 @@ void Riverside(Episode& e, TextBook& t) {
                         "riverside/use_sword.anm")),
         Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
-        Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "TORCH", 6),
+        Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "BURNING TORCH", 6),
                         "riverside/use_borning_torch.anm")),
         Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "FISH", 5)),
         // Only its picture is used: the fish on the fire starts raw.
         Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
         Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::Fish, "BAKED FISH", 3)),
-        Ground(Thing("pitcher_with_water", {120, 240, 70, 90}, Look::Jar, "PITCHER")),
+        Ground(Thing("pitcher_with_water", {120, 240, 70, 90}, Look::Jar, "PITCHER OF WATER")),
         Ground(Thing("lever", {900, 200, 110, 40}, Look::Tool, "LEVER")),
         Ground(Thing("basil_part1_ep2", {470, 240, 60, 50}, Look::Plant, "BASIL")),
     };
@@ -349,7 +349,7 @@ void Cave(Episode& e, TextBook& t) {
         WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
         Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
-        Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "TORCH", 6)),
+        Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Box, "NICHE", 1),
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
         Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),
@@ -492,7 +492,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Clutter("cereals", {560, 300, 110, 80}, Look::Food, "GRAIN"),
             Off(Clutter("cereals_completed", {560, 300, 110, 80}, Look::Food, "BOWL OF GRAIN")),
             Clutter("map_roll", {250, 300, 120, 50}, Look::Scroll, "MAP"),
-            Clutter("captains_hat", {820, 160, 110, 70}, Look::Cloth, "HAT"),
+            Clutter("captains_hat", {820, 160, 110, 70}, Look::Cloth, "CAPTAIN'S HAT"),
             Clutter("oil_lamp", {900, 420, 80, 90}, Look::Jar, "LAMP"),
             Clutter("dagger", {320, 560, 130, 36}, Look::Knife, "DAGGER"),
             Still(Clutter("bunk", {600, 560, 300, 110}, Look::Table, "BUNK")),
@@ -638,7 +638,7 @@ void Items(Episode& e, TextBook& t) {
          {"bridge_step_1", "bridge_step_2", "bridge_step_3", "bridge_step_4", "bridge_step_5",
           "bridge_step_6", "bridge_step_7"});
     item("wedge", Look::Wood, "WEDGE", "Wooden wedge");
-    item("pitcher_with_water", Look::Jar, "PITCHER", "Pitcher of water");
+    item("pitcher_with_water", Look::Jar, "PITCHER OF WATER", "Pitcher of water");
     item("connecting_ring", Look::Ring, "RING", "Iron ring");
     item("knocker_hammer", Look::Hammer, "KNOCKER", "Door knocker");
     item("lever", Look::Tool, "LEVER", "Lever");
@@ -650,7 +650,7 @@ void Items(Episode& e, TextBook& t) {
     item("firewood_ep2", Look::Wood, "FIREWOOD", "Firewood",
          {"woods_1", "woods_2", "woods_3", "woods_4", "woods_5", "woods_6"});
     item("torch_ep2", Look::Torch, "TORCH", "Torch");
-    item("burning_torch_ep2", Look::Fire, "TORCH", "Burning torch");
+    item("burning_torch_ep2", Look::Fire, "BURNING TORCH", "Burning torch");
     item("salt_ep2", Look::Jar, "SALT", "Salt");
     item("pepper_ep2", Look::Jar, "PEPPER", "Pepper");
     item("garlic_ep2", Look::Plant, "GARLIC", "Garlic", {"garlic_part1_ep2", "garlic_part2_ep2"});

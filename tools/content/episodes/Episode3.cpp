@@ -209,7 +209,7 @@ void Fountain(Episode& e, TextBook& t) {
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
         WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
-        Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "URNS", 2),
+        Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "BROKEN URNS", 2),
         Thing("fallen_column", {280, 460, 200, 90}, Look::Wall, "COLUMN", 2),
         // Lights up behind the column once a part of the door puzzle is known to be missing.
         Off(Still(Cells(Thing("fallen_column_glow", {230, 385, 300, 240}, Look::Glow, "LIGHT", 1), 4))),
@@ -244,14 +244,14 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 90}, Look::Fire, "FLAME", 4), 4)),
         Thing("doors_closed", {380, 120, 260, 380}, Look::Door, "DOOR", 2),
         Off(Still(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
-        Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "PART 1", 3)),
-        Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "PART 2", 3)),
+        Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "LOCK PART 1", 3)),
+        Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "LOCK PART 2", 3)),
         Thing("snake_lies", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4),
         Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4), 4)),
         Off(Thing("snake_drink", {420, 520, 180, 80}, Look::Snake, "SNAKE DRINKS", 4)),
         Off(Thing("saucer", {330, 570, 80, 40}, Look::Cup, "SAUCER", 3)),
         // The snake guards the second part; the milk makes it worth taking.
-        Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "PART 2", 2),
+        Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "LOCK PART 2", 2),
     };
     const int doorMouse = t("The temple door");
     const int saucerWithMilkMouse = t("A snake");
@@ -653,8 +653,8 @@ void Items(Episode& e, TextBook& t) {
     item("clover", Look::Plant, "CLOVER", "Clover");
     item("saucer", Look::Cup, "SAUCER", "Saucer");
     item("saucer_with_milk", Look::Cup, "MILK", "Saucer of milk");
-    item("part_1_door_puzzle", Look::RollPart, "PART 1", "Part of the door lock");
-    item("part_2_door_puzzle", Look::RollPart, "PART 2", "Part of the door lock");
+    item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Part of the door lock");
+    item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Part of the door lock");
     item("oblation", Look::Food, "OFFERING", "Offering");
     item("shield", Look::Coin, "SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");

@@ -229,7 +229,7 @@ void Forest(Episode& e, TextBook& t) {
         WayOut("way_to_canyon", {0, 420, 180, 210}, Look::Steps),
         WayOut("way_to_circ_palace", {860, 430, 164, 200}, Look::Path),
         Thing("fountain", {360, 220, 300, 280}, Look::Wall, "FOUNTAIN", 1),
-        Off(Thing("fragment_fountain", {470, 230, 80, 70}, Look::RollPart, "PART", 2)),
+        Off(Thing("fragment_fountain", {470, 230, 80, 70}, Look::RollPart, "SPOUT", 2)),
         Off(Still(Thing("water", {380, 380, 260, 110}, Look::Water, "WATER", 2))),
         Off(Cells(Thing("fontan_water_loop", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
         Hidden(Cells(Thing("fontan_water_start", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
@@ -254,7 +254,7 @@ void Forest(Episode& e, TextBook& t) {
     Level c = CloseUp(kFountainCloseUp, kWoods, t("The old fountain"));
     c.objects = {
         Thing("fountain_spout", {160, 100, 280, 260}, Look::Wall, "DRY SPOUT", 1),
-        Off(Thing("fragment", {250, 140, 100, 90}, Look::RollPart, "PART", 2)),
+        Off(Thing("fragment", {250, 140, 100, 90}, Look::RollPart, "SPOUT", 2)),
     };
     const int repairFountainMouse = t("A broken spout");
     const int repairFountainHelp = t("A piece of the spout is missing.");
@@ -301,7 +301,7 @@ void Inside(Episode& e, TextBook& t) {
         Still(Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1)),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
         // Under the hiding place, in sight once the round table has moved it aside.
-        Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "PART", 2),
+        Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "CARVED PART 2", 2),
         Thing("table", {300, 420, 240, 140}, Look::Table, "TABLE", 3),
         Hidden(Animated(Cells(Thing("use_jug_wine_ep4", {540, 400, 120, 120}, Look::Amphora, "JUG", 6), 4),
                         kAnimations + "palace_inside/use_jug_wine_ep4.anm", false)),
@@ -332,9 +332,9 @@ void Inside(Episode& e, TextBook& t) {
     wall.objects = {
         WayOut("way_to_palace_inside", {20, 200, 200, 330}, Look::Doorway),
         Thing("wall_relief", {260, 60, 500, 440}, Look::Wall, "RELIEF", 1),
-        Off(Thing("puzzle_part_1", {320, 180, 120, 120}, Look::RollPart, "PART 1", 2)),
-        Off(Thing("puzzle_part_2", {450, 180, 120, 120}, Look::RollPart, "PART 2", 2)),
-        Off(Thing("puzzle_part_3", {580, 180, 120, 120}, Look::RollPart, "PART 3", 2)),
+        Off(Thing("puzzle_part_1", {320, 180, 120, 120}, Look::RollPart, "CARVED PART 1", 2)),
+        Off(Thing("puzzle_part_2", {450, 180, 120, 120}, Look::RollPart, "CARVED PART 2", 2)),
+        Off(Thing("puzzle_part_3", {580, 180, 120, 120}, Look::RollPart, "CARVED PART 3", 2)),
         Ground(Thing("puzzle_part_1_ep4", {120, 580, 80, 60}, Look::RollPart, "WALL PART")),
         Ground(Thing("sail_ep4", {820, 540, 160, 100}, Look::Sail, "SAIL")),
     };
@@ -450,9 +450,9 @@ void Items(Episode& e, TextBook& t) {
     item("bone_ep4", Look::Plain, "BONE", "Bone");
     item("jug_wine_ep4", Look::Amphora, "JUG", "Jug of wine");
     item("glass_wine_ep4", Look::Cup, "WINE", "Glass of wine");
-    item("puzzle_part_1_ep4", Look::RollPart, "PART 1", "Carved piece of the wall");
-    item("puzzle_part_2_ep4", Look::RollPart, "PART 2", "Carved piece of the wall");
-    item("puzzle_part_3_ep4", Look::RollPart, "PART 3", "Carved piece of the wall");
+    item("puzzle_part_1_ep4", Look::RollPart, "CARVED PART 1", "Carved piece of the wall");
+    item("puzzle_part_2_ep4", Look::RollPart, "CARVED PART 2", "Carved piece of the wall");
+    item("puzzle_part_3_ep4", Look::RollPart, "CARVED PART 3", "Carved piece of the wall");
     item("sail_ep4", Look::Sail, "SAIL", "Sail");
     item("circe_potion", Look::Bottle, "POTION", "Circe's potion");
 }

@@ -65,7 +65,7 @@ void Boat(Episode& e, TextBook& t) {
         Off(Thing("needle", {340, 440, 90, 30}, Look::Tool, "NEEDLE", 4)),
         Off(Thing("threads_on_boat", {450, 450, 90, 40}, Look::Rope, "THREAD", 4)),
         Off(Thing("thread", {640, 260, 70, 60}, Look::Rope, "THREAD", 4)),
-        Off(Thing("pitcher_with_water_ep5", {130, 560, 70, 90}, Look::Jar, "PITCHER", 4)),
+        Off(Thing("pitcher_with_water_ep5", {130, 560, 70, 90}, Look::Jar, "PITCHER OF WATER", 4)),
         Thing("boat_box", {760, 400, 130, 90}, Look::Box, "BOX", 2),
     };
     const int sailMouse = t("The sail");
@@ -168,7 +168,7 @@ void Temple(Episode& e, TextBook& t) {
         Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
         Thing("aid_door_detail3_hot", detail, Look::Sparks, "HOT DETAIL", 3),
         Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
-        Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER", 5),
+        Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER OF WATER", 5),
                         kAnimations + "aids_temple/use_pitcher.anm", false)),
         Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
         // The steam stays over the cooled detail: the click that takes the detail passes through it.
@@ -449,7 +449,7 @@ void Items(Episode& e, TextBook& t) {
     item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door detail");
     item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door detail");
     item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
-    item("pitcher_with_water_ep5", Look::Jar, "WATER", "Pitcher of cold water");
+    item("pitcher_with_water_ep5", Look::Jar, "PITCHER OF WATER", "Pitcher of cold water");
     item("thread", Look::Rope, "THREAD", "Thread");
     item("shroud", Look::Cloth, "SHROUD", "Shroud");
     item("coin", Look::Coin, "COIN", "Coin for the ferryman");

@@ -65,7 +65,7 @@ void Grove(Episode& e, TextBook& t) {
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
         Thing("dry_grass", {120, 420, 300, 160}, Look::Plant, "DRY GRASS", 2),
         Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::Plant, "CUT GRASS", 2)),
-        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::Plant, "BUNDLE", 3)),
+        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::Plant, "DRY GRASS", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
                  kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
@@ -191,7 +191,7 @@ void Inside(Episode& e, TextBook& t) {
         OnceOver(Thing("use_bellows", {120, 400, 130, 100}, Look::Tool, "BELLOWS", 6),
                  kAnimations + "distillery_inside/use_bellows.anm"),
         Still(Thing("alembic", alembic, Look::Vat, "STILL", 1)),
-        Off(Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "DROPS", 3)),
+        Off(Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "WINE DROPS", 3)),
         OnceOver(Thing("use_juice_jug_ep6", {430, 360, 110, 130}, Look::Jar, "JUICE", 6),
                  kAnimations + "distillery_inside/use_juice_jug.anm"),
         Hidden(Cells(Thing("use_juice_jug_wine_pouring", {460, 440, 70, 100}, Look::Water, "POURING", 6), 4)),
@@ -599,7 +599,7 @@ void Items(Episode& e, TextBook& t) {
     item("sacking_ep6", Look::Cloth, "SACKING", "Heavy sacking");
     item("sickle_ep6", Look::Knife, "SICKLE", "Sickle");
     item("rope_ep6", Look::Rope, "ROPE", "Rope");
-    item("pack_of_dry_grass_ep6", Look::Plant, "BUNDLE", "Bundle of dry grass");
+    item("pack_of_dry_grass_ep6", Look::Plant, "DRY GRASS", "Bundle of dry grass");
     item("refrigerant_ep6", Look::RollPart, "COIL", "Cooling coil",
          {"refrigerant_part1_ep6", "refrigerant_part2_ep6", "refrigerant_part3_ep6"});
     item("wine_jug_ep6", Look::Jar, "JUG", "Empty wine jug");

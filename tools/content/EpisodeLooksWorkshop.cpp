@@ -1,0 +1,869 @@
+// Our own drawings of the workshop's, the cellar's and the vineyard's things the picture library has
+// no picture of (a barrel, a stove, a still's coil, a wine press...), each in its own design box.
+#include "tools/content/EpisodeLooks.h"
+
+#include "tools/content/Painting.h"
+
+#include <cmath>
+#include <vector>
+
+namespace contentgen::episodes {
+
+namespace {
+
+const uint32_t kCopper = Rgb(204, 116, 60);
+const uint32_t kCopperDark = Rgb(130, 62, 28);
+const uint32_t kHoop = Rgb(70, 66, 64);
+const uint32_t kBrick = Rgb(170, 84, 56);
+const uint32_t kBrickDark = Rgb(106, 46, 30);
+const uint32_t kJuice = Rgb(110, 30, 86);
+const uint32_t kHoney = Rgb(236, 170, 40);
+const uint32_t kBurlap = Rgb(186, 150, 98);
+const uint32_t kBurlapDark = Rgb(130, 100, 60);
+const uint32_t kFoam = Rgb(236, 248, 255);
+
+// A barrel standing up: bulging staves, iron hoops near both ends and round its belly.
+void BarrelAt(Pen& p, double cx, double top, double height, double widest) {
+    p.Region(
+        cx - widest, top, cx + widest, top + height,
+        [=](double x, double y) {
+            const double t = (y - top) / height;
+            return std::abs(x - cx) <= widest * (0.8 + 0.2 * std::sin(t * kPi));
+        },
+        [=](double x, double y) {
+            const double stave = std::fmod(std::abs(x - cx + widest) / (widest / 3.5), 1.0);
+            const uint32_t wood = MixColor(kWood, kWoodDark, 0.25 + 0.5 * std::abs(x - cx) / widest);
+            return stave < 0.08 ? kWoodDark : MixColor(wood, kWoodDark, 0.15 * ValueNoise(x / 3, y / 20));
+        });
+    for (double t : {0.12, 0.5, 0.88}) {
+        const double half = widest * (0.8 + 0.2 * std::sin(t * kPi));
+        p.Rect(cx - half, top + t * height - 3, 2 * half, 6, kHoop, false);
+    }
+    p.Ellipse(cx, top + 2, widest * 0.8, 5, kWoodDark, false);
+}
+
+void Barrel(Pen& p) {
+    BarrelAt(p, 50, 4, 116, 44);
+}
+
+// Casks lying on their sides, two below and one on top, their round ends toward us.
+void CaskEnd(Pen& p, double cx, double cy, double r) {
+    p.Circle(cx, cy, r, Grain(kWood, kWoodDark));
+    p.Ring(cx, cy, r, 5, kHoop, false);
+    p.Ring(cx, cy, r * 0.62, 2, kWoodDark, false);
+    p.Line({cx - r * 0.7, cy}, {cx + r * 0.7, cy}, 1.5, kWoodDark, false);
+    p.Circle(cx, cy + r * 0.45, 4, kWoodDark, false);
+}
+
+void Casks(Pen& p) {
+    CaskEnd(p, 40, 82, 36);
+    CaskEnd(p, 110, 82, 36);
+    CaskEnd(p, 75, 38, 34);
+}
+
+// A clay stove with a round belly, a fire mouth glowing under it and a short chimney.
+void Stove(Pen& p) {
+    p.Rect(84, 4, 22, 40, kBrickDark);
+    p.RoundRect(10, 30, 110, 100, 26, [](double x, double y) {
+        const bool joint =
+            std::fmod(y, 14) < 1.5 || std::fmod(x + (static_cast<int>(y / 14) % 2) * 12, 24) < 1.5;
+        return joint ? kBrickDark : MixColor(kBrick, kBrickDark, 0.3 * ValueNoise(x / 8, y / 8));
+    });
+    p.Rect(4, 126, 122, 10, kBrickDark);
+    p.Region(
+        36, 70, 94, 122,
+        [](double x, double y) {
+            return y >= 96 ? std::abs(x - 65) <= 29 : std::hypot(x - 65, y - 96) <= 29;
+        },
+        Rgb(30, 18, 12));
+    Flames(p, 65, 120, 36, 38);
+}
+
+// Shelves of boards between two uprights, with jars and a bundle on them.
+void Shelves(Pen& p) {
+    p.Rect(4, 2, 10, 146, Grain(kWood, kWoodDark, true));
+    p.Rect(96, 2, 10, 146, Grain(kWood, kWoodDark, true));
+    for (double y : {30.0, 76.0, 122.0})
+        p.Rect(0, y, 110, 9, Grain(kWood, kWoodDark));
+    p.Vessel(
+        34, 6, 24, 12, [](double t) { return 8 + 4 * std::sin(t * kPi); }, Rounded(kClay, 22, 46));
+    p.Vessel(
+        70, 10, 20, 10, [](double t) { return 9; }, Rounded(Rgb(120, 150, 170), 61, 79));
+    p.RoundRect(22, 56, 30, 20, 4, kParchment);
+    p.Vessel(
+        76, 48, 28, 14, [](double t) { return 6 + 7 * std::sin(t * kPi); }, Rounded(kClay, 62, 90));
+    p.Circle(34, 110, 12, Rounded(kCopper, 22, 46));
+    p.Rect(60, 100, 30, 22, Grain(kWood, kWoodDark));
+}
+
+// A copper pipe wound into a spiral, its two ends standing out.
+void Coil(Pen& p) {
+    std::vector<Point> turns;
+    for (double a = 0; a <= 5 * 2 * kPi; a += 0.15)
+        turns.push_back({55 + 36 * std::sin(a), 24 + 16 * a / (2 * kPi) + 7 * std::cos(a)});
+    p.Path({{20, 4}, {55, 4}, turns.front()}, 9, Rounded(kCopper, 15, 60));
+    p.Path(turns, 8, Rounded(kCopper, 19, 91));
+    p.Path({turns.back(), {100, 124}}, 9, Rounded(kCopper, 55, 100));
+}
+
+// A bent length of copper pipe: a piece of a coil.
+void Pipe(Pen& p) {
+    p.Path({{8, 74}, {40, 74}, {70, 66}, {92, 44}, {104, 14}}, 13, Rounded(kCopper, 8, 104));
+    p.Path({{14, 70}, {40, 70}, {66, 62}, {86, 42}}, 2, Rgb(240, 190, 140), false);
+    p.Ellipse(8, 74, 4, 7, kCopperDark, false);
+    p.Ellipse(104, 14, 7, 4, kCopperDark, false);
+}
+
+// A wine press: a slatted tub on a trough, the screw and its beam standing over it.
+void WinePress(Pen& p) {
+    p.Rect(14, 120, 92, 16, Grain(kWood, kWoodDark));
+    p.Rect(100, 124, 18, 8, kWoodDark);
+    p.Rect(24, 70, 72, 52, [](double x, double) {
+        return std::fmod(x - 24, 12) < 2 ? kWoodDark : MixColor(kWood, kWoodDark, 0.2);
+    });
+    p.Rect(22, 78, 76, 5, kHoop, false);
+    p.Rect(22, 108, 76, 5, kHoop, false);
+    p.Rect(14, 10, 10, 112, Grain(kWood, kWoodDark, true));
+    p.Rect(96, 10, 10, 112, Grain(kWood, kWoodDark, true));
+    p.Rect(8, 6, 104, 14, Grain(kWood, kWoodDark));
+    for (double y = 22; y < 62; y += 8)
+        p.Line({52, y}, {68, y + 5}, 5, kMetalDark);
+    p.Rect(28, 60, 64, 10, Grain(kWood, kWoodDark));
+    for (double x : {40.0, 56.0, 74.0})
+        p.Circle(x, 66, 5, Rgb(90, 40, 90), false);
+}
+
+// A copper ladle: a deep round bowl on a long handle with a hook at its end.
+void Ladle(Pen& p) {
+    p.Line({6, 30}, {104, 30}, 7, Rounded(kCopper, 6, 104));
+    p.Arc(10, 24, 6, 4, kPi / 2, 3 * kPi / 2, kCopperDark);
+    p.Region(
+        100, 8, 150, 56, [](double x, double y) { return std::hypot(x - 124, y - 30) <= 24 && y >= 24; },
+        Rounded(kCopper, 100, 148));
+    p.Ellipse(124, 26, 24, 6, kCopperDark);
+}
+
+// A cork: a short cylinder seen a little from above, pale and pitted.
+void Cork(Pen& p) {
+    const auto corkColour = [](double x, double y) {
+        return MixColor(Rgb(214, 176, 120), Rgb(150, 110, 64), 0.6 * ValueNoise(x / 3, y / 3));
+    };
+    p.Poly({{14, 24}, {66, 24}, {62, 70}, {18, 70}}, corkColour);
+    p.Ellipse(40, 70, 22, 7, corkColour);
+    p.Ellipse(40, 24, 26, 9, [](double x, double y) {
+        return MixColor(Rgb(230, 198, 146), Rgb(170, 126, 76), 0.5 * ValueNoise(x / 3, y / 3));
+    });
+}
+
+// Smith's tongs: two long iron arms crossed at a rivet, their jaws gripping.
+void Tongs(Pen& p) {
+    p.Path({{4, 12}, {80, 22}, {120, 30}, {146, 22}}, 7, Rounded(kMetalDark, 0, 150));
+    p.Path({{4, 40}, {80, 28}, {120, 22}, {146, 30}}, 7, Rounded(kMetal, 0, 150));
+    p.Circle(80, 25, 6, kMetalDark);
+}
+
+// A fishing float: a red and white spindle with a stem on top and a bottom eye.
+void Float(Pen& p) {
+    p.Line({30, 4}, {30, 30}, 4, Rgb(40, 40, 40));
+    p.Region(
+        10, 24, 50, 110,
+        [](double x, double y) { return std::abs(x - 30) <= 20 * std::sin((y - 24) / 86 * kPi); },
+        [](double x, double y) {
+            return y < 58 ? Rgb(220, 40, 36)
+                          : MixColor(Rgb(250, 250, 240), Rgb(190, 190, 180), std::abs(x - 30) / 20);
+        });
+    p.Ring(30, 114, 4, 2, Rgb(40, 40, 40), false);
+}
+
+// Half an apple lying with its white flesh and pips up, the red peel round its rim.
+void AppleHalf(Pen& p) {
+    const double cx = 40, cy = 40;
+    p.Ellipse(cx, cy, 32, 30, Rgb(196, 30, 36));
+    p.Ellipse(cx, cy, 27, 25, Rgb(250, 236, 196), false);
+    p.Ellipse(cx, cy, 9, 11, Rgb(232, 210, 160), false);
+    p.Leaf(cx - 3, cy, 6, 3, kPi / 2, Rgb(90, 50, 20), false);
+    p.Leaf(cx + 3, cy, 6, 3, kPi / 2, Rgb(90, 50, 20), false);
+}
+
+// A pruning hook: a wooden grip and a short blade that curls into a hook at its tip.
+void Billhook(Pen& p) {
+    p.Line({4, 40}, {62, 40}, 13, Grain(kWood, kWoodDark));
+    p.Rect(60, 33, 8, 14, kMetalDark);
+    p.Poly({{66, 34}, {124, 30}, {142, 20}, {148, 30}, {134, 44}, {66, 46}}, Rounded(kMetal, 66, 148));
+    p.Arc(132, 22, 12, 6, -kPi, -kPi / 4, kMetal);
+}
+
+// A watering can of tin: a round body, a long spout with a rose, a handle over the top.
+void WateringCan(Pen& p) {
+    p.Line({86, 56}, {134, 20}, 7, Rounded(kMetal, 86, 134));
+    p.Ellipse(134, 18, 6, 9, kMetalDark);
+    p.Arc(44, 40, 30, 6, -kPi, 0, kMetalDark);
+    p.RoundRect(14, 34, 72, 62, 12, Rounded(kMetal, 14, 86));
+    p.Rect(14, 44, 72, 4, kMetalDark, false);
+}
+
+// A mug brimming with golden honey that runs down its side.
+void HoneyMug(Pen& p) {
+    p.Arc(78, 50, 18, 6, -kPi / 2, kPi / 2, kClayDark);
+    p.RoundRect(12, 20, 66, 72, 8, Rounded(Rgb(90, 120, 160), 12, 78));
+    p.Ellipse(45, 20, 33, 8, kHoney);
+    p.Path({{24, 20}, {22, 40}, {24, 52}}, 7, kHoney, false);
+    p.Circle(24, 56, 5, kHoney, false);
+}
+
+// A bronze bowl on three feet with incense smoke curling up from it.
+void Incense(Pen& p) {
+    const double sway = std::sin(p.phase() * 2 * kPi) * 4;
+    p.Path({{45, 80}, {38 + sway, 60}, {52 - sway, 40}, {40 + sway, 18}, {48, 4}}, 6, Rgb(214, 214, 220),
+           false);
+    p.Line({26, 110}, {18, 128}, 5, kMetalDark);
+    p.Line({64, 110}, {72, 128}, 5, kMetalDark);
+    p.Region(
+        10, 84, 80, 116,
+        [](double x, double y) { return std::hypot((x - 45) / 35, (y - 84) / 30) <= 1 && y >= 84; },
+        Rounded(Rgb(196, 140, 64), 10, 80));
+    p.Ellipse(45, 86, 35, 6, Rgb(128, 84, 34));
+    p.Circle(45, 84, 4, Rgb(240, 120, 40), false);
+}
+
+// A Greek ship: a long dark hull rising to a curled stern, a bronze ram at the bow, a row of oars and
+// one square sail on its mast; `holed`, with a gaping hole in its hull and its sail torn away.
+void ShipWith(Pen& p, bool holed) {
+    for (int i = 0; i < 7; ++i) {
+        const double x = 44 + i * 16;
+        p.Line({x, 80}, {x - 10, 104}, 3, kWoodDark);
+    }
+    p.Poly({{8, 60}, {22, 84}, {150, 84}, {168, 66}, {178, 72}, {162, 60}},
+           Grain(Rgb(80, 50, 30), Rgb(50, 30, 18)));
+    p.Arc(18, 48, 12, 5, kPi / 2, 3 * kPi / 2, Rgb(80, 50, 30));
+    p.Line({168, 66}, {180, 74}, 5, Rgb(196, 140, 64));
+    p.Circle(150, 70, 4, kParchment);
+    p.Circle(150, 70, 2, Rgb(30, 30, 60), false);
+    p.Line({90, 60}, {90, 6}, 4, kWoodDark);
+    p.Line({60, 10}, {120, 10}, 3, kWoodDark);
+    if (holed) {
+        p.Poly({{70, 64}, {84, 60}, {100, 66}, {96, 80}, {76, 82}}, Rgb(20, 14, 10), false);
+        p.Poly({{62, 12}, {90, 12}, {80, 26}, {66, 34}}, Rgb(240, 230, 206));
+        return;
+    }
+    p.Poly({{62, 12}, {118, 12}, {114, 52}, {66, 52}}, [](double x, double) {
+        return std::fmod(x - 62, 14) < 7 ? Rgb(240, 230, 206) : Rgb(190, 60, 44);
+    });
+}
+
+void GreekShip(Pen& p) {
+    ShipWith(p, false);
+}
+
+void HoledShip(Pen& p) {
+    ShipWith(p, true);
+}
+
+// A cockleshell: a ribbed fan of a shell with a little hinge at its foot.
+void Cockle(Pen& p) {
+    p.Region(
+        4, 4, 96, 84,
+        [](double x, double y) { return std::hypot((x - 50) / 46, (y - 80) / 76) <= 1 && y <= 80; },
+        [](double x, double y) {
+            const double rib = std::fmod((std::atan2(80 - y, x - 50) + kPi) / kPi * 11, 1.0);
+            return MixColor(Rgb(250, 222, 200), Rgb(212, 130, 110),
+                            rib < 0.25 ? 0.8 : 0.2 + 0.3 * (80 - y) / 76);
+        });
+    p.Poly({{36, 78}, {64, 78}, {58, 92}, {42, 92}}, Rgb(212, 130, 110));
+}
+
+// Heavy sacking: a coarse brown cloth folded over on itself, its weave showing.
+void Sacking(Pen& p) {
+    const auto weave = [](double x, double y) {
+        const bool thread = (static_cast<int>(x / 3) + static_cast<int>(y / 3)) % 2 == 0;
+        return MixColor(thread ? kBurlap : kBurlapDark, kBurlapDark, 0.3 * ValueNoise(x / 10, y / 10));
+    };
+    p.Poly({{6, 30}, {130, 20}, {136, 78}, {10, 86}}, weave);
+    p.Poly({{6, 30}, {130, 20}, {124, 46}, {14, 54}}, [](double x, double y) {
+        const bool thread = (static_cast<int>(x / 3) + static_cast<int>(y / 3)) % 2 == 0;
+        return thread ? Rgb(200, 166, 112) : kBurlap;
+    });
+    for (double x : {8.0, 134.0})
+        for (double y = 0; y < 8; y += 4)
+            p.Line({x, 80 + y}, {x + (x < 70 ? -4 : 4), 84 + y}, 1.5, kBurlapDark, false);
+}
+
+// A clay jug with a pinched mouth and a handle; with `juice`, brimming with dark grape juice; `cracked`,
+// split by a crack from its mouth down.
+void JugWith(Pen& p, bool juice, bool cracked = false) {
+    p.Arc(62, 52, 22, 7, -kPi / 2, kPi / 2, kClayDark);
+    p.Vessel(
+        44, 10, 116, 38,
+        [](double t) { return t < 0.2 ? 14 + 10 * t : 16 + 22 * std::sin((t - 0.1) / 0.9 * kPi); },
+        Rounded(kClay, 6, 82));
+    p.Ellipse(44, 12, 16, 5, juice ? kJuice : kClayDark);
+    p.Poly({{28, 10}, {18, 4}, {26, 16}}, kClay);
+    if (juice) p.Path({{22, 10}, {18, 24}, {20, 34}}, 5, kJuice, false);
+    if (cracked) p.Path({{50, 14}, {44, 40}, {54, 62}, {42, 90}, {50, 110}}, 2.5, Rgb(40, 20, 10), false);
+}
+
+void CrackedJug(Pen& p) {
+    JugWith(p, false, true);
+}
+
+void Jug(Pen& p) {
+    JugWith(p, false);
+}
+
+void JuiceJug(Pen& p) {
+    JugWith(p, true);
+}
+
+// An axe's iron head alone, the eye for a handle empty.
+void AxeHead(Pen& p) {
+    // The eye's block on the left, the top straight, the blade's curved edge on the right and its
+    // beard hanging far below the eye.
+    p.Poly({{4, 30}, {60, 28}, {92, 18}, {97, 34}, {99, 50}, {97, 66}, {91, 80}, {82, 90}, {66, 78}, {50, 62},
+            {36, 58}, {4, 58}},
+           Rounded(kMetal, 4, 99));
+    p.Path({{92, 22}, {95, 36}, {96, 50}, {94, 66}, {88, 78}, {81, 86}}, 3, Rgb(240, 244, 250), false);
+    p.Ellipse(20, 44, 8, 10, Rgb(30, 30, 30), false);
+}
+
+// A candle of wax on its dish, its wick black and unlit.
+void Candle(Pen& p) {
+    p.Ellipse(25, 118, 24, 8, kMetalDark);
+    p.Rect(13, 30, 24, 88, Rounded(Rgb(244, 234, 206), 13, 37));
+    p.Ellipse(25, 30, 12, 4, Rgb(226, 212, 176));
+    p.Line({25, 30}, {26, 18}, 2, Rgb(30, 24, 20), false);
+}
+
+// Water falling over a rock lip in white-streaked sheets, foaming where it lands.
+void Waterfall(Pen& p) {
+    const double phase = p.phase();
+    p.Rect(0, 0, 120, 16, Rgb(110, 104, 96));
+    p.Region(
+        14, 12, 106, 146, [](double x, double) { return x >= 14 && x <= 106; },
+        [phase](double x, double y) {
+            const double streak = std::sin(x * 0.7 + 3 * ValueNoise(x / 7, 0)) * 0.5 + 0.5;
+            const double run = std::fmod(y / 40 - phase + ValueNoise(x / 5, 1), 1.0);
+            return MixColor(Rgb(70, 140, 200), kFoam, 0.25 + 0.5 * streak * run);
+        });
+    for (double x = 10; x <= 110; x += 14)
+        p.Circle(x, 146, 10, kFoam, false);
+}
+
+// A torch not yet lit: a wooden stick with its head wound in dark, dry rags.
+void UnlitTorch(Pen& p) {
+    p.Line({25, 50}, {25, 146}, 10, Grain(kWood, kWoodDark, true));
+    p.RoundRect(10, 14, 30, 44, 8, [](double x, double y) {
+        const bool band = std::fmod(y + x * 0.3, 9) < 3;
+        return band ? Rgb(96, 76, 52) : Rgb(140, 116, 80);
+    });
+}
+
+// An iron torch holder on its wall plate, its ring empty.
+void TorchHolder(Pen& p) {
+    p.RoundRect(20, 70, 30, 66, 6, Rounded(kHoop, 20, 50));
+    p.Circle(35, 80, 3, kMetalDark, false);
+    p.Circle(35, 126, 3, kMetalDark, false);
+    p.Path({{35, 100}, {52, 84}, {52, 50}}, 6, kHoop);
+    p.Ring(40, 44, 16, 6, kHoop);
+    p.Path({{24, 44}, {30, 30}, {50, 30}, {56, 44}}, 4, kHoop);
+}
+
+// A doorway with both leaves swung back against its jambs and light beyond.
+void OpenDoor(Pen& p) {
+    p.Rect(0, 0, 130, 150, Grain(Rgb(190, 170, 130), Rgb(140, 120, 90), true));
+    p.Rect(
+        24, 14, 82, 136,
+        [](double, double y) { return MixColor(Rgb(250, 226, 150), Rgb(200, 150, 80), y / 150); }, false);
+    p.Poly({{24, 14}, {4, 4}, {4, 150}, {24, 150}}, Grain(kWood, kWoodDark, true));
+    p.Poly({{106, 14}, {126, 4}, {126, 150}, {106, 150}}, Grain(kWood, kWoodDark, true));
+    p.Circle(10, 80, 3, Rgb(196, 140, 64), false);
+    p.Circle(120, 80, 3, Rgb(196, 140, 64), false);
+}
+
+// A golden key whose bow is a sun with rays.
+void SunKey(Pen& p) {
+    const Paint gold = Rounded(Rgb(240, 196, 60), 0, 150);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        p.Line({34 + 18 * std::cos(a), 35 + 18 * std::sin(a)}, {34 + 32 * std::cos(a), 35 + 32 * std::sin(a)},
+               6, Rgb(240, 196, 60));
+    }
+    p.Circle(34, 35, 20, gold);
+    p.Circle(34, 35, 7, Rgb(150, 100, 20), false);
+    p.Line({54, 35}, {144, 35}, 9, gold);
+    p.Rect(112, 35, 10, 22, gold);
+    p.Rect(130, 35, 10, 16, gold);
+}
+
+// A hollow in the stone the shape of a sun, rays and all, dark and empty.
+void SunHollow(Pen& p) {
+    p.RoundRect(2, 2, 96, 96, 10, Rgb(170, 160, 140));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        p.Line({50 + 22 * std::cos(a), 50 + 22 * std::sin(a)}, {50 + 42 * std::cos(a), 50 + 42 * std::sin(a)},
+               8, Rgb(50, 44, 38), false);
+    }
+    p.Circle(50, 50, 26, Rgb(50, 44, 38), false);
+    p.Arc(50, 50, 26, 3, kPi, 1.5 * kPi, Rgb(30, 26, 22), false);
+}
+
+// A tree cut down and lying on its side: the trunk with its cut face to the left, branches at the top.
+void FelledTree(Pen& p) {
+    for (double x : {160.0, 176.0, 190.0})
+        p.Leaf(x, 18, 30, 14, -0.6 + (x - 160) * 0.04, Rgb(70, 120, 50));
+    p.Line({150, 30}, {186, 8}, 5, kWoodDark);
+    p.Line({14, 34}, {186, 30}, 34, [](double x, double y) {
+        return MixColor(Rgb(120, 92, 62), Rgb(80, 58, 38), 0.4 + 0.4 * std::sin(y * 0.9 + x * 0.05));
+    });
+    p.Ellipse(14, 34, 10, 17, Rgb(230, 200, 150));
+    p.Ring(14, 34, 9, 1.5, Rgb(180, 140, 90), false);
+    p.Ring(14, 34, 5, 1.5, Rgb(180, 140, 90), false);
+}
+
+// Urns lying broken: a cracked body on its side and sherds scattered round it.
+void BrokenUrns(Pen& p) {
+    const Paint clay = Rounded(kClay, 10, 130);
+    p.Poly({{20, 40}, {60, 22}, {96, 30}, {112, 56}, {90, 84}, {70, 70}, {56, 88}, {24, 82}}, clay);
+    p.Path({{60, 26}, {66, 50}, {58, 62}, {70, 70}}, 2, kClayDark, false);
+    p.Ellipse(104, 42, 9, 14, kClayDark);
+    p.Poly({{10, 96}, {30, 90}, {34, 106}}, clay);
+    p.Poly({{70, 96}, {96, 92}, {90, 108}, {74, 106}}, clay);
+    p.Poly({{110, 86}, {134, 80}, {128, 100}}, clay);
+}
+
+// A ruby: a red cut stone with its facets catching the light.
+void Ruby(Pen& p) {
+    p.Poly({{20, 36}, {36, 16}, {64, 16}, {80, 36}, {50, 88}}, Rgb(200, 20, 40));
+    p.Poly({{36, 16}, {64, 16}, {56, 36}, {44, 36}}, Rgb(250, 110, 120), false);
+    p.Poly({{20, 36}, {44, 36}, {50, 88}}, Rgb(150, 10, 30), false);
+    p.Poly({{56, 36}, {80, 36}, {50, 88}}, Rgb(230, 40, 60), false);
+    p.Line({20, 36}, {80, 36}, 1.5, Rgb(120, 0, 20), false);
+}
+
+// A film of dust: brownish grey smudges and specks, no cloud's soft billows.
+void Dust(Pen& p) {
+    p.Region(
+        4, 4, 96, 96,
+        [](double x, double y) {
+            return ValueNoise(x / 14, y / 14) + 0.5 - std::hypot(x - 50, y - 50) / 60 > 0.35;
+        },
+        [](double x, double y) {
+            const double speck = Hash(static_cast<int>(x), static_cast<int>(y));
+            return speck > 0.85 ? Rgb(90, 80, 66)
+                                : MixColor(Rgb(160, 146, 120), Rgb(120, 108, 88), ValueNoise(x / 4, y / 4));
+        });
+}
+
+// The dark of an unlit room seen through a doorway: black at its heart, fading to its edges.
+void Darkness(Pen& p) {
+    p.Region(
+        0, 0, 100, 140, [](double x, double y) { return y >= 50 || std::hypot(x - 50, y - 50) <= 50; },
+        [](double x, double y) {
+            const double edge = std::min({x, 100 - x, y, 140 - y}) / 30;
+            return MixColor(Rgb(40, 36, 40), Rgb(6, 4, 8), std::min(1.0, edge));
+        });
+}
+
+// A branch broken off a tree: a crooked bough with twigs and a few leaves.
+void Branch(Pen& p) {
+    p.Path({{4, 40}, {60, 34}, {110, 30}, {166, 22}}, 10, Grain(Rgb(120, 84, 50), Rgb(80, 54, 30)));
+    p.Path({{60, 34}, {90, 10}, {104, 4}}, 5, Rgb(110, 78, 46));
+    p.Path({{110, 30}, {136, 52}, {150, 56}}, 5, Rgb(110, 78, 46));
+    for (const Point& leaf : std::vector<Point>{{104, 6}, {150, 56}, {166, 20}, {86, 14}})
+        p.Leaf(leaf.x, leaf.y, 14, 6, 0.5, Rgb(90, 140, 60));
+}
+
+// Pliers: two curved handles, a rivet and short blunt jaws.
+void Pliers(Pen& p) {
+    p.Path({{4, 14}, {60, 24}, {88, 28}}, 9, Rgb(190, 40, 36));
+    p.Path({{4, 46}, {60, 36}, {88, 32}}, 9, Rgb(190, 40, 36));
+    p.Poly({{84, 22}, {134, 24}, {136, 30}, {84, 30}}, Rounded(kMetal, 84, 136));
+    p.Poly({{84, 30}, {136, 30}, {134, 36}, {84, 38}}, Rounded(kMetalDark, 84, 136));
+    p.Circle(86, 30, 7, kMetalDark);
+}
+
+// A dog's leather collar with a buckle and a little round tag.
+void Collar(Pen& p) {
+    p.Ring(55, 36, 32, 10, Rgb(170, 50, 40));
+    p.Rect(78, 22, 14, 14, Rgb(210, 180, 80), false);
+    p.Circle(55, 72, 8, Rgb(210, 180, 80));
+}
+
+// The first drops of wine falling from the still's spout into its cup.
+void WineDrops(Pen& p) {
+    const double fall = p.phase() * 30;
+    for (int i = 0; i < 3; ++i) {
+        const double y = std::fmod(10 + i * 26 + fall, 80);
+        p.Leaf(30, y + 8, 8, 5, kPi / 2, kJuice);
+    }
+    p.Ellipse(30, 92, 22, 7, kJuice);
+}
+
+// A clay pitcher with a spout and a handle; with `water`, cold water brimming at its mouth.
+void PitcherWith(Pen& p, bool water) {
+    p.Arc(62, 56, 22, 7, -kPi / 2, kPi / 2, kClayDark);
+    p.Vessel(
+        44, 14, 104, 36, [](double t) { return 18 + 18 * std::sin(t * kPi * 0.8 + 0.2); },
+        Rounded(kClay, 8, 80));
+    p.Poly({{26, 16}, {10, 8}, {26, 26}}, kClay);
+    p.Ellipse(44, 16, 18, 5, water ? Rgb(80, 150, 210) : kClayDark);
+    if (water) p.Path({{14, 10}, {8, 22}, {10, 34}}, 4, Rgb(80, 150, 210), false);
+}
+
+void Pitcher(Pen& p) {
+    PitcherWith(p, false);
+}
+
+void WaterPitcher(Pen& p) {
+    PitcherWith(p, true);
+}
+
+// A bowstring: a long twisted string with a loop at each end, lying in a loose curve.
+void Bowstring(Pen& p) {
+    p.Path({{20, 30}, {60, 20}, {110, 40}, {150, 30}}, 3, Rgb(232, 220, 190));
+    p.Ring(12, 30, 9, 3, Rgb(232, 220, 190));
+    p.Ring(158, 30, 9, 3, Rgb(232, 220, 190));
+}
+
+// A water skin: a bulging leather bag with a tied neck and a strap.
+void WaterSkin(Pen& p) {
+    p.Arc(55, 60, 46, 4, -kPi, 0, Rgb(90, 60, 34));
+    p.Ellipse(55, 74, 42, 32, Rounded(Rgb(150, 96, 52), 13, 97));
+    p.Poly({{40, 40}, {70, 40}, {64, 20}, {46, 20}}, Rgb(130, 84, 44));
+    p.Rect(44, 14, 22, 8, Rgb(80, 54, 30));
+    p.Path({{30, 80}, {54, 90}, {80, 78}}, 2, Rgb(110, 70, 36), false);
+}
+
+// A hank of thin cord wound in loops, one end hanging loose.
+void Cord(Pen& p) {
+    for (int i = 0; i < 5; ++i)
+        p.Ring(50 + (i - 2) * 3, 42 + (i - 2) * 2, 30 - i, 3, Rgb(196, 172, 120), false);
+    p.Ring(50, 42, 32, 1.5, Rgb(120, 96, 60), false);
+    p.Path({{74, 62}, {84, 78}, {96, 84}}, 3, Rgb(196, 172, 120));
+}
+
+// A fountain: a stone basin on a foot, a jet rising from its middle and falling back in drops.
+void Fountain(Pen& p) {
+    const double lift = std::sin(p.phase() * 2 * kPi) * 3;
+    p.Rect(60, 96, 30, 20, Rgb(180, 172, 156));
+    p.Region(
+        10, 64, 140, 100,
+        [](double x, double y) { return std::hypot((x - 75) / 65, (y - 64) / 34) <= 1 && y >= 64; },
+        Rounded(Rgb(200, 192, 176), 10, 140));
+    p.Ellipse(75, 66, 60, 8, Rgb(90, 160, 210));
+    p.Path({{75, 64}, {75, 16 + lift}}, 6, Rgb(170, 220, 250));
+    p.Path({{75, 18 + lift}, {52, 26}, {40, 56}}, 3, Rgb(170, 220, 250), false);
+    p.Path({{75, 18 + lift}, {98, 26}, {110, 56}}, 3, Rgb(170, 220, 250), false);
+}
+
+// A bronze piece of a door's lock: a toothed bolt with its ring.
+void LockPart(Pen& p) {
+    p.Rect(10, 36, 60, 18, Rounded(Rgb(196, 140, 64), 10, 70));
+    for (double x : {20.0, 36.0, 52.0})
+        p.Rect(x, 54, 8, 12, Rgb(196, 140, 64));
+    p.Ring(76, 45, 12, 5, Rgb(150, 100, 40));
+}
+
+// A broken piece of a stone fountain's spout: a lion's lip with its water channel.
+void SpoutPiece(Pen& p) {
+    p.Poly({{6, 20}, {80, 10}, {104, 40}, {80, 70}, {10, 64}}, Rounded(Rgb(200, 192, 176), 6, 104));
+    p.Line({30, 40}, {100, 40}, 8, Rgb(110, 104, 96), false);
+    p.Path({{6, 20}, {16, 34}, {8, 48}, {10, 64}}, 2, Rgb(120, 112, 100), false);
+}
+
+// A stone piece cut from a carved wall, a spiral and a border carved on it.
+void CarvedPiece(Pen& p) {
+    p.Poly({{6, 10}, {90, 4}, {96, 70}, {80, 96}, {10, 90}}, Rounded(Rgb(196, 180, 150), 6, 96));
+    std::vector<Point> spiral;
+    for (double a = 0; a < 4 * kPi; a += 0.2)
+        spiral.push_back({50 + a * 2.6 * std::cos(a), 50 + a * 2.6 * std::sin(a)});
+    p.Path(spiral, 2.5, Rgb(120, 104, 80), false);
+    p.Path({{10, 16}, {88, 10}}, 2, Rgb(120, 104, 80), false);
+}
+
+// A bronze boss of a door, a round stud with a star cast on it.
+void DoorDetail(Pen& p) {
+    p.Circle(45, 45, 40, Rounded(Rgb(196, 140, 64), 5, 85));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        p.Line({45, 45}, {45 + 28 * std::cos(a), 45 + 28 * std::sin(a)}, 3, Rgb(130, 84, 34), false);
+    }
+    p.Circle(45, 45, 8, Rgb(230, 190, 110));
+}
+
+// A copper saucepan with a long handle; covered, with its lid on.
+void PanWith(Pen& p, bool lid) {
+    p.Line({96, 40}, {148, 30}, 8, Grain(kWood, kWoodDark));
+    p.RoundRect(10, 30, 90, 46, 10, Rounded(kCopper, 10, 100));
+    if (lid) {
+        p.Ellipse(55, 30, 48, 10, Rounded(kMetal, 7, 103));
+        p.Circle(55, 18, 6, kMetalDark);
+    } else {
+        p.Ellipse(55, 30, 45, 8, kCopperDark);
+    }
+}
+
+void Saucepan(Pen& p) {
+    PanWith(p, false);
+}
+
+void CoveredPan(Pen& p) {
+    PanWith(p, true);
+}
+
+// A leather scabbard with a bronze chape at its tip and a mouth band.
+void Scabbard(Pen& p) {
+    p.Poly({{4, 10}, {132, 12}, {150, 20}, {132, 28}, {4, 30}}, Rounded(Rgb(110, 64, 34), 4, 150));
+    p.Poly({{128, 12}, {150, 20}, {128, 28}}, Rgb(196, 140, 64));
+    p.Rect(4, 8, 14, 24, Rgb(196, 140, 64));
+}
+
+// A captain's hat: a dark felt hat with a broad brim turned up at the sides and a gold band.
+void CaptainHat(Pen& p) {
+    p.Ellipse(65, 62, 62, 14, Rgb(40, 40, 60));
+    p.RoundRect(30, 14, 70, 50, 18, Rounded(Rgb(50, 50, 74), 30, 100));
+    p.Rect(30, 46, 70, 8, Rgb(214, 170, 60), false);
+    p.Circle(65, 34, 7, Rgb(214, 170, 60));
+}
+
+// A roof thatched with golden straw, its bundles lying in rows; `burnt`, charred black in patches.
+void ThatchWith(Pen& p, bool burnt) {
+    p.Poly({{0, 68}, {40, 4}, {160, 4}, {200, 68}}, [burnt](double x, double y) {
+        const double stalk = std::fmod(x * 0.9 + y * 0.3, 6) < 1.5 ? 0.35 : 0.1;
+        const uint32_t straw =
+            MixColor(Rgb(226, 186, 96), Rgb(150, 110, 50), stalk + 0.2 * ValueNoise(x / 9, y / 9));
+        if (burnt && ValueNoise(x / 22, y / 16) > 0.55)
+            return MixColor(Rgb(40, 30, 24), Rgb(90, 40, 20), ValueNoise(x / 5, y / 5));
+        return straw;
+    });
+    for (double y : {24.0, 46.0})
+        p.Line({28 - y * 0.4, y}, {172 + y * 0.4, y}, 2, Rgb(130, 96, 46), false);
+}
+
+void Thatch(Pen& p) {
+    ThatchWith(p, false);
+}
+
+void BurntThatch(Pen& p) {
+    ThatchWith(p, true);
+}
+
+// Lamp oil soaked into a torch's rags: a dark amber sheen with drops running from it.
+void Oil(Pen& p) {
+    p.Ellipse(50, 24, 44, 20, Rgb(150, 96, 20));
+    p.Ellipse(40, 18, 20, 7, Rgb(230, 180, 80), false);
+    for (double x : {30.0, 52.0, 70.0})
+        p.Leaf(x, 48, 10, 5, kPi / 2, Rgb(150, 96, 20));
+}
+
+// A straw target of red and white rings with no arrow in it.
+void Target(Pen& p) {
+    const uint32_t rings[5] = {Rgb(240, 236, 226), Rgb(200, 40, 40), Rgb(240, 236, 226), Rgb(200, 40, 40),
+                               Rgb(240, 236, 226)};
+    for (int i = 0; i < 5; ++i)
+        p.Circle(50, 50, 46 - i * 9, rings[i], i == 0);
+    p.Circle(50, 50, 5, Rgb(200, 40, 40), false);
+}
+
+// A golden sun: a round face and its pointed rays, one ray missing from the ring.
+void SunRays(Pen& p, bool gap) {
+    const uint32_t gold = Rgb(246, 190, 40);
+    for (int i = 0; i < 12; ++i) {
+        if (gap && i == 2) continue;
+        const double a = i * kPi / 6, side = kPi / 24;
+        p.Poly({{50 + 30 * std::cos(a - side), 50 + 30 * std::sin(a - side)},
+                {50 + 48 * std::cos(a), 50 + 48 * std::sin(a)},
+                {50 + 30 * std::cos(a + side), 50 + 30 * std::sin(a + side)}},
+               gold);
+    }
+    p.Circle(50, 50, 30, Rounded(Rgb(250, 206, 60), 20, 80));
+}
+
+void SunLackingRay(Pen& p) {
+    SunRays(p, true);
+}
+
+// One pointed golden ray broken off a sun.
+void SunRay(Pen& p) {
+    p.Poly({{4, 12}, {76, 25}, {4, 38}}, Rounded(Rgb(246, 190, 40), 4, 76));
+}
+
+// A wicker basket heaped over its rim with apples and grapes.
+void FullBasket(Pen& p) {
+    p.Circle(40, 44, 16, Rgb(200, 40, 40));
+    p.Circle(66, 36, 16, Rgb(220, 60, 40));
+    p.Circle(92, 44, 16, Rgb(120, 180, 60));
+    for (int i = 0; i < 6; ++i)
+        p.Circle(58 + (i % 3) * 8, 50 + (i / 3) * 8, 5, Rgb(110, 50, 120));
+    p.Arc(65, 56, 50, 6, -kPi, 0, Rgb(150, 100, 50));
+    p.Poly({{8, 56}, {122, 56}, {108, 106}, {22, 106}},
+           [](double x, double y) { return Wicker(x, y, Rgb(210, 160, 90), Rgb(150, 100, 50)); });
+}
+
+// A dagger in its leather sheath: the hilt and guard stand out of the sheath's bronze-bound mouth.
+void SheathedDagger(Pen& p) {
+    p.Line({4, 20}, {34, 20}, 9, Grain(kWood, kWoodDark));
+    p.Circle(6, 20, 6, Rgb(196, 140, 64));
+    p.Rect(34, 8, 8, 24, Rgb(196, 140, 64));
+    p.Poly({{42, 11}, {140, 14}, {156, 20}, {140, 26}, {42, 29}}, Rounded(Rgb(110, 64, 34), 42, 156));
+    p.Poly({{136, 14}, {156, 20}, {136, 26}}, Rgb(196, 140, 64));
+}
+
+// A bare sewing needle: a thin steel shaft with its eye empty.
+void Needle(Pen& p) {
+    p.Poly({{4, 7}, {120, 8}, {138, 10}, {120, 12}, {4, 13}}, Rounded(kMetal, 4, 138));
+    p.Ellipse(14, 10, 6, 1.6, Rgb(40, 40, 40), false);
+}
+
+// A bunch of keys hung together on an iron ring.
+void KeyBunch(Pen& p) {
+    p.Ring(55, 22, 18, 4, kHoop);
+    const double angles[3] = {1.2, 1.57, 1.95};
+    const uint32_t metals[3] = {Rgb(200, 160, 70), Rgb(170, 170, 180), Rgb(190, 120, 70)};
+    for (int i = 0; i < 3; ++i) {
+        const double a = angles[i];
+        const Point bow = {55 + 22 * std::cos(a), 22 + 22 * std::sin(a)};
+        const Point tip = {55 + 86 * std::cos(a), 22 + 86 * std::sin(a)};
+        p.Line(bow, tip, 5, metals[i]);
+        p.Ring(bow.x, bow.y + 4, 7, 3, metals[i]);
+        p.Line(tip, {tip.x + 10 * std::sin(a), tip.y - 10 * std::cos(a)}, 4, metals[i]);
+    }
+}
+
+} // namespace
+
+void PaintWorkshopThings(Look look, Pen& pen) {
+    switch (look) {
+    case Look::Barrel:
+        return Barrel(pen);
+    case Look::Casks:
+        return Casks(pen);
+    case Look::Stove:
+        return Stove(pen);
+    case Look::Shelves:
+        return Shelves(pen);
+    case Look::Coil:
+        return Coil(pen);
+    case Look::Pipe:
+        return Pipe(pen);
+    case Look::WinePress:
+        return WinePress(pen);
+    case Look::Ladle:
+        return Ladle(pen);
+    case Look::Cork:
+        return Cork(pen);
+    case Look::Tongs:
+        return Tongs(pen);
+    case Look::Float:
+        return Float(pen);
+    case Look::AppleHalf:
+        return AppleHalf(pen);
+    case Look::Billhook:
+        return Billhook(pen);
+    case Look::WateringCan:
+        return WateringCan(pen);
+    case Look::HoneyMug:
+        return HoneyMug(pen);
+    case Look::Incense:
+        return Incense(pen);
+    case Look::GreekShip:
+        return GreekShip(pen);
+    case Look::Cockle:
+        return Cockle(pen);
+    case Look::Sacking:
+        return Sacking(pen);
+    case Look::Jug:
+        return Jug(pen);
+    case Look::JuiceJug:
+        return JuiceJug(pen);
+    case Look::AxeHead:
+        return AxeHead(pen);
+    case Look::Candle:
+        return Candle(pen);
+    case Look::Waterfall:
+        return Waterfall(pen);
+    case Look::UnlitTorch:
+        return UnlitTorch(pen);
+    case Look::TorchHolder:
+        return TorchHolder(pen);
+    case Look::OpenDoor:
+        return OpenDoor(pen);
+    case Look::SunKey:
+        return SunKey(pen);
+    case Look::SunHollow:
+        return SunHollow(pen);
+    case Look::FelledTree:
+        return FelledTree(pen);
+    case Look::BrokenUrns:
+        return BrokenUrns(pen);
+    case Look::Ruby:
+        return Ruby(pen);
+    case Look::Dust:
+        return Dust(pen);
+    case Look::Darkness:
+        return Darkness(pen);
+    case Look::Branch:
+        return Branch(pen);
+    case Look::Pliers:
+        return Pliers(pen);
+    case Look::Collar:
+        return Collar(pen);
+    case Look::WineDrops:
+        return WineDrops(pen);
+    case Look::Pitcher:
+        return Pitcher(pen);
+    case Look::WaterSkin:
+        return WaterSkin(pen);
+    case Look::Cord:
+        return Cord(pen);
+    case Look::Fountain:
+        return Fountain(pen);
+    case Look::LockPart:
+        return LockPart(pen);
+    case Look::SpoutPiece:
+        return SpoutPiece(pen);
+    case Look::CarvedPiece:
+        return CarvedPiece(pen);
+    case Look::DoorDetail:
+        return DoorDetail(pen);
+    case Look::Saucepan:
+        return Saucepan(pen);
+    case Look::CoveredPan:
+        return CoveredPan(pen);
+    case Look::Scabbard:
+        return Scabbard(pen);
+    case Look::CaptainHat:
+        return CaptainHat(pen);
+    case Look::WaterPitcher:
+        return WaterPitcher(pen);
+    case Look::Bowstring:
+        return Bowstring(pen);
+    case Look::HoledShip:
+        return HoledShip(pen);
+    case Look::CrackedJug:
+        return CrackedJug(pen);
+    case Look::Thatch:
+        return Thatch(pen);
+    case Look::BurntThatch:
+        return BurntThatch(pen);
+    case Look::Oil:
+        return Oil(pen);
+    case Look::Target:
+        return Target(pen);
+    case Look::SunLackingRay:
+        return SunLackingRay(pen);
+    case Look::SunRay:
+        return SunRay(pen);
+    case Look::FullBasket:
+        return FullBasket(pen);
+    case Look::SheathedDagger:
+        return SheathedDagger(pen);
+    case Look::Needle:
+        return Needle(pen);
+    case Look::KeyBunch:
+        return KeyBunch(pen);
+    default:
+        return;
+    }
+}
+
+} // namespace contentgen::episodes
