@@ -102,10 +102,10 @@ TEST(SearchChecks, TheHelmetAndTheHintButtonInTheCornerCountAsHud) {
     Episode e = SearchEpisode();
     Level& level = e.levels[0];
     // Above the panel's edge, beside the hint button.
-    level.objects.push_back(Put("cord", {900, 560, 80, 70}, Look::Rope, "CORD"));
-    level.lines.push_back(Line(5, "cord"));
-    EXPECT_TRUE(UnderSearchHud(level, "cord"));
-    EXPECT_TRUE(Names(CheckEpisodes({&e}, {}), level.path, "cord", "under the HUD"));
+    level.objects.push_back(Put("casket", {900, 560, 80, 70}, Look::Chest, "CHEST"));
+    level.lines.push_back(Line(5, "casket"));
+    EXPECT_TRUE(UnderSearchHud(level, "casket"));
+    EXPECT_TRUE(Names(CheckEpisodes({&e}, {}), level.path, "casket", "under the HUD"));
 }
 
 // The two things a line puts together are looked for like the listed ones.
