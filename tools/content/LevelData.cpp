@@ -28,16 +28,17 @@ std::vector<Key> Swing(double a, int steps) {
     return SwingKeys(a, steps);
 }
 
-// A swell to 1.4 times the size in a quarter second, `beats` rocking beats there of a third of a
-// second each, and a settle back.
-std::vector<Key> SwellKeys(int beats) {
-    std::vector<Key> keys = {Still(), Still(1.2), Still(1.4)};
+// A swell to 1.5 times the size in a sixth of a second, `beats` beats of a third of a second each
+// in which the thing rocks (and hops, where `hop`), and a settle back: however plain or small the
+// thing, most of its place changes while it moves.
+std::vector<Key> SwellKeys(int beats, bool hop) {
+    std::vector<Key> keys = {Still(), Still(1.5)};
     for (int i = 0; i < beats * 4; ++i) {
-        const double angle = (i % 2 == 0 ? -9.0 : 9.0) * (i % 4 < 2 ? 1.0 : 0.6);
-        const double scale = i % 4 == 1 ? 1.48 : 1.4;
-        keys.push_back({0, 0, angle, scale, scale, 1});
+        const double angle = i % 2 == 0 ? -16.0 : 16.0;
+        const double scale = i % 4 == 1 ? 1.6 : 1.5;
+        keys.push_back({0, hop && i % 2 == 0 ? -0.02 : 0.0, angle, scale, scale, 1});
     }
-    for (double scale : {1.4, 1.25, 1.1, 1.0})
+    for (double scale : {1.5, 1.25, 1.0})
         keys.push_back(Still(scale));
     return keys;
 }
@@ -48,9 +49,11 @@ void WriteAnimations(ContentWriter& out) {
     out.Write(base + "collect.anm", Animation(15, {Still(), Still(1.15), Still(1.3), Still(1.35), Still(1.25),
                                                    Still(1.1), Still()}));
     // The hinted object swells well beyond its size and rocks there, so that it stands out from
-    // everything around it however small it is, then settles back.
-    out.Write(base + "hint.anm", Animation(12, SwellKeys(3)));
-    out.Write(base + "level_pass_hint.anm", Animation(12, SwellKeys(2)));
+    // everything around it however small it is, then settles back. A hidden-object scene's thing
+    // hops as well (the player there waits for it to come to rest); a walking scene's thing to take
+    // stays where a click finds it, as it may walk on.
+    out.Write(base + "hint.anm", Animation(12, SwellKeys(3, true)));
+    out.Write(base + "level_pass_hint.anm", Animation(12, SwellKeys(3, false)));
     // A refused item shakes its head.
     std::vector<Key> shake;
     for (double x : {0.0, 0.006, -0.006, 0.005, -0.005, 0.003, -0.003, 0.0})
