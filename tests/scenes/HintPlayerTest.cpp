@@ -817,6 +817,19 @@ protected:
         EXPECT_GE(takesLit * 3, takes)
             << episode << ": " << takesLit << " of " << takes
             << " hints on things to take changed a third of their box for a second";
+        std::printf(
+            "%s: hint presses seen %d (+%d on close-up zones); lit for a second: %d of %d on zones, %d "
+            "of %d on things to take\n",
+            episode.c_str(), measured, closeUps, zonesLit, zones, takesLit, takes);
+        std::printf("  %-36s %-5s %6s %6s %6s\n", "hint", "kind", "lit s", "share", "comet");
+        for (const HintPlayer::PressSeen& press : player.seen)
+            std::printf("  %-36s %-5s %6.2f %6.2f %6.2f%s\n", press.hint.c_str(), press.kind.c_str(),
+                        press.visibleSeconds, press.peakShare, press.trailShown,
+                        press.closeUpZone ? "  (close-up zone)" : "");
+        if (measured > 0)
+            std::printf("  shortest visible %.2f s, smallest changed share %.2f, comet seen over %.2f of "
+                        "its flight at least\n",
+                        shortest, smallest, trail > 1 ? -1.0 : trail);
         std::printf("  fell short: %zu\n", shortOnes.size());
         for (const std::string& press : shortOnes)
             std::printf("    %s\n", press.c_str());
