@@ -11,6 +11,7 @@
 #include "story/Episode1Levels.h"
 #include "story/Episode7Levels.h"
 #include "tests/scenes/HintProbe.h"
+#include "tests/scenes/HintSight.h"
 #include "tests/scenes/Walkthrough.h"
 
 #include <chrono>
@@ -25,6 +26,7 @@ using scenetest::SolidPoint;
 using scenetest::Walkthrough;
 namespace walk = scenetest::walk;
 namespace hints = scenetest::hints;
+namespace sight = scenetest::sight;
 using Game = ScriptedGame;
 
 // What the player can see of the game's progress: the level and close-up on screen, what it
@@ -125,6 +127,21 @@ public:
         return !failure.empty();
     }
 
+    // What one press of the walking scene's hint showed.
+    struct PressSeen {
+        std::string hint;
+        std::string kind;
+        // The target is a zone of a close-up, which has no board to find a highlight on.
+        bool closeUpZone = false;
+        double visibleSeconds = 0;
+        double peakShare = 0;
+        // The share of the comet's flight in which its head stood out, -1 for a flight too short to tell.
+        double trailShown = -1;
+    };
+    std::vector<PressSeen> seen;
+    // Five presses' frames: along the flight, after the arrival, and at rest.
+    std::vector<std::vector<KPicture>> sheet;
+
     // What went wrong, empty while all is well.
     std::string failure;
     int presses = 0;
@@ -205,11 +222,12 @@ private:
         }
         const std::string firstName = first->GetName();
         const std::string state = StateOf(g);
+        auto pointed = std::make_shared<std::unique_ptr<Ember::CPassLevelBaseHint>>();
+        Watch(g, firstName, pointed);
         g.ClickWidget(board->GetHintButton());
         ++presses;
         mActsSincePress = 0;
         Acted();
-        auto pointed = std::make_shared<std::unique_ptr<Ember::CPassLevelBaseHint>>();
         auto pressedAt = std::make_shared<int>(mFrame);
         // The press reaches the board a frame after its events went in; then the trail's choice is read.
         mActions.push_back([this, board, firstName, pointed, pressedAt](Game& g) {
@@ -227,6 +245,8 @@ private:
         mActions.push_back([board](Game& g) {
             return g.Board<Ember::CWalkBoard>() != board || board->GetHintController(1) == nullptr;
         });
+        // The player looks at what the hint shows until it is over and the scene is at rest again.
+        mActions.push_back([this](Game&) { return mSight == nullptr; });
         mActions.push_back([this](Game& g) { return Rested(g, 20); });
         mActions.push_back([this, firstName, pointed, state](Game& g) {
             if (*pointed) Follow(g, **pointed, firstName, state);
@@ -571,6 +591,175 @@ private:
         });
     }
 
+    // The measuring of one press: frames every few updates from the press until the target is
+    // long at rest.
+    struct Sight {
+        std::string hint;
+        std::shared_ptr<std::unique_ptr<Ember::CPassLevelBaseHint>> pointed;
+        float pressedAt = 0;
+        bool flew = false;
+        float arrivedAt = -1;
+        sight::Box box;
+        bool closeUpZone = false;
+        std::vector<std::pair<float, sight::Crop>> trail;
+        std::vector<std::pair<float, sight::Crop>> target;
+        bool keep = false;
+        std::vector<KPicture> flight;
+        std::vector<KPicture> after;
+    };
+    static constexpr int kSightInterval = 3;
+    static constexpr float kLookSeconds = 2.2f;
+    static constexpr float kRestSeconds = 4.6f;
+
+    void Watch(Game& g, const std::string& hint,
+               std::shared_ptr<std::unique_ptr<Ember::CPassLevelBaseHint>> pointed) {
+        if (!g.afterDraw) g.afterDraw = [this](Game& game) { Observe(game); };
+        mSight = std::make_unique<Sight>();
+        mSight->hint = hint;
+        mSight->pointed = std::move(pointed);
+        mSight->pressedAt = g.GetPlayTime();
+        mSight->keep = sheet.size() < 5;
+        g.drawInterval = kSightInterval;
+    }
+
+    // The pointed thing's box on the screen: the zone (of the open close-up first), or the cover
+    // over the things to take while it is closed, else the first of them in sight.
+    void FindTarget(Game& g, Sight& s) {
+        const Ember::CPassLevelBaseHint* hint = s.pointed->get();
+        if (hint == nullptr) return;
+        auto* scene = dynamic_cast<Ember::CloseUpScene*>(walk::CloseUpOf(g));
+        Ember::CCloseUpDialog* closeUp = walk::CloseUpOf(g);
+        Ember::CBaseBoard* board = walk::BoardOf(g);
+        const std::vector<std::string> names = hints::TargetsOf(*hint);
+        if (names.empty()) return;
+        if (dynamic_cast<const Ember::CPassLevelTakeHint*>(hint) == nullptr) {
+            if (scene != nullptr)
+                if (Ember::CTransfertZone* zone = scene->FindZone(names.front())) {
+                    s.box = sight::BoxOf(zone->GetRect(), closeUp->X(), closeUp->Y());
+                    s.closeUpZone = true;
+                    return;
+                }
+            if (board != nullptr)
+                if (Ember::CTransfertZone* zone = board->FindZone(names.front()))
+                    s.box = sight::BoxOf(zone->GetRect());
+            return;
+        }
+        auto* take = static_cast<const Ember::CPassLevelTakeHint*>(hint);
+        auto find = [&](const std::string& name, int& dx, int& dy) -> const Ember::CDrawableObject* {
+            dx = dy = 0;
+            if (scene != nullptr)
+                if (const Ember::CDrawableObject* object = scene->FindObject(name)) {
+                    dx = closeUp->X();
+                    dy = closeUp->Y();
+                    return object->IsVisible() ? object : nullptr;
+                }
+            const Ember::CDrawableObject* object = board != nullptr ? board->FindObject(name) : nullptr;
+            return object != nullptr && object->IsVisible() ? object : nullptr;
+        };
+        int dx = 0, dy = 0;
+        if (!take->object_over_name.empty())
+            if (const Ember::CDrawableObject* over = find(take->object_over_name, dx, dy);
+                over != nullptr && !over->IsOpened()) {
+                s.box = sight::BoxOf(over->GetBounds(), dx, dy);
+                return;
+            }
+        for (const std::string& name : take->object_name)
+            if (const Ember::CDrawableObject* object = find(name, dx, dy)) {
+                s.box = sight::BoxOf(object->GetBounds(), dx, dy);
+                return;
+            }
+    }
+
+    void Observe(Game& g) {
+        if (mSight == nullptr) return;
+        Sight& s = *mSight;
+        auto* board = g.Board<Ember::CWalkBoard>();
+        const float now = g.GetPlayTime();
+        KPicture frame;
+        if (board == nullptr) {
+            mSight.reset();
+            g.drawInterval = 16;
+            return;
+        }
+        if (!g.ReadFrame(frame)) return;
+        Ember::CPassLevelHintController* controller = board->GetHintController(1);
+        if (s.arrivedAt < 0) {
+            if (controller != nullptr) {
+                s.flew = true;
+                const Ember::CVector2 head = controller->trailPoint;
+                const sight::Box around{static_cast<int>(head.x) - 14, static_cast<int>(head.y) - 14, 28, 28};
+                s.trail.emplace_back(now, sight::CropOf(frame, around, 1));
+                if (s.keep) s.flight.push_back(sight::Thumbnail(frame));
+                return;
+            }
+            // A hint that shows a line, or nothing, has no flight to look at.
+            if (!s.flew) {
+                if (now - s.pressedAt > 1.5f) mSight.reset();
+                if (mSight == nullptr) g.drawInterval = 16;
+                return;
+            }
+            s.arrivedAt = now;
+            FindTarget(g, s);
+        }
+        if (s.box.Empty()) {
+            mSight.reset();
+            g.drawInterval = 16;
+            return;
+        }
+        if (now - s.arrivedAt <= kLookSeconds) {
+            s.target.emplace_back(now, sight::CropOf(frame, s.box, sight::StepFor(s.box)));
+            if (s.keep) s.after.push_back(sight::Thumbnail(frame));
+            return;
+        }
+        // Nothing more is looked at until the frame at rest.
+        g.drawInterval = 16;
+        if (now - s.arrivedAt < kRestSeconds) return;
+        Judge(s, frame);
+        mSight.reset();
+        g.drawInterval = 16;
+    }
+
+    // The press's measures against the frame at rest; five presses' frames kept for the sheet.
+    void Judge(Sight& s, const KPicture& rest) {
+        PressSeen press;
+        press.hint = s.hint;
+        const Ember::CPassLevelBaseHint* hint = s.pointed->get();
+        press.kind = hint == nullptr                                                   ? "?"
+                     : dynamic_cast<const Ember::CPassLevelTakeHint*>(hint) != nullptr ? "take"
+                     : dynamic_cast<const Ember::CPassLevelUseHint*>(hint) != nullptr  ? "use"
+                                                                                       : "move";
+        press.closeUpZone = s.closeUpZone;
+        for (size_t i = 0; i < s.target.size(); ++i) {
+            const double share = sight::ChangedShare(s.target[i].second, rest);
+            press.peakShare = std::max(press.peakShare, share);
+            const float next = i + 1 < s.target.size() ? s.target[i + 1].first : s.target[i].first + 0.03f;
+            if (share >= 1.0 / 3.0) press.visibleSeconds += std::min(next - s.target[i].first, 0.05f);
+        }
+        // The first frames of a flight lie over the hint button, which changes as it is pressed.
+        if (s.trail.size() >= 6) {
+            int shown = 0, looked = 0;
+            for (size_t i = 2; i < s.trail.size(); ++i, ++looked)
+                if (sight::ChangedShare(s.trail[i].second, rest) >= 0.2) ++shown;
+            press.trailShown = static_cast<double>(shown) / looked;
+        }
+        seen.push_back(press);
+        if (!s.keep) return;
+        std::vector<KPicture> row;
+        for (double at : {0.3, 0.65})
+            if (!s.flight.empty())
+                row.push_back(
+                    s.flight[std::min(s.flight.size() - 1, static_cast<size_t>(at * s.flight.size()))]);
+        for (double seconds : {0.05, 0.3, 0.6, 1.0, 1.4}) {
+            const size_t i = std::min(s.after.size() - 1, static_cast<size_t>(seconds / 0.03));
+            if (!s.after.empty()) row.push_back(s.after[i]);
+        }
+        row.push_back(sight::Thumbnail(rest));
+        for (KPicture& picture : row)
+            sight::Outline(picture, s.box, 0xFF00FFFFu);
+        sheet.push_back(std::move(row));
+    }
+
+    std::unique_ptr<Sight> mSight;
     std::string mEpisode;
     std::string mEnd;
     std::deque<Action> mActions;
@@ -594,6 +783,62 @@ protected:
                    std::regex_replace(settings, hintTime, "hint_time_casual=\"3.0\""));
     }
 
+    // The presses on a zone of the walking board light a third of its box for a second at least,
+    // all but one in twenty (a zone's thing the story has moved away from its light falls short);
+    // so do a third of the hints on things to take. What the comets showed is measured in the
+    // table (a comet seen over 85 % of its flight counts as seen); every press that fell short of
+    // a measure is named under it.
+    void ExpectHintsSeen(const HintPlayer& player, const std::string& episode) {
+        int measured = 0, closeUps = 0, zones = 0, zonesLit = 0, takes = 0, takesLit = 0;
+        double shortest = 1e9, smallest = 1e9, trail = 1e9;
+        std::vector<std::string> shortOnes;
+        for (const HintPlayer::PressSeen& press : player.seen) {
+            if (press.closeUpZone) {
+                ++closeUps;
+                continue;
+            }
+            ++measured;
+            shortest = std::min(shortest, press.visibleSeconds);
+            smallest = std::min(smallest, press.peakShare);
+            if (press.trailShown >= 0) trail = std::min(trail, press.trailShown);
+            const bool lit = press.visibleSeconds >= 1.0;
+            const bool take = press.kind == "take";
+            (take ? takes : zones) += 1;
+            (take ? takesLit : zonesLit) += lit ? 1 : 0;
+            if (!lit)
+                shortOnes.push_back(press.kind + " " + press.hint + ": lit " +
+                                    std::to_string(press.visibleSeconds) + " s, at most " +
+                                    std::to_string(press.peakShare) + " of its box");
+            if (press.trailShown >= 0 && press.trailShown < 0.85)
+                shortOnes.push_back(press.kind + " " + press.hint + ": comet seen over " +
+                                    std::to_string(press.trailShown) + " of its flight");
+        }
+        EXPECT_GE(zonesLit * 20, zones * 19) << episode << ": " << zonesLit << " of " << zones
+                                             << " hints on zones lit a third of their box for a second";
+        EXPECT_GE(takesLit * 3, takes)
+            << episode << ": " << takesLit << " of " << takes
+            << " hints on things to take changed a third of their box for a second";
+        std::printf(
+            "%s: hint presses seen %d (+%d on close-up zones); lit for a second: %d of %d on zones, %d "
+            "of %d on things to take\n",
+            episode.c_str(), measured, closeUps, zonesLit, zones, takesLit, takes);
+        std::printf("  %-36s %-5s %6s %6s %6s\n", "hint", "kind", "lit s", "share", "comet");
+        for (const HintPlayer::PressSeen& press : player.seen)
+            std::printf("  %-36s %-5s %6.2f %6.2f %6.2f%s\n", press.hint.c_str(), press.kind.c_str(),
+                        press.visibleSeconds, press.peakShare, press.trailShown,
+                        press.closeUpZone ? "  (close-up zone)" : "");
+        if (measured > 0)
+            std::printf("  shortest visible %.2f s, smallest changed share %.2f, comet seen over %.2f of "
+                        "its flight at least\n",
+                        shortest, smallest, trail > 1 ? -1.0 : trail);
+        std::printf("  fell short: %zu\n", shortOnes.size());
+        for (const std::string& press : shortOnes)
+            std::printf("    %s\n", press.c_str());
+        const std::filesystem::path sheetPath = out / "hint-contact-sheet.png";
+        sight::WriteContactSheet(sheetPath, player.sheet);
+        std::printf("  contact sheet: %s\n", sheetPath.string().c_str());
+    }
+
     // From the start `walk` holds to `endLevel` (empty: the main menu) by the hint alone.
     void PlayByHints(Walkthrough& walk, const std::string& episode, const std::string& endLevel) {
         auto player = std::make_shared<HintPlayer>(episode, endLevel);
@@ -606,6 +851,7 @@ protected:
         EXPECT_EQ(player->failure, "");
         std::printf("%s by the hint: %d presses of the hint, %d in hidden-object scenes, %.0f s\n",
                     episode.c_str(), player->presses, player->hiddenObjectPresses, seconds);
+        ExpectHintsSeen(*player, episode);
         const bool wholeTrace = std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr;
         if (!player->failure.empty() || HasFailure() || wholeTrace) {
             const size_t from = player->trace.size() > 12 && !wholeTrace ? player->trace.size() - 12 : 0;

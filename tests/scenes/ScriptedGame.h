@@ -212,6 +212,12 @@ public:
         return widget != nullptr ? Ember::Rect(widget->X(), widget->Y(), widget->Width(), widget->Height())
                                  : Ember::Rect();
     }
+    // Every how many frames one is drawn while no step arrives (a recording asks for more).
+    int drawInterval = 16;
+    // Runs after every frame that was drawn for the screen, while the frame is still in the window.
+    std::function<void(ScriptedGame&)> afterDraw;
+    bool ReadFrame(KPicture& picture) { return GetWindow()->readBackBuffer(picture); }
+
     // A dialog of that id once its opening fade has run.
     template <class T> T* Shown(int id) { return FramesInStep() >= 40 ? Open<T>(id) : nullptr; }
     template <class T> T* Open(int id) { return dynamic_cast<T*>(GetWidgetManager()->GetDialog(id)); }
@@ -247,7 +253,7 @@ protected:
     void DrawApp(Ember::Graphics& g) override {
         if (!mRedrawing) {
             mSettled = Settle();
-            if (mSettled == Outcome::kNone && ++mUndrawnInRow < 16) {
+            if (mSettled == Outcome::kNone && ++mUndrawnInRow < drawInterval) {
                 mUndrawn = true;
                 return;
             }
@@ -297,6 +303,7 @@ protected:
             mScript.gaveUp = true;
             KWindow::postQuitRequest();
         }
+        if (drawn && afterDraw) afterDraw(*this);
         if (drawn) Ember::CGameApp::FlipScreen();
     }
 

@@ -3,6 +3,7 @@
 #include "tools/content/AnimationText.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeScenes.h"
+#include "tools/content/HintLight.h"
 #include "tools/content/LevelXml.h"
 #include "tools/content/SoundMaker.h"
 #include "tools/content/WayArt.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -115,6 +117,99 @@ std::string BackdropPath(const Episode& episode, const Level& level) {
            ".jpg";
 }
 
+// ---- Hint lights
+
+// A walking level's zones each have a light over what they are, which the zone fades in while a
+// hint points at it or the mouse rests on it. A zone of the description that names its own keeps
+// that one.
+bool HasHintLight(const Level& level, const Zone& zone) {
+    if (level.kind != LevelKind::Walking) return false;
+    if (std::any_of(zone.extra.begin(), zone.extra.end(),
+                    [](const Attr& a) { return a.name == "hilite_name"; }))
+        return false;
+    return zone.object.empty() ? zone.box.w > 0 && zone.box.h > 0 : !zone.object.empty();
+}
+
+std::string HintLightName(const Level& level, const Zone& zone) {
+    return "hint_light_" + Stem(level.path) + "_" + zone.name;
+}
+
+const Object* FindObject(const Level& level, const std::string& name);
+
+// The objects an object zone covers (its names split by spaces), those the level draws.
+std::vector<const Object*> ZoneObjects(const Level& level, const Zone& zone) {
+    std::vector<const Object*> objects;
+    size_t from = 0;
+    while (from < zone.object.size()) {
+        size_t end = zone.object.find(' ', from);
+        if (end == std::string::npos) end = zone.object.size();
+        if (const Object* o = FindObject(level, zone.object.substr(from, end - from))) objects.push_back(o);
+        from = end + 1;
+    }
+    return objects;
+}
+
+// Where the light lies: the zone's box, or the box round its objects; empty when it has none.
+Box HintLightBox(const Level& level, const Zone& zone) {
+    if (zone.object.empty()) return zone.box;
+    const std::vector<const Object*> objects = ZoneObjects(level, zone);
+    if (objects.empty()) return {};
+    int x0 = objects.front()->box.x, y0 = objects.front()->box.y;
+    int x1 = x0 + objects.front()->box.w, y1 = y0 + objects.front()->box.h;
+    for (const Object* o : objects) {
+        x0 = std::min(x0, o->box.x);
+        y0 = std::min(y0, o->box.y);
+        x1 = std::max(x1, o->box.x + o->box.w);
+        y1 = std::max(y1, o->box.y + o->box.h);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What the level shows where a zone's light lies: its backdrop and the things drawn from the start.
+Canvas LevelPicture(const Level& level) {
+    Canvas picture = DrawBackdrop(level.backdrop, Width(level), Height(level));
+    std::vector<const Object*> shown;
+    for (const Object& o : level.objects)
+        if (o.start == Start::Shown) shown.push_back(&o);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Object* a, const Object* b) { return a->layer < b->layer; });
+    for (const Object* o : shown) {
+        const Canvas drawn =
+            DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
+        for (int y = 0; y < o->box.h; ++y)
+            for (int x = 0; x < o->box.w; ++x) {
+                const int px = o->box.x + x, py = o->box.y + y;
+                if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height())
+                    picture.Blend(px, py, drawn.at(x, y));
+            }
+    }
+    return picture;
+}
+
+// The light's picture: the zone's objects lit, or its whole area over what the level shows there.
+Canvas DrawHintLight(const Level& level, const Zone& zone, const Canvas& scene) {
+    const Box box = HintLightBox(level, zone);
+    Canvas things(box.w, box.h, kClear);
+    if (zone.object.empty()) {
+        for (int y = 0; y < box.h; ++y)
+            for (int x = 0; x < box.w; ++x) {
+                const int px = std::clamp(box.x + x, 0, scene.width() - 1);
+                const int py = std::clamp(box.y + y, 0, scene.height() - 1);
+                things.set(x, y, scene.at(px, py));
+            }
+        return HintLitArea(things);
+    }
+    for (const Object* o : ZoneObjects(level, zone)) {
+        const Canvas drawn =
+            DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
+        for (int y = 0; y < o->box.h; ++y)
+            for (int x = 0; x < o->box.w; ++x)
+                if ((drawn.at(x, y) >> 24) != 0)
+                    things.set(o->box.x - box.x + x, o->box.y - box.y + y, drawn.at(x, y));
+    }
+    return HintLitThing(things);
+}
+
 // ---- Level files
 
 std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& level) {
@@ -128,6 +223,20 @@ std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& l
         if (o.still) extra.push_back(kStill);
         objects.push_back(
             {PicturePath(episode, level, o.name), o.box.x, o.box.y, o.layer, Merge(extra, o.extra)});
+    }
+    // The lights lie over everything of the level, so nothing in front hides the lit thing.
+    int top = 0;
+    for (const Object& o : level.objects)
+        top = std::max(top, o.layer);
+    for (const Zone& zone : level.zones) {
+        if (!HasHintLight(level, zone)) continue;
+        const Box box = HintLightBox(level, zone);
+        if (box.w <= 0 || box.h <= 0) continue;
+        objects.push_back({PicturePath(episode, level, HintLightName(level, zone)),
+                           box.x - kHintLightMargin,
+                           box.y - kHintLightMargin,
+                           top + 1,
+                           {kStill}});
     }
     return objects;
 }
@@ -213,6 +322,8 @@ std::string ZoneXml(const Episode& episode, const Level& level, const Zone& zone
     if (!zone.target.empty()) attrs.push_back({"transfert_to", zone.target});
     if (!zone.on) attrs.push_back({"enabled", "0"});
     if (zone.helpPointGiven) attrs.push_back({"help_pos", Num(zone.helpX) + " " + Num(zone.helpY)});
+    if (HasHintLight(level, zone) && HintLightBox(level, zone).w > 0)
+        attrs.push_back({"hilite_name", HintLightName(level, zone)});
     return Element(onObject ? "object_zone" : "rect_zone", Merge(attrs, zone.extra),
                    helpTexts.empty() ? std::string() : Element("help_texts", {}, helpTexts, 2));
 }
@@ -524,6 +635,15 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
                        "\" cols=\"1\" frame_delay=\"0.15\" />\n";
             });
     }
+    // The level's picture is drawn once, for all its zones' lights, when the first needs it.
+    auto scene = std::make_shared<std::unique_ptr<Canvas>>();
+    for (const Zone& zone : level.zones)
+        if (HasHintLight(level, zone) && HintLightBox(level, zone).w > 0)
+            PlanPng(plan, PicturePath(episode, level, HintLightName(level, zone)), [&level, &zone, scene] {
+                if (*scene == nullptr && zone.object.empty())
+                    *scene = std::make_unique<Canvas>(LevelPicture(level));
+                return DrawHintLight(level, zone, *scene != nullptr ? **scene : Canvas(1, 1, kClear));
+            });
     for (const Walker& walker : level.walkers) {
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
         const Object* o = FindObject(level, walker.object);

@@ -356,19 +356,6 @@ Canvas ToolbarPanel() {
     return c;
 }
 
-Canvas Orb(int size) {
-    Canvas c(size, size, kClear);
-    double r = size / 2.0 - 2, m = size / 2.0;
-    c.FillShape(
-        0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= r; },
-        [=](double x, double y) {
-            double d = std::hypot(x - m + r * 0.3, y - m + r * 0.3) / (r * 1.6);
-            return MixColor(Rgb(255, 246, 200), Rgb(196, 120, 24), d);
-        });
-    c.StrokeCircle(m, m, r, 2, kGoldDark);
-    return c;
-}
-
 // A three-piece bar (left cap, middle piece, right cap) of one look.
 void BarPieces(ContentWriter& out, const std::string& folder, const std::string& left,
                const std::string& middle, const std::string& right, int capW, int midW, int h, uint32_t top,
@@ -609,7 +596,6 @@ void WriteInterfaceImages(ContentWriter& out) {
     BarPieces(out, hud, "text_back_left", "text_back_middle", "text_back_right", 14, 8, 30,
               Argb(200, 12, 16, 30), Argb(200, 12, 16, 30), WithAlpha(kGold, 0.8));
     BarPieces(out, hud, "line_left", "line_middle", "line_right", 3, 8, 4, kGold, kGoldDark, 0);
-    out.WritePng(hud + "hint_reloading.png", HintChargePicture());
 
     const std::string icons = "images/interface/items_icons/";
     out.WritePng(icons + "key.png", KeyIcon());
@@ -622,10 +608,6 @@ void WriteInterfaceImages(ContentWriter& out) {
 
 Canvas HudMenuTabOutline() {
     return MenuTabBack(kBronze);
-}
-
-Canvas HintChargePicture() {
-    return Orb(84);
 }
 
 const std::vector<std::string>& ShellImagePaths() {

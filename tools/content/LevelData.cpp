@@ -28,16 +28,32 @@ std::vector<Key> Swing(double a, int steps) {
     return SwingKeys(a, steps);
 }
 
+// A swell to 1.5 times the size in a sixth of a second, `beats` beats of a third of a second each
+// in which the thing rocks (and hops, where `hop`), and a settle back: however plain or small the
+// thing, most of its place changes while it moves.
+std::vector<Key> SwellKeys(int beats, bool hop) {
+    std::vector<Key> keys = {Still(), Still(1.5)};
+    for (int i = 0; i < beats * 4; ++i) {
+        const double angle = i % 2 == 0 ? -16.0 : 16.0;
+        const double scale = i % 4 == 1 ? 1.6 : 1.5;
+        keys.push_back({0, hop && i % 2 == 0 ? -0.02 : 0.0, angle, scale, scale, 1});
+    }
+    for (double scale : {1.5, 1.25, 1.0})
+        keys.push_back(Still(scale));
+    return keys;
+}
+
 void WriteAnimations(ContentWriter& out) {
     const std::string base = "data/animations/";
     // A found object swells and settles before it flies to the toolbar.
     out.Write(base + "collect.anm", Animation(15, {Still(), Still(1.15), Still(1.3), Still(1.35), Still(1.25),
                                                    Still(1.1), Still()}));
-    // Two beats of a pulse on the hinted object.
-    out.Write(base + "hint.anm", Animation(12, {Still(), Still(1.12), Still(1.22), Still(1.12), Still(),
-                                                Still(1.12), Still(1.22), Still(1.12), Still()}));
-    out.Write(base + "level_pass_hint.anm",
-              Animation(12, {Still(), Still(1.1, 0.8), Still(1.2, 0.6), Still(1.1, 0.8), Still()}));
+    // The hinted object swells well beyond its size and rocks there, so that it stands out from
+    // everything around it however small it is, then settles back. A hidden-object scene's thing
+    // hops as well (the player there waits for it to come to rest); a walking scene's thing to take
+    // stays where a click finds it, as it may walk on.
+    out.Write(base + "hint.anm", Animation(12, SwellKeys(3, true)));
+    out.Write(base + "level_pass_hint.anm", Animation(12, SwellKeys(3, false)));
     // A refused item shakes its head.
     std::vector<Key> shake;
     for (double x : {0.0, 0.006, -0.006, 0.005, -0.005, 0.003, -0.003, 0.0})
@@ -450,6 +466,7 @@ void WriteParticles(ContentWriter& out) {
                     "texture spark.png 32 32\n"
                     "texture glow.png 64 64\n"
                     "texture ring.png 64 64\n"
+                    "texture comet.png 32 32\n"
                     "\n";
     auto emitter = [&](const std::string& name, const std::vector<std::string>& lines) {
         p += "emitter " + name + "\n";
@@ -457,23 +474,30 @@ void WriteParticles(ContentWriter& out) {
             p += "  " + line + "\n";
         p += "end\n\n";
     };
+    // The hint's comet: drawn over the picture, not added to it, so its white-hot head and the
+    // violet body it cools to stand out on pale sand and sky as on a dark cave. The trail lays its
+    // particles a pixel at a time, each pixel a step of the emitter's clock, so a life of some eight
+    // seconds of that clock is a tail of some two hundred pixels, which fades within two or three
+    // seconds once the comet has arrived.
     emitter("help_particles",
-            {"texture spark.png", "blend additive", "duration 1", "rate 70", "max_particles 200",
-             "life 0.3 0.8", "speed 10 40", "spawn_radius 4", "size 12 2", "spin -90 90",
-             "start_color 255 236 170 255", "end_color 255 150 40 0", "seed 11"});
+            {"texture comet.png", "blend normal", "duration 1", "rate 36", "max_particles 1200", "life 6 9",
+             "speed 0 4", "spawn_radius 5", "size 34 10", "start_color 255 250 228 255",
+             "end_color 196 40 200 0", "seed 11"});
     emitter("help_particles_ring",
-            {"texture ring.png", "blend additive", "duration 0.2", "rate 0", "burst 2", "life 0.7", "speed 0",
-             "size 12 90", "start_color 255 240 190 230", "end_color 255 180 60 0", "seed 12"});
+            {"texture ring.png", "blend normal", "duration 0.2", "rate 0", "burst 2", "life 3", "speed 0",
+             "size 20 110", "start_color 255 240 255 255", "end_color 196 40 200 0", "seed 12"});
     emitter("hint_recharged", {"texture spark.png", "blend additive", "duration 0.3", "rate 20", "burst 30",
                                "life 0.5 1", "speed 40 120", "gravity 40", "size 10 3",
                                "start_color 255 250 210 255", "end_color 255 170 40 0", "seed 13"});
     emitter("ho_particles", {"texture spark.png", "blend additive", "duration 0.2", "rate 0", "burst 24",
                              "life 0.4 0.9", "speed 60 160", "drag 2", "size 14 4", "spin -180 180",
                              "start_color 255 244 200 255", "end_color 255 200 80 0", "seed 14"});
+    // The casual helper's sparkle is the hint's own light, a burst that swirls out and fades over
+    // a second or two (the emitter's clock runs some three times as fast as the game's).
     emitter("casual_mode_helper",
-            {"texture glow.png", "blend additive", "duration 1", "rate 8", "life 1 1.5", "speed 0 6",
-             "spawn_radius 10", "size 24 64", "start_color 170 220 255 200", "end_color 120 180 255 0",
-             "prewarm 1", "seed 15"});
+            {"texture comet.png", "blend normal", "duration 3", "rate 14", "burst 16", "life 3 5",
+             "speed 6 20", "drag 0.3", "spawn_radius 30", "size 30 8", "start_color 255 250 228 255",
+             "end_color 196 40 200 0", "seed 15"});
     emitter("demo_fireflies",
             {"texture glow.png", "blend additive", "duration 2", "rate 5", "life 3 5", "speed 5 20",
              "spawn_radius 70", "gravity -2", "size 10 6", "start_color 210 255 120 230",

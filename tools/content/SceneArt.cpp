@@ -702,20 +702,6 @@ Canvas HudCorners(uint32_t tint) {
     return c;
 }
 
-Canvas RoundButton(int size, uint32_t inner, bool over) {
-    Canvas c(size, size, kClear);
-    double m = size / 2.0;
-    c.FillCircle(m, m, m - 2, kInk);
-    c.FillShape(
-        0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= m - 5; },
-        [=](double x, double y) {
-            return MixColor(over ? MixColor(inner, Rgb(255, 255, 255), 0.25) : inner, Rgb(10, 10, 20),
-                            std::hypot(x - m * 0.8, y - m * 0.8) / (m * 1.4));
-        });
-    c.StrokeCircle(m, m, m - 4, 3, kGold);
-    return c;
-}
-
 // The task-list button takes no clicks in its top and right 25 pixels, so the scroll stays
 // clear of them.
 Canvas Scroll(bool over) {
@@ -729,30 +715,38 @@ Canvas Scroll(bool over) {
     return c;
 }
 
-// A crested bronze helmet seen from the side, framing the corner where the hint button sits.
-Canvas Helmet() {
-    Canvas c(150, 150, kClear);
-    const uint32_t bronze = Rgb(196, 146, 66), shadow = Rgb(96, 60, 22);
-    // Crest: a fan of red bristles over the dome.
-    for (int i = 0; i <= 16; ++i) {
-        double a = kPi * (1.05 + 0.9 * i / 16.0);
-        c.DrawLine({82, 74}, {82 + 64 * std::cos(a), 74 + 64 * std::sin(a)}, 7,
-                   MixColor(Rgb(190, 40, 36), Rgb(120, 20, 20), (i % 3) / 2.0));
-    }
-    // Dome, neck guard and cheek piece.
-    std::vector<Point> shell = {{24, 92},  {30, 56},  {52, 34},   {82, 28},   {112, 36},
-                                {132, 58}, {140, 96}, {146, 140}, {118, 146}, {112, 108},
-                                {92, 104}, {84, 140}, {52, 146},  {40, 118}};
-    c.FillPolygon(shell, shadow);
-    std::vector<Point> inner;
-    for (Point p : shell)
-        inner.push_back({84 + (p.x - 84) * 0.94, 88 + (p.y - 88) * 0.94});
-    c.FillPolygon(inner, bronze);
-    c.FillEllipse(70, 50, 28, 11, WithAlpha(Rgb(255, 236, 180), 0.45));
-    // Eye opening and a rim along the brow.
-    c.FillPolygon({{60, 78}, {112, 76}, {110, 90}, {94, 92}, {90, 126}, {76, 128}, {74, 92}, {58, 90}},
-                  Rgb(24, 16, 10));
-    c.DrawLine({28, 72}, {136, 70}, 4, shadow);
+// The hint's corner: the button sits in the screen's corner, its middle 55 pixels from either edge;
+// the charge ring round it, the frame over the ring and the glow of a charged hint all centre there.
+constexpr double kHintMiddle = 55.0;
+// The hint's light, as its comet and the highlights it lays on things.
+constexpr uint32_t kHintViolet = Rgb(196, 40, 200);
+constexpr uint32_t kHintWhite = Rgb(255, 250, 228);
+// The charge ring lies between these radii round the button's middle.
+constexpr double kChargeInner = 57.0, kChargeOuter = 73.0;
+
+// The hint button: a dark orb with a glowing question mark and the word under it, which says what
+// it is wherever it is drawn, alone in a close-up as in the corner frame.
+Canvas HintButton(bool over) {
+    const int size = 110;
+    Canvas c(size, size, kClear);
+    const double m = size / 2.0;
+    c.FillCircle(m, m, m - 1, kInk);
+    c.FillShape(
+        0, 0, size, size, [=](double x, double y) { return std::hypot(x - m, y - m) <= m - 4; },
+        [=](double x, double y) {
+            const uint32_t rim = over ? Rgb(70, 30, 96) : Rgb(44, 18, 64);
+            return MixColor(over ? Rgb(150, 70, 170) : Rgb(112, 44, 136), rim,
+                            std::hypot(x - m, y - m * 0.8) / (m * 0.95));
+        });
+    Canvas glow = SoftDot(84, over ? kHintWhite : Rgb(236, 170, 255), 1.6);
+    c.Draw(glow, static_cast<int>(m) - 42, static_cast<int>(m) - 50);
+    GlyphRenderer mark(SerifBoldFont(), 62);
+    mark.DrawTextCentered(c, static_cast<int>(m) + 2, 74, "?", WithAlpha(kInk, 0.8));
+    mark.DrawTextCentered(c, static_cast<int>(m), 72, "?", over ? Rgb(255, 255, 255) : kHintWhite);
+    GlyphRenderer word(SerifBoldFont(), 16);
+    word.DrawTextCentered(c, static_cast<int>(m) + 1, 96, "HINT", kInk);
+    word.DrawTextCentered(c, static_cast<int>(m), 95, "HINT", kGoldLight);
+    c.StrokeCircle(m, m, m - 3, 3, kGold);
     return c;
 }
 
@@ -763,15 +757,47 @@ Canvas HudCornersPicture() {
 }
 
 Canvas HintButtonPicture(bool over) {
-    return RoundButton(110, Rgb(60, 110, 160), over);
+    return HintButton(over);
 }
 
-Canvas GorgonEyes() {
-    Canvas c(60, 24, kClear);
-    for (double x : {15.0, 45.0}) {
-        c.FillEllipse(x, 12, 12, 8, Rgb(230, 250, 200));
-        c.FillEllipse(x, 12, 3, 7, Rgb(20, 60, 20));
-    }
+// The charge of the hint: a ring round the button that fills as the hint recharges (the game cuts
+// it into sectors) and stands whole when the hint is ready. It is drawn 94 pixels up and left of
+// the button's middle, so its middle is the button's.
+Canvas HintCharge() {
+    const int size = 188;
+    Canvas c(size, size, kClear);
+    const double m = size / 2.0;
+    c.FillShape(
+        0, 0, size, size,
+        [=](double x, double y) {
+            const double d = std::hypot(x - m, y - m);
+            return d >= kChargeInner && d <= kChargeOuter;
+        },
+        [=](double x, double y) {
+            const double d = (std::hypot(x - m, y - m) - kChargeInner) / (kChargeOuter - kChargeInner);
+            return MixColor(kHintWhite, kHintViolet, std::abs(d - 0.4) * 1.6);
+        });
+    return c;
+}
+
+// The frame over the corner: a bronze rim either side of the charge ring, dark between them where
+// the ring is not yet filled, clear over the button itself.
+Canvas HintFrame() {
+    const int size = 150;
+    Canvas c(size, size, kClear);
+    const double m = size - kHintMiddle;
+    c.StrokeCircle(m, m, kChargeOuter + 5, 6, kInk);
+    c.StrokeCircle(m, m, kChargeOuter + 4, 4, kGold);
+    c.StrokeCircle(m, m, kChargeInner + 1, 3, kGold);
+    return c;
+}
+
+// The glow that breathes over a charged hint button, round its middle (drawn 72 and 48 pixels up
+// and left of it).
+Canvas HintReadyGlow() {
+    Canvas c(144, 96, kClear);
+    Canvas halo = SoftDot(96, Rgb(255, 230, 255), 1.2);
+    c.Draw(halo, 24, 0);
     return c;
 }
 
@@ -864,6 +890,10 @@ Canvas Thumbnail(const char* title, uint32_t top, uint32_t bottom, bool over) {
 
 } // namespace
 
+Canvas HintChargePicture() {
+    return HintCharge();
+}
+
 Canvas SearchHudPieces() {
     constexpr int kW = 1024, kH = 768;
     Canvas screen(kW, kH, kClear);
@@ -878,7 +908,7 @@ Canvas SearchHudPieces() {
     const Canvas hint = HintButtonPicture(false);
     foot(hint, kW - hint.width(), 0);
     screen.Draw(HintChargePicture(), 875, 619);
-    const Canvas helmet = Helmet();
+    const Canvas helmet = HintFrame();
     foot(helmet, kW - helmet.width(), 0);
     return screen;
 }
@@ -982,8 +1012,9 @@ void WriteSceneImages(ContentWriter& out) {
     out.WritePng(hud + "button_hint_over.png", HintButtonPicture(true));
     out.WritePng(hud + "scroll.png", Scroll(false));
     out.WritePng(hud + "scroll_over.png", Scroll(true));
-    out.WritePng(hud + "helmet.png", Helmet());
-    out.WritePng(hud + "gorgone_ayes.png", GorgonEyes());
+    out.WritePng(hud + "helmet.png", HintFrame());
+    out.WritePng(hud + "hint_reloading.png", HintCharge());
+    out.WritePng(hud + "gorgone_ayes.png", HintReadyGlow());
     out.WritePng("images/interface/cut_scenes/button_skip.png", SkipButton());
     out.WritePng("images/interface/cut_scenes/item_back.png", CaptionBack());
     out.WritePng("images/interface/cut_scenes/compass.png", Compass());
@@ -999,6 +1030,8 @@ void WriteSceneImages(ContentWriter& out) {
     const std::string textures = "particles/textures/";
     out.WritePng(textures + "spark.png", SoftDot(32, Rgb(255, 255, 255), 2.2));
     out.WritePng(textures + "glow.png", SoftDot(64, Rgb(255, 255, 255), 1.4));
+    // Solid almost to its edge: where the comet's particles overlap, their colour shows, not a haze.
+    out.WritePng(textures + "comet.png", SoftDot(32, Rgb(255, 255, 255), 0.35));
     Canvas ring(64, 64, kClear);
     ring.StrokeCircle(32, 32, 28, 4, WithAlpha(Rgb(255, 255, 255), 0.9));
     out.WritePng(textures + "ring.png", ring);
