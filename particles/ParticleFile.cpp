@@ -180,7 +180,7 @@ public:
             ReadLine(lineNo, line);
         }
         if (mPending) {
-            Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
+            if (!mPending->bad) Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
             mPending.reset();
         }
         return Resolve();
@@ -222,7 +222,7 @@ private:
                 ReadEmitterKey(lineNo, tokens);
                 return;
             }
-            Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
+            if (!mPending->bad) Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
             mPending.reset();
         }
         if (word == "emitter")

@@ -336,6 +336,19 @@ TEST_F(ParticleFileTest, StructureFaults) {
     }
 }
 
+// A file cut short inside an emitter's key names that emitter once, for its first fault.
+TEST_F(ParticleFileTest, AnEmitterCutShortIsNamedOnce) {
+    for (const char* next : {"", "emitter b\ntexture dot.png\nend\n"}) {
+        SCOPED_TRACE(next);
+        log.clear();
+        auto file = ParticleFile::Parse("test.ptc", std::string(kHeader) + "texture dot.png 16 16\n" +
+                                                        "emitter a\ntexture dot.png\nstart_co\n" + next);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_TRUE(Logged("test.ptc:5: unknown key 'start_co'; emitter 'a' skipped")) << log.front();
+    }
+}
+
 TEST_F(ParticleFileTest, DuplicateNamesKeepTheFirst) {
     auto file =
         ParticleFile::Parse("test.ptc", std::string(kHeader) + "texture dot.png 16 16\n"

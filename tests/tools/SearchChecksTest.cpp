@@ -88,21 +88,25 @@ TEST(SearchChecks, AListedThingOutOfSightIsRefusedNamingTheLevelAndTheThing) {
         EXPECT_FALSE(Names(errors, path, seen, "")) << seen;
 }
 
-// Over the panel's corner stand the helmet and the hint button with its charge, higher than the
-// panel's edge: a thing there is under the HUD as well.
-TEST(SearchChecks, TheHelmetAndTheHintButtonInTheCornerCountAsHud) {
+// Over the panel's corner stand the hint button's frame and charge, higher than the panel's edge:
+// a thing there is under the HUD as well. The columns where they rise are read off the measure, so
+// the test follows the button's art.
+TEST(SearchChecks, TheHintButtonInTheCornerCountsAsHud) {
     auto panelEdge = [](int x) {
         const double across = (x - 512) / 512.0;
         return 768 - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
     };
-    for (int x : {900, 917, 940})
-        EXPECT_LT(SearchHudTop(x), panelEdge(x) - 10) << "at x " << x;
     for (int x : {100, 512, 800})
         EXPECT_EQ(SearchHudTop(x), panelEdge(x)) << "only the panel at x " << x;
+    int highest = 860;
+    for (int x = 860; x < 1024; ++x)
+        if (SearchHudTop(x) - panelEdge(x) < SearchHudTop(highest) - panelEdge(highest)) highest = x;
+    ASSERT_LT(SearchHudTop(highest), panelEdge(highest) - 5) << "the corner rises over the panel";
     Episode e = SearchEpisode();
     Level& level = e.levels[0];
-    // Above the panel's edge, beside the hint button.
-    level.objects.push_back(Put("casket", {900, 560, 80, 70}, Look::Chest, "CHEST"));
+    // Wholly above the panel's edge, its foot over the button's frame.
+    const int foot = panelEdge(highest) - 2;
+    level.objects.push_back(Put("casket", {highest - 30, foot - 60, 60, 60}, Look::Chest, "CHEST"));
     level.lines.push_back(Line(5, "casket"));
     EXPECT_TRUE(UnderSearchHud(level, "casket"));
     EXPECT_TRUE(Names(CheckEpisodes({&e}, {}), level.path, "casket", "under the HUD"));
