@@ -260,7 +260,6 @@ const std::set<std::string>& KnownFaults() {
         "2 cyclops_cave niche",
         "2 shipwreck_hos coconut",
         "2 shipwreck_hos beads",
-        "2 cyclops_table walnut",
         "2 cyclops_table jam",
         "2 toolbar baked_fish_ep2",
         "3 camp_hos axe",
@@ -279,13 +278,10 @@ const std::set<std::string>& KnownFaults() {
         "7 kitchen ambry_door_no_handle",
         "7 penelopes_room cupboard",
         "7 penelopes_room cover_on",
-        "7 kitchen_hidden_tray mortar_completed",
         "7 kitchen_hidden_tray teapot",
         "7 kitchen_hidden_tray mortar",
         "7 kitchen_hidden_feathers dough",
         "7 itaka_coast_hidden_pliers cage",
-        "7 toolbar board_lock_ep7",
-        "7 toolbar cupboard_handle_ep7",
         "7 toolbar bow_with_arrows_ep7",
     };
     return known;

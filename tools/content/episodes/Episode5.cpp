@@ -377,7 +377,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
             Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
             Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
-            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "TABLET"),
+            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "WAX TABLET"),
             Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
         };
         l.lines = {
