@@ -560,19 +560,23 @@ void Fountain(Pen& p) {
     p.Path({{75, 18 + lift}, {98, 26}, {110, 56}}, 3, Rgb(170, 220, 250), false);
 }
 
-// A bronze piece of a door's lock: a toothed bolt with its ring.
+// A lock's bolt: a square bronze bar with a knob to slide it by, held in two staples.
 void LockPart(Pen& p) {
-    p.Rect(10, 36, 60, 18, Rounded(Rgb(196, 140, 64), 10, 70));
-    for (double x : {20.0, 36.0, 52.0})
-        p.Rect(x, 54, 8, 12, Rgb(196, 140, 64));
-    p.Ring(76, 45, 12, 5, Rgb(150, 100, 40));
+    p.Rect(4, 34, 80, 20, Rounded(Rgb(196, 140, 64), 4, 84));
+    p.Line({30, 34}, {30, 10}, 8, Rgb(150, 100, 40));
+    p.Circle(30, 10, 9, Rgb(214, 164, 72));
+    for (double x : {50.0, 70.0})
+        p.RoundRect(x - 5, 28, 10, 32, 3, kHoop);
 }
 
-// A broken piece of a stone fountain's spout: a lion's lip with its water channel.
+// A stone fountain's spout broken off: a tapering carved trough, its channel open along the top, a
+// stream of water still pouring from its lip.
 void SpoutPiece(Pen& p) {
-    p.Poly({{6, 20}, {80, 10}, {104, 40}, {80, 70}, {10, 64}}, Rounded(Rgb(200, 192, 176), 6, 104));
-    p.Line({30, 40}, {100, 40}, 8, Rgb(110, 104, 96), false);
-    p.Path({{6, 20}, {16, 34}, {8, 48}, {10, 64}}, 2, Rgb(120, 112, 100), false);
+    p.Poly({{4, 14}, {12, 24}, {4, 34}, {10, 46}, {4, 56}, {70, 44}, {76, 26}}, Rounded(Rgb(206, 198, 182), 4, 76));
+    p.Poly({{8, 22}, {74, 28}, {70, 34}, {8, 34}}, Rgb(110, 104, 96), false);
+    const Point drops[4] = {{82, 34}, {92, 44}, {97, 57}, {100, 71}};
+    for (int i = 0; i < 4; ++i)
+        p.Leaf(drops[i].x, drops[i].y, 12 - i, 7 - i * 0.8, 1.1 + i * 0.15, Rgb(70, 150, 230));
 }
 
 // A stone piece cut from a carved wall, a spiral and a border carved on it.
@@ -585,14 +589,14 @@ void CarvedPiece(Pen& p) {
     p.Path({{10, 16}, {88, 10}}, 2, Rgb(120, 104, 80), false);
 }
 
-// A bronze boss of a door, a round stud with a star cast on it.
+// A bronze rosette off a door: eight rounded petals about a raised boss.
 void DoorDetail(Pen& p) {
-    p.Circle(45, 45, 40, Rounded(Rgb(196, 140, 64), 5, 85));
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
-        p.Line({45, 45}, {45 + 28 * std::cos(a), 45 + 28 * std::sin(a)}, 3, Rgb(130, 84, 34), false);
+        p.Leaf(45 + 24 * std::cos(a), 45 + 24 * std::sin(a), 40, 22, a, Rounded(Rgb(206, 150, 66), 5, 85));
     }
-    p.Circle(45, 45, 8, Rgb(230, 190, 110));
+    p.Circle(45, 45, 14, Rgb(230, 190, 110));
+    p.Circle(45, 45, 5, Rgb(150, 100, 40), false);
 }
 
 // A copper saucepan with a long handle; covered, with its lid on.
@@ -734,15 +738,21 @@ void KeyBunch(Pen& p) {
     }
 }
 
-
 // A flame as a teardrop, its yellow heart inside the orange.
 void FlameAt(Pen& p, double cx, double base, double height, double width) {
-    p.Poly({{cx - width, base - height * 0.3}, {cx - width * 0.4, base - height * 0.75}, {cx, base - height},
-            {cx + width * 0.5, base - height * 0.7}, {cx + width, base - height * 0.3}, {cx + width * 0.6, base},
+    p.Poly({{cx - width, base - height * 0.3},
+            {cx - width * 0.4, base - height * 0.75},
+            {cx, base - height},
+            {cx + width * 0.5, base - height * 0.7},
+            {cx + width, base - height * 0.3},
+            {cx + width * 0.6, base},
             {cx - width * 0.6, base}},
            Rgb(240, 110, 30));
-    p.Poly({{cx - width * 0.5, base - height * 0.25}, {cx, base - height * 0.7}, {cx + width * 0.5, base - height * 0.25},
-            {cx + width * 0.3, base - 2}, {cx - width * 0.3, base - 2}},
+    p.Poly({{cx - width * 0.5, base - height * 0.25},
+            {cx, base - height * 0.7},
+            {cx + width * 0.5, base - height * 0.25},
+            {cx + width * 0.3, base - 2},
+            {cx - width * 0.3, base - 2}},
            Rgb(255, 220, 80), false);
 }
 
@@ -827,9 +837,12 @@ void CrackedWalnut(Pen& p) {
     p.Poly({{6, 48}, {18, 26}, {32, 18}, {46, 26}, {58, 48}, {46, 68}, {32, 74}, {18, 68}}, shell);
     p.Path({{32, 18}, {30, 46}, {32, 74}}, 2.5, Rgb(100, 66, 34), false);
     p.Ellipse(86, 48, 28, 24, shell);
-    p.Ellipse(86, 44, 21, 16, [](double x, double y) {
-        return std::sin(x * 0.7 + 3 * std::sin(y * 0.45)) > 0.5 ? Rgb(150, 100, 50) : Rgb(226, 190, 130);
-    }, false);
+    p.Ellipse(
+        86, 44, 21, 16,
+        [](double x, double y) {
+            return std::sin(x * 0.7 + 3 * std::sin(y * 0.45)) > 0.5 ? Rgb(150, 100, 50) : Rgb(226, 190, 130);
+        },
+        false);
     p.Line({86, 30}, {86, 58}, 2, Rgb(140, 96, 50), false);
 }
 
@@ -840,7 +853,9 @@ void WaterBottle(Pen& p) {
         Rgb(210, 236, 236));
     p.Region(
         4, 70, 76, 146, [](double x, double y) { return std::abs(x - 40) <= 31 && y >= 70 && y <= 144; },
-        [](double x, double) { return MixColor(Rgb(80, 150, 230), Rgb(40, 90, 190), std::abs(x - 40) / 31); });
+        [](double x, double) {
+            return MixColor(Rgb(80, 150, 230), Rgb(40, 90, 190), std::abs(x - 40) / 31);
+        });
     p.Ellipse(40, 70, 31, 4, Rgb(150, 200, 250), false);
     p.Line({22, 80}, {22, 134}, 4, Rgb(230, 246, 255), false);
     p.Rect(32, 6, 16, 20, Rgb(180, 130, 80));
@@ -864,7 +879,8 @@ void MortarPestle(Pen& p) {
     p.Line({70, 50}, {100, 6}, 14, Grain(Rgb(200, 196, 186), Rgb(140, 136, 128)));
     p.Circle(100, 6, 9, Rgb(190, 186, 176));
     p.Region(
-        10, 40, 100, 100, [](double x, double y) { return y >= 40 && std::hypot((x - 55) / 46, (y - 40) / 56) <= 1; },
+        10, 40, 100, 100,
+        [](double x, double y) { return y >= 40 && std::hypot((x - 55) / 46, (y - 40) / 56) <= 1; },
         Rounded(Rgb(170, 166, 158), 10, 100));
     p.Rect(36, 94, 38, 10, Rgb(130, 126, 118));
     p.Ellipse(55, 42, 46, 9, Rgb(120, 116, 108));

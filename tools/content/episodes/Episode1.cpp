@@ -598,10 +598,10 @@ Episode Build() {
     }
     {
         Level l = CloseUp(kAmfora, Scenery::Deck, kTentLight, tAmfora);
-        l.objects = {
-            Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
-            Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "BOTTLE OF WATER", 3),
-                            kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
+        l.objects = {Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
+                     Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle,
+                                         "BOTTLE OF WATER", 3),
+                                     kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
         const int freshWaterMouse = T("Fresh water");
         const int freshWaterHelp = T("Something to carry it in would help.");
         l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420},

@@ -653,8 +653,8 @@ void Items(Episode& e, TextBook& t) {
     item("clover", Look::Plant, "CLOVER", "Clover");
     item("saucer", Look::Cup, "SAUCER", "Saucer");
     item("saucer_with_milk", Look::Cup, "SAUCER OF MILK", "Saucer of milk");
-    item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Part of the door lock");
-    item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Part of the door lock");
+    item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Bolt of the door lock");
+    item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Bolt of the door lock");
     item("oblation", Look::Food, "OFFERING", "Offering");
     item("shield", Look::Coin, "SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");

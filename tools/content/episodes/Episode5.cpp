@@ -445,9 +445,9 @@ void Items(Episode& e, TextBook& t) {
     item("ram", Look::Ram, "RAM", "Black ram");
     item("ruby", Look::Gem, "RUBY", "Ruby");
     item("needle", Look::Tool, "NEEDLE", "Needle");
-    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door detail");
-    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door detail");
-    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door detail");
+    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door rosette");
+    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door rosette");
+    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door rosette");
     item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
     item("pitcher_with_water_ep5", Look::Jar, "PITCHER OF WATER", "Pitcher of cold water");
     item("thread", Look::Rope, "THREAD", "Thread");
