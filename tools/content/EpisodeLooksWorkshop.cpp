@@ -572,7 +572,8 @@ void LockPart(Pen& p) {
 // A stone fountain's spout broken off: a tapering carved trough, its channel open along the top, a
 // stream of water still pouring from its lip.
 void SpoutPiece(Pen& p) {
-    p.Poly({{4, 14}, {12, 24}, {4, 34}, {10, 46}, {4, 56}, {70, 44}, {76, 26}}, Rounded(Rgb(206, 198, 182), 4, 76));
+    p.Poly({{4, 14}, {12, 24}, {4, 34}, {10, 46}, {4, 56}, {70, 44}, {76, 26}},
+           Rounded(Rgb(206, 198, 182), 4, 76));
     p.Poly({{8, 22}, {74, 28}, {70, 34}, {8, 34}}, Rgb(110, 104, 96), false);
     const Point drops[4] = {{82, 34}, {92, 44}, {97, 57}, {100, 71}};
     for (int i = 0; i < 4; ++i)
