@@ -272,7 +272,6 @@ const std::set<std::string>& KnownFaults() {
         "4 canyon cliff",
         "5 boat sail_on_boat",
         "5 fire_bowl_increase_dialog water_on_sign",
-        "5 aids_temple_hidden_ruby bracelet",
         "5 aids_temple_hidden_coin sack",
         "7 kitchen kitchen_doors",
         "7 kitchen ambry_door_no_handle",

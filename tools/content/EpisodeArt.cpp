@@ -436,6 +436,8 @@ LookDesign DesignOf(Look look) {
         return {150, 50, false, M::Bob};
     case Look::Strap:
         return {156, 40, true, M::Bob};
+    case Look::Bracelet:
+        return {130, 80, false, M::Bob};
     case Look::Net:
         return {180, 90, false, M::Bob};
     case Look::GreekShip:

@@ -940,6 +940,25 @@ void Net(Pen& p) {
         p.Ellipse(20 + i * 35, 12, 9, 6, Rgb(200, 150, 80));
 }
 
+// A broad gold bangle lying tilted, a row of small gems set round its outside.
+void Bracelet(Pen& p) {
+    const uint32_t gold = Rgb(222, 176, 70);
+    p.Region(
+        0, 0, 130, 80,
+        [](double x, double y) {
+            const bool outerTop = std::hypot((x - 65) / 62, (y - 32) / 28) <= 1;
+            const bool outerLow = std::hypot((x - 65) / 62, (y - 48) / 28) <= 1;
+            const bool body = std::abs(x - 65) <= 62 && y >= 32 && y <= 48;
+            const bool hole = std::hypot((x - 65) / 48, (y - 32) / 18) <= 1;
+            return (outerTop || outerLow || body) && !hole;
+        },
+        [=](double, double y) { return MixColor(gold, Rgb(150, 104, 30), y > 40 ? 0.35 : 0.0); });
+    for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (0.15 + 0.175 * i);
+        p.Circle(65 - 52 * std::cos(a), 48 + 22 * std::sin(a), 5, i % 2 ? Rgb(40, 110, 200) : Rgb(200, 30, 50));
+    }
+}
+
 } // namespace
 
 void PaintWorkshopThings(Look look, Pen& pen) {
@@ -1104,6 +1123,8 @@ void PaintWorkshopThings(Look look, Pen& pen) {
         return Strap(pen);
     case Look::Net:
         return Net(pen);
+    case Look::Bracelet:
+        return Bracelet(pen);
     default:
         return;
     }

@@ -374,6 +374,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"BELT", Look::Belt},
         {"STRAP", Look::Strap},
         {"FISHING NET", Look::Net},
+        {"BRACELET", Look::Bracelet},
     };
     return table;
 }
