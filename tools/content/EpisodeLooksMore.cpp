@@ -95,9 +95,8 @@ void Bellows(Pen& p) {
                    (x >= 58 && x <= 140 && std::abs(y - 40 - dy) <= 34 * (1 - (x - 58) / 82) * 0.9 + 4);
         };
     };
-    p.Region(10, 4, 142, 80, pear(5), [](double x, double) {
-        return MixColor(kHide, Rgb(90, 52, 28), 0.5 + 0.5 * std::sin(x / 3));
-    });
+    p.Region(10, 4, 142, 80, pear(5),
+             [](double x, double) { return MixColor(kHide, Rgb(90, 52, 28), 0.5 + 0.5 * std::sin(x / 3)); });
     p.Region(10, 4, 142, 76, pear(0), Grain(kWood, kWoodDark));
     p.Circle(62, 40, 9, Rgb(60, 36, 18));
     p.Poly({{136, 35}, {156, 38}, {156, 42}, {136, 45}}, Rounded(kBronze, 136, 156));

@@ -955,7 +955,8 @@ void Bracelet(Pen& p) {
         [=](double, double y) { return MixColor(gold, Rgb(150, 104, 30), y > 40 ? 0.35 : 0.0); });
     for (int i = 0; i < 5; ++i) {
         const double a = kPi * (0.15 + 0.175 * i);
-        p.Circle(65 - 52 * std::cos(a), 48 + 22 * std::sin(a), 5, i % 2 ? Rgb(40, 110, 200) : Rgb(200, 30, 50));
+        p.Circle(65 - 52 * std::cos(a), 48 + 22 * std::sin(a), 5,
+                 i % 2 ? Rgb(40, 110, 200) : Rgb(200, 30, 50));
     }
 }
 
