@@ -406,6 +406,40 @@ LookDesign DesignOf(Look look) {
         return {140, 20, true, M::Bob};
     case Look::KeyBunch:
         return {110, 110, false, M::Bob};
+    case Look::BurningBranch:
+        return {140, 110, false, M::Bob};
+    case Look::MugAndVase:
+        return {140, 116, false, M::Bob};
+    case Look::Poker:
+        return {170, 40, true, M::Bob};
+    case Look::Knocker:
+        return {100, 120, false, M::Bob};
+    case Look::Spindle:
+        return {160, 50, true, M::Bob};
+    case Look::CupboardHandle:
+        return {140, 60, true, M::Bob};
+    case Look::Saucer:
+        return {100, 42, false, M::Bob};
+    case Look::SaucerOfMilk:
+        return {100, 42, false, M::Bob};
+    case Look::CrackedWalnut:
+        return {118, 76, false, M::Bob};
+    case Look::WaterBottle:
+        return {80, 150, false, M::Bob};
+    case Look::WaxTablet:
+        return {140, 116, false, M::Bob};
+    case Look::MortarPestle:
+        return {112, 106, false, M::Bob};
+    case Look::Tray:
+        return {160, 80, false, M::Bob};
+    case Look::Belt:
+        return {150, 50, false, M::Bob};
+    case Look::Strap:
+        return {156, 40, true, M::Bob};
+    case Look::Bracelet:
+        return {130, 80, false, M::Bob};
+    case Look::Net:
+        return {180, 90, false, M::Bob};
     case Look::GreekShip:
     case Look::HoledShip:
         return {180, 110, false, M::Sway};

@@ -35,7 +35,7 @@ enum class Look {
     WateringCan, HoneyMug, Incense, GreekShip, Cockle, Sacking, Jug, JuiceJug, AxeHead, Candle, Waterfall,
     UnlitTorch, TorchHolder, OpenDoor, SunKey, SunHollow, FelledTree, BrokenUrns, Ruby, Dust, Darkness,
     Branch, Pliers, Collar, WineDrops, Pitcher, WaterSkin, Cord, Fountain, LockPart, SpoutPiece, CarvedPiece,
-    DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch,
+    DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch, BurningBranch, MugAndVase, Poker, Knocker, Spindle, CupboardHandle, Saucer, SaucerOfMilk, CrackedWalnut, WaterBottle, WaxTablet, MortarPestle, Tray, Belt, Strap, Net, Bracelet,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -155,10 +155,15 @@ void Knife(Pen& p) {
         p.Circle(x, 21, 2.5, kBrass, false);
 }
 
+// A mason's chisel: a round handle capped where the mallet strikes, a ferrule, and a broad flat blade
+// of one width right to its square bevelled edge.
 void Chisel(Pen& p) {
-    p.RoundRect(4, 8, 58, 24, 10, Grain(kWood, kWoodDark));
-    p.Rect(60, 10, 10, 20, kBrass);
-    p.Poly({{70, 13}, {128, 13}, {140, 18}, {140, 22}, {128, 27}, {70, 27}}, Rounded(kMetal, 0, 40));
+    p.RoundRect(12, 9, 58, 22, 9, Grain(kWood, kWoodDark));
+    p.RoundRect(2, 5, 14, 30, 5, kMetalDark);
+    p.Rect(66, 7, 10, 26, kBrass);
+    p.Rect(76, 4, 54, 32, Rounded(kMetal, 76, 130));
+    p.Rect(122, 4, 16, 32, Rgb(236, 240, 246));
+    p.Line({122, 4}, {122, 36}, 2, kMetalDark, false);
 }
 
 void Key(Pen& p) {
@@ -272,16 +277,17 @@ void Nails(Pen& p) {
 }
 
 void Flint(Pen& p) {
-    // A flint with a steel striker on its edge, sparks flying from where they meet.
-    p.Poly({{4, 56}, {14, 34}, {40, 24}, {64, 36}, {62, 66}, {38, 78}, {10, 74}}, [](double x, double y) {
+    // A grey flint below, and above it the C-shaped steel striker held by its loop, a shower of sparks
+    // flying where the two meet.
+    p.Poly({{6, 70}, {14, 52}, {36, 46}, {58, 54}, {56, 76}, {30, 80}}, [](double x, double y) {
         return MixColor(Rgb(60, 62, 70), Rgb(130, 134, 144), ValueNoise(x / 9, y / 9));
     });
-    p.Poly({{16, 38}, {38, 28}, {44, 44}, {24, 52}}, Rgb(160, 164, 172), false);
-    p.Line({56, 32}, {86, 16}, 10, Rounded(kMetal, 50, 92));
-    p.Ring(88, 14, 8, 4, kMetalDark, false);
-    for (int i = 0; i < 5; ++i) {
-        double a = -2.0 - i * 0.3;
-        p.Line({52 + 6 * std::cos(a), 28 + 6 * std::sin(a)}, {52 + 20 * std::cos(a), 28 + 20 * std::sin(a)},
+    p.Path({{16, 10}, {8, 24}, {20, 38}, {80, 38}, {92, 24}, {84, 10}}, 8, Rounded(kMetal, 4, 96));
+    p.Circle(16, 10, 6, kMetal);
+    p.Circle(84, 10, 6, kMetal);
+    for (int i = 0; i < 7; ++i) {
+        const double a = -0.3 - i * 0.42;
+        p.Line({62 + 8 * std::cos(a), 48 - 8 * std::sin(a)}, {62 + 30 * std::cos(a), 48 - 30 * std::sin(a)},
                3, Rgb(255, 214, 90), false);
     }
 }

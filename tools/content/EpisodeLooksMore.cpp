@@ -87,14 +87,21 @@ void Helmet(Pen& p) {
 }
 
 void Bellows(Pen& p) {
-    // Two boards with the leather pleated between them, a nozzle in front, handles behind.
-    p.Poly({{20, 20}, {96, 30}, {132, 38}, {132, 44}, {96, 52}, {20, 62}},
-           [](double x, double) { return MixColor(kHide, Rgb(90, 52, 28), 0.5 + 0.5 * std::sin(x / 4)); });
-    p.Poly({{24, 8}, {100, 24}, {124, 36}, {24, 36}}, Grain(kWood, kWoodDark));
-    p.Poly({{24, 74}, {100, 58}, {124, 46}, {24, 46}}, Grain(kWood, kWoodDark));
-    p.Poly({{120, 36}, {156, 39}, {156, 43}, {120, 46}}, Rounded(kBronze, 120, 156));
-    p.Line({24, 16}, {2, 6}, 7, kWood);
-    p.Line({24, 66}, {2, 76}, 7, kWood);
+    // Seen from above: a pear-shaped board over its pleated leather, two handles at the broad end, a
+    // round vent in the board and a brass nozzle at the narrow end.
+    const auto pear = [](double dy) {
+        return [dy](double x, double y) {
+            return std::hypot((x - 58) / 46, (y - 40 - dy) / 34) <= 1 ||
+                   (x >= 58 && x <= 140 && std::abs(y - 40 - dy) <= 34 * (1 - (x - 58) / 82) * 0.9 + 4);
+        };
+    };
+    p.Region(10, 4, 142, 80, pear(5),
+             [](double x, double) { return MixColor(kHide, Rgb(90, 52, 28), 0.5 + 0.5 * std::sin(x / 3)); });
+    p.Region(10, 4, 142, 76, pear(0), Grain(kWood, kWoodDark));
+    p.Circle(62, 40, 9, Rgb(60, 36, 18));
+    p.Poly({{136, 35}, {156, 38}, {156, 42}, {136, 45}}, Rounded(kBronze, 136, 156));
+    p.Line({16, 22}, {2, 12}, 8, kWood);
+    p.Line({16, 58}, {2, 68}, 8, kWood);
 }
 
 void Awl(Pen& p) {

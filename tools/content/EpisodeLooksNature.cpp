@@ -181,21 +181,20 @@ void Boat(Pen& p) {
         p.Circle(x, 66, 3, kMetalDark, false);
 }
 
+// A sail billowing full from its mast, striped, its boom along the foot.
 void Sail(Pen& p) {
-    p.Line({60, 2}, {60, 138}, 7, kWoodDark);
-    p.Line({8, 14}, {112, 14}, 6, kWood);
+    p.Line({26, 2}, {26, 138}, 7, kWoodDark);
     p.Region(
-        10, 14, 110, 116,
+        28, 6, 118, 118,
         [](double x, double y) {
-            double bulge = 10 * std::sin((y - 14) / 100 * kPi);
-            return y >= 14 && y <= 112 && x >= 14 - bulge * 0.2 && x <= 106 + bulge;
+            const double t = (y - 8) / 108;
+            return t >= 0 && t <= 1 && x >= 28 && x <= 28 + 84 * t + 30 * std::sin(t * kPi);
         },
         [](double x, double y) {
-            bool band = std::fmod(y - 14, 34) > 24;
-            return MixColor(band ? Rgb(190, 60, 48) : kCanvas, Rgb(120, 100, 80),
-                            0.25 * std::abs(x - 60) / 50);
+            const bool band = std::fmod(y - 8, 30) > 20;
+            return MixColor(band ? Rgb(190, 60, 48) : kCanvas, Rgb(120, 100, 80), 0.3 * (x - 28) / 90);
         });
-    p.Line({12, 112}, {108, 112}, 4, Rgb(120, 96, 60));
+    p.Line({22, 118}, {116, 118}, 6, kWood);
 }
 
 void Lattice(Pen& p) {

@@ -4,6 +4,7 @@
 
 #include "tools/content/Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -350,11 +351,15 @@ void Waterfall(Pen& p) {
 
 // A torch not yet lit: a wooden stick with its head wound in dark, dry rags.
 void UnlitTorch(Pen& p) {
-    p.Line({25, 50}, {25, 146}, 10, Grain(kWood, kWoodDark, true));
-    p.RoundRect(10, 14, 30, 44, 8, [](double x, double y) {
-        const bool band = std::fmod(y + x * 0.3, 9) < 3;
-        return band ? Rgb(96, 76, 52) : Rgb(140, 116, 80);
+    // A stout handle ending in a big head of rags soaked black with pitch, bound with cord, dripping.
+    p.Line({25, 52}, {25, 146}, 10, Grain(kWood, kWoodDark, true));
+    p.Poly({{6, 20}, {14, 6}, {36, 6}, {44, 20}, {38, 62}, {12, 62}}, [](double x, double y) {
+        return MixColor(Rgb(34, 28, 24), Rgb(70, 58, 46), ValueNoise(x / 5, y / 5));
     });
+    for (double y : {22.0, 40.0, 56.0})
+        p.Line({9, y}, {41, y - 4}, 3, Rgb(170, 140, 90), false);
+    p.Circle(16, 68, 3, Rgb(34, 28, 24), false);
+    p.Circle(33, 72, 3, Rgb(34, 28, 24), false);
 }
 
 // An iron torch holder on its wall plate, its ring empty.
@@ -555,19 +560,24 @@ void Fountain(Pen& p) {
     p.Path({{75, 18 + lift}, {98, 26}, {110, 56}}, 3, Rgb(170, 220, 250), false);
 }
 
-// A bronze piece of a door's lock: a toothed bolt with its ring.
+// A lock's bolt: a square bronze bar with a knob to slide it by, held in two staples.
 void LockPart(Pen& p) {
-    p.Rect(10, 36, 60, 18, Rounded(Rgb(196, 140, 64), 10, 70));
-    for (double x : {20.0, 36.0, 52.0})
-        p.Rect(x, 54, 8, 12, Rgb(196, 140, 64));
-    p.Ring(76, 45, 12, 5, Rgb(150, 100, 40));
+    p.Rect(4, 34, 80, 20, Rounded(Rgb(196, 140, 64), 4, 84));
+    p.Line({30, 34}, {30, 10}, 8, Rgb(150, 100, 40));
+    p.Circle(30, 10, 9, Rgb(214, 164, 72));
+    for (double x : {50.0, 70.0})
+        p.RoundRect(x - 5, 28, 10, 32, 3, kHoop);
 }
 
-// A broken piece of a stone fountain's spout: a lion's lip with its water channel.
+// A stone fountain's spout broken off: a tapering carved trough, its channel open along the top, a
+// stream of water still pouring from its lip.
 void SpoutPiece(Pen& p) {
-    p.Poly({{6, 20}, {80, 10}, {104, 40}, {80, 70}, {10, 64}}, Rounded(Rgb(200, 192, 176), 6, 104));
-    p.Line({30, 40}, {100, 40}, 8, Rgb(110, 104, 96), false);
-    p.Path({{6, 20}, {16, 34}, {8, 48}, {10, 64}}, 2, Rgb(120, 112, 100), false);
+    p.Poly({{4, 14}, {12, 24}, {4, 34}, {10, 46}, {4, 56}, {70, 44}, {76, 26}},
+           Rounded(Rgb(206, 198, 182), 4, 76));
+    p.Poly({{8, 22}, {74, 28}, {70, 34}, {8, 34}}, Rgb(110, 104, 96), false);
+    const Point drops[4] = {{82, 34}, {92, 44}, {97, 57}, {100, 71}};
+    for (int i = 0; i < 4; ++i)
+        p.Leaf(drops[i].x, drops[i].y, 12 - i, 7 - i * 0.8, 1.1 + i * 0.15, Rgb(70, 150, 230));
 }
 
 // A stone piece cut from a carved wall, a spiral and a border carved on it.
@@ -580,14 +590,14 @@ void CarvedPiece(Pen& p) {
     p.Path({{10, 16}, {88, 10}}, 2, Rgb(120, 104, 80), false);
 }
 
-// A bronze boss of a door, a round stud with a star cast on it.
+// A bronze rosette off a door: eight rounded petals about a raised boss.
 void DoorDetail(Pen& p) {
-    p.Circle(45, 45, 40, Rounded(Rgb(196, 140, 64), 5, 85));
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
-        p.Line({45, 45}, {45 + 28 * std::cos(a), 45 + 28 * std::sin(a)}, 3, Rgb(130, 84, 34), false);
+        p.Leaf(45 + 24 * std::cos(a), 45 + 24 * std::sin(a), 40, 22, a, Rounded(Rgb(206, 150, 66), 5, 85));
     }
-    p.Circle(45, 45, 8, Rgb(230, 190, 110));
+    p.Circle(45, 45, 14, Rgb(230, 190, 110));
+    p.Circle(45, 45, 5, Rgb(150, 100, 40), false);
 }
 
 // A copper saucepan with a long handle; covered, with its lid on.
@@ -729,6 +739,227 @@ void KeyBunch(Pen& p) {
     }
 }
 
+// A flame as a teardrop, its yellow heart inside the orange.
+void FlameAt(Pen& p, double cx, double base, double height, double width) {
+    p.Poly({{cx - width, base - height * 0.3},
+            {cx - width * 0.4, base - height * 0.75},
+            {cx, base - height},
+            {cx + width * 0.5, base - height * 0.7},
+            {cx + width, base - height * 0.3},
+            {cx + width * 0.6, base},
+            {cx - width * 0.6, base}},
+           Rgb(240, 110, 30));
+    p.Poly({{cx - width * 0.5, base - height * 0.25},
+            {cx, base - height * 0.7},
+            {cx + width * 0.5, base - height * 0.25},
+            {cx + width * 0.3, base - 2},
+            {cx - width * 0.3, base - 2}},
+           Rgb(255, 220, 80), false);
+}
+
+// A forked branch held at its foot, a fire burning at its far end.
+void BurningBranch(Pen& p) {
+    p.Line({6, 104}, {92, 52}, 12, Grain(kWood, kWoodDark));
+    p.Line({52, 76}, {70, 96}, 6, kWoodDark);
+    p.Line({70, 62}, {78, 38}, 5, kWoodDark);
+    p.Circle(92, 52, 7, Rgb(40, 30, 24));
+    FlameAt(p, 104, 62, 60, 26);
+}
+
+// A clay vase with a narrow neck beside a squat mug with its handle.
+void MugAndVase(Pen& p) {
+    p.Vessel(
+        40, 6, 108, 32,
+        [](double t) { return t < 0.25 ? 11 : 11 + 21 * std::sin((t - 0.25) / 0.75 * kPi * 0.9); },
+        Rounded(Rgb(70, 110, 170), 8, 72));
+    p.Ellipse(40, 7, 14, 4, Rgb(40, 70, 120));
+    p.Ring(124, 88, 14, 6, Rgb(200, 170, 120));
+    p.RoundRect(76, 62, 46, 52, 6, Rounded(Rgb(236, 210, 160), 76, 122));
+    p.Ellipse(99, 63, 23, 5, Rgb(150, 120, 80));
+}
+
+// An iron poker: a ring to hold it by, a long rod, its hooked tip still glowing.
+void Poker(Pen& p) {
+    p.Ring(14, 20, 11, 5, kHoop);
+    p.Line({24, 20}, {150, 20}, 7, Rounded(Rgb(90, 86, 84), 0, 170));
+    p.Path({{148, 20}, {162, 20}, {166, 8}}, 7, Rgb(230, 90, 30));
+}
+
+// A door knocker: a bronze ring hanging from a boss on its square plate.
+void Knocker(Pen& p) {
+    p.RoundRect(30, 4, 40, 40, 6, Rounded(Rgb(150, 104, 44), 30, 70));
+    p.Circle(50, 24, 12, Rgb(210, 160, 70));
+    p.Circle(50, 24, 4, Rgb(120, 80, 30), false);
+    p.Ring(50, 74, 36, 9, Rounded(Rgb(214, 164, 72), 14, 86));
+    p.Line({50, 30}, {50, 40}, 8, Rgb(150, 104, 44));
+    p.Circle(50, 110, 8, Rgb(150, 104, 44));
+}
+
+// A drop spindle: a shaft through a round whorl, a cone of spun wool wound on it, its thread trailing.
+void Spindle(Pen& p) {
+    p.Line({4, 25}, {154, 25}, 5, Grain(kWood, kWoodDark));
+    p.Ellipse(128, 25, 8, 22, Rounded(kWoodDark, 120, 136));
+    p.Ellipse(70, 25, 38, 16, [](double x, double y) {
+        return std::fmod(x * 0.8 + y * 0.5, 6) < 2 ? Rgb(200, 190, 170) : Rgb(244, 236, 220);
+    });
+    p.Path({{34, 22}, {22, 8}, {8, 6}}, 2, Rgb(230, 220, 200), false);
+}
+
+// A bronze pull handle off a cupboard door: a bow between two round feet with their nails.
+void CupboardHandle(Pen& p) {
+    p.Path({{22, 46}, {30, 12}, {110, 12}, {118, 46}}, 10, Rounded(Rgb(206, 156, 64), 0, 60));
+    for (double x : {22.0, 118.0}) {
+        p.Circle(x, 48, 11, Rgb(170, 120, 50));
+        p.Circle(x, 48, 3, Rgb(60, 40, 20), false);
+    }
+}
+
+// A shallow clay saucer seen from a little above, empty or brimming with milk.
+void SaucerWith(Pen& p, bool milk) {
+    p.Ellipse(50, 34, 26, 6, kClayDark);
+    p.Ellipse(50, 24, 46, 16, Rounded(kClay, 4, 96));
+    p.Ellipse(50, 22, 34, 10, milk ? Rgb(250, 250, 244) : Rgb(170, 90, 50), false);
+    if (milk) p.Ellipse(42, 20, 12, 3, Rgb(255, 255, 255), false);
+}
+
+void Saucer(Pen& p) {
+    SaucerWith(p, false);
+}
+
+void SaucerOfMilk(Pen& p) {
+    SaucerWith(p, true);
+}
+
+// A walnut cracked in two: the two ridged shell halves, the wrinkled kernel showing in one.
+void CrackedWalnut(Pen& p) {
+    const auto shell = [](double x, double y) {
+        return MixColor(Rgb(176, 130, 80), Rgb(110, 74, 40), ValueNoise(x / 4, y / 4));
+    };
+    p.Poly({{6, 48}, {18, 26}, {32, 18}, {46, 26}, {58, 48}, {46, 68}, {32, 74}, {18, 68}}, shell);
+    p.Path({{32, 18}, {30, 46}, {32, 74}}, 2.5, Rgb(100, 66, 34), false);
+    p.Ellipse(86, 48, 28, 24, shell);
+    p.Ellipse(
+        86, 44, 21, 16,
+        [](double x, double y) {
+            return std::sin(x * 0.7 + 3 * std::sin(y * 0.45)) > 0.5 ? Rgb(150, 100, 50) : Rgb(226, 190, 130);
+        },
+        false);
+    p.Line({86, 30}, {86, 58}, 2, Rgb(140, 96, 50), false);
+}
+
+// A glass bottle, clear enough to show the water filling it, a cork in its neck.
+void WaterBottle(Pen& p) {
+    p.Vessel(
+        40, 24, 124, 36, [](double t) { return t < 0.3 ? 10 : std::min(36.0, 10 + (t - 0.3) * 120); },
+        Rgb(210, 236, 236));
+    p.Region(
+        4, 70, 76, 146, [](double x, double y) { return std::abs(x - 40) <= 31 && y >= 70 && y <= 144; },
+        [](double x, double) {
+            return MixColor(Rgb(80, 150, 230), Rgb(40, 90, 190), std::abs(x - 40) / 31);
+        });
+    p.Ellipse(40, 70, 31, 4, Rgb(150, 200, 250), false);
+    p.Line({22, 80}, {22, 134}, 4, Rgb(230, 246, 255), false);
+    p.Rect(32, 6, 16, 20, Rgb(180, 130, 80));
+}
+
+// A wax tablet: a wooden frame round dark wax written over, its bronze stylus across it.
+void WaxTablet(Pen& p) {
+    p.RoundRect(4, 8, 132, 96, 6, Grain(kWood, kWoodDark));
+    p.Rect(16, 20, 108, 72, Rgb(70, 50, 30));
+    for (int row = 0; row < 4; ++row)
+        for (int mark = 0; mark < 5; ++mark) {
+            const double x = 24 + mark * 19, y = 32 + row * 16;
+            p.Path({{x, y}, {x + 5, y - 4}, {x + 10, y + 2}, {x + 14, y - 2}}, 2, Rgb(220, 190, 120), false);
+        }
+    p.Line({20, 112}, {132, 4}, 6, Rgb(200, 150, 60));
+    p.Poly({{124, 12}, {138, 0}, {132, 4}}, Rgb(200, 150, 60));
+}
+
+// A bowl-shaped stone mortar with the pestle standing in it.
+void MortarPestle(Pen& p) {
+    p.Line({70, 50}, {100, 6}, 14, Grain(Rgb(200, 196, 186), Rgb(140, 136, 128)));
+    p.Circle(100, 6, 9, Rgb(190, 186, 176));
+    p.Region(
+        10, 40, 100, 100,
+        [](double x, double y) { return y >= 40 && std::hypot((x - 55) / 46, (y - 40) / 56) <= 1; },
+        Rounded(Rgb(170, 166, 158), 10, 100));
+    p.Rect(36, 94, 38, 10, Rgb(130, 126, 118));
+    p.Ellipse(55, 42, 46, 9, Rgb(120, 116, 108));
+    p.Ellipse(55, 42, 36, 5, Rgb(80, 76, 70), false);
+    p.Line({66, 46}, {78, 28}, 14, Rgb(200, 196, 186), false);
+}
+
+// A flat wooden tray with raised rims and a cut-out grip at each end.
+void Tray(Pen& p) {
+    p.Poly({{10, 30}, {150, 30}, {140, 70}, {20, 70}}, Grain(kWood, kWoodDark));
+    p.Poly({{20, 36}, {140, 36}, {133, 62}, {27, 62}}, Grain(Rgb(196, 146, 90), kWood), false);
+    for (double x : {14.0, 146.0})
+        p.Ellipse(x, 46, 4, 7, Rgb(60, 36, 16), false);
+    p.Ring(98, 24, 7, 3, kClayDark);
+    p.Vessel(
+        80, 10, 28, 14, [](double t) { return 14 - t * 4; }, Rounded(kClay, 66, 94));
+}
+
+// A leather belt buckled shut, lying as a flat loop, its big bronze buckle at the front.
+void Belt(Pen& p) {
+    p.Region(
+        0, 0, 150, 50,
+        [](double x, double y) {
+            const double outer = std::hypot((x - 75) / 72, (y - 25) / 23);
+            return outer <= 1 && std::hypot((x - 75) / 60, (y - 22) / 13) > 1;
+        },
+        [](double, double y) { return MixColor(Rgb(150, 90, 48), Rgb(100, 58, 28), y < 25 ? 0.6 : 0.1); });
+    for (int i = 0; i < 4; ++i)
+        p.Circle(104 + i * 9, 44 - i * 2.5, 1.8, Rgb(214, 164, 72), false);
+    p.RoundRect(60, 30, 30, 20, 4, Rgb(214, 164, 72));
+    p.Rect(66, 35, 18, 10, Rgb(150, 90, 48), false);
+    p.Line({75, 33}, {75, 47}, 2.5, Rgb(120, 90, 40), false);
+}
+
+// A straight leather strap with a row of holes and a square buckle at one end.
+void Strap(Pen& p) {
+    p.Rect(24, 12, 128, 16, Rounded(Rgb(140, 86, 44), 24, 152));
+    for (int i = 0; i < 5; ++i)
+        p.Circle(96 + i * 11, 20, 2.4, Rgb(50, 30, 14), false);
+    p.Ring(18, 20, 15, 5, Rgb(214, 164, 72));
+    p.Line({18, 6}, {18, 34}, 3, Rgb(214, 164, 72));
+}
+
+// A fishing net hung from its cord, diamond mesh with knots, cork floats along the top.
+void Net(Pen& p) {
+    p.Line({4, 12}, {176, 12}, 4, Rgb(150, 120, 70));
+    const uint32_t twine = Rgb(120, 96, 60);
+    for (int i = -4; i <= 14; ++i)
+        for (int dir : {1, -1}) {
+            const double x0 = 8 + i * 16;
+            const double t0 = std::max(0.0, dir > 0 ? 8 - x0 : x0 - 172);
+            const double t1 = std::min(72.0, dir > 0 ? 172 - x0 : x0 - 8);
+            if (t1 > t0) p.Line({x0 + dir * t0, 12 + t0}, {x0 + dir * t1, 12 + t1}, 2.5, twine, false);
+        }
+    for (int i = 0; i < 5; ++i)
+        p.Ellipse(20 + i * 35, 12, 9, 6, Rgb(200, 150, 80));
+}
+
+// A broad gold bangle lying tilted, a row of small gems set round its outside.
+void Bracelet(Pen& p) {
+    const uint32_t gold = Rgb(222, 176, 70);
+    p.Region(
+        0, 0, 130, 80,
+        [](double x, double y) {
+            const bool outerTop = std::hypot((x - 65) / 62, (y - 32) / 28) <= 1;
+            const bool outerLow = std::hypot((x - 65) / 62, (y - 48) / 28) <= 1;
+            const bool body = std::abs(x - 65) <= 62 && y >= 32 && y <= 48;
+            const bool hole = std::hypot((x - 65) / 48, (y - 32) / 18) <= 1;
+            return (outerTop || outerLow || body) && !hole;
+        },
+        [=](double, double y) { return MixColor(gold, Rgb(150, 104, 30), y > 40 ? 0.35 : 0.0); });
+    for (int i = 0; i < 5; ++i) {
+        const double a = kPi * (0.15 + 0.175 * i);
+        p.Circle(65 - 52 * std::cos(a), 48 + 22 * std::sin(a), 5,
+                 i % 2 ? Rgb(40, 110, 200) : Rgb(200, 30, 50));
+    }
+}
+
 } // namespace
 
 void PaintWorkshopThings(Look look, Pen& pen) {
@@ -861,6 +1092,40 @@ void PaintWorkshopThings(Look look, Pen& pen) {
         return Needle(pen);
     case Look::KeyBunch:
         return KeyBunch(pen);
+    case Look::BurningBranch:
+        return BurningBranch(pen);
+    case Look::MugAndVase:
+        return MugAndVase(pen);
+    case Look::Poker:
+        return Poker(pen);
+    case Look::Knocker:
+        return Knocker(pen);
+    case Look::Spindle:
+        return Spindle(pen);
+    case Look::CupboardHandle:
+        return CupboardHandle(pen);
+    case Look::Saucer:
+        return Saucer(pen);
+    case Look::SaucerOfMilk:
+        return SaucerOfMilk(pen);
+    case Look::CrackedWalnut:
+        return CrackedWalnut(pen);
+    case Look::WaterBottle:
+        return WaterBottle(pen);
+    case Look::WaxTablet:
+        return WaxTablet(pen);
+    case Look::MortarPestle:
+        return MortarPestle(pen);
+    case Look::Tray:
+        return Tray(pen);
+    case Look::Belt:
+        return Belt(pen);
+    case Look::Strap:
+        return Strap(pen);
+    case Look::Net:
+        return Net(pen);
+    case Look::Bracelet:
+        return Bracelet(pen);
     default:
         return;
     }

@@ -598,10 +598,10 @@ Episode Build() {
     }
     {
         Level l = CloseUp(kAmfora, Scenery::Deck, kTentLight, tAmfora);
-        l.objects = {
-            Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
-            Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle, "WATER", 3),
-                            kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
+        l.objects = {Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
+                     Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle,
+                                         "BOTTLE OF WATER", 3),
+                                     kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
         const int freshWaterMouse = T("Fresh water");
         const int freshWaterHelp = T("Something to carry it in would help.");
         l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420},
@@ -640,7 +640,7 @@ Episode Build() {
                 Obj("peach", {150, 480, 70, 60}, Look::Fruit, "PEACH", 3),
                 Obj("basket2", {700, 240, 150, 110}, Look::Basket, "BASKET", 2),
                 Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 1),
-                Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "NET", 3),
+                Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "FISHING NET", 3),
                 Obj("hold_anchor", {80, 280, 100, 120}, Look::Tool, "ANCHOR", 3),
                 Obj("hold_lamp", {480, 380, 70, 80}, Look::Jar, "LAMP", 3),
                 Obj("hold_cloak", {860, 480, 120, 90}, Look::Cloth, "CLOAK", 3),
@@ -1001,7 +1001,7 @@ Episode Build() {
     item("saw", Look::Saw, "SAW", "Saw");
     item("spoon_ep1", Look::Spoon, "SPOON", "Spoon");
     item("vine_bottle_ep1", Look::Bottle, "BOTTLE", "Empty wine bottle");
-    item("vine_bottle_with_water_ep1", Look::Bottle, "WATER", "Bottle of water");
+    item("vine_bottle_with_water_ep1", Look::Bottle, "BOTTLE OF WATER", "Bottle of water");
 
     // ==== Hints, in the order the story needs its steps.
     e.hints = {

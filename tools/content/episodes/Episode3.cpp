@@ -207,7 +207,7 @@ void Fountain(Episode& e, TextBook& t) {
         OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
         Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
-        Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "MILK", 4)),
+        Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER OF MILK", 4)),
         WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "BROKEN URNS", 2),
         Thing("fallen_column", {280, 460, 200, 90}, Look::Wall, "COLUMN", 2),
@@ -646,15 +646,15 @@ void Items(Episode& e, TextBook& t) {
     item("sack_leaves_3_ep3", Look::Sack, "LEAVES", "Sack full of leaves");
     item("branch_ep3", Look::Wood, "BRANCH", "Branch");
     item("branch_with_spiderweb_ep3", Look::Wood, "WEB", "Branch wrapped in web");
-    item("fire_branch_ep3", Look::Fire, "FIRE", "Burning branch");
+    item("fire_branch_ep3", Look::Fire, "BURNING BRANCH", "Burning branch");
     item("oiler_ep3", Look::Oiler, "OILER", "Oiler");
     item("torch_ep3", Look::Torch, "TORCH", "Torch");
     item("duster", Look::Feather, "DUSTER", "Duster");
     item("clover", Look::Plant, "CLOVER", "Clover");
     item("saucer", Look::Cup, "SAUCER", "Saucer");
-    item("saucer_with_milk", Look::Cup, "MILK", "Saucer of milk");
-    item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Part of the door lock");
-    item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Part of the door lock");
+    item("saucer_with_milk", Look::Cup, "SAUCER OF MILK", "Saucer of milk");
+    item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Bolt of the door lock");
+    item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Bolt of the door lock");
     item("oblation", Look::Food, "OFFERING", "Offering");
     item("shield", Look::Coin, "SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");

@@ -377,7 +377,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
             Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
             Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
-            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "TABLET"),
+            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "WAX TABLET"),
             Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
         };
         l.lines = {
@@ -445,9 +445,9 @@ void Items(Episode& e, TextBook& t) {
     item("ram", Look::Ram, "RAM", "Black ram");
     item("ruby", Look::Gem, "RUBY", "Ruby");
     item("needle", Look::Tool, "NEEDLE", "Needle");
-    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door detail");
-    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door detail");
-    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door detail");
+    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door rosette");
+    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door rosette");
+    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door rosette");
     item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
     item("pitcher_with_water_ep5", Look::Jar, "PITCHER OF WATER", "Pitcher of cold water");
     item("thread", Look::Rope, "THREAD", "Thread");
