@@ -11,7 +11,6 @@
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
-#include "scene/particles/MP_Device_WRAP.h"
 
 namespace Ember {
 
@@ -128,8 +127,7 @@ void MinigameHintHud::DrawOverlayHud(Graphics& g) {
 }
 
 void MinigameHintHud::DrawHelpParticles(Graphics& g) {
-    MP_Device_WRAP::GraphicsScope particleGraphics(g);
-    mHud.RenderTrails();
+    mHud.RenderTrails(g);
 }
 
 } // namespace Ember

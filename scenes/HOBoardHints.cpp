@@ -26,7 +26,6 @@
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scene/board/TransfertZone.h"
 #include "scenes/FoundObjectFlight.h"
@@ -146,8 +145,7 @@ void CHOBoard::UpdateHintRecharge() {
 
 void CHOBoard::DrawHintFlights(Graphics& g) {
     if (mHud->GetFlights().empty()) return;
-    MP_Device_WRAP::GraphicsScope particleGraphics(g);
-    mHud->RenderTrails();
+    mHud->RenderTrails(g);
 }
 
 void CHOBoard::ShowCasualHelper() {

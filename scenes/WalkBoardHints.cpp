@@ -194,7 +194,7 @@ bool CWalkBoard::GetCasualHelperPoint(int index, CVector2& point) const {
 }
 
 void CWalkBoard::DrawHintPath(Graphics& g) {
-    mHud->RenderTrails();
+    mHud->RenderTrails(g);
 }
 
 } // namespace Ember

@@ -18,6 +18,7 @@
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/HintFlight.h"
+#include "scene/particles/MP_Device_WRAP.h"
 #include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
@@ -177,7 +178,9 @@ void HintHud::ForgetTrails() {
     mTrails[0] = mTrails[1] = nullptr;
 }
 
-void HintHud::RenderTrails() {
+void HintHud::RenderTrails(Graphics& g) {
+    // The particle device draws only into a drawing context put in place for it.
+    MP_Device_WRAP::GraphicsScope particleGraphics(g);
     for (MP_Emitter* emitter : mTrails)
         if (emitter != nullptr) emitter->Render(1.0f);
 }

@@ -103,7 +103,8 @@ public:
     void ParkTrails();
     // The particle library was restarted: the emitters are gone.
     void ForgetTrails();
-    void RenderTrails();
+    // Both trails, into `g`.
+    void RenderTrails(Graphics& g);
     // Particles laid along every pixel from `from` to `to` keep a fast trail whole.
     void LayTrail(int trail, const CVector2& from, const CVector2& to);
     // Both trails set out from their starts towards the target; the button recharges anew.

@@ -14,6 +14,7 @@
 #include "tests/scenes/HintSight.h"
 #include "tests/scenes/Walkthrough.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -815,6 +816,10 @@ protected:
         }
         EXPECT_GE(zonesLit * 20, zones * 19) << episode << ": " << zonesLit << " of " << zones
                                              << " hints on zones lit a third of their box for a second";
+        const long cometsShort = std::count_if(player.seen.begin(), player.seen.end(), [](const auto& press) {
+            return !press.closeUpZone && press.trailShown >= 0 && press.trailShown < 0.85;
+        });
+        EXPECT_EQ(cometsShort, 0) << episode << ": flights whose comet was not seen along their way";
         EXPECT_GE(takesLit * 3, takes)
             << episode << ": " << takesLit << " of " << takes
             << " hints on things to take changed a third of their box for a second";
