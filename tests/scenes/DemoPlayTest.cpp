@@ -81,6 +81,12 @@ bool WalkHintFlying(Game& g) {
             board->GetHintRechargeTime() < Ember::gCurrentHintTime) &&
            g.FramesInStep() >= 30;
 }
+// The hint's trails have ended and their last particles have died away.
+bool WalkTrailFaded(Game& g) {
+    Ember::CWalkBoard* board = Walk(g);
+    return board != nullptr && board->GetHintController(1) == nullptr && board->GetHintController(2) == nullptr &&
+           g.FramesInStep() >= 1000;
+}
 bool LineDone(Game& g, int line) {
     Ember::CHOBoard* board = HO(g);
     return board != nullptr && board->GetWantedObjects().size() > static_cast<size_t>(line) &&
@@ -222,7 +228,9 @@ std::vector<Step> FirstSitting() {
          [](Game& g) { g.ClickWidget(Walk(g)->GetHintButton()); }},
         // The hint shows the sea chest; the coin from the basket showed its symbols, so its wheels
         // turn. Two turns of each wheel open it.
-        {"hint-sea-chest", WalkHintFlying, {}, [](Game& g) { g.Click(115, 490); }},
+        // The chest opens once the trail's tail has faded, so that its skip button's label is read
+        // against the chest and not against the comet.
+        {"hint-sea-chest", WalkTrailFaded, {}, [](Game& g) { g.Click(115, 490); }},
         {"sea-chest",
          [](Game& g) { return Chest(g) != nullptr && Chest(g)->IsFullyOpen() && g.FramesInStep() >= 30; },
          {},

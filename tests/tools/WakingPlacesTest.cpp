@@ -366,6 +366,8 @@ TEST(WakingPlaces, BeforeAndAfterForReview) {
             for (int layer = -255; layer < 255; ++layer)
                 for (const Ember::BackgroundObjectRecord& r : records) {
                     if (r.renderQueue != layer || r.image.find(".emt") != std::string::npos) continue;
+                    // A zone keeps its hint light hidden until a hint points at it.
+                    if (r.name.rfind("hint_light_", 0) == 0) continue;
                     const Object* o = FindObject(*e.where, r.name);
                     const bool atStart = o == nullptr || o->start == Start::Shown;
                     const bool drawn =
