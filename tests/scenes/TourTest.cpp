@@ -41,7 +41,7 @@ protected:
 constexpr Rgb kMenuPanel{27, 25, 46};
 constexpr Rgb kMenuButton{55, 38, 24};
 constexpr Rgb kDialogNavy{16, 25, 46};
-constexpr Rgb kMenuTab{125, 80, 35};
+constexpr Rgb kMenuTab{97, 60, 24};
 constexpr int kOptions = COptionsDialog::kDialogId;
 
 TEST_F(Tour, FromTheSplashScreensThroughTheMenusIntoTheDemoLevelsAndBackThenARestart) {

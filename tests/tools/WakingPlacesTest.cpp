@@ -77,6 +77,11 @@ bool ChangesObject(const StoryAction& a, std::string& object) {
     case Kind::Reveal:
     case Kind::PlaceResult:
     case Kind::Object:
+    // The open close-up's steps act on the row's board when the row is the close-up's own.
+    case Kind::CloseUpUseObject:
+    case Kind::CloseUpAnimation:
+    case Kind::CloseUpShowObject:
+    case Kind::CloseUpObject:
         object = a.name;
         return !object.empty();
     default:
@@ -147,6 +152,32 @@ std::vector<Wake> WakesOf(const Episode& episode) {
     return wakes;
 }
 
+// What a wake leaves for the next entry into the zone's level: the rows of that level's entry that wait
+// for a flag the wake sets, as one more wake on that level.
+Wake OnNextEntry(const std::string& level, const Wake& wake) {
+    Wake next;
+    next.episode = wake.episode;
+    next.level = level;
+    next.zone = wake.zone;
+    next.rowLevel = level;
+    auto setByWake = [&](const Ember::StoryCondition& c) {
+        return c.kind == Ember::StoryCondition::Kind::FlagIs && !c.names.empty() &&
+               std::any_of(wake.together.begin(), wake.together.end(), [&](const StoryAction* s) {
+                   return s->kind == Kind::SetFlag && s->name == c.names.front() && s->value == c.value;
+               });
+    };
+    for (const Ember::StoryBlock& block : Ember::EnterLevelTable()) {
+        if (block.episode != wake.episode && block.episode != Ember::kEveryEpisode) continue;
+        for (const Ember::StoryRow& row : block.rows) {
+            if (std::find(row.triggers.begin(), row.triggers.end(), level) == row.triggers.end()) continue;
+            if (std::none_of(row.conditions.begin(), row.conditions.end(), setByWake)) continue;
+            for (const StoryAction& a : row.actions)
+                if (a.kind != Kind::When && a.kind != Kind::FirstOf) next.together.push_back(&a);
+        }
+    }
+    return next;
+}
+
 // Zones the story turns on in code outside the tables (a routine that reads the board, a level's
 // own event), by "level path|zone": only the helper can be checked for them.
 bool WokenOutsideTheTables(const std::string& level, const std::string& zone) {
@@ -182,10 +213,12 @@ bool HasHelper(LevelKind kind) {
 
 // The casual-mode helper counts the enabled zones from the last to the first that are not skipped
 // (a "query" cursor skips one), and its turn starts at the second of them when a board opens; a
-// round ends past the last. Whether its first round on the level, with the zone just woken and the
-// others as the level starts, points at the zone, on the screen.
-bool HelperReaches(const Level& level, const Zone& woken) {
-    if (!HasHelper(level.kind)) return false;
+// round ends past the last. Whether its first round on the level points at the zone, on the screen,
+// with the zone just woken, the zones its wake turns on or off as they are left, and the others as
+// the level starts (no wake: as the level starts). When nothing else is there to point at, the
+// helper's first sparkle after the empty turn is on the zone.
+bool HelperReachesAfter(const Level& level, const Zone& woken, const Wake* wake) {
+    if (!HasHelper(level.kind) || woken.cursor == "query") return false;
     const int width = level.kind == LevelKind::CloseUp || level.kind == LevelKind::Chest
                           ? (level.width > 0 ? level.width : 600)
                           : 1024;
@@ -196,43 +229,39 @@ bool HelperReaches(const Level& level, const Zone& woken) {
     const int x = woken.helpPointGiven ? woken.helpX : area.x + area.w / 2;
     const int y = woken.helpPointGiven ? woken.helpY : area.y + area.h / 2;
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    std::map<std::string, bool> on;
+    for (const Zone& z : level.zones)
+        on[z.name] = z.on;
+    if (wake != nullptr)
+        for (const StoryAction* step : wake->together) {
+            const std::string stepLevel = !step->level.empty() ? step->level : wake->rowLevel;
+            if (stepLevel != level.path) continue;
+            if (step->kind == Kind::EnableZone) on[step->name] = true;
+            if (step->kind == Kind::ZoneOff) on[step->name] = false;
+        }
+    on[woken.name] = true;
     int count = 0;
     for (auto it = level.zones.rbegin(); it != level.zones.rend(); ++it) {
-        const bool on = it->name == woken.name || it->on;
-        if (!on || it->cursor == "query") continue;
-        if (it->name == woken.name) return count >= 1;
+        if (!on[it->name] || it->cursor == "query") continue;
+        if (it->name == woken.name) {
+            if (count >= 1) return true;
+            continue;
+        }
         ++count;
     }
-    return false;
+    const bool itemsLie = std::any_of(level.objects.begin(), level.objects.end(),
+                                      [](const Object& o) { return o.item && o.start == Start::Shown; });
+    return count == 0 && !itemsLie;
+}
+
+bool HelperReaches(const Level& level, const Zone& woken, const std::vector<const Wake*>& wakes) {
+    if (wakes.empty()) return HelperReachesAfter(level, woken, nullptr);
+    return std::all_of(wakes.begin(), wakes.end(),
+                       [&](const Wake* w) { return HelperReachesAfter(level, woken, w); });
 }
 
 // Zones that still wake with neither sign, as "episode level zone"; each leaves the list as it gains one.
-const std::set<std::string> kNotYetShown = {
-    "1 to_luggage_increase_dialog to_use_key_after_oiler_ep1",
-    "1 building_yard use_spoon_ep1",
-    "2 cyclops_cave to_inaccessible_table_have_stone",
-    "2 cyclops_cave to_table_food_stocks",
-    "2 cyclops_cave to_use_fish_on_cyclop",
-    "2 cyclops_cave to_use_rump_wine_jeroboam_on_cyclop",
-    "2 cyclops_cave to_table_key",
-    "3 altar to_use_sickle",
-    "4 coast to_repair_ship",
-    "4 coast to_repaired_ship",
-    "4 coast to_use_sail_ep4",
-    "4 palm_glove to_use_ax_ep4",
-    "4 canyon to_use_sword_bamboo",
-    "4 forest to_monkeys",
-    "4 circ_palace to_palace_inside",
-    "5 aids_temple to_stiks_cutscene",
-    "5 aids_temple to_chest_ep5",
-    "5 aids_temple to_aids_temple_hidden_ruby",
-    "5 aids_temple to_aids_temple_hidden_coin",
-    "5 aids_temple_doors to_path_to_altar_dummy",
-    "7 itaka_coast to_use_bow_with_arrows_ep7",
-    "7 kaldoras_house to_house_doors_ep7",
-    "7 door_increase_dialog to_use_awl_ep7",
-    "7 penelopes_room to_chest_cover_ep7",
-};
+const std::set<std::string> kNotYetShown = {};
 
 struct Entry {
     int episode = 0;
@@ -279,13 +308,14 @@ std::vector<Entry> Table(const std::vector<const Episode*>& episodes, std::vecto
                     }
                     std::string change;
                     for (const Wake* w : mine)
-                        if (change.empty()) {
-                            change = PictureChange(level, zone, *w);
-                            entry.together = w->together;
-                        }
+                        for (const Wake& seen : {*w, OnNextEntry(level.path, *w)})
+                            if (change.empty()) {
+                                change = PictureChange(level, zone, seen);
+                                entry.together = seen.together;
+                            }
                     if (!change.empty())
                         entry.sign = "picture: " + change;
-                    else if (HelperReaches(level, zone))
+                    else if (HelperReaches(level, zone, mine))
                         entry.sign = "helper";
                 } else {
                     // The zone is the object's picture: it wakes as the object is drawn.
@@ -332,11 +362,17 @@ TEST(WakingPlaces, EveryZoneTheStoryTurnsOnChangesThePictureThereOrTheHelperReac
 TEST(WakingPlaces, BeforeAndAfterForReview) {
     ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
     kit::SetDataRoot(contenttest::Tree().root);
-    const std::set<std::string> places = {
-        "camp|to_camp_ho_shield",         "before_fontain|to_increase_dialog",
-        "fountain|to_door_puzzle_part",   "altar|to_sun_key_ep3",
-        "distillery|to_baskets_increase", "distillery_inside|to_distillery_ho_fish",
-        "vineyard|to_vineyard_candle",    "distillery_inside|to_distillery_ho_refrigerant"};
+    const std::set<std::string> places = {"camp|to_camp_ho_shield",
+                                          "before_fontain|to_increase_dialog",
+                                          "fountain|to_door_puzzle_part",
+                                          "altar|to_sun_key_ep3",
+                                          "distillery|to_baskets_increase",
+                                          "distillery_inside|to_distillery_ho_fish",
+                                          "vineyard|to_vineyard_candle",
+                                          "distillery_inside|to_distillery_ho_refrigerant",
+                                          "to_luggage_increase_dialog|to_use_key_after_oiler_ep1",
+                                          "building_yard|use_spoon_ep1",
+                                          "kaldoras_house|to_house_doors_ep7"};
     std::vector<std::string> unknown;
     std::vector<Entry> shown;
     for (const Entry& e : Table(Episodes(), unknown))
@@ -351,7 +387,12 @@ TEST(WakingPlaces, BeforeAndAfterForReview) {
         std::set<std::string> gone;
         for (const StoryAction* step : e.together) {
             if (!step->level.empty() && step->level != e.where->path) continue;
-            if (step->kind == Kind::EnableObject) after.insert(step->name);
+            const bool shows = std::any_of(
+                step->objectSteps.begin(), step->objectSteps.end(),
+                [](const Ember::ObjectStep& o) { return o.kind == Ember::ObjectStep::Kind::Show; });
+            if (step->kind == Kind::EnableObject || step->kind == Kind::CloseUpShowObject ||
+                ((step->kind == Kind::Object || step->kind == Kind::CloseUpObject) && shows))
+                after.insert(step->name);
             if (step->kind == Kind::DisableObject) gone.insert(step->name);
         }
         auto root = Ember::CXmlNode::Load(Ember::ResolveDataPath(e.where->path));

@@ -25,6 +25,10 @@ const Shade kBronze = {Rgb(156, 104, 48), Rgb(94, 56, 22)};
 // The pointer warms a button rather than lightening it, so its white label reads as well.
 const Shade kBronzeOver = {Rgb(168, 94, 32), Rgb(110, 56, 18)};
 const Shade kBronzeDown = {Rgb(86, 52, 20), Rgb(130, 86, 40)};
+// The menu tab's word is its only label: a darker bronze, on which the pale gold reads at a glance.
+const Shade kTabBronze = {Rgb(120, 76, 32), Rgb(72, 42, 16)};
+const Shade kTabBronzeOver = {Rgb(130, 70, 24), Rgb(84, 42, 12)};
+const Shade kTabBronzeDown = {Rgb(62, 36, 14), Rgb(96, 62, 28)};
 
 Point Rotate(Point p, double degrees) {
     double a = degrees * kPi / 180.0;
@@ -315,7 +319,10 @@ Canvas MenuTab(const Shade& shade) {
     Canvas c = MenuTabBack(shade);
     GlyphRenderer face(SerifBoldFont(), 19);
     const int cx = (left + w) / 2, baseline = (top + h) / 2 + 7;
-    face.DrawTextCentered(c, cx + 1, baseline + 1, "Menu", kInk);
+    {
+        ShadowDrawing shadow;
+        face.DrawTextCentered(c, cx + 1, baseline + 1, "Menu", kInk);
+    }
     face.DrawTextCentered(c, cx, baseline, "Menu", kGoldLight);
     return c;
 }
@@ -581,9 +588,9 @@ void WriteInterfaceImages(ContentWriter& out) {
     out.WritePng(hud + "item_back.png", slot);
     out.WritePng(hud + "locked.png", Padlock(true));
     out.WritePng(hud + "unlocked.png", Padlock(false));
-    out.WritePng(hud + "button_to_menu.png", MenuTab(kBronze));
-    out.WritePng(hud + "button_to_menu_over.png", MenuTab(kBronzeOver));
-    out.WritePng(hud + "button_to_menu_clicked.png", MenuTab(kBronzeDown));
+    out.WritePng(hud + "button_to_menu.png", MenuTab(kTabBronze));
+    out.WritePng(hud + "button_to_menu_over.png", MenuTab(kTabBronzeOver));
+    out.WritePng(hud + "button_to_menu_clicked.png", MenuTab(kTabBronzeDown));
     for (bool right : {true, false}) {
         std::string side = right ? "button_right" : "button_left";
         out.WritePng(hud + side + ".png", ArrowButton(right, kBronze));
@@ -607,7 +614,7 @@ void WriteInterfaceImages(ContentWriter& out) {
 }
 
 Canvas HudMenuTabOutline() {
-    return MenuTabBack(kBronze);
+    return MenuTabBack(kTabBronze);
 }
 
 const std::vector<std::string>& ShellImagePaths() {

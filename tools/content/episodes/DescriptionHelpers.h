@@ -142,6 +142,24 @@ inline Zone Click(std::string name, Box box, int mouseText, int helpText = 0, st
     return z;
 }
 
+// The level's zones with the named ways, which never close, moved to the end in their order. The
+// casual-mode helper counts the zones from the last, and its round begins at the second of them: the
+// last is pointed at only a round later. A place the story wakes then has its sparkle in the first
+// round, and the way, always there, waits. The ways must lie clear of the other zones, which would
+// otherwise take their clicks first.
+inline std::vector<Zone> WaysLast(std::vector<Zone> zones, std::initializer_list<const char*> ways) {
+    std::vector<Zone> last;
+    for (const char* way : ways)
+        for (auto it = zones.begin(); it != zones.end(); ++it)
+            if (it->name == way) {
+                last.push_back(*it);
+                zones.erase(it);
+                break;
+            }
+    zones.insert(zones.end(), last.begin(), last.end());
+    return zones;
+}
+
 // The zone lies on an object's picture instead of a rectangle.
 inline Zone OnObject(Zone z, std::string object) {
     z.object = std::move(object);

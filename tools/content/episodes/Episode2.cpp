@@ -232,6 +232,7 @@ void Entrance(Episode& e, TextBook& t) {
         Click("door_stone_help_text", {400, 170, 260, 340}, doorMouse,
               t("A great stone closes the cave. Someone lives inside."), "eye"),
     };
+    l.zones = WaysLast(l.zones, {"to_riverside"});
     e.levels.push_back(l);
 
     Level c = CloseUp(kBushCloseUp, kGorge, t("In the bush"));
@@ -423,7 +424,7 @@ void Cave(Episode& e, TextBook& t) {
         Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
-    l.zones = zones;
+    l.zones = WaysLast(zones, {"to_entrance_to_cave"});
     e.levels.push_back(l);
 
     Level c = CloseUp(kCaveCloseUp, kCaveInside, t("The niche"));

@@ -113,6 +113,7 @@ void Coast(Episode& e, TextBook& t) {
         Closed(Takes("to_use_sail_ep4", {360, 60, 420, 450}, {"sail_ep4"}, mastMouse, mastHelp,
                      kSounds + "coast/sail")),
     };
+    l.zones = WaysLast(l.zones, {"to_palm_glove"});
     e.levels.push_back(l);
 
     Level c = CloseUp(kCoastCloseUp, kClutter, t("The wreckage"));
@@ -175,6 +176,7 @@ void PalmGrove(Episode& e, TextBook& t) {
         Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, sawMouse, sawHelp,
                      kSounds + "palm_glove/saw")),
     };
+    l.zones = WaysLast(l.zones, {"to_coast"});
     e.levels.push_back(l);
 }
 
@@ -249,6 +251,7 @@ void Forest(Episode& e, TextBook& t) {
             t("An old fountain")),
         Closed(Click("to_monkeys", {720, 20, 280, 420}, monkeysMouse, monkeysHelp, "eye")),
     };
+    l.zones = WaysLast(l.zones, {"to_canyon"});
     e.levels.push_back(l);
 
     Level c = CloseUp(kFountainCloseUp, kWoods, t("The old fountain"));
@@ -289,6 +292,7 @@ void Palace(Episode& e, TextBook& t) {
         Closed(Click("to_dialog_before_circ_doors", {380, 120, 260, 360}, doorsMouse)),
         Closed(Way("to_palace_inside", {380, 120, 260, 360}, kInside, "move_up", t("Into the palace"))),
     };
+    l.zones = WaysLast(l.zones, {"to_forest"});
     e.levels.push_back(l);
 }
 

@@ -138,6 +138,7 @@ void Temple(Episode& e, TextBook& t) {
         Closed(Way("to_aids_temple_hidden_ruby", offerings, kRubyScene, "magnifier", t("Old offerings"))),
         Closed(Way("to_aids_temple_hidden_coin", urns, kCoinScene, "magnifier", t("Funeral urns"))),
     };
+    l.zones = WaysLast(l.zones, {"to_boat"});
     e.levels.push_back(l);
 
     Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
@@ -216,6 +217,7 @@ void Doors(Episode& e, TextBook& t) {
         Closed(
             Click("to_path_to_altar_dummy", {320, 70, 380, 490}, openedDoorsMouse, openedDoorsHelp, "eye")),
     };
+    l.zones = WaysLast(l.zones, {"to_aids_temple"});
     e.levels.push_back(l);
 }
 

@@ -146,6 +146,7 @@ void Distillery(Episode& e, TextBook& t) {
         Click("to_vineyard_dummy", {904, 340, 120, 100}, vineyardMouse,
               t("I cannot leave while the distillery burns."), "move_right"),
     };
+    l.zones = WaysLast(l.zones, {"to_eucalyptus_grove"});
     e.levels.push_back(l);
 
     Level barrel = CloseUp(kBarrelCloseUp, kYard, t("The old casks"));

@@ -104,6 +104,7 @@ void Coast(Episode& e, TextBook& t) {
         Closed(Takes("to_use_bow_with_arrows_ep7", hive, {"bow_with_arrows_ep7"}, bowWithArrowsMouse,
                      bowWithArrowsHelp)),
     };
+    l.zones = WaysLast(l.zones, {"to_kaldoras_house"});
     e.levels.push_back(l);
 
     Level boatsCloseUp = CloseUp(kBoatsCloseUp, kShore, t("The boats"));
@@ -145,7 +146,8 @@ void Coast(Episode& e, TextBook& t) {
 void House(Episode& e, TextBook& t) {
     Level l = Walking(kHouse, kYard, t("Kaldoran's house"), kMusic);
     const Box doors = {400, 170, 220, 330};
-    const Box dog = {200, 430, 200, 150};
+    // The dog lies across the foot of the doors: when it goes with its bone, the way in shows.
+    const Box dog = {290, 400, 200, 150};
     const Box basket = {720, 470, 150, 120};
     const Box target = {760, 160, 160, 200};
     l.objects = {
@@ -155,7 +157,7 @@ void House(Episode& e, TextBook& t) {
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
         Off(Thing("door_opened", doors, Look::Door, "OPEN DOORS", 3)),
         Thing("dog_01", dog, Look::Dog, "DOG", 3),
-        Hidden(Thing("dog_head", {230, 360, 120, 100}, Look::DogHead, "GROWLING", 4)),
+        Hidden(Thing("dog_head", {320, 330, 120, 100}, Look::DogHead, "GROWLING", 4)),
         Hidden(Thing("dog_hed_with_bone", dog, Look::DogWithBone, "DOG WITH BONE", 4)),
         Thing("basket", basket, Look::Basket, "BASKET", 2),
         Thing("target", target, Look::Plain, "TARGET", 2),
@@ -344,6 +346,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Closed(Click("chest_lid_text_ep7", chest, chestLidMouse, chestLidHelp, "eye")),
         Closed(Click("to_chest_cover_ep7", {690, 390, 280, 180}, t("A covered chest"))),
     };
+    l.zones = WaysLast(l.zones, {"to_kitchen"});
     e.levels.push_back(l);
 
     Level shelf = CloseUp(kRoomCloseUp, kBedroom, t("The shelf"));
