@@ -105,6 +105,10 @@ void CSceneCloseUp::LoadOnGroundItems(const std::string& path) {
 
 void CSceneCloseUp::LoadZones(const std::string& path) {
     ReadZoneFile(path, nullptr, mZones);
+    // A hint lights a zone of the close-up as it does one of the board: over the close-up's own
+    // picture.
+    for (const auto& zone : mZones)
+        if (!zone->GetHighlightName().empty()) zone->SetHighlightObject(FindObject(zone->GetHighlightName()));
 }
 
 void CSceneCloseUp::RestoreZonesObjectsAndItems() {

@@ -318,6 +318,12 @@ void CDrawableObject::Blink(EmberImage* overlay, int count) {
 
 void CDrawableObject::SetGlow(float g) {
     glowTarget = Clamp(g, 0.0f, 1.0f);
+    glowTimeLeft = 0.0f;
+}
+
+void CDrawableObject::GlowFor(float seconds) {
+    glowTarget = 1.0f;
+    glowTimeLeft = std::max(seconds, 0.0f);
 }
 
 void CDrawableObject::SetTopLeft(float x, float y) {

@@ -106,6 +106,8 @@ public:
     void SetColor(const Color& c) { color = c; }
     void Blink(EmberImage* overlay, int count);
     void SetGlow(float g);
+    // Glows in full for that long, then lets the glow fade back out.
+    void GlowFor(float seconds);
     void SetDrawHook(bool on) { drawHook = on; }
     void SetTransformedDraw(bool on) { forceFiltering = on; }
     void SetRenderQueue(int layer) { renderQueue = layer; }
@@ -317,6 +319,8 @@ public:
     float hiddenTime = 0.0f;
     float glow = 0.0f;
     float glowTarget = 0.0f;
+    // Seconds left before a glow started by GlowFor fades; 0 when none runs.
+    float glowTimeLeft = 0.0f;
 
 protected:
     // Runs when the cell animation reaches a new whole cell.

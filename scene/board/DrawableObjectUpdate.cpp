@@ -18,13 +18,13 @@
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
 #include "scene/animation/AnimationCache.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/ImageCells.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectList.h"
 #include "scene/board/SceneGlobals.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +63,10 @@ void CDrawableObject::Update(bool highlighted) {
     }
     if (WaitsForDelays()) return;
     UpdateMove();
+    if (glowTimeLeft > 0.0f) {
+        glowTimeLeft -= gFrameTime;
+        if (glowTimeLeft <= 0.0f) glowTarget = 0.0f;
+    }
     MoveTowards(&glow, glowTarget, 0.03f);
     previousAlpha -= crossFadeStep;
     if (previousAlpha < 0) {
@@ -182,7 +186,6 @@ void CDrawableObject::UpdateBlink() {
         }
     }
     if (blinkRising || blinkFalling || blinkLevel != 0.0f) blinkLevel = Clamp(blinkLevel, 0.0f, blinkMax);
-
 }
 
 void CDrawableObject::UpdateScale() {
@@ -197,7 +200,6 @@ void CDrawableObject::UpdateScale() {
             if (arrived) targetScaleX = targetScaleY = -1.0f;
         }
     }
-
 }
 
 // The object's animation advances and follows it; a finished one hands over to the next one asked
@@ -233,7 +235,6 @@ void CDrawableObject::UpdateAnimations() {
         overlayAnimation->Advance();
         if (overlayAnimation->RemovesWhenDone() && overlayAnimation->IsFinished()) overlayAnimation.reset();
     }
-
 }
 
 void CDrawableObject::UpdateFades() {
@@ -273,7 +274,6 @@ void CDrawableObject::UpdateFades() {
         openedAlpha = std::max(openedAlpha - 6.0f, 0.0f);
         if (openedAlpha <= 0) openToggled = false;
     }
-
 }
 
 // Scrolling pictures wrap their offsets into 0..1 (above 0, up to 1 inclusive, from above; 0 up to

@@ -71,6 +71,9 @@ void CObjectZone::FollowFirstObject() {
     rect.height = first->GetCellHeight();
     rect.x = TruncateToPixel(centre.x - static_cast<float>(rect.width / 2));
     rect.y = TruncateToPixel(centre.y - static_cast<float>(rect.height / 2));
+    // A zone over one thing keeps its light on that thing wherever the story moves it.
+    if (hiliteObject != nullptr && objects.size() == 1)
+        hiliteObject->SetPosition(first->centreX, first->centreY);
 }
 
 void ReadZoneFile(const std::string& path, CBaseBoard* owner,

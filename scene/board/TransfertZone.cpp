@@ -130,11 +130,8 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
     }
     ReadEmitter(element);
     if (const CXmlAttribute* hilite = element.FindAttribute("hilite_name")) {
-        if (owner != nullptr) hiliteObject = owner->FindObject(hilite->value);
-        if (hiliteObject != nullptr) {
-            hiliteObject->SetAlpha(0.0f);
-            hiliteObject->SetHitTestable(false);
-        }
+        hiliteName = hilite->value;
+        if (owner != nullptr) SetHighlightObject(owner->FindObject(hiliteName));
     }
     if (const CXmlAttribute* zoneName = element.FindAttribute("name")) name = zoneName->value;
     if (const CXmlAttribute* items = element.FindAttribute("item_name_to_use"))
@@ -347,6 +344,13 @@ void CTransfertZone::UpdateBlink() {
         blinkLevel -= 2.0f * gFrameTime;
     }
     blinkLevel = Clamp(blinkLevel, 0.0f, 1.0f);
+}
+
+void CTransfertZone::SetHighlightObject(CDrawableObject* object) {
+    hiliteObject = object;
+    if (hiliteObject == nullptr) return;
+    hiliteObject->SetAlpha(0.0f);
+    hiliteObject->SetHitTestable(false);
 }
 
 void CTransfertZone::ShowHint() {

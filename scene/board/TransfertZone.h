@@ -60,7 +60,7 @@ public:
     // An empty, enabled zone without area.
     CTransfertZone();
     // Reads a "rect_zone" (or "object_zone") element. `owner` is the board whose objects the
-    // highlight is looked up on; close-ups pass null.
+    // highlight is looked up on; close-ups pass null and hand the zone its highlight themselves.
     CTransfertZone(const CXmlNode& element, CBaseBoard* owner);
     // Stops the zone's emitter.
     virtual ~CTransfertZone();
@@ -126,6 +126,11 @@ public:
     }
     // Blinks the cursor image at the help point for that long.
     void StartBlink(float seconds);
+    // The name the zone's file gives its highlight object; empty without one.
+    const std::string& GetHighlightName() const { return hiliteName; }
+    // The object the highlight level is laid on: hidden until the zone lights it, and never in the
+    // way of a click. Null leaves the zone without one.
+    void SetHighlightObject(CDrawableObject* object);
     // A hint's pulse: the highlight object rises, holds and falls; without one the marked
     // objects blink once, and without those the zone blinks for 4 seconds.
     void ShowHint();
@@ -178,7 +183,8 @@ public:
     CVector2 emitterPosition;
     CVector2 helpPoint{-1.0f, -1.0f};
     bool helpPointGiven = false;
-    // A scene object of the board, not owned.
+    std::string hiliteName;
+    // A scene object of the board or close-up, not owned.
     CDrawableObject* hiliteObject = nullptr;
     float hiliteLevel = 0.0f;
     bool pulseRising = false;

@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kWalkHintName = "generated_walk_hint";
 constexpr const char* kDistilleryLevel = "data/levels/ep_6/distillery/distillery.xml";
 constexpr const char* kLevelPassAnimation = "data/animations/level_pass_hint.anm";
+// A thing to take lights up while it swells and rocks, so that the eye finds it however small or
+// plain it is; the light fades as the motion settles.
+constexpr float kTakeHintGlowSeconds = 1.1f;
 
 // A dialog registered over the board under one id: whether there is one at all, the close-up
 // it is (null for a dialog of another kind), what can be found in it and where it lies.
@@ -214,6 +217,7 @@ void CPassLevelHintController::ShowTarget() {
             CDrawableObject* over = scene.FindObject(takeSlot.object_over_name);
             if (over != nullptr && !over->IsOpened()) {
                 over->Blink(nullptr, 1);
+                over->GlowFor(kTakeHintGlowSeconds);
                 return;
             }
         }
@@ -221,6 +225,7 @@ void CPassLevelHintController::ShowTarget() {
             if (object->GetAnimation() != nullptr) object->FreezeAnimationPose();
             object->PlayAnimation(kLevelPassAnimation, false, false, false);
             object->SetTransformedDraw(true);
+            object->GlowFor(kTakeHintGlowSeconds);
         }
         return;
     }

@@ -546,6 +546,26 @@ TEST_F(DrawableObjectTest, BlinkRisesHoldsFallsPausesAndRunsAgain) {
     EXPECT_EQ(box.blinkLevel, 0.0f);
 }
 
+TEST_F(DrawableObjectTest, GlowForRisesHoldsItsTimeThenFadesAndSetGlowEndsIt) {
+    host.Add("images/box", Solid(10, 10));
+    CDrawableObject box("images/box");
+    box.GlowFor(0.5f);
+    Steps(box, 34);
+    EXPECT_EQ(box.glow, 1.0f);
+    Steps(box, 15);
+    EXPECT_EQ(box.glow, 1.0f);
+    EXPECT_EQ(box.glowTarget, 1.0f);
+    Steps(box, 2);
+    EXPECT_EQ(box.glowTarget, 0.0f);
+    Steps(box, 34);
+    EXPECT_EQ(box.glow, 0.0f);
+
+    box.GlowFor(0.5f);
+    box.SetGlow(0.5f);
+    Steps(box, 100);
+    EXPECT_FLOAT_EQ(box.glow, 0.5f);
+}
+
 TEST_F(DrawableObjectTest, ToggledTwiceTheImagesCrossFadeBack) {
     MakeBarrel();
     auto barrel = FromXml(R"(<Object image="images/ep_1/camp/barrel"/>)");

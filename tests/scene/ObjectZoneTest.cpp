@@ -72,6 +72,25 @@ TEST_F(ObjectZoneTest, TheRectangleAndHelpPointFollowTheFirstObject) {
     EXPECT_EQ(pinned->GetHelpPoint(), CVector2(-1, -1));
 }
 
+TEST_F(ObjectZoneTest, TheLightOfAZoneOverOneThingStaysOnItWhereverItMoves) {
+    auto board = MakeZoneBoard();
+    FakeObject* barrel = board->Add(std::make_unique<FakeObject>(log, "barrel", 2, Rect{100, 100, 40, 60}));
+    FakeObject* light = board->Add(std::make_unique<FakeObject>(log, "light", 9, Rect{86, 86, 68, 88}));
+    FakeObject* pair = board->Add(std::make_unique<FakeObject>(log, "pair", 2, Rect{300, 300, 20, 20}));
+    board->Add(std::make_unique<FakeObject>(log, "pair", 2, Rect{400, 300, 20, 20}));
+    FakeObject* pairLight =
+        board->Add(std::make_unique<FakeObject>(log, "pair_light", 9, Rect{286, 286, 148, 48}));
+    auto one = ZoneFrom(R"(<object_zone object="barrel" hilite_name="light"/>)", board.get());
+    auto two = ZoneFrom(R"(<object_zone object="pair" hilite_name="pair_light"/>)", board.get());
+    barrel->Offset(56.0f, -92.0f);
+    pair->Offset(30.0f, 0.0f);
+    one->Update(false);
+    two->Update(false);
+    EXPECT_EQ(CVector2(light->centreX, light->centreY), CVector2(176, 38));
+    EXPECT_EQ(CVector2(pairLight->centreX, pairLight->centreY), CVector2(360, 310))
+        << "a light over several things stays where it was drawn";
+}
+
 TEST_F(ObjectZoneTest, ObjectsNotOnTheBoardAreSearchedForEveryUpdate) {
     auto board = MakeZoneBoard();
     auto zone = ObjectZoneFrom(R"(<object_zone object="ghost other"/>)");

@@ -37,6 +37,7 @@ class HintObject : public scenetest::FakeObject {
 public:
     HintObject(Log& log, const std::string& objectName, Rect area) : FakeObject(log, objectName, 0, area) {}
     int Blinks() const { return blinkCount; }
+    bool Glows() const { return glowTarget > 0.0f; }
     bool Transformed() const { return forceFiltering; }
     std::string Animation() const { return GetAnimation() != nullptr ? GetAnimation()->GetPath() : ""; }
     void SetOpened(bool on) { opened = on; }
@@ -408,9 +409,11 @@ TEST_F(PassLevelHintControllerTest, TakeTargetsBlinkTheirCoverUntilItIsOpened) {
     covered.PrepareHint();
     covered.ShowTarget();
     EXPECT_EQ(lid->Blinks(), 1);
+    EXPECT_TRUE(lid->Glows());
     for (HintObject* object : {ring, coin}) {
         EXPECT_EQ(object->Animation(), "");
         EXPECT_FALSE(object->Transformed());
+        EXPECT_FALSE(object->Glows());
     }
 
     lid->SetOpened(true);
@@ -422,6 +425,7 @@ TEST_F(PassLevelHintControllerTest, TakeTargetsBlinkTheirCoverUntilItIsOpened) {
         EXPECT_TRUE(PathsEqual(object->Animation(), "data/animations/level_pass_hint.anm"))
             << object->GetName();
         EXPECT_TRUE(object->Transformed()) << object->GetName();
+        EXPECT_TRUE(object->Glows()) << object->GetName();
     }
     EXPECT_EQ(lid->Animation(), "");
 }

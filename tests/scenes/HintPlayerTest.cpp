@@ -132,16 +132,19 @@ public:
     struct PressSeen {
         std::string hint;
         std::string kind;
-        // The target is a zone of a close-up, which has no board to find a highlight on.
+        // The target is a zone of the open close-up.
         bool closeUpZone = false;
+        // The pointed thing was on screen when the comet arrived.
+        bool found = false;
         double visibleSeconds = 0;
         double peakShare = 0;
         // The share of the comet's flight in which its head stood out, -1 for a flight too short to tell.
         double trailShown = -1;
     };
     std::vector<PressSeen> seen;
-    // Five presses' frames: along the flight, after the arrival, and at rest.
-    std::vector<std::vector<KPicture>> sheet;
+    // Frames of the first press of each kind: along the flight, after the arrival, and at rest;
+    // keyed "1 move", "2 take", "3 use", "4 close-up", "5 hidden-object" for the sheet's order.
+    std::map<std::string, std::vector<KPicture>> sheet;
 
     // What went wrong, empty while all is well.
     std::string failure;
@@ -483,6 +486,7 @@ private:
             return;
         const std::string state = StateOf(g);
         g.ClickWidget(ho.GetHintButton());
+        WatchScene(g, "5 hidden-object");
         ++hiddenObjectPresses;
         mActsSincePress = 0;
         Acted();
@@ -551,6 +555,7 @@ private:
             return;
         const std::string state = StateOf(g);
         g.ClickWidget(button);
+        WatchScene(g, "5 minigame");
         ++hiddenObjectPresses;
         mActsSincePress = 0;
         Acted();
@@ -604,9 +609,14 @@ private:
         bool closeUpZone = false;
         std::vector<std::pair<float, sight::Crop>> trail;
         std::vector<std::pair<float, sight::Crop>> target;
-        bool keep = false;
         std::vector<KPicture> flight;
         std::vector<KPicture> after;
+    };
+    // The frames after a press of a hidden-object scene's or a minigame's own hint, for the sheet.
+    struct SceneSight {
+        std::string row;
+        float pressedAt = 0;
+        std::vector<std::pair<float, KPicture>> frames;
     };
     static constexpr int kSightInterval = 3;
     static constexpr float kLookSeconds = 2.2f;
@@ -619,8 +629,37 @@ private:
         mSight->hint = hint;
         mSight->pointed = std::move(pointed);
         mSight->pressedAt = g.GetPlayTime();
-        mSight->keep = sheet.size() < 5;
         g.drawInterval = kSightInterval;
+    }
+
+    // The first press of a scene's own hint is kept for the sheet (one of the two kinds will do).
+    void WatchScene(Game& g, const std::string& row) {
+        if (sheet.count("5 hidden-object") != 0 || sheet.count("5 minigame") != 0) return;
+        if (!g.afterDraw) g.afterDraw = [this](Game& game) { Observe(game); };
+        mSceneSight = std::make_unique<SceneSight>();
+        mSceneSight->row = row;
+        mSceneSight->pressedAt = g.GetPlayTime();
+        g.drawInterval = kSightInterval;
+    }
+
+    void ObserveScene(Game& g) {
+        SceneSight& s = *mSceneSight;
+        const float now = g.GetPlayTime();
+        KPicture frame;
+        if (now - s.pressedAt <= 3.0f) {
+            if (g.ReadFrame(frame)) s.frames.emplace_back(now, sight::Thumbnail(frame));
+            return;
+        }
+        std::vector<KPicture> row;
+        for (double seconds : {0.2, 0.5, 0.8, 1.1, 1.4, 1.8, 2.2, 2.8})
+            for (const auto& [at, picture] : s.frames)
+                if (at - s.pressedAt >= seconds) {
+                    row.push_back(picture);
+                    break;
+                }
+        if (!row.empty()) sheet[s.row] = std::move(row);
+        mSceneSight.reset();
+        g.drawInterval = 16;
     }
 
     // The pointed thing's box on the screen: the zone (of the open close-up first), or the cover
@@ -672,6 +711,10 @@ private:
     }
 
     void Observe(Game& g) {
+        if (mSceneSight != nullptr) {
+            ObserveScene(g);
+            return;
+        }
         if (mSight == nullptr) return;
         Sight& s = *mSight;
         auto* board = g.Board<Ember::CWalkBoard>();
@@ -690,7 +733,7 @@ private:
                 const Ember::CVector2 head = controller->trailPoint;
                 const sight::Box around{static_cast<int>(head.x) - 14, static_cast<int>(head.y) - 14, 28, 28};
                 s.trail.emplace_back(now, sight::CropOf(frame, around, 1));
-                if (s.keep) s.flight.push_back(sight::Thumbnail(frame));
+                s.flight.push_back(sight::Thumbnail(frame));
                 return;
             }
             // A hint that shows a line, or nothing, has no flight to look at.
@@ -703,13 +746,14 @@ private:
             FindTarget(g, s);
         }
         if (s.box.Empty()) {
+            Judge(s, frame);
             mSight.reset();
             g.drawInterval = 16;
             return;
         }
         if (now - s.arrivedAt <= kLookSeconds) {
             s.target.emplace_back(now, sight::CropOf(frame, s.box, sight::StepFor(s.box)));
-            if (s.keep) s.after.push_back(sight::Thumbnail(frame));
+            s.after.push_back(sight::Thumbnail(frame));
             return;
         }
         // Nothing more is looked at until the frame at rest.
@@ -730,6 +774,7 @@ private:
                      : dynamic_cast<const Ember::CPassLevelUseHint*>(hint) != nullptr  ? "use"
                                                                                        : "move";
         press.closeUpZone = s.closeUpZone;
+        press.found = !s.box.Empty();
         for (size_t i = 0; i < s.target.size(); ++i) {
             const double share = sight::ChangedShare(s.target[i].second, rest);
             press.peakShare = std::max(press.peakShare, share);
@@ -744,7 +789,11 @@ private:
             press.trailShown = static_cast<double>(shown) / looked;
         }
         seen.push_back(press);
-        if (!s.keep) return;
+        const std::string rowName = press.closeUpZone      ? "4 close-up"
+                                    : press.kind == "move" ? "1 move"
+                                    : press.kind == "take" ? "2 take"
+                                                           : "3 use";
+        if (!press.found || sheet.count(rowName) != 0) return;
         std::vector<KPicture> row;
         for (double at : {0.3, 0.65})
             if (!s.flight.empty())
@@ -757,10 +806,11 @@ private:
         row.push_back(sight::Thumbnail(rest));
         for (KPicture& picture : row)
             sight::Outline(picture, s.box, 0xFF00FFFFu);
-        sheet.push_back(std::move(row));
+        sheet[rowName] = std::move(row);
     }
 
     std::unique_ptr<Sight> mSight;
+    std::unique_ptr<SceneSight> mSceneSight;
     std::string mEpisode;
     std::string mEnd;
     std::deque<Action> mActions;
@@ -784,64 +834,56 @@ protected:
                    std::regex_replace(settings, hintTime, "hint_time_casual=\"3.0\""));
     }
 
-    // The presses on a zone of the walking board light a third of its box for a second at least,
-    // all but one in twenty (a zone's thing the story has moved away from its light falls short);
-    // so do a third of the hints on things to take. What the comets showed is measured in the
-    // table (a comet seen over 85 % of its flight counts as seen); every press that fell short of
-    // a measure is named under it.
+    // Every press whose comet flew shows the pointed thing: a third of its box changes for a second
+    // at least, and the comet's head stands out over 85 % of its flight. Every press that falls
+    // short is named under the table.
     void ExpectHintsSeen(const HintPlayer& player, const std::string& episode) {
-        int measured = 0, closeUps = 0, zones = 0, zonesLit = 0, takes = 0, takesLit = 0;
+        int closeUps = 0;
         double shortest = 1e9, smallest = 1e9, trail = 1e9;
         std::vector<std::string> shortOnes;
         for (const HintPlayer::PressSeen& press : player.seen) {
-            if (press.closeUpZone) {
-                ++closeUps;
-                continue;
-            }
-            ++measured;
+            closeUps += press.closeUpZone ? 1 : 0;
             shortest = std::min(shortest, press.visibleSeconds);
             smallest = std::min(smallest, press.peakShare);
             if (press.trailShown >= 0) trail = std::min(trail, press.trailShown);
-            const bool lit = press.visibleSeconds >= 1.0;
-            const bool take = press.kind == "take";
-            (take ? takes : zones) += 1;
-            (take ? takesLit : zonesLit) += lit ? 1 : 0;
-            if (!lit)
-                shortOnes.push_back(press.kind + " " + press.hint + ": lit " +
+            const std::string what = press.kind + (press.closeUpZone ? " (close-up) " : " ") + press.hint;
+            if (!press.found)
+                shortOnes.push_back(what + ": nothing of that name on screen when the comet arrived");
+            else if (press.visibleSeconds < 1.0)
+                shortOnes.push_back(what + ": changed a third of its box for " +
                                     std::to_string(press.visibleSeconds) + " s, at most " +
-                                    std::to_string(press.peakShare) + " of its box");
+                                    std::to_string(press.peakShare) + " of it");
             if (press.trailShown >= 0 && press.trailShown < 0.85)
-                shortOnes.push_back(press.kind + " " + press.hint + ": comet seen over " +
-                                    std::to_string(press.trailShown) + " of its flight");
+                shortOnes.push_back(what + ": comet seen over " + std::to_string(press.trailShown) +
+                                    " of its flight");
         }
-        EXPECT_GE(zonesLit * 20, zones * 19) << episode << ": " << zonesLit << " of " << zones
-                                             << " hints on zones lit a third of their box for a second";
-        const long cometsShort = std::count_if(player.seen.begin(), player.seen.end(), [](const auto& press) {
-            return !press.closeUpZone && press.trailShown >= 0 && press.trailShown < 0.85;
-        });
-        EXPECT_EQ(cometsShort, 0) << episode << ": flights whose comet was not seen along their way";
-        EXPECT_GE(takesLit * 3, takes)
-            << episode << ": " << takesLit << " of " << takes
-            << " hints on things to take changed a third of their box for a second";
-        std::printf(
-            "%s: hint presses seen %d (+%d on close-up zones); lit for a second: %d of %d on zones, %d "
-            "of %d on things to take\n",
-            episode.c_str(), measured, closeUps, zonesLit, zones, takesLit, takes);
+        std::printf("%s: %zu presses measured (%d on close-up zones)\n", episode.c_str(), player.seen.size(),
+                    closeUps);
         std::printf("  %-36s %-5s %6s %6s %6s\n", "hint", "kind", "lit s", "share", "comet");
         for (const HintPlayer::PressSeen& press : player.seen)
             std::printf("  %-36s %-5s %6.2f %6.2f %6.2f%s\n", press.hint.c_str(), press.kind.c_str(),
                         press.visibleSeconds, press.peakShare, press.trailShown,
                         press.closeUpZone ? "  (close-up zone)" : "");
-        if (measured > 0)
-            std::printf("  shortest visible %.2f s, smallest changed share %.2f, comet seen over %.2f of "
-                        "its flight at least\n",
-                        shortest, smallest, trail > 1 ? -1.0 : trail);
+        if (!player.seen.empty())
+            std::printf("  %s: presses %zu, shortest visible %.2f s, smallest changed share %.2f, comet seen "
+                        "over %.2f of its flight at least\n",
+                        episode.c_str(), player.seen.size(), shortest, smallest, trail > 1 ? -1.0 : trail);
         std::printf("  fell short: %zu\n", shortOnes.size());
         for (const std::string& press : shortOnes)
             std::printf("    %s\n", press.c_str());
-        const std::filesystem::path sheetPath = out / "hint-contact-sheet.png";
-        sight::WriteContactSheet(sheetPath, player.sheet);
-        std::printf("  contact sheet: %s\n", sheetPath.string().c_str());
+        EXPECT_TRUE(shortOnes.empty())
+            << episode << ": " << shortOnes.size() << " presses did not show what they pointed at";
+        std::string name = "hint-presses-" + episode + ".png";
+        std::replace(name.begin(), name.end(), ' ', '-');
+        const std::filesystem::path sheetPath = out / name;
+        std::vector<std::vector<KPicture>> rows;
+        for (const auto& [row, frames] : player.sheet)
+            rows.push_back(frames);
+        sight::WriteContactSheet(sheetPath, rows);
+        std::printf("  contact sheet (rows:");
+        for (const auto& [row, frames] : player.sheet)
+            std::printf(" %s", row.c_str() + 2);
+        std::printf("): %s\n", sheetPath.string().c_str());
     }
 
     // From the start `walk` holds to `endLevel` (empty: the main menu) by the hint alone.

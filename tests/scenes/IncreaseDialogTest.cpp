@@ -685,6 +685,34 @@ TEST_F(IncreaseDialogTest, TheHintsFindItsZonesAndObjectsThroughTheOpenDialog) {
     EXPECT_EQ(scene->FindObjectsByNames({"lid", "coin"}).size(), 2u);
 }
 
+TEST_F(IncreaseDialogTest, AZoneLightsItsHighlightObjectOfTheCloseUpForAHint) {
+    host.images["images/cu/slot_light"] = SolidImage(100, 60);
+    WriteData("data/levels/cu/box/objects.xml", R"(<objects>
+        <Object image="images/cu/back.png" pos="0 0" render_queue="-255"/>
+        <Object image="images/cu/slot_light.png" pos="0 400" render_queue="9"/>
+        </objects>)");
+    WriteData("data/levels/cu/box/zones.xml", R"(<zones>
+        <rect_zone name="slot" rect="0 400 100 460" item_name_to_use="key" hilite_name="slot_light"/>
+        <rect_zone name="hole" rect="400 0 600 60" hilite_name="nothing_of_that_name"/>
+        </zones>)");
+    CIncreaseDialog* dialog = OpenFully();
+    Ember::CDrawableObject* light = dialog->FindObject("slot_light");
+    ASSERT_NE(light, nullptr);
+    Ember::CTransfertZone* slot = dialog->FindZone("slot");
+    EXPECT_EQ(slot->hiliteObject, light);
+    EXPECT_EQ(dialog->FindZone("hole")->hiliteObject, nullptr);
+    EXPECT_EQ(light->GetAlpha(), 0.0f);
+    EXPECT_FALSE(light->IsHitTestable());
+    EXPECT_EQ(dialog->ObjectAt(50, 430), nullptr) << "the light takes no click";
+
+    slot->ShowHint();
+    Step(*dialog, 30);
+    EXPECT_EQ(light->GetAlpha(), 255.0f);
+    EXPECT_FALSE(slot->blinking) << "a zone with its light does not blink its cursor";
+    Step(*dialog, 120);
+    EXPECT_EQ(light->GetAlpha(), 0.0f);
+}
+
 TEST_F(IncreaseDialogTest, OperationsByNameSkipOtherLevelsAndMissingNames) {
     CIncreaseDialog* dialog = OpenFully();
     dialog->DisableObject({"data/levels/other.xml", "coin"}, false, 0.0f);

@@ -119,11 +119,11 @@ std::string BackdropPath(const Episode& episode, const Level& level) {
 
 // ---- Hint lights
 
-// A walking level's zones each have a light over what they are, which the zone fades in while a
-// hint points at it or the mouse rests on it. A zone of the description that names its own keeps
-// that one.
+// The zones of a walking level or a close-up each have a light over what they are, which the zone
+// fades in while a hint points at it or the mouse rests on it. A zone of the description that
+// names its own keeps that one.
 bool HasHintLight(const Level& level, const Zone& zone) {
-    if (level.kind != LevelKind::Walking) return false;
+    if (level.kind != LevelKind::Walking && !IsCloseUp(level)) return false;
     if (std::any_of(zone.extra.begin(), zone.extra.end(),
                     [](const Attr& a) { return a.name == "hilite_name"; }))
         return false;

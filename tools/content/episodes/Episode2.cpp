@@ -253,7 +253,7 @@ void Riverside(Episode& e, TextBook& t) {
         Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 16),
         Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
         Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::Wood, "OSIER", 2)),
-        Ground(Off(Thing("fishing_rod_ep2", {640, 460, 220, 50}, Look::Tool, "ROD", 3))),
+        Ground(Off(Thing("fishing_rod_ep2", {725, 460, 50, 50}, Look::Tool, "ROD", 3))),
         Hidden(UsedOnce(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5),
                         "riverside/use_sword.anm")),
         Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),

@@ -153,7 +153,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("oiler_ep3", {400, 300, 70, 70}, Look::Oiler, "OILER", 2),
         Thing("torch_ep3", {480, 250, 50, 140}, Look::Torch, "TORCH", 2),
         Thing("duster", {560, 300, 70, 80}, Look::Feather, "DUSTER", 2),
-        Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::Wood, "WEBBED BRANCH", 3)),
+        Off(Thing("branch_with_spiderweb_ep3", {490, 430, 40, 40}, Look::Wood, "WEBBED BRANCH", 3)),
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
                  kAnimations + "before_fountain/use_branch.anm"),

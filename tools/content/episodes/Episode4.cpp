@@ -194,7 +194,7 @@ void Canyon(Episode& e, TextBook& t) {
         Hidden(Animated(Cells(Thing("use_sword_bamboo", {760, 300, 160, 160}, Look::Sword, "SWORD", 6), 4),
                         kAnimations + "canyon/use_sword_bamboo.anm", false)),
         Off(Thing("bamboo_on_ground", {700, 560, 300, 60}, Look::Plant, "CUT BAMBOO", 3)),
-        Off(Thing("ladder_ep4", {700, 560, 300, 60}, Look::Plain, "LADDER", 3)),
+        Off(Thing("ladder_ep4", {825, 560, 50, 60}, Look::Plain, "LADDER", 3)),
         Off(Still(Thing("ladder", {470, 80, 100, 380}, Look::Ladder, "LADDER", 4))),
     };
     for (int i = 1; i <= 7; ++i)

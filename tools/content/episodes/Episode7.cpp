@@ -192,7 +192,7 @@ void House(Episode& e, TextBook& t) {
     e.levels.push_back(basketCloseUp);
 
     Level targetCloseUp = CloseUp(kTargetCloseUp, kYard, t("The old target"));
-    const Box arrows = {180, 150, 240, 160};
+    const Box arrows = {180, 225, 240, 60};
     targetCloseUp.objects = {
         Still(Thing("target_board", {60, 40, 480, 380}, Look::Plain, "TARGET", 1)),
         Thing("old_arrows", arrows, Look::Arrow, "BARE ARROWS", 2),
@@ -289,7 +289,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     // The keyhole sits low on the chest's front, clear of the armour inside.
     const Box chestLock = {715, 520, 50, 50};
     const Box lidKey = {900, 380, 50, 60};
-    const Box bow = {80, 160, 90, 300};
+    const Box bow = {80, 370, 90, 90};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
         WayOut("way_to_kitchen", {0, 465, 200, 165}, Look::Steps),
