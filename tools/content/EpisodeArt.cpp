@@ -268,6 +268,8 @@ LookDesign DesignOf(Look look) {
         return {140, 172, false, M::Sway};
     case Look::Rock:
         return {130, 90, false, M::Bob};
+    case Look::Hearth:
+        return {150, 90, false, M::Bob};
     case Look::Wood:
         return {130, 90, false, M::Bob};
     case Look::Fire:

@@ -23,7 +23,7 @@ enum class Look {
     Axe, Saw, Hammer, Plane, Knife, Chisel, Key, Lock, Spoon, Oiler, Sword, Bow, Arrow, Torch,
     Rope, Nails, Flint, Tool, // Tool: any other tool
     Basket, Box, Chest, Jar, Amphora, Bottle, Sack, Vat, Cup, Lid,
-    Plant, Tree, Rock, Wood, Fire, Water, Smoke, Sparks,
+    Plant, Tree, Rock, Hearth, Wood, Fire, Water, Smoke, Sparks,
     Door, Gate, Tent, Boat, Sail, Lattice, Wall, Table,
     Scroll, RollPart, Coin, Ring, Gem, Feather, Food, Fruit, Fish, Cloth,
     Glow,   // a soft highlight (zone hilites, magic)

@@ -61,6 +61,28 @@ void Rock(Pen& p) {
     p.Line({76, 40}, {96, 70}, 2, kStoneDark, false);
 }
 
+// A cold fire pit seen from the front: grey ash and two charred sticks inside a ring of stones,
+// the far stones smaller and higher than the near ones.
+void Hearth(Pen& p) {
+    p.Ellipse(75, 52, 58, 22, [](double x, double y) {
+        return MixColor(Rgb(70, 66, 62), Rgb(150, 146, 140), 0.3 + 0.5 * ValueNoise(x / 7, y / 4));
+    });
+    p.Line({44, 54}, {96, 46}, 8, Rgb(40, 30, 24));
+    p.Line({58, 44}, {108, 56}, 7, Rgb(52, 38, 28));
+    p.Circle(96, 47, 3, Rgb(200, 80, 30), false);
+    const int kStones = 11;
+    for (int i = 0; i < kStones; ++i) {
+        const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
+        const double near = 0.5 + 0.5 * std::sin(a);
+        const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
+        const double rx = 11 + 5 * near, ry = 8 + 4 * near;
+        p.Ellipse(x, y, rx, ry, [near](double xx, double yy) {
+            return MixColor(kStoneDark, MixColor(kStone, Rgb(255, 255, 255), 0.2),
+                            0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
+        });
+    }
+}
+
 void Log(Pen& p, double x, double y, double length, double r) {
     p.RoundRect(x, y - r, length, 2 * r, r * 0.6, [](double xx, double yy) {
         return MixColor(Rgb(80, 50, 28), Rgb(140, 96, 56), ValueNoise(xx / 30, yy / 2.5));
@@ -368,6 +390,8 @@ void PaintNatureAndPlaces(Look look, Pen& pen) {
         return Tree(pen);
     case Look::Rock:
         return Rock(pen);
+    case Look::Hearth:
+        return Hearth(pen);
     case Look::Wood:
         return Wood(pen);
     case Look::Fire:

@@ -7,17 +7,33 @@ namespace contentgen {
 
 namespace {
 
-constexpr uint32_t kPale = Rgb(250, 214, 255);
-constexpr uint32_t kDeep = Rgb(60, 0, 92);
+constexpr uint32_t kWarm = Rgb(255, 240, 190);
+constexpr uint32_t kViolet = Rgb(110, 10, 190);
 constexpr uint32_t kEdge = Rgb(255, 238, 255);
 constexpr uint32_t kRim = Rgb(45, 0, 70);
 constexpr double kEdgeWidth = 3.0;
+// Below this brightness a pixel is lit warm, above it violet: either way its colour moves far
+// enough to be seen, while its own shading stays, so the thing is still itself under the light.
+constexpr int kDarkBelow = 150;
+constexpr double kThingLight = 0.65;
+// An area (a way out) is lit by a veil of one colour: the picture under it at generation time
+// can differ from what the scene shows by then (leaves swept, stones moved), so none of it is
+// copied into the light. The veil is thick along the area's edges, a band of this share of each
+// side, and thin inside, so the way still shows through it while the band alone changes enough
+// of the place to be seen from the first moments of the light's fade-in.
+constexpr double kBandShare = 0.12;
+constexpr double kBandLight = 0.95;
+constexpr double kInnerLight = 0.35;
 
-// The light over a pixel of the picture: the violet farthest from it in brightness.
+int Brightness(uint32_t c) {
+    return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
+            114 * static_cast<int>(c & 0xFF)) /
+           1000;
+}
+
+// A pixel of the thing under the light.
 uint32_t LightOver(uint32_t under) {
-    const int r = (under >> 16) & 0xFF, g = (under >> 8) & 0xFF, b = under & 0xFF;
-    const int luminance = (299 * r + 587 * g + 114 * b) / 1000;
-    return WithAlpha(luminance < 128 ? kPale : kDeep, 0.92);
+    return MixColor(under, Brightness(under) < kDarkBelow ? kWarm : kViolet, kThingLight);
 }
 
 // Distance, in pixels (3-4 chamfer, divided by 3), of every pixel to the nearest solid one.
@@ -92,12 +108,25 @@ Canvas HintLitArea(const Canvas& under) {
     out.FillRoundRect(0, 0, w, h, radius + m, WithAlpha(kRim, 0.85));
     out.FillRoundRect(m - kEdgeWidth, m - kEdgeWidth, width + 2 * kEdgeWidth, height + 2 * kEdgeWidth,
                       radius + kEdgeWidth, kEdge);
+    long sum = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            sum += Brightness(under.at(x, y));
+    const long pixels = std::max(1L, static_cast<long>(width) * height);
+    const uint32_t veil = sum / pixels < kDarkBelow ? kWarm : kViolet;
+    const double bandX = std::max(1.0, kBandShare * width), bandY = std::max(1.0, kBandShare * height);
     Canvas fill(w, h, kClear);
     fill.FillRoundRect(m, m, width, height, radius, kEdge);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if ((fill.at(x, y) >> 24) != 0 && x >= m && y >= m && x < m + width && y < m + height)
-                out.set(x, y, LightOver(under.at(x - m, y - m)));
+        for (int x = 0; x < w; ++x) {
+            if ((fill.at(x, y) >> 24) == 0 || x < m || y < m || x >= m + width || y >= m + height) continue;
+            const double ax = x - m + 0.5, ay = y - m + 0.5;
+            const double inward =
+                std::min({ax / bandX, (width - ax) / bandX, ay / bandY, (height - ay) / bandY});
+            const double alpha =
+                inward < 1.0 ? kBandLight : std::max(kInnerLight, kBandLight - (inward - 1.0) * 2.0);
+            out.set(x, y, WithAlpha(veil, alpha));
+        }
     return out;
 }
 

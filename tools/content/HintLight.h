@@ -1,10 +1,10 @@
 #pragma once
 // The light a hint lays on what it points at: a zone's highlight object, faded in by the zone while
-// the hint shows it (and while the zone is hovered). It covers the thing itself, tinted with the
-// hint's light under a white-hot edge and a dark rim: where the picture is dark the light is a pale
-// violet, where it is bright a deep one, so the place changes clearly from the first moments of the
-// light's fade-in on pale sand as in a dark cave. A zone that is a plain area of the picture (a
-// way out) is lit over its whole box.
+// the hint shows it and while the zone is hovered, so it must light the thing, never hide it. The
+// thing keeps its own shading under a strong tint (warm where it is dark, violet where it is
+// bright, so it changes plainly on pale sand as in a dark cave), ringed by a white-hot edge and a
+// dark rim. A zone that is a plain area of the picture (a way out) gets a veil of the light over
+// its whole box.
 #include "tools/content/Canvas.h"
 
 namespace contentgen {

@@ -340,7 +340,7 @@ Episode Build() {
             Prop("canopy", {700, 170, 300, 250}, Look::Cloth, "CANOPY"),
             Prop("woodpile", {740, 330, 200, 100}, Look::Wood, "WOODPILE", 2),
             Prop("tent_corner", {330, 330, 130, 110}, Look::Sack, "SACKS", 2),
-            Prop("fireplace", hearth, Look::Rock, "HEARTH", 2),
+            Prop("fireplace", hearth, Look::Hearth, "HEARTH", 2),
             Off(Obj("woods_on_fireplace", {450, 470, 140, 60}, Look::Wood, "LOGS", 3)),
             Off(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
                          kAnims + "greeks_camp/fire_flicker.anm", true)),

@@ -256,7 +256,7 @@ void Riverside(Episode& e, TextBook& t) {
         Ground(Off(Thing("fishing_rod_ep2", {725, 460, 50, 50}, Look::Tool, "ROD", 3))),
         Hidden(UsedOnce(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5),
                         "riverside/use_sword.anm")),
-        Thing("fireplace", {300, 520, 160, 80}, Look::Rock, "FIREPLACE", 1),
+        Thing("fireplace", {300, 520, 160, 80}, Look::Hearth, "FIREPLACE", 1),
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
         Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "BURNING TORCH", 6),
                         "riverside/use_borning_torch.anm")),
