@@ -388,6 +388,66 @@ void VinegarFlask(Pen& p) {
     p.Line({16, 78}, {16, 124}, 3, Rgb(250, 240, 230), false);
 }
 
+// A machete: a long broad blade, its back straight, its edge swelling toward a rounded tip, on a
+// plain dark grip with rivets and no guard.
+void Machete(Pen& p) {
+    p.RoundRect(4, 20, 48, 16, 6, Rgb(60, 44, 34));
+    for (double x : {16.0, 30.0, 44.0})
+        p.Circle(x, 28, 2.4, kMetal, false);
+    p.Region(
+        50, 8, 170, 44,
+        [](double x, double y) {
+            const double t = (x - 50) / 118;
+            const double edge = 34 + 8 * std::sin(t * kPi * 0.85);
+            const double back = 20 - 6 * t * t;
+            const double tip = t > 0.9 ? std::hypot((t - 0.9) / 0.1, 0) : 0;
+            return t >= 0 && t <= 1 && y >= back + tip * 12 && y <= edge - tip * 6;
+        },
+        Rounded(kMetal, 14, 46));
+    p.Line({56, 22}, {150, 18}, 2, Rgb(244, 246, 250), false);
+}
+
+// A feather duster: a bushy fan of grey and brown feathers bound on a turned wooden handle.
+void FeatherDuster(Pen& p) {
+    p.Line({50, 146}, {50, 70}, 8, Grain(kWood, kWoodDark, true));
+    p.Rect(43, 64, 14, 12, Rgb(120, 70, 40));
+    for (int i = 0; i < 9; ++i) {
+        const double a = -kPi / 2 + (i - 4) * 0.24;
+        const double len = 56 - std::abs(i - 4) * 3;
+        const uint32_t tint = i % 3 == 0   ? Rgb(150, 120, 96)
+                              : i % 3 == 1 ? Rgb(200, 196, 188)
+                                           : Rgb(120, 110, 104);
+        p.Leaf(50 + len * 0.55 * std::cos(a), 66 + len * 0.55 * std::sin(a), len, 16, a, tint);
+    }
+}
+
+// A Greek oil flask: a round-bellied glass flask of golden olive oil, a cork in its short neck, a
+// sprig of olive leaves tied round it.
+void OilFlask(Pen& p) {
+    p.Circle(45, 86, 40, Rgb(226, 236, 220));
+    p.Region(
+        5, 60, 85, 126, [](double x, double y) { return y >= 68 && std::hypot(x - 45, y - 86) <= 36; },
+        [](double x, double y) {
+            return MixColor(Rgb(214, 196, 70), Rgb(150, 130, 30), std::hypot(x - 45, y - 86) / 36);
+        });
+    p.Rect(37, 24, 16, 26, Rgb(226, 236, 220));
+    p.Rect(38, 10, 14, 18, Rgb(180, 130, 80));
+    p.Line({22, 66}, {18, 92}, 4, Rgb(250, 252, 246), false);
+    for (int i = 0; i < 3; ++i)
+        p.Leaf(62 + i * 8, 46 + i * 6, 18, 6, 0.6 + i * 0.2, Rgb(90, 130, 60));
+    p.Circle(84, 64, 4, Rgb(80, 90, 40));
+}
+
+// A heavy ring forged of dark iron, rough and spotted with rust.
+void IronRing(Pen& p) {
+    p.Ring(50, 50, 44, 16, [](double x, double y) {
+        const double rust = ValueNoise(x / 5, y / 5);
+        return MixColor(Rgb(110, 110, 116), rust > 0.7 ? Rgb(150, 84, 40) : Rgb(64, 64, 70),
+                        0.2 + 0.6 * rust);
+    });
+    p.Arc(50, 50, 40, 3, -kPi * 0.9, -kPi * 0.55, Rgb(190, 192, 200), false);
+}
+
 } // namespace late_looks
 
 using namespace late_looks;
@@ -450,6 +510,18 @@ bool LateDesign(Look look, LookDesign& design) {
         return true;
     case Look::VinegarFlask:
         design = {60, 140, false, M::Bob};
+        return true;
+    case Look::Machete:
+        design = {172, 50, true, M::Bob};
+        return true;
+    case Look::FeatherDuster:
+        design = {100, 150, false, M::Bob};
+        return true;
+    case Look::OilFlask:
+        design = {90, 130, false, M::Bob};
+        return true;
+    case Look::IronRing:
+        design = {100, 100, false, M::Bob};
         return true;
     default:
         return false;
@@ -515,6 +587,18 @@ bool PaintLateThing(Look look, Pen& pen) {
         return true;
     case Look::VinegarFlask:
         VinegarFlask(pen);
+        return true;
+    case Look::Machete:
+        Machete(pen);
+        return true;
+    case Look::FeatherDuster:
+        FeatherDuster(pen);
+        return true;
+    case Look::OilFlask:
+        OilFlask(pen);
+        return true;
+    case Look::IronRing:
+        IronRing(pen);
         return true;
     default:
         return false;

@@ -532,11 +532,20 @@ void WaterPitcher(Pen& p) {
     PitcherWith(p, true);
 }
 
-// A bowstring: a long twisted string with a loop at each end, lying in a loose curve.
+// A bowstring off its bow: a taut twisted sinew string in a long shallow curve, a loop tied at each
+// end to slip over the bow's tips, its middle wrapped where the arrow sits.
 void Bowstring(Pen& p) {
-    p.Path({{20, 30}, {60, 20}, {110, 40}, {150, 30}}, 3, Rgb(232, 220, 190));
-    p.Ring(12, 30, 9, 3, Rgb(232, 220, 190));
-    p.Ring(158, 30, 9, 3, Rgb(232, 220, 190));
+    std::vector<Point> string;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        string.push_back({22 + 126 * t, 40 - 18 * std::sin(kPi * t)});
+    }
+    p.Path(string, 4, [](double x, double y) {
+        return std::fmod(x + y, 6) < 3 ? Rgb(240, 230, 200) : Rgb(196, 176, 130);
+    });
+    p.Ring(13, 42, 10, 3.5, Rgb(232, 220, 190));
+    p.Ring(157, 42, 10, 3.5, Rgb(232, 220, 190));
+    p.Line({78, 22.5}, {92, 22.5}, 7, Rgb(120, 80, 44));
 }
 
 // A water skin: a bulging leather bag with a tied neck and a strap.
