@@ -267,21 +267,6 @@ const std::set<std::string>& KnownFaults() {
         "3 fountain_ho_door_puzzle rope",
         "3 toolbar sack_leaves_2_ep3",
         "3 toolbar sack_leaves_3_ep3",
-        "4 coast wreckage",
-        "4 canyon landslide_stones",
-        "4 canyon cliff",
-        "5 boat sail_on_boat",
-        "5 fire_bowl_increase_dialog water_on_sign",
-        "5 aids_temple_hidden_coin sack",
-        "7 kitchen kitchen_doors",
-        "7 kitchen ambry_door_no_handle",
-        "7 penelopes_room cupboard",
-        "7 penelopes_room cover_on",
-        "7 kitchen_hidden_tray teapot",
-        "7 kitchen_hidden_tray mortar",
-        "7 kitchen_hidden_feathers dough",
-        "7 itaka_coast_hidden_pliers cage",
-        "7 toolbar bow_with_arrows_ep7",
     };
     return known;
 }

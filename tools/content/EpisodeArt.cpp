@@ -195,6 +195,7 @@ const GlyphRenderer& SmallFace(int size) {
 LookDesign DesignOf(Look look) {
     using M = CellMotion;
     if (IsPersonLook(look)) return PersonDesign(look);
+    if (LookDesign late{}; LateDesign(look, late)) return late;
     // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
     if (IsWayLook(look)) return {100, 100, false, M::Bob};
     switch (look) {
@@ -518,6 +519,7 @@ LookDesign DesignOf(Look look) {
 }
 
 void PaintLook(Look look, Pen& pen) {
+    if (PaintLateThing(look, pen)) return;
     if (IsPersonLook(look))
         PaintPerson(look, pen);
     else if (look > Look::Plain)

@@ -31,6 +31,9 @@ enum class Look {
     // Drawn by our own painters where the picture library has no picture of the thing.
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
     Pomegranate, Fig, Quiver, Armour, Wreath, Figurine,
+    Wreckage, Cliff, Landslide, LoweredSail, CutSail, Shroud, HotDetail, OpenSack, Cupboard,
+    CupboardWithHandle, KitchenDoors, CoveredChest, LidlessTeapot, Mortar, Dough, SaltedDough, Cage,
+    UnstrungBow, Skep, VinegarFlask, Machete, FeatherDuster, OilFlask, IronRing,
     Barrel, Casks, Stove, Shelves, Coil, Pipe, WinePress, Ladle, Cork, Tongs, Float, AppleHalf, Billhook,
     WateringCan, HoneyMug, Incense, GreekShip, Cockle, Sacking, Jug, JuiceJug, AxeHead, Candle, Waterfall,
     UnlitTorch, TorchHolder, OpenDoor, SunKey, SunHollow, FelledTree, BrokenUrns, Ruby, Dust, Darkness,

@@ -155,15 +155,16 @@ void Knife(Pen& p) {
         p.Circle(x, 21, 2.5, kBrass, false);
 }
 
-// A mason's chisel: a round handle capped where the mallet strikes, a ferrule, and a broad flat blade
-// of one width right to its square bevelled edge.
+// A carpenter's chisel: a stout wooden handle with a rounded butt, a brass ferrule, and a slim flat
+// steel blade narrower than the handle, its tip ground to a bevelled square edge.
 void Chisel(Pen& p) {
-    p.RoundRect(12, 9, 58, 22, 9, Grain(kWood, kWoodDark));
-    p.RoundRect(2, 5, 14, 30, 5, kMetalDark);
-    p.Rect(66, 7, 10, 26, kBrass);
-    p.Rect(76, 4, 54, 32, Rounded(kMetal, 76, 130));
-    p.Rect(122, 4, 16, 32, Rgb(236, 240, 246));
-    p.Line({122, 4}, {122, 36}, 2, kMetalDark, false);
+    p.Poly({{10, 8}, {62, 11}, {62, 29}, {10, 32}}, Grain(kWood, kWoodDark));
+    p.Ellipse(10, 20, 8, 12, Grain(kWood, kWoodDark));
+    p.Rect(60, 10, 8, 20, kBrass);
+    p.Poly({{68, 15}, {138, 12}, {138, 28}, {68, 25}}, Rounded(kMetal, 68, 140));
+    p.Poly({{124, 12.6}, {138, 12}, {138, 28}, {124, 27.4}}, Rgb(240, 244, 250), false);
+    p.Line({138, 12}, {138, 28}, 1.5, kMetalDark, false);
+    p.Line({72, 18}, {120, 16.5}, 1.5, Rgb(244, 246, 250), false);
 }
 
 void Key(Pen& p) {

@@ -10,6 +10,10 @@ void PaintPeopleAndTools(Look look, Pen& pen);
 // Nature, places, papers, small treasures, food and the plain kinds.
 void PaintNatureAndPlaces(Look look, Pen& pen);
 
+// The late episodes' things (tools/content/EpisodeLooksLate.cpp): false for a look drawn elsewhere.
+bool PaintLateThing(Look look, Pen& pen);
+bool LateDesign(Look look, LookDesign& design);
+
 // What the picture library has no picture of: weapons, tools, fruit and armour.
 void PaintMoreThings(Look look, Pen& pen);
 // The workshop's, the cellar's and the vineyard's things (tools/content/EpisodeLooksWorkshop.cpp).

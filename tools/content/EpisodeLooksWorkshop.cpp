@@ -319,8 +319,18 @@ void JuiceJug(Pen& p) {
 void AxeHead(Pen& p) {
     // The eye's block on the left, the top straight, the blade's curved edge on the right and its
     // beard hanging far below the eye.
-    p.Poly({{4, 30}, {60, 28}, {92, 18}, {97, 34}, {99, 50}, {97, 66}, {91, 80}, {82, 90}, {66, 78}, {50, 62},
-            {36, 58}, {4, 58}},
+    p.Poly({{4, 30},
+            {60, 28},
+            {92, 18},
+            {97, 34},
+            {99, 50},
+            {97, 66},
+            {91, 80},
+            {82, 90},
+            {66, 78},
+            {50, 62},
+            {36, 58},
+            {4, 58}},
            Rounded(kMetal, 4, 99));
     p.Path({{92, 22}, {95, 36}, {96, 50}, {94, 66}, {88, 78}, {81, 86}}, 3, Rgb(240, 244, 250), false);
     p.Ellipse(20, 44, 8, 10, Rgb(30, 30, 30), false);
@@ -522,11 +532,20 @@ void WaterPitcher(Pen& p) {
     PitcherWith(p, true);
 }
 
-// A bowstring: a long twisted string with a loop at each end, lying in a loose curve.
+// A bowstring off its bow: a taut twisted sinew string in a long shallow curve, a loop tied at each
+// end to slip over the bow's tips, its middle wrapped where the arrow sits.
 void Bowstring(Pen& p) {
-    p.Path({{20, 30}, {60, 20}, {110, 40}, {150, 30}}, 3, Rgb(232, 220, 190));
-    p.Ring(12, 30, 9, 3, Rgb(232, 220, 190));
-    p.Ring(158, 30, 9, 3, Rgb(232, 220, 190));
+    std::vector<Point> string;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        string.push_back({22 + 126 * t, 40 - 18 * std::sin(kPi * t)});
+    }
+    p.Path(string, 4, [](double x, double y) {
+        return std::fmod(x + y, 6) < 3 ? Rgb(240, 230, 200) : Rgb(196, 176, 130);
+    });
+    p.Ring(13, 42, 10, 3.5, Rgb(232, 220, 190));
+    p.Ring(157, 42, 10, 3.5, Rgb(232, 220, 190));
+    p.Line({78, 22.5}, {92, 22.5}, 7, Rgb(120, 80, 44));
 }
 
 // A water skin: a bulging leather bag with a tied neck and a strap.
@@ -560,13 +579,18 @@ void Fountain(Pen& p) {
     p.Path({{75, 18 + lift}, {98, 26}, {110, 56}}, 3, Rgb(170, 220, 250), false);
 }
 
-// A lock's bolt: a square bronze bar with a knob to slide it by, held in two staples.
+// A lock's bolt: a round iron bar held to its riveted plate by two staples, a short knob to slide it
+// by, its end standing out past the plate.
 void LockPart(Pen& p) {
-    p.Rect(4, 34, 80, 20, Rounded(Rgb(196, 140, 64), 4, 84));
-    p.Line({30, 34}, {30, 10}, 8, Rgb(150, 100, 40));
-    p.Circle(30, 10, 9, Rgb(214, 164, 72));
-    for (double x : {50.0, 70.0})
-        p.RoundRect(x - 5, 28, 10, 32, 3, kHoop);
+    p.RoundRect(6, 26, 58, 40, 4, Rgb(120, 120, 126));
+    for (double x : {12.0, 58.0})
+        for (double y : {32.0, 60.0})
+            p.Circle(x, y, 2.5, Rgb(70, 70, 76), false);
+    p.RoundRect(2, 38, 86, 16, 7, Rounded(Rgb(170, 172, 180), 2, 88));
+    for (double x : {20.0, 48.0})
+        p.Rect(x - 4, 34, 8, 24, Rgb(84, 84, 90));
+    p.Line({34, 50}, {34, 74}, 6, Rgb(150, 152, 160));
+    p.Circle(34, 76, 6, Rgb(170, 172, 180));
 }
 
 // A stone fountain's spout broken off: a tapering carved trough, its channel open along the top, a
@@ -588,16 +612,6 @@ void CarvedPiece(Pen& p) {
         spiral.push_back({50 + a * 2.6 * std::cos(a), 50 + a * 2.6 * std::sin(a)});
     p.Path(spiral, 2.5, Rgb(120, 104, 80), false);
     p.Path({{10, 16}, {88, 10}}, 2, Rgb(120, 104, 80), false);
-}
-
-// A bronze rosette off a door: eight rounded petals about a raised boss.
-void DoorDetail(Pen& p) {
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * kPi / 4;
-        p.Leaf(45 + 24 * std::cos(a), 45 + 24 * std::sin(a), 40, 22, a, Rounded(Rgb(206, 150, 66), 5, 85));
-    }
-    p.Circle(45, 45, 14, Rgb(230, 190, 110));
-    p.Circle(45, 45, 5, Rgb(150, 100, 40), false);
 }
 
 // A copper saucepan with a long handle; covered, with its lid on.
@@ -862,31 +876,29 @@ void WaterBottle(Pen& p) {
     p.Rect(32, 6, 16, 20, Rgb(180, 130, 80));
 }
 
-// A wax tablet: a wooden frame round dark wax written over, its bronze stylus across it.
+// A wax tablet opened like a book: two wooden leaves tied at the middle, each a frame round dark wax
+// scratched with rows of letters; the stylus that writes them lies below, pointed at one end.
 void WaxTablet(Pen& p) {
-    p.RoundRect(4, 8, 132, 96, 6, Grain(kWood, kWoodDark));
-    p.Rect(16, 20, 108, 72, Rgb(70, 50, 30));
-    for (int row = 0; row < 4; ++row)
-        for (int mark = 0; mark < 5; ++mark) {
-            const double x = 24 + mark * 19, y = 32 + row * 16;
-            p.Path({{x, y}, {x + 5, y - 4}, {x + 10, y + 2}, {x + 14, y - 2}}, 2, Rgb(220, 190, 120), false);
-        }
-    p.Line({20, 112}, {132, 4}, 6, Rgb(200, 150, 60));
-    p.Poly({{124, 12}, {138, 0}, {132, 4}}, Rgb(200, 150, 60));
-}
-
-// A bowl-shaped stone mortar with the pestle standing in it.
-void MortarPestle(Pen& p) {
-    p.Line({70, 50}, {100, 6}, 14, Grain(Rgb(200, 196, 186), Rgb(140, 136, 128)));
-    p.Circle(100, 6, 9, Rgb(190, 186, 176));
-    p.Region(
-        10, 40, 100, 100,
-        [](double x, double y) { return y >= 40 && std::hypot((x - 55) / 46, (y - 40) / 56) <= 1; },
-        Rounded(Rgb(170, 166, 158), 10, 100));
-    p.Rect(36, 94, 38, 10, Rgb(130, 126, 118));
-    p.Ellipse(55, 42, 46, 9, Rgb(120, 116, 108));
-    p.Ellipse(55, 42, 36, 5, Rgb(80, 76, 70), false);
-    p.Line({66, 46}, {78, 28}, 14, Rgb(200, 196, 186), false);
+    for (double x0 : {4.0, 72.0}) {
+        p.RoundRect(x0, 6, 64, 86, 4, Grain(kWood, kWoodDark));
+        p.Rect(x0 + 8, 14, 48, 70, Rgb(64, 52, 34));
+        // Rows of hand-written strokes: no letter of ours, only the look of writing.
+        for (int row = 0; row < 5; ++row)
+            for (int word = 0; word < 2; ++word) {
+                std::vector<Point> stroke;
+                const double y = 24 + row * 13, x = x0 + 13 + word * 21;
+                for (int k = 0; k <= 4; ++k) {
+                    const double h = 1 + 4 * Hash(row * 31 + word * 7 + k, static_cast<int>(x0));
+                    stroke.push_back({x + k * 4, y + (k % 2 ? -h : h * 0.5)});
+                }
+                p.Path(stroke, 1.6, Rgb(226, 200, 140), false);
+            }
+    }
+    for (double y : {28.0, 70.0})
+        p.Ring(70, y, 5, 2.5, Rgb(200, 150, 60));
+    p.Line({18, 106}, {112, 106}, 5, Rounded(Rgb(200, 150, 60), 0, 40));
+    p.Poly({{112, 103}, {128, 106}, {112, 109}}, Rgb(200, 150, 60));
+    p.RoundRect(8, 100, 10, 12, 2, Rgb(200, 150, 60));
 }
 
 // A flat wooden tray with raised rims and a cut-out grip at each end.
@@ -916,13 +928,28 @@ void Belt(Pen& p) {
     p.Line({75, 33}, {75, 47}, 2.5, Rgb(120, 90, 40), false);
 }
 
-// A straight leather strap with a row of holes and a square buckle at one end.
+// A leather strap lying in a loose wave: a square buckle with its tongue at one end, stitching along
+// both edges, a few holes near the pointed tip at the other.
 void Strap(Pen& p) {
-    p.Rect(24, 12, 128, 16, Rounded(Rgb(140, 86, 44), 24, 152));
-    for (int i = 0; i < 5; ++i)
-        p.Circle(96 + i * 11, 20, 2.4, Rgb(50, 30, 14), false);
-    p.Ring(18, 20, 15, 5, Rgb(214, 164, 72));
-    p.Line({18, 6}, {18, 34}, 3, Rgb(214, 164, 72));
+    std::vector<Point> band;
+    for (int i = 0; i <= 20; ++i) {
+        const double x = 22 + i * 6.2;
+        band.push_back({x, 20 + 8 * std::sin((x - 22) / 22)});
+    }
+    p.Path(band, 13, Rounded(Rgb(150, 92, 46), 0, 40));
+    const Point tip = band.back();
+    p.Poly({{tip.x - 2, tip.y - 6.5}, {tip.x + 8, tip.y}, {tip.x - 2, tip.y + 6.5}}, Rgb(150, 92, 46));
+    for (int side : {-1, 1}) {
+        for (size_t i = 1; i + 1 < band.size(); i += 1)
+            if (i % 2)
+                p.Line({band[i].x, band[i].y + side * 4}, {band[i + 1].x - 2, band[i + 1].y + side * 4}, 1,
+                       Rgb(236, 200, 140), false);
+    }
+    for (size_t i : {15u, 17u, 19u})
+        p.Circle(band[i].x, band[i].y, 2.2, Rgb(50, 30, 14), false);
+    p.RoundRect(2, 4, 24, 32, 3, Rgb(214, 164, 72));
+    p.Rect(8, 10, 12, 20, Rgb(150, 92, 46), false);
+    p.Line({4, 20}, {28, 20}, 3, Rgb(170, 124, 50), false);
 }
 
 // A fishing net hung from its cord, diamond mesh with knots, cork floats along the top.
@@ -1054,8 +1081,6 @@ void PaintWorkshopThings(Look look, Pen& pen) {
         return SpoutPiece(pen);
     case Look::CarvedPiece:
         return CarvedPiece(pen);
-    case Look::DoorDetail:
-        return DoorDetail(pen);
     case Look::Saucepan:
         return Saucepan(pen);
     case Look::CoveredPan:
@@ -1114,8 +1139,6 @@ void PaintWorkshopThings(Look look, Pen& pen) {
         return WaterBottle(pen);
     case Look::WaxTablet:
         return WaxTablet(pen);
-    case Look::MortarPestle:
-        return MortarPestle(pen);
     case Look::Tray:
         return Tray(pen);
     case Look::Belt:

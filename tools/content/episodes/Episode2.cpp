@@ -144,10 +144,10 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
         Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
-        Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::Ring, "RING", 6)),
+        Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 6)),
         // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
-        Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::Ring, "RING", 4)),
+        Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 4)),
         Thing("rope_knot", {222, 222, 52, 46}, Look::Plain, "KNOT", 5),
         Hidden(UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
                         "suspension_bridge/pitcher_with_water_use.anm")),
@@ -198,7 +198,7 @@ void Entrance(Episode& e, TextBook& t) {
         Hidden(Animated(Thing("stone_open", {400, 170, 260, 340}, Look::Rock, "OPENING", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
         Off(Still(Thing("stone_opened", {400, 170, 260, 340}, Look::CaveMouth, "OPEN", 1))),
-        Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::Ring, "RING", 3)),
+        Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::IronRing, "IRON RING", 3)),
         Off(Thing("knocker_hammer", {510, 290, 60, 90}, Look::Hammer, "KNOCKER", 4)),
         Still(Thing("knocker_hammer_on_grass", {150, 580, 90, 60}, Look::Hammer, "KNOCKER", 2)),
         Hidden(UsedOnce(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5),
@@ -640,7 +640,7 @@ void Items(Episode& e, TextBook& t) {
           "bridge_step_6", "bridge_step_7"});
     item("wedge", Look::Wood, "WEDGE", "Wooden wedge");
     item("pitcher_with_water", Look::Jar, "PITCHER OF WATER", "Pitcher of water");
-    item("connecting_ring", Look::Ring, "RING", "Iron ring");
+    item("connecting_ring", Look::IronRing, "IRON RING", "Iron ring");
     item("knocker_hammer", Look::Hammer, "KNOCKER", "Door knocker");
     item("lever", Look::Tool, "LEVER", "Lever");
     item("food_stocks_ep2", Look::Food, "FOOD", "Food stocks");

@@ -73,7 +73,7 @@ void Coast(Episode& e, TextBook& t) {
         Still(Thing("fireplace", {800, 520, 150, 80}, Look::Fire, "FIREPLACE", 1)),
         Off(Thing("boiler_on_right_place", {820, 450, 110, 100}, Look::Vat, "BOILER", 3)),
         Off(Thing("boiled_crabs", {830, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
-        Thing("wreckage", {600, 540, 180, 90}, Look::Box, "WRECKAGE", 2),
+        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "WRECKAGE", 2),
         Ground(Thing("boiler", {300, 570, 100, 80}, Look::Vat, "BOILER")),
         Ground(Thing("oar_ep4", {440, 600, 180, 40}, Look::Wood, "OAR")),
     };
@@ -185,9 +185,9 @@ void Canyon(Episode& e, TextBook& t) {
     l.sounds = {{"wind", kSounds + "canyon/wind", true, true}};
     std::vector<Object> objects = {
         WayOut("way_to_palm_glove", {900, 515, 124, 120}, Look::Path),
-        Thing("cliff", {360, 40, 320, 420}, Look::Rock, "CLIFF", 1),
+        Thing("cliff", {360, 40, 320, 420}, Look::Cliff, "CLIFF", 1),
         Thing("loose_rocks", {420, 20, 200, 120}, Look::Rock, "LOOSE ROCKS", 2),
-        Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Rock, "LANDSLIDE", 3)),
+        Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Landslide, "LANDSLIDE", 3)),
         Thing("bamboo_1", {780, 80, 60, 440}, Look::Plant, "BAMBOO", 2),
         Thing("bamboo_2", {850, 100, 60, 420}, Look::Plant, "BAMBOO", 2),
         Thing("yang_bamboo", {920, 180, 60, 340}, Look::Plant, "YOUNG BAMBOO", 2),

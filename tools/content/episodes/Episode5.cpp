@@ -59,9 +59,9 @@ void Boat(Episode& e, TextBook& t) {
         WayOut("way_to_aids_temple", {880, 410, 144, 200}, Look::Path),
         Thing("sail", {420, 60, 200, 250}, Look::Sail, "SAIL", 2),
         Thing("rope", {650, 80, 50, 300}, Look::Rope, "ROPE", 2),
-        Off(Thing("sail_on_boat", sailOnDeck, Look::Sail, "SAIL", 3)),
-        Off(Thing("sail_on_boat_scissors", sailOnDeck, Look::Cloth, "CUT SAIL", 3)),
-        Off(Thing("shroud", sailOnDeck, Look::Cloth, "SHROUD", 3)),
+        Off(Thing("sail_on_boat", sailOnDeck, Look::LoweredSail, "SAIL ON DECK", 3)),
+        Off(Thing("sail_on_boat_scissors", sailOnDeck, Look::CutSail, "CUT SAIL", 3)),
+        Off(Thing("shroud", sailOnDeck, Look::Shroud, "SHROUD", 3)),
         Off(Thing("needle", {340, 440, 90, 30}, Look::Tool, "NEEDLE", 4)),
         Off(Thing("threads_on_boat", {450, 450, 90, 40}, Look::Rope, "THREAD", 4)),
         Off(Thing("thread", {640, 260, 70, 60}, Look::Rope, "THREAD", 4)),
@@ -121,7 +121,7 @@ void Temple(Episode& e, TextBook& t) {
                  kAnimations + "aids_temple/cerberus_stay.anm"),
         Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Smoke, "DOG GONE", 3)),
         Thing("fire_bowl", bowl, Look::Fire, "FIRE BOWL", 2),
-        Thing("detail_hot", {425, 340, 60, 40}, Look::Sparks, "HOT DETAIL", 3),
+        Thing("detail_hot", {425, 340, 60, 40}, Look::HotDetail, "HOT DETAIL", 3),
         Off(Thing("detail", {425, 340, 60, 40}, Look::RollPart, "DETAIL", 3)),
         Thing("old_chest", chest, Look::Chest, "CHEST", 2),
         Thing("offerings", offerings, Look::Basket, "OFFERINGS", 2),
@@ -164,10 +164,11 @@ void Temple(Episode& e, TextBook& t) {
     e.levels.push_back(himeraCloseUp);
 
     Level bowlCloseUp = CloseUp(kFireBowlCloseUp, kHall, t("The fire bowl"));
-    const Box detail = {250, 180, 100, 80};
+    // The detail fills the place the pitcher is used on, so that place names it.
+    const Box detail = {230, 160, 140, 120};
     bowlCloseUp.objects = {
         Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
-        Thing("aid_door_detail3_hot", detail, Look::Sparks, "HOT DETAIL", 3),
+        Thing("aid_door_detail3_hot", detail, Look::HotDetail, "HOT DETAIL", 3),
         Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
         Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER OF WATER", 5),
                         kAnimations + "aids_temple/use_pitcher.anm", false)),
@@ -346,7 +347,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int coinFound = t("A coin. The ferryman will want his fare.");
         Level l = HiddenObjects(kCoinScene, kUnderworld, coinTitle, "coin", coinFound, kTemple);
         l.objects = {
-            Thing("sack", {140, 420, 130, 120}, Look::Sack, "SACK"),
+            Thing("sack", {140, 420, 130, 120}, Look::OpenSack, "OPEN SACK"),
             Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
             Off(Thing("sack_completed", {140, 420, 130, 120}, Look::Sack, "TIED SACK")),
             Thing("clay_mask", {420, 140, 100, 110}, Look::Head, "MASK"),
@@ -379,7 +380,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
             Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
             Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
-            Thing("wax_tablet", {220, 560, 110, 70}, Look::Plain, "WAX TABLET"),
+            Thing("wax_tablet", {220, 560, 110, 70}, Look::WaxTablet, "WAX TABLET"),
             Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),
         };
         l.lines = {
@@ -453,7 +454,7 @@ void Items(Episode& e, TextBook& t) {
     item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
     item("pitcher_with_water_ep5", Look::Jar, "PITCHER OF WATER", "Pitcher of cold water");
     item("thread", Look::Rope, "THREAD", "Thread");
-    item("shroud", Look::Cloth, "SHROUD", "Shroud");
+    item("shroud", Look::Shroud, "SHROUD", "Shroud");
     item("coin", Look::Coin, "COIN", "Coin for the ferryman");
 }
 

@@ -80,9 +80,9 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("store_open", gates, Look::Door, "OPEN GATES", 3)),
         Still(Thing("old_tree", {440, 60, 180, 420}, Look::Tree, "TREE", 1)),
         Thing("fishing_gear", {0, 150, 220, 230}, Look::Basket, "FISHING GEAR", 1),
-        Thing("beehive", hive, Look::Basket, "BEEHIVE", 3),
+        Thing("beehive", hive, Look::Skep, "BEEHIVE", 3),
         Cells(Still(Thing("bees", {440, 60, 170, 170}, Look::Sparks, "BEES", 4)), 4),
-        Off(Thing("bag_for_hive", {470, 330, 120, 110}, Look::Sack, "OPEN SACK", 3)),
+        Off(Thing("bag_for_hive", {470, 330, 120, 110}, Look::OpenSack, "OPEN SACK", 3)),
         Off(Thing("bag_with_hive_ep7", {470, 330, 120, 110}, Look::Sack, "HIVE IN SACK", 4)),
         Ground(Thing("poker_ep7", {120, 590, 170, 40}, Look::Tool, "POKER")),
     };
@@ -223,12 +223,12 @@ void Kitchen(Episode& e, TextBook& t) {
         // The kitchen things a search looks through lie on this table.
         Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::Table, "TABLE", 1)),
         Off(Thing("tray_on_ground", {450, 500, 140, 30}, Look::Table, "TRAY", 3)),
-        Thing("kitchen_doors", outerDoors, Look::Door, "KITCHEN DOORS", 1),
+        Thing("kitchen_doors", outerDoors, Look::KitchenDoors, "KITCHEN DOORS", 1),
         Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
-        Thing("vinegar_ep7", {800, 300, 60, 110}, Look::Bottle, "VINEGAR", 1),
+        Thing("vinegar_ep7", {800, 300, 60, 110}, Look::VinegarFlask, "VINEGAR", 1),
         Off(Thing("rope_for_arrows_ep7", {870, 330, 60, 70}, Look::Rope, "CORD", 2)),
-        Thing("ambry_door_no_handle", ambry, Look::Door, "CUPBOARD", 3),
-        Off(Thing("ambry_door", ambry, Look::Door, "CUPBOARD", 3)),
+        Thing("ambry_door_no_handle", ambry, Look::Cupboard, "CUPBOARD", 3),
+        Off(Thing("ambry_door", ambry, Look::CupboardWithHandle, "CUPBOARD WITH HANDLE", 3)),
         Off(Thing("ambry_door_open", {940, 140, 70, 300}, Look::Door, "OPEN", 3)),
         Thing("hearth", hearth, Look::Fire, "HEARTH", 1),
         Ground(Thing("medalion_ep7", {660, 560, 70, 70}, Look::Ring, "MEDALLION")),
@@ -301,20 +301,21 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Hidden(Thing("medalion", {490, 260, 60, 60}, Look::Ring, "MEDALLION", 5)),
         Hidden(Thing("penelope_crying", {470, 150, 100, 80}, Look::Water, "TEARS", 6)),
         Thing("bunch_of_keys_ep7", {600, 480, 80, 60}, Look::Key, "KEYS", 2),
-        Thing("bow_ep7_no_string", bow, Look::Bow, "UNSTRUNG BOW", 2),
-        Off(Thing("bow_ep7", bow, Look::Bow, "BOW", 2)),
-        Thing("cupboard", cupboard, Look::Box, "SHELF", 1),
+        Thing("bow_ep7_no_string", bow, Look::UnstrungBow, "UNSTRUNG BOW", 2),
+        Off(Thing("bow_ep7", bow, Look::Bow, "STRUNG BOW", 2)),
+        Thing("cupboard", cupboard, Look::Shelves, "SHELF", 1),
         Thing("armour_ep7", {780, 410, 160, 90}, Look::Cloth, "ARMOUR", 2),
         Thing("armour_chest_lid_locked", {700, 400, 260, 195}, Look::Chest, "ARMOUR CHEST", 3),
         Off(Thing("armour_chest_lid", {700, 300, 260, 100}, Look::Lid, "OPEN LID", 3)),
-        Thing("cover_on", {690, 390, 280, 180}, Look::Cloth, "COVER", 5),
+        Thing("cover_on", {690, 390, 280, 180}, Look::CoveredChest, "COVERED CHEST", 5),
         Off(Thing("cover_off", {760, 580, 200, 60}, Look::Cloth, "COVER", 2)),
         Thing("key_hole_closed_rusted", chestLock, Look::Lock, "RUSTY", 4),
         Off(Thing("key_hole_opened", chestLock, Look::Lock, "CLEAN", 4)),
         Thing("key", lidKey, Look::Key, "KEY", 6),
-        OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::Bottle, "VINEGAR", 7),
+        OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::VinegarFlask, "VINEGAR", 7),
                  "penelopes_room/use_vinegar.anm"),
-        Hidden(Cells(Thing("use_vinegar_ep7_pouring", {710, 470, 60, 60}, Look::Water, "VINEGAR", 7), 4)),
+        Hidden(
+            Cells(Thing("use_vinegar_ep7_pouring", {710, 470, 60, 60}, Look::Water, "POURED VINEGAR", 7), 4)),
         OnceOver(Thing("use_nippers", {860, 300, 130, 130}, Look::Tool, "PLIERS", 7),
                  "penelopes_room/use_nippers.anm"),
     };
@@ -351,7 +352,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
 
     Level shelf = CloseUp(kRoomCloseUp, kBedroom, t("The shelf"));
     shelf.objects = {
-        Still(Thing("shelf_boards", {60, 60, 480, 340}, Look::Box, "SHELF", 1)),
+        Still(Thing("shelf_boards", {60, 60, 480, 340}, Look::Shelves, "SHELF", 1)),
         Ground(Thing("bowstring_ep7", {120, 160, 170, 80}, Look::Rope, "BOWSTRING")),
         Ground(Thing("cupboard_handle_ep7", {340, 250, 140, 60}, Look::Tool, "HANDLE")),
     };
@@ -364,12 +365,12 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int trayFound = t("A flat tray. It would slide under a door.");
         Level l = HiddenObjects(kTrayScene, kClutter, trayTitle, "tray_ep7", trayFound, kKitchen);
         l.objects = {
-            Thing("teapot", {160, 200, 120, 110}, Look::Jar, "TEAPOT"),
+            Thing("teapot", {160, 200, 120, 110}, Look::LidlessTeapot, "OPEN TEAPOT"),
             Thing("lid", {760, 560, 90, 50}, Look::Lid, "LID"),
             Off(Thing("teapot_completed", {160, 200, 120, 110}, Look::Jar, "TEAPOT")),
-            Thing("mortar", {600, 300, 110, 90}, Look::Vat, "MORTAR"),
+            Thing("mortar", {600, 300, 110, 90}, Look::Mortar, "MORTAR"),
             Thing("pestle", {880, 180, 40, 120}, Look::Tool, "PESTLE"),
-            Off(Thing("mortar_completed", {600, 300, 110, 90}, Look::Vat, "MORTAR AND PESTLE")),
+            Off(Thing("mortar_completed", {600, 300, 110, 90}, Look::MortarPestle, "MORTAR AND PESTLE")),
             Thing("ladle", {340, 560, 150, 40}, Look::Spoon, "LADLE"),
             Thing("onion", {480, 140, 70, 70}, Look::Food, "ONION"),
             Thing("cup", {820, 380, 70, 70}, Look::Cup, "CUP"),
@@ -398,9 +399,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l =
             HiddenObjects(kFeathersScene, kHearth, feathersTitle, "feathers_ep7", feathersFound, kKitchen);
         l.objects = {
-            Thing("dough", {200, 380, 140, 80}, Look::Food, "DOUGH"),
+            Thing("dough", {200, 380, 140, 80}, Look::Dough, "DOUGH"),
             Thing("salt", {820, 200, 70, 80}, Look::Jar, "SALT"),
-            Off(Thing("dough_completed", {200, 380, 140, 80}, Look::Food, "SALTED DOUGH")),
+            Off(Thing("dough_completed", {200, 380, 140, 80}, Look::SaltedDough, "SALTED DOUGH")),
             Thing("goblet", {560, 180, 80, 100}, Look::Cup, "GOBLET"),
             Thing("bellows", {80, 160, 130, 90}, Look::Tool, "BELLOWS"),
             Thing("tongs", {660, 540, 160, 40}, Look::Tool, "TONGS"),
@@ -425,7 +426,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int pliersFound = t("Pliers. They could grip a broken key.");
         Level l = HiddenObjects(kPliersScene, kStore, pliersTitle, "pliers_ep7", pliersFound, kCoast);
         l.objects = {
-            Thing("cage", {620, 160, 130, 150}, Look::Box, "CAGE"),
+            Thing("cage", {620, 160, 130, 150}, Look::Cage, "CAGE"),
             Thing("parrot", {160, 520, 80, 90}, Look::Parrot, "PARROT"),
             Off(Thing("parrot_completed", {620, 160, 130, 150}, Look::ParrotInCage, "PARROT IN CAGE")),
             Thing("oar", {80, 140, 40, 260}, Look::Wood, "OAR"),
@@ -524,8 +525,8 @@ void Items(Episode& e, TextBook& t) {
     item("bunch_of_keys_ep7", Look::Key, "KEYS", "Bunch of keys");
     item("bowstring_ep7", Look::Rope, "STRING", "Bowstring");
     item("cupboard_handle_ep7", Look::Tool, "HANDLE", "Cupboard handle");
-    item("bow_ep7", Look::Bow, "BOW", "Bow");
-    item("vinegar_ep7", Look::Bottle, "VINEGAR", "Vinegar");
+    item("bow_ep7", Look::Bow, "STRUNG BOW", "Bow");
+    item("vinegar_ep7", Look::VinegarFlask, "VINEGAR", "Vinegar");
     item("rope_for_arrows_ep7", Look::Rope, "CORD", "Thin cord");
     item("pliers_ep7", Look::Tool, "PLIERS", "Pliers");
     item("armour_ep7", Look::Cloth, "ARMOUR", "Kaldoran's armour");
