@@ -7,7 +7,7 @@ namespace contentgen {
 
 namespace {
 
-constexpr uint32_t kWarm = Rgb(255, 240, 190);
+constexpr uint32_t kWarm = Rgb(255, 246, 214);
 constexpr uint32_t kViolet = Rgb(110, 10, 190);
 constexpr uint32_t kEdge = Rgb(255, 238, 255);
 constexpr uint32_t kRim = Rgb(45, 0, 70);
@@ -22,7 +22,7 @@ constexpr double kThingLight = 0.65;
 // side, and thin inside, so the way still shows through it while the band alone changes enough
 // of the place to be seen from the first moments of the light's fade-in.
 constexpr double kBandShare = 0.12;
-constexpr double kBandLight = 0.95;
+constexpr double kBandLight = 1.0;
 constexpr double kInnerLight = 0.35;
 
 int Brightness(uint32_t c) {
