@@ -255,18 +255,6 @@ std::vector<Fault> Faults(const std::vector<Row>& rows) {
 // that is mended, so the list only shrinks.
 const std::set<std::string>& KnownFaults() {
     static const std::set<std::string> known = {
-        "1 agamemnon_ship blinds_closed",
-        "2 shipwreck stern_cabin",
-        "2 cyclops_cave niche",
-        "2 shipwreck_hos coconut",
-        "2 shipwreck_hos beads",
-        "2 cyclops_table jam",
-        "2 toolbar baked_fish_ep2",
-        "3 camp_hos axe",
-        "3 camp_hos quiver",
-        "3 fountain_ho_door_puzzle rope",
-        "3 toolbar sack_leaves_2_ep3",
-        "3 toolbar sack_leaves_3_ep3",
         "4 coast wreckage",
         "4 canyon landslide_stones",
         "4 canyon cliff",
