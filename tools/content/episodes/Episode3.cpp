@@ -335,8 +335,9 @@ void Altar(Episode& e, TextBook& t) {
         Thing("brunch", {700, 30, 300, 210}, Look::Plant, "BRANCH", 4),
         Off(Still(Thing("light_before_brunch_cut", {580, 30, 200, 320}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("light_after_brunch_cut", {480, 30, 320, 420}, Look::Glow, "SUNLIGHT", 1))),
-        Thing("door_left", {450, 213, 115, 140}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
-        Thing("door_right", {565, 213, 115, 140}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
+        // Shut, the leaves overlap a little so that no light shows between them.
+        Thing("door_left", {450, 213, 119, 140}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
+        Thing("door_right", {561, 213, 119, 140}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
         Off(Thing("mirror_7", mirrorPlaces[5], Look::Coin, "SHIELD", 3)),
         // Lights up at the empty bracket once the five mirrors hang.
         Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
