@@ -249,34 +249,6 @@ std::vector<Fault> Faults(const std::vector<Row>& rows) {
     return faults;
 }
 
-// The faults still to mend, each as "<episode> <level file or toolbar> <thing>": a state of one thing
-// drawn as its other state (an empty and a full basket), or two things of one kind (two doors, two
-// rocks) that need a drawing of their own. The check fails on any other fault, and on a listed one
-// that is mended, so the list only shrinks.
-const std::set<std::string>& KnownFaults() {
-    static const std::set<std::string> known = {
-        "1 agamemnon_ship blinds_closed",
-        "2 shipwreck stern_cabin",
-        "2 cyclops_cave niche",
-        "2 shipwreck_hos coconut",
-        "2 shipwreck_hos beads",
-        "2 cyclops_table jam",
-        "2 toolbar baked_fish_ep2",
-        "3 camp_hos axe",
-        "3 camp_hos quiver",
-        "3 fountain_ho_door_puzzle rope",
-        "3 toolbar sack_leaves_2_ep3",
-        "3 toolbar sack_leaves_3_ep3",
-    };
-    return known;
-}
-
-std::string FaultKey(const Row& row) {
-    std::string scope = row.scope.substr(row.scope.rfind('/') + 1);
-    scope = scope.substr(0, scope.rfind('.'));
-    return std::to_string(row.episode) + " " + scope + " " + row.thing;
-}
-
 std::string Table(const std::vector<Row>& rows, const std::vector<Fault>& faults) {
     std::map<const Row*, std::string> why;
     for (const Fault& f : faults)
@@ -351,17 +323,10 @@ TEST(ShownNames, EveryShownNameIsDrawnAsItselfAndByAPictureOfItsOwn) {
     EXPECT_TRUE(
         kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_shown_names.txt", table, 0644));
     std::ostringstream list;
-    std::set<std::string> seen;
-    for (const Fault& f : faults) {
-        seen.insert(FaultKey(*f.row));
-        if (KnownFaults().count(FaultKey(*f.row)) == 0)
-            list << "episode " << f.row->episode << ", " << f.row->scope << ", " << f.row->what << " \""
-                 << f.row->name << "\" (" << f.row->thing << "): " << f.why << "\n";
-    }
+    for (const Fault& f : faults)
+        list << "episode " << f.row->episode << ", " << f.row->scope << ", " << f.row->what << " \""
+             << f.row->name << "\" (" << f.row->thing << "): " << f.why << "\n";
     EXPECT_TRUE(list.str().empty()) << "shown names at fault:\n" << list.str();
-    for (const std::string& known : KnownFaults())
-        EXPECT_EQ(seen.count(known), 1u)
-            << known << " is mended: take it off the list of faults still to mend";
 }
 
 } // namespace shown_names_test

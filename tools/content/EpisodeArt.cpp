@@ -198,6 +198,7 @@ LookDesign DesignOf(Look look) {
     if (LookDesign late{}; LateDesign(look, late)) return late;
     // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
     if (IsWayLook(look)) return {100, 100, false, M::Bob};
+    if (IsEarlyThing(look)) return EarlyThingDesign(look);
     switch (look) {
     case Look::Person:
         return {60, 140, false, M::Bob};
@@ -522,6 +523,8 @@ void PaintLook(Look look, Pen& pen) {
     if (PaintLateThing(look, pen)) return;
     if (IsPersonLook(look))
         PaintPerson(look, pen);
+    else if (IsEarlyThing(look))
+        PaintEarlyThing(look, pen);
     else if (look > Look::Plain)
         PaintMoreThings(look, pen);
     else if (look <= Look::Lid || look == Look::Feather)

@@ -19,6 +19,12 @@ void PaintMoreThings(Look look, Pen& pen);
 // The workshop's, the cellar's and the vineyard's things (tools/content/EpisodeLooksWorkshop.cpp).
 void PaintWorkshopThings(Look look, Pen& pen);
 
+// The first episodes' things (tools/content/EpisodeLooksEarly.cpp): whether the look is one, its
+// design box, and its drawing.
+bool IsEarlyThing(Look look);
+LookDesign EarlyThingDesign(Look look);
+void PaintEarlyThing(Look look, Pen& pen);
+
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);
 

@@ -505,10 +505,30 @@ void CarpenterProfile(Pen& p) {
     CarpenterProfileShape(p, {50, 50, 2});
 }
 
+// His right hand closed round the handle of the knife he whets, the blade rising from the fist.
 void CarpenterHand(Pen& p) {
     using namespace carpenter;
-    HeldOutHand(p, skin, skin, 0, false, true);
-    p.RoundRect(2, 28, 10, 42, 4, tunic);
+    const Point butt{26, 86}, guard{62, 38}, tip{93, 5};
+    const double length = std::hypot(tip.x - guard.x, tip.y - guard.y);
+    const Point u{(tip.x - guard.x) / length, (tip.y - guard.y) / length};
+    const Point n{-u.y, u.x};
+    auto at = [&](Point from, double along, double across) {
+        return Point{from.x + u.x * along + n.x * across, from.y + u.y * along + n.y * across};
+    };
+    p.Line(butt, guard, 11, Grain(kWood, kWoodDark));
+    p.Poly({at(guard, 0, -4), at(guard, 0, 9), at(tip, -14, 5), tip}, Rounded(kMetal, guard.x, tip.x));
+    p.Line(at(guard, 6, 6), at(tip, -10, 2.5), 1.6, Rgb(250, 252, 255), false);
+    p.Line(at(guard, 0, -6), at(guard, 0, 11), 4.5, kMetalDark);
+    p.RoundRect(2, 30, 22, 42, 5, skin);
+    p.RoundRect(2, 32, 10, 38, 4, tunic);
+    p.RoundRect(16, 36, 36, 40, 12, skin);
+    for (int i = 0; i < 4; ++i) {
+        const double y = 45 + i * 9.5;
+        p.Line({30, y}, {58 - i * 4.5, y + 1}, 9.5, skin);
+        p.Line({42 - i * 2.0, y - 3}, {44 - i * 2.0, y + 3}, 1.2, Darker(skin, 0.2), false);
+    }
+    p.Line({24, 44}, {48, 38}, 9, skin);
+    p.Ellipse(50, 37.5, 4.5, 3.2, Lighter(skin, 0.25), false);
 }
 
 // --- the hoplite: a bronze helmet under a red crest, a bronze breastplate over a red tunic,

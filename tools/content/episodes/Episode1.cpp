@@ -805,7 +805,7 @@ Episode Build() {
                      kAnims + "agamemnon_ship/hoplite_stand.anm", true),
             Obj("hoplite_head", {635, 180, 80, 90}, Look::HopliteHead, "HOPLITE", 4),
             Prop("awning", {770, 120, 250, 300}, Look::Cloth, "AWNING", 1),
-            Obj("blinds_closed", {790, 200, 210, 200}, Look::Cloth, "BLINDS", 2),
+            Obj("blinds_closed", {790, 200, 210, 200}, Look::Blinds, "BLINDS", 2),
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
             Prop("box_01", {60, 360, 100, 90}, Look::Box, "BOX", 2),
             Prop("box_02", {280, 360, 100, 90}, Look::Box, "BOX", 2),

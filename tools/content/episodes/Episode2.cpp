@@ -89,9 +89,9 @@ void Shipwreck(Episode& e, TextBook& t) {
         // The way to the gorge runs off under the thicket.
         WayOut("way_to_suspension_bridge", {0, 260, 300, 250}, Look::Path),
         Still(Thing("wreck", {560, 150, 420, 300}, Look::Boat, "WRECK", 1)),
-        Thing("wreck_hatch", {610, 300, 110, 80}, Look::Door, "HATCH", 2),
+        Thing("wreck_hatch", {610, 300, 110, 80}, Look::Hatch, "HATCH", 2),
         Thing("sea_chest", {790, 390, 120, 90}, Look::Chest, "CHEST", 2),
-        Thing("stern_cabin", {870, 190, 120, 120}, Look::Door, "CABIN", 2),
+        Thing("stern_cabin", {870, 190, 120, 120}, Look::SternCabin, "STERN CABIN", 2),
         Thing("thicket_1", {10, 140, 180, 340}, Look::Plant, "THICKET", 3),
         Thing("thicket_2", {150, 200, 160, 290}, Look::Plant, "THICKET", 3),
         Hidden(UsedOnce(Thing("use_sword", {110, 230, 140, 140}, Look::Sword, "MACHETE", 5),
@@ -314,8 +314,8 @@ void Riverside(Episode& e, TextBook& t) {
 
     Level c = CloseUp(kRiversideCloseUp, kRiver, t("The fish"));
     c.objects = {
-        Thing("baked_fish_no_spice", {170, 150, 260, 130}, Look::Fish, "FISH", 2),
-        Ground(Off(Thing("baked_fish_ep2", {170, 150, 260, 130}, Look::Fish, "SPICED FISH", 3))),
+        Thing("baked_fish_no_spice", {170, 150, 260, 130}, Look::BakedFish, "BAKED FISH", 2),
+        Ground(Off(Thing("baked_fish_ep2", {170, 150, 260, 130}, Look::SpicedFish, "SPICED FISH", 3))),
         Off(Thing("salt", {200, 140, 80, 60}, Look::Sparks, "SALT", 4)),
         Off(Thing("pepper", {300, 140, 80, 60}, Look::Sparks, "PEPPER", 4)),
         Off(Thing("garlic", {210, 220, 80, 50}, Look::Plant, "GARLIC", 4)),
@@ -351,7 +351,7 @@ void Cave(Episode& e, TextBook& t) {
         Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
         Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
-        Thing("niche", {340, 110, 120, 100}, Look::Box, "NICHE", 1),
+        Thing("niche", {340, 110, 120, 100}, Look::Niche, "NICHE", 1),
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
         Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),
         Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
@@ -453,10 +453,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Clutter("sea_shell", {880, 560, 70, 60}, Look::Food, "SHELL"),
             Clutter("spyglass", {250, 420, 140, 40}, Look::Tool, "SPYGLASS"),
             Clutter("mollet", {560, 300, 90, 70}, Look::Hammer, "MALLET"),
-            Clutter("coconut", {640, 420, 90, 90}, Look::Fruit, "COCONUT"),
+            Clutter("coconut", {640, 420, 90, 90}, Look::Coconut, "WHOLE COCONUT"),
             Off(Clutter("coconut_completed", {640, 420, 90, 90}, Look::Fruit, "OPEN COCONUT")),
             Clutter("thread", {90, 560, 80, 60}, Look::Rope, "THREAD"),
-            Clutter("beads", {320, 250, 100, 60}, Look::Gem, "BEADS"),
+            Clutter("beads", {320, 250, 100, 60}, Look::LooseBeads, "LOOSE BEADS"),
             Off(Clutter("beads_completed", {320, 250, 100, 60}, Look::Gem, "NECKLACE")),
             Still(Clutter("barrels", {700, 250, 200, 160}, Look::Box, "BARRELS")),
         };
@@ -525,7 +525,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Clutter("cloth", {780, 520, 110, 60}, Look::Cloth, "CLOTH"),
             Hidden(Clutter("cloth_completed", {780, 520, 110, 60}, Look::Cloth, "CLOTH")),
             Clutter("jam", {620, 260, 80, 90}, Look::Jar, "JAM"),
-            Off(Clutter("jam_completed", {620, 260, 80, 90}, Look::Jar, "COVERED JAM")),
+            Off(Clutter("jam_completed", {620, 260, 80, 90}, Look::CoveredJam, "COVERED JAM")),
             Clutter("cheese", {240, 250, 110, 70}, Look::Food, "CHEESE"),
             Clutter("bread", {860, 260, 120, 70}, Look::Food, "BREAD"),
             Clutter("grapes", {320, 500, 90, 80}, Look::Fruit, "GRAPES"),
@@ -656,7 +656,7 @@ void Items(Episode& e, TextBook& t) {
     item("pepper_ep2", Look::Jar, "PEPPER", "Pepper");
     item("garlic_ep2", Look::Plant, "GARLIC", "Garlic", {"garlic_part1_ep2", "garlic_part2_ep2"});
     item("basil_ep2", Look::Plant, "BASIL", "Basil", {"basil_part1_ep2", "basil_part2_ep2"});
-    item("baked_fish_ep2", Look::Fish, "BAKED FISH", "Baked fish");
+    item("baked_fish_ep2", Look::SpicedFish, "SPICED FISH", "Baked fish");
     item("rump_wine", Look::Bottle, "WINE", "Captain's wine");
     item("jeroboam", Look::Amphora, "JEROBOAM", "Jeroboam");
     item("cyclops_key", Look::Key, "KEY", "Cyclops' key");

@@ -327,14 +327,17 @@ void Altar(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         WayOut("way_to_enter_to_temple", {0, 250, 110, 320}, Look::Doorway),
         WayOut("way_to_altar_doors", {905, 200, 119, 370}, Look::Doorway),
+        // The doors behind the altar slide apart into the doorway's light.
+        Still(Thing("altar_doorway", {430, 195, 270, 165}, Look::AltarDoorway, "ALTAR DOORWAY", 1)),
         Thing("altar_stone", {400, 360, 240, 140}, Look::Table, "ALTAR", 1),
         Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
         Off(Thing("oblation", {470, 330, 90, 60}, Look::Food, "OFFERING", 3)),
         Thing("brunch", {700, 30, 300, 210}, Look::Plant, "BRANCH", 4),
         Off(Still(Thing("light_before_brunch_cut", {580, 30, 200, 320}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("light_after_brunch_cut", {480, 30, 320, 420}, Look::Glow, "SUNLIGHT", 1))),
-        Thing("door_left", {450, 213, 115, 140}, Look::Door, "DOOR", 2),
-        Thing("door_right", {565, 213, 115, 140}, Look::Door, "DOOR", 2),
+        // Shut, the leaves overlap a little so that no light shows between them.
+        Thing("door_left", {450, 213, 119, 140}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
+        Thing("door_right", {561, 213, 119, 140}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
         Off(Thing("mirror_7", mirrorPlaces[5], Look::Coin, "SHIELD", 3)),
         // Lights up at the empty bracket once the five mirrors hang.
         Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
@@ -421,11 +424,11 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kAxScene, kShore, axTitle, "ax_ep3", axFound, kCamp);
         l.objects = {
             Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
-            Thing("axe", {420, 300, 140, 60}, Look::Axe, "BLUNT AXE"),
+            Thing("axe", {420, 300, 140, 60}, Look::BluntAxe, "BLUNT AXE"),
             Off(Thing("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
             Thing("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
-            Thing("quiver", {820, 220, 70, 150}, Look::Sack, "QUIVER"),
-            Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Sack, "FULL QUIVER")),
+            Thing("quiver", {820, 220, 70, 150}, Look::EmptyQuiver, "EMPTY QUIVER"),
+            Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Quiver, "FULL QUIVER")),
             Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
             Thing("sandal", {560, 560, 100, 50}, Look::Cloth, "SANDAL"),
             Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
@@ -531,7 +534,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
             Thing("scissors", {740, 540, 80, 60}, Look::Knife, "SCISSORS"),
             Off(Thing("rope_completed", {200, 200, 140, 60}, Look::Rope, "CUT ROPE")),
-            Off(Thing("piece_of_rope", {360, 220, 70, 40}, Look::Rope, "PIECE OF ROPE")),
+            Off(Thing("piece_of_rope", {360, 220, 70, 40}, Look::RopePiece, "PIECE OF ROPE")),
             Thing("needle", {560, 420, 90, 30}, Look::Tool, "NEEDLE"),
             Thing("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
             Off(Thing("needle_completed", {560, 420, 90, 30}, Look::Tool, "THREADED NEEDLE")),
@@ -641,9 +644,9 @@ void Items(Episode& e, TextBook& t) {
     item("stone_ep3", Look::Rock, "STONES", "Two flat stones", {"stone_1", "stone_2"});
     item("ax_ep3", Look::Axe, "AXE", "Axe");
     item("sack_empty_ep3", Look::Sack, "SACK", "Empty sack");
-    item("sack_leaves_1_ep3", Look::Sack, "LEAVES", "Sack with a few leaves");
-    item("sack_leaves_2_ep3", Look::Sack, "LEAVES", "Sack half full of leaves");
-    item("sack_leaves_3_ep3", Look::Sack, "LEAVES", "Sack full of leaves");
+    item("sack_leaves_1_ep3", Look::SackFewLeaves, "SACK WITH FEW LEAVES", "Sack with a few leaves");
+    item("sack_leaves_2_ep3", Look::SackHalfLeaves, "SACK HALF FULL OF LEAVES", "Sack half full of leaves");
+    item("sack_leaves_3_ep3", Look::SackFullLeaves, "SACK FULL OF LEAVES", "Sack full of leaves");
     item("branch_ep3", Look::Wood, "BRANCH", "Branch");
     item("branch_with_spiderweb_ep3", Look::Wood, "WEB", "Branch wrapped in web");
     item("fire_branch_ep3", Look::Fire, "BURNING BRANCH", "Burning branch");
