@@ -15,6 +15,11 @@ void PaintMoreThings(Look look, Pen& pen);
 // The workshop's, the cellar's and the vineyard's things (tools/content/EpisodeLooksWorkshop.cpp).
 void PaintWorkshopThings(Look look, Pen& pen);
 
+// The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
+void PaintTempleThings(Look look, Pen& pen);
+// The design box of a temple thing; false for any other look.
+bool TempleDesign(Look look, LookDesign& design);
+
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);
 
