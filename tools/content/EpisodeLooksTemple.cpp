@@ -48,8 +48,25 @@ void StepsFlight(Pen& p, bool broken) {
         p.Rect(inset, top + 8, 150 - 2 * inset, 14, Stone(kMarble, kMarbleDark));
     }
     if (!broken) return;
-    // The dark hole where the treads fell in, and the cracks that run out of it.
-    p.Poly({{40, 54}, {110, 54}, {104, 120}, {46, 120}}, Rgb(46, 40, 34));
+    // The gap where the treads fell in: a ragged hollow heaped with their broken stones.
+    p.Poly({{40, 56},
+            {56, 50},
+            {70, 58},
+            {88, 50},
+            {110, 56},
+            {104, 88},
+            {112, 118},
+            {84, 124},
+            {60, 116},
+            {44, 122},
+            {48, 88}},
+           Stone(Rgb(120, 106, 88), Rgb(76, 66, 54)));
+    for (const Point& block : std::vector<Point>{{56, 100}, {80, 108}, {96, 94}, {66, 80}, {90, 72}})
+        p.Poly({{block.x - 10, block.y + 6},
+                {block.x - 6, block.y - 6},
+                {block.x + 9, block.y - 5},
+                {block.x + 11, block.y + 7}},
+               Stone(kMarble, kMarbleDark));
     p.Path({{40, 54}, {30, 40}, {26, 30}}, 2, Rgb(90, 80, 66), false);
     p.Path({{110, 120}, {122, 134}, {126, 146}}, 2, Rgb(90, 80, 66), false);
     p.Poly({{30, 168}, {52, 160}, {60, 178}, {36, 184}}, Stone(kMarble, kMarbleDark));
