@@ -17,6 +17,8 @@ void PaintWorkshopThings(Look look, Pen& pen);
 
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
 void PaintTempleThings(Look look, Pen& pen);
+// The felled tree lying over a flight of steps drawn as a way up.
+void LayTrunkAcrossSteps(Canvas& steps);
 // The design box of a temple thing; false for any other look.
 bool TempleDesign(Look look, LookDesign& design);
 

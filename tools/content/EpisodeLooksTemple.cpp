@@ -77,10 +77,9 @@ void BrokenSteps(Pen& p) {
     StepsFlight(p, true);
 }
 
-// The broken steps with the felled tree laid over the gap as their bridge: the trunk runs up the
-// flight, its cut end at the foot, its crown resting on the sound treads above.
-void BridgedSteps(Pen& p) {
-    StepsFlight(p, true);
+// The felled tree laid over the steps' gap as their bridge: the trunk runs up the flight, its cut
+// end at the foot, its crown resting on the sound treads above.
+void FelledTrunk(Pen& p) {
     for (const Point& leaf : std::vector<Point>{{58, 14}, {78, 8}, {96, 16}, {70, 26}, {88, 30}})
         p.Leaf(leaf.x, leaf.y, 24, 11, 0.4 * (leaf.x - 76) / 20, Rgb(84, 132, 56));
     p.Path({{76, 40}, {66, 20}}, 4, kWoodDark);
@@ -332,11 +331,15 @@ void HidingSlab(Pen& p) {
 
 } // namespace temple_looks
 
+void LayTrunkAcrossSteps(Canvas& steps) {
+    Pen pen(steps, FitFrame(0, 0, steps.width(), steps.height(), 150, 190, false), 0);
+    temple_looks::FelledTrunk(pen);
+}
+
 bool TempleDesign(Look look, LookDesign& design) {
     using M = CellMotion;
     switch (look) {
     case Look::BrokenSteps:
-    case Look::BridgedSteps:
         design = {150, 190, false, M::Bob};
         return true;
     case Look::SettlingDust:
@@ -397,8 +400,6 @@ void PaintTempleThings(Look look, Pen& pen) {
     switch (look) {
     case Look::BrokenSteps:
         return temple_looks::BrokenSteps(pen);
-    case Look::BridgedSteps:
-        return temple_looks::BridgedSteps(pen);
     case Look::SettlingDust:
         return temple_looks::SettlingDust(pen);
     case Look::GoatShadow:
