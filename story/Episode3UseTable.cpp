@@ -167,14 +167,14 @@ StoryAction Episode3FountainDoorPart() {
 
 StoryBlock Episode3UseBlock() {
     std::vector<StoryAction> tree = {
-        RemoveHeldItem(),
-        DisableZone(steps_to_temple, "to_use_tree"),
+        RemoveHeldItem(), DisableZone(steps_to_temple, "to_use_tree"),
         DisableZone(steps_to_temple, "to_broken_steps"),
         EnableZone(steps_to_temple, "to_steps_with_leaves", 0),
         DisableObject(steps_to_temple, "broken_steps", true, false, 4.5f, true, 0),
+        // The felled tree lies across the steps now, drawn with them: it stands no more.
+        DisableObject(steps_to_temple, "tree", true, false, 4.5f, true, 0),
         EnableObject(steps_to_temple, "repaired_steps", true, true, 4.5f, 3),
-        PlayObjectCellsOnce("use_axe", true),
-        ShowObjects("steps_down_dust", false, true, 4.2f),
+        PlayObjectCellsOnce("use_axe", true), ShowObjects("steps_down_dust", false, true, 4.2f),
         PlaySoundDelayed("sounds/ep_3/steps_to_temple/falling_steps", 2)};
     for (int n = 0; n <= 5; ++n) {
         tree.push_back(DisableZone(steps_to_temple, "to_leaves_dummy_" + std::to_string(n) + "_ep3"));
@@ -232,7 +232,8 @@ StoryBlock Episode3UseBlock() {
              Row({"to_use_torch_ep3"},
                  {RemoveItem("torch_ep3"), DisableZone(left_torch_close_up, "to_use_torch_ep3"),
                   EnableZone(left_torch_close_up, "to_use_fire_branch_left_ep3", 0),
-                  EnableObject(left_torch_close_up, "torch_left", false, true, 0, 3)}),
+                  EnableObject(left_torch_close_up, "torch_left", false, true, 0, 3),
+                  EnableObject(enter_to_temple, "enter_to_temple_torch_left_set", false, true, 0, 3)}),
              // The camp's fire lights the branch.
              Row({"to_use_branch_on_fire_ep3"},
                  {RemoveItem("branch_with_spiderweb_ep3"), DisableZone(camp, "to_use_branch_on_fire_ep3"),

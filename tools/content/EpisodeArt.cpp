@@ -513,7 +513,8 @@ LookDesign DesignOf(Look look) {
         return {160, 40, true, M::Bob};
     case Look::CaptainHat:
         return {130, 80, false, M::Bob};
-    default: // a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
+    default: // a temple thing, or a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
+        if (LookDesign temple{}; TempleDesign(look, temple)) return temple;
         break;
     }
     return {120, 80, false, M::Bob};

@@ -42,6 +42,10 @@ enum class Look {
     UnlitTorch, TorchHolder, OpenDoor, SunKey, SunHollow, FelledTree, BrokenUrns, Ruby, Dust, Darkness,
     Branch, Pliers, Collar, WineDrops, Pitcher, WaterSkin, Cord, Fountain, LockPart, SpoutPiece, CarvedPiece,
     DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch, BurningBranch, MugAndVase, Poker, Knocker, Spindle, CupboardHandle, Saucer, SaucerOfMilk, CrackedWalnut, WaterBottle, WaxTablet, MortarPestle, Tray, Belt, Strap, Net, Bracelet,
+    // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
+    BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
+    BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
+    WebbedBranch, HidingSlab,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

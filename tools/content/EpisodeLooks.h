@@ -24,6 +24,12 @@ void PaintWorkshopThings(Look look, Pen& pen);
 bool IsEarlyThing(Look look);
 LookDesign EarlyThingDesign(Look look);
 void PaintEarlyThing(Look look, Pen& pen);
+// The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
+void PaintTempleThings(Look look, Pen& pen);
+// The felled tree lying over a flight of steps drawn as a way up.
+void LayTrunkAcrossSteps(Canvas& steps);
+// The design box of a temple thing; false for any other look.
+bool TempleDesign(Look look, LookDesign& design);
 
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);

@@ -1150,7 +1150,7 @@ void PaintWorkshopThings(Look look, Pen& pen) {
     case Look::Bracelet:
         return Bracelet(pen);
     default:
-        return;
+        return PaintTempleThings(look, pen);
     }
 }
 

@@ -103,13 +103,13 @@ Canvas DoorRing(int number) {
     return c;
 }
 
-// A glowing lamp: the sign that a dial stands upright and has clicked into place.
+// A glowing lamp: the sign that a dial stands upright, set right.
 Canvas Lamp() {
     Canvas c(120, 80, kClear);
     c.FillEllipse(60, 40, 58, 38, Argb(90, 255, 230, 140));
-    c.FillEllipse(60, 40, 40, 26, Rgb(255, 240, 170));
+    c.FillEllipse(60, 40, 40, 26, Rgb(200, 250, 170));
     GlyphRenderer label(SansBoldFont(), 14);
-    label.DrawTextCentered(c, 60, 45, "LOCKED", kInk);
+    label.DrawTextCentered(c, 60, 45, "RIGHT", kInk);
     return c;
 }
 

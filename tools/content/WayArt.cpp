@@ -1,6 +1,8 @@
 // The ways out of a place, painted over their whole box in the place's colours.
 #include "tools/content/WayArt.h"
 
+#include "tools/content/EpisodeLooks.h"
+
 #include "tools/content/Painting.h"
 
 #include <algorithm>
@@ -455,6 +457,7 @@ bool IsWayLook(Look look) {
     case Look::GangwayDown:
     case Look::Doorway:
     case Look::Steps:
+    case Look::BridgedSteps:
     case Look::CaveMouth:
     case Look::Ladder:
     case Look::Bridge:
@@ -499,6 +502,10 @@ Canvas DrawWay(const Picture& picture, int width, int height) {
         break;
     case Look::Steps:
         StepsWay(c, k, side);
+        break;
+    case Look::BridgedSteps:
+        StepsWay(c, k, side);
+        LayTrunkAcrossSteps(c);
         break;
     case Look::CaveMouth:
         CaveMouthWay(c, k);

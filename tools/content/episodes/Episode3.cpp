@@ -82,15 +82,16 @@ void Steps(Episode& e, TextBook& t) {
     l.sounds = {{"birds", kSounds + "steps_to_temple/birds", false, false, 6, 14}};
     std::vector<Object> objects = {
         WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
-        Thing("broken_steps", {380, 200, 300, 380}, Look::Rock, "BROKEN STEPS", 1),
-        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::Steps, "STEPS", 1))),
+        Thing("broken_steps", {380, 200, 300, 380}, Look::BrokenSteps, "BROKEN STEPS", 1),
+        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::BridgedSteps, "BRIDGED STEPS", 1))),
         // Its foot stands on the temple's floor, where the stones go.
         Thing("tree", {760, 150, 200, 420}, Look::Tree, "TREE", 2),
         OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
         // The dust keeps rolling over the leaves once the tree has fallen; the sack reaches them
         // through it.
-        Hidden(Still(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::Smoke, "DUST", 6), 4))),
+        Hidden(
+            Still(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::SettlingDust, "DUST", 6), 4))),
         Off(Thing("stone_1_right", {775, 525, 70, 45}, Look::Rock, "STONE", 3)),
         Off(Thing("stone_2_right", {875, 525, 70, 45}, Look::Rock, "STONE", 3)),
         Ground(Thing("stone_2", {120, 560, 70, 50}, Look::Rock, "STONE")),
@@ -153,7 +154,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("oiler_ep3", {400, 300, 70, 70}, Look::Oiler, "OILER", 2),
         Thing("torch_ep3", {480, 250, 50, 140}, Look::Torch, "TORCH", 2),
         Thing("duster", {560, 300, 70, 80}, Look::Feather, "DUSTER", 2),
-        Off(Thing("branch_with_spiderweb_ep3", {490, 430, 40, 40}, Look::Wood, "WEBBED BRANCH", 3)),
+        Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::WebbedBranch, "BRANCH IN WEB", 3)),
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
                  kAnimations + "before_fountain/use_branch.anm"),
@@ -161,7 +162,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
         // Lights up behind the sign once the web is torn and the sign can be looked at.
         Off(Still(Cells(Thing("sun_sign_glow", {745, 160, 190, 190}, Look::Glow, "LIGHT", 1), 4))),
         Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
-        Thing("secret_door", {557, 470, 120, 130}, Look::Door, "HIDING PLACE", 3),
+        Thing("secret_door", {557, 470, 120, 130}, Look::HidingSlab, "HIDING PLACE", 3),
         Ground(Thing("clover", {150, 560, 80, 60}, Look::Plant, "CLOVER")),
     };
     const int branchMouse = t("A spider web");
@@ -195,11 +196,11 @@ void Fountain(Episode& e, TextBook& t) {
     l.objects = {
         Still(Thing("fountain_basin", {360, 180, 300, 220}, Look::Water, "FOUNTAIN", 1)),
         Thing("goat", {760, 300, 180, 160}, Look::Goat, "GOAT", 2),
-        Off(Thing("goat_shadow", {520, 530, 260, 40}, Look::Smoke, "SHADOW", 2)),
+        Off(Thing("goat_shadow", {520, 530, 260, 40}, Look::GoatShadow, "SHADOW", 2)),
         Off(Thing("goat_near", {520, 320, 260, 220}, Look::Goat, "GOAT", 3)),
-        Off(Thing("goat_leg", {700, 470, 50, 90}, Look::GoatLeg, "LEG", 4)),
-        Off(Thing("udder_left", {600, 480, 40, 40}, Look::Plain, "UDDER", 4)),
-        Off(Thing("udder_right", {650, 480, 40, 40}, Look::Plain, "UDDER", 4)),
+        Off(Thing("goat_leg", {700, 470, 50, 90}, Look::GoatHindLeg, "HIND LEG", 4)),
+        Off(Thing("udder_left", {600, 480, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
+        Off(Thing("udder_right", {650, 480, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
         OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
         OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::KaldoranHand, "FINGER", 6),
@@ -210,7 +211,7 @@ void Fountain(Episode& e, TextBook& t) {
         Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER OF MILK", 4)),
         WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
         Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "BROKEN URNS", 2),
-        Thing("fallen_column", {280, 460, 200, 90}, Look::Wall, "COLUMN", 2),
+        Thing("fallen_column", {280, 460, 200, 90}, Look::FallenColumn, "FALLEN COLUMN", 2),
         // Lights up behind the column once a part of the door puzzle is known to be missing.
         Off(Still(Cells(Thing("fallen_column_glow", {230, 385, 300, 240}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("oblation", {120, 560, 100, 70}, Look::Food, "OFFERING")),
@@ -238,10 +239,17 @@ void Entrance(Episode& e, TextBook& t) {
         Still(Thing("temple_dark", {300, 60, 420, 460}, Look::Smoke, "DARK", 6)),
         Off(Still(Thing("temple_light_left", {180, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("temple_light_right", {580, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
-        Thing("torch_holder_left", {150, 200, 60, 140}, Look::Torch, "HOLDER", 3),
-        Thing("torch_holder_right", {820, 200, 60, 140}, Look::Torch, "HOLDER", 3),
-        Off(Cells(Thing("enter_to_temple_torch_left", {150, 130, 60, 90}, Look::Fire, "FLAME", 4), 4)),
-        Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 90}, Look::Fire, "FLAME", 4), 4)),
+        Thing("torch_holder_left", {150, 130, 60, 210}, Look::EmptyTorchHolder, "EMPTY TORCH HOLDER", 3),
+        Thing("torch_holder_right", {820, 130, 60, 210}, Look::DryTorchInHolder, "DRY TORCH IN HOLDER", 3),
+        // The torch set in the left holder, standing there unlit until the burning one covers it.
+        Off(Thing("enter_to_temple_torch_left_set", {150, 130, 60, 210}, Look::DryTorchInHolder,
+                  "TORCH IN HOLDER", 3)),
+        Off(Cells(Thing("enter_to_temple_torch_left", {150, 130, 60, 210}, Look::BurningTorchInHolder,
+                        "BURNING TORCH IN HOLDER", 4),
+                  4)),
+        Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 210}, Look::BurningTorchInHolder,
+                        "BURNING TORCH IN HOLDER", 4),
+                  4)),
         Thing("doors_closed", {380, 120, 260, 380}, Look::Door, "DOOR", 2),
         Off(Still(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
         Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "LOCK PART 1", 3)),
@@ -249,7 +257,7 @@ void Entrance(Episode& e, TextBook& t) {
         Thing("snake_lies", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4),
         Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4), 4)),
         Off(Thing("snake_drink", {420, 520, 180, 80}, Look::Snake, "SNAKE DRINKS", 4)),
-        Off(Thing("saucer", {330, 570, 80, 40}, Look::Cup, "SAUCER", 3)),
+        Off(Thing("saucer", {330, 570, 80, 40}, Look::SaucerOfMilk, "SAUCER OF MILK", 3)),
         // The snake guards the second part; the milk makes it worth taking.
         Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "LOCK PART 2", 2),
     };
@@ -281,10 +289,12 @@ void Entrance(Episode& e, TextBook& t) {
     };
     Level left = CloseUp(kLeftTorch, kPortico, t("The left torch"));
     left.objects = lit({
-        Thing("torch_holder", {230, 120, 140, 300}, Look::Torch, "EMPTY HOLDER", 1),
-        Off(Thing("torch_left", {250, 90, 100, 260}, Look::Torch, "TORCH", 2)),
+        Thing("torch_holder", {200, 20, 200, 420}, Look::EmptyTorchHolder, "EMPTY TORCH HOLDER", 1),
+        Off(Thing("torch_left", {200, 20, 200, 420}, Look::DryTorchInHolder, "TORCH IN HOLDER", 2)),
         Off(Still(Thing("torch_1_back_on", {150, 30, 300, 320}, Look::Glow, "GLOW", 1))),
-        Off(Cells(Thing("torch_left_on", {250, 30, 100, 120}, Look::Fire, "FLAME", 3), 4)),
+        Off(Cells(Thing("torch_left_on", {200, 20, 200, 420}, Look::BurningTorchInHolder,
+                        "BURNING TORCH IN HOLDER", 3),
+                  4)),
         Off(Thing("torch_left_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
     });
     const int torchMouse = t("An empty torch holder");
@@ -300,10 +310,12 @@ void Entrance(Episode& e, TextBook& t) {
 
     Level right = CloseUp(kRightTorch, kPortico, t("The right torch"));
     right.objects = lit({
-        Thing("torch_2", {250, 90, 100, 260}, Look::Torch, "DRY TORCH", 1),
-        Off(Thing("torch_2_oil", {250, 200, 100, 60}, Look::Water, "OIL", 2)),
+        Thing("torch_2", {200, 20, 200, 420}, Look::DryTorchInHolder, "DRY TORCH IN HOLDER", 1),
+        Off(Thing("torch_2_oil", {265, 150, 70, 80}, Look::Water, "OIL", 2)),
         Off(Still(Thing("torch_2_back_on", {150, 30, 300, 320}, Look::Glow, "GLOW", 1))),
-        Off(Cells(Thing("torch_2_on", {250, 30, 100, 120}, Look::Fire, "FLAME", 3), 4)),
+        Off(Cells(Thing("torch_2_on", {200, 20, 200, 420}, Look::BurningTorchInHolder,
+                        "BURNING TORCH IN HOLDER", 3),
+                  4)),
         Off(Thing("torch_2_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
     });
     const int oilerMouse = t("A dry torch");
@@ -338,13 +350,13 @@ void Altar(Episode& e, TextBook& t) {
         // Shut, the leaves overlap a little so that no light shows between them.
         Thing("door_left", {450, 213, 119, 140}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
         Thing("door_right", {561, 213, 119, 140}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
-        Off(Thing("mirror_7", mirrorPlaces[5], Look::Coin, "SHIELD", 3)),
+        Off(Thing("mirror_7", mirrorPlaces[5], Look::BronzeShield, "BRONZE SHIELD", 3)),
         // Lights up at the empty bracket once the five mirrors hang.
         Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
-        Off(Thing("mirror_7_after_brunch_cut", mirrorPlaces[5], Look::Coin, "SHINING SHIELD", 3)),
+        Off(Thing("mirror_7_after_brunch_cut", mirrorPlaces[5], Look::ShiningShield, "SHINING SHIELD", 3)),
         Off(Still(Thing("mirrors_after_brunch_cut", {60, 30, 900, 300}, Look::Glow, "REFLECTIONS", 1))),
         Off(Still(Thing("mirrors_after_brunch_cut_f", {100, 300, 800, 200}, Look::Glow, "REFLECTIONS", 1))),
-        Thing("dirt_front", mirrorPlaces[5], Look::Smoke, "DIRT", 5),
+        Thing("dirt_front", mirrorPlaces[5], Look::DustyBracket, "DUSTY BRACKET", 5),
         Thing("dirt_left", mirrorPlaces[0], Look::Smoke, "DIRT", 5),
         OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6),
                  kAnimations + "altar/use_sickle.anm"),
@@ -466,7 +478,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Off(Thing("pegasus_completed", {460, 200, 150, 120}, Look::WingedPegasus, "WINGED PEGASUS")),
             Thing("greaves", {300, 540, 130, 70}, Look::Plain, "GREAVES"),
             Thing("spear_head", {760, 120, 120, 40}, Look::Arrow, "SPEAR HEAD"),
-            Thing("cloak", {80, 160, 130, 90}, Look::Cloth, "CLOAK"),
+            Thing("cloak", {80, 160, 130, 90}, Look::GreekCloak, "GREEK CLOAK"),
             Thing("belt", {560, 420, 140, 40}, Look::Rope, "BELT"),
             Still(Thing("armour_heap", {260, 300, 200, 120}, Look::Chest, "ARMOUR")),
         };
@@ -541,7 +553,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("bronze_mirror", {860, 160, 90, 90}, Look::Gem, "HAND MIRROR"),
             Thing("amulet", {420, 550, 60, 60}, Look::Ring, "AMULET"),
             Thing("chisel_ep3", {640, 160, 130, 40}, Look::Chisel, "CHISEL"),
-            Still(Thing("column_drum", {300, 320, 240, 120}, Look::Wall, "COLUMN")),
+            Still(Thing("column_drum", {300, 320, 240, 120}, Look::FallenColumn, "FALLEN COLUMN")),
         };
         l.lines = {
             Find(t("Hand mirror"), {"bronze_mirror"}),
@@ -591,7 +603,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("scroll_case", {120, 300, 140, 50}, Look::Scroll, "SCROLL"),
             Thing("bronze_bell", {520, 140, 80, 90}, Look::Cup, "BELL"),
             Thing("priest_staff", {820, 160, 50, 260}, Look::Wood, "STAFF"),
-            Thing("sandals", {300, 580, 120, 50}, Look::Cloth, "SANDALS"),
+            Thing("sandals", {300, 580, 120, 50}, Look::SandalPair, "PAIR OF SANDALS"),
             Thing("seal_ring", {660, 480, 50, 50}, Look::Ring, "SEAL RING"),
             Thing("oil_flask", {560, 300, 70, 90}, Look::Bottle, "OIL FLASK"),
             Still(Thing("chest_lid", {220, 380, 300, 120}, Look::Chest, "CHEST")),
@@ -648,18 +660,18 @@ void Items(Episode& e, TextBook& t) {
     item("sack_leaves_2_ep3", Look::SackHalfLeaves, "SACK HALF FULL OF LEAVES", "Sack half full of leaves");
     item("sack_leaves_3_ep3", Look::SackFullLeaves, "SACK FULL OF LEAVES", "Sack full of leaves");
     item("branch_ep3", Look::Wood, "BRANCH", "Branch");
-    item("branch_with_spiderweb_ep3", Look::Wood, "WEB", "Branch wrapped in web");
+    item("branch_with_spiderweb_ep3", Look::WebbedBranch, "BRANCH IN WEB", "Branch wrapped in web");
     item("fire_branch_ep3", Look::Fire, "BURNING BRANCH", "Burning branch");
     item("oiler_ep3", Look::Oiler, "OILER", "Oiler");
     item("torch_ep3", Look::Torch, "TORCH", "Torch");
     item("duster", Look::Feather, "DUSTER", "Duster");
     item("clover", Look::Plant, "CLOVER", "Clover");
-    item("saucer", Look::Cup, "SAUCER", "Saucer");
-    item("saucer_with_milk", Look::Cup, "SAUCER OF MILK", "Saucer of milk");
+    item("saucer", Look::Saucer, "SAUCER", "Saucer");
+    item("saucer_with_milk", Look::SaucerOfMilk, "SAUCER OF MILK", "Saucer of milk");
     item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Bolt of the door lock");
     item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Bolt of the door lock");
     item("oblation", Look::Food, "OFFERING", "Offering");
-    item("shield", Look::Coin, "SHIELD", "Bronze shield");
+    item("shield", Look::BronzeShield, "BRONZE SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");
     item("key_ep3", Look::Key, "KEY", "Key of the altar doors");
     item("sickle", Look::Knife, "SICKLE", "Sickle");
