@@ -93,7 +93,7 @@ bool LampLit(Game& g, int index) {
     if (!g.GetWindow()->readBackBuffer(frame)) return false;
     const contentgen::ScreenSpot& centre = contentgen::kDoorRingCentres[index];
     const uint32_t p = frame.pixels[static_cast<size_t>(213) * frame.width + (centre.x - 34)];
-    return ((p >> 16) & 0xFF) > 230 && ((p >> 8) & 0xFF) > 200;
+    return ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) > 230;
 }
 
 TEST_F(Ep34Run, TheDoorRingsAreTurnedUprightAndTheDoorOpens) {
