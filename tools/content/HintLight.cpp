@@ -10,19 +10,21 @@ namespace {
 constexpr uint32_t kWarm = Rgb(255, 246, 214);
 constexpr uint32_t kViolet = Rgb(110, 10, 190);
 constexpr uint32_t kEdge = Rgb(255, 238, 255);
+// The band's light over a pixel: the one of these farthest from it in brightness.
+constexpr uint32_t kBandPale = Rgb(250, 214, 255);
+constexpr uint32_t kBandDeep = Rgb(60, 0, 92);
 constexpr uint32_t kRim = Rgb(45, 0, 70);
 constexpr double kEdgeWidth = 3.0;
 // Below this brightness a pixel is lit warm, above it violet: either way its colour moves far
 // enough to be seen, while its own shading stays, so the thing is still itself under the light.
 constexpr int kDarkBelow = 150;
 constexpr double kThingLight = 0.65;
-// An area (a way out) is lit by a veil of one colour: the picture under it at generation time
-// can differ from what the scene shows by then (leaves swept, stones moved), so none of it is
-// copied into the light. The veil is thick along the area's edges, a band of this share of each
-// side, and thin inside, so the way still shows through it while the band alone changes enough
-// of the place to be seen from the first moments of the light's fade-in.
-constexpr double kBandShare = 0.12;
-constexpr double kBandLight = 1.0;
+// An area (a way out) is lit by a veil of one colour inside a solid band along its edges. The
+// picture under it at generation time can differ from what the scene shows by then (leaves swept,
+// stones moved), so only the band, a share of each side, follows it: each of its pixels takes
+// the light farthest from it in brightness, so the band alone changes enough of the place to be
+// seen from the first moments of the light's fade-in, while the way still shows through the veil.
+constexpr double kBandShare = 0.15;
 constexpr double kInnerLight = 0.35;
 
 int Brightness(uint32_t c) {
@@ -123,9 +125,11 @@ Canvas HintLitArea(const Canvas& under) {
             const double ax = x - m + 0.5, ay = y - m + 0.5;
             const double inward =
                 std::min({ax / bandX, (width - ax) / bandX, ay / bandY, (height - ay) / bandY});
-            const double alpha =
-                inward < 1.0 ? kBandLight : std::max(kInnerLight, kBandLight - (inward - 1.0) * 2.0);
-            out.set(x, y, WithAlpha(veil, alpha));
+            if (inward < 1.0) {
+                out.set(x, y, Brightness(under.at(x - m, y - m)) < 128 ? kBandPale : kBandDeep);
+                continue;
+            }
+            out.set(x, y, WithAlpha(veil, std::max(kInnerLight, 1.0 - (inward - 1.0) * 2.0)));
         }
     return out;
 }

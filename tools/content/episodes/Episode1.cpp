@@ -399,7 +399,7 @@ Episode Build() {
                             kAnims + "greeks_camp/use_axe.anm", false)),
             Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
             Ground(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
-            Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "BOTTLE", 3)),
+            Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "WINE BOTTLE", 3)),
         };
         const int axOnWoodsMouse = T("Logs, too long for the hearth");
         const int axOnWoodsHelp = T("They need chopping.");
@@ -643,7 +643,7 @@ Episode Build() {
                 Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "FISHING NET", 3),
                 Obj("hold_anchor", {80, 280, 100, 120}, Look::Tool, "ANCHOR", 3),
                 Obj("hold_lamp", {480, 380, 70, 80}, Look::Jar, "LAMP", 3),
-                Obj("hold_cloak", {860, 480, 120, 90}, Look::Cloth, "CLOAK", 3),
+                Obj("hold_cloak", {860, 480, 120, 90}, Look::GreekCloak, "GREEK CLOAK", 3),
             };
             l.zones = {Use("to_use_peach_on_basket", {700, 240, 850, 350}, {{"peach", {}, 0}},
                            T("A basket of fruit, one short"))};
@@ -844,7 +844,7 @@ Episode Build() {
             const std::string n = std::to_string(box);
             const int x = 40 + (box - 1) * 180;
             l.objects.push_back(
-                Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Lid, "LID", 2),
+                Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Plank, "BOX LID", 2),
                          kAnims + "agamemnon_ship/boxes_increase_dialog/lid_" + n + "_stand.anm", false));
             l.objects.push_back(
                 Hidden(Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),
@@ -1000,7 +1000,7 @@ Episode Build() {
     item("puzzle_part_ep1", Look::Plain, "CHIP", "Carved chip");
     item("saw", Look::Saw, "SAW", "Saw");
     item("spoon_ep1", Look::Spoon, "SPOON", "Spoon");
-    item("vine_bottle_ep1", Look::Bottle, "BOTTLE", "Empty wine bottle");
+    item("vine_bottle_ep1", Look::Bottle, "WINE BOTTLE", "Empty wine bottle");
     item("vine_bottle_with_water_ep1", Look::Bottle, "BOTTLE OF WATER", "Bottle of water");
 
     // ==== Hints, in the order the story needs its steps.
