@@ -378,9 +378,7 @@ void CHOBoard::Update() {
                                       mHoveredObject->HasOpenedAnimation() || IsUsableObject(mHoveredObject)))
         shell.SetCursorKind(CTransfertZone::kCursorHand);
 
-    if (mDraggedObject != nullptr)
-        mDraggedObject->SetPosition(static_cast<float>(gLastMouseX) + mGrabOffsetX,
-                                    static_cast<float>(gLastMouseY) + mGrabOffsetY);
+    FollowMouse();
 
     if (mCasual) {
         mCasualHelperTimer -= gFrameTime;

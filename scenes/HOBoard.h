@@ -93,6 +93,8 @@ protected:
     void CountFoundPart(const std::string& name, bool live);
     bool IsUsableObject(const CDrawableObject* object) const;
     CTransfertZone* ZoneUnderCursor() const;
+    // Places the piece in hand under the mouse, keeping the point it was taken by.
+    void FollowMouse();
     void UpdateZones();
     void UpdateFoundFlights();
     void AdvanceStrikeTimers();

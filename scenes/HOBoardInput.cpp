@@ -46,7 +46,18 @@ constexpr int kCheatKey = 10;
 
 void CHOBoard::MouseMove(int x, int y) {
     CBaseBoard::MouseMove(x, y);
+    // The mouse is here now, not only from the next update on: a tap, or a click in the same frame
+    // as a quick move, must find the zone under the piece in hand where it lands.
+    gLastMouseX = x;
+    gLastMouseY = y;
+    FollowMouse();
     mHoveredZone = ZoneUnderCursor();
+}
+
+void CHOBoard::FollowMouse() {
+    if (mDraggedObject != nullptr)
+        mDraggedObject->SetPosition(static_cast<float>(gLastMouseX) + mGrabOffsetX,
+                                    static_cast<float>(gLastMouseY) + mGrabOffsetY);
 }
 
 CTransfertZone* CHOBoard::ZoneUnderCursor() const {

@@ -97,6 +97,21 @@ TEST_F(HOBoardClickTest, DroppingTheMatchingObjectOnItsZoneCombines) {
     EXPECT_EQ(board->mHoveredZone, nullptr);
 }
 
+// A tap on a touch screen, or a click in the same frame as a quick move: the board has had no
+// update since the piece was taken, and the widget manager has not told it where the mouse is.
+TEST_F(HOBoardClickTest, APieceDroppedByAClickRightAfterAJumpCombinesWhereItLands) {
+    auto board = Enter();
+    Ember::CDrawableObject* key = board->FindObject("key");
+    Click(*board, 110, 110);
+    Update(*board);
+    ASSERT_EQ(board->GetDraggedObject(), key);
+    board->MouseMove(595, 150);
+    board->MouseDown(595, 150, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "combine altar"), 1);
+    EXPECT_FALSE(key->IsVisible());
+    EXPECT_EQ(board->GetDraggedObject(), nullptr);
+}
+
 TEST_F(HOBoardClickTest, AWrongObjectOrAnEmptyHandOnAZoneOnlyShowsItsHelp) {
     auto board = Enter();
     Click(*board, 650, 150); // nothing in hand
