@@ -2,6 +2,7 @@
 
 #include "tools/content/ContentTree.h"
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/GlyphRenderer.h"
 #include "tools/content/WayArt.h"
 
 #include <algorithm>
@@ -214,6 +215,9 @@ int SearchHudTop(int x) {
     const double across = (x - 512) / 512.0;
     const int panel = kScreenH - 170 + 1 + static_cast<int>(std::floor(30 + 20 * across * across));
     static const std::vector<int> pieces = [] {
+        // Drawn only to be measured, at whatever moment the first search asks: its words are no
+        // text of the picture being written then.
+        const ShadowDrawing unlogged;
         const Canvas hud = SearchHudPieces();
         std::vector<int> top(kScreenW, kScreenH);
         for (int column = 0; column < kScreenW; ++column)
