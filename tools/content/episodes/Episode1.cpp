@@ -268,7 +268,7 @@ Episode Build() {
     const int mToYard = T("To the carpenter's yard");
     const int mToAgShip = T("To Agamemnon's ship");
     const int mToCabin = T("Into Agamemnon's cabin");
-    const int mLook = T("Look closer");
+    const int mLook = T("The basket");
     const int mTent = T("Search the tent");
     const int mHold = T("Search the hold");
 
