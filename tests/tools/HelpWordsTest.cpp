@@ -2,6 +2,7 @@
 // the moves its board answers (a click, a drag, a held button), and fits the help dialog above its
 // button in the game's font; the ship chest's sliding chips, which carry numbers and no picture, are
 // asked to be set in the order of their numbers.
+#include "tests/tools/EpisodeLookup.h"
 #include "tests/tools/GeneratedTree.h"
 
 #include "framework/StringUtil.h"
@@ -27,6 +28,8 @@
 namespace help_words_test {
 
 using namespace contentgen::episodes;
+using episodelookup::EpisodeNumber;
+using episodelookup::TextOf;
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -118,20 +121,10 @@ TEST_F(HelpDialogFit, EveryMinigamesHelpFitsAboveTheButton) {
     }
 }
 
-const Episode& EpisodeOne() {
-    for (const Episode* e : Episodes())
-        if (e->number == 1) return *e;
-    ADD_FAILURE() << "episode 1 is not described";
-    static const Episode none;
-    return none;
-}
-
 // The line the story shows when the last chip goes in (its text 311) asks for what the chips show.
 TEST(HelpWords, TheShipChestsChipsAreSetInTheOrderOfTheirNumbers) {
-    const Episode& e = EpisodeOne();
-    std::string line;
-    for (const Text& t : e.texts)
-        if (t.id == 311) line = Lower(t.line);
+    const Episode& e = EpisodeNumber(1);
+    const std::string line = Lower(TextOf(e, 311));
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.find("picture"), std::string::npos) << "the chips make no picture: " << line;
     EXPECT_NE(line.find("click a chip"), std::string::npos) << line;

@@ -2,8 +2,8 @@
 // sign on the temple terrace, not the great doors with the god's sun over them. The doors' line and
 // the answers of the locked doors to the sun key send a player to the terrace's sun sign, and the
 // sign is not drawn as the sun over the doors is.
+#include "tests/tools/EpisodeLookup.h"
 #include "tools/content/EpisodeArt.h"
-#include "tools/content/EpisodeDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +12,13 @@
 namespace key_place_words_test {
 
 using namespace contentgen::episodes;
+using namespace episodelookup;
 
 const std::string kTerrace = "data/levels/ep_3/before_fontain/before_fontain.xml";
 const std::string kSunSign = "data/levels/ep_3/before_fontain/increase_dialog/increase_dialog.xml";
 const std::string kAltar = "data/levels/ep_3/altar/altar.xml";
 const std::string kGreatDoors = "data/levels/ep_3/altar_doors/altar_doors.xml";
 const std::string kSunKey = "sun_key_ep3";
-
-const Episode& EpisodeThree() {
-    for (const Episode* e : Episodes())
-        if (e->number == 3) return *e;
-    ADD_FAILURE() << "episode 3 is not described";
-    static const Episode none;
-    return none;
-}
-
-const Level* LevelAt(const Episode& episode, const std::string& path) {
-    for (const Level& level : episode.levels)
-        if (level.path == path) return &level;
-    return nullptr;
-}
-
-const Zone* ZoneOf(const Level& level, const std::string& name) {
-    for (const Zone& zone : level.zones)
-        if (zone.name == name) return &zone;
-    return nullptr;
-}
-
-const Object* ObjectOf(const Level& level, const std::string& name) {
-    for (const Object& o : level.objects)
-        if (o.name == name) return &o;
-    return nullptr;
-}
-
-std::string TextOf(const Episode& episode, int id) {
-    for (const Text& t : episode.texts)
-        if (t.id == id) return t.line;
-    return {};
-}
 
 // The line a zone answers the item with when it does not take it; empty when it has none.
 std::string AnswerTo(const Episode& episode, const Zone& zone, const std::string& item) {
@@ -63,7 +32,7 @@ bool Has(const std::string& line, const std::string& words) {
 }
 
 TEST(KeyPlaceWords, TheSunKeysPlaceIsTheHollowOfTheTerracesSunSign) {
-    const Episode& e = EpisodeThree();
+    const Episode& e = EpisodeNumber(3);
     const Level* terrace = LevelAt(e, kTerrace);
     const Level* sign = LevelAt(e, kSunSign);
     ASSERT_NE(terrace, nullptr);
@@ -78,7 +47,7 @@ TEST(KeyPlaceWords, TheSunKeysPlaceIsTheHollowOfTheTerracesSunSign) {
 }
 
 TEST(KeyPlaceWords, TheGreatDoorsSendTheSunKeyToTheTerracesSunSign) {
-    const Episode& e = EpisodeThree();
+    const Episode& e = EpisodeNumber(3);
     const Level* doors = LevelAt(e, kGreatDoors);
     ASSERT_NE(doors, nullptr);
     const Zone* look = ZoneOf(*doors, "altar_doors_text");
@@ -92,7 +61,7 @@ TEST(KeyPlaceWords, TheGreatDoorsSendTheSunKeyToTheTerracesSunSign) {
 }
 
 TEST(KeyPlaceWords, TheLockedDoorsOfTheAltarSendTheSunKeyToTheTerracesSunSign) {
-    const Episode& e = EpisodeThree();
+    const Episode& e = EpisodeNumber(3);
     const Level* altar = LevelAt(e, kAltar);
     ASSERT_NE(altar, nullptr);
     const Zone* doors = ZoneOf(*altar, "to_use_key_ep3");
@@ -102,7 +71,7 @@ TEST(KeyPlaceWords, TheLockedDoorsOfTheAltarSendTheSunKeyToTheTerracesSunSign) {
 }
 
 TEST(KeyPlaceWords, TheTerracesSunSignIsNotDrawnAsTheSunOverTheGreatDoors) {
-    const Episode& e = EpisodeThree();
+    const Episode& e = EpisodeNumber(3);
     const Level* terrace = LevelAt(e, kTerrace);
     const Level* doors = LevelAt(e, kGreatDoors);
     ASSERT_NE(terrace, nullptr);

@@ -3,6 +3,7 @@
 // to. A way named after the place it leaves, or after a neighbouring place, sends a player the
 // wrong way. The ways with their destinations are written to <build>/content_way_names.txt for a
 // person to read.
+#include "tests/tools/EpisodeLookup.h"
 #include "tools/content/EpisodeDescription.h"
 
 #include "kit/KFile.h"
@@ -19,6 +20,7 @@
 namespace way_names_test {
 
 using namespace contentgen::episodes;
+using episodelookup::TextOf;
 
 // The words each destination answers to, under its path below "data/levels/". A way's tooltip
 // must hold one of them.
@@ -141,12 +143,6 @@ std::string Lower(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string TextOf(const Episode& episode, int id) {
-    for (const Text& t : episode.texts)
-        if (t.id == id) return t.line;
-    return {};
 }
 
 struct Way {
