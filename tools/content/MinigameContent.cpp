@@ -206,10 +206,17 @@ const std::vector<std::string>& MinigameFrameImagePaths() {
 
 const std::vector<MinigameText>& MinigameHelpTexts() {
     static const std::vector<MinigameText> texts = {
-        {501, "Turn and move the torn pieces until the roll is whole again."},
-        {510, "Pick up each part of the horse and set it on its outline."},
-        {1000, "Lay new planks where the bridge has gaps."},
-        {1200, "Listen to the tune, then play it back on the flute."},
+        {501,
+         "Click the middle of a torn piece to turn it. Drag a piece by its edge to move it, or click its "
+         "edge to pick it up and click again to put it down. Lay every piece upright on its place until "
+         "the roll is whole again."},
+        {510, "Click a part of the horse to pick it up, then click on its outline to set it there; put down "
+              "anywhere else, it goes back. Fill every outline to build the horse stage by stage."},
+        {1000, "Click a plank to pick it up, then click on the bridge where it fills a gap to lay it there. "
+               "Fill every gap of each section of the bridge."},
+        {1200,
+         "Watch and listen while the flute plays a tune, then click its four holes in the same order to "
+         "play it back. A wrong note starts the tune again."},
         {1600, "Drag each ring of the door round until its red arrow points up at the gold notch: there it "
                "clicks into place and the lamp over it lights. Light all three lamps."},
         {2150, "Click a mirror to turn it: its arrow points to the mirror it sends the light to. Lead the "
@@ -218,32 +225,39 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
          "Click on the doors every symbol shown in the top row, in any order. Four rows open the doors."},
         {2400, "Drag a stone towards a free place beside it to move it there; the niches let stones pass "
                "each other. Set stones 2 to 12 clockwise with the bottom place free."},
-        {2870, "Bring each thing the old seer asks for to the place that lacks it: read what each place "
-               "shows and work out what belongs there."},
+        {2870,
+         "Click a thing at the bottom of the screen to pick it up, then click the place in the room that "
+         "lacks it. Read what each place shows and work out what belongs there."},
         {2900, "Click a plank to pick it up, then click again where its top-left corner is to go. The seven "
                "planks fill the dark holes of the hull in one way only: find it and fill every hole."},
         {3000,
          "Hold a piece and move it onto its neighbour to swap them, until the picture on the door is whole."},
         {3250, "Click two pieces to swap them. Drag a piece or a disc round until its red arrow points up: "
                "on its own place it clicks in."},
-        {3400, "Find the animal that is asked for among the others."},
-        {3650, "Move the knots until no two ropes cross."},
+        {3400,
+         "The picture at the bottom shows the animal wanted now: click that animal in the scene, then the "
+         "next one."},
+        {3650, "Drag the knots until no two ropes cross: a rope that crosses another glows red, a free one "
+               "green."},
         {1210, "Click when the float dips to hook the fish. Then hold the button to reel it in and let go "
                "whenever the strain gauge on the left rises high, or the line snaps."},
-        {4150, "Lay the eleven pipes on the places outlined in gold dashes, each on the place of its own "
-               "shape, to join the furnace, the vat, the coil and the still. A pipe stays only where one of "
-               "its ends meets an open gold flange or pipe end."},
+        {4150,
+         "Click a pipe to pick it up, then click a place of its shape outlined in gold to lay it there, "
+         "joining the furnace, the vat, the coil and the still. It stays only where one of its ends "
+         "meets an open gold flange or pipe end."},
         {4450, "Click a small triangle to turn its three circles one place round it. Six places are marked "
                "with two numbers: bring one of those two circles to each marked place and it glows. Make "
                "all six glow at once."},
         {4300, "Click a top card, then another top card with the same picture, and both leave. Clear every "
                "pile: the small pictures above the top cards show the cards below, so choose each pair "
                "with care."},
-        {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Pick up the key "
-               "whose teeth match and put it in the keyhole."},
+        {5100, "The plate under the keyhole shows the teeth of the key that opens the lock. Click the key "
+               "whose teeth match to take it, then click the keyhole to try it; a right click puts it back."},
         {1490, "Under each key lies a piece of the sky at some hour. Press the keys in the order of the "
                "sky's course on the tablet, from dawn to night; a wrong key drops every plate."},
-        {5010, "Draw the bow, aim and hit the mark."},
+        {5010,
+         "Hold the mouse button down to draw the bow while the sight wanders, and let go to shoot when it "
+         "is on the beehive. Three hits bring the hive down."},
     };
     return texts;
 }

@@ -142,6 +142,13 @@ inline Zone Click(std::string name, Box box, int mouseText, int helpText = 0, st
     return z;
 }
 
+// A zone's own line for an item it does not take: a click with that item held gets this line and
+// goes to the story as a click, in the place of a random remark.
+inline Zone Answers(Zone z, const char* item, int text) {
+    z.accepts.push_back({item, {}, text, false});
+    return z;
+}
+
 // The level's zones with the named ways, which never close, moved to the end in their order. The
 // casual-mode helper counts the zones from the last, and its round begins at the second of them: the
 // last is pointed at only a round later. A place the story wakes then has its sparkle in the first

@@ -212,7 +212,8 @@ Episode Build() {
     e.texts.insert(
         e.texts.end(),
         {
-            {311, "The last chip is in place. Slide the chips until the picture is whole."},
+            {311, "The last chip is in place. Click a chip beside the empty place to slide it there, until "
+                  "the chips read 1 to 11 in rows and the empty place is at the bottom right."},
             {370, "The carpenter's leave is given: the lock of his chest by the Trojan road may be turned."},
             {400, "The fireplace is cold and empty. It wants firewood first."},
             {401, "Sparks will not catch on bare stones. Firewood first."},
@@ -268,7 +269,7 @@ Episode Build() {
     const int mToYard = T("To the carpenter's yard");
     const int mToAgShip = T("To Agamemnon's ship");
     const int mToCabin = T("Into Agamemnon's cabin");
-    const int mLook = T("Look closer");
+    const int mLook = T("The basket");
     const int mTent = T("Search the tent");
     const int mHold = T("Search the hold");
 
@@ -574,7 +575,7 @@ Episode Build() {
     }
     {
         // The sliding puzzle: chips on a 4 x 3 grid, 93 apart, the first cell's centre at (110.5, 90.5).
-        // Chips 7, 8 and 11 start out of place; 11 is the missing one, 12 shows when the picture is whole.
+        // Chips 7, 8 and 11 start out of place; 11 is the missing one, 12 shows when the chips are in order.
         Level l = CloseUp(kShipChest, Scenery::ShipInside, kCabinLight, tShipChest);
         auto chip = [](int number, int column, int row) {
             return Obj("chip_" + std::to_string(number), {66 + column * 93, 46 + row * 93, 90, 90},

@@ -104,7 +104,7 @@ void Shipwreck(Episode& e, TextBook& t) {
         Thing("bridge_step_3", {830, 610, 90, 34}, Look::Wood, "STEP"),
         Thing("bridge_step_4", {250, 590, 90, 34}, Look::Wood, "STEP"),
     };
-    const int wayMouse = t("To the gorge");
+    const int wayMouse = t("To the bridge over the gorge");
     const int thicketMouse = t("Thorny thicket");
     const int thicketHelp = t("The thorns are too thick to push through by hand.");
     l.zones = {
@@ -177,8 +177,8 @@ void Bridge(Episode& e, TextBook& t) {
         Closed(Takes("broken_bridge_without_steps", {340, 250, 400, 170}, {"bridge_steps"}, bridgeMouse,
                      t("The ropes hold, but the steps are missing. Seven of them."))),
         Click("broken_bridge", {340, 250, 400, 170}, bridgeMouse, bridgeHelp, "eye"),
-        Closed(
-            Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up", t("Across the bridge"))),
+        Closed(Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up",
+                   t("Across the bridge to the cave entrance"))),
         Click("another_side_text", {340, 120, 400, 60}, farSideMouse, farSideHelp, "eye"),
         Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, wedgeMouse, wedgeHelp,
               kSounds + "suspension_bridge/use_wedge"),
@@ -293,7 +293,7 @@ void Riverside(Episode& e, TextBook& t) {
     const int riverMouse = t("The river");
     const int riverHelp = t("Fish jump in the river. A cyclops would like a fish, I am sure.");
     l.zones = {
-        Way("to_entrance_to_cave", {0, 480, 150, 150}, kEntrance, "move_left", t("To the cave")),
+        Way("to_entrance_to_cave", {0, 480, 150, 150}, kEntrance, "move_left", t("To the cave entrance")),
         Closed(Takes("to_use_machete_on_osier", {700, 110, 160, 270}, {"machete"}, osierMouse, osierHelp,
                      kSounds + "riverside/cut_osier")),
         Closed(Takes("to_use_fishhook", {640, 450, 220, 70}, {"fishhook_ep2"}, fishhookMouse, fishhookHelp)),
@@ -393,7 +393,7 @@ void Cave(Episode& e, TextBook& t) {
     const int openFireMouse = t("The fire");
     const int openFireHelp = t("A fire to light something from.");
     std::vector<Zone> zones = {
-        Way("to_entrance_to_cave", {315, 360, 135, 185}, kEntrance, "move_up", t("Out of the cave")),
+        Way("to_entrance_to_cave", {315, 360, 135, 185}, kEntrance, "move_up", t("Out to the cave entrance")),
         Click("grid_text", grid, gridMouse, t("A heavy grid closes the way to the sea. It is locked."),
               "eye"),
         Closed(Takes("to_use_key_fake", grid, {"cyclops_key"}, gridMouse,

@@ -67,7 +67,7 @@ void Camp(Episode& e, TextBook& t) {
     const int campfireMouse = t("The campfire");
     const int campfireHelp = t("The fire burns well. Something dry would catch its flame.");
     l.zones = {
-        Way("to_steps_to_temple", {905, 350, 119, 200}, kSteps, "move_right", t("To the temple")),
+        Way("to_steps_to_temple", {905, 350, 119, 200}, kSteps, "move_right", t("To the temple steps")),
         Way("to_camp_ho_ax", {700, 380, 200, 150}, kAxScene, "magnifier", t("Supply crates")),
         Closed(
             Way("to_camp_ho_shield", {140, 420, 190, 120}, kShieldScene, "magnifier", t("A pile of armour"))),
@@ -136,7 +136,8 @@ void Steps(Episode& e, TextBook& t) {
         Click("to_broken_steps", {380, 200, 300, 380}, brokenStepsMouse, brokenStepsHelp, "eye"),
         Closed(Click("to_steps_with_leaves", {380, 200, 300, 380}, stepsWithLeavesMouse, stepsWithLeavesHelp,
                      "eye")),
-        Closed(Way("to_before_fountain", {380, 90, 300, 240}, kBeforeFountain, "move_up", t("Up the steps"))),
+        Closed(Way("to_before_fountain", {380, 90, 300, 240}, kBeforeFountain, "move_up",
+                   t("Up to the temple terrace"))),
     };
     zones.insert(zones.end(), rest.begin(), rest.end());
     l.zones = zones;
@@ -144,7 +145,7 @@ void Steps(Episode& e, TextBook& t) {
 }
 
 void BeforeFountain(Episode& e, TextBook& t) {
-    Level l = Walking(kBeforeFountain, kCourt, t("Before the fountain"), kMusic);
+    Level l = Walking(kBeforeFountain, kCourt, t("The temple terrace"), kMusic);
     l.sounds = {{"water", kSounds + "before_fontain/water", true, true}};
     l.objects = {
         WayOut("way_to_steps_to_temple", {0, 420, 125, 210}, Look::Steps),
@@ -158,7 +159,9 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
                  kAnimations + "before_fountain/use_branch.anm"),
-        Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "SUN SIGN", 2),
+        // Drawn as its close-up shows it, a sun-shaped hollow: the place a sun fits, unlike the god's
+        // bright sun over the great doors.
+        Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "EMPTY SUN", 2),
         // Lights up behind the sign once the web is torn and the sign can be looked at.
         Off(Still(Cells(Thing("sun_sign_glow", {745, 160, 190, 190}, Look::Glow, "LIGHT", 1), 4))),
         Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
@@ -218,8 +221,7 @@ void Fountain(Episode& e, TextBook& t) {
     };
     const int goatMouse = t("A goat");
     l.zones = {
-        Way("to_before_fontain", {0, 400, 100, 228}, kBeforeFountain, "move_left",
-            t("Back from the fountain")),
+        Way("to_before_fontain", {0, 400, 100, 228}, kBeforeFountain, "move_left", t("Back to the terrace")),
         Takes("to_use_clover", {760, 300, 180, 160}, {"clover"}, goatMouse,
               t("The goat will not come near. Perhaps something tasty would bring it.")),
         Closed(Takes("to_use_saucer", {520, 320, 260, 260}, {"saucer"}, goatMouse,
@@ -266,7 +268,7 @@ void Entrance(Episode& e, TextBook& t) {
     const int saucerWithMilkHelp = t("The snake strikes at anything that comes near.");
     l.zones = {
         Way("to_before_fontain", {0, 430, 140, 195}, kBeforeFountain, "move_left_down",
-            t("Back to the fountain court")),
+            t("Down to the terrace")),
         Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch")),
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
         Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, saucerWithMilkMouse,
@@ -274,7 +276,7 @@ void Entrance(Episode& e, TextBook& t) {
         Closed(Takes("to_use_door_puzzle", {380, 120, 260, 380}, {"part_1_door_puzzle", "part_2_door_puzzle"},
                      doorMouse, t("Two parts of the door's lock are missing."),
                      kSounds + "enter_to_temple/put_part")),
-        Closed(Way("to_altar", {380, 120, 260, 380}, kAltar, "move_up", t("Into the temple"))),
+        Closed(Way("to_altar", {380, 120, 260, 380}, kAltar, "move_up", t("Into the temple to the altar"))),
         Click("to_altar_dark_ep3", {380, 120, 260, 380}, doorMouse,
               t("It is pitch dark in there. I need light first."), "eye"),
     };
@@ -377,7 +379,8 @@ void Altar(Episode& e, TextBook& t) {
     const int altarMouse = t("The altar");
     const int mirrorMouse = t("A mirror on the floor");
     std::vector<Zone> zones = {
-        Way("to_enter_to_temple", {0, 260, 100, 260}, kEntrance, "move_left", t("Out of the temple")),
+        Way("to_enter_to_temple", {0, 260, 100, 260}, kEntrance, "move_left",
+            t("Out to the temple entrance")),
         Way("to_altar_doors", {905, 222, 119, 333}, kAltarDoors, "move_right", t("To the great doors")),
     };
     for (int i = 2; i <= 6; ++i) {
@@ -387,6 +390,9 @@ void Altar(Episode& e, TextBook& t) {
     }
     const int keyMouse = t("The doors behind the altar");
     const int keyHelp = t("The doors are locked.");
+    const int sunKeyOnAltarDoors =
+        t("This lock wants a plain key. The sun key fits the hollow in the sun sign "
+          "out on the terrace.");
     const int shieldMouse = t("An empty bracket");
     const int shieldHelp = t("Something round and polished would hang here.");
     const int duster1Mouse = t("A dusty shield");
@@ -400,7 +406,8 @@ void Altar(Episode& e, TextBook& t) {
               t("An empty altar. The god would expect an offering.")),
         Closed(Click("to_altar_without_mirrors", {400, 360, 240, 140}, altarMouse,
                      t("Light should fall on the altar, but the mirrors lie on the floor."), "eye")),
-        Takes("to_use_key_ep3", {450, 213, 230, 140}, {"key_ep3"}, keyMouse, keyHelp),
+        Answers(Takes("to_use_key_ep3", {450, 213, 230, 140}, {"key_ep3"}, keyMouse, keyHelp), "sun_key_ep3",
+                sunKeyOnAltarDoors),
         Closed(Takes("to_use_shield", mirrorPlaces[5], {"shield"}, shieldMouse, shieldHelp)),
         Closed(Takes("to_use_duster_1", mirrorPlaces[5], {"duster"}, duster1Mouse, duster1Help)),
         Closed(Takes("to_use_duster_2", mirrorPlaces[0], {"duster"}, duster2Mouse, duster2Help)),
@@ -419,11 +426,18 @@ void Altar(Episode& e, TextBook& t) {
         Thing("great_doors", {300, 100, 420, 460}, Look::Gate, "GREAT DOORS", 1),
         Thing("sun_sign", {440, 30, 140, 100}, Look::Glow, "SUN SIGN", 2),
     };
+    // The sun over the doors is the god's; the sun key's place is the hollow of the terrace's sun sign.
     const int altarDoorsMouse = t("The great doors");
-    const int altarDoorsHelp = t("A sun is carved on the doors. Somewhere a sun key must be hidden.");
+    const int altarDoorsHelp =
+        t("The sun of Helios crowns the great doors, but they have no lock. Out on the "
+          "terrace the sun sign has a hollow of that shape: somewhere a sun key must be "
+          "hidden.");
+    const int sunKeyOnDoors = t("These doors have no lock for it. It has the shape of the hollow in the sun "
+                                "sign out on the terrace.");
     doors.zones = {
         Way("to_altar", {0, 410, 190, 215}, kAltar, "move_left_down", t("Back to the altar")),
-        Click("altar_doors_text", {300, 100, 420, 460}, altarDoorsMouse, altarDoorsHelp, "eye"),
+        Answers(Click("altar_doors_text", {300, 100, 420, 460}, altarDoorsMouse, altarDoorsHelp, "eye"),
+                "sun_key_ep3", sunKeyOnDoors),
     };
     e.levels.push_back(doors);
 }

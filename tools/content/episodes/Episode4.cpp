@@ -220,7 +220,7 @@ void Canyon(Episode& e, TextBook& t) {
         Closed(Takes("to_use_rope_ep_4", {700, 560, 220, 60}, {"rope_ep4"}, cutBambooMouse, cutBambooHelp)),
         Closed(Takes("to_use_ladder_ep4", {360, 40, 320, 420}, {"ladder_ep4"}, cliffMouse,
                      t("Too steep to climb with bare hands."))),
-        Closed(Way("to_forest", {465, 70, 110, 390}, kForest, "move_up", t("Up the ladder"))),
+        Closed(Way("to_forest", {465, 70, 110, 390}, kForest, "move_up", t("Up the ladder to the forest"))),
     };
     e.levels.push_back(l);
 }
@@ -290,7 +290,7 @@ void Palace(Episode& e, TextBook& t) {
               t("A lion guards the doors. It will not let me pass."), "eye"),
         Takes("to_use_bone_ep4", {660, 260, 200, 220}, {"bone_ep4"}, boneMouse, boneHelp),
         Closed(Click("to_dialog_before_circ_doors", {380, 120, 260, 360}, doorsMouse)),
-        Closed(Way("to_palace_inside", {380, 120, 260, 360}, kInside, "move_up", t("Into the palace"))),
+        Closed(Way("to_palace_inside", {380, 120, 260, 360}, kInside, "move_up", t("Into the palace hall"))),
     };
     l.zones = WaysLast(l.zones, {"to_forest"});
     e.levels.push_back(l);
@@ -317,7 +317,8 @@ void Inside(Episode& e, TextBook& t) {
     const int jugWineMouse = t("An empty glass");
     const int jugWineHelp = t("A glass for a guest. It is empty.");
     l.zones = {
-        Way("to_circ_palace", {660, 495, 364, 130}, kPalace, "move_right_down", t("Out to the courtyard")),
+        Way("to_circ_palace", {660, 495, 364, 130}, kPalace, "move_right_down",
+            t("Out to the palace courtyard")),
         Closed(Click("to_circ_palace_fake", {660, 495, 364, 130}, t("The way out"), 0, "move_right_down")),
         Way("to_circ_wall", {760, 100, 200, 380}, kWall, "move_right", t("To the great wall")),
         Takes("to_use_jug_wine_ep4", {540, 480, 90, 110}, {"jug_wine_ep4"}, jugWineMouse, jugWineHelp),

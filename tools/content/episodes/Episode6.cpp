@@ -246,7 +246,7 @@ void Inside(Episode& e, TextBook& t) {
         Closed(Way("to_distillery_ho_refrigerant", shelves, kRefrigerantScene, "magnifier",
                    t("Cluttered shelves"))),
         Closed(Way("to_distillery_ho_fish", fishBaskets, kFishScene, "magnifier", t("Fishing baskets"))),
-        Way("to_distillery", {0, 75, 90, 250}, kDistillery, "move_left", t("Out to the yard")),
+        Way("to_distillery", {0, 75, 90, 250}, kDistillery, "move_left", t("Out to the distillery yard")),
     };
     e.levels.push_back(l);
 }

@@ -46,13 +46,6 @@ Object OnceOver(Object o, const std::string& animation) {
     return Hidden(Cells(Animated(std::move(o), kAnimations + animation), 4));
 }
 
-// A zone's own line for an item it does not take: a click with that item held gets this line and
-// goes to the story as a click, in the place of a random remark.
-Zone Answers(Zone z, const char* item, int text) {
-    z.accepts.push_back({item, {}, text, false});
-    return z;
-}
-
 const Backdrop kShore = {Scenery::Shore, {0xFF88B8E0, 0xFFD8C890, 0xFF4A7A9A}};
 const Backdrop kYard = {Scenery::Yard, {0xFF98C0E0, 0xFFB0966A, 0xFF8A5A30}};
 const Backdrop kKitchenRoom = {Scenery::Room, {0xFF5A4838, 0xFF8A6A48, 0xFFD8A860}};
