@@ -172,6 +172,11 @@ TEST_F(Episode1AnswersTest, APlaceAnswersInWordsThatFitIt) {
          "Carpenter: Not that, friend. Talk to me, or show me what you came for."},
         {"the carpenter's body with the flint", building_yard, "", "to_woodworker_show_roll", "flint",
          noFlags, "Carpenter: Not that, friend. Talk to me, or show me what you came for."},
+        {"the carpenter waiting for nails and tools, shown the chisel", building_yard, "",
+         "to_woodworker_wait_nails", "chisel_ep1", noFlags,
+         "Carpenter: Not that. My tools and a box of nails."},
+        {"the carpenter waiting for his tools, shown the flint", building_yard, "",
+         "to_woodworker_wait_instruments", "flint", noFlags, "Carpenter: Not that. Only my tools now."},
     };
     for (const Answer& a : answers)
         EXPECT_EQ(Answered(a), a.line) << a.what;

@@ -1031,9 +1031,14 @@ Episode Build() {
     item("vine_bottle_with_water_ep1", Look::Bottle, "BOTTLE OF WATER", "Bottle of water");
 
     // The carpenter's body takes the scroll and the ring; whatever else is held out to him, he sends
-    // the player to speak with him, where the head's "Talk to the carpenter" is the way on.
+    // the player to speak with him, where the head's "Talk to the carpenter" is the way on. Later he
+    // names what he still waits for.
     AnswerOtherItems(e, kYard, "to_woodworker_show_roll",
                      T("Carpenter: Not that, friend. Talk to me, or show me what you came for."));
+    AnswerOtherItems(e, kYard, "to_woodworker_wait_nails",
+                     T("Carpenter: Not that. My tools and a box of nails."));
+    AnswerOtherItems(e, kYard, "to_woodworker_wait_instruments",
+                     T("Carpenter: Not that. Only my tools now."));
 
     // ==== Hints, in the order the story needs its steps.
     e.hints = {
