@@ -150,6 +150,8 @@ const std::vector<Aim> kAims = {
         {"use_saw_place", "use_plane_place", "saw_place", "plane_place"},
         "use_saw_place",
         {"saw", "plane"}},
+    // The axe by the carpenter's chest opens the chest, where it is taken.
+    Aim{1, "troy_day", 230, 528, "axe", {}, "to_chest_increase_dialog_ep1", {}},
     // The right arch leads to the great doors down to its foot; the chests stand clear of it.
     Aim{3, "altar", 960, 300, "way_to_altar_doors", {}, "to_altar_doors", {}},
     Aim{3, "altar", 960, 520, "way_to_altar_doors", {}, "to_altar_doors", {}},
@@ -209,6 +211,33 @@ TEST(ClicksLandInSight, AimedPlacesForReview) {
                                              std::to_string(episode) + "_" + folder + ".png",
                                          png, 0644));
     }
+}
+
+// The axe drawn by the carpenter's chest before Troy is the one the chest holds: wherever it is drawn,
+// a click opens the chest's close-up, where it is taken.
+TEST(ClicksLandInSight, TheAxeByTheCarpentersChestOpensTheChest) {
+    const Level* troy = FindLevel(EpisodeNumber(1), "troy_day");
+    ASSERT_NE(troy, nullptr);
+    const auto axe = std::find_if(troy->objects.begin(), troy->objects.end(),
+                                  [](const Object& o) { return o.name == "axe"; });
+    ASSERT_NE(axe, troy->objects.end());
+    const Canvas picture = DrawObject(PlacedPicture(*axe, troy->backdrop), axe->box.w, axe->box.h, 1);
+    int drawn = 0, elsewhere = 0;
+    for (int y = 0; y < axe->box.h; ++y)
+        for (int x = 0; x < axe->box.w; ++x) {
+            if ((picture.at(x, y) >> 24) < kDrawnAlpha) continue;
+            ++drawn;
+            const int px = axe->box.x + x, py = axe->box.y + y;
+            // Nothing of the scene is taken there, so the first zone on the point answers.
+            const auto zone = std::find_if(troy->zones.begin(), troy->zones.end(), [&](const Zone& z) {
+                return z.on && px >= z.box.x && py >= z.box.y && px < z.box.x + z.box.w &&
+                       py < z.box.y + z.box.h;
+            });
+            if (zone == troy->zones.end() || zone->name != "to_chest_increase_dialog_ep1") ++elsewhere;
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(elsewhere, 0) << "of " << drawn << " drawn points of the axe, " << elsewhere
+                            << " do not open the chest";
 }
 
 // The plan on the distillery's wall is read before the roof is mended: the smoke leaves it in sight.

@@ -7,6 +7,7 @@
 // order a player meets the places.
 #include "tools/content/episodes/DescriptionHelpers.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -124,6 +125,22 @@ Zone Use(const std::string& name, Box box, std::vector<Accept> accepts, int mous
     Zone z = Click(name, box, mouseText, helpText, on, "use");
     z.accepts = std::move(accepts);
     return z;
+}
+
+// Every item of the episode that the zone does not take is answered with the line, as the zone's
+// words for that item in hand.
+void AnswerOtherItems(Episode& e, const std::string& level, const std::string& zoneName, int line) {
+    for (Level& l : e.levels) {
+        if (l.path != level) continue;
+        for (Zone& zone : l.zones) {
+            if (zone.name != zoneName) continue;
+            for (const Item& item : e.items) {
+                const bool answered = std::any_of(zone.accepts.begin(), zone.accepts.end(),
+                                                  [&](const Accept& a) { return a.item == item.name; });
+                if (!answered) zone.accepts.push_back({item.name, {}, line, false});
+            }
+        }
+    }
 }
 
 Level CloseUp(const std::string& path, Scenery scenery, Palette palette, int title) {
@@ -326,7 +343,9 @@ Episode Build() {
     const int mFireplace = T("The fireplace");
     const int mVat = T("The copper vat");
     const int mFireOut = T("The fire");
-    const int hFireplaceRefused = T("That does not belong in the fire.");
+    // An empty hand on the fireplace hears the story's line of what the hearth still lacks, so the
+    // zone has no line of its own; the vat has none from the story and says what it waits for.
+    const int hVat = T("The water simmers. It waits for herbs and incense.");
     {
         Level l = Walking(kCamp, {Scenery::Camp, kMorning}, tCamp, "music/demo_stroll.ogg");
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
@@ -379,11 +398,11 @@ Episode Build() {
                 {{"firewood", kSounds + "greeks_camp/put_wood", 0},
                  {"copper_vat", kSounds + "greeks_camp/put_vat", 0},
                  {"flint", {}, 0}},
-                mFireplace, hFireplaceRefused),
+                mFireplace),
             Use("use_copper_vat_on_fire", {420, 330, 620, 560},
                 {{"herbs", kSounds + "greeks_camp/splash_vat", 0},
                  {"incense", kSounds + "greeks_camp/splash_vat", 0}},
-                mVat, hFireplaceRefused, false),
+                mVat, hVat, false),
             Use("use_vine_bottle_with_water_ep1", {420, 430, 620, 560},
                 {{"vine_bottle_with_water_ep1", kSounds + "greeks_camp/pour_water", 0}}, mFireOut,
                 T("Only water will put out this fire."), false),
@@ -404,7 +423,13 @@ Episode Build() {
         };
         const int axOnWoodsMouse = T("Logs, too long for the hearth");
         const int axOnWoodsHelp = T("They need chopping.");
-        l.zones = {Use("to_use_ax_on_woods", {150, 180, 450, 350}, {{"ax", kSounds + "greeks_camp/chop", 0}},
+        // The other tools a player may carry here say in their own words why they will not do.
+        const int sawOnWoods = T("Sawing these would take all day. They want splitting.");
+        const int planeOnWoods = T("A plane smooths boards. It will not cut a log.");
+        l.zones = {Use("to_use_ax_on_woods", {150, 180, 450, 350},
+                       {{"ax", kSounds + "greeks_camp/chop", 0},
+                        {"saw", {}, sawOnWoods, false},
+                        {"plane", {}, planeOnWoods, false}},
                        axOnWoodsMouse, axOnWoodsHelp)};
         e.levels.push_back(std::move(l));
     }
@@ -670,7 +695,9 @@ Episode Build() {
             Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
-            Obj("axe", {360, 500, 130, 50}, Look::Axe, "AXE", 3),
+            // The chest's axe shows by its foot as the close-up shows it, inside the chest's zone, so
+            // a click on it opens the close-up where it is taken; it goes from here once taken.
+            Obj("axe", {172, 508, 116, 40}, Look::Axe, "AXE", 3),
             Off(Obj("athena_roll_part_1", {760, 470, 90, 60}, Look::RollPart, "PIECE 1", 3)),
         };
         l.zones = {
@@ -1003,6 +1030,16 @@ Episode Build() {
     item("spoon_ep1", Look::Spoon, "SPOON", "Spoon");
     item("vine_bottle_ep1", Look::Bottle, "WINE BOTTLE", "Empty wine bottle");
     item("vine_bottle_with_water_ep1", Look::Bottle, "BOTTLE OF WATER", "Bottle of water");
+
+    // The carpenter's body takes the scroll and the ring; whatever else is held out to him, he sends
+    // the player to speak with him, where the head's "Talk to the carpenter" is the way on. Later he
+    // names what he still waits for.
+    AnswerOtherItems(e, kYard, "to_woodworker_show_roll",
+                     T("Carpenter: Not that, friend. Talk to me, or show me what you came for."));
+    AnswerOtherItems(e, kYard, "to_woodworker_wait_nails",
+                     T("Carpenter: Not that. My tools and a box of nails."));
+    AnswerOtherItems(e, kYard, "to_woodworker_wait_instruments",
+                     T("Carpenter: Not that. Only my tools now."));
 
     // ==== Hints, in the order the story needs its steps.
     e.hints = {
