@@ -18,17 +18,17 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
 #include "scene/board/LevelSound.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/SceneDialogs.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/board/WaypointWalker.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
 #include <algorithm>
 
 namespace Ember {
@@ -75,7 +75,8 @@ void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool d
         }
     }
     if (slot == -1) slot = CountToolbarItems() + CountFlightsTakingItems();
-    const CVector2 target = Ember::GetToolbarSlotPosition(std::clamp(slot, 0, kVisibleToolbarSlots - 1), 0.0f);
+    const CVector2 target =
+        Ember::GetToolbarSlotPosition(std::clamp(slot, 0, kVisibleToolbarSlots - 1), 0.0f);
     auto flight = std::make_unique<ItemFlight>(object, target.x, target.y, delay, disableObject, takeItem);
     flight->slotIndex = slot;
     flight->joinsSlot = joins;
@@ -95,7 +96,8 @@ void CBaseBoard::FlyImageToToolbar(EmberImage* image, float x, float y, float de
                 slot = static_cast<int>(i) + mToolbarScroll;
         }
     }
-    if (slot == -1) slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
+    if (slot == -1)
+        slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
     // The target is a place of the window; it does not follow later scrolling.
     const CVector2 target = Ember::GetToolbarSlotPosition(slot, 0.0f);
     mItemFlights.push_back(
@@ -124,8 +126,17 @@ void CBaseBoard::CompleteItemFlight(const std::string& name) {
 
 int CBaseBoard::CountNewItemsInFlight() const {
     std::set<std::string> names;
-    for (const auto& flight : mItemFlights)
-        if (!flight->joinsSlot && flight->takeItem) names.insert(flight->itemName);
+    for (const auto& flight : mItemFlights) {
+        if (flight->joinsSlot || !flight->takeItem) continue;
+        // A picture carries no item name: it stands for the item of the part it shows, or else
+        // several pictures taken one after the other would open a single place between them.
+        std::string name = flight->itemName;
+        if (flight->image != nullptr) {
+            name = FindItemNameByPart(flight->GetName());
+            if (name.empty()) name = flight->GetName();
+        }
+        names.insert(name);
+    }
     return static_cast<int>(names.size());
 }
 
