@@ -83,6 +83,23 @@ void CarryAndDrop(Walkthrough& walk, const std::string& piece,
                }});
 }
 
+// After the piece was dropped on the thing: the piece is gone from the scene, what they make
+// shows in the thing's place, and a click finds it.
+void ExpectMade(Walkthrough& walk, const std::string& piece, const std::string& thing,
+                const std::string& made, std::vector<std::string>& failures) {
+    walk.Then({made + "-shown",
+               [](Game& g) { return g.FramesInStep() >= 60; },
+               {},
+               [piece, thing, made, &failures](Game& g) {
+                   if (!Held(g).empty() || Shown(g, piece))
+                       failures.push_back(piece + " is still drawn after it was put on " + thing);
+                   if (!Shown(g, made) || Shown(g, thing))
+                       failures.push_back(piece + " put on the middle of " + thing + " made no " + made);
+                   const scenetest::ScreenPoint at = Middle(g, made);
+                   g.Click(at.x, at.y);
+               }});
+}
+
 TEST_F(Episode1TentSearch, PiecesCarriedToTheMiddleOfTheirThingsMakeThemAndAreGone) {
     std::vector<std::string> failures;
     auto fail = [&failures](bool ok, const std::string& what) {
@@ -148,29 +165,11 @@ TEST_F(Episode1TentSearch, PiecesCarriedToTheMiddleOfTheirThingsMakeThemAndAreGo
                    const scenetest::ScreenPoint end = Middle(g, "sun");
                    g.Click(end.x, end.y);
                }});
-    walk.Then({"sun-made",
-               [](Game& g) { return g.FramesInStep() >= 60; },
-               {},
-               [fail](Game& g) {
-                   fail(Held(g).empty() && !Shown(g, "sun_part"), "the ray is still drawn after it was used");
-                   fail(Shown(g, "sun_completed") && !Shown(g, "sun"),
-                        "the ray on the sun's middle made no whole sun");
-                   const scenetest::ScreenPoint at = Middle(g, "sun_completed");
-                   g.Click(at.x, at.y);
-               }});
+    ExpectMade(walk, "sun_part", "sun", "sun_completed", failures);
 
     CarryAndDrop(
         walk, "arrows", [](Game& g) { return Middle(g, "target"); }, "arrow", failures);
-    walk.Then({"target-made",
-               [](Game& g) { return g.FramesInStep() >= 60; },
-               {},
-               [fail](Game& g) {
-                   fail(Held(g).empty() && !Shown(g, "arrows"), "the arrow is still drawn after it was used");
-                   fail(Shown(g, "target_completed") && !Shown(g, "target"),
-                        "the arrow on the target's middle made no hit target");
-                   const scenetest::ScreenPoint at = Middle(g, "target_completed");
-                   g.Click(at.x, at.y);
-               }});
+    ExpectMade(walk, "arrows", "target", "target_completed", failures);
     walk.Then({"lines-struck",
                [](Game& g) { return g.FramesInStep() >= 200; },
                {},
