@@ -89,19 +89,24 @@ void CBaseBoard::FlyImageToToolbar(EmberImage* image, float x, float y, float de
         image != nullptr ? GetFileName(WideToNarrow(image->GetColorFileName()), true) : "";
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     int slot = -1;
+    // An owned item's place is told by a flag: counted from the window's first place, it may be -1.
+    bool joins = false;
     if (profile != nullptr) {
         const std::vector<InventoryItem>& items = profile->GetItems();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (NeedsPart(items[i], name) || items[i].name == name)
+            if (NeedsPart(items[i], name) || items[i].name == name) {
                 slot = static_cast<int>(i) + mToolbarScroll;
+                joins = true;
+            }
         }
     }
-    if (slot == -1)
-        slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
+    if (!joins) slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
     // The target is a place of the window; it does not follow later scrolling.
     const CVector2 target = Ember::GetToolbarSlotPosition(slot, 0.0f);
-    mItemFlights.push_back(
-        std::make_unique<ItemFlight>(image, x, y, target.x, target.y, delay, disableObject, takeItem));
+    auto flight =
+        std::make_unique<ItemFlight>(image, x, y, target.x, target.y, delay, disableObject, takeItem);
+    flight->joinsSlot = joins;
+    mItemFlights.push_back(std::move(flight));
 }
 
 void CBaseBoard::CompleteFlight(size_t index) {

@@ -256,6 +256,27 @@ TEST_F(FlightTest, SeveralPicturesFlyingInBringEveryNewPlaceIntoTheWindow) {
     EXPECT_EQ(board->mToolbarScroll, -3);
 }
 
+// A part of an owned item taken in a close-up goes to its item's place: no place opens, so the
+// toolbar stays where the player left it.
+TEST_F(FlightTest, APictureOfAnOwnedItemsPartOpensNoPlace) {
+    GiveItems(6);
+    Ember::InventoryItem necklace = Item("necklace", {"bead_1", "bead_2", "bead_3"});
+    necklace.haveParts = {"bead_1"};
+    profile.GetItems().push_back(necklace);
+    board->Update();
+    ASSERT_EQ(board->mToolbarScroll, 0);
+    board->FlyImageToToolbar(Icon("bead_2"), 500.0f, 300.0f, 0.0f, false, true);
+    EXPECT_EQ(Flight().targetX, 870.0f) << "its item's place, the one after the window's last";
+    EXPECT_EQ(board->CountNewItemsInFlight(), 0);
+    Update(*board, 3);
+    EXPECT_EQ(board->mToolbarScroll, 0);
+    Update(*board, 300);
+    ASSERT_TRUE(board->mItemFlights.empty());
+    EXPECT_EQ(InventoryNames().size(), 7u);
+    EXPECT_THAT(profile.GetItems().back().haveParts, testing::ElementsAre("bead_1", "bead_2"));
+    EXPECT_EQ(board->mToolbarScroll, 0);
+}
+
 TEST_F(FlightTest, CompletingAFlightByNameTakesItAtOnce) {
     board->FlyObjectToToolbar(Object("amphora", 255, 126), 0.0f, false, true);
     board->CompleteItemFlight("vase");
