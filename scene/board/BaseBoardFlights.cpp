@@ -18,17 +18,17 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
 #include "scene/board/LevelSound.h"
-#include "scene/particles/MP_Device_WRAP.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
 #include "scene/board/ObjectZone.h"
 #include "scene/board/SceneDialogs.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/board/WaypointWalker.h"
+#include "scene/particles/MP_Device_WRAP.h"
+#include "scene/particles/MP_Emitter.h"
 #include <algorithm>
 
 namespace Ember {
@@ -75,7 +75,8 @@ void CBaseBoard::FlyObjectToToolbar(CDrawableObject* object, float delay, bool d
         }
     }
     if (slot == -1) slot = CountToolbarItems() + CountFlightsTakingItems();
-    const CVector2 target = Ember::GetToolbarSlotPosition(std::clamp(slot, 0, kVisibleToolbarSlots - 1), 0.0f);
+    const CVector2 target =
+        Ember::GetToolbarSlotPosition(std::clamp(slot, 0, kVisibleToolbarSlots - 1), 0.0f);
     auto flight = std::make_unique<ItemFlight>(object, target.x, target.y, delay, disableObject, takeItem);
     flight->slotIndex = slot;
     flight->joinsSlot = joins;
@@ -88,18 +89,24 @@ void CBaseBoard::FlyImageToToolbar(EmberImage* image, float x, float y, float de
         image != nullptr ? GetFileName(WideToNarrow(image->GetColorFileName()), true) : "";
     CUserProfile* profile = GetBoardShell().GetCurrentUser();
     int slot = -1;
+    // An owned item's place is told by a flag: counted from the window's first place, it may be -1.
+    bool joins = false;
     if (profile != nullptr) {
         const std::vector<InventoryItem>& items = profile->GetItems();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (NeedsPart(items[i], name) || items[i].name == name)
+            if (NeedsPart(items[i], name) || items[i].name == name) {
                 slot = static_cast<int>(i) + mToolbarScroll;
+                joins = true;
+            }
         }
     }
-    if (slot == -1) slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
+    if (!joins) slot = std::min(CountToolbarItems() + CountFlightsTakingItems(), kVisibleToolbarSlots - 1);
     // The target is a place of the window; it does not follow later scrolling.
     const CVector2 target = Ember::GetToolbarSlotPosition(slot, 0.0f);
-    mItemFlights.push_back(
-        std::make_unique<ItemFlight>(image, x, y, target.x, target.y, delay, disableObject, takeItem));
+    auto flight =
+        std::make_unique<ItemFlight>(image, x, y, target.x, target.y, delay, disableObject, takeItem);
+    flight->joinsSlot = joins;
+    mItemFlights.push_back(std::move(flight));
 }
 
 void CBaseBoard::CompleteFlight(size_t index) {
@@ -124,8 +131,17 @@ void CBaseBoard::CompleteItemFlight(const std::string& name) {
 
 int CBaseBoard::CountNewItemsInFlight() const {
     std::set<std::string> names;
-    for (const auto& flight : mItemFlights)
-        if (!flight->joinsSlot && flight->takeItem) names.insert(flight->itemName);
+    for (const auto& flight : mItemFlights) {
+        if (flight->joinsSlot || !flight->takeItem) continue;
+        // A picture carries no item name: it stands for the item of the part it shows, or else
+        // several pictures taken one after the other would open a single place between them.
+        std::string name = flight->itemName;
+        if (flight->image != nullptr) {
+            name = FindItemNameByPart(flight->GetName());
+            if (name.empty()) name = flight->GetName();
+        }
+        names.insert(name);
+    }
     return static_cast<int>(names.size());
 }
 

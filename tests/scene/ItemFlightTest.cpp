@@ -230,6 +230,53 @@ TEST_F(FlightTest, FlightsWaitWhileTheFoundItemDialogIsOpenButNotUnderACloseUp) 
     EXPECT_GT(amphora->GetPosition().y, at.y);
 }
 
+// Things taken one after the other in a close-up fly in as pictures: every new place comes into
+// the window, the last one at its right end, and stays there once they have landed.
+TEST_F(FlightTest, SeveralPicturesFlyingInBringEveryNewPlaceIntoTheWindow) {
+    Ember::gItemCatalogue["ax"] = Item("ax");
+    Ember::gItemCatalogue["oiler"] = Item("oiler");
+    GiveItems(6);
+    board->FlyImageToToolbar(Icon("amphora"), 500.0f, 300.0f, 0.0f, false, true);
+    board->FlyImageToToolbar(Icon("ax"), 520.0f, 300.0f, 0.0f, false, true);
+    board->FlyImageToToolbar(Icon("oiler"), 540.0f, 300.0f, 0.0f, false, true);
+    EXPECT_EQ(board->CountNewItemsInFlight(), 3);
+    Update(*board, 3);
+    EXPECT_EQ(board->mToolbarScroll, -3);
+    Update(*board, 300);
+    ASSERT_TRUE(board->mItemFlights.empty());
+    EXPECT_EQ(InventoryNames().size(), 9u);
+    EXPECT_EQ(board->mToolbarScroll, -3) << "the last new item at the window's last place";
+
+    // An icon sent back after a wrong use opens no place.
+    WriteAnimation("data/animations/wrong_use.anm", 10);
+    board->FlyImageToToolbar(Icon("ax"), 520.0f, 300.0f, 0.0f, false, false);
+    EXPECT_EQ(board->CountNewItemsInFlight(), 0);
+    Update(*board, 300);
+    EXPECT_TRUE(board->mItemFlights.empty());
+    EXPECT_EQ(board->mToolbarScroll, -3);
+}
+
+// A part of an owned item taken in a close-up goes to its item's place: no place opens, so the
+// toolbar stays where the player left it.
+TEST_F(FlightTest, APictureOfAnOwnedItemsPartOpensNoPlace) {
+    GiveItems(6);
+    Ember::InventoryItem necklace = Item("necklace", {"bead_1", "bead_2", "bead_3"});
+    necklace.haveParts = {"bead_1"};
+    profile.GetItems().push_back(necklace);
+    board->Update();
+    ASSERT_EQ(board->mToolbarScroll, 0);
+    board->FlyImageToToolbar(Icon("bead_2"), 500.0f, 300.0f, 0.0f, false, true);
+    EXPECT_EQ(Flight().targetX, 870.0f) << "its item's place, the one after the window's last";
+    EXPECT_EQ(board->CountNewItemsInFlight(), 0);
+    Update(*board, 3);
+    EXPECT_EQ(board->mToolbarScroll, 0);
+    Update(*board, 300);
+    ASSERT_TRUE(board->mItemFlights.empty());
+    EXPECT_EQ(InventoryNames().size(), 7u);
+    EXPECT_THAT(profile.GetItems().back().haveParts, testing::ElementsAre("bead_1", "bead_2"));
+    EXPECT_EQ(board->mToolbarScroll, 0);
+}
+
 TEST_F(FlightTest, CompletingAFlightByNameTakesItAtOnce) {
     board->FlyObjectToToolbar(Object("amphora", 255, 126), 0.0f, false, true);
     board->CompleteItemFlight("vase");

@@ -455,12 +455,12 @@ Episode Build() {
             Obj("key_ep1", {610, 520, 70, 40}, Look::Key, "KEY", 3),
             Obj("arrows", {120, 430, 120, 60}, Look::Arrow, "ARROWS", 3),
             Obj("target", {760, 160, 130, 130}, Look::Plain, "TARGET", 2),
-            // What a combination makes waits under the thing it replaces until the combination
-            // hides that thing.
-            Obj("target_completed", {760, 160, 130, 130}, Look::Plain, "TARGET HIT", 1),
+            // What a combination makes is out of the scene until the combination shows it, or a
+            // click on its edge under the thing it replaces would find it without the piece.
+            Off(Obj("target_completed", {760, 160, 130, 130}, Look::Plain, "TARGET HIT", 1)),
             Obj("sun", {420, 100, 120, 120}, Look::Coin, "SUN WITHOUT RAY", 2),
             Obj("sun_part", {300, 560, 70, 50}, Look::Coin, "RAY", 3),
-            Obj("sun_completed", {420, 100, 120, 120}, Look::Coin, "SUN WHOLE", 1),
+            Off(Obj("sun_completed", {420, 100, 120, 120}, Look::Coin, "SUN WHOLE", 1)),
             Obj("tent_helmet", {520, 300, 110, 90}, Look::Plain, "HELMET", 3),
             Obj("tent_sandal", {880, 520, 90, 50}, Look::Cloth, "SANDAL", 3),
             Obj("tent_lamp", {230, 200, 70, 80}, Look::Jar, "LAMP", 3),
@@ -492,7 +492,7 @@ Episode Build() {
             Off(Obj("watermelon_completed", {420, 430, 150, 110}, Look::Fruit, "CUT MELON", 2)),
             Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
-            Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 2),
+            Hidden(Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 2)),
             Obj("tent_brazier", {560, 180, 130, 110}, Look::Fire, "BRAZIER", 2),
             Obj("tent_strap", {250, 260, 120, 40}, Look::Rope, "STRAP", 3),
             Obj("tent_bowl", {80, 380, 100, 60}, Look::Cup, "BOWL", 3),
@@ -665,7 +665,7 @@ Episode Build() {
                 Obj("hammer", {600, 520, 120, 60}, Look::Hammer, "HAMMER", 3),
                 Obj("peach", {150, 480, 70, 60}, Look::Fruit, "PEACH", 3),
                 Obj("basket2", {700, 240, 150, 110}, Look::Basket, "BASKET", 2),
-                Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 1),
+                Off(Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 1)),
                 Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "FISHING NET", 3),
                 Obj("hold_anchor", {80, 280, 100, 120}, Look::Tool, "ANCHOR", 3),
                 Obj("hold_lamp", {480, 380, 70, 80}, Look::Jar, "LAMP", 3),
