@@ -29,7 +29,7 @@ enum class Look {
     Glow,   // a soft highlight (zone hilites, magic)
     Plain,  // a plain panel, for anything else
     // Drawn by our own painters where the picture library has no picture of the thing.
-    Blinds, SternCabin, Hatch, Niche, Coconut, LooseBeads, CoveredJam, BakedFish, SpicedFish, BluntAxe,
+    Blinds, SternCabin, Hatch, OpenHatch, WindDust, Niche, Coconut, LooseBeads, CoveredJam, BakedFish, SpicedFish, BluntAxe,
     EmptyQuiver, RopePiece, SackFewLeaves, SackHalfLeaves, SackFullLeaves, AltarDoorLeft, AltarDoorRight,
     AltarDoorway,
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,

@@ -77,6 +77,41 @@ void Hatch(Pen& p) {
     p.Ring(56, 41, 7, 2.4, kMetalDark, false);
 }
 
+// The same hatch thrown open: its plank lid laid back against the coaming, the dark of the hold
+// below, and the top of a ladder going down into it.
+void OpenHatch(Pen& p) {
+    p.Poly({{6, 10}, {104, 6}, {106, 74}, {4, 70}}, Rgb(40, 28, 20));
+    p.Poly({{10, 12}, {104, 8}, {100, 70}, {12, 74}}, Grain(Rgb(150, 104, 60), Rgb(96, 62, 34), true));
+    p.Region(
+        20, 20, 94, 66, [](double x, double y) { return x >= 20 && x <= 92 && y >= 20 && y <= 64; },
+        [](double, double y) { return MixColor(Rgb(58, 42, 30), Rgb(8, 6, 6), std::min(1.0, (y - 20) / 26)); });
+    for (double x : {42.0, 70.0})
+        p.Line({x, 22}, {x + (x < 56 ? 4 : -4), 66}, 4, Rgb(128, 88, 48));
+    for (double y : {30.0, 42.0, 54.0})
+        p.Line({44, y}, {68, y}, 3, Rgb(112, 76, 40));
+    // The lid, laid back along the top of the opening, its straps towards the sky.
+    p.Poly({{14, 2}, {100, 0}, {102, 14}, {12, 16}}, Grain(Rgb(164, 116, 68), Rgb(104, 68, 36), true));
+    p.Line({16, 9}, {100, 7}, 3, kMetalDark);
+}
+
+// Dust the wind lifts off the sand: thin pale gusts sweeping sideways, curling up at their ends, and
+// grains flying with them; the gusts and grains travel from cell to cell.
+void WindDust(Pen& p) {
+    const double phase = p.phase();
+    p.SetRim(0);
+    for (int i = 0; i < 5; ++i) {
+        const double y = 30 + i * 24 + 5 * std::sin(2 * kPi * phase + i);
+        const double x = std::fmod(phase * 40 + i * 23, 40);
+        p.Path({{x, y + 10}, {x + 50, y + 2}, {x + 100, y + 6}, {x + 140, y - 8}, {x + 150, y - 20}}, 6,
+               Argb(60, 222, 204, 168), false);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = std::fmod(Hash(i, 3) * 190 + phase * 90, 190) + 5;
+        const double y = 20 + Hash(i, 9) * 120 - 10 * std::sin(2 * kPi * phase + i);
+        p.Circle(x, y, 1.5 + Hash(i, 5), Argb(150, 196, 174, 132), false);
+    }
+}
+
 // A niche hollowed in a rock face: a dark arched hollow with a flat ledge at its foot.
 void Niche(Pen& p) {
     p.Poly({{4, 30}, {20, 8}, {56, 2}, {96, 10}, {116, 36}, {112, 88}, {90, 98}, {30, 98}, {6, 84}},
@@ -294,6 +329,8 @@ const std::vector<EarlyThing>& EarlyThings() {
         {Look::Blinds, {120, 120, false, M::Sway}, Blinds},
         {Look::SternCabin, {130, 120, false, M::Bob}, SternCabin},
         {Look::Hatch, {110, 80, false, M::Bob}, Hatch},
+        {Look::OpenHatch, {110, 80, false, M::Bob}, OpenHatch},
+        {Look::WindDust, {200, 160, false, M::Bob}, WindDust},
         {Look::Niche, {120, 100, false, M::Bob}, Niche},
         {Look::Coconut, {100, 100, false, M::Bob}, Coconut},
         {Look::LooseBeads, {120, 70, false, M::Bob}, LooseBeads},

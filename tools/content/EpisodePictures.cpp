@@ -224,6 +224,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"BLINDS", Look::Blinds},
         {"STERN CABIN", Look::SternCabin},
         {"HATCH", Look::Hatch},
+        {"OPEN HATCH", Look::OpenHatch},
         {"NICHE", Look::Niche},
         {"WHOLE COCONUT", Look::Coconut},
         {"LOOSE BEADS", Look::LooseBeads},

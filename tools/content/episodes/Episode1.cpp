@@ -232,6 +232,7 @@ Episode Build() {
             {311, "The last chip is in place. Click a chip beside the empty place to slide it there, until "
                   "the chips read 1 to 11 in rows and the empty place is at the bottom right."},
             {370, "The carpenter's leave is given: the lock of his chest by the Trojan road may be turned."},
+            {371, "Timber ends, sawn off the carpenter's planks. Nothing here worth taking."},
             {400, "The fireplace is cold and empty. It wants firewood first."},
             {401, "Sparks will not catch on bare stones. Firewood first."},
             {412, "The fire is laid. Now a vessel must stand over it."},
@@ -525,7 +526,8 @@ Episode Build() {
         const Box tent = {640, 150, 900, 460}; // corners
         l.objects = {
             WayOut("way_to_greeks_camp", {860, 380, 164, 250}, Look::GangwayDown),
-            Prop("hatch", {110, 410, 230, 160}, Look::Door, "HOLD", 1),
+            // The lattice lies over the open hatch: once it falls away the hold shows below.
+            Prop("hatch", {110, 410, 230, 160}, Look::OpenHatch, "OPEN HATCH", 1),
             Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
             Obj("basket_lid", {395, 410, 140, 50}, Look::Lid, "LID", 3),
@@ -745,14 +747,18 @@ Episode Build() {
                     {"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0}};
         const Box talk = {590, 170, 730, 300};
         const Box show = {560, 300, 760, 560};
-        // The tools wait out of sight until a placed tool is drawn at its outline.
-        auto spare = [](const std::string& name, Look look, int row) {
-            return Obj(name, {1040, 40 + row * 90, 140, 70}, look, name, 6);
+        // The four tools' outlines lie side by side on the workbench's top. A placed tool is drawn at
+        // its outline's corner at its own picture's size, so each waiting picture (out of sight) is the
+        // size of its outline.
+        const Box sawAt = {120, 455, 110, 55}, planeAt = {228, 462, 70, 45}, hammerAt = {296, 452, 60, 55},
+                  axAt = {352, 448, 72, 60};
+        auto spare = [](const std::string& name, Look look, int row, const Box& place) {
+            return Obj(name, {1040, 40 + row * 90, place.w, place.h}, look, name, 6);
         };
         l.objects = {
             WayOut("way_to_greeks_camp", {760, 340, 264, 120}, Look::Path),
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
-            Prop("workbench", {100, 470, 320, 110}, Look::Table, "WORKBENCH", 2),
+            Prop("workbench", {80, 440, 380, 150}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
             Obj("carpenter", {560, 180, 200, 390}, Look::Carpenter, "CARPENTER", 3),
             Obj("carpenter_head_unface", {610, 170, 100, 110}, Look::CarpenterHead, "TALKING", 4),
@@ -768,18 +774,18 @@ Episode Build() {
                             kAnims + "building_yard/falling_roll_part.anm", false)),
             Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7),
                         "building_yard/stir_spoon.anm")),
-            Off(Obj("hammer_place", {130, 500, 90, 50}, Look::Glow, "HAMMER", 3)),
-            Off(Obj("ax_place", {230, 500, 90, 50}, Look::Glow, "AXE", 3)),
-            Off(Obj("saw_place", {110, 550, 120, 40}, Look::Glow, "SAW", 3)),
-            Off(Obj("plane_place", {260, 550, 110, 40}, Look::Glow, "PLANE", 3)),
-            spare("hammer", Look::Hammer, 0),
-            spare("ax", Look::Axe, 1),
-            spare("saw", Look::Saw, 2),
-            spare("plane", Look::Plane, 3),
-            spare("tool_hammer", Look::Hammer, 4),
-            spare("tool_axe", Look::Axe, 5),
-            spare("tool_saw", Look::Saw, 6),
-            spare("tool_plane", Look::Plane, 7),
+            Off(Obj("hammer_place", hammerAt, Look::Glow, "HAMMER", 3)),
+            Off(Obj("ax_place", axAt, Look::Glow, "AXE", 3)),
+            Off(Obj("saw_place", sawAt, Look::Glow, "SAW", 3)),
+            Off(Obj("plane_place", planeAt, Look::Glow, "PLANE", 3)),
+            spare("hammer", Look::Hammer, 0, hammerAt),
+            spare("ax", Look::Axe, 1, axAt),
+            spare("saw", Look::Saw, 2, sawAt),
+            spare("plane", Look::Plane, 3, planeAt),
+            spare("tool_hammer", Look::Hammer, 4, hammerAt),
+            spare("tool_axe", Look::Axe, 5, axAt),
+            spare("tool_saw", Look::Saw, 6, sawAt),
+            spare("tool_plane", Look::Plane, 7, planeAt),
         };
         for (const char* place : {"hammer_place", "ax_place", "saw_place", "plane_place"})
             for (Object& o : l.objects)
@@ -789,7 +795,7 @@ Episode Build() {
         const int hTool = T("Each tool has its own place.");
         // Every place takes every tool over the whole bench, its own tool first: a tool laid anywhere on
         // the bench goes to its outline, whichever place is still open.
-        const Box bench = {100, 470, 420, 580};
+        const Box bench = {80, 440, 460, 590};
         auto place = [&](const std::string& tool) {
             std::vector<Accept> tools = {{tool, kSounds + "building_yard/put_tool", 0}};
             for (const char* other : {"hammer", "ax", "saw", "plane"})
@@ -907,7 +913,8 @@ Episode Build() {
             Off(Obj("wine_jug_completed", {400, 260, 110, 150}, Look::Amphora, "OPEN JUG", 2)),
             Animated(Obj("cork", {430, 230, 50, 40}, Look::Plain, "CORK", 3),
                      kAnims + "agamemnon_ship_tent/cork_rest.anm", false),
-            Hidden(Cells(Obj("wine_effluence", {380, 400, 150, 80}, Look::Water, "WINE", 4), 6)),
+            // Wine running out of the opened jug; no label, which would fetch the library's wine glass.
+            Hidden(Cells(Obj("wine_effluence", {380, 400, 150, 80}, Look::WineDrops, "", 4), 6)),
             Obj("canopy_shield", {80, 150, 160, 160}, Look::Plain, "SHIELD", 3),
             Obj("canopy_lyre", {820, 180, 110, 140}, Look::Plain, "LYRE", 3),
             Obj("canopy_goblet", {260, 420, 70, 80}, Look::Cup, "GOBLET", 3),
@@ -963,8 +970,9 @@ Episode Build() {
             Obj("hair_01", {440, 130, 150, 120}, Look::AthenaCrest, "HELMET CREST", 5),
             Animated(Obj("athena_scroll", {580, 330, 160, 110}, Look::Scroll, "SCROLL", 6),
                      kAnims + "dialog_with_athena/scroll_unroll.anm", false),
-            Hidden(Cells(Obj("dialog_with_atena_dust_01", {540, 280, 200, 160}, Look::Smoke, "", 7), 6)),
-            Hidden(Cells(Obj("dialog_with_atena_dust_02", {700, 320, 200, 160}, Look::Smoke, "", 7), 6)),
+            // The wind that takes the scroll lifts the sand: gusts of dust, not smoke.
+            Hidden(Cells(Obj("dialog_with_atena_dust_01", {540, 280, 200, 160}, Look::WindDust, "", 7), 6)),
+            Hidden(Cells(Obj("dialog_with_atena_dust_02", {700, 320, 200, 160}, Look::WindDust, "", 7), 6)),
         };
         l.phrases = {
             Say(T("Athena: You called, craftsman, and I have come.")),
