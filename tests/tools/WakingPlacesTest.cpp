@@ -206,6 +206,14 @@ std::string PictureChange(const Level& level, const Zone& zone, const Wake& wake
     return {};
 }
 
+// The particle system a zone runs while it is on, lighting where it lies from the moment it wakes;
+// empty when it has none.
+std::string OwnGlint(const Zone& zone) {
+    for (const Attr& a : zone.extra)
+        if (a.name == "particle_system") return a.value;
+    return {};
+}
+
 bool HasHelper(LevelKind kind) {
     return kind == LevelKind::Walking || kind == LevelKind::CloseUp || kind == LevelKind::Chest ||
            kind == LevelKind::HiddenObject;
@@ -315,6 +323,8 @@ std::vector<Entry> Table(const std::vector<const Episode*>& episodes, std::vecto
                             }
                     if (!change.empty())
                         entry.sign = "picture: " + change;
+                    else if (const std::string glint = OwnGlint(zone); !glint.empty())
+                        entry.sign = "glint: " + glint;
                     else if (HelperReaches(level, zone, mine))
                         entry.sign = "helper";
                 } else {
@@ -346,14 +356,53 @@ TEST(WakingPlaces, EveryZoneTheStoryTurnsOnChangesThePictureThereOrTheHelperReac
     for (const std::string& key : kNotYetShown)
         if (!stillListed.count(key)) signedNow.push_back(key);
     std::printf("%s", table.c_str());
-    std::printf("zones woken: %zu; picture %d, helper %d, none %d\n", entries.size(), signs["picture"],
-                signs["helper"], signs["none"]);
+    std::printf("zones woken: %zu; picture %d, glint %d, helper %d, none %d\n", entries.size(),
+                signs["picture"], signs["glint"], signs["helper"], signs["none"]);
     EXPECT_TRUE(missing.empty()) << "zones woken with neither a change in the picture nor the helper:\n"
                                  << ::testing::PrintToString(missing);
     EXPECT_TRUE(signedNow.empty()) << "listed as without a sign, but woken with one or not at all:\n"
                                    << ::testing::PrintToString(signedNow);
     EXPECT_TRUE(unknown.empty()) << "zones off at the start that no table row turns on:\n"
                                  << ::testing::PrintToString(unknown);
+}
+
+// The camp's tent is woken for each of its two searches by a step taken on the ship or in the yard,
+// and nothing drawn of the tent changes: a player back in the camp sees a light glint in its
+// doorway, an emitter of the particle file, for as long as a search waits there.
+TEST(WakingPlaces, TheCampTentGlintsInItsDoorwayWhileASearchWaits) {
+    ASSERT_TRUE(contenttest::Tree().ok) << contenttest::Tree().error;
+    kit::SetDataRoot(contenttest::Tree().root);
+    std::string particles;
+    for (const std::string& file : contenttest::Tree().files)
+        if (file.rfind("particles/", 0) == 0 && file.size() > 4 && file.substr(file.size() - 4) == ".ptc")
+            particles += contenttest::Read(contenttest::Tree().Full(file));
+    auto zones =
+        Ember::CXmlNode::Load(Ember::ResolveDataPath("data/levels/ep_1/greeks_camp/greeks_camp_zones.xml"));
+    ASSERT_NE(zones, nullptr);
+    std::vector<std::string> unknown;
+    const std::vector<Entry> entries = Table(Episodes(), unknown);
+    for (const char* name : {"to_kaldoras_tent_key", "to_kaldoras_tent_chisel"}) {
+        SCOPED_TRACE(name);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.episode == 1 && e.level == "greeks_camp" && e.zone == name;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(entry->sign.rfind("glint: ", 0), 0u) << entry->sign;
+        const Ember::CXmlNode* zone = nullptr;
+        for (unsigned i = 0; i < zones->GetChildCount(); ++i)
+            if (zones->ChildAt(static_cast<int>(i))->GetAttribute("name") == name)
+                zone = zones->ChildAt(static_cast<int>(i));
+        ASSERT_NE(zone, nullptr);
+        const std::string system = zone->GetAttribute("particle_system");
+        ASSERT_FALSE(system.empty());
+        EXPECT_NE(particles.find("emitter " + system + "\n"), std::string::npos) << system;
+        int x = -1, y = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        ASSERT_EQ(std::sscanf(zone->GetAttribute("particle_system_pos").c_str(), "%d %d", &x, &y), 2);
+        ASSERT_EQ(std::sscanf(zone->GetAttribute("rect").c_str(), "%d %d %d %d", &x0, &y0, &x1, &y1), 4);
+        EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << x << " " << y;
+        // Drawn over the tent, not behind it.
+        EXPECT_GT(std::stoi(zone->GetAttribute("render_queue", "0")), 1);
+    }
 }
 
 // The places a player met woken without a sign, each before and after its wake as the board draws

@@ -29,7 +29,8 @@ enum class Look {
     Glow,   // a soft highlight (zone hilites, magic)
     Plain,  // a plain panel, for anything else
     // Drawn by our own painters where the picture library has no picture of the thing.
-    Blinds, SternCabin, Hatch, OpenHatch, WindDust, Niche, Coconut, LooseBeads, CoveredJam, BakedFish, SpicedFish, BluntAxe,
+    Blinds, SternCabin, Hatch, OpenHatch, WindDust, Niche, Coconut,
+    LooseBeads, CoveredJam, BakedFish, SpicedFish, BluntAxe,
     EmptyQuiver, RopePiece, SackFewLeaves, SackHalfLeaves, SackFullLeaves, AltarDoorLeft, AltarDoorRight,
     AltarDoorway,
     Spear, Sickle, Oar, Lyre, Helmet, Bellows, Awl, Stick, Plank, Wedge, Funnel, Tablet, Greaves,
@@ -60,6 +61,10 @@ enum class Look {
     Dog, DogHead, DogWithBone, DogWithCollar, Lion, Snake, Goat, Crow, Monkey, Crab, Frog, Ram, Parrot,
     ParrotInCage, Cat, CatHead, WholeCat, Pegasus, WingedPegasus, LionWalking,
 };
+
+// The particle system a zone may run while it is on (its "particle_system"): a soft glint on a
+// place the story opened while the player was elsewhere, where nothing else of it changes.
+inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 
 // The scenery a backdrop is painted as.
 enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };

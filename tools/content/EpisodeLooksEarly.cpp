@@ -84,7 +84,9 @@ void OpenHatch(Pen& p) {
     p.Poly({{10, 12}, {104, 8}, {100, 70}, {12, 74}}, Grain(Rgb(150, 104, 60), Rgb(96, 62, 34), true));
     p.Region(
         20, 20, 94, 66, [](double x, double y) { return x >= 20 && x <= 92 && y >= 20 && y <= 64; },
-        [](double, double y) { return MixColor(Rgb(58, 42, 30), Rgb(8, 6, 6), std::min(1.0, (y - 20) / 26)); });
+        [](double, double y) {
+            return MixColor(Rgb(58, 42, 30), Rgb(8, 6, 6), std::min(1.0, (y - 20) / 26));
+        });
     for (double x : {42.0, 70.0})
         p.Line({x, 22}, {x + (x < 56 ? 4 : -4), 66}, 4, Rgb(128, 88, 48));
     for (double y : {30.0, 42.0, 54.0})
@@ -103,7 +105,7 @@ void WindDust(Pen& p) {
         const double y = 30 + i * 24 + 5 * std::sin(2 * kPi * phase + i);
         const double x = std::fmod(phase * 40 + i * 23, 40);
         p.Path({{x, y + 10}, {x + 50, y + 2}, {x + 100, y + 6}, {x + 140, y - 8}, {x + 150, y - 20}}, 6,
-               Argb(60, 222, 204, 168), false);
+               Argb(90, 222, 204, 168), false);
     }
     for (int i = 0; i < 30; ++i) {
         const double x = std::fmod(Hash(i, 3) * 190 + phase * 90, 190) + 5;

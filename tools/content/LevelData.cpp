@@ -505,6 +505,10 @@ void WriteParticles(ContentWriter& out) {
     emitter("demo_glint", {"texture spark.png", "blend additive", "duration 1.5", "rate 3", "life 0.5 0.9",
                            "spawn_radius 40", "size 4 16", "spin -120 120", "start_color 255 255 230 255",
                            "end_color 255 230 160 0", "seed 17"});
+    emitter(episodes::kWokenPlaceGlint,
+            {"texture spark.png", "blend additive", "duration 1.5", "rate 9", "life 0.8 1.4",
+             "spawn_radius 32", "size 14 34", "spin -120 120", "start_color 255 252 225 255",
+             "end_color 255 220 140 0", "seed 21"});
     emitter("brazier_sparks",
             {"texture spark.png", "blend additive", "duration 1", "rate 25", "life 0.6 1.4", "speed 30 70",
              "angle 70 110", "spawn_radius 18", "gravity -30", "size 7 2", "start_color 255 210 120 255",

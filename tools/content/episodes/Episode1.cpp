@@ -339,6 +339,14 @@ Episode Build() {
     }
 
     // ==== The Greek camp.
+    // The tent is searched twice, each time woken by a step taken far from the camp, where nothing
+    // of the tent changes: while a search waits, a light glints in the tent's doorway.
+    auto Glinting = [](Zone zone) {
+        zone.extra.push_back({"particle_system", kWokenPlaceGlint});
+        zone.extra.push_back({"particle_system_pos", "180 420"});
+        zone.extra.push_back({"render_queue", "5"});
+        return zone;
+    };
     const int mCanopy = T("The woodpile under the canopy");
     const int mNearTent = T("Sacks by the tent");
     const int mFireplace = T("The fireplace");
@@ -393,8 +401,9 @@ Episode Build() {
             Go("to_building_yard", {690, 455, 1024, 630}, kYard, "move_right", mToYard),
             Go("canopy_increase_dialog", {730, 300, 960, 440}, kCampCanopy, "magnifier", mCanopy),
             Go("near_tent_increase_dialog", {330, 330, 460, 440}, kNearTent, "magnifier", mNearTent),
-            Go("to_kaldoras_tent_key", {80, 260, 290, 500}, kTentKey, "magnifier", mTent, false),
-            Go("to_kaldoras_tent_chisel", {80, 260, 290, 500}, kTentChisel, "magnifier", mTent, false),
+            Glinting(Go("to_kaldoras_tent_key", {80, 260, 290, 500}, kTentKey, "magnifier", mTent, false)),
+            Glinting(
+                Go("to_kaldoras_tent_chisel", {80, 260, 290, 500}, kTentChisel, "magnifier", mTent, false)),
             Use("use_fireplace", {420, 430, 620, 560},
                 {{"firewood", kSounds + "greeks_camp/put_wood", 0},
                  {"copper_vat", kSounds + "greeks_camp/put_vat", 0},
