@@ -58,9 +58,6 @@ float CWalkBoard::GetHintTime() const {
 
 void CWalkBoard::UseHint() {
     if (FindFirstEnabledHint() == nullptr) return;
-    // The casual helper's sparkle lands on a place of its own round: arriving just as the hint's
-    // trail ends, it would read as the hint's end. Its next turn comes a whole wait after the press.
-    mCasualHelperTimer = gGameSettings.time_from_active_zones_blink;
     mHud->ParkTrails();
     mHintController1.reset();
     mHintController2.reset();

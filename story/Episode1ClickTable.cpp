@@ -78,12 +78,8 @@ StoryBlock Episode1ClickBlock() {
             Row({"to_chest_increase_dialog_ep1"}, {FlagIsNot("chest_ep_1_was_found", "yes")},
                 {SetFlag("chest_ep_1_was_found", "yes"), ShowHelpTextById(373, 0),
                  EraseHint("look_at_woodworker_chest_ep1", true)}),
-            // The box of timber ends speaks of the chest by Troy while that chest still waits: locked, then
-            // free to open; once it is open the box is only timber ends.
-            Row({"to_chest"},
-                {FirstOf({When({FlagIs("chest_ep_1_was_opened", "yes")}, {ShowHelpText(371, 0)}),
-                          When({FlagIs("chest_ep_1_can_be_opened", "yes")}, {ShowHelpText(370, 0)}),
-                          Otherwise({ShowHelpText(373, 0)})})}),
+            Row({"to_chest"}, {FirstOf({When({FlagIs("chest_ep_1_can_be_opened", "yes")}, {ShowHelpText(370, 0)}),
+                                        Otherwise({ShowHelpText(373, 0)})})}),
             Row({"to_woodworker_wait_instruments"}, {Call("TalkCarpenter")}),
 
             // Troy and Agamemnon's ship.

@@ -258,7 +258,6 @@ const std::vector<StoryKey>& Episode1Keys() {
         {K::Task, "3711"},
         {K::Text, "311"},
         {K::Text, "370"},
-        {K::Text, "371"},
         {K::Text, "373"},
         {K::Text, "400"},
         {K::Text, "401"},

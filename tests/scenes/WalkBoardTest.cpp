@@ -1055,25 +1055,6 @@ TEST_F(WalkBoardHintTest, APressChoosesWhatTheButtonAndAnOpenCloseUpDo) {
     }
 }
 
-// In casual mode the helper sparkles on its own round of places; one that came just after a press
-// would land beside the hint's target while the player looks for it. A press starts its wait anew.
-TEST_F(WalkBoardHintTest, APressPutsOffTheCasualHelperByAWholeWait) {
-    Ember::gGameSettings.time_from_active_zones_blink = 2.0f;
-    PoolEmitter helper;
-    shell.pool["casual_mode_helper"] = &helper;
-    AddHint<Ember::CPassLevelMoveHint>(
-        "<move level_xml='data/levels/walk/yard.xml' transfert_zone_name='gate'/>");
-    auto board = Enter();
-    Update(*board, 150);
-    ASSERT_FALSE(Logged("acquire emitter casual_mode_helper"));
-    board->UseHint();
-    // Half a second after the wait the board started with, the helper keeps still.
-    Update(*board, 190);
-    EXPECT_FALSE(Logged("acquire emitter casual_mode_helper"));
-    Update(*board, 20);
-    EXPECT_TRUE(Logged("acquire emitter casual_mode_helper"));
-}
-
 TEST_F(WalkBoardHintTest, AMoveTrailFliesToItsZoneAndHighlightsIt) {
     AddHint<Ember::CPassLevelMoveHint>(
         "<move level_xml='data/levels/walk/yard.xml' transfert_zone_name='gate'/>");
