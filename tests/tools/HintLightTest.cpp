@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Grounds, HintLitPlaceShare,
                                            SmallThing{"large_figure", kSand, kClothes, 95}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A zone turned on later may find its thing gone (a thicket cut down): its light shows over the
+// bare ground as plainly as over the thing.
+TEST(HintLitPlace, ALightForLaterShowsOverTheBareGroundToo) {
+    const Place p = DiscIn(240, 200, kSand, kClothes, 120, 110, 60);
+    const Place bare{Canvas(p.scene.width(), p.scene.height(), kSand),
+                     Canvas(p.scene.width(), p.scene.height(), 0)};
+    const std::optional<Canvas> forNow = contentgen::HintLitPlace(p.scene, p.drawn);
+    const std::optional<Canvas> forLater = contentgen::HintLitPlace(p.scene, p.drawn, &bare.scene);
+    ASSERT_TRUE(forNow.has_value());
+    ASSERT_TRUE(forLater.has_value());
+    EXPECT_LT(ChangedShare(bare, *forNow, 0.35), 1.0 / 3.0) << "a warm light on the figure is lost on sand";
+    EXPECT_GE(ChangedShare(bare, *forLater, 0.35), 1.0 / 3.0);
+    EXPECT_GE(ChangedShare(p, *forLater, 0.35), 1.0 / 3.0);
+}
+
 TEST(HintLitPlace, ABoxWithNextToNothingDrawnInItIsNoPlaceToLight) {
     const Place p = DiscIn(200, 200, kSand, kClothes, 100, 100, 8);
     EXPECT_FALSE(contentgen::HintLitPlace(p.scene, p.drawn).has_value());
