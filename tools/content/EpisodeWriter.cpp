@@ -165,40 +165,93 @@ Box HintLightBox(const Level& level, const Zone& zone) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// What the level shows where a zone's light lies: its backdrop and the things drawn from the start.
-Canvas LevelPicture(const Level& level) {
-    Canvas picture = DrawBackdrop(level.backdrop, Width(level), Height(level));
-    std::vector<const Object*> shown;
+// What the level shows where a zone's light lies: its backdrop and the things drawn from the start,
+// and with them those the story shows later, each of those kept apart as well, in the order they
+// are drawn.
+struct LevelView {
+    struct Drawn {
+        const Object* object;
+        Canvas picture;
+        bool later;
+    };
+    Canvas backdrop;
+    Canvas picture;
+    Canvas later;
+    std::vector<Drawn> drawn;
+};
+
+LevelView ViewOf(const Level& level) {
+    Canvas backdrop = DrawBackdrop(level.backdrop, Width(level), Height(level));
+    LevelView view{backdrop, backdrop, backdrop, {}};
+    std::vector<const Object*> drawn;
     for (const Object& o : level.objects)
-        if (o.start == Start::Shown) shown.push_back(&o);
-    std::stable_sort(shown.begin(), shown.end(),
+        if (o.start == Start::Shown || o.start == Start::DisabledByDefault) drawn.push_back(&o);
+    std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Object* a, const Object* b) { return a->layer < b->layer; });
-    for (const Object* o : shown) {
-        const Canvas drawn =
-            DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
-        for (int y = 0; y < o->box.h; ++y)
-            for (int x = 0; x < o->box.w; ++x) {
-                const int px = o->box.x + x, py = o->box.y + y;
-                if (px >= 0 && py >= 0 && px < picture.width() && py < picture.height())
-                    picture.Blend(px, py, drawn.at(x, y));
-            }
+    for (const Object* o : drawn) {
+        const bool later = o->start != Start::Shown;
+        view.drawn.push_back(
+            {o, DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1)),
+             later});
+        if (!later) view.picture.Draw(view.drawn.back().picture, o->box.x, o->box.y);
+        view.later.Draw(view.drawn.back().picture, o->box.x, o->box.y);
     }
-    return picture;
+    return view;
 }
 
-// The light's picture: the zone's objects lit, or its whole area over what the level shows there.
-Canvas DrawHintLight(const Level& level, const Zone& zone, const Canvas& scene) {
-    const Box box = HintLightBox(level, zone);
-    Canvas things(box.w, box.h, kClear);
-    if (zone.object.empty()) {
-        for (int y = 0; y < box.h; ++y)
-            for (int x = 0; x < box.w; ++x) {
-                const int px = std::clamp(box.x + x, 0, scene.width() - 1);
-                const int py = std::clamp(box.y + y, 0, scene.height() - 1);
-                things.set(x, y, scene.at(px, py));
+// The part of a picture under a box and `margin` pixels round it; the picture's edge repeats past it.
+Canvas CropOf(const Canvas& picture, const Box& box, int margin) {
+    Canvas out(box.w + 2 * margin, box.h + 2 * margin, kClear);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.set(x, y,
+                    picture.at(std::clamp(box.x - margin + x, 0, picture.width() - 1),
+                               std::clamp(box.y - margin + y, 0, picture.height() - 1)));
+    return out;
+}
+
+// What stands in a zone's box (and `margin` round it), from the start or, with `later`, at any
+// time: the things of which at least half lies in the box. A larger thing the box lies on (the
+// canopy over a woodpile, a wall) is the ground there, and hides what it is drawn over.
+Canvas StandingIn(const LevelView& view, const Box& box, int margin, bool later) {
+    Canvas out(box.w + 2 * margin, box.h + 2 * margin, kClear);
+    for (const auto& [o, drawn, shownLater] : view.drawn) {
+        if (shownLater && !later) continue;
+        const int x0 = std::max(o->box.x, box.x), x1 = std::min(o->box.x + o->box.w, box.x + box.w);
+        const int y0 = std::max(o->box.y, box.y), y1 = std::min(o->box.y + o->box.h, box.y + box.h);
+        const long inside = static_cast<long>(std::max(x1 - x0, 0)) * std::max(y1 - y0, 0);
+        const bool standing = 2 * inside >= static_cast<long>(o->box.w) * o->box.h;
+        for (int y = 0; y < o->box.h; ++y)
+            for (int x = 0; x < o->box.w; ++x) {
+                const int px = o->box.x + x - box.x + margin, py = o->box.y + y - box.y + margin;
+                if (px < 0 || py < 0 || px >= out.width() || py >= out.height()) continue;
+                const uint32_t c = drawn.at(x, y);
+                if (standing) {
+                    out.Blend(px, py, c);
+                } else if ((c >> 24) != 0) {
+                    out.set(px, py, WithAlpha(out.at(px, py), 1.0 - (c >> 24) / 255.0));
+                }
             }
-        return HintLitArea(things);
     }
+    return out;
+}
+
+// The light's picture: the zone's objects lit, or what is drawn in its box lit where it stands, or
+// the box's whole area when nothing much is drawn there.
+Canvas DrawHintLight(const Level& level, const Zone& zone, const LevelView& view) {
+    const Box box = HintLightBox(level, zone);
+    if (zone.object.empty()) {
+        // A zone the story turns on finds its place changed by then: what the story shows may
+        // stand there, or what stood there may be gone, and its light must show over either.
+        const int m = kHintLightMargin;
+        const Canvas bare = CropOf(view.backdrop, box, m);
+        if (std::optional<Canvas> place =
+                zone.on ? HintLitPlace(CropOf(view.picture, box, m), StandingIn(view, box, m, false))
+                        : HintLitPlace(CropOf(view.later, box, m), StandingIn(view, box, m, true), &bare))
+            return *std::move(place);
+        return HintLitArea(CropOf(view.picture, box, 0));
+    }
+    Canvas things(box.w, box.h, kClear);
     for (const Object* o : ZoneObjects(level, zone)) {
         const Canvas drawn =
             DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
@@ -636,13 +689,17 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
             });
     }
     // The level's picture is drawn once, for all its zones' lights, when the first needs it.
-    auto scene = std::make_shared<std::unique_ptr<Canvas>>();
+    auto view = std::make_shared<std::unique_ptr<LevelView>>();
     for (const Zone& zone : level.zones)
         if (HasHintLight(level, zone) && HintLightBox(level, zone).w > 0)
-            PlanPng(plan, PicturePath(episode, level, HintLightName(level, zone)), [&level, &zone, scene] {
-                if (*scene == nullptr && zone.object.empty())
-                    *scene = std::make_unique<Canvas>(LevelPicture(level));
-                return DrawHintLight(level, zone, *scene != nullptr ? **scene : Canvas(1, 1, kClear));
+            PlanPng(plan, PicturePath(episode, level, HintLightName(level, zone)), [&level, &zone, view] {
+                if (*view == nullptr && zone.object.empty())
+                    *view = std::make_unique<LevelView>(ViewOf(level));
+                return DrawHintLight(
+                    level, zone,
+                    *view != nullptr
+                        ? **view
+                        : LevelView{Canvas(1, 1, kClear), Canvas(1, 1, kClear), Canvas(1, 1, kClear), {}});
             });
     for (const Walker& walker : level.walkers) {
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
