@@ -2,6 +2,7 @@
 // whole of what is drawn of it; what the story asks a player to click or to use an item on is drawn
 // where its zone lies and is in sight; a thing to take with an empty middle (a ring, a wreath, a
 // hook) is taken by a click in its middle.
+#include "tests/tools/EpisodeLookup.h"
 #include "tests/tools/GeneratedTree.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeDescription.h"
@@ -32,19 +33,11 @@ using namespace contentgen::episodes;
 constexpr uint32_t kHitAlpha = 15;
 constexpr uint32_t kDrawnAlpha = 128;
 
-const Episode& EpisodeNumber(int number) {
-    for (const Episode* e : Episodes())
-        if (e->number == number) return *e;
-    ADD_FAILURE() << "no episode " << number;
-    return *Episodes().front();
-}
+using episodelookup::EpisodeNumber;
 
 const Level* FindLevel(const Episode& episode, const std::string& folder) {
-    const std::string path =
-        "data/levels/ep_" + std::to_string(episode.number) + "/" + folder + "/" + folder + ".xml";
-    for (const Level& l : episode.levels)
-        if (l.path == path) return &l;
-    return nullptr;
+    return episodelookup::LevelAt(episode, "data/levels/ep_" + std::to_string(episode.number) + "/" + folder +
+                                               "/" + folder + ".xml");
 }
 
 bool On(const std::vector<std::string>& storyOn, const std::string& name) {
