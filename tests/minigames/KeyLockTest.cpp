@@ -3,6 +3,7 @@
 #include "minigames/KeyLock.h"
 #include "minigames/KeysBoard.h"
 
+#include "game/GameUtil.h"
 #include "game/XmlNode.h"
 #include "tests/support/TestSupport.h"
 

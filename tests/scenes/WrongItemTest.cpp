@@ -3,6 +3,7 @@
 // answer is a line on the help line, either the zone's own or one of the board's remarks, never
 // silence and never another line.
 #include "scene/animation/AnimationCache.h"
+#include "scene/board/ItemFlight.h"
 #include "scene/board/ObjectList.h"
 #include "scene/board/TransfertZone.h"
 #include "scenes/WalkBoard.h"

@@ -10,6 +10,7 @@
 #include "game/Typewriter.h"
 #include "kit/KFile.h"
 #include "media/EmberImage.h"
+#include "media/FontData.h"
 #include "media/ImageFont.h"
 #include "minigames/MinigameKinds.h"
 #include "tools/content/EpisodeArt.h"
