@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji locales
     libopenjp2-7-dev
     xvfb libx11-dev libxtst-dev
+    python3
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal build with the default
-# compiler, GCC (and every benchmark once), and an AddressSanitizer + UndefinedBehaviorSanitizer
-# build with clang that stops at the first error (tools/sanitize-build.sh). Then runs each fuzz
-# target, built in that same tree, for 20 seconds from its seed inputs (tools/fuzz.sh).
+# Installs what is missing, checks the layers' includes and that every source compiles on its own
+# (tools/check-layers.sh, tools/check-includes.sh), then builds and runs every test twice: a normal
+# build with the default compiler, GCC (and every benchmark once), and an AddressSanitizer +
+# UndefinedBehaviorSanitizer build with clang that stops at the first error
+# (tools/sanitize-build.sh). Then runs each fuzz target, built in that same tree, for 20 seconds
+# from its seed inputs (tools/fuzz.sh).
 # Runs headless; the per-user folders point into a fresh temporary folder.
 #   tools/test.sh            both builds and the fuzz targets
 #   tools/test.sh --quick    the normal build only
@@ -12,6 +14,10 @@ cd "$root"
 
 bash tools/install-deps.sh
 bash tools/check-layers.sh
+# Every source compiles on its own, not only inside its unity batch: each compiler reads all the
+# headers of its file again, some 50 CPU-minutes (about 7 minutes on 8 idle cores).
+echo "== every source on its own"
+bash tools/check-includes.sh
 
 jobs=$(nproc)
 home=$(mktemp -d "${TMPDIR:-/tmp}/kaldoran-home-XXXXXX")
