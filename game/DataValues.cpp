@@ -3,9 +3,11 @@
 #include "framework/LogOnce.h"
 #include "game/TextLines.h"
 #include "game/XmlNode.h"
+#include "kit/KTextEncoding.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -13,14 +15,21 @@ namespace Ember {
 
 namespace {
 
-// A value quoted in the log: short, and one line whatever the file holds.
+// A value quoted in the log: short, and one line of valid UTF-8 whatever the file holds.
 std::string Quoted(std::string_view value) {
     constexpr size_t kMostShown = 40;
-    std::string shown;
-    for (char c : value.substr(0, kMostShown))
-        shown.push_back(static_cast<unsigned char>(c) < 0x20 ? ' ' : c);
-    if (value.size() > kMostShown) shown += "...";
-    return "\"" + shown + "\"";
+    return "\"" + kit::EscapeForLog(value, kMostShown) + "\"";
+}
+
+// Whether the text has a number at its front, as atof reads it (one that is not, reads as 0).
+bool HasNumberAtFront(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    double ignored = 0.0;
+    return std::from_chars(text.data() + i, text.data() + text.size(), ignored).ec !=
+           std::errc::invalid_argument;
 }
 
 std::string Shown(double number) {
@@ -63,9 +72,13 @@ void ReportDataFault(std::string_view file, std::string_view element, std::strin
 
 void ReportDataValue(std::string_view file, std::string_view element, std::string_view attribute,
                      std::string_view value, std::optional<double> heldAt) {
-    ReportDataFault(file, element, attribute,
-                    heldAt ? "the value " + Quoted(value) + " is out of range; held at " + Shown(*heldAt)
-                           : "the value " + Quoted(value) + " is no finite number; taken as missing");
+    const std::string quoted = "the value " + Quoted(value);
+    if (!heldAt)
+        ReportDataFault(file, element, attribute, quoted + " is no finite number; taken as missing");
+    else if (!HasNumberAtFront(value))
+        ReportDataFault(file, element, attribute, quoted + " is no number; held at " + Shown(*heldAt));
+    else
+        ReportDataFault(file, element, attribute, quoted + " is out of range; held at " + Shown(*heldAt));
 }
 
 void ReportDataNoNumber(std::string_view file, std::string_view element, std::string_view attribute,
@@ -99,10 +112,23 @@ std::optional<float> ReadDataFloat(const CXmlNode& element, std::string_view nam
     return ToFloat(ElementNumber(element, name, attribute->value, range));
 }
 
-std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name) {
+std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name, DataRange range) {
     const CXmlAttribute* attribute = element.FindAttribute(name);
     if (attribute == nullptr) return std::nullopt;
-    return ElementInt(element, name, attribute->value, kDataNumberRange);
+    return ElementInt(element, name, attribute->value, range);
+}
+
+std::optional<float> ReadDataDelay(const CXmlNode& element, std::string_view name) {
+    const CXmlAttribute* attribute = element.FindAttribute(name);
+    if (attribute == nullptr) return std::nullopt;
+    const std::optional<float> delay =
+        ToFloat(ElementNumber(element, name, attribute->value, kDataNumberRange));
+    if (!delay || *delay > 0.0f) return delay;
+    const std::string quoted = "the value " + Quoted(attribute->value);
+    ReportDataFault(element.GetSourceName(), element.GetName(), name,
+                    HasNumberAtFront(attribute->value) ? quoted + " is not above 0; taken as missing"
+                                                       : quoted + " is no number; taken as missing");
+    return std::nullopt;
 }
 
 std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name) {

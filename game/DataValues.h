@@ -26,6 +26,8 @@ struct DataRange {
 
 // No number of the game's data lies outside int's range.
 inline constexpr DataRange kDataNumberRange{-2147483648.0, 2147483647.0};
+// Counts of things there must be one of at least (the cells of a picture).
+inline constexpr DataRange kDataCountRange{1.0, 2147483647.0};
 // Positions on the screen: see kMaxPixelCoordinate.
 inline constexpr DataRange kDataPixelRange{-static_cast<double>(kMaxPixelCoordinate),
                                            static_cast<double>(kMaxPixelCoordinate)};
@@ -58,7 +60,11 @@ std::optional<int> CheckDataInt(std::string_view text, DataRange range = kDataNu
 // missing; a damaged value is reported under the element's file.
 std::optional<float> ReadDataFloat(const CXmlNode& element, std::string_view name,
                                    DataRange range = kDataNumberRange);
-std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name);
+std::optional<int> ReadDataInt(const CXmlNode& element, std::string_view name,
+                               DataRange range = kDataNumberRange);
+// A time in seconds that something waits for again and again (a frame delay): a value of 0 or
+// less, or no number, would never let it move on, and reads as missing like a damaged one.
+std::optional<float> ReadDataDelay(const CXmlNode& element, std::string_view name);
 // An integer flag: true when not 0.
 std::optional<bool> ReadDataFlag(const CXmlNode& element, std::string_view name);
 // A number that is one word of a value that holds several (a corner of a rectangle, the delay

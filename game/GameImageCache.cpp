@@ -4,13 +4,14 @@
 #include "framework/PathUtil.h"
 #include "framework/StringUtil.h"
 #include "game/DataPath.h"
-#include "game/GameUtil.h"
+#include "game/DataValues.h"
 #include "game/ImagePixels.h"
 #include "game/XmlNode.h"
 #include "media/AnimInfo.h"
 #include "media/EmberImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Ember {
 
@@ -84,11 +85,14 @@ void CGameImageCache::ReadDescriptionFile(const std::string& path, EmberImage& i
     if (disk.empty()) return;
     std::unique_ptr<CXmlNode> root = CXmlNode::Load(disk);
     if (!root) return;
-    if (const CXmlAttribute* cols = root->FindAttribute("cols")) image.SetCols(TextToInt(cols->value));
-    if (const CXmlAttribute* rows = root->FindAttribute("rows")) image.SetRows(TextToInt(rows->value));
-    if (const CXmlAttribute* delay = root->FindAttribute("frame_delay")) {
+    // A damaged value is named under the file as the data names it, as a level file's are; a
+    // value read as missing leaves the image as it loaded.
+    root->SetSourceName(descPath);
+    if (const std::optional<int> cols = ReadDataInt(*root, "cols", kDataCountRange)) image.SetCols(*cols);
+    if (const std::optional<int> rows = ReadDataInt(*root, "rows", kDataCountRange)) image.SetRows(*rows);
+    if (const std::optional<float> delay = ReadDataDelay(*root, "frame_delay")) {
         AnimInfo info = image.GetAnimInfo();
-        info.frameDelay = static_cast<float>(TextToDouble(delay->value));
+        info.frameDelay = *delay;
         image.SetAnimInfo(info);
     }
     if (const CXmlAttribute* alphaFrom = root->FindAttribute("alpha_from"))

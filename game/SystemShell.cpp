@@ -5,6 +5,7 @@
 #include "game/HookSlot.h"
 #include "kit/KFile.h"
 #include "kit/KProcess.h"
+#include "kit/KTextEncoding.h"
 
 #include <filesystem>
 #include <system_error>
@@ -102,7 +103,8 @@ void OpenSurveyLink() {
 
 bool OpenNamedLink(const std::string& name) {
     if (!IsLinkName(name)) {
-        LogWarning("A link named \"" + name + "\" is refused: only a-z, 0-9 and _ may name one");
+        LogWarning("A link named \"" + kit::EscapeForLog(name) +
+                   "\" is refused: only a-z, 0-9 and _ may name one");
         return false;
     }
     namespace fs = std::filesystem;

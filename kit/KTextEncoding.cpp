@@ -1,5 +1,6 @@
 #include "kit/KTextEncoding.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace kit {
@@ -93,6 +94,34 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok) {
         AppendUtf8(out, cp);
     }
     if (ok) *ok = good;
+    return out;
+}
+
+std::string EscapeForLog(std::string_view text, size_t most) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(std::min(text.size(), most) + 3);
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp;
+        const size_t len = DecodeUtf8(text, i, cp);
+        const size_t taken = len == 0 ? 1 : len;
+        if (i + taken > most) break;
+        // C0 and C1 controls and DEL would break the line or move a terminal's cursor.
+        const bool shown = len != 0 && cp >= 0x20 && !(cp >= 0x7F && cp <= 0x9F);
+        if (shown) {
+            out.append(text.substr(i, len));
+        } else {
+            for (size_t k = i; k < i + taken; ++k) {
+                const auto b = static_cast<unsigned char>(text[k]);
+                out += "\\x";
+                out.push_back(kHex[b >> 4]);
+                out.push_back(kHex[b & 0x0F]);
+            }
+        }
+        i += taken;
+    }
+    if (i < text.size()) out += "...";
     return out;
 }
 

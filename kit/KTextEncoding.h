@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 <-> UTF-16 conversion at the kit boundary. Every narrow string the kit takes or gives
-// (paths, clipboard, window title) is UTF-8; the program's wide strings are UTF-16.
+// (paths, clipboard, window title) is UTF-8; the program's wide strings are UTF-16. The log is
+// UTF-8 too, and every layer quotes outside text in it through EscapeForLog.
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ std::string Utf16ToUtf8(std::u16string_view text, bool* ok = nullptr);
 
 // Appends the UTF-8 form of one code point (U+0000..U+10FFFF).
 void AppendUtf8(std::string& out, char32_t cp);
+
+// Text taken from a file, as a log line shows it: a control character and every byte that is not
+// part of valid UTF-8 is written as "\xNN", so that the log stays valid UTF-8 on one line whatever
+// the file holds. At most `most` bytes of the text are shown, never a character cut in two, and
+// "..." follows a text cut short.
+std::string EscapeForLog(std::string_view text, size_t most = std::string_view::npos);
 
 // The kit's code for UTF-16 text.
 constexpr int K_ENCODING_UTF16 = 2;

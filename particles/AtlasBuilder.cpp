@@ -1,5 +1,6 @@
 #include "particles/AtlasBuilder.h"
 
+#include "kit/KTextEncoding.h"
 #include "particles/ParticleLog.h"
 
 #include <algorithm>
@@ -67,8 +68,9 @@ float AtlasBuilder::Build(int atlasWidth, int atlasHeight, const std::vector<int
             }
         }
         if (!fits)
-            LogLine("texture '" + t.file + "' does not fit an atlas of " + std::to_string(atlasWidth) +
-                    " x " + std::to_string(atlasHeight) + " at any scale; its emitters are not drawn");
+            LogLine("texture '" + kit::EscapeForLog(t.file) + "' does not fit an atlas of " +
+                    std::to_string(atlasWidth) + " x " + std::to_string(atlasHeight) +
+                    " at any scale; its emitters are not drawn");
     }
     // Tall rectangles first fill the shelves best.
     std::stable_sort(items.begin(), items.end(),

@@ -1,6 +1,7 @@
 #include "particles/ParticleFile.h"
 
 #include "kit/KFile.h"
+#include "kit/KTextEncoding.h"
 #include "particles/ParticleLog.h"
 
 #include <algorithm>
@@ -180,7 +181,8 @@ public:
             ReadLine(lineNo, line);
         }
         if (mPending) {
-            if (!mPending->bad) Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
+            if (!mPending->bad)
+                Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
             mPending.reset();
         }
         return Resolve();
@@ -193,7 +195,10 @@ private:
         return tokens.size() == 2 && tokens[0] == kHeaderWord && tokens[1] == kVersion;
     }
 
-    void Log(int line, const std::string& text) { LogLine(mFile + ":" + std::to_string(line) + ": " + text); }
+    // The words a line quotes come from the file as they stand.
+    void Log(int line, const std::string& text) {
+        LogLine(kit::EscapeForLog(mFile + ":" + std::to_string(line) + ": " + text));
+    }
 
     // Marks the pending emitter as skipped, logging only its first fault.
     void Refuse(int line, const std::string& text) {
@@ -222,7 +227,8 @@ private:
                 ReadEmitterKey(lineNo, tokens);
                 return;
             }
-            if (!mPending->bad) Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
+            if (!mPending->bad)
+                Log(mPending->line, "emitter '" + mPending->t.name + "' has no \"end\"; skipped");
             mPending.reset();
         }
         if (word == "emitter")

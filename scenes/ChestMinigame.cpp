@@ -14,13 +14,14 @@
 #include "game/UserProfile.h"
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
+#include "kit/KTextEncoding.h"
 #include "media/EmberImage.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
-#include "scene/particles/MP_Device_WRAP.h"
 #include "scene/board/TransfertZone.h"
+#include "scene/particles/MP_Device_WRAP.h"
 
 namespace Ember {
 
@@ -88,7 +89,7 @@ void CChestMinigame::ReadCode(const std::string& text) {
     std::vector<std::string> names;
     SplitBySpaces(text, names);
     if (names.size() != mCode.size()) {
-        LogLine("Chest: a code of three image names was expected, not \"" + text + "\"");
+        LogLine("Chest: a code of three image names was expected, not \"" + kit::EscapeForLog(text) + "\"");
         return;
     }
     // Object names are kept lower-cased, so the code is too, whatever the scene file wrote.

@@ -3,6 +3,7 @@
 #include "game/DataValues.h"
 
 #include "game/XmlNode.h"
+#include "kit/KTextEncoding.h"
 #include "tests/support/TestSupport.h"
 
 #include <gmock/gmock.h>
@@ -125,6 +126,36 @@ TEST(DataValues, AQuotedValueIsShortAndOnOneLine) {
     EXPECT_NE(
         lines.lines()[0].find("\"" + std::string(40, '9') + "...\" is out of range; held at 2147483647"),
         std::string::npos);
+}
+
+struct QuotedCase {
+    const char* what;
+    std::string value;
+    // How the line quotes it.
+    std::string quoted;
+};
+
+// A value of any bytes is quoted on one line of valid UTF-8.
+TEST(DataValues, AQuotedValueShowsWhatItCannotPrintAsEscapes) {
+    const QuotedCase cases[] = {
+        {"a byte that starts no character", "1e39\xFF", R"("1e39\xFF")"},
+        {"a character cut short", "1e39\xC3", R"("1e39\xC3")"},
+        {"an overlong slash", "1e39\xC0\xAF", R"("1e39\xC0\xAF")"},
+        {"a tab and a bell", "1e39\t\a", R"("1e39\x09\x07")"},
+        {"a C1 control", "1e39\xC2\x85", R"("1e39\xC2\x85")"},
+        {"letters of other scripts stay", "1e39 \xC3\xA9\xD0\x96", "\"1e39 \xC3\xA9\xD0\x96\""},
+        {"cut short before a character that does not fit", std::string(39, '9') + "\xC3\xA9",
+         "\"" + std::string(39, '9') + "...\""},
+    };
+    for (const QuotedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LogCapture lines;
+        Ember::ReportDataValue("data/levels/yard/yard.xml", "level", "speed", c.value);
+        ASSERT_EQ(lines.lines().size(), 1u);
+        const std::string& line = lines.lines()[0];
+        EXPECT_NE(line.find("the value " + c.quoted + " is "), std::string::npos) << line;
+        EXPECT_EQ(kit::Utf16ToUtf8(kit::Utf8ToUtf16(line)), line) << "the line is valid UTF-8";
+    }
 }
 
 } // namespace data_values_test

@@ -10,6 +10,7 @@
 #include "game/ScreenFader.h"
 #include "game/SystemShell.h"
 #include "kit/KFile.h"
+#include "kit/KTextEncoding.h"
 #include "kit/KWindow.h"
 #include "media/EmberImage.h"
 #include "tests/game/GameTestSupport.h"
@@ -237,6 +238,63 @@ TEST_F(GameImageCacheTest, TheDescriptionFileGivesCellsDelayAndAlphaFromAnotherI
     Ember::EmberImage* broken = cache.GetImage("images/broken", false, false);
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->GetCols(), 1);
+}
+
+struct DamagedDescriptionCase {
+    const char* what;
+    std::string attributes;
+    // What the one log line says after naming the file.
+    std::string fault;
+    int cols;
+    int rows;
+    float frameDelay;
+};
+
+// Each damaged value is named once, with its file, element and attribute, and the image keeps what
+// it loaded with where the value reads as missing: one cell, a second a frame.
+TEST_F(GameImageCacheTest, ADamagedValueOfADescriptionFileIsNamedOnceWithItsFileElementAndAttribute) {
+    const DamagedDescriptionCase cases[] = {
+        {"rows beyond float", R"(rows="1e39" cols="2" frame_delay="0.08")",
+         R"(attribute "rows": the value "1e39" is no finite number; taken as missing)", 2, 1, 0.08f},
+        {"cols beyond float", R"(rows="6" cols="1e39" frame_delay="0.08")",
+         R"(attribute "cols": the value "1e39" is no finite number; taken as missing)", 1, 6, 0.08f},
+        {"a frame delay beyond float", R"(rows="6" cols="1" frame_delay="1e39")",
+         R"(attribute "frame_delay": the value "1e39" is no finite number; taken as missing)", 1, 6, 1.0f},
+        {"a frame delay that is no number", R"(rows="4" frame_delay="nan")",
+         R"(attribute "frame_delay": the value "nan" is no finite number; taken as missing)", 1, 4, 1.0f},
+        {"cols that are no number", R"(cols="two" rows="4")",
+         R"(attribute "cols": the value "two" is no number; held at 1)", 1, 4, 1.0f},
+        {"rows of none", R"(rows="0" cols="3")",
+         R"(attribute "rows": the value "0" is out of range; held at 1)", 3, 1, 1.0f},
+        {"cols below none", R"(cols="-4")", R"(attribute "cols": the value "-4" is out of range; held at 1)",
+         1, 1, 1.0f},
+        {"a frame delay of 0", R"(rows="4" frame_delay="0")",
+         R"(attribute "frame_delay": the value "0" is not above 0; taken as missing)", 1, 4, 1.0f},
+        {"a frame delay that is a word", R"(rows="4" frame_delay="slow")",
+         R"(attribute "frame_delay": the value "slow" is no number; taken as missing)", 1, 4, 1.0f},
+        {"two damaged values: the first is named", R"(cols="0" rows="4" frame_delay="-1")",
+         R"(attribute "cols": the value "0" is out of range; held at 1)", 1, 4, 1.0f},
+        {"bytes that are no UTF-8", "rows=\"\xC3\x28\x7F\"",
+         R"(attribute "rows": the value "\xC3(\x7F" is no number; held at 1)", 1, 1, 1.0f},
+    };
+    int n = 0;
+    for (const DamagedDescriptionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "images/ep_1/camp/spark_" + std::to_string(++n);
+        Png(name + ".png", testsupport::SolidPicture(8, 8, 0xFFFFFFFFu));
+        WriteFile(root.path() + "/" + name + ".xml",
+                  "<?xml version=\"1.0\"?>\n<image " + c.attributes + " />\n");
+        testsupport::LogCapture log;
+
+        Ember::EmberImage* image = cache.GetImage(name, false, false);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->GetCols(), c.cols);
+        EXPECT_EQ(image->GetRows(), c.rows);
+        EXPECT_FLOAT_EQ(image->GetAnimInfo().frameDelay, c.frameDelay);
+        EXPECT_THAT(log.lines(), ElementsAre("WARNING : " + name + ".xml: element \"image\", " + c.fault));
+        for (const std::string& line : log.lines())
+            EXPECT_EQ(kit::Utf16ToUtf8(kit::Utf8ToUtf16(line)), line) << "the log line is valid UTF-8";
+    }
 }
 
 TEST_F(GameImageCacheTest, OnlyImagesOfAnEpisodePreloadCanBeUnloaded) {

@@ -1,5 +1,5 @@
-#include "kit/KLock.h"
 #include "kit/KMiscTools.h"
+#include "kit/KLock.h"
 #include "kit/KTextEncoding.h"
 #include "kit/KThread.h"
 #include "tests/support/TestSupport.h"
@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 TEST(KitClock, InjectedClockAndSleep) {
     testsupport::FakeClock clock(500);
@@ -22,7 +24,8 @@ TEST(KitClock, InjectedClockAndSleep) {
 
 TEST(KitMessageBox, HandlerIsReplaceable) {
     std::string seen;
-    auto old = kit::SetMessageBoxHandler([&](const std::string& c, const std::string& t) { seen = c + ":" + t; });
+    auto old =
+        kit::SetMessageBoxHandler([&](const std::string& c, const std::string& t) { seen = c + ":" + t; });
     kit::ShowMessageBox("Message", "Unterminated List");
     kit::SetMessageBoxHandler(old);
     EXPECT_EQ(seen, "Message:Unterminated List");
@@ -38,6 +41,39 @@ TEST(KitText, Utf8Utf16RoundTrip) {
     EXPECT_EQ(kit::Utf8ToUtf16("\xc0\x80"), u"\u00c0\u0080");
     EXPECT_EQ(kit::Utf8ToUtf16("\xe2\x82"), u"\u00e2\u0082");
 }
+
+namespace k_misc_tools_test {
+
+struct EscapeCase {
+    std::string text;
+    size_t most;
+    std::string shown;
+};
+
+TEST(KitText, TextForTheLogKeepsValidUtf8AndEscapesTheRest) {
+    const size_t all = std::string_view::npos;
+    const EscapeCase cases[] = {
+        {"plain", all, "plain"},
+        {"caf\xC3\xA9 \xF0\x9F\x98\x80", all, "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+        {"a\nb\tc\x7F", all, R"(a\x0Ab\x09c\x7F)"},
+        {"\xC2\x85", all, R"(\xC2\x85)"},                 // a C1 control
+        {"\xFF\xFE", all, R"(\xFF\xFE)"},                 // bytes that start nothing
+        {"\xC0\xAF", all, R"(\xC0\xAF)"},                 // overlong
+        {"\xED\xA0\x80", all, R"(\xED\xA0\x80)"},         // a surrogate
+        {"\xE2\x82", all, R"(\xE2\x82)"},                 // cut short
+        {"\xF4\x90\x80\x80", all, R"(\xF4\x90\x80\x80)"}, // beyond U+10FFFF
+        {"abc\xC3\xA9", 4, "abc..."},                     // never half a character
+        {"abc\xC3\xA9", 5, "abc\xC3\xA9"},
+        {"ab\xFF\xFF", 3, R"(ab\xFF...)"},
+    };
+    for (const EscapeCase& c : cases) {
+        const std::string shown = kit::EscapeForLog(c.text, c.most);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(kit::Utf16ToUtf8(kit::Utf8ToUtf16(shown)), shown) << shown << " is valid UTF-8";
+    }
+}
+
+} // namespace k_misc_tools_test
 
 TEST(KitThread, ThreadRunsUnderReentrantLock) {
     KLock lock;

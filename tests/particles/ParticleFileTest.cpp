@@ -308,6 +308,10 @@ TEST_F(ParticleFileTest, StructureFaults) {
          {"a"},
          "test.ptc:3: \"end\" outside an emitter; line ignored"},
         {"fountain\nemitter a\ntexture dot.png\nend\n", {"a"}, "unknown word 'fountain' outside an emitter"},
+        // Bytes that are no UTF-8 are quoted as escapes, so that the log stays UTF-8.
+        {"fo\xFFnt\xC3\nemitter a\ntexture dot.png\nend\n",
+         {"a"},
+         R"(test.ptc:3: unknown word 'fo\xFFnt\xC3' outside an emitter)"},
         {"emitter\ntexture dot.png\nend\nemitter a\ntexture dot.png\nend\n",
          {"a"},
          "\"emitter\" takes one name"},
