@@ -1,5 +1,6 @@
 #include "kit/KSound.h"
 #include "kit/KResource.h"
+#include "kit/KMiscTools.h"
 #include "kit/KSoundDecoder.h"
 #include "tests/support/SoundFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -251,6 +252,30 @@ TEST_F(KSoundTest, WithoutStreamingPassesAStreamUnderrunsButKeepsPlaying) {
     EXPECT_TRUE(stream.isPlaying());
     KSound::runStreamingForTesting();
     EXPECT_GT(Rms(Mix(1024)), 8000.0);
+}
+
+// With the sound on an injected clock, a sample and a music stream play for as long as that clock
+// says, the clock's own moves and its sleeps alike, and not a moment on the wall clock.
+TEST_F(KSoundTest, OnAnInjectedClockSoundsEndWhenItsTimeHasPassed) {
+    std::string samplePath = dir.write("tone.wav", testsupport::MakeWavTone({22050, 1, 0.25}));
+    std::string streamPath = dir.write("music.ogg", testsupport::MakeOggTone({44100, 1, 1.0}));
+    testsupport::FakeClock clock;
+    testsupport::SoundOnClock onClock(clock);
+    KSound sample, stream;
+    ASSERT_TRUE(sample.loadSample(samplePath.c_str())) << sample.lastError();
+    ASSERT_TRUE(stream.loadStream(streamPath.c_str())) << stream.lastError();
+
+    sample.playSample();
+    stream.playStream(false);
+    clock.advance(230);
+    EXPECT_TRUE(sample.isPlaying());
+    clock.advance(40);
+    EXPECT_FALSE(sample.isPlaying());
+    // A stream twice as long as what it decodes at its start is fed by the clock's time.
+    kit::Sleep(670);
+    EXPECT_TRUE(stream.isPlaying());
+    kit::Sleep(100);
+    EXPECT_FALSE(stream.isPlaying());
 }
 
 // While a large sample loads, or a stream opens and decodes its start, the mixer is never kept

@@ -3,6 +3,7 @@
 #include "game/GameApp.h"
 
 #include "framework/PathUtil.h"
+#include "framework/TwisterRandom.h"
 #include "game/GameGlobals.h"
 #include "game/StartupData.h"
 #include "game/WorldBoard.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace game_start_test {
 
@@ -104,6 +107,22 @@ TEST(GameStartTest, TheGameStartsOnTheDemoContentReachesItsFirstLevelAndEndsOnAQ
     EXPECT_TRUE(std::filesystem::exists(run.home.path() + "/data/Morvale/Kaldoran/settings.xml"));
     EXPECT_TRUE(std::filesystem::exists(run.home.path() + "/data/Morvale/Kaldoran/profiles.xml"));
     EXPECT_EQ(MP_Manager::Current(), nullptr) << "the particle manager is emptied at exit";
+}
+
+// A game run draws from the process-wide generator as the program's first game does, whatever a
+// test before it drew.
+TEST(GameStartTest, AGameRunDrawsFromTheRandomGeneratorsStart) {
+    Ember::TwisterRandom fresh;
+    std::vector<int32_t> expected;
+    for (int i = 0; i < 8; ++i)
+        expected.push_back(fresh.NextInt(1000));
+    for (int i = 0; i < 100; ++i)
+        Ember::RandomInt(1000);
+    scenetest::DemoGameRun run;
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < 8; ++i)
+        drawn.push_back(Ember::RandomInt(1000));
+    EXPECT_EQ(drawn, expected);
 }
 
 } // namespace game_start_test

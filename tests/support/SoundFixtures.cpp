@@ -105,4 +105,35 @@ ManualMixing::~ManualMixing() {
     KSound::setGlobalVolumes(100, 100);
 }
 
+namespace {
+
+// The streaming thread wakes this often; the clock's time is played in slices no longer.
+constexpr uint64_t kSliceMs = 20;
+
+} // namespace
+
+SoundOnClock::SoundOnClock(FakeClock& clock) : mClock(clock) {
+    KSound::setManualMixingForTesting(true);
+    mClock.setFollower([this](uint64_t ms) { Play(ms); });
+}
+
+SoundOnClock::~SoundOnClock() {
+    mClock.setFollower({});
+    KSound::setManualMixingForTesting(false);
+}
+
+void SoundOnClock::Play(uint64_t ms) {
+    const uint64_t rate = static_cast<uint64_t>(KSound::outputRate());
+    const uint64_t until = mElapsedMs + ms;
+    while (mElapsedMs < until) {
+        mElapsedMs = std::min(until, mElapsedMs + kSliceMs);
+        const uint64_t due = mElapsedMs * rate / 1000;
+        const int frames = static_cast<int>(due - mFramesPlayed);
+        mFramesPlayed = due;
+        mBuffer.resize(static_cast<size_t>(frames) * 2);
+        KSound::runStreamingForTesting();
+        KSound::mixForTesting(mBuffer.data(), frames);
+    }
+}
+
 } // namespace testsupport

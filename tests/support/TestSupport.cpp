@@ -143,7 +143,11 @@ bool LogCapture::contains(const std::string& text) const {
 }
 
 FakeClock::FakeClock(uint64_t start) : mNow(start) {
-    kit::SetClockForTesting([this] { return mNow; }, [this](uint32_t ms) { mNow += ms; });
+    kit::SetClockForTesting([this] { return mNow; }, [this](uint32_t ms) { advance(ms); });
+}
+void FakeClock::advance(uint64_t ms) {
+    mNow += ms;
+    if (mFollower) mFollower(ms);
 }
 FakeClock::~FakeClock() {
     kit::SetClockForTesting({}, {});

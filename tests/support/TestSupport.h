@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -76,11 +78,17 @@ class FakeClock {
 public:
     explicit FakeClock(uint64_t start = 1000);
     ~FakeClock();
-    void advance(uint64_t ms) { mNow += ms; }
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+    void advance(uint64_t ms);
     uint64_t now() const { return mNow; }
+    // Runs after every advance, a sleep's too, with the milliseconds that passed: what else keeps
+    // time (the sound) follows this clock instead of the wall clock. An empty one removes it.
+    void setFollower(std::function<void(uint64_t)> follower) { mFollower = std::move(follower); }
 
 private:
     uint64_t mNow;
+    std::function<void(uint64_t)> mFollower;
 };
 
 // Sets an environment variable (removes it, for a null value) for the life of the object and
