@@ -189,11 +189,11 @@ TEST(PeopleSheet, EveryPersonLookIsASolidShapeInsideAClearMarginWhoseCellsMove) 
 // moving one's differ; a hand, which has no mouth, is the same in every cell but for the bob.
 TEST(PeopleSheet, TalkingHeadsOpenTheirMouthsInTheMovingCells) {
     auto paint = [](Look look, double phase) {
-        const LookDesign design = PersonDesign(look);
+        const LookDesign design = DesignOf(look);
         Canvas c(200, 220, contentgen::kClear);
         Pen pen(c, FitFrame(4, 4, 192, 212, design.width, design.height, false), phase);
         pen.SetRim(2);
-        PaintPerson(look, pen);
+        PaintLook(look, pen);
         return c.pixels();
     };
     for (Look look : {Look::CarpenterHead, Look::HopliteHead, Look::CirceHead, Look::PenelopeMouth,

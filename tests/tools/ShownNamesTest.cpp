@@ -7,7 +7,7 @@
 #include "tools/content/PictureLibrary.h"
 #include "tools/content/WayArt.h"
 
-#include "kit/KFile.h"
+#include "tests/tools/LookNames.h"
 
 #include <gtest/gtest.h>
 
@@ -26,37 +26,7 @@ using contentgen::LibraryPicture;
 using contentgen::PictureLibraryOk;
 using namespace contentgen::episodes;
 
-// The enumerators of `Look` as they are written, read from the header so a new look is named too.
-const std::vector<std::string>& LookNames() {
-    static const std::vector<std::string> names = [] {
-        std::string header;
-        kit::ReadWholeFile(std::string(KALDORAN_SOURCE_DIR) + "/tools/content/EpisodeDescription.h", header);
-        std::vector<std::string> out;
-        const size_t begin = header.find("enum class Look {");
-        if (begin == std::string::npos) return out;
-        const size_t end = header.find("};", begin);
-        std::string word;
-        bool comment = false;
-        for (size_t i = header.find('{', begin) + 1; i < end; ++i) {
-            const char c = header[i];
-            if (comment) {
-                comment = c != '\n';
-                continue;
-            }
-            if (c == '/' && header[i + 1] == '/') {
-                comment = true;
-            } else if (std::isalnum(static_cast<unsigned char>(c))) {
-                word += c;
-            } else if (c == ',' && !word.empty()) {
-                out.push_back(word);
-                word.clear();
-            }
-        }
-        if (!word.empty()) out.push_back(word);
-        return out;
-    }();
-    return names;
-}
+using looknames::LookNames;
 
 // What a thing is drawn with, as one key: the library's code point, else our own painter's look.
 std::string PictureKey(const Picture& picture) {

@@ -1,4 +1,4 @@
-// Object pictures, item icons and the looks' design boxes; backdrops are painted in
+// Object pictures, item icons, and the looks found in the painters' tables; backdrops are painted in
 // EpisodeBackdrops.cpp.
 #include "tools/content/EpisodeArt.h"
 
@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -192,346 +193,43 @@ const GlyphRenderer& SmallFace(int size) {
     return *face;
 }
 
+std::vector<const PaintedLook*> AllPaintedLooks() {
+    std::vector<const PaintedLook*> rows;
+    for (const std::vector<PaintedLook>* table :
+         {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
+          &EarlyLooks(), &LateLooks(), &TempleLooks()})
+        for (const PaintedLook& row : *table)
+            rows.push_back(&row);
+    return rows;
+}
+
+namespace {
+
+// The look's row, looked up in an index made on first use (once, whichever thread draws first);
+// null for a look no row draws. A look given two rows keeps its first (the tests find the second).
+const PaintedLook* RowOf(Look look) {
+    static const std::vector<const PaintedLook*> byLook = [] {
+        std::vector<const PaintedLook*> index;
+        for (const PaintedLook* row : AllPaintedLooks()) {
+            const size_t at = static_cast<size_t>(row->look);
+            if (at >= index.size()) index.resize(at + 1, nullptr);
+            if (!index[at]) index[at] = row;
+        }
+        return index;
+    }();
+    const size_t at = static_cast<size_t>(look);
+    return at < byLook.size() ? byLook[at] : nullptr;
+}
+
+} // namespace
+
 LookDesign DesignOf(Look look) {
-    using M = CellMotion;
-    if (IsPersonLook(look)) return PersonDesign(look);
-    if (LookDesign late{}; LateDesign(look, late)) return late;
-    // Drawn over their whole box in their place's colours (WayArt.cpp), never in a design box.
-    if (IsWayLook(look)) return {100, 100, false, M::Bob};
-    if (IsEarlyThing(look)) return EarlyThingDesign(look);
-    switch (look) {
-    case Look::Person:
-        return {60, 140, false, M::Bob};
-    case Look::Head:
-        return {100, 118, false, M::Bob};
-    case Look::Hand:
-        return {100, 110, false, M::Bob};
-    case Look::Animal:
-        return {144, 100, false, M::Bob};
-    case Look::Axe:
-        return {150, 60, true, M::Bob};
-    case Look::Saw:
-        return {150, 60, true, M::Bob};
-    case Look::Hammer:
-        return {140, 70, true, M::Bob};
-    case Look::Plane:
-        return {130, 70, false, M::Bob};
-    case Look::Knife:
-        return {142, 40, true, M::Bob};
-    case Look::Chisel:
-        return {142, 40, true, M::Bob};
-    case Look::Key:
-        return {140, 60, true, M::Bob};
-    case Look::Lock:
-        return {90, 110, false, M::Bob};
-    case Look::Spoon:
-        return {142, 50, true, M::Bob};
-    case Look::Oiler:
-        return {114, 108, false, M::Bob};
-    case Look::Sword:
-        return {162, 50, true, M::Bob};
-    case Look::Bow:
-        return {70, 160, false, M::Bob};
-    case Look::Arrow:
-        return {162, 40, true, M::Bob};
-    case Look::Torch:
-        return {60, 150, false, M::Flicker};
-    case Look::Rope:
-        return {120, 104, false, M::Bob};
-    case Look::Nails:
-        return {110, 96, false, M::Bob};
-    case Look::Flint:
-        return {100, 80, false, M::Bob};
-    case Look::Tool:
-        return {120, 120, false, M::Bob};
-    case Look::Basket:
-        return {130, 100, false, M::Bob};
-    case Look::Box:
-        return {120, 100, false, M::Bob};
-    case Look::Chest:
-        return {140, 108, false, M::Bob};
-    case Look::Jar:
-        return {90, 108, false, M::Bob};
-    case Look::Amphora:
-        return {80, 140, false, M::Bob};
-    case Look::Bottle:
-        return {60, 140, false, M::Bob};
-    case Look::Sack:
-        return {110, 120, false, M::Bob};
-    case Look::Vat:
-        return {140, 110, false, M::Bob};
-    case Look::Cup:
-        return {100, 84, false, M::Bob};
-    case Look::Lid:
-        return {110, 58, false, M::Bob};
-    case Look::Plant:
-        return {100, 130, false, M::Sway};
-    case Look::Tree:
-        return {140, 172, false, M::Sway};
-    case Look::Rock:
-        return {130, 90, false, M::Bob};
-    case Look::Hearth:
-        return {150, 90, false, M::Bob};
-    case Look::Wood:
-        return {130, 90, false, M::Bob};
-    case Look::Fire:
-        return {110, 120, false, M::Flicker};
-    case Look::Water:
-        return {140, 80, false, M::Flicker};
-    case Look::Smoke:
-        return {100, 144, false, M::Flicker};
-    case Look::Sparks:
-        return {100, 100, false, M::Flicker};
-    case Look::Door:
-        return {90, 150, false, M::Bob};
-    case Look::Gate:
-        return {150, 140, false, M::Bob};
-    case Look::Tent:
-        return {150, 120, false, M::Bob};
-    case Look::Boat:
-        return {160, 96, false, M::Bob};
-    case Look::Sail:
-        return {120, 140, false, M::Sway};
-    case Look::Lattice:
-        return {120, 120, false, M::Bob};
-    case Look::Wall:
-        return {140, 110, false, M::Bob};
-    case Look::Table:
-        return {150, 100, false, M::Bob};
-    case Look::Scroll:
-        return {140, 90, false, M::Bob};
-    case Look::RollPart:
-        return {100, 90, false, M::Bob};
-    case Look::Coin:
-        return {80, 80, false, M::Bob};
-    case Look::Ring:
-        return {90, 90, false, M::Bob};
-    case Look::Gem:
-        return {90, 80, false, M::Bob};
-    case Look::Feather:
-        return {160, 50, true, M::Sway};
-    case Look::Food:
-        return {130, 90, false, M::Bob};
-    case Look::Fruit:
-        return {116, 100, false, M::Bob};
-    case Look::Fish:
-        return {150, 70, false, M::Bob};
-    case Look::Cloth:
-        return {130, 110, false, M::Sway};
-    case Look::Glow:
-        return {100, 100, false, M::Flicker};
-    case Look::Plain:
-        return {120, 80, false, M::Bob};
-    case Look::Spear:
-        return {170, 30, true, M::Bob};
-    case Look::Sickle:
-        return {134, 112, false, M::Bob};
-    case Look::Oar:
-        return {180, 34, true, M::Bob};
-    case Look::Lyre:
-        return {110, 128, false, M::Bob};
-    case Look::Helmet:
-        return {110, 128, false, M::Bob};
-    case Look::Bellows:
-        return {158, 80, false, M::Bob};
-    case Look::Awl:
-        return {130, 30, true, M::Bob};
-    case Look::Stick:
-        return {162, 24, true, M::Bob};
-    case Look::Plank:
-        return {150, 50, true, M::Bob};
-    case Look::Wedge:
-        return {120, 66, false, M::Bob};
-    case Look::Funnel:
-        return {100, 108, false, M::Bob};
-    case Look::Tablet:
-        return {100, 120, false, M::Bob};
-    case Look::Greaves:
-        return {110, 132, false, M::Bob};
-    case Look::Pomegranate:
-        return {110, 110, false, M::Bob};
-    case Look::Fig:
-        return {104, 112, false, M::Bob};
-    case Look::Quiver:
-        return {80, 150, false, M::Bob};
-    case Look::Armour:
-        return {120, 128, false, M::Bob};
-    case Look::Wreath:
-        return {120, 124, false, M::Bob};
-    case Look::Figurine:
-        return {80, 142, false, M::Bob};
-    case Look::Barrel:
-        return {100, 124, false, M::Bob};
-    case Look::Casks:
-        return {150, 120, false, M::Bob};
-    case Look::Stove:
-        return {130, 136, false, M::Flicker};
-    case Look::Shelves:
-        return {110, 150, false, M::Bob};
-    case Look::Coil:
-        return {110, 130, false, M::Bob};
-    case Look::Pipe:
-        return {120, 90, false, M::Bob};
-    case Look::WinePress:
-        return {120, 140, false, M::Bob};
-    case Look::Ladle:
-        return {150, 60, true, M::Bob};
-    case Look::Cork:
-        return {80, 80, false, M::Bob};
-    case Look::Tongs:
-        return {150, 50, true, M::Bob};
-    case Look::Float:
-        return {60, 120, false, M::Bob};
-    case Look::AppleHalf:
-        return {80, 80, false, M::Bob};
-    case Look::Billhook:
-        return {150, 60, true, M::Bob};
-    case Look::WateringCan:
-        return {140, 100, false, M::Bob};
-    case Look::HoneyMug:
-        return {100, 96, false, M::Bob};
-    case Look::Incense:
-        return {90, 130, false, M::Flicker};
-    case Look::Thatch:
-    case Look::BurntThatch:
-        return {200, 70, false, M::Bob};
-    case Look::Oil:
-        return {100, 60, false, M::Bob};
-    case Look::Target:
-    case Look::SunLackingRay:
-        return {100, 100, false, M::Bob};
-    case Look::SunRay:
-        return {80, 50, true, M::Bob};
-    case Look::FullBasket:
-        return {130, 110, false, M::Bob};
-    case Look::SheathedDagger:
-        return {160, 40, true, M::Bob};
-    case Look::Needle:
-        return {140, 20, true, M::Bob};
-    case Look::KeyBunch:
-        return {110, 110, false, M::Bob};
-    case Look::BurningBranch:
-        return {140, 110, false, M::Bob};
-    case Look::MugAndVase:
-        return {140, 116, false, M::Bob};
-    case Look::Poker:
-        return {170, 40, true, M::Bob};
-    case Look::Knocker:
-        return {100, 120, false, M::Bob};
-    case Look::Spindle:
-        return {160, 50, true, M::Bob};
-    case Look::CupboardHandle:
-        return {140, 60, true, M::Bob};
-    case Look::Saucer:
-        return {100, 42, false, M::Bob};
-    case Look::SaucerOfMilk:
-        return {100, 42, false, M::Bob};
-    case Look::CrackedWalnut:
-        return {118, 76, false, M::Bob};
-    case Look::WaterBottle:
-        return {80, 150, false, M::Bob};
-    case Look::WaxTablet:
-        return {140, 116, false, M::Bob};
-    case Look::MortarPestle:
-        return {112, 106, false, M::Bob};
-    case Look::Tray:
-        return {160, 80, false, M::Bob};
-    case Look::Belt:
-        return {150, 50, false, M::Bob};
-    case Look::Strap:
-        return {156, 40, true, M::Bob};
-    case Look::Bracelet:
-        return {130, 80, false, M::Bob};
-    case Look::Net:
-        return {180, 90, false, M::Bob};
-    case Look::GreekShip:
-    case Look::HoledShip:
-        return {180, 110, false, M::Sway};
-    case Look::Cockle:
-        return {100, 96, false, M::Bob};
-    case Look::Sacking:
-        return {140, 90, false, M::Bob};
-    case Look::Jug:
-    case Look::CrackedJug:
-    case Look::JuiceJug:
-        return {90, 130, false, M::Bob};
-    case Look::AxeHead:
-        return {100, 90, false, M::Bob};
-    case Look::Candle:
-        return {50, 130, false, M::Bob};
-    case Look::Waterfall:
-        return {120, 160, false, M::Flicker};
-    case Look::UnlitTorch:
-        return {50, 150, false, M::Bob};
-    case Look::TorchHolder:
-        return {70, 140, false, M::Bob};
-    case Look::OpenDoor:
-        return {130, 150, false, M::Bob};
-    case Look::SunKey:
-        return {150, 70, true, M::Bob};
-    case Look::SunHollow:
-    case Look::Ruby:
-        return {100, 100, false, M::Bob};
-    case Look::FelledTree:
-        return {200, 60, true, M::Bob};
-    case Look::BrokenUrns:
-        return {140, 110, false, M::Bob};
-    case Look::Dust:
-        return {100, 100, false, M::Flicker};
-    case Look::Darkness:
-        return {100, 140, false, M::Flicker};
-    case Look::Branch:
-        return {170, 60, true, M::Bob};
-    case Look::Pliers:
-        return {140, 60, true, M::Bob};
-    case Look::Collar:
-        return {110, 80, false, M::Bob};
-    case Look::WineDrops:
-        return {60, 100, false, M::Flicker};
-    case Look::Pitcher:
-    case Look::WaterPitcher:
-        return {90, 120, false, M::Bob};
-    case Look::WaterSkin:
-        return {110, 110, false, M::Bob};
-    case Look::Bowstring:
-        return {170, 60, true, M::Bob};
-    case Look::Cord:
-        return {100, 90, false, M::Bob};
-    case Look::Fountain:
-        return {150, 120, false, M::Flicker};
-    case Look::LockPart:
-    case Look::DoorDetail:
-        return {90, 90, false, M::Bob};
-    case Look::SpoutPiece:
-        return {110, 80, false, M::Bob};
-    case Look::CarvedPiece:
-        return {100, 100, false, M::Bob};
-    case Look::Saucepan:
-    case Look::CoveredPan:
-        return {150, 80, false, M::Bob};
-    case Look::Scabbard:
-        return {160, 40, true, M::Bob};
-    case Look::CaptainHat:
-        return {130, 80, false, M::Bob};
-    default: // a temple thing, or a person or a creature, drawn in PeopleArt.cpp or CreatureArt.cpp
-        if (LookDesign temple{}; TempleDesign(look, temple)) return temple;
-        break;
-    }
-    return {120, 80, false, M::Bob};
+    if (const PaintedLook* row = RowOf(look)) return row->design;
+    return {120, 80, false, CellMotion::Bob};
 }
 
 void PaintLook(Look look, Pen& pen) {
-    if (PaintLateThing(look, pen)) return;
-    if (IsPersonLook(look))
-        PaintPerson(look, pen);
-    else if (IsEarlyThing(look))
-        PaintEarlyThing(look, pen);
-    else if (look > Look::Plain)
-        PaintMoreThings(look, pen);
-    else if (look <= Look::Lid || look == Look::Feather)
-        PaintPeopleAndTools(look, pen);
-    else
-        PaintNatureAndPlaces(look, pen);
+    if (const PaintedLook* row = RowOf(look)) row->paint(pen);
 }
 
 Canvas DrawObject(Look look, int width, int height, int cells) {

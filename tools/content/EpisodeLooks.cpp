@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -431,77 +432,44 @@ void Lid(Pen& p) {
 
 } // namespace
 
-void PaintPeopleAndTools(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Person:
-        return Person(pen);
-    case Look::Head:
-        return Head(pen);
-    case Look::Hand:
-        return Hand(pen);
-    case Look::Animal:
-        return Animal(pen);
-    case Look::Axe:
-        return Axe(pen);
-    case Look::Saw:
-        return Saw(pen);
-    case Look::Hammer:
-        return Hammer(pen);
-    case Look::Plane:
-        return Plane(pen);
-    case Look::Knife:
-        return Knife(pen);
-    case Look::Chisel:
-        return Chisel(pen);
-    case Look::Key:
-        return Key(pen);
-    case Look::Lock:
-        return Lock(pen);
-    case Look::Spoon:
-        return Spoon(pen);
-    case Look::Oiler:
-        return Oiler(pen);
-    case Look::Sword:
-        return Sword(pen);
-    case Look::Bow:
-        return Bow(pen);
-    case Look::Arrow:
-        return Arrow(pen);
-    case Look::Torch:
-        return Torch(pen);
-    case Look::Rope:
-        return Rope(pen);
-    case Look::Nails:
-        return Nails(pen);
-    case Look::Flint:
-        return Flint(pen);
-    case Look::Tool:
-        return Tool(pen);
-    case Look::Basket:
-        return Basket(pen);
-    case Look::Box:
-        return Crate(pen);
-    case Look::Chest:
-        return Chest(pen);
-    case Look::Jar:
-        return Jar(pen);
-    case Look::Amphora:
-        return Amphora(pen);
-    case Look::Bottle:
-        return Bottle(pen);
-    case Look::Sack:
-        return Sack(pen);
-    case Look::Vat:
-        return Vat(pen);
-    case Look::Cup:
-        return Cup(pen);
-    case Look::Lid:
-        return Lid(pen);
-    case Look::Feather:
-        return Feather(pen);
-    default:
-        return;
-    }
+const std::vector<PaintedLook>& PeopleAndToolLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::Person, {60, 140, false, M::Bob}, Person},
+        {Look::Head, {100, 118, false, M::Bob}, Head},
+        {Look::Hand, {100, 110, false, M::Bob}, Hand},
+        {Look::Animal, {144, 100, false, M::Bob}, Animal},
+        {Look::Axe, {150, 60, true, M::Bob}, Axe},
+        {Look::Saw, {150, 60, true, M::Bob}, Saw},
+        {Look::Hammer, {140, 70, true, M::Bob}, Hammer},
+        {Look::Plane, {130, 70, false, M::Bob}, Plane},
+        {Look::Knife, {142, 40, true, M::Bob}, Knife},
+        {Look::Chisel, {142, 40, true, M::Bob}, Chisel},
+        {Look::Key, {140, 60, true, M::Bob}, Key},
+        {Look::Lock, {90, 110, false, M::Bob}, Lock},
+        {Look::Spoon, {142, 50, true, M::Bob}, Spoon},
+        {Look::Oiler, {114, 108, false, M::Bob}, Oiler},
+        {Look::Sword, {162, 50, true, M::Bob}, Sword},
+        {Look::Bow, {70, 160, false, M::Bob}, Bow},
+        {Look::Arrow, {162, 40, true, M::Bob}, Arrow},
+        {Look::Torch, {60, 150, false, M::Flicker}, Torch},
+        {Look::Rope, {120, 104, false, M::Bob}, Rope},
+        {Look::Nails, {110, 96, false, M::Bob}, Nails},
+        {Look::Flint, {100, 80, false, M::Bob}, Flint},
+        {Look::Tool, {120, 120, false, M::Bob}, Tool},
+        {Look::Basket, {130, 100, false, M::Bob}, Basket},
+        {Look::Box, {120, 100, false, M::Bob}, Crate},
+        {Look::Chest, {140, 108, false, M::Bob}, Chest},
+        {Look::Jar, {90, 108, false, M::Bob}, Jar},
+        {Look::Amphora, {80, 140, false, M::Bob}, Amphora},
+        {Look::Bottle, {60, 140, false, M::Bob}, Bottle},
+        {Look::Sack, {110, 120, false, M::Bob}, Sack},
+        {Look::Vat, {140, 110, false, M::Bob}, Vat},
+        {Look::Cup, {100, 84, false, M::Bob}, Cup},
+        {Look::Lid, {110, 58, false, M::Bob}, Lid},
+        {Look::Feather, {160, 50, true, M::Sway}, Feather},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

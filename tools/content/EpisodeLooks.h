@@ -1,35 +1,36 @@
 #pragma once
-// The looks' drawings, split by theme over a few files.
+// The looks' drawings, split by theme over a few files. Each painter file lists the looks it draws
+// in one table, a row a look with its design box and its drawing, so that a new look is one row in
+// the file that draws it; DesignOf and PaintLook find a look in the tables together.
 #include "tools/content/EpisodePen.h"
 #include "tools/content/GlyphRenderer.h"
 
+#include <vector>
+
 namespace contentgen::episodes {
 
-// People, tools and containers.
-void PaintPeopleAndTools(Look look, Pen& pen);
-// Nature, places, papers, small treasures, food and the plain kinds.
-void PaintNatureAndPlaces(Look look, Pen& pen);
-
-// The late episodes' things (tools/content/EpisodeLooksLate.cpp): false for a look drawn elsewhere.
-bool PaintLateThing(Look look, Pen& pen);
-bool LateDesign(Look look, LookDesign& design);
-
-// What the picture library has no picture of: weapons, tools, fruit and armour.
-void PaintMoreThings(Look look, Pen& pen);
+// People, tools and containers (tools/content/EpisodeLooks.cpp).
+const std::vector<PaintedLook>& PeopleAndToolLooks();
+// Nature, places, papers, small treasures, food and the plain kinds (tools/content/EpisodeLooksNature.cpp).
+const std::vector<PaintedLook>& NatureAndPlaceLooks();
+// What the picture library has no picture of: weapons, tools, fruit and armour
+// (tools/content/EpisodeLooksMore.cpp).
+const std::vector<PaintedLook>& MoreThingLooks();
 // The workshop's, the cellar's and the vineyard's things (tools/content/EpisodeLooksWorkshop.cpp).
-void PaintWorkshopThings(Look look, Pen& pen);
-
-// The first episodes' things (tools/content/EpisodeLooksEarly.cpp): whether the look is one, its
-// design box, and its drawing.
-bool IsEarlyThing(Look look);
-LookDesign EarlyThingDesign(Look look);
-void PaintEarlyThing(Look look, Pen& pen);
+const std::vector<PaintedLook>& WorkshopLooks();
+// The first episodes' things (tools/content/EpisodeLooksEarly.cpp).
+const std::vector<PaintedLook>& EarlyLooks();
+// The late episodes' things (tools/content/EpisodeLooksLate.cpp).
+const std::vector<PaintedLook>& LateLooks();
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
-void PaintTempleThings(Look look, Pen& pen);
+const std::vector<PaintedLook>& TempleLooks();
+// The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
+
+// Every painter file's rows together, each table's in its order.
+std::vector<const PaintedLook*> AllPaintedLooks();
+
 // The felled tree lying over a flight of steps drawn as a way up.
 void LayTrunkAcrossSteps(Canvas& steps);
-// The design box of a temple thing; false for any other look.
-bool TempleDesign(Look look, LookDesign& design);
 
 // Flames standing on (cx, base), flickering with the pen's phase.
 void Flames(Pen& pen, double cx, double base, double width, double height);

@@ -319,15 +319,12 @@ void AltarDoorway(Pen& p) {
     p.Circle(135, 10, 7, kBronzeLight);
 }
 
-struct EarlyThing {
-    Look look;
-    LookDesign design;
-    void (*paint)(Pen&);
-};
+} // namespace early_looks
 
-const std::vector<EarlyThing>& EarlyThings() {
+const std::vector<PaintedLook>& EarlyLooks() {
+    using namespace early_looks;
     using M = CellMotion;
-    static const std::vector<EarlyThing> things = {
+    static const std::vector<PaintedLook> looks = {
         {Look::Blinds, {120, 120, false, M::Sway}, Blinds},
         {Look::SternCabin, {130, 120, false, M::Bob}, SternCabin},
         {Look::Hatch, {110, 80, false, M::Bob}, Hatch},
@@ -349,27 +346,7 @@ const std::vector<EarlyThing>& EarlyThings() {
         {Look::AltarDoorRight, {115, 140, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, false); }},
         {Look::AltarDoorway, {270, 165, false, M::Bob}, AltarDoorway},
     };
-    return things;
-}
-
-const EarlyThing* Find(Look look) {
-    for (const EarlyThing& thing : EarlyThings())
-        if (thing.look == look) return &thing;
-    return nullptr;
-}
-
-} // namespace early_looks
-
-bool IsEarlyThing(Look look) {
-    return early_looks::Find(look) != nullptr;
-}
-
-LookDesign EarlyThingDesign(Look look) {
-    return early_looks::Find(look)->design;
-}
-
-void PaintEarlyThing(Look look, Pen& pen) {
-    early_looks::Find(look)->paint(pen);
+    return looks;
 }
 
 } // namespace contentgen::episodes

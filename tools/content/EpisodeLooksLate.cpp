@@ -452,157 +452,37 @@ void IronRing(Pen& p) {
 
 using namespace late_looks;
 
-bool LateDesign(Look look, LookDesign& design) {
+const std::vector<PaintedLook>& LateLooks() {
     using M = CellMotion;
-    switch (look) {
-    case Look::Wreckage:
-        design = {180, 90, false, M::Bob};
-        return true;
-    case Look::Cliff:
-        design = {120, 160, false, M::Bob};
-        return true;
-    case Look::Landslide:
-        design = {200, 100, false, M::Bob};
-        return true;
-    case Look::LoweredSail:
-        design = {180, 80, false, M::Bob};
-        return true;
-    case Look::CutSail:
-        design = {160, 90, false, M::Bob};
-        return true;
-    case Look::Shroud:
-        design = {140, 90, false, M::Bob};
-        return true;
-    case Look::HotDetail:
-        design = {90, 90, false, M::Flicker};
-        return true;
-    case Look::OpenSack:
-        design = {110, 120, false, M::Bob};
-        return true;
-    case Look::Cupboard:
-    case Look::CupboardWithHandle:
-        design = {110, 180, false, M::Bob};
-        return true;
-    case Look::KitchenDoors:
-        design = {120, 180, false, M::Bob};
-        return true;
-    case Look::CoveredChest:
-        design = {170, 110, false, M::Bob};
-        return true;
-    case Look::LidlessTeapot:
-        design = {130, 110, false, M::Bob};
-        return true;
-    case Look::Mortar:
-        design = {112, 106, false, M::Bob};
-        return true;
-    case Look::Dough:
-    case Look::SaltedDough:
-        design = {140, 80, false, M::Bob};
-        return true;
-    case Look::Cage:
-        design = {110, 140, false, M::Bob};
-        return true;
-    case Look::UnstrungBow:
-        design = {70, 160, false, M::Bob};
-        return true;
-    case Look::Skep:
-        design = {120, 116, false, M::Bob};
-        return true;
-    case Look::VinegarFlask:
-        design = {60, 140, false, M::Bob};
-        return true;
-    case Look::Machete:
-        design = {172, 50, true, M::Bob};
-        return true;
-    case Look::FeatherDuster:
-        design = {100, 150, false, M::Bob};
-        return true;
-    case Look::OilFlask:
-        design = {90, 130, false, M::Bob};
-        return true;
-    case Look::IronRing:
-        design = {100, 100, false, M::Bob};
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PaintLateThing(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Wreckage:
-        Wreckage(pen);
-        return true;
-    case Look::Cliff:
-        Cliff(pen);
-        return true;
-    case Look::Landslide:
-        Landslide(pen);
-        return true;
-    case Look::LoweredSail:
-        LoweredSail(pen);
-        return true;
-    case Look::CutSail:
-        CutSail(pen);
-        return true;
-    case Look::Shroud:
-        Shroud(pen);
-        return true;
-    case Look::HotDetail:
-    case Look::DoorDetail:
-        DoorRosette(pen, look == Look::HotDetail);
-        return true;
-    case Look::OpenSack:
-        OpenSack(pen);
-        return true;
-    case Look::Cupboard:
-    case Look::CupboardWithHandle:
-        CupboardWith(pen, look == Look::CupboardWithHandle);
-        return true;
-    case Look::KitchenDoors:
-        KitchenDoors(pen);
-        return true;
-    case Look::CoveredChest:
-        CoveredChest(pen);
-        return true;
-    case Look::LidlessTeapot:
-        TeapotWithoutLid(pen);
-        return true;
-    case Look::Mortar:
-    case Look::MortarPestle:
-        MortarWith(pen, look == Look::MortarPestle);
-        return true;
-    case Look::Dough:
-    case Look::SaltedDough:
-        DoughWith(pen, look == Look::SaltedDough);
-        return true;
-    case Look::Cage:
-        Cage(pen);
-        return true;
-    case Look::UnstrungBow:
-        UnstrungBow(pen);
-        return true;
-    case Look::Skep:
-        Skep(pen);
-        return true;
-    case Look::VinegarFlask:
-        VinegarFlask(pen);
-        return true;
-    case Look::Machete:
-        Machete(pen);
-        return true;
-    case Look::FeatherDuster:
-        FeatherDuster(pen);
-        return true;
-    case Look::OilFlask:
-        OilFlask(pen);
-        return true;
-    case Look::IronRing:
-        IronRing(pen);
-        return true;
-    default:
-        return false;
-    }
+    static const std::vector<PaintedLook> looks = {
+        {Look::Wreckage, {180, 90, false, M::Bob}, Wreckage},
+        {Look::Cliff, {120, 160, false, M::Bob}, Cliff},
+        {Look::Landslide, {200, 100, false, M::Bob}, Landslide},
+        {Look::LoweredSail, {180, 80, false, M::Bob}, LoweredSail},
+        {Look::CutSail, {160, 90, false, M::Bob}, CutSail},
+        {Look::Shroud, {140, 90, false, M::Bob}, Shroud},
+        {Look::HotDetail, {90, 90, false, M::Flicker}, [](Pen& p) { DoorRosette(p, true); }},
+        {Look::DoorDetail, {90, 90, false, M::Bob}, [](Pen& p) { DoorRosette(p, false); }},
+        {Look::OpenSack, {110, 120, false, M::Bob}, OpenSack},
+        {Look::Cupboard, {110, 180, false, M::Bob}, [](Pen& p) { CupboardWith(p, false); }},
+        {Look::CupboardWithHandle, {110, 180, false, M::Bob}, [](Pen& p) { CupboardWith(p, true); }},
+        {Look::KitchenDoors, {120, 180, false, M::Bob}, KitchenDoors},
+        {Look::CoveredChest, {170, 110, false, M::Bob}, CoveredChest},
+        {Look::LidlessTeapot, {130, 110, false, M::Bob}, TeapotWithoutLid},
+        {Look::Mortar, {112, 106, false, M::Bob}, [](Pen& p) { MortarWith(p, false); }},
+        {Look::MortarPestle, {112, 106, false, M::Bob}, [](Pen& p) { MortarWith(p, true); }},
+        {Look::Dough, {140, 80, false, M::Bob}, [](Pen& p) { DoughWith(p, false); }},
+        {Look::SaltedDough, {140, 80, false, M::Bob}, [](Pen& p) { DoughWith(p, true); }},
+        {Look::Cage, {110, 140, false, M::Bob}, Cage},
+        {Look::UnstrungBow, {70, 160, false, M::Bob}, UnstrungBow},
+        {Look::Skep, {120, 116, false, M::Bob}, Skep},
+        {Look::VinegarFlask, {60, 140, false, M::Bob}, VinegarFlask},
+        {Look::Machete, {172, 50, true, M::Bob}, Machete},
+        {Look::FeatherDuster, {100, 150, false, M::Bob}, FeatherDuster},
+        {Look::OilFlask, {90, 130, false, M::Bob}, OilFlask},
+        {Look::IronRing, {100, 100, false, M::Bob}, IronRing},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

@@ -5,6 +5,7 @@
 #include "tools/content/Painting.h"
 
 #include <cmath>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -262,49 +263,30 @@ void Figurine(Pen& p) {
 
 } // namespace
 
-void PaintMoreThings(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Spear:
-        return Spear(pen);
-    case Look::Sickle:
-        return Sickle(pen);
-    case Look::Oar:
-        return Oar(pen);
-    case Look::Lyre:
-        return Lyre(pen);
-    case Look::Helmet:
-        return Helmet(pen);
-    case Look::Bellows:
-        return Bellows(pen);
-    case Look::Awl:
-        return Awl(pen);
-    case Look::Stick:
-        return Stick(pen);
-    case Look::Plank:
-        return Plank(pen);
-    case Look::Wedge:
-        return Wedge(pen);
-    case Look::Funnel:
-        return Funnel(pen);
-    case Look::Tablet:
-        return Tablet(pen);
-    case Look::Greaves:
-        return Greaves(pen);
-    case Look::Pomegranate:
-        return Pomegranate(pen);
-    case Look::Fig:
-        return Fig(pen);
-    case Look::Quiver:
-        return Quiver(pen);
-    case Look::Armour:
-        return Armour(pen);
-    case Look::Wreath:
-        return Wreath(pen);
-    case Look::Figurine:
-        return Figurine(pen);
-    default:
-        return PaintWorkshopThings(look, pen);
-    }
+const std::vector<PaintedLook>& MoreThingLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::Spear, {170, 30, true, M::Bob}, Spear},
+        {Look::Sickle, {134, 112, false, M::Bob}, Sickle},
+        {Look::Oar, {180, 34, true, M::Bob}, Oar},
+        {Look::Lyre, {110, 128, false, M::Bob}, Lyre},
+        {Look::Helmet, {110, 128, false, M::Bob}, Helmet},
+        {Look::Bellows, {158, 80, false, M::Bob}, Bellows},
+        {Look::Awl, {130, 30, true, M::Bob}, Awl},
+        {Look::Stick, {162, 24, true, M::Bob}, Stick},
+        {Look::Plank, {150, 50, true, M::Bob}, Plank},
+        {Look::Wedge, {120, 66, false, M::Bob}, Wedge},
+        {Look::Funnel, {100, 108, false, M::Bob}, Funnel},
+        {Look::Tablet, {100, 120, false, M::Bob}, Tablet},
+        {Look::Greaves, {110, 132, false, M::Bob}, Greaves},
+        {Look::Pomegranate, {110, 110, false, M::Bob}, Pomegranate},
+        {Look::Fig, {104, 112, false, M::Bob}, Fig},
+        {Look::Quiver, {80, 150, false, M::Bob}, Quiver},
+        {Look::Armour, {120, 128, false, M::Bob}, Armour},
+        {Look::Wreath, {120, 124, false, M::Bob}, Wreath},
+        {Look::Figurine, {80, 142, false, M::Bob}, Figurine},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -382,67 +383,39 @@ void Plain(Pen& p) {
 
 } // namespace
 
-void PaintNatureAndPlaces(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Plant:
-        return Plant(pen);
-    case Look::Tree:
-        return Tree(pen);
-    case Look::Rock:
-        return Rock(pen);
-    case Look::Hearth:
-        return Hearth(pen);
-    case Look::Wood:
-        return Wood(pen);
-    case Look::Fire:
-        return Fire(pen);
-    case Look::Water:
-        return Water(pen);
-    case Look::Smoke:
-        return Smoke(pen);
-    case Look::Sparks:
-        return Sparks(pen);
-    case Look::Door:
-        return Door(pen);
-    case Look::Gate:
-        return Gate(pen);
-    case Look::Tent:
-        return Tent(pen);
-    case Look::Boat:
-        return Boat(pen);
-    case Look::Sail:
-        return Sail(pen);
-    case Look::Lattice:
-        return Lattice(pen);
-    case Look::Wall:
-        return Wall(pen);
-    case Look::Table:
-        return Table(pen);
-    case Look::Scroll:
-        return Scroll(pen);
-    case Look::RollPart:
-        return RollPart(pen);
-    case Look::Coin:
-        return Coin(pen);
-    case Look::Ring:
-        return Ring(pen);
-    case Look::Gem:
-        return Gem(pen);
-    case Look::Food:
-        return Food(pen);
-    case Look::Fruit:
-        return Fruit(pen);
-    case Look::Fish:
-        return Fish(pen);
-    case Look::Cloth:
-        return Cloth(pen);
-    case Look::Glow:
-        return Glow(pen);
-    case Look::Plain:
-        return Plain(pen);
-    default:
-        return;
-    }
+const std::vector<PaintedLook>& NatureAndPlaceLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::Plant, {100, 130, false, M::Sway}, Plant},
+        {Look::Tree, {140, 172, false, M::Sway}, Tree},
+        {Look::Rock, {130, 90, false, M::Bob}, Rock},
+        {Look::Hearth, {150, 90, false, M::Bob}, Hearth},
+        {Look::Wood, {130, 90, false, M::Bob}, Wood},
+        {Look::Fire, {110, 120, false, M::Flicker}, Fire},
+        {Look::Water, {140, 80, false, M::Flicker}, Water},
+        {Look::Smoke, {100, 144, false, M::Flicker}, Smoke},
+        {Look::Sparks, {100, 100, false, M::Flicker}, Sparks},
+        {Look::Door, {90, 150, false, M::Bob}, Door},
+        {Look::Gate, {150, 140, false, M::Bob}, Gate},
+        {Look::Tent, {150, 120, false, M::Bob}, Tent},
+        {Look::Boat, {160, 96, false, M::Bob}, Boat},
+        {Look::Sail, {120, 140, false, M::Sway}, Sail},
+        {Look::Lattice, {120, 120, false, M::Bob}, Lattice},
+        {Look::Wall, {140, 110, false, M::Bob}, Wall},
+        {Look::Table, {150, 100, false, M::Bob}, Table},
+        {Look::Scroll, {140, 90, false, M::Bob}, Scroll},
+        {Look::RollPart, {100, 90, false, M::Bob}, RollPart},
+        {Look::Coin, {80, 80, false, M::Bob}, Coin},
+        {Look::Ring, {90, 90, false, M::Bob}, Ring},
+        {Look::Gem, {90, 80, false, M::Bob}, Gem},
+        {Look::Food, {130, 90, false, M::Bob}, Food},
+        {Look::Fruit, {116, 100, false, M::Bob}, Fruit},
+        {Look::Fish, {150, 70, false, M::Bob}, Fish},
+        {Look::Cloth, {130, 110, false, M::Sway}, Cloth},
+        {Look::Glow, {100, 100, false, M::Flicker}, Glow},
+        {Look::Plain, {120, 80, false, M::Bob}, Plain},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

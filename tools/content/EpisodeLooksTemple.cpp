@@ -289,95 +289,27 @@ void LayTrunkAcrossSteps(Canvas& steps) {
     temple_looks::FelledTrunk(pen);
 }
 
-bool TempleDesign(Look look, LookDesign& design) {
+const std::vector<PaintedLook>& TempleLooks() {
     using M = CellMotion;
-    switch (look) {
-    case Look::BrokenSteps:
-        design = {150, 190, false, M::Bob};
-        return true;
-    case Look::SettlingDust:
-        design = {150, 100, false, M::Flicker};
-        return true;
-    case Look::GoatShadow:
-        design = {200, 30, false, M::Bob};
-        return true;
-    case Look::Udder:
-        design = {60, 50, false, M::Bob};
-        return true;
-    case Look::GoatHindLeg:
-        design = {50, 96, false, M::Bob};
-        return true;
-    case Look::EmptyTorchHolder:
-    case Look::DryTorchInHolder:
-        design = {70, 200, false, M::Bob};
-        return true;
-    case Look::BurningTorchInHolder:
-        design = {70, 200, false, M::Flicker};
-        return true;
-    case Look::FallenColumn:
-        design = {200, 90, false, M::Bob};
-        return true;
-    case Look::DustyBracket:
-        design = {80, 100, false, M::Bob};
-        return true;
-    case Look::BronzeShield:
-    case Look::ShiningShield:
-        design = {100, 100, false, M::Bob};
-        return true;
-    case Look::GreekCloak:
-        design = {130, 130, false, M::Bob};
-        return true;
-    case Look::SandalPair:
-        design = {120, 100, false, M::Bob};
-        return true;
-    case Look::WebbedBranch:
-        design = {170, 60, true, M::Bob};
-        return true;
-    case Look::HidingSlab:
-        design = {120, 130, false, M::Bob};
-        return true;
-    default:
-        return false;
-    }
-}
-
-void PaintTempleThings(Look look, Pen& pen) {
-    switch (look) {
-    case Look::BrokenSteps:
-        return temple_looks::BrokenSteps(pen);
-    case Look::SettlingDust:
-        return temple_looks::SettlingDust(pen);
-    case Look::GoatShadow:
-        return temple_looks::GoatShadow(pen);
-    case Look::Udder:
-        return temple_looks::Udder(pen);
-    case Look::GoatHindLeg:
-        return temple_looks::GoatHindLeg(pen);
-    case Look::EmptyTorchHolder:
-        return temple_looks::EmptyTorchHolder(pen);
-    case Look::DryTorchInHolder:
-        return temple_looks::DryTorchInHolder(pen);
-    case Look::BurningTorchInHolder:
-        return temple_looks::BurningTorchInHolder(pen);
-    case Look::FallenColumn:
-        return temple_looks::FallenColumn(pen);
-    case Look::DustyBracket:
-        return temple_looks::DustyBracket(pen);
-    case Look::BronzeShield:
-        return temple_looks::BronzeShield(pen);
-    case Look::ShiningShield:
-        return temple_looks::ShiningShield(pen);
-    case Look::GreekCloak:
-        return temple_looks::GreekCloak(pen);
-    case Look::SandalPair:
-        return temple_looks::SandalPair(pen);
-    case Look::WebbedBranch:
-        return temple_looks::WebbedBranch(pen);
-    case Look::HidingSlab:
-        return temple_looks::HidingSlab(pen);
-    default:
-        return;
-    }
+    static const std::vector<PaintedLook> looks = {
+        {Look::BrokenSteps, {150, 190, false, M::Bob}, temple_looks::BrokenSteps},
+        {Look::SettlingDust, {150, 100, false, M::Flicker}, temple_looks::SettlingDust},
+        {Look::GoatShadow, {200, 30, false, M::Bob}, temple_looks::GoatShadow},
+        {Look::Udder, {60, 50, false, M::Bob}, temple_looks::Udder},
+        {Look::GoatHindLeg, {50, 96, false, M::Bob}, temple_looks::GoatHindLeg},
+        {Look::EmptyTorchHolder, {70, 200, false, M::Bob}, temple_looks::EmptyTorchHolder},
+        {Look::DryTorchInHolder, {70, 200, false, M::Bob}, temple_looks::DryTorchInHolder},
+        {Look::BurningTorchInHolder, {70, 200, false, M::Flicker}, temple_looks::BurningTorchInHolder},
+        {Look::FallenColumn, {200, 90, false, M::Bob}, temple_looks::FallenColumn},
+        {Look::DustyBracket, {80, 100, false, M::Bob}, temple_looks::DustyBracket},
+        {Look::BronzeShield, {100, 100, false, M::Bob}, temple_looks::BronzeShield},
+        {Look::ShiningShield, {100, 100, false, M::Bob}, temple_looks::ShiningShield},
+        {Look::GreekCloak, {130, 130, false, M::Bob}, temple_looks::GreekCloak},
+        {Look::SandalPair, {120, 100, false, M::Bob}, temple_looks::SandalPair},
+        {Look::WebbedBranch, {170, 60, true, M::Bob}, temple_looks::WebbedBranch},
+        {Look::HidingSlab, {120, 130, false, M::Bob}, temple_looks::HidingSlab},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

@@ -989,169 +989,90 @@ void Bracelet(Pen& p) {
 
 } // namespace
 
-void PaintWorkshopThings(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Barrel:
-        return Barrel(pen);
-    case Look::Casks:
-        return Casks(pen);
-    case Look::Stove:
-        return Stove(pen);
-    case Look::Shelves:
-        return Shelves(pen);
-    case Look::Coil:
-        return Coil(pen);
-    case Look::Pipe:
-        return Pipe(pen);
-    case Look::WinePress:
-        return WinePress(pen);
-    case Look::Ladle:
-        return Ladle(pen);
-    case Look::Cork:
-        return Cork(pen);
-    case Look::Tongs:
-        return Tongs(pen);
-    case Look::Float:
-        return Float(pen);
-    case Look::AppleHalf:
-        return AppleHalf(pen);
-    case Look::Billhook:
-        return Billhook(pen);
-    case Look::WateringCan:
-        return WateringCan(pen);
-    case Look::HoneyMug:
-        return HoneyMug(pen);
-    case Look::Incense:
-        return Incense(pen);
-    case Look::GreekShip:
-        return GreekShip(pen);
-    case Look::Cockle:
-        return Cockle(pen);
-    case Look::Sacking:
-        return Sacking(pen);
-    case Look::Jug:
-        return Jug(pen);
-    case Look::JuiceJug:
-        return JuiceJug(pen);
-    case Look::AxeHead:
-        return AxeHead(pen);
-    case Look::Candle:
-        return Candle(pen);
-    case Look::Waterfall:
-        return Waterfall(pen);
-    case Look::UnlitTorch:
-        return UnlitTorch(pen);
-    case Look::TorchHolder:
-        return TorchHolder(pen);
-    case Look::OpenDoor:
-        return OpenDoor(pen);
-    case Look::SunKey:
-        return SunKey(pen);
-    case Look::SunHollow:
-        return SunHollow(pen);
-    case Look::FelledTree:
-        return FelledTree(pen);
-    case Look::BrokenUrns:
-        return BrokenUrns(pen);
-    case Look::Ruby:
-        return Ruby(pen);
-    case Look::Dust:
-        return Dust(pen);
-    case Look::Darkness:
-        return Darkness(pen);
-    case Look::Branch:
-        return Branch(pen);
-    case Look::Pliers:
-        return Pliers(pen);
-    case Look::Collar:
-        return Collar(pen);
-    case Look::WineDrops:
-        return WineDrops(pen);
-    case Look::Pitcher:
-        return Pitcher(pen);
-    case Look::WaterSkin:
-        return WaterSkin(pen);
-    case Look::Cord:
-        return Cord(pen);
-    case Look::Fountain:
-        return Fountain(pen);
-    case Look::LockPart:
-        return LockPart(pen);
-    case Look::SpoutPiece:
-        return SpoutPiece(pen);
-    case Look::CarvedPiece:
-        return CarvedPiece(pen);
-    case Look::Saucepan:
-        return Saucepan(pen);
-    case Look::CoveredPan:
-        return CoveredPan(pen);
-    case Look::Scabbard:
-        return Scabbard(pen);
-    case Look::CaptainHat:
-        return CaptainHat(pen);
-    case Look::WaterPitcher:
-        return WaterPitcher(pen);
-    case Look::Bowstring:
-        return Bowstring(pen);
-    case Look::HoledShip:
-        return HoledShip(pen);
-    case Look::CrackedJug:
-        return CrackedJug(pen);
-    case Look::Thatch:
-        return Thatch(pen);
-    case Look::BurntThatch:
-        return BurntThatch(pen);
-    case Look::Oil:
-        return Oil(pen);
-    case Look::Target:
-        return Target(pen);
-    case Look::SunLackingRay:
-        return SunLackingRay(pen);
-    case Look::SunRay:
-        return SunRay(pen);
-    case Look::FullBasket:
-        return FullBasket(pen);
-    case Look::SheathedDagger:
-        return SheathedDagger(pen);
-    case Look::Needle:
-        return Needle(pen);
-    case Look::KeyBunch:
-        return KeyBunch(pen);
-    case Look::BurningBranch:
-        return BurningBranch(pen);
-    case Look::MugAndVase:
-        return MugAndVase(pen);
-    case Look::Poker:
-        return Poker(pen);
-    case Look::Knocker:
-        return Knocker(pen);
-    case Look::Spindle:
-        return Spindle(pen);
-    case Look::CupboardHandle:
-        return CupboardHandle(pen);
-    case Look::Saucer:
-        return Saucer(pen);
-    case Look::SaucerOfMilk:
-        return SaucerOfMilk(pen);
-    case Look::CrackedWalnut:
-        return CrackedWalnut(pen);
-    case Look::WaterBottle:
-        return WaterBottle(pen);
-    case Look::WaxTablet:
-        return WaxTablet(pen);
-    case Look::Tray:
-        return Tray(pen);
-    case Look::Belt:
-        return Belt(pen);
-    case Look::Strap:
-        return Strap(pen);
-    case Look::Net:
-        return Net(pen);
-    case Look::Bracelet:
-        return Bracelet(pen);
-    default:
-        return PaintTempleThings(look, pen);
-    }
+const std::vector<PaintedLook>& WorkshopLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::Barrel, {100, 124, false, M::Bob}, Barrel},
+        {Look::Casks, {150, 120, false, M::Bob}, Casks},
+        {Look::Stove, {130, 136, false, M::Flicker}, Stove},
+        {Look::Shelves, {110, 150, false, M::Bob}, Shelves},
+        {Look::Coil, {110, 130, false, M::Bob}, Coil},
+        {Look::Pipe, {120, 90, false, M::Bob}, Pipe},
+        {Look::WinePress, {120, 140, false, M::Bob}, WinePress},
+        {Look::Ladle, {150, 60, true, M::Bob}, Ladle},
+        {Look::Cork, {80, 80, false, M::Bob}, Cork},
+        {Look::Tongs, {150, 50, true, M::Bob}, Tongs},
+        {Look::Float, {60, 120, false, M::Bob}, Float},
+        {Look::AppleHalf, {80, 80, false, M::Bob}, AppleHalf},
+        {Look::Billhook, {150, 60, true, M::Bob}, Billhook},
+        {Look::WateringCan, {140, 100, false, M::Bob}, WateringCan},
+        {Look::HoneyMug, {100, 96, false, M::Bob}, HoneyMug},
+        {Look::Incense, {90, 130, false, M::Flicker}, Incense},
+        {Look::GreekShip, {180, 110, false, M::Sway}, GreekShip},
+        {Look::Cockle, {100, 96, false, M::Bob}, Cockle},
+        {Look::Sacking, {140, 90, false, M::Bob}, Sacking},
+        {Look::Jug, {90, 130, false, M::Bob}, Jug},
+        {Look::JuiceJug, {90, 130, false, M::Bob}, JuiceJug},
+        {Look::AxeHead, {100, 90, false, M::Bob}, AxeHead},
+        {Look::Candle, {50, 130, false, M::Bob}, Candle},
+        {Look::Waterfall, {120, 160, false, M::Flicker}, Waterfall},
+        {Look::UnlitTorch, {50, 150, false, M::Bob}, UnlitTorch},
+        {Look::TorchHolder, {70, 140, false, M::Bob}, TorchHolder},
+        {Look::OpenDoor, {130, 150, false, M::Bob}, OpenDoor},
+        {Look::SunKey, {150, 70, true, M::Bob}, SunKey},
+        {Look::SunHollow, {100, 100, false, M::Bob}, SunHollow},
+        {Look::FelledTree, {200, 60, true, M::Bob}, FelledTree},
+        {Look::BrokenUrns, {140, 110, false, M::Bob}, BrokenUrns},
+        {Look::Ruby, {100, 100, false, M::Bob}, Ruby},
+        {Look::Dust, {100, 100, false, M::Flicker}, Dust},
+        {Look::Darkness, {100, 140, false, M::Flicker}, Darkness},
+        {Look::Branch, {170, 60, true, M::Bob}, Branch},
+        {Look::Pliers, {140, 60, true, M::Bob}, Pliers},
+        {Look::Collar, {110, 80, false, M::Bob}, Collar},
+        {Look::WineDrops, {60, 100, false, M::Flicker}, WineDrops},
+        {Look::Pitcher, {90, 120, false, M::Bob}, Pitcher},
+        {Look::WaterSkin, {110, 110, false, M::Bob}, WaterSkin},
+        {Look::Cord, {100, 90, false, M::Bob}, Cord},
+        {Look::Fountain, {150, 120, false, M::Flicker}, Fountain},
+        {Look::LockPart, {90, 90, false, M::Bob}, LockPart},
+        {Look::SpoutPiece, {110, 80, false, M::Bob}, SpoutPiece},
+        {Look::CarvedPiece, {100, 100, false, M::Bob}, CarvedPiece},
+        {Look::Saucepan, {150, 80, false, M::Bob}, Saucepan},
+        {Look::CoveredPan, {150, 80, false, M::Bob}, CoveredPan},
+        {Look::Scabbard, {160, 40, true, M::Bob}, Scabbard},
+        {Look::CaptainHat, {130, 80, false, M::Bob}, CaptainHat},
+        {Look::WaterPitcher, {90, 120, false, M::Bob}, WaterPitcher},
+        {Look::Bowstring, {170, 60, true, M::Bob}, Bowstring},
+        {Look::HoledShip, {180, 110, false, M::Sway}, HoledShip},
+        {Look::CrackedJug, {90, 130, false, M::Bob}, CrackedJug},
+        {Look::Thatch, {200, 70, false, M::Bob}, Thatch},
+        {Look::BurntThatch, {200, 70, false, M::Bob}, BurntThatch},
+        {Look::Oil, {100, 60, false, M::Bob}, Oil},
+        {Look::Target, {100, 100, false, M::Bob}, Target},
+        {Look::SunLackingRay, {100, 100, false, M::Bob}, SunLackingRay},
+        {Look::SunRay, {80, 50, true, M::Bob}, SunRay},
+        {Look::FullBasket, {130, 110, false, M::Bob}, FullBasket},
+        {Look::SheathedDagger, {160, 40, true, M::Bob}, SheathedDagger},
+        {Look::Needle, {140, 20, true, M::Bob}, Needle},
+        {Look::KeyBunch, {110, 110, false, M::Bob}, KeyBunch},
+        {Look::BurningBranch, {140, 110, false, M::Bob}, BurningBranch},
+        {Look::MugAndVase, {140, 116, false, M::Bob}, MugAndVase},
+        {Look::Poker, {170, 40, true, M::Bob}, Poker},
+        {Look::Knocker, {100, 120, false, M::Bob}, Knocker},
+        {Look::Spindle, {160, 50, true, M::Bob}, Spindle},
+        {Look::CupboardHandle, {140, 60, true, M::Bob}, CupboardHandle},
+        {Look::Saucer, {100, 42, false, M::Bob}, Saucer},
+        {Look::SaucerOfMilk, {100, 42, false, M::Bob}, SaucerOfMilk},
+        {Look::CrackedWalnut, {118, 76, false, M::Bob}, CrackedWalnut},
+        {Look::WaterBottle, {80, 150, false, M::Bob}, WaterBottle},
+        {Look::WaxTablet, {140, 116, false, M::Bob}, WaxTablet},
+        {Look::Tray, {160, 80, false, M::Bob}, Tray},
+        {Look::Belt, {150, 50, false, M::Bob}, Belt},
+        {Look::Strap, {156, 40, true, M::Bob}, Strap},
+        {Look::Net, {180, 90, false, M::Bob}, Net},
+        {Look::Bracelet, {130, 80, false, M::Bob}, Bracelet},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

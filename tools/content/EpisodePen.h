@@ -96,8 +96,17 @@ struct LookDesign {
     bool turnable;
     CellMotion motion;
 };
+// A look our own pen draws, as one row of its painter file's table (tools/content/EpisodeLooks.h):
+// its design box and its drawing side by side.
+struct PaintedLook {
+    Look look;
+    LookDesign design;
+    void (*paint)(Pen& pen);
+};
+// The look's row's design box; a look no row draws (a way or a creature, each drawn whole by its own
+// painter) gets a plain panel's.
 LookDesign DesignOf(Look look);
-// Draws the look inside its design box.
+// Draws the look inside its design box; nothing for a look no row draws.
 void PaintLook(Look look, Pen& pen);
 
 // Shared colours of the looks.

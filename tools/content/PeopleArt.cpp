@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -985,104 +986,38 @@ bool IsPersonBody(Look look) {
     }
 }
 
-LookDesign PersonDesign(Look look) {
+const std::vector<PaintedLook>& PersonLooks() {
     using M = CellMotion;
-    switch (look) {
-    case Look::Kaldoran:
-        return {100, 190, false, M::Bob};
-    case Look::Athena:
-        return {100, 186, false, M::Bob};
-    case Look::AthenaCrest:
-        return {100, 80, false, M::Bob};
-    case Look::Agamemnon:
-        return {100, 186, false, M::Bob};
-    case Look::Carpenter:
-        return {100, 195, false, M::Bob};
-    case Look::CarpenterHead:
-    case Look::CarpenterHeadSilent:
-    case Look::CarpenterProfile:
-        return {100, 110, false, M::Bob};
-    case Look::Hoplite:
-        return {100, 253, false, M::Bob};
-    case Look::HopliteHead:
-        return {100, 112, false, M::Bob};
-    case Look::Sailor:
-        return {100, 225, false, M::Bob};
-    case Look::Circe:
-        return {100, 200, false, M::Bob};
-    case Look::CirceHead:
-        return {100, 122, false, M::Bob};
-    case Look::Tiresias:
-        return {100, 200, false, M::Bob};
-    case Look::Charon:
-        return {100, 210, false, M::Bob};
-    case Look::Penelope:
-        return {100, 220, false, M::Bob};
-    case Look::PenelopeProfile:
-        return {100, 275, false, M::Bob};
-    case Look::PenelopeMouth:
-        return {100, 60, false, M::Bob};
-    case Look::WaterGod:
-        return {100, 167, false, M::Bob};
-    default: // the hands
-        return {100, 100, false, M::Bob};
-    }
-}
-
-void PaintPerson(Look look, Pen& pen) {
-    switch (look) {
-    case Look::Kaldoran:
-        return Kaldoran(pen);
-    case Look::KaldoranHand:
-        return KaldoranHand(pen);
-    case Look::Athena:
-        return Athena(pen);
-    case Look::AthenaCrest:
-        return AthenaCrest(pen);
-    case Look::Agamemnon:
-        return Agamemnon(pen);
-    case Look::AgamemnonHandLeft:
-        return AgamemnonHand(pen, false);
-    case Look::AgamemnonHandRight:
-        return AgamemnonHand(pen, true);
-    case Look::Carpenter:
-        return Carpenter(pen);
-    case Look::CarpenterHead:
+    static const std::vector<PaintedLook> looks = {
+        {Look::Kaldoran, {100, 190, false, M::Bob}, Kaldoran},
+        {Look::KaldoranHand, {100, 100, false, M::Bob}, KaldoranHand},
+        {Look::Athena, {100, 186, false, M::Bob}, Athena},
+        {Look::AthenaCrest, {100, 80, false, M::Bob}, AthenaCrest},
+        {Look::Agamemnon, {100, 186, false, M::Bob}, Agamemnon},
+        {Look::AgamemnonHandLeft, {100, 100, false, M::Bob}, [](Pen& p) { AgamemnonHand(p, false); }},
+        {Look::AgamemnonHandRight, {100, 100, false, M::Bob}, [](Pen& p) { AgamemnonHand(p, true); }},
+        {Look::Carpenter, {100, 195, false, M::Bob}, Carpenter},
         // The talking face: its mouth open in every cell, and wider in the moving ones.
-        return CarpenterHead(pen, 0.55 + 0.45 * Talking(pen));
-    case Look::CarpenterHeadSilent:
-        return CarpenterHead(pen, 0);
-    case Look::CarpenterProfile:
-        return CarpenterProfile(pen);
-    case Look::CarpenterHand:
-        return CarpenterHand(pen);
-    case Look::Hoplite:
-        return Hoplite(pen);
-    case Look::HopliteHead:
-        return HopliteHead(pen);
-    case Look::Sailor:
-        return Sailor(pen);
-    case Look::Circe:
-        return Circe(pen);
-    case Look::CirceHead:
-        return CirceHead(pen);
-    case Look::Tiresias:
-        return Tiresias(pen);
-    case Look::Charon:
-        return Charon(pen);
-    case Look::Penelope:
-        return Penelope(pen);
-    case Look::PenelopeProfile:
-        return PenelopeProfile(pen);
-    case Look::PenelopeHand:
-        return PenelopeHand(pen);
-    case Look::PenelopeMouth:
-        return PenelopeMouth(pen);
-    case Look::WaterGod:
-        return WaterGod(pen);
-    default:
-        return;
-    }
+        {Look::CarpenterHead,
+         {100, 110, false, M::Bob},
+         [](Pen& p) { CarpenterHead(p, 0.55 + 0.45 * Talking(p)); }},
+        {Look::CarpenterHeadSilent, {100, 110, false, M::Bob}, [](Pen& p) { CarpenterHead(p, 0); }},
+        {Look::CarpenterProfile, {100, 110, false, M::Bob}, CarpenterProfile},
+        {Look::CarpenterHand, {100, 100, false, M::Bob}, CarpenterHand},
+        {Look::Hoplite, {100, 253, false, M::Bob}, Hoplite},
+        {Look::HopliteHead, {100, 112, false, M::Bob}, HopliteHead},
+        {Look::Sailor, {100, 225, false, M::Bob}, Sailor},
+        {Look::Circe, {100, 200, false, M::Bob}, Circe},
+        {Look::CirceHead, {100, 122, false, M::Bob}, CirceHead},
+        {Look::Tiresias, {100, 200, false, M::Bob}, Tiresias},
+        {Look::Charon, {100, 210, false, M::Bob}, Charon},
+        {Look::Penelope, {100, 220, false, M::Bob}, Penelope},
+        {Look::PenelopeProfile, {100, 275, false, M::Bob}, PenelopeProfile},
+        {Look::PenelopeHand, {100, 100, false, M::Bob}, PenelopeHand},
+        {Look::PenelopeMouth, {100, 60, false, M::Bob}, PenelopeMouth},
+        {Look::WaterGod, {100, 167, false, M::Bob}, WaterGod},
+    };
+    return looks;
 }
 
 } // namespace contentgen::episodes

@@ -4,6 +4,8 @@
 // the same design so that they sit on the body they belong to.
 #include "tools/content/EpisodePen.h"
 
+#include <vector>
+
 namespace contentgen::episodes {
 
 // Whether the look is one of the named people's (a body or a piece of one).
@@ -12,10 +14,8 @@ bool IsPersonLook(Look look);
 const char* PersonOf(Look look);
 // Whether the look is the person's whole figure rather than a piece laid over it.
 bool IsPersonBody(Look look);
-// The look's design box (a person look only).
-LookDesign PersonDesign(Look look);
-// Draws the person look inside its design box; the mouths of talking heads open in the cells of
-// their motion.
-void PaintPerson(Look look, Pen& pen);
+// The people's looks, a row each with its design box and its drawing (see EpisodeLooks.h); the
+// mouths of talking heads open in the cells of their motion.
+const std::vector<PaintedLook>& PersonLooks();
 
 } // namespace contentgen::episodes
