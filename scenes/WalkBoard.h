@@ -128,6 +128,11 @@ private:
     void RestoreOpenedObjects();
     void StoreOpenedObjects();
     void TakeGroundItem(CDrawableObject* object);
+    // The zone that answers a click on `clicked` with `held` in hand (empty: an empty hand). A
+    // person drawn with several zones answers a click anywhere on them alike: an empty hand talks
+    // to them, through their enabled zone that takes no items; an item in hand is shown to them,
+    // through their enabled zone that takes items. Any other click is the clicked zone's.
+    CTransfertZone* ZoneAnswering(CTransfertZone& clicked, const std::string& held) const;
     // Takes the toolbar item into the hand when the player holds it whole; false otherwise.
     bool TakeToolbarItem(const std::string& itemName);
     // A click outside an open close-up, chest or round table: the toolbar item under the cursor

@@ -24,16 +24,16 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/CloseUpWindow.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/ItemFlight.h"
-#include "scene/particles/MP_Emitter.h"
-#include "scene/animation/MeshAnimation.h"
+#include "scene/board/TransfertZone.h"
 #include "scene/hints/HintHud.h"
 #include "scene/hints/PassLevelHintController.h"
-#include "scene/board/TransfertZone.h"
+#include "scene/particles/MP_Emitter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,10 +195,20 @@ void CWalkBoard::TakeGroundItem(CDrawableObject* object) {
     }
 }
 
+CTransfertZone* CWalkBoard::ZoneAnswering(CTransfertZone& clicked, const std::string& held) const {
+    const bool showing = !held.empty();
+    if (clicked.GetPerson().empty() || clicked.HasUsableItems() == showing) return &clicked;
+    for (const auto& zone : mZones)
+        if (zone->IsEnabled() && zone->GetPerson() == clicked.GetPerson() &&
+            zone->HasUsableItems() == showing)
+            return zone.get();
+    return &clicked;
+}
+
 void CWalkBoard::ClickZone() {
-    CTransfertZone* zone = mHoveredZone;
-    if (zone == nullptr) return;
+    if (mHoveredZone == nullptr) return;
     std::string held = mHeldItem;
+    CTransfertZone* zone = ZoneAnswering(*mHoveredZone, held);
     float delay = 0.0f;
     bool itemSpecific = false;
     std::u16string text = zone->GetHelpTextForItem(held, &delay, &itemSpecific);

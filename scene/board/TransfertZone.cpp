@@ -145,6 +145,7 @@ CTransfertZone::CTransfertZone(const CXmlNode& element, CBaseBoard* owner) {
         if (cursorKind == kCursorQuery) skipFromHelpBlink = true;
     }
     enabled = ReadDataFlag(element, "enabled").value_or(enabled);
+    if (const CXmlAttribute* whose = element.FindAttribute("person")) person = whose->value;
     skipFromHelpBlink = ReadDataFlag(element, "skip_from_help_blink").value_or(skipFromHelpBlink);
     if (gEmberAppBase != nullptr) cursorImage = gEmberAppBase->GetCursorImage(cursorKind);
     RequireNeededAttributes(element);

@@ -110,6 +110,9 @@ public:
     // The scene objects highlighted while the zone is hovered.
     const std::set<CDrawableObject*>& GetOverObjects() const { return overObjects; }
     const std::vector<ObjectRef>& GetZonesToEnable() const { return zonesToEnable; }
+    // The person the zone is a part of ("person"), where one person is drawn with several zones
+    // (a head to talk to, a body to be shown things); empty for any other zone.
+    const std::string& GetPerson() const { return person; }
     MP_Emitter* GetEmitter() const { return emitter; }
     // The pool has taken the emitter back; the zone no longer touches it.
     void ForgetEmitter() { emitter = nullptr; }
@@ -209,6 +212,7 @@ public:
     float backWidthFactor = 0.0f;
     std::string transferAnimation;
     CVector2 transferAnimScalePoint{512.0f, 384.0f};
+    std::string person;
 
 protected:
     // The rectangle's centre in whole pixels.

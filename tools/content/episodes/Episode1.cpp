@@ -127,6 +127,13 @@ Zone Use(const std::string& name, Box box, std::vector<Accept> accepts, int mous
     return z;
 }
 
+// One of the zones a person is drawn with: a click anywhere on the person with an empty hand talks
+// to them, and with an item in hand shows it to them, whichever of their zones it lands on.
+Zone Of(const std::string& person, Zone zone) {
+    zone.extra.push_back({"person", person});
+    return zone;
+}
+
 // Every item of the episode that the zone does not take is answered with the line, as the zone's
 // words for that item in hand.
 void AnswerOtherItems(Episode& e, const std::string& level, const std::string& zoneName, int line) {
@@ -598,6 +605,14 @@ Episode Build() {
                      Obj("basket_fish", {140, 150, 160, 80}, Look::Fish, "DRIED FISH", 2),
                      Obj("basket_bread", {320, 260, 130, 80}, Look::Food, "BREAD", 2),
                      Ground(Obj("flint", {230, 260, 80, 60}, Look::Flint, "FLINT", 3))};
+        // The crew's food lies loose in the basket; a click on it says why it stays there.
+        l.zones = {
+            OnObject(Click("basket_fish_text", {}, T("Dried fish"),
+                           T("The crew's dried fish, for the long way home. I leave it be."), true, "eye"),
+                     "basket_fish"),
+            OnObject(Click("basket_bread_text", {}, T("Ship's bread"),
+                           T("Hard ship's bread for the crew. I am not hungry."), true, "eye"),
+                     "basket_bread")};
         e.levels.push_back(std::move(l));
     }
     {
@@ -816,22 +831,34 @@ Episode Build() {
         const int spoonHelp = T("Not with bare fingers - it is hot.");
         l.zones = {
             Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
-            Click("to_woodworker", talk, T("Talk to the carpenter")),
-            Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},
-                T("Show the carpenter something")),
-            Use("to_woodworker_wait_nails", show,
-                {{"box_nail_ep1", {}, 0}, {"ax", {}, 0}, {"saw", {}, 0}, {"plane", {}, 0}, {"hammer", {}, 0}},
-                T("The carpenter waits for nails"), 0, false),
-            Use("to_woodworker_wait_instruments", show,
-                {{"ax", {}, 0}, {"saw", {}, 0}, {"plane", {}, 0}, {"hammer", {}, 0}},
-                T("The carpenter waits for his tools"), 0, false),
+            Of("carpenter", Click("to_woodworker", talk, T("Talk to the carpenter"))),
+            Of("carpenter",
+               Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},
+                   T("Show the carpenter something"))),
+            Of("carpenter", Use("to_woodworker_wait_nails", show,
+                                {{"box_nail_ep1", {}, 0},
+                                 {"ax", {}, 0},
+                                 {"saw", {}, 0},
+                                 {"plane", {}, 0},
+                                 {"hammer", {}, 0}},
+                                T("The carpenter waits for nails"), 0, false)),
+            Of("carpenter", Use("to_woodworker_wait_instruments", show,
+                                {{"ax", {}, 0}, {"saw", {}, 0}, {"plane", {}, 0}, {"hammer", {}, 0}},
+                                T("The carpenter waits for his tools"), 0, false)),
             Click("to_chest", {850, 450, 1000, 560}, T("A box of timber ends")),
             Click("soup_text", {440, 500, 550, 580}, soupMouse, soupHelp, false),
             Use("use_spoon_ep1", {440, 500, 550, 580}, {{"spoon_ep1", {}, 0}}, spoonMouse, spoonHelp, false),
+            // Before anything has sunk in it, the pot is only the carpenter's supper.
+            Click("soup_pot_text", {440, 500, 550, 580}, soupMouse,
+                  T("The carpenter's supper, simmering. It is his, and it is hot."), true, "eye"),
             place("hammer"),
             place("ax"),
             place("saw"),
             place("plane"),
+            // The stacked timber of the horse to be is the carpenter's, and far too heavy to carry.
+            Click("horse_frame_text", {80, 180, 480, 440}, T("The carpenter's timber"),
+                  T("Beams for something big, and far too heavy to carry. The carpenter keeps them."), true,
+                  "eye"),
         };
         e.levels.push_back(std::move(l));
     }
@@ -861,7 +888,10 @@ Episode Build() {
         };
         l.zones = {
             Go("to_troy_day", {0, 462, 200, 630}, kTroy, "move_left_down", mToTroy),
-            OnObject(Click("to_agamemnon_ship_inside_fake", {}, T("Agamemnon's guard")), "hoplite"),
+            OnObject(Click("to_agamemnon_ship_inside_fake", {}, T("Agamemnon's guard"),
+                           T("Guard: The king is in his cabin. Speak to him, not to me.")),
+                     // His head is drawn over his body: a click on either is a click on him.
+                     "hoplite hoplite_head"),
             Go("to_agamemnon_ship_inside", {430, 180, 570, 420}, kCabin, "move_up", mToCabin),
             Click("to_open_boxes", {50, 330, 390, 460}, T("Boxes under a tarpaulin")),
             Go("to_boxes_increase", {50, 350, 390, 460}, kBoxes, "magnifier", T("Agamemnon's boxes"), false),
@@ -909,6 +939,12 @@ Episode Build() {
         l.objects = {Prop("awning_barrels", {60, 80, 480, 320}, Look::Box, "BARRELS", 1),
                      Obj("awning_rope", {100, 300, 160, 60}, Look::Rope, "ROPE", 2),
                      Ground(Obj("box_nail_2_ep1", {330, 280, 120, 70}, Look::Nails, "NAILS", 3))};
+        // The rope coiled on the barrels is the crew's; a click on it says so.
+        l.zones = {
+            OnObject(Click("awning_rope_text", {}, T("A coil of rope"),
+                           T("The crew's rope, coiled ready on the king's barrels. It is not mine to take."),
+                           true, "eye"),
+                     "awning_rope")};
         e.levels.push_back(std::move(l));
     }
     {
@@ -953,8 +989,11 @@ Episode Build() {
         };
         l.zones = {
             Go("to_agamemnon_ship", {785, 185, 925, 520}, kAgamemnonShip, "move_up", mToAgShip),
-            Use("to_agamemnon_show_roll", king, {{"athena_roll", {}, 0}}, T("Agamemnon, king of Mycenae")),
-            Click("to_agamemnon_after_cards", king, T("Agamemnon, king of Mycenae")),
+            Use("to_agamemnon_show_roll", king, {{"athena_roll", {}, 0}}, T("Agamemnon, king of Mycenae"),
+                T("Agamemnon: Ten years at these walls, craftsman. Come back when you have a plan to show "
+                  "me.")),
+            Click("to_agamemnon_after_cards", king, T("Agamemnon, king of Mycenae"),
+                  T("Agamemnon: You have my word, craftsman. Go and build that horse.")),
         };
         e.levels.push_back(std::move(l));
     }
