@@ -223,6 +223,10 @@ void CChestMinigame::Update() {
         StepFade();
     else
         ApplyHoverCursor();
+    if (mFadeTime >= kFadeTime && !mToldWhatItWants) {
+        mToldWhatItWants = true;
+        if (!mChestOpened) ShowLidText();
+    }
     UpdateHelpers();
     UpdateZoneHover();
     mRepickTime += gFrameTime;
@@ -289,15 +293,19 @@ void CChestMinigame::MouseDown(int x, int y, int clickCount) {
     CDrawableObject* now = ObjectAt(x, y);
     const std::string name = now != nullptr ? now->GetName() : std::string();
     if (name == "chest_lid_closed") {
-        if (CBaseBoard* board = CurrentBoard())
-            board->ShowHelpText(GetWorldHost().GetText(HasFlag("chest_ep_1_can_be_opened") ? kPlayableLidText
-                                                                                           : kLockedLidText),
-                                0.0f);
+        ShowLidText();
     } else if (name == "chest_lid_half_closed") {
         OpenLid();
         return;
     }
     if (wrongClick) ++gWrongClickCount;
+}
+
+void CChestMinigame::ShowLidText() {
+    if (CBaseBoard* board = CurrentBoard())
+        board->ShowHelpText(
+            GetWorldHost().GetText(HasFlag("chest_ep_1_can_be_opened") ? kPlayableLidText : kLockedLidText),
+            0.0f);
 }
 
 void CChestMinigame::TakeItem(CDrawableObject* object) {

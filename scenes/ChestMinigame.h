@@ -64,11 +64,15 @@ private:
     void SetUpSigns();
     void ApplyHoverCursor();
     void TakeItem(CDrawableObject* object);
+    // The closed lid's line on the board's help line: what the lock wants now.
+    void ShowLidText();
     // The unlocked lid opens and leaves the incense.
     void OpenLid();
     bool IsSign(const CDrawableObject* object) const;
 
     bool mChestOpened = false;
+    // The help line has told, once the chest opened, what its lock wants.
+    bool mToldWhatItWants = false;
     std::array<CDrawableObject*, 3> mSigns{};
     std::array<std::string, 3> mCode;
 };

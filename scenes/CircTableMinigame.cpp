@@ -16,6 +16,8 @@
 #include "game/XmlNode.h"
 #include "kit/KInputEvent.h"
 #include "media/EmberImage.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/BoardHelpers.h"
 #include "scene/board/BoardStory.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/particles/MP_Device_WRAP.h"
@@ -31,6 +33,9 @@ constexpr const char* kSkipFlag = "time_to_skip_circtable_ep5";
 constexpr int kTableClip = 90;
 constexpr int kTableSize = 320;
 constexpr float kHighlightStep = 0.01f;
+// The help line's words: what the table wants, once it has opened, and that the pattern is whole.
+constexpr int kWantedText = 8333;
+constexpr int kSolvedText = 8334;
 
 struct ArrowButton {
     const char* stem;
@@ -204,6 +209,10 @@ void CCircTableMinigame::Close(float) {
     StartClosingFade();
 }
 
+void CCircTableMinigame::Say(int textId) {
+    if (CBaseBoard* board = CurrentBoard()) board->ShowHelpTextById(textId, 0.0f);
+}
+
 void CCircTableMinigame::ReactToSolution() {
     mReactionDone = true;
     GetBoardStory().QuestMinigameSolved(mLevelXml);
@@ -221,6 +230,14 @@ void CCircTableMinigame::Update() {
         object->Update(object.get() == mHoveredObject);
     MovePieces();
     if (mFadeTime >= kFadeTime) UpdatePieceHighlights(3.0f);
+    if (mFadeTime >= kFadeTime && !mToldWhatItWants) {
+        mToldWhatItWants = true;
+        if (!mSolved) Say(kWantedText);
+    }
+    if (mSolved && !mToldSolved) {
+        mToldSolved = true;
+        Say(kSolvedText);
+    }
     if (mSolved) {
         if (!mClosing) {
             mSolvedTime += gFrameTime;

@@ -94,6 +94,8 @@ private:
     void LayOutSolved();
     // The story's reaction to the solution, once.
     void ReactToSolution();
+    // The game text on the help line of the board below.
+    void Say(int textId);
     void DrawPieceHighlight(Graphics& g, size_t index);
     void DrawPieces(Graphics& g, bool withWrapCopies);
     // The eight buttons in the order they are registered: arrows 1 to 6, skip, close.
@@ -109,6 +111,9 @@ private:
     bool mReactionDone = false;
     // The reaction ran because the table closed before the delay was over.
     bool mReactedOnClose = false;
+    // The help line has told what the table wants (once it opened) and that it is done.
+    bool mToldWhatItWants = false;
+    bool mToldSolved = false;
 };
 
 } // namespace Ember

@@ -61,6 +61,10 @@ bool ReadMoveRect(const CXmlNode& element, MoveRect& rect) {
     return true;
 }
 
+bool IsChip(const CDrawableObject* object) {
+    return object != nullptr && object->GetName().find("chip_") != std::string::npos;
+}
+
 } // namespace
 
 CIncreaseDialog::CIncreaseDialog(const std::string& levelXml, bool noObjectCursor)
@@ -402,8 +406,24 @@ void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
     } else if (mPuzzleActive) {
         // The sliding puzzle takes the click; a chip that cannot move is no wrong click.
         if (object != nullptr) ClickChip(object);
+    } else if (mChipGrid && IsChip(object) && !IsPuzzleSolved()) {
+        // Before the chips can slide, a chip clicked says what the frame waits for.
+        TellWhatTheChipsWait();
     } else {
         ++gWrongClickCount;
+    }
+}
+
+// The words of the zone that takes the missing chip (its general help text) on the help line.
+void CIncreaseDialog::TellWhatTheChipsWait() {
+    CBaseBoard* board = CurrentBoard();
+    if (board == nullptr) return;
+    for (const auto& zone : mZones) {
+        if (!zone->IsEnabled() || !zone->HasUsableItems()) continue;
+        const std::u16string text = zone->GetHelpTextForItem("", nullptr, nullptr);
+        if (text.empty()) continue;
+        board->ShowHelpText(text, 0.0f);
+        return;
     }
 }
 
@@ -449,10 +469,6 @@ namespace {
 
 std::string ChipName(int column, int row) {
     return "chip_" + std::to_string(row * CIncreaseDialog::kChipColumns + column + 1);
-}
-
-bool IsChip(const CDrawableObject* object) {
-    return object != nullptr && object->GetName().find("chip_") != std::string::npos;
 }
 
 } // namespace

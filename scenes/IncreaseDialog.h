@@ -127,6 +127,8 @@ private:
     void RestoreFromProfile();
     void RunLevelSetUp();
     void SetUpShipChestPuzzle();
+    // Before the chips can slide: the help line says what the frame waits for.
+    void TellWhatTheChipsWait();
     // A click on a chip slides it to its free neighbour.
     void ClickChip(CDrawableObject* object);
     void ApplyObjectCursor();

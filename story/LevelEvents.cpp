@@ -181,9 +181,12 @@ void LevelEvents::Forest(CBaseBoard& board) {
 void LevelEvents::CircePalace(CBaseBoard& board) {
     if (mWorld.GetFlag("monkey_stole_bone") == "yes") return;
     using namespace story;
+    // The way to the palace is found on arriving: its task is crossed out once the monkey has
+    // gone with the bone (the feather waits for it).
     board.SetFeatherDelay(3.5f);
-    for (const StoryAction& step : {Sound("sounds/ep_4/circ_palace/monkey_steals_bone"),
-                                    SetFlag("monkey_stole_bone", "yes"), BlockInput(4.0f)})
+    for (const StoryAction& step :
+         {Sound("sounds/ep_4/circ_palace/monkey_steals_bone"), SetFlag("monkey_stole_bone", "yes"),
+          BlockInput(4.0f), CompleteTask(3743)})
         Perform(step, board);
     if (CBaseBoard* shown = CurrentBoard()) {
         for (const char* name : {"bone", "monkey_steals_the_bone"})
@@ -230,6 +233,7 @@ std::vector<StoryKey> LevelEvents::KeysOf(int episode) {
                 {K::Flag, "need_work_fountain_sound_ep4"},
                 {K::Flag, "monkey_stole_bone"},
                 {K::Flag, "need_blink_to_circ_wall_zone_ep4"},
+                {K::Task, "3743"},
                 {K::Sound, "sounds/ep_4/forest/creek"},
                 {K::Sound, "sounds/ep_4/circ_palace/monkey_steals_bone"},
                 {K::Sound, "sounds/ep_4/circ_palace/lion"},

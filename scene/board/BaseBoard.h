@@ -276,6 +276,8 @@ public:
     // How many texts and help dialogs the board has been asked to show: a caller compares two
     // counts to tell whether a reaction said anything.
     int CountWordsGiven() const { return mWordsGiven; }
+    // The words the help line shows now; empty while it shows none.
+    std::u16string GetHelpLineText() const { return mHelpLine ? mHelpLine->text : std::u16string(); }
     void DrawHelpLine(Graphics& g);
     Dialog* ShowFoundItemDialog(const std::string& itemName, int textId, bool flyToToolbar);
 

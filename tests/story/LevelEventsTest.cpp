@@ -188,8 +188,9 @@ TEST_F(LevelEventsTest, TheMonkeyStealsTheBoneOnTheFirstVisitOnly) {
         Log run = Steps([&] { Step(); });
         EXPECT_THAT(run, ElementsAre("sound sounds/ep_4/circ_palace/monkey_steals_bone",
                                      "set monkey_stole_bone = yes", "block input 4 on circ_palace",
-                                     "show monkey_1_hit_bone in forest", "show bone_for_hits in forest",
-                                     "zone on to_monkeys in forest", "erase hint move_to_circ_palace_ep4"));
+                                     "complete task 3743", "show monkey_1_hit_bone in forest",
+                                     "show bone_for_hits in forest", "zone on to_monkeys in forest",
+                                     "erase hint move_to_circ_palace_ep4"));
         EXPECT_TRUE(monkey->IsVisible());
         Step(300); // the lion's fade starts after 2 s
         EXPECT_EQ(lion->GetAlpha() < c.lionAlpha, c.lionFades) << c.lionAlpha;

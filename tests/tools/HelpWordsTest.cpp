@@ -53,7 +53,8 @@ const std::map<int, std::vector<std::string>>& BoardMoves() {
         {2200, {"click on the doors"}},
         {2400, {"drag a stone"}},
         {2870, {"click a thing", "pick it up", "click the place"}},
-        {2900, {"click a plank", "pick it up", "click again"}},
+        // The hull: a plank hangs from the point where it was picked up and lands by that point.
+        {2900, {"click a plank", "pick it up", "click again", "where you picked it up", "by that point"}},
         {3000, {"hold a piece", "move it onto"}},
         {3250, {"click two pieces", "drag a piece"}},
         {3400, {"click that animal"}},

@@ -228,8 +228,9 @@ const std::vector<MinigameText>& MinigameHelpTexts() {
         {2870,
          "Click a thing at the bottom of the screen to pick it up, then click the place in the room that "
          "lacks it. Read what each place shows and work out what belongs there."},
-        {2900, "Click a plank to pick it up, then click again where its top-left corner is to go. The seven "
-               "planks fill the dark holes of the hull in one way only: find it and fill every hole."},
+        {2900, "Click a plank to pick it up: it hangs from the point where you picked it up. Click again to "
+               "set it down by that point. The seven planks fill the dark holes of the hull in one way only: "
+               "find it and fill every hole."},
         {3000,
          "Hold a piece and move it onto its neighbour to swap them, until the picture on the door is whole."},
         {3250, "Click two pieces to swap them. Drag a piece or a disc round until its red arrow points up: "

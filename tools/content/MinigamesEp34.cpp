@@ -554,8 +554,9 @@ void WriteRepairShip(ContentWriter& out) {
     GlyphRenderer hint(SansBoldFont(), 16);
     hint.DrawTextCentered(back, 737, 38, "Fit every plank into its hole", Rgb(230, 220, 200));
     back.FillRect(0, 738, 1024, 30, Argb(200, 20, 14, 8));
-    hint.DrawTextCentered(back, 512, 758, "Click a plank to pick it up, click again where its top-left corner meets its hole",
-                          Rgb(230, 220, 200));
+    hint.DrawTextCentered(
+        back, 512, 758, "A plank hangs from where you picked it up: click again to set it down by that point",
+        Rgb(230, 220, 200));
     const int left = 66, top = 65, cell = 64;
     // The hull: sound wood round dark holes, which the seven planks fill in one way only.
     back.FillPolygon({{left - 40.0, top - 10.0}, {left + 14 * cell + 40.0, top - 10.0},

@@ -258,6 +258,8 @@ const std::vector<PuzzleText>& PuzzleCloseUpTexts() {
         {8332, "Round table"},
         {373, "Three wheels lock the lid. They will not turn yet."},
         {378, "Turn the wheels to the combination on the plate."},
+        {8333, "Slide the rows and columns with the arrows until each row holds only its own number."},
+        {8334, "Every row holds its own number. Something clicks under the table."},
     };
     return texts;
 }

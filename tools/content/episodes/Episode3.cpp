@@ -278,7 +278,7 @@ void Entrance(Episode& e, TextBook& t) {
                      kSounds + "enter_to_temple/put_part")),
         Closed(Way("to_altar", {380, 120, 260, 380}, kAltar, "move_up", t("Into the temple to the altar"))),
         Click("to_altar_dark_ep3", {380, 120, 260, 380}, doorMouse,
-              t("It is pitch dark in there. I need light first."), "eye"),
+              t("It is pitch dark in there. I need light first."), "move_up"),
     };
     e.levels.push_back(l);
 

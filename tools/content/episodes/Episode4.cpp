@@ -92,7 +92,7 @@ void Coast(Episode& e, TextBook& t) {
     const int mastHelp = t("The mast is bare. The ship needs a sail.");
     l.zones = {
         Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
-        Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "eye")),
+        Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "move_right")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         // Once the tools are taken out of it, the wreckage with its old rope only says why it stays.
         Click("wreckage_text", {600, 540, 180, 90}, t("The wreckage"),
@@ -173,7 +173,7 @@ void PalmGrove(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_coast", {0, 420, 110, 210}, kCoast, "move_left", t("Back to the coast")),
         Closed(Way("to_canyon", {924, 380, 100, 250}, kCanyon, "move_right", t("To the canyon"))),
-        Click("to_canyon_dummy", {924, 380, 100, 250}, pathInlandMouse, pathInlandHelp, "eye"),
+        Click("to_canyon_dummy", {924, 380, 100, 250}, pathInlandMouse, pathInlandHelp, "move_right"),
         Closed(Takes("to_use_ax_ep4", {420, 40, 360, 460}, {"ax_ep4"}, palmsMouse,
                      t("Good straight trunks. An axe would fell them."), kSounds + "palm_glove/chop")),
         Closed(Takes("to_use_saw_ep4", {420, 480, 360, 90}, {"saw_ep4"}, sawMouse, sawHelp,
@@ -187,7 +187,7 @@ void Canyon(Episode& e, TextBook& t) {
     Level l = Walking(kCanyon, kGorge, t("The canyon"), kMusic);
     l.sounds = {{"wind", kSounds + "canyon/wind", true, true}};
     std::vector<Object> objects = {
-        WayOut("way_to_palm_glove", {900, 515, 124, 120}, Look::Path),
+        WayOut("way_to_palm_glove", {0, 515, 124, 120}, Look::Path),
         Thing("cliff", {360, 40, 320, 420}, Look::Cliff, "CLIFF", 1),
         Thing("loose_rocks", {420, 20, 200, 120}, Look::Rock, "LOOSE ROCKS", 2),
         Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Landslide, "LANDSLIDE", 3)),
@@ -214,7 +214,7 @@ void Canyon(Episode& e, TextBook& t) {
     const int cutBambooMouse = t("Cut bamboo");
     const int cutBambooHelp = t("Tied together, these stalks would make a ladder.");
     l.zones = {
-        Way("to_palm_glove", {930, 525, 94, 105}, kPalmGrove, "move_right", t("Back to the palm grove")),
+        Way("to_palm_glove", {0, 525, 94, 105}, kPalmGrove, "move_left", t("Back to the palm grove")),
         Click("to_start_landslide", {420, 20, 200, 120}, t("Loose rocks"), 0, "hand"),
         Closed(
             Click("to_landslide_stones", {300, 380, 420, 200}, fallenStonesMouse, fallenStonesHelp, "eye")),
@@ -290,7 +290,7 @@ void Palace(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_forest", {0, 400, 130, 225}, kForest, "move_left", t("Back to the forest")),
         Click("to_locked_doors", {380, 120, 260, 360}, doorsMouse,
-              t("A lion guards the doors. It will not let me pass."), "eye"),
+              t("A lion guards the doors. It will not let me pass."), "move_up"),
         Takes("to_use_bone_ep4", {660, 260, 200, 220}, {"bone_ep4"}, boneMouse, boneHelp),
         Closed(Click("to_dialog_before_circ_doors", {380, 120, 260, 360}, doorsMouse)),
         Closed(Way("to_palace_inside", {380, 120, 260, 360}, kInside, "move_up", t("Into the palace hall"))),
