@@ -87,6 +87,13 @@ TEST(EpisodeWriter, RefusesFaultsNamingThem) {
              LevelAt(e, kSmallYard).walkers.push_back({"gate", "data/levels/ep_7/yard/gate.xml", "", {}});
          },
          "walker \"gate\" in " + yard + " has no waypoint file or no waypoints"},
+        {"credits outside a cut scene", [](Episode& e) { LevelAt(e, kSmallYard).credits = {7}; },
+         "credits in " + yard + ", which only a cut scene rolls"},
+        {"credit lines out of order",
+         [](Episode& e) {
+             LevelAt(e, kSmallYard).credits = {7, 9};
+         },
+         "credit line 9 in " + yard + " does not follow line 7"},
     };
     for (const Case& c : cases) {
         Episode e = contenttest::SmallEpisode();

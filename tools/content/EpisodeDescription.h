@@ -204,6 +204,8 @@ struct Level {
     std::vector<Zone> zones;
     std::vector<HOLine> lines;    // a hidden-object scene's list
     std::vector<Phrase> phrases;  // a cut scene's phrases
+    std::vector<int> credits;     // a cut scene's credits, rolled after its phrases: the text ids of
+                                  // its lines, each one more than the one before
     std::vector<Walker> walkers;
     std::vector<Attr> extra;      // further root attributes as they stand
 };

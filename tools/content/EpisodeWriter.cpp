@@ -539,6 +539,9 @@ std::string LevelXml(const Episode& episode, const Level& level) {
         if (!level.next.empty()) attrs.push_back({"next_level", level.next});
         if (!level.music.empty()) attrs.push_back({"music", level.music});
         attrs.push_back({"show_skip_button", "1"});
+        // The board reads the lines from the first id up to the one before the second.
+        if (!level.credits.empty())
+            attrs.push_back({"credits", Num(level.credits.front()) + " " + Num(level.credits.back() + 1)});
         children = PhrasesXml(level);
         break;
     }
@@ -891,6 +894,14 @@ void CheckLevel(const Level& level, const std::set<std::string>& levels, const s
         if (!objects.insert(o.name).second) errors.push_back("object \"" + o.name + "\" named twice" + where);
         if (o.box.w <= 0 || o.box.h <= 0) errors.push_back("object \"" + o.name + "\" has no size" + where);
     }
+    if (!level.credits.empty() && level.kind != LevelKind::CutScene)
+        errors.push_back("credits" + where + ", which only a cut scene rolls");
+    // The file names only the first id and the end of the range: lines out of order would roll other
+    // texts among them.
+    for (size_t i = 1; i < level.credits.size(); ++i)
+        if (level.credits[i] != level.credits[i - 1] + 1)
+            errors.push_back("credit line " + std::to_string(level.credits[i]) + where +
+                             " does not follow line " + std::to_string(level.credits[i - 1]));
     std::set<std::string> zones;
     for (const Zone& zone : level.zones) {
         const std::string it = "zone \"" + zone.name + "\"";
@@ -1058,6 +1069,8 @@ std::vector<AskedText> AskedTextIds(const Episode& episode) {
             ask(line.text, level.path + "'s list");
         for (const Phrase& phrase : level.phrases)
             ask(phrase.text, level.path + " in a phrase");
+        for (int line : level.credits)
+            ask(line, level.path + " in its credits");
     }
     for (const Item& item : episode.items)
         ask(item.caption, "item \"" + item.name + "\"");

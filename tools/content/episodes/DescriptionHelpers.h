@@ -22,6 +22,13 @@ public:
         mEpisode.texts.push_back({mNext, line});
         return mNext++;
     }
+    // Lines at ids one after another, in their order (a cut scene's credits).
+    std::vector<int> Run(std::initializer_list<const char*> lines) {
+        std::vector<int> ids;
+        for (const char* line : lines)
+            ids.push_back((*this)(line));
+        return ids;
+    }
     // A line at an id the story's rows show.
     int At(int id, const char* line) {
         mEpisode.texts.push_back({id, line});

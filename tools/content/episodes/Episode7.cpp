@@ -500,6 +500,34 @@ void CutScenes(Episode& e, TextBook& t) {
             Says(t("You came home. I knew the bow would know its master."), "penelope"),
             Says(t("The journey is over. This is where I stay."), "kaldoran"),
         };
+        // The game's credits: what it is, who made its pictures, sounds and fonts, and the notices
+        // the licences of the fonts and libraries it draws from ask to be shown.
+        l.credits = t.Run({
+            "Kaldoran",
+            "a hidden-object adventure in seven episodes",
+            "",
+            "Pictures, sounds, music and fonts made by the game's own content generator",
+            "from its own drawings and synthesised sounds, and from the fonts below",
+            "",
+            "Pictures of things drawn from the Noto Color Emoji font,",
+            "copyright 2013-2017 Google Inc., under the SIL Open Font License 1.1",
+            "",
+            "Letters drawn from the DejaVu fonts: Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved.",
+            "Bitstream Vera is a trademark of Bitstream, Inc. DejaVu changes are in the public domain.",
+            "",
+            "Letters drawn from the Liberation fonts, under the SIL Open Font License 1.1",
+            "Digitized data copyright (c) 2010 Google Corporation with Reserved Font Arimo, Tinos and "
+            "Cousine",
+            "Copyright (c) 2012 Red Hat, Inc. with Reserved Font Name Liberation",
+            "",
+            "Portions of this software are copyright (c) 2022 The FreeType Project (www.freetype.org).",
+            "All rights reserved.",
+            "",
+            "This software is based in part on the work of the Independent JPEG Group.",
+            "Made with SDL2, libpng, libjpeg-turbo, Ogg Vorbis, zlib, minizip, OpenJPEG and TinyXML.",
+            "",
+            "Thank you for playing!",
+        });
         e.levels.push_back(l);
     }
 }
