@@ -872,7 +872,8 @@ Episode Build() {
             Prop("cabin_door", {420, 170, 160, 260}, Look::Door, "CABIN"),
             Animated(Obj("hoplite", {600, 190, 150, 380}, Look::Hoplite, "HOPLITE", 3),
                      kAnims + "agamemnon_ship/hoplite_stand.anm", true),
-            Obj("hoplite_head", {635, 180, 80, 90}, Look::HopliteHead, "HOPLITE", 4),
+            // His talking head is drawn over his body's own: a click on it is a click on him.
+            Prop("hoplite_head", {635, 180, 80, 90}, Look::HopliteHead, "HOPLITE", 4),
             Prop("awning", {770, 120, 250, 300}, Look::Cloth, "AWNING", 1),
             Obj("blinds_closed", {790, 200, 210, 200}, Look::Blinds, "BLINDS", 2),
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
@@ -890,8 +891,7 @@ Episode Build() {
             Go("to_troy_day", {0, 462, 200, 630}, kTroy, "move_left_down", mToTroy),
             OnObject(Click("to_agamemnon_ship_inside_fake", {}, T("Agamemnon's guard"),
                            T("Guard: The king is in his cabin. Speak to him, not to me.")),
-                     // His head is drawn over his body: a click on either is a click on him.
-                     "hoplite hoplite_head"),
+                     "hoplite"),
             Go("to_agamemnon_ship_inside", {430, 180, 570, 420}, kCabin, "move_up", mToCabin),
             Click("to_open_boxes", {50, 330, 390, 460}, T("Boxes under a tarpaulin")),
             Go("to_boxes_increase", {50, 350, 390, 460}, kBoxes, "magnifier", T("Agamemnon's boxes"), false),
