@@ -237,7 +237,8 @@ TEST(SearchChecks, TheTreeHasEveryAskedTextAndEverySearchLeavesItsThingsInSight)
         EXPECT_FALSE(texts.Get(asked.id).empty()) << asked.id << ", asked by " << asked.who;
     for (const Episode* episode : Episodes()) {
         for (const contentgen::AskedText& asked : AskedTextIds(*episode))
-            EXPECT_FALSE(texts.Get(asked.id).empty()) << asked.id << ", asked by " << asked.who;
+            EXPECT_TRUE(asked.mayBeEmpty ? texts.Has(asked.id) : !texts.Get(asked.id).empty())
+                << asked.id << ", asked by " << asked.who;
         const std::vector<std::string> errors = CheckEpisodes({episode}, {});
         for (const Level& level : episode->levels)
             for (const std::string& error : errors)

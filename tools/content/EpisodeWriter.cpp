@@ -1070,7 +1070,7 @@ std::vector<AskedText> AskedTextIds(const Episode& episode) {
         for (const Phrase& phrase : level.phrases)
             ask(phrase.text, level.path + " in a phrase");
         for (int line : level.credits)
-            ask(line, level.path + " in its credits");
+            asked.push_back({line, level.path + " in its credits", true});
     }
     for (const Item& item : episode.items)
         ask(item.caption, "item \"" + item.name + "\"");

@@ -59,6 +59,7 @@ struct TextSource {
 struct AskedText {
     int id;
     std::string who;
+    bool mayBeEmpty = false; // a credits roll's gap between two groups of lines
 };
 // Every text id the episode's files ask for: level titles, zone and item captions, help texts,
 // list lines, found-item texts and cut-scene phrases.
