@@ -3,6 +3,7 @@
 // empty hand talks to them, an item in hand is shown to them; a person with nothing more to say
 // still answers an empty hand with a line. A thing drawn loose that cannot be taken says why at a
 // click. Every step's screenshot is kept in the run's folder.
+#include "framework/StringUtil.h"
 #include "tests/scenes/Walkthrough.h"
 
 namespace people_and_loose_things_test {
