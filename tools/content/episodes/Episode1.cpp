@@ -605,14 +605,16 @@ Episode Build() {
                      Obj("basket_fish", {140, 150, 160, 80}, Look::Fish, "DRIED FISH", 2),
                      Obj("basket_bread", {320, 260, 130, 80}, Look::Food, "BREAD", 2),
                      Ground(Obj("flint", {230, 260, 80, 60}, Look::Flint, "FLINT", 3))};
-        // The crew's food lies loose in the basket; a click on it says why it stays there.
+        // The crew's food lies loose in the basket; a click on it says why it stays there. (Each text
+        // is numbered before its call: two numbered in one call's arguments come out in the order
+        // the compiler picks.)
+        const int fishMouse = T("Dried fish");
+        const int fishHelp = T("The crew's dried fish, for the long way home. I leave it be.");
+        const int breadMouse = T("Ship's bread");
+        const int breadHelp = T("Hard ship's bread for the crew. I am not hungry.");
         l.zones = {
-            OnObject(Click("basket_fish_text", {}, T("Dried fish"),
-                           T("The crew's dried fish, for the long way home. I leave it be."), true, "eye"),
-                     "basket_fish"),
-            OnObject(Click("basket_bread_text", {}, T("Ship's bread"),
-                           T("Hard ship's bread for the crew. I am not hungry."), true, "eye"),
-                     "basket_bread")};
+            OnObject(Click("basket_fish_text", {}, fishMouse, fishHelp, true, "eye"), "basket_fish"),
+            OnObject(Click("basket_bread_text", {}, breadMouse, breadHelp, true, "eye"), "basket_bread")};
         e.levels.push_back(std::move(l));
     }
     {
@@ -829,6 +831,9 @@ Episode Build() {
         const int soupHelp = T("It smells of onions.");
         const int spoonMouse = T("Something sank in the soup");
         const int spoonHelp = T("Not with bare fingers - it is hot.");
+        const int timberMouse = T("The carpenter's timber");
+        const int timberHelp =
+            T("Beams for something big, and far too heavy to carry. The carpenter keeps them.");
         l.zones = {
             Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
             Of("carpenter", Click("to_woodworker", talk, T("Talk to the carpenter"))),
@@ -856,9 +861,7 @@ Episode Build() {
             place("saw"),
             place("plane"),
             // The stacked timber of the horse to be is the carpenter's, and far too heavy to carry.
-            Click("horse_frame_text", {80, 180, 480, 440}, T("The carpenter's timber"),
-                  T("Beams for something big, and far too heavy to carry. The carpenter keeps them."), true,
-                  "eye"),
+            Click("horse_frame_text", {80, 180, 480, 440}, timberMouse, timberHelp, true, "eye"),
         };
         e.levels.push_back(std::move(l));
     }
@@ -887,11 +890,11 @@ Episode Build() {
             Off(Obj("box_cover_on_ground", {205, 565, 260, 45}, Look::Cloth, "TARPAULIN", 3)),
             Off(Ground(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
         };
+        const int guardMouse = T("Agamemnon's guard");
+        const int guardHelp = T("Guard: The king is in his cabin. Speak to him, not to me.");
         l.zones = {
             Go("to_troy_day", {0, 462, 200, 630}, kTroy, "move_left_down", mToTroy),
-            OnObject(Click("to_agamemnon_ship_inside_fake", {}, T("Agamemnon's guard"),
-                           T("Guard: The king is in his cabin. Speak to him, not to me.")),
-                     "hoplite"),
+            OnObject(Click("to_agamemnon_ship_inside_fake", {}, guardMouse, guardHelp), "hoplite"),
             Go("to_agamemnon_ship_inside", {430, 180, 570, 420}, kCabin, "move_up", mToCabin),
             Click("to_open_boxes", {50, 330, 390, 460}, T("Boxes under a tarpaulin")),
             Go("to_boxes_increase", {50, 350, 390, 460}, kBoxes, "magnifier", T("Agamemnon's boxes"), false),
@@ -940,11 +943,10 @@ Episode Build() {
                      Obj("awning_rope", {100, 300, 160, 60}, Look::Rope, "ROPE", 2),
                      Ground(Obj("box_nail_2_ep1", {330, 280, 120, 70}, Look::Nails, "NAILS", 3))};
         // The rope coiled on the barrels is the crew's; a click on it says so.
-        l.zones = {
-            OnObject(Click("awning_rope_text", {}, T("A coil of rope"),
-                           T("The crew's rope, coiled ready on the king's barrels. It is not mine to take."),
-                           true, "eye"),
-                     "awning_rope")};
+        const int ropeMouse = T("A coil of rope");
+        const int ropeHelp =
+            T("The crew's rope, coiled ready on the king's barrels. It is not mine to take.");
+        l.zones = {OnObject(Click("awning_rope_text", {}, ropeMouse, ropeHelp, true, "eye"), "awning_rope")};
         e.levels.push_back(std::move(l));
     }
     {
@@ -987,13 +989,15 @@ Episode Build() {
             Obj("agamemnon_ring", {600, 360, 40, 36}, Look::Ring, "RING", 4),
             Hidden(Obj("agamemnon_ring_ep1", {600, 360, 40, 36}, Look::Ring, "RING", 5)),
         };
+        const int kingMouse = T("Agamemnon, king of Mycenae");
+        const int kingBeforePlan =
+            T("Agamemnon: Ten years at these walls, craftsman. Come back when you have a "
+              "plan to show me.");
+        const int kingAfterCards = T("Agamemnon: You have my word, craftsman. Go and build that horse.");
         l.zones = {
             Go("to_agamemnon_ship", {785, 185, 925, 520}, kAgamemnonShip, "move_up", mToAgShip),
-            Use("to_agamemnon_show_roll", king, {{"athena_roll", {}, 0}}, T("Agamemnon, king of Mycenae"),
-                T("Agamemnon: Ten years at these walls, craftsman. Come back when you have a plan to show "
-                  "me.")),
-            Click("to_agamemnon_after_cards", king, T("Agamemnon, king of Mycenae"),
-                  T("Agamemnon: You have my word, craftsman. Go and build that horse.")),
+            Use("to_agamemnon_show_roll", king, {{"athena_roll", {}, 0}}, kingMouse, kingBeforePlan),
+            Click("to_agamemnon_after_cards", king, kingMouse, kingAfterCards),
         };
         e.levels.push_back(std::move(l));
     }

@@ -90,13 +90,14 @@ void Coast(Episode& e, TextBook& t) {
     const int coconutHelp = t("The shell is hard. A blade would open it.");
     const int mastMouse = t("The mast");
     const int mastHelp = t("The mast is bare. The ship needs a sail.");
+    const int wreckageMouse = t("The wreckage");
+    const int wreckageHelp = t("Split planks and an old rope, rotten through. Nothing more of use in them.");
     l.zones = {
         Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
         Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "move_right")),
         Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
         // Once the tools are taken out of it, the wreckage with its old rope only says why it stays.
-        Click("wreckage_text", {600, 540, 180, 90}, t("The wreckage"),
-              t("Split planks and an old rope, rotten through. Nothing more of use in them."), "eye"),
+        Click("wreckage_text", {600, 540, 180, 90}, wreckageMouse, wreckageHelp, "eye"),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
               kSounds + "coast/put_boiler"),
         Closed(Takes("to_use_crabs", {800, 440, 150, 160}, {"crabs"}, boilerMouse, boilerHelp,
