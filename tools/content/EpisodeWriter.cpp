@@ -149,25 +149,64 @@ std::vector<const Object*> ZoneObjects(const Level& level, const Zone& zone) {
     return objects;
 }
 
-// Where the light lies: the zone's box, or the box round its objects; empty when it has none.
-Box HintLightBox(const Level& level, const Zone& zone) {
-    if (zone.object.empty()) return zone.box;
-    const std::vector<const Object*> objects = ZoneObjects(level, zone);
-    if (objects.empty()) return {};
-    int x0 = objects.front()->box.x, y0 = objects.front()->box.y;
-    int x1 = x0 + objects.front()->box.w, y1 = y0 + objects.front()->box.h;
-    for (const Object* o : objects) {
-        x0 = std::min(x0, o->box.x);
-        y0 = std::min(y0, o->box.y);
-        x1 = std::max(x1, o->box.x + o->box.w);
-        y1 = std::max(y1, o->box.y + o->box.h);
-    }
+Box Union(const Box& a, const Box& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// What the level shows where a zone's light lies: its backdrop and the things drawn from the start,
-// and with them those the story shows later, each of those kept apart as well, in the order they
-// are drawn.
+// Whether an object is drawn when the zone can first be lit: from the start, or for a zone the
+// story turns on, by then (shown later as well).
+bool DrawnWhenLit(const Object& o, const Zone& zone) {
+    return o.start == Start::Shown || (!zone.on && o.start == Start::DisabledByDefault);
+}
+
+// What a rect zone's light lights: the things drawn then of which at least half lies in its box.
+// A way the story opens later leads along the way drawn there, not across what stood on it until
+// then (a thicket cut down), which is gone by the time the way is lit.
+struct LitThings {
+    std::vector<const Object*> lit;
+    std::vector<const Object*> gone;
+};
+
+LitThings LitThingsOf(const Level& level, const Zone& zone) {
+    std::vector<const Object*> standing, ways, across;
+    for (const Object& o : level.objects) {
+        if (!DrawnWhenLit(o, zone)) continue;
+        const Box& b = zone.box;
+        const int x0 = std::max(o.box.x, b.x), x1 = std::min(o.box.x + o.box.w, b.x + b.w);
+        const int y0 = std::max(o.box.y, b.y), y1 = std::min(o.box.y + o.box.h, b.y + b.h);
+        const long inside = static_cast<long>(std::max(x1 - x0, 0)) * std::max(y1 - y0, 0);
+        if (2 * inside < static_cast<long>(o.box.w) * o.box.h) continue;
+        standing.push_back(&o);
+        (IsWayLook(o.look) ? ways : across).push_back(&o);
+    }
+    if (!zone.on && !zone.target.empty() && !ways.empty()) return {ways, across};
+    return {standing, {}};
+}
+
+// The box the zone points at: its own, or the box round its objects; empty when it has none.
+Box HintLightBox(const Level& level, const Zone& zone) {
+    if (zone.object.empty()) return zone.box;
+    Box box;
+    for (const Object* o : ZoneObjects(level, zone))
+        box = Union(box, o->box);
+    return box;
+}
+
+// Where the light lies, less its margin: the zone's box and the whole of every thing it lights,
+// which may go on past the box (a tent, the crown of a palm).
+Box HintLightExtent(const Level& level, const Zone& zone) {
+    Box extent = HintLightBox(level, zone);
+    if (zone.object.empty())
+        for (const Object* o : LitThingsOf(level, zone).lit)
+            extent = Union(extent, o->box);
+    return extent;
+}
+
+// The level's backdrop and each thing it draws (from the start or, `later`, once the story shows
+// it), in the order they are drawn.
 struct LevelView {
     struct Drawn {
         const Object* object;
@@ -175,27 +214,20 @@ struct LevelView {
         bool later;
     };
     Canvas backdrop;
-    Canvas picture;
-    Canvas later;
     std::vector<Drawn> drawn;
 };
 
 LevelView ViewOf(const Level& level) {
-    Canvas backdrop = DrawBackdrop(level.backdrop, Width(level), Height(level));
-    LevelView view{backdrop, backdrop, backdrop, {}};
+    LevelView view{DrawBackdrop(level.backdrop, Width(level), Height(level)), {}};
     std::vector<const Object*> drawn;
     for (const Object& o : level.objects)
         if (o.start == Start::Shown || o.start == Start::DisabledByDefault) drawn.push_back(&o);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Object* a, const Object* b) { return a->layer < b->layer; });
-    for (const Object* o : drawn) {
-        const bool later = o->start != Start::Shown;
+    for (const Object* o : drawn)
         view.drawn.push_back(
             {o, DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1)),
-             later});
-        if (!later) view.picture.Draw(view.drawn.back().picture, o->box.x, o->box.y);
-        view.later.Draw(view.drawn.back().picture, o->box.x, o->box.y);
-    }
+             o->start != Start::Shown});
     return view;
 }
 
@@ -210,57 +242,83 @@ Canvas CropOf(const Canvas& picture, const Box& box, int margin) {
     return out;
 }
 
-// What stands in a zone's box (and `margin` round it), from the start or, with `later`, at any
-// time: the things of which at least half lies in the box. A larger thing the box lies on (the
-// canopy over a woodpile, a wall) is the ground there, and hides what it is drawn over.
-Canvas StandingIn(const LevelView& view, const Box& box, int margin, bool later) {
-    Canvas out(box.w + 2 * margin, box.h + 2 * margin, kClear);
-    for (const auto& [o, drawn, shownLater] : view.drawn) {
-        if (shownLater && !later) continue;
-        const int x0 = std::max(o->box.x, box.x), x1 = std::min(o->box.x + o->box.w, box.x + box.w);
-        const int y0 = std::max(o->box.y, box.y), y1 = std::min(o->box.y + o->box.h, box.y + box.h);
-        const long inside = static_cast<long>(std::max(x1 - x0, 0)) * std::max(y1 - y0, 0);
-        const bool standing = 2 * inside >= static_cast<long>(o->box.w) * o->box.h;
+// A zone's light with what it lies on: the place under its picture as the zone finds it when it
+// can first be lit, the things it lights alone there (clear elsewhere), the bare ground, and the
+// zone's box in them.
+struct LightPlace {
+    Box extent;
+    Canvas scene;
+    Canvas things;
+    Canvas bare;
+    LitBox box;
+};
+
+LightPlace PlaceOf(const Level& level, const Zone& zone, const LevelView& view) {
+    const int m = kHintLightMargin;
+    const Box box = HintLightBox(level, zone);
+    const Box extent = HintLightExtent(level, zone);
+    const bool onObjects = !zone.object.empty();
+    const LitThings things = onObjects ? LitThings{ZoneObjects(level, zone), {}} : LitThingsOf(level, zone);
+    auto among = [](const std::vector<const Object*>& list, const Object* o) {
+        return std::find(list.begin(), list.end(), o) != list.end();
+    };
+    LightPlace place{extent,
+                     CropOf(view.backdrop, extent, m),
+                     Canvas(extent.w + 2 * m, extent.h + 2 * m, kClear),
+                     CropOf(view.backdrop, extent, m),
+                     {box.x - extent.x + m, box.y - extent.y + m, box.w, box.h}};
+    auto drawAt = [&](const Object& o, const Canvas& picture) {
+        place.scene.Draw(picture, o.box.x - extent.x + m, o.box.y - extent.y + m);
+    };
+    std::set<const Object*> drawn;
+    for (const auto& [o, picture, later] : view.drawn) {
+        if ((later && zone.on) || among(things.gone, o)) continue;
+        drawAt(*o, picture);
+        drawn.insert(o);
+        const bool lit = among(things.lit, o);
+        if (onObjects && !lit) continue;
+        // A thing drawn over what is lit hides it: the light follows only what shows.
         for (int y = 0; y < o->box.h; ++y)
             for (int x = 0; x < o->box.w; ++x) {
-                const int px = o->box.x + x - box.x + margin, py = o->box.y + y - box.y + margin;
-                if (px < 0 || py < 0 || px >= out.width() || py >= out.height()) continue;
-                const uint32_t c = drawn.at(x, y);
-                if (standing) {
-                    out.Blend(px, py, c);
+                const int px = o->box.x + x - extent.x + m, py = o->box.y + y - extent.y + m;
+                if (px < 0 || py < 0 || px >= place.things.width() || py >= place.things.height()) continue;
+                const uint32_t c = picture.at(x, y);
+                if (lit) {
+                    place.things.Blend(px, py, c);
                 } else if ((c >> 24) != 0) {
-                    out.set(px, py, WithAlpha(out.at(px, py), 1.0 - (c >> 24) / 255.0));
+                    place.things.set(px, py, WithAlpha(place.things.at(px, py), 1.0 - (c >> 24) / 255.0));
                 }
             }
     }
-    return out;
+    // An object zone's objects the story shows later are lit as they will be drawn.
+    for (const Object* o : things.lit)
+        if (drawn.count(o) == 0) {
+            const Canvas picture =
+                DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
+            drawAt(*o, picture);
+            place.things.Draw(picture, o->box.x - extent.x + m, o->box.y - extent.y + m);
+        }
+    return place;
 }
 
-// The light's picture: the zone's objects lit, or what is drawn in its box lit where it stands, or
-// the box's whole area when nothing much is drawn there.
+// The light's picture: what the zone lights, lit in its own shape, or the box's whole area when
+// nothing much is drawn there.
 Canvas DrawHintLight(const Level& level, const Zone& zone, const LevelView& view) {
+    const LightPlace place = PlaceOf(level, zone, view);
+    // A zone the story turns on finds its place changed by then: what the story shows may stand
+    // there, or what stood there may be gone, and its light must show over either.
+    const Canvas* bare = zone.on ? nullptr : &place.bare;
+    if (!zone.object.empty()) return HintLitShape(place.scene, place.things, place.box, bare);
+    if (std::optional<Canvas> lit = HintLitPlace(place.scene, place.things, place.box, bare))
+        return *std::move(lit);
+    const int m = kHintLightMargin;
+    Canvas out(place.scene.width(), place.scene.height(), kClear);
     const Box box = HintLightBox(level, zone);
-    if (zone.object.empty()) {
-        // A zone the story turns on finds its place changed by then: what the story shows may
-        // stand there, or what stood there may be gone, and its light must show over either.
-        const int m = kHintLightMargin;
-        const Canvas bare = CropOf(view.backdrop, box, m);
-        if (std::optional<Canvas> place =
-                zone.on ? HintLitPlace(CropOf(view.picture, box, m), StandingIn(view, box, m, false))
-                        : HintLitPlace(CropOf(view.later, box, m), StandingIn(view, box, m, true), &bare))
-            return *std::move(place);
-        return HintLitArea(CropOf(view.picture, box, 0));
-    }
-    Canvas things(box.w, box.h, kClear);
-    for (const Object* o : ZoneObjects(level, zone)) {
-        const Canvas drawn =
-            DrawObject(PlacedPicture(*o, level.backdrop), o->box.w, o->box.h, std::max(o->cells, 1));
-        for (int y = 0; y < o->box.h; ++y)
-            for (int x = 0; x < o->box.w; ++x)
-                if ((drawn.at(x, y) >> 24) != 0)
-                    things.set(o->box.x - box.x + x, o->box.y - box.y + y, drawn.at(x, y));
-    }
-    return HintLitThing(things);
+    Canvas under(box.w, box.h, kClear), things(box.w, box.h, kClear);
+    under.Draw(place.scene, -place.box.x, -place.box.y);
+    things.Draw(place.things, -place.box.x, -place.box.y);
+    out.Draw(HintLitArea(under, &things), place.box.x - m, place.box.y - m);
+    return out;
 }
 
 // ---- Level files
@@ -283,11 +341,11 @@ std::vector<contentgen::Object> ObjectsOf(const Episode& episode, const Level& l
         top = std::max(top, o.layer);
     for (const Zone& zone : level.zones) {
         if (!HasHintLight(level, zone)) continue;
-        const Box box = HintLightBox(level, zone);
-        if (box.w <= 0 || box.h <= 0) continue;
+        if (HintLightBox(level, zone).w <= 0) continue;
+        const Box extent = HintLightExtent(level, zone);
         objects.push_back({PicturePath(episode, level, HintLightName(level, zone)),
-                           box.x - kHintLightMargin,
-                           box.y - kHintLightMargin,
+                           extent.x - kHintLightMargin,
+                           extent.y - kHintLightMargin,
                            top + 1,
                            {kStill}});
     }
@@ -696,13 +754,8 @@ void PlanLevel(Plan& plan, const Episode& episode, const Level& level,
     for (const Zone& zone : level.zones)
         if (HasHintLight(level, zone) && HintLightBox(level, zone).w > 0)
             PlanPng(plan, PicturePath(episode, level, HintLightName(level, zone)), [&level, &zone, view] {
-                if (*view == nullptr && zone.object.empty())
-                    *view = std::make_unique<LevelView>(ViewOf(level));
-                return DrawHintLight(
-                    level, zone,
-                    *view != nullptr
-                        ? **view
-                        : LevelView{Canvas(1, 1, kClear), Canvas(1, 1, kClear), Canvas(1, 1, kClear), {}});
+                if (*view == nullptr) *view = std::make_unique<LevelView>(ViewOf(level));
+                return DrawHintLight(level, zone, **view);
             });
     for (const Walker& walker : level.walkers) {
         PlanText(plan, walker.path, [&walker] { return WaypointsXml(walker); });
@@ -1181,6 +1234,20 @@ std::string PictureFolder(const Episode& episode, const Level& level) {
     if (folder.rfind(levels, 0) == 0) folder.erase(0, levels.size());
     if (folder.rfind(own, 0) == 0) folder.erase(0, own.size());
     return "images/" + own + folder;
+}
+
+std::vector<ZoneLight> ZoneLights(const Level& level) {
+    std::vector<ZoneLight> lights;
+    std::unique_ptr<LevelView> view;
+    for (const Zone& zone : level.zones) {
+        if (!HasHintLight(level, zone) || HintLightBox(level, zone).w <= 0) continue;
+        if (view == nullptr) view = std::make_unique<LevelView>(ViewOf(level));
+        LightPlace place = PlaceOf(level, zone, *view);
+        lights.push_back({zone.name, place.extent.x - kHintLightMargin, place.extent.y - kHintLightMargin,
+                          DrawHintLight(level, zone, *view), std::move(place.scene), std::move(place.things),
+                          place.box});
+    }
+    return lights;
 }
 
 } // namespace contentgen::episodes

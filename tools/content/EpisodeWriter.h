@@ -9,6 +9,7 @@
 // message names what is wrong and where.
 #include "tools/content/ContentWriter.h"
 #include "tools/content/EpisodeDescription.h"
+#include "tools/content/HintLight.h"
 
 #include <string>
 #include <vector>
@@ -73,5 +74,19 @@ std::string ObjectListPath(const Level& level);
 // The folder of a level's pictures: "images/ep_N/" and the level's folder under the episode's
 // level folder.
 std::string PictureFolder(const Episode& episode, const Level& level);
+
+// A zone's light as the level shows it: its picture and where the picture's top-left corner lies
+// in the level, the place under it as the zone finds it when it can first be lit, the things it
+// lights alone there (clear elsewhere), and the zone's box in the picture.
+struct ZoneLight {
+    std::string zone;
+    int x = 0, y = 0;
+    Canvas light;
+    Canvas scene;
+    Canvas things;
+    LitBox box;
+};
+// The lights of a level's zones, as the tree has them.
+std::vector<ZoneLight> ZoneLights(const Level& level);
 
 } // namespace contentgen::episodes
