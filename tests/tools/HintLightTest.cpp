@@ -1,7 +1,8 @@
 // The light a hint lays over a box of the picture: what is drawn there lit in its own shape, never
 // a panel over the whole box, its own shading still seen under the light, and still a plain change
 // of a third of the box while it is only a third faded in. In the tree every zone's light lets its
-// thing be seen and follows it whole, past the zone's box too.
+// thing be seen and follows it whole, past the zone's box too, and is seen early in its fade-in,
+// its edge first.
 #include "tools/content/HintLight.h"
 #include "tools/content/EpisodeWriter.h"
 
@@ -54,12 +55,21 @@ int Luminance(uint32_t c) {
            1000;
 }
 
-// The pixel as seen with the light laid over it whole.
-uint32_t LitPixel(uint32_t under, uint32_t light) {
+// The pixel as seen with the light laid over it, `fade` of the way in.
+uint32_t LitPixel(uint32_t under, uint32_t light, double fade = 1.0) {
     Canvas seen(1, 1, under | 0xFF000000u);
-    seen.Blend(0, 0, light);
+    seen.Blend(0, 0, light, fade);
     return seen.at(0, 0);
 }
+
+// How far a hint's light has faded in when a third of its box must be seen changed: a hint holds
+// its light at full for under a second, and the light is seen for a second only if it is seen
+// this early in its rise and this late in its fall.
+constexpr double kEarlyFade = 0.35;
+// The edge round a lit thing reads from the first moments of the fade-in, on dark ground and on
+// bright: at this far in, this share of it is seen.
+constexpr double kEdgeFade = 0.3;
+constexpr double kEdgeSeenShare = 0.85;
 
 // How much of a thing's own shading shows under its light: the spread of its brightness lit
 // against unlit, and how closely the two follow each other.
@@ -126,8 +136,8 @@ TEST(HintLitPlace, LightsTheFigureInItsOwnShapeAndLeavesTheBoxCornersAlone) {
     for (auto [x, y] : {std::pair{1, 1}, {158, 1}, {1, 158}, {158, 158}})
         EXPECT_EQ(Alpha(light->at(x + m, y + m)), 0u)
             << "a corner of the box far from the figure: " << x << "," << y;
-    // The edge traces the figure's outline, just outside it.
-    EXPECT_EQ(light->at(80 + m, 80 - 52 + m), contentgen::Rgb(255, 238, 255));
+    // The edge traces the figure's outline, just outside it, solid.
+    EXPECT_EQ(Alpha(light->at(80 + m, 80 - 52 + m)), 255u);
 }
 
 struct SmallThing {
@@ -183,9 +193,8 @@ TEST(HintLitPlace, AThingGoingOnPastTheBoxIsLitWholeWithItsEdgeAllRound) {
     const std::optional<Canvas> light = contentgen::HintLitPlace(p.scene, p.drawn, p.box);
     ASSERT_TRUE(light.has_value());
     EXPECT_GT(Alpha(light->at(60 + m, 30 + m)), 0u) << "the figure above the box is lit too";
-    EXPECT_EQ(light->at(60 + m, 10 + m - 2), contentgen::Rgb(255, 238, 255))
-        << "over its head, above the box";
-    EXPECT_EQ(light->at(60 + m, 170 + m + 1), contentgen::Rgb(255, 238, 255)) << "under its feet, in the box";
+    EXPECT_EQ(Alpha(light->at(60 + m, 10 + m - 2)), 255u) << "the edge over its head, above the box";
+    EXPECT_EQ(Alpha(light->at(60 + m, 170 + m + 1)), 255u) << "the edge under its feet, in the box";
     for (int x = 0; x < light->width(); ++x)
         EXPECT_EQ(Alpha(light->at(x, 0)), 0u) << "the picture's top row holds the light whole, at " << x;
 }
@@ -245,8 +254,16 @@ std::map<std::string, TreeLight> TreeLightsOf(const contentgen::episodes::Level&
 
 // What falls short in one zone's light: its thing's shading lost under it, or the light cut off
 // at the edge of its picture while the thing goes on.
+// The edge round a lit thing: of the ground touching it where the light lies solid, how many
+// pixels, and how many of them are seen changed early in the fade-in.
+struct EdgeSeen {
+    long pixels = 0;
+    long seen = 0;
+};
+
 std::vector<std::string> FaultsOf(const contentgen::episodes::Level& level,
-                                  const contentgen::episodes::ZoneLight& zone, const TreeLight& tree) {
+                                  const contentgen::episodes::ZoneLight& zone, const TreeLight& tree,
+                                  EdgeSeen& edge) {
     std::vector<std::string> faults;
     const std::string where = level.path + " " + zone.zone + ": ";
     auto lightAt = [&](int levelX, int levelY) -> uint32_t {
@@ -267,6 +284,32 @@ std::vector<std::string> FaultsOf(const contentgen::episodes::Level& level,
     if (s.spread >= 8 && (s.kept < 0.22 || s.follows < 0.8))
         faults.push_back(where + "its shading lost under the light (kept " + std::to_string(s.kept) +
                          ", follows " + std::to_string(s.follows) + ")");
+    // A hint's light is seen early in its fade-in: a third of the box changes plainly while it is
+    // only a little over a third in.
+    int boxChanged = 0, boxAll = 0;
+    for (int y = zone.box.y; y < zone.box.y + zone.box.h; ++y)
+        for (int x = zone.box.x; x < zone.box.x + zone.box.w; ++x, ++boxAll) {
+            if (x < 0 || y < 0 || x >= zone.scene.width() || y >= zone.scene.height()) continue;
+            const uint32_t under = zone.scene.at(x, y);
+            if (Seen(LitPixel(under, lightAt(zone.x + x, zone.y + y), kEarlyFade), under)) ++boxChanged;
+        }
+    if (boxChanged * 3 < boxAll)
+        faults.push_back(where + "only " + std::to_string(boxChanged) + " of the box's " +
+                         std::to_string(boxAll) + " pixels seen changed early in the fade-in");
+    const Canvas& t = zone.things;
+    for (int y = 1; y + 1 < t.height(); ++y)
+        for (int x = 1; x + 1 < t.width(); ++x) {
+            const uint32_t light = lightAt(zone.x + x, zone.y + y);
+            if (Alpha(t.at(x, y)) >= 128 || Alpha(light) != 255) continue;
+            bool touching = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    touching = touching || Alpha(t.at(x + dx, y + dy)) >= 128;
+            if (!touching) continue;
+            ++edge.pixels;
+            const uint32_t under = zone.scene.at(x, y);
+            if (Seen(LitPixel(under, light, kEdgeFade), under)) ++edge.seen;
+        }
     // The light's picture ends clear round the thing: lit on its edge over the thing, it is cut.
     const int w = tree.picture.width, h = tree.picture.height;
     int cut = 0;
@@ -286,13 +329,14 @@ std::vector<std::string> FaultsOf(const contentgen::episodes::Level& level,
 
 class HintLightsInTheTree : public ::testing::TestWithParam<int> {};
 
-TEST_P(HintLightsInTheTree, EveryZonesLightShowsItsThingWhole) {
+TEST_P(HintLightsInTheTree, EveryZonesLightShowsItsThingWholeAndIsSeenEarly) {
     const contenttest::GeneratedTree& tree = contenttest::Tree();
     ASSERT_TRUE(tree.ok) << tree.error;
     const contentgen::episodes::Episode* episode =
         contentgen::episodes::FindEpisode(contentgen::episodes::Episodes(), GetParam());
     if (episode == nullptr) GTEST_SKIP() << "episode " << GetParam() << " has no content";
     std::vector<std::string> faults;
+    EdgeSeen edge;
     int lights = 0;
     for (const contentgen::episodes::Level& level : episode->levels) {
         const std::vector<contentgen::episodes::ZoneLight> zones = contentgen::episodes::ZoneLights(level);
@@ -307,11 +351,14 @@ TEST_P(HintLightsInTheTree, EveryZonesLightShowsItsThingWhole) {
                 continue;
             }
             ++lights;
-            for (std::string& fault : FaultsOf(level, zone, found->second))
+            for (std::string& fault : FaultsOf(level, zone, found->second, edge))
                 faults.push_back(std::move(fault));
         }
     }
     EXPECT_GT(lights, 0);
+    EXPECT_GE(static_cast<double>(edge.seen), kEdgeSeenShare * static_cast<double>(edge.pixels))
+        << "the edges round the lit things: " << edge.seen << " of " << edge.pixels
+        << " pixels seen early in the fade-in";
     std::string all;
     for (const std::string& fault : faults)
         all += "\n  " + fault;

@@ -9,16 +9,26 @@ namespace contentgen {
 
 namespace {
 
-constexpr uint32_t kWarm = Rgb(255, 246, 214);
-constexpr uint32_t kDeep = Rgb(60, 0, 92);
+// The tints over a lit thing: the two ends of the range of brightness, warm and violet, so that
+// a tint weak enough to leave the thing its shading still moves it plainly early in the fade-in.
+constexpr uint32_t kWarm = Rgb(255, 248, 228);
+constexpr uint32_t kDeep = Rgb(40, 0, 70);
 // The veil over a bright area.
 constexpr uint32_t kViolet = Rgb(110, 10, 190);
 constexpr uint32_t kEdge = Rgb(255, 238, 255);
+// The edge and the glow round a lit thing over bright ground: as far below that ground as the pale
+// edge lies above dark ground.
+constexpr uint32_t kEdgeDark = Rgb(34, 0, 58);
+// The edge and the glow take the dark tone where the ground round them is at least this bright.
+constexpr int kDarkToneFrom = 135;
+// How far round a pixel the ground is looked at, so that the edge and the glow keep one tone along
+// a stretch of ground and do not flicker between their tones over a speckled one.
+constexpr int kGroundRadius = 3;
 // The band's light over a pixel: the one of these farthest from it in brightness.
 constexpr uint32_t kBandPale = Rgb(250, 214, 255);
 constexpr uint32_t kBandDeep = Rgb(60, 0, 92);
 constexpr uint32_t kRim = Rgb(45, 0, 70);
-constexpr double kEdgeWidth = 2.5;
+constexpr double kEdgeWidth = 3.5;
 // The area's light keeps its band and rim this close round the area.
 constexpr int kAreaRim = 7;
 // Below this brightness a thing is lit warm, above it violet.
@@ -47,7 +57,7 @@ constexpr double kThingLights[] = {0.45, 0.55, 0.65, 0.75};
 constexpr double kGlowMost = 14.0;
 // Where the strongest tint and that glow are still too little (a thing filling little of its box),
 // the glow widens up to this, still hugging the thing.
-constexpr double kGlowWidest = 30.0;
+constexpr double kGlowWidest = 46.0;
 constexpr double kGlowStep = 2.0;
 constexpr double kGlowNear = 0.85;
 constexpr double kGlowFar = 0.5;
@@ -152,11 +162,44 @@ Canvas HintLitShape(const Canvas& scene, const Canvas& drawn, const LitBox& box,
         if (warm == deep) return brightness < kDarkBelow * std::max(pixels, 1L) ? kWarm : kDeep;
         return warm > deep ? kWarm : kDeep;
     };
-    const uint32_t glowLight = plainer(false, kGlowNear);
+    // The edge and the glow take, at each pixel, the pale tone over dark ground and the dark one
+    // over bright ground (by the ground round it, as it starts and bare), so the outline and the
+    // glow stand out on any ground from the first moments of the fade-in while the thing inside
+    // keeps its own shading under its tint.
+    std::vector<uint32_t> tone(solid.size(), kEdge);
+    {
+        // Sums over the ground only (the thing's own pixels left out), for the mean round a pixel.
+        std::vector<long> sum((static_cast<size_t>(w) + 1) * (h + 1), 0), count(sum.size(), 0);
+        auto at = [&](std::vector<long>& v, int x, int y) -> long& {
+            return v[static_cast<size_t>(y) * (w + 1) + x];
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool ground = !solid[static_cast<size_t>(y) * w + x];
+                int b = Brightness(scene.at(x, y));
+                if (bare != nullptr) b = (b + Brightness(bare->at(x, y))) / 2;
+                at(sum, x + 1, y + 1) =
+                    (ground ? b : 0) + at(sum, x, y + 1) + at(sum, x + 1, y) - at(sum, x, y);
+                at(count, x + 1, y + 1) =
+                    (ground ? 1 : 0) + at(count, x, y + 1) + at(count, x + 1, y) - at(count, x, y);
+            }
+        auto box = [&](std::vector<long>& v, int x0, int y0, int x1, int y1) {
+            return at(v, x1, y1) - at(v, x0, y1) - at(v, x1, y0) + at(v, x0, y0);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                if (solid[i] || distance[i] > kEdgeWidth + kGlowWidest + kGlowTail) continue;
+                const int x0 = std::max(x - kGroundRadius, 0), x1 = std::min(x + kGroundRadius + 1, w);
+                const int y0 = std::max(y - kGroundRadius, 0), y1 = std::min(y + kGroundRadius + 1, h);
+                if (box(sum, x0, y0, x1, y1) >= kDarkToneFrom * box(count, x0, y0, x1, y1))
+                    tone[i] = kEdgeDark;
+            }
+    }
     auto colourAt = [&](size_t i, uint32_t thingLight, double thingAlpha, double glowWidth) -> uint32_t {
         if (solid[i]) return WithAlpha(thingLight, thingAlpha);
-        if (distance[i] <= kEdgeWidth) return kEdge;
-        return WithAlpha(glowLight, GlowAt(distance[i] - kEdgeWidth, glowWidth));
+        if (distance[i] <= kEdgeWidth) return tone[i];
+        return WithAlpha(tone[i], GlowAt(distance[i] - kEdgeWidth, glowWidth));
     };
     auto plain = [&](uint32_t thingLight, double thingAlpha, double glowWidth) {
         long changed = 0, all = 0;
@@ -238,17 +281,18 @@ Canvas HintLitArea(const Canvas& under, const Canvas* things) {
     fill.FillRoundRect(m, m, width, height, radius, kEdge);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if ((fill.at(x, y) >> 24) == 0 || x < m || y < m || x >= m + width || y >= m + height) continue;
-            const double ax = x - m + 0.5, ay = y - m + 0.5;
-            const double inward =
-                std::min({ax / bandX, (width - ax) / bandX, ay / bandY, (height - ay) / bandY});
+            if (x < m || y < m || x >= m + width || y >= m + height) continue;
             // Over a thing the light takes one colour all over it, and no more than a tint, so
-            // its shading stays its own.
+            // its shading stays its own: in the box's round corners and under its edge too.
             const bool onThing = things != nullptr && (things->at(x - m, y - m) >> 24) >= 128;
             if (onThing) {
                 out.set(x, y, WithAlpha(thingBrightness < 128 ? kBandPale : kBandDeep, kAreaThingLight));
                 continue;
             }
+            if ((fill.at(x, y) >> 24) == 0) continue;
+            const double ax = x - m + 0.5, ay = y - m + 0.5;
+            const double inward =
+                std::min({ax / bandX, (width - ax) / bandX, ay / bandY, (height - ay) / bandY});
             if (inward < 1.0) {
                 out.set(
                     x, y,

@@ -1,10 +1,11 @@
 #pragma once
 // The light a hint lays on what it points at: a zone's highlight object, faded in by the zone while
 // the hint shows it and while the zone is hovered, so it must light the thing, never hide it. The
-// thing keeps its own shading under a see-through tint (violet where it is bright, warm where it is
-// dark), ringed by a white-hot edge along its outline and a glow that hugs it. The light follows
-// the thing wherever it is drawn, past the zone's box too; only a box with next to nothing drawn in
-// it (a stretch of sky, a bare wall) gets a veil of the light over its whole area.
+// thing keeps its own shading under a see-through tint of one colour, ringed by a solid edge along
+// its outline and a glow that hugs it, both pale over dark ground and dark over bright ground, so
+// they are seen from the first moments of the fade-in. The light follows the thing wherever it is
+// drawn, past the zone's box too; only a box with next to nothing drawn in it (a stretch of sky, a
+// bare wall) gets a veil of the light over its whole area.
 #include "tools/content/Canvas.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ namespace contentgen {
 
 // The room the light takes round what it lights, on every side of its picture: enough for the
 // edge and the widest glow with its fading tail.
-inline constexpr int kHintLightMargin = 40;
+inline constexpr int kHintLightMargin = 56;
 
 // A box inside a light's picture.
 struct LitBox {
