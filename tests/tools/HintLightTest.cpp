@@ -65,7 +65,7 @@ uint32_t LitPixel(uint32_t under, uint32_t light, double fade = 1.0) {
 // How far a hint's light has faded in when a third of its box must be seen changed: a hint holds
 // its light at full for under a second, and the light is seen for a second only if it is seen
 // this early in its rise and this late in its fall.
-constexpr double kEarlyFade = 0.35;
+constexpr double kEarlyFade = 0.4;
 // The edge round a lit thing reads from the first moments of the fade-in, on dark ground and on
 // bright: at this far in, this share of it is seen.
 constexpr double kEdgeFade = 0.3;
