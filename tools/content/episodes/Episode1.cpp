@@ -717,7 +717,9 @@ Episode Build() {
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
                     {"horns", kSounds + "troy_day/horn", false, false, 10, 20}};
         l.objects = {
-            WayOut("way_to_agamemnon_ship", {0, 290, 150, 340}, Look::GangwayUp),
+            // Agamemnon's ship lies on past the walls, to the right; back on board, the way to Troy
+            // goes down the gangway to the left.
+            WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
             Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
@@ -729,7 +731,7 @@ Episode Build() {
         };
         l.zones = {
             Go("to_greeks_camp", {870, 455, 1024, 630}, kCamp, "move_right", mToCamp),
-            Go("to_agamemnon_ship", {0, 350, 140, 625}, kAgamemnonShip, "move_left", mToAgShip),
+            Go("to_agamemnon_ship", {885, 330, 1024, 438}, kAgamemnonShip, "move_right", mToAgShip),
             Go("to_chest_increase_dialog_ep1", {150, 420, 350, 550}, kTroyChest, "magnifier",
                T("The carpenter's chest")),
             Click("to_take_roll_part_on_troy_day", {750, 460, 860, 540}, T("A piece of parchment"), 0, false),
@@ -781,7 +783,8 @@ Episode Build() {
             return Obj(name, {1040, 40 + row * 90, place.w, place.h}, look, name, 6);
         };
         l.objects = {
-            WayOut("way_to_greeks_camp", {760, 340, 264, 120}, Look::Path),
+            // The camp lies back the way the player came, to the left.
+            WayOut("way_to_greeks_camp", {0, 300, 120, 170}, Look::Path),
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {80, 440, 380, 150}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
@@ -835,7 +838,7 @@ Episode Build() {
         const int timberHelp =
             T("Beams for something big, and far too heavy to carry. The carpenter keeps them.");
         l.zones = {
-            Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
+            Go("to_greeks_camp", {0, 310, 78, 462}, kCamp, "move_left", mToCamp),
             Of("carpenter", Click("to_woodworker", talk, T("Talk to the carpenter"))),
             Of("carpenter",
                Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},

@@ -131,7 +131,8 @@ void Bridge(Episode& e, TextBook& t) {
     Level l = Walking(kBridge, kGorge, t("The suspension bridge"), kMusic);
     l.sounds = {{"wind", kSounds + "suspension_bridge/wind", true, true}};
     l.objects = {
-        WayOut("way_to_shipwreck", {0, 370, 190, 180}, Look::Path),
+        // The shipwreck lies back the way the player came: the way here runs off to the left there.
+        WayOut("way_to_shipwreck", {834, 370, 190, 180}, Look::Path),
         Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
         Still(Thing("far_cliff", {330, 50, 420, 140}, Look::Rock, "FAR SIDE", 1)),
@@ -167,7 +168,7 @@ void Bridge(Episode& e, TextBook& t) {
     const int pitcherWithWaterMouse = t("The wedge in the crack");
     const int pitcherWithWaterHelp = t("Dry wood swells when it is wet.");
     l.zones = {
-        Way("to_shipwreck", {0, 380, 180, 160}, kShipwreck, "move_left", t("To the shipwreck")),
+        Way("to_shipwreck", {844, 380, 180, 160}, kShipwreck, "move_right", t("To the shipwreck")),
         Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
               t("Something long and strong would hold the bridge here."),
               kSounds + "suspension_bridge/use_oar"),
