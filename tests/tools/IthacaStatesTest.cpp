@@ -17,7 +17,7 @@
 
 namespace ithaca_states_test {
 
-using namespace contentgen;
+using contentgen::Canvas;
 using namespace contentgen::episodes;
 using episodelookup::EpisodeNumber;
 using episodelookup::LevelAt;

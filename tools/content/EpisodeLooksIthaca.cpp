@@ -296,7 +296,8 @@ void ShutLocker(Pen& p) {
 }
 void OpenLocker(Pen& p) {
     LockerBox(p, 6, 22, 108, 56, true);
-    p.Poly({{14, 2}, {106, 2}, {110, 18}, {10, 18}}, Grain(Rgb(150, 104, 58), Rgb(100, 64, 32)));
+    // Thrown back, the lid stands over where it lay.
+    p.Poly({{8, 0}, {112, 0}, {114, 24}, {6, 24}}, Grain(Rgb(150, 104, 58), Rgb(100, 64, 32)));
 }
 
 // --- Penelope weeping over her medallion (design 100 x 220, her own): her figure as she stands,

@@ -74,6 +74,8 @@ void Coast(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_kaldoras_house", {880, 400, 144, 200}, Look::Path),
         Still(Thing("boats", {40, 400, 420, 170}, Look::Boat, "BOATS", 1)),
+        // The locker in the boat that the rusted lock hangs on, until the story draws it open.
+        Still(Thing("boat_locker", {250, 420, 190, 110}, Look::ShutLocker, "LOCKER", 1)),
         Off(Thing("boat_right", {250, 420, 190, 110}, Look::ShutLocker, "SHUT LOCKER", 2)),
         Off(Thing("boat_right_open", {250, 420, 190, 110}, Look::OpenLocker, "OPEN LOCKER", 2)),
         Thing("boat_lock", {320, 440, 60, 60}, Look::RustyPadlock, "RUSTED LOCK", 3),
@@ -97,7 +99,7 @@ void Coast(Episode& e, TextBook& t) {
     const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
     l.zones = {
         Way("to_kaldoras_house", {900, 410, 124, 180}, kHouse, "move_right", t("To the house")),
-        Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("The locker in the boat")),
+        Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("A locker in one of the boats")),
         Way("to_gates_increase", gates, kGatesCloseUp, "magnifier", t("The gates of the store")),
         Closed(Way("to_pliers_ho", gates, kPliersScene, "magnifier", t("The open store"))),
         Glinting(Closed(Way("to_sack_ho", {0, 150, 220, 230}, kSackScene, "magnifier", t("Fishing gear"))),
@@ -111,7 +113,7 @@ void Coast(Episode& e, TextBook& t) {
     l.zones = WaysLast(l.zones, {"to_kaldoras_house"});
     e.levels.push_back(l);
 
-    Level boatsCloseUp = CloseUp(kBoatsCloseUp, kShore, t("The locker in the boat"));
+    Level boatsCloseUp = CloseUp(kBoatsCloseUp, kShore, t("A locker in one of the boats"));
     const Box lid = {120, 120, 360, 180};
     boatsCloseUp.objects = {
         Still(Thing("boat_box", {100, 100, 400, 260}, Look::LockerInBoat, "LOCKER IN BOAT", 1)),
@@ -329,7 +331,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Off(Thing("cover_off", {760, 580, 200, 60}, Look::Cloth, "COVER", 2)),
         Thing("key_hole_closed_rusted", chestLock, Look::RustyKeyhole, "RUSTY KEYHOLE", 4),
         Off(Thing("key_hole_opened", chestLock, Look::Keyhole, "CLEAN KEYHOLE", 4)),
-        Thing("key", lidKey, Look::Key, "KEY", 6),
+        Thing("key", lidKey, Look::Key, "KEY", 4),
         OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::VinegarFlask, "VINEGAR", 7),
                  "penelopes_room/use_vinegar.anm"),
         Hidden(
