@@ -405,6 +405,24 @@ TEST(WakingPlaces, TheCampTentGlintsInItsDoorwayWhileASearchWaits) {
     }
 }
 
+// Three searches of Ithaca open while the player is elsewhere (the kitchen table's and the hearth's,
+// the fishing gear's while the bow is held on the coast) and nothing of them is drawn changed: each
+// shows it in its own scene's picture, not only by the helper's sparkle.
+TEST(WakingPlaces, IthacasSearchesShowInTheSceneWhileTheyWait) {
+    std::vector<std::string> unknown;
+    const std::vector<Entry> entries = Table(Episodes(), unknown);
+    for (const char* place :
+         {"kitchen|to_hidden_tray", "kitchen|to_hidden_feathers", "itaka_coast|to_sack_ho"}) {
+        SCOPED_TRACE(place);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.episode == 7 && e.level + "|" + e.zone == place;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_TRUE(entry->sign.rfind("glint: ", 0) == 0 || entry->sign.rfind("picture: ", 0) == 0)
+            << entry->sign;
+    }
+}
+
 // The places a player met woken without a sign, each before and after its wake as the board draws
 // its objects (first cell, no animation), side by side in content_waking_places.png in the build
 // folder for a person to look at.

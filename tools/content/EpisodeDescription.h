@@ -47,6 +47,10 @@ enum class Look {
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
     WebbedBranch, HidingSlab,
+    // Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
+    Keyhole, KeyEndInHole, KeyInKeyhole, RustyKeyhole, RustyPadlock, BareArrows, LooseFeatheredArrows, BoundArrows,
+    BeeSwarm, HiveInSack, Pestle, OpenCupboard, OpenCupboardDoor, OpenChestBody, OpenChestLid, OpenGates,
+    LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
