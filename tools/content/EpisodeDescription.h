@@ -47,6 +47,8 @@ enum class Look {
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
     WebbedBranch, HidingSlab,
+    BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
+    OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -24,6 +24,10 @@ const std::vector<PaintedLook>& EarlyLooks();
 const std::vector<PaintedLook>& LateLooks();
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
 const std::vector<PaintedLook>& TempleLooks();
+// The gorge's rope bridge before it is mended (tools/content/EpisodeLooksBridge.cpp).
+const std::vector<PaintedLook>& BridgeLooks();
+// Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).
+const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.
