@@ -51,6 +51,8 @@ enum class Look {
     Keyhole, KeyEndInHole, KeyInKeyhole, RustyKeyhole, RustyPadlock, BareArrows, LooseFeatheredArrows, BoundArrows,
     BeeSwarm, HiveInSack, Pestle, OpenCupboard, OpenCupboardDoor, OpenChestBody, OpenChestLid, OpenGates,
     LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
+    BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
+    OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

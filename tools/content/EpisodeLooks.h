@@ -26,6 +26,10 @@ const std::vector<PaintedLook>& LateLooks();
 const std::vector<PaintedLook>& TempleLooks();
 // Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
 const std::vector<PaintedLook>& IthacaLooks();
+// The gorge's rope bridge before it is mended (tools/content/EpisodeLooksBridge.cpp).
+const std::vector<PaintedLook>& BridgeLooks();
+// Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).
+const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.

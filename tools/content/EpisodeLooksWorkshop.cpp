@@ -77,7 +77,11 @@ void Stove(Pen& p) {
             return y >= 96 ? std::abs(x - 65) <= 29 : std::hypot(x - 65, y - 96) <= 29;
         },
         Rgb(30, 18, 12));
-    Flames(p, 65, 120, 36, 38);
+    // Embers almost out, dull red in the ash: the fire it burns with once fanned is drawn over it.
+    p.Ellipse(65, 118, 26, 5, Rgb(70, 62, 58), false);
+    for (const Point& coal : std::vector<Point>{{50, 114}, {62, 116}, {74, 113}, {84, 116}, {57, 111}})
+        p.Ellipse(coal.x, coal.y, 5, 3, Rgb(150, 44, 20), false);
+    p.Ellipse(68, 114, 3, 2, Rgb(220, 96, 30), false);
 }
 
 // Shelves of boards between two uprights, with jars and a bundle on them.
@@ -994,7 +998,7 @@ const std::vector<PaintedLook>& WorkshopLooks() {
     static const std::vector<PaintedLook> looks = {
         {Look::Barrel, {100, 124, false, M::Bob}, Barrel},
         {Look::Casks, {150, 120, false, M::Bob}, Casks},
-        {Look::Stove, {130, 136, false, M::Flicker}, Stove},
+        {Look::Stove, {130, 136, false, M::Bob}, Stove},
         {Look::Shelves, {110, 150, false, M::Bob}, Shelves},
         {Look::Coil, {110, 130, false, M::Bob}, Coil},
         {Look::Pipe, {120, 90, false, M::Bob}, Pipe},

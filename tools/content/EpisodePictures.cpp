@@ -287,8 +287,8 @@ const std::map<std::string, Look>& OwnTable() {
         {"STEP", Look::Plank},
         {"WEDGE", Look::Wedge},
         {"CORK", Look::Cork},
-        {"BRIDGE", Look::Plank},
-        {"BROKEN BRIDGE", Look::Plank},
+        {"BROKEN BRIDGE", Look::BrokenBridge},
+        {"ROPED BRIDGE", Look::RopedBridge},
         {"MENDED BRIDGE", Look::Plank},
         {"FUNNEL", Look::Funnel},
         {"TABLET", Look::Tablet},
@@ -456,6 +456,12 @@ Picture PictureOf(Look look, const std::string& name, const std::string& label) 
     std::string key = label.empty() ? Words(name) : label;
     for (char& c : key)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A sign cut in stone is drawn as the thing it shows, in the stone's grey.
+    const std::string carved = "CARVED ";
+    if (key.rfind(carved, 0) == 0 && !LibraryTable().count(key) && !OwnTable().count(key)) {
+        key.erase(0, carved.size());
+        picture.carved = true;
+    }
     if (auto it = LibraryTable().find(key); it != LibraryTable().end()) picture.library = it->second;
     if (auto it = OwnTable().find(key); it != OwnTable().end()) picture.look = it->second;
     if (picture.look == Look::Plain) picture.writing = WritingOn(name, label);
