@@ -47,6 +47,10 @@ enum class Look {
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
     WebbedBranch, HidingSlab,
+    // Circe's island (tools/content/EpisodeLooksCirceIsland.cpp).
+    TallPalm, PalmGroup, PalmFronds, PalmLogs, SmokingIsland, BareMastShip, SetSail, SailingShip, BoiledCrabs,
+    BrokenFountain, SpoutCap, SpoutOnFountain, FountainJet, FountainPool, BrokenSpout, SpoutOnColumn,
+    CarvedRelief, RoundTable, Goblet, WineStream, SeaChest, OpenSeaChest,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
@@ -67,7 +71,10 @@ enum class Look {
 inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 
 // The scenery a backdrop is painted as.
-enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };
+enum class Scenery {
+    Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
+    PalmGrove, // palms over a sandy shore
+};
 
 struct Palette {
     uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling

@@ -24,6 +24,8 @@ const std::vector<PaintedLook>& EarlyLooks();
 const std::vector<PaintedLook>& LateLooks();
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
 const std::vector<PaintedLook>& TempleLooks();
+// Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
+const std::vector<PaintedLook>& CirceIslandLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.
