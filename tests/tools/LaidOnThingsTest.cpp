@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace laid_on_things_test {
