@@ -211,7 +211,7 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     for (const std::vector<PaintedLook>* table :
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
           &EarlyLooks(), &LateLooks(), &TempleLooks(), &IthacaLooks(), &BridgeLooks(),
-          &OpenChestAndDoorLooks()})
+          &OpenChestAndDoorLooks(), &CirceIslandLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;

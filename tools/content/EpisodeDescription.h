@@ -53,6 +53,10 @@ enum class Look {
     LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
     BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
     OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
+    // Circe's island (tools/content/EpisodeLooksCirceIsland.cpp).
+    TallPalm, PalmGroup, PalmFronds, PalmLogs, SmokingIsland, BareMastShip, SetSail, SailingShip, BoiledCrabs,
+    BrokenFountain, SpoutCap, SpoutOnFountain, FountainJet, FountainPool, BrokenSpout, SpoutOnColumn,
+    CarvedRelief, RoundTable, Goblet, WineStream, SeaChest, OpenSeaChest,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
@@ -73,7 +77,10 @@ enum class Look {
 inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 
 // The scenery a backdrop is painted as.
-enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };
+enum class Scenery {
+    Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
+    PalmGrove, // palms over a sandy shore
+};
 
 struct Palette {
     uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling

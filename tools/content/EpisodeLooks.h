@@ -30,6 +30,8 @@ const std::vector<PaintedLook>& IthacaLooks();
 const std::vector<PaintedLook>& BridgeLooks();
 // Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).
 const std::vector<PaintedLook>& OpenChestAndDoorLooks();
+// Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
+const std::vector<PaintedLook>& CirceIslandLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.

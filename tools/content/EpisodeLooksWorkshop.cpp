@@ -232,7 +232,7 @@ void Incense(Pen& p) {
 }
 
 // A Greek ship: a long dark hull rising to a curled stern, a bronze ram at the bow, a row of oars and
-// one square sail on its mast; `holed`, with a gaping hole in its hull and its sail torn away.
+// one square sail on its mast; `holed`, with a gaping hole in its hull and its mast bare.
 void ShipWith(Pen& p, bool holed) {
     for (int i = 0; i < 7; ++i) {
         const double x = 44 + i * 16;
@@ -248,7 +248,6 @@ void ShipWith(Pen& p, bool holed) {
     p.Line({60, 10}, {120, 10}, 3, kWoodDark);
     if (holed) {
         p.Poly({{70, 64}, {84, 60}, {100, 66}, {96, 80}, {76, 82}}, Rgb(20, 14, 10), false);
-        p.Poly({{62, 12}, {90, 12}, {80, 26}, {66, 34}}, Rgb(240, 230, 206));
         return;
     }
     p.Poly({{62, 12}, {118, 12}, {114, 52}, {66, 52}}, [](double x, double) {
