@@ -405,6 +405,69 @@ TEST(WakingPlaces, TheCampTentGlintsInItsDoorwayWhileASearchWaits) {
     }
 }
 
+// Every step of a row, those under its guards too.
+void Flatten(const std::vector<StoryAction>& list, std::vector<const StoryAction*>& out) {
+    for (const StoryAction& a : list) {
+        out.push_back(&a);
+        Flatten(a.then, out);
+    }
+}
+
+// A thing to take that the story puts into a close-up while the player is elsewhere shows in the
+// scene that opens the close-up, drawn by the same step list there over the zone that opens it: a
+// player would not know to look in again. Things that appear while the close-up is open are seen
+// where they appear.
+TEST(WakingPlaces, AThingPutIntoACloseUpFromElsewhereShowsInTheSceneThatOpensIt) {
+    const Ember::StoryTable* tables[] = {&Ember::UseItemOnZoneTable(),  &Ember::ClickZoneTable(),
+                                         &Ember::CombineInSceneTable(), &Ember::EnterLevelTable(),
+                                         &Ember::CutSceneSetUpTable(),  &Ember::MinigameSolvedTable(),
+                                         &Ember::ItemTakenTable()};
+    std::vector<std::string> unseen;
+    int checked = 0;
+    for (const Episode* episode : Episodes()) {
+        const std::string key = "ep_" + std::to_string(episode->number);
+        for (const Ember::StoryTable* table : tables)
+            for (const Ember::StoryBlock& block : *table) {
+                if (block.episode != key && block.episode != Ember::kEveryEpisode) continue;
+                for (const Ember::StoryRow& row : block.rows) {
+                    std::vector<const StoryAction*> steps;
+                    Flatten(row.actions, steps);
+                    for (const StoryAction* step : steps) {
+                        if (step->kind != Kind::EnableObject || step->level.empty()) continue;
+                        const Level* closeUp = FindLevel(*episode, step->level);
+                        if (closeUp == nullptr || closeUp->kind != LevelKind::CloseUp) continue;
+                        const Object* thing = FindObject(*closeUp, step->name);
+                        if (thing == nullptr || !thing->item || thing->start == Start::Shown) continue;
+                        // Put there by a zone of the close-up itself, in the player's sight.
+                        const bool fromInside = std::any_of(
+                            row.triggers.begin(), row.triggers.end(), [&](const std::string& trigger) {
+                                return std::any_of(closeUp->zones.begin(), closeUp->zones.end(),
+                                                   [&](const Zone& z) { return z.name == trigger; });
+                            });
+                        if (fromInside) continue;
+                        for (const Level& scene : episode->levels)
+                            for (const Zone& zone : scene.zones) {
+                                if (zone.target != closeUp->path) continue;
+                                ++checked;
+                                const bool shown =
+                                    std::any_of(steps.begin(), steps.end(), [&](const StoryAction* s) {
+                                        std::string name;
+                                        if (s->level != scene.path || !ChangesObject(*s, name)) return false;
+                                        const Object* o = FindObject(scene, name);
+                                        return o != nullptr && Overlap(o->box, AreaOf(scene, zone));
+                                    });
+                                if (!shown)
+                                    unseen.push_back(step->name + " in " + Folder(closeUp->path) +
+                                                     ", opened by " + Folder(scene.path) + " " + zone.name);
+                            }
+                    }
+                }
+            }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(unseen.empty()) << ::testing::PrintToString(unseen);
+}
+
 // The places a player met woken without a sign, each before and after its wake as the board draws
 // its objects (first cell, no animation), side by side in content_waking_places.png in the build
 // folder for a person to look at.

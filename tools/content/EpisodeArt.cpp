@@ -197,7 +197,7 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     std::vector<const PaintedLook*> rows;
     for (const std::vector<PaintedLook>* table :
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
-          &EarlyLooks(), &LateLooks(), &TempleLooks()})
+          &EarlyLooks(), &LateLooks(), &TempleLooks(), &CampLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;

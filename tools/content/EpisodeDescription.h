@@ -47,6 +47,9 @@ enum class Look {
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
     WebbedBranch, HidingSlab,
+    // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
+    ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
+    ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, OpenChest, OpenCrate,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
@@ -67,7 +70,8 @@ enum class Look {
 inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 
 // The scenery a backdrop is painted as.
-enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };
+enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
+                     TentInside };
 
 struct Palette {
     uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling

@@ -24,6 +24,8 @@ const std::vector<PaintedLook>& EarlyLooks();
 const std::vector<PaintedLook>& LateLooks();
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
 const std::vector<PaintedLook>& TempleLooks();
+// The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
+const std::vector<PaintedLook>& CampLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.
