@@ -211,7 +211,7 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     for (const std::vector<PaintedLook>* table :
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
           &EarlyLooks(), &LateLooks(), &TempleLooks(), &IthacaLooks(), &BridgeLooks(),
-          &OpenChestAndDoorLooks(), &CirceIslandLooks()})
+          &OpenChestAndDoorLooks(), &CirceIslandLooks(), &CampLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;

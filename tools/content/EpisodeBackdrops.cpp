@@ -335,6 +335,27 @@ void Room(Canvas& c, const Palette& p, double w, double h) {
     c.FillRect(0, h * 0.68, w, h * 0.02, Darker(p.accent, 0.4));
 }
 
+// Inside a tent: striped canvas sloping down from the ridge pole to the ground on both sides, the
+// centre pole, the door flap tied back on daylight, and trodden earth with a rug on it.
+void TentInside(Canvas& c, const Palette& p, double w, double h) {
+    const double floor = h * 0.7;
+    Cover(c, 0, 0, w, floor, [=](double x, double y) {
+        const double slope = std::abs(x - w / 2) / (w / 2);
+        const double stripe = std::fmod(x + 0.35 * y * (x < w / 2 ? 1 : -1) + w, 90);
+        const uint32_t cloth = stripe < 45 ? Rgb(230, 214, 176) : MixColor(p.accent, Rgb(200, 80, 60), 0.5);
+        return Darker(cloth, 0.1 + 0.35 * slope * (1 - y / floor) + 0.2 * ValueNoise(x / 60, y / 60));
+    });
+    // The flap drawn back from the doorway, daylight and the camp's sand beyond.
+    c.FillPolygon({{w * 0.08, floor}, {w * 0.15, h * 0.2}, {w * 0.22, floor}}, Rgb(246, 236, 200));
+    c.FillPolygon({{w * 0.15, h * 0.2}, {w * 0.22, floor}, {w * 0.25, floor}, {w * 0.2, h * 0.2}},
+                  Darker(p.accent, 0.3));
+    Ground(c, floor, p.bottom, 0.3);
+    c.FillPolygon({{w * 0.3, h * 0.78}, {w * 0.72, h * 0.78}, {w * 0.78, h * 0.95}, {w * 0.24, h * 0.95}},
+                  MixColor(Rgb(150, 50, 40), p.bottom, 0.3));
+    c.FillRect(w * 0.495, 0, w * 0.018, floor + 4, Darker(p.bottom, 0.35));
+    c.DrawLine({0, h * 0.02}, {w, h * 0.02}, 6, Darker(p.bottom, 0.4));
+}
+
 void OpenSea(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, p.top, Lighter(p.top, 0.5), h * 0.4, 0.8, static_cast<int>(h * 0.41));
     c.FillCircle(w * 0.7, h * 0.3, h * 0.06, WithAlpha(Lighter(p.accent, 0.5), 0.9));
@@ -409,6 +430,8 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
         break;
     case Scenery::PalmGrove:
         PalmGrove(c, p, w, h);
+    case Scenery::TentInside:
+        TentInside(c, p, w, h);
         break;
     }
     // The palette's colours may carry any alpha; the backdrop stays opaque.

@@ -32,6 +32,8 @@ const std::vector<PaintedLook>& BridgeLooks();
 const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 // Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
 const std::vector<PaintedLook>& CirceIslandLooks();
+// The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
+const std::vector<PaintedLook>& CampLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.

@@ -430,8 +430,8 @@ const std::map<std::string, Look>& OwnTable() {
         {"ROUND TABLE", Look::RoundTable},
         {"SILVER GOBLET", Look::Goblet},
         {"WINE STREAM", Look::WineStream},
-        {"SEA CHEST", Look::SeaChest},
-        {"OPEN SEA CHEST", Look::OpenSeaChest},
+        {"BROKEN SEA CHEST", Look::SeaChest},
+        {"OPEN BROKEN SEA CHEST", Look::OpenSeaChest},
     };
     return table;
 }

@@ -75,7 +75,7 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("boiler_on_right_place", {820, 450, 110, 100}, Look::Vat, "BOILER", 3)),
         Off(Thing("boiled_crabs", {830, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
         // The ship's old tool chest, washed ashore: nothing in it a player would take for boards.
-        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "SEA CHEST", 2),
+        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "BROKEN SEA CHEST", 2),
         Ground(Thing("boiler", {300, 570, 100, 80}, Look::Vat, "BOILER")),
         Ground(Thing("oar_ep4", {440, 600, 180, 40}, Look::Wood, "OAR")),
     };
@@ -126,7 +126,7 @@ void Coast(Episode& e, TextBook& t) {
     // The chest seen close, on the sand, the tools in it.
     Level c = CloseUp(kCoastCloseUp, kBeach, t("The broken sea chest"));
     c.objects = {
-        Still(Thing("broken_planks", {78, 176, 444, 214}, Look::Box, "OPEN SEA CHEST", 1)),
+        Still(Thing("broken_planks", {78, 176, 444, 214}, Look::Box, "OPEN BROKEN SEA CHEST", 1)),
         Ground(Thing("ax_ep4", {110, 226, 170, 80}, Look::Axe, "AXE")),
         Ground(Thing("sword_ep4", {290, 250, 200, 56}, Look::Sword, "SWORD")),
         Ground(Thing("saw_ep4", {190, 282, 200, 64}, Look::Saw, "SAW")),
