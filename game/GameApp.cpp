@@ -122,6 +122,7 @@ void LogUnplayable(const char* what, const std::string& name) {
 
 CGameApp::CGameApp() {
     gGameApp = this;
+    ResetGameGlobals();
     // The product name also names the per-user folder.
     gProductName = u"Kaldoran";
     mProductName = u"Kaldoran";

@@ -13,4 +13,17 @@ int gLastMouseY = 0;
 std::string gStartupFolder;
 float gFadeSpeedMultiplier = 1.0f;
 
+void ResetGameGlobals() {
+    gCurrentEpisode.clear();
+    gCheatMode = false;
+    gShuttingDown = false;
+    gLevelChangeInProgress = false;
+    gWrongClickCount = 0;
+    gToolbarScroll = 0;
+    gLastMouseX = 0;
+    gLastMouseY = 0;
+    gStartupFolder.clear();
+    gFadeSpeedMultiplier = 1.0f;
+}
+
 } // namespace Ember

@@ -25,4 +25,9 @@ extern std::string gStartupFolder;
 // Speed factor of the screen fader; every board sets it from its level file.
 extern float gFadeSpeedMultiplier;
 
+// Puts every value above back where a new process has it. A game that ended leaves
+// gShuttingDown set (and a level change cut short leaves its flag): the next game made in the
+// same process starts from the values a first game has.
+void ResetGameGlobals();
+
 } // namespace Ember

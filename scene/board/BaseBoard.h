@@ -179,6 +179,9 @@ public:
     // The first object or zone of exactly that name, or null.
     CDrawableObject* FindObject(const std::string& name) const;
     CTransfertZone* FindZone(const std::string& name) const;
+    // Every object and zone, in list order.
+    const std::vector<std::unique_ptr<CDrawableObject>>& GetObjects() const { return mObjects; }
+    const std::vector<std::unique_ptr<CTransfertZone>>& GetZones() const { return mZones; }
     // Every object of exactly that name, in list order.
     std::vector<CDrawableObject*> FindObjectsByName(const std::string& name) const;
     // Shows the first object of that name; once: it plays its animation or cells once and hides

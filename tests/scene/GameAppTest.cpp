@@ -622,4 +622,29 @@ TEST_F(GameAppTest,
     Ember::SetSystemShell(previous);
 }
 
+// A game that ended leaves the shell's values as its end made them; the next game made in the same
+// process starts from those of a first game: its writes over a hidden-object scene wait again.
+TEST_F(GameAppTest, AGameMadeAfterOneThatEndedStartsFromTheValuesOfAFirstGame) {
+    Start();
+    app->ReleaseGameResources();
+    app.reset();
+    Ember::gLevelChangeInProgress = true;
+    Ember::gCheatMode = true;
+    Ember::gWrongClickCount = 3;
+    Ember::gToolbarScroll = -2;
+    Ember::gLastMouseX = 400;
+    Ember::gFadeSpeedMultiplier = 3.0f;
+
+    Start();
+
+    EXPECT_FALSE(Ember::gShuttingDown);
+    EXPECT_FALSE(Ember::gLevelChangeInProgress);
+    EXPECT_FALSE(Ember::gCheatMode);
+    EXPECT_EQ(Ember::gWrongClickCount, 0);
+    EXPECT_EQ(Ember::gToolbarScroll, 0);
+    EXPECT_EQ(Ember::gLastMouseX, 0);
+    EXPECT_EQ(Ember::gFadeSpeedMultiplier, 1.0f);
+    EXPECT_EQ(Ember::gCurrentEpisode, "");
+}
+
 } // namespace game_app_test

@@ -135,8 +135,11 @@ TEST_F(Episode1TentSearch, PiecesCarriedToTheMiddleOfTheirThingsMakeThemAndAreGo
                                           button->Y() + button->Height() / 2};
         },
         "hint", failures);
+    // The trails are looked at as soon as the press is through: the hint may point at the thing
+    // nearest the button (the sandal), whose trails arrive some 25 updates after the press, so a
+    // fixed wait would pass or fail by which thing the hint chose and by the updates a frame took.
     walk.Then({"hint-trail",
-               [](Game& g) { return g.FramesInStep() >= 20; },
+               [](Game& g) { return !Scene(g)->GetHintFlights().empty() || g.FramesInStep() >= 20; },
                {},
                [fail](Game& g) {
                    fail(Held(g) == "sun_part", "the hint took the ray out of the hand");

@@ -160,9 +160,8 @@ TEST_F(PeopleAndLooseThings, LooseThingsThatStaySayWhy) {
     Report(walk);
 }
 
-// Episode 4's wreckage on the coast, its old rope drawn coiled on its planks, says why it stays once
-// the tools are taken out of it.
-TEST_F(PeopleAndLooseThings, TheEmptiedWreckageSaysWhyItsRopeStays) {
+// Episode 4's broken sea chest on the coast says why it stays once the tools are taken out of it.
+TEST_F(PeopleAndLooseThings, TheEmptiedSeaChestSaysWhyItStays) {
     Walkthrough walk;
     walk.NewPlayerAt("Wanderer", "data/levels/ep_4/coast/coast.xml");
     walk.OpenCloseUp("to_coast_increase_dialog",
@@ -173,7 +172,7 @@ TEST_F(PeopleAndLooseThings, TheEmptiedWreckageSaysWhyItsRopeStays) {
                [](Game& g) { return scenetest::walk::NoCloseUp(g) && scenetest::walk::Settled(g); },
                {},
                {}});
-    Hear(walk, "wreckage", "Split planks and an old rope, rotten through. Nothing more of use in them.");
+    Hear(walk, "wreckage", "The old sea chest is empty now, its boards split and rotten.");
     Report(walk);
 }
 

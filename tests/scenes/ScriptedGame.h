@@ -196,6 +196,13 @@ public:
     // The frame on screen drawn again with every image font hidden; the next frame is drawn whole.
     bool DrawWithoutText(KPicture& picture) {
         Ember::ImageFont::SetGlyphsHiddenForTesting(true);
+        const bool drawn = DrawAgain(picture);
+        Ember::ImageFont::SetGlyphsHiddenForTesting(false);
+        return drawn;
+    }
+    // The frame on screen drawn again as the game stands now (a caller may change what is drawn
+    // around it), kept and never shown; the next frame is drawn whole.
+    bool DrawAgain(KPicture& picture) {
         GetWidgetManager()->MarkAllDirty();
         mRedrawing = true;
         int lastTime = 0;
@@ -203,10 +210,14 @@ public:
         DrawApp(*GetGraphics());
         PresentFrame(lastTime, accumulator);
         mRedrawing = false;
-        Ember::ImageFont::SetGlyphsHiddenForTesting(false);
         GetWidgetManager()->MarkAllDirty();
         picture = std::move(mRedrawn);
         return !picture.empty();
+    }
+    // The number of the step the script waits for now (as its screenshot is numbered) and its name.
+    size_t StepNumber() const { return mScript.firstNumber + mScript.done; }
+    std::string StepName() const {
+        return mScript.done < mScript.steps.size() ? mScript.steps[mScript.done].name : std::string("end");
     }
     static Ember::Rect AreaOf(const Ember::WidgetContainer* widget) {
         return widget != nullptr ? Ember::Rect(widget->X(), widget->Y(), widget->Width(), widget->Height())
@@ -454,7 +465,9 @@ protected:
 
     // Plays the script to its end and reports what went wrong on the way.
     void Play(Script& script, const std::string& prefix = {}) {
-        EXPECT_EQ(Ember::RunGame(std::make_unique<ScriptedGame>(script, out, prefix)), 0);
+        auto game = std::make_unique<ScriptedGame>(script, out, prefix);
+        game->afterDraw = watchFrames;
+        EXPECT_EQ(Ember::RunGame(std::move(game)), 0);
         EXPECT_EQ(script.done, script.steps.size()) << "steps reached";
         for (const std::string& failure : script.failures)
             ADD_FAILURE() << failure;
@@ -486,6 +499,8 @@ protected:
     SolvedPuzzleRecorder solvedPuzzles;
     // Kept after the run for a person to look at.
     std::filesystem::path out;
+    // Looks at every frame drawn for the screen, in every sitting; empty for none.
+    std::function<void(ScriptedGame&)> watchFrames;
     std::vector<std::string> log;
 
 private:

@@ -20,6 +20,7 @@
 #include "minigames/MinigameBoard.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/PassLevelHintController.h"
+#include "tests/scenes/ContactSheet.h"
 #include "tests/scenes/HintProbe.h"
 #include "tests/scenes/ScriptedGame.h"
 #include "tests/support/ContentCopy.h"
@@ -1031,13 +1032,34 @@ protected:
         route(walk);
         if (thenToMenu) walk.ToMenu();
         walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
+        // Every named zone and every thing lying in a scene, cut out at each look the route gives it.
+        sheets::ContactSheet sheet;
+        watchFrames = [&sheet](ScriptedGame& g) { sheet.Watch(g); };
         Play(walk);
+        watchFrames = {};
+        WriteContactSheet(sheet, test != nullptr ? test->test_suite_name() : "");
         std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
                     walk.presses.scene);
         if (HasFailure() || std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr)
             for (const std::string& line : walk.presses.trace)
                 std::printf("  %s\n", line.c_str());
         expectAfter(seen);
+    }
+
+    // The sheets of the episode the suite is named after ("Episode3Walkthrough"), and what they
+    // lack: a cut-out that shows nothing fails; a named zone the route enabled that no cut-out
+    // shows is listed (one enabled only while the scene never came to rest cannot be cut out).
+    static void WriteContactSheet(const sheets::ContactSheet& sheet, const std::string& suite) {
+        const size_t digit = suite.find_first_of("0123456789");
+        const int episode = digit != std::string::npos ? suite[digit] - '0' : 0;
+        const std::filesystem::path folder = sheets::ContactSheet::Folder();
+        const int pages = sheet.Write(folder, episode);
+        std::printf("contact sheet: %zu cut-outs on %d pages in %s\n", sheet.cutOuts().size(), pages,
+                    (folder / ("ep" + std::to_string(episode))).string().c_str());
+        for (const std::string& zone : sheet.Missing())
+            std::printf("contact sheet: no cut-out of the named zone %s\n", zone.c_str());
+        for (const std::string& cut : sheet.Blank())
+            ADD_FAILURE() << "the cut-out of " << cut << " shows nothing";
     }
 };
 

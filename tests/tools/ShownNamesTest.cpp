@@ -112,6 +112,10 @@ const std::vector<StandIn>& StandIns() {
         {{"U+1F48E", "look Gem"},
          {"GEM", "JEWEL", "STONE", "CRYSTAL", "DIAMOND", "SAPPHIRE"},
          {"RUBY", "SHELL"}},
+        {{"look Tree", "U+1F333"},
+         {"TREE", "OAK", "OLIVE", "FIG", "WOOD", "WOODS", "FOREST", "GROVE", "EUCALYPTUS", "BRANCH",
+          "MONKEY"},
+         {"PALM", "ISLAND"}},
         // A generic tool, and a plain panel, stand for nothing of their own.
         {{"look Tool"}, {"TOOL"}, {}},
         {{"look Plain"}, {}, {}},

@@ -366,6 +366,127 @@ TEST(WakingPlaces, EveryZoneTheStoryTurnsOnChangesThePictureThereOrTheHelperReac
                                  << ::testing::PrintToString(unknown);
 }
 
+bool IsLookedInto(LevelKind kind) {
+    return kind == LevelKind::CloseUp || kind == LevelKind::Chest || kind == LevelKind::HiddenObject;
+}
+
+// The episodes where every woken place shows in the scene's picture: a player who last saw a place
+// without a way in, or a search already done, does not go back to it for a helper's passing sparkle.
+const std::set<int> kShownInThePicture = {2, 3, 5, 6};
+
+TEST(WakingPlaces, InTheDrawnEpisodesEveryWokenWayIntoASearchChangesThePictureOrGlints) {
+    std::vector<std::string> unknown;
+    std::vector<std::string> helperOnly;
+    for (const Entry& e : Table(Episodes(), unknown)) {
+        const Episode* episode = nullptr;
+        for (const Episode* each : Episodes())
+            if (each->number == e.episode) episode = each;
+        const Level* into = episode != nullptr ? FindLevel(*episode, e.place->target) : nullptr;
+        // A way into a search or a close-up: what wakes there is something new to find or take.
+        if (into != nullptr && IsLookedInto(into->kind) && kShownInThePicture.count(e.episode) &&
+            e.sign.rfind("picture: ", 0) != 0 && e.sign.rfind("glint: ", 0) != 0)
+            helperOnly.push_back(std::to_string(e.episode) + " " + e.level + " " + e.zone + " (" +
+                                 (e.sign.empty() ? "none" : e.sign) + ")");
+    }
+    EXPECT_TRUE(helperOnly.empty())
+        << "ways into searches and close-ups woken with nothing drawn where they lie:\n"
+        << ::testing::PrintToString(helperOnly);
+}
+
+// Something new in a close-up or a search: a thing shown there or a place of it turned on, by a row
+// that runs on another board. The steps that run with it.
+struct Arrival {
+    const Level* closeUp = nullptr;
+    std::string what;
+    std::string rowLevel;
+    std::vector<const StoryAction*> together;
+};
+
+void CollectArrivals(const Episode& episode, const std::vector<StoryAction>& list,
+                     std::vector<const std::vector<StoryAction>*>& around, const std::string& rowLevel,
+                     std::vector<Arrival>& arrivals) {
+    around.push_back(&list);
+    for (const StoryAction& a : list) {
+        const bool shows = a.kind == Kind::EnableObject || a.kind == Kind::EnableZone;
+        if (shows && !a.level.empty() && a.level != rowLevel) {
+            const Level* level = FindLevel(episode, a.level);
+            if (level != nullptr && IsLookedInto(level->kind)) {
+                Arrival arrival{level, a.name, rowLevel, {}};
+                for (const std::vector<StoryAction>* steps : around)
+                    for (const StoryAction& s : *steps)
+                        if (s.kind != Kind::When && s.kind != Kind::FirstOf) arrival.together.push_back(&s);
+                arrivals.push_back(arrival);
+            }
+        }
+        if (a.kind == Kind::When || a.kind == Kind::FirstOf)
+            CollectArrivals(episode, a.then, around, rowLevel, arrivals);
+    }
+    around.pop_back();
+}
+
+std::vector<Arrival> ArrivalsOf(const Episode& episode) {
+    const std::string key = "ep_" + std::to_string(episode.number);
+    struct Source {
+        const Ember::StoryTable& table;
+        bool zoneTable;
+    };
+    const Source sources[] = {{Ember::UseItemOnZoneTable(), true},  {Ember::ClickZoneTable(), true},
+                              {Ember::CombineInSceneTable(), true}, {Ember::EnterLevelTable(), false},
+                              {Ember::CutSceneSetUpTable(), false}, {Ember::MinigameSolvedTable(), false},
+                              {Ember::ItemTakenTable(), false}};
+    std::vector<Arrival> arrivals;
+    for (const Source& source : sources)
+        for (const Ember::StoryBlock& block : source.table) {
+            if (block.episode != key && block.episode != Ember::kEveryEpisode) continue;
+            for (const Ember::StoryRow& row : block.rows) {
+                const std::string rowLevel = row.triggers.empty()
+                                                 ? std::string()
+                                                 : RowLevel(episode, row.triggers.front(), source.zoneTable);
+                std::vector<const std::vector<StoryAction>*> around;
+                CollectArrivals(episode, row.actions, around, rowLevel, arrivals);
+            }
+        }
+    return arrivals;
+}
+
+// A close-up or search that gains something new while the player is elsewhere shows it where its way
+// in lies: the same steps change the picture there, the way in glints while it is on, or the way in
+// itself wakes (and the table above holds it to a sign of its own).
+TEST(WakingPlaces, InTheDrawnEpisodesACloseUpThatGainsSomethingShowsItWhereItsWayInLies) {
+    std::vector<std::string> unseen;
+    std::string table = "episode | close-up | new | way in | sign\n";
+    for (const Episode* episode : Episodes()) {
+        if (!kShownInThePicture.count(episode->number)) continue;
+        for (const Arrival& arrival : ArrivalsOf(*episode))
+            for (const Level& level : episode->levels)
+                for (const Zone& zone : level.zones) {
+                    if (zone.target != arrival.closeUp->path || &level == arrival.closeUp) continue;
+                    Wake wake;
+                    wake.rowLevel = arrival.rowLevel;
+                    wake.together = arrival.together;
+                    const bool woken = std::any_of(
+                        arrival.together.begin(), arrival.together.end(), [&](const StoryAction* s) {
+                            return s->kind == Kind::EnableZone && s->name == zone.name;
+                        });
+                    std::string sign;
+                    if (woken)
+                        sign = "woken";
+                    else if (const std::string change = PictureChange(level, zone, wake); !change.empty())
+                        sign = "picture: " + change;
+                    else if (const std::string glint = OwnGlint(zone); !glint.empty())
+                        sign = "glint: " + glint;
+                    table += std::to_string(episode->number) + " | " + Folder(arrival.closeUp->path) + " | " +
+                             arrival.what + " | " + zone.name + " | " + (sign.empty() ? "NONE" : sign) + "\n";
+                    if (sign.empty())
+                        unseen.push_back(std::to_string(episode->number) + " " + Folder(level.path) + " " +
+                                         zone.name + " (" + arrival.what + ")");
+                }
+    }
+    std::printf("%s", table.c_str());
+    EXPECT_TRUE(unseen.empty()) << "ways into close-ups that gain something, with nothing drawn there:\n"
+                                << ::testing::PrintToString(unseen);
+}
+
 // The camp's tent is woken for each of its two searches by a step taken on the ship or in the yard,
 // and nothing drawn of the tent changes: a player back in the camp sees a light glint in its
 // doorway, an emitter of the particle file, for as long as a search waits there.
@@ -402,6 +523,24 @@ TEST(WakingPlaces, TheCampTentGlintsInItsDoorwayWhileASearchWaits) {
         EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << x << " " << y;
         // Drawn over the tent, not behind it.
         EXPECT_GT(std::stoi(zone->GetAttribute("render_queue", "0")), 1);
+    }
+}
+
+// Three searches of Ithaca open while the player is elsewhere (the kitchen table's and the hearth's,
+// the fishing gear's while the bow is held on the coast) and nothing of them is drawn changed: each
+// shows it in its own scene's picture, not only by the helper's sparkle.
+TEST(WakingPlaces, IthacasSearchesShowInTheSceneWhileTheyWait) {
+    std::vector<std::string> unknown;
+    const std::vector<Entry> entries = Table(Episodes(), unknown);
+    for (const char* place :
+         {"kitchen|to_hidden_tray", "kitchen|to_hidden_feathers", "itaka_coast|to_sack_ho"}) {
+        SCOPED_TRACE(place);
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+            return e.episode == 7 && e.level + "|" + e.zone == place;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_TRUE(entry->sign.rfind("glint: ", 0) == 0 || entry->sign.rfind("picture: ", 0) == 0)
+            << entry->sign;
     }
 }
 

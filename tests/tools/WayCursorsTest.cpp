@@ -1,9 +1,9 @@
 // Every way of the seven episodes shows the arrow that points where it leads. A way is a zone of a
 // walking place that leads to another place (a walk or a scene), or a zone that stands where such a
 // way lies until the story opens it (a player takes it for the way). Its cursor is an arrow; an
-// arrow at the left edge of the picture does not point right, nor one at the right edge left. A way
-// back that points across the screen as the way there (a player who came in going right is sent on
-// to the right to go back) is noted. The ways with their cursors are written to
+// arrow at the left edge of the picture does not point right, nor one at the right edge left, and a
+// way back does not point across the screen as the way there (a player who came in going right is
+// not sent on to the right to go back). The ways with their cursors are written to
 // <build>/content_way_cursors.txt for a person to read.
 #include "tests/tools/EpisodeLookup.h"
 #include "tools/content/EpisodeDescription.h"
@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,9 +139,7 @@ TEST(WayCursors, AWayBackPointingAsTheWayThereIsFound) {
     EXPECT_TRUE(SameWayBack(ways[3], ways).empty());
 }
 
-// The whole game: every way shows an arrow that points where it leads. The ways back that point
-// across as the ways there are listed in the file and printed for a person to weigh; the canyon's
-// way back to the palm grove is not among them.
+// The whole game: every way shows an arrow that points where it leads, going there and coming back.
 TEST(WayCursors, EveryWayShowsTheArrowThatPointsWhereItLeads) {
     std::ostringstream table, faults, sameWayBack;
     size_t count = 0;
@@ -153,14 +150,12 @@ TEST(WayCursors, EveryWayShowsTheArrowThatPointsWhereItLeads) {
             const std::string fault = Fault(way), back = SameWayBack(way, ways);
             table << "episode " << episode->number << "\t" << way.from << "\t" << way.zone << "\t"
                   << way.cursor << "\t-> " << (way.to.empty() ? "(stands in for a way)" : way.to)
-                  << (fault.empty() ? "" : "\tFAULT: " + fault) << (back.empty() ? "" : "\tNOTE: " + back)
+                  << (fault.empty() ? "" : "\tFAULT: " + fault) << (back.empty() ? "" : "\tFAULT: " + back)
                   << "\n";
             const std::string where =
                 "episode " + std::to_string(episode->number) + ", " + way.from + ", " + way.zone;
             if (!fault.empty()) faults << where << ": " << fault << "\n";
             if (!back.empty()) sameWayBack << where << ": " << back << "\n";
-            if (way.zone == "to_palm_glove" && way.from.find("/canyon/") != std::string::npos)
-                EXPECT_TRUE(back.empty()) << where << ": " << back;
         }
     }
     EXPECT_GT(count, 60u);
@@ -168,8 +163,8 @@ TEST(WayCursors, EveryWayShowsTheArrowThatPointsWhereItLeads) {
                                      table.str(), 0644));
     EXPECT_TRUE(faults.str().empty()) << "ways whose cursor does not point where they lead:\n"
                                       << faults.str();
-    if (!sameWayBack.str().empty())
-        std::printf("ways back that point across as the ways there:\n%s", sameWayBack.str().c_str());
+    EXPECT_TRUE(sameWayBack.str().empty()) << "ways back that point across as the ways there:\n"
+                                           << sameWayBack.str();
 }
 
 } // namespace way_cursors_test

@@ -80,7 +80,7 @@ const std::map<std::string, std::vector<std::string>>& PlaceWords() {
         {"ep_3/altar_ho/altar_ho_sun_key.xml", {"offerings"}},
         {"ep_3/altar_ho/altar_ho_sickle.xml", {"chests"}},
         // Episode 4.
-        {"ep_4/coast/increase_dialog/increase_dialog.xml", {"wreckage"}},
+        {"ep_4/coast/increase_dialog/increase_dialog.xml", {"sea chest"}},
         {"ep_4/palm_glove/palm_glove.xml", {"palm grove"}},
         {"ep_4/canyon/canyon.xml", {"canyon"}},
         {"ep_4/coast/coast.xml", {"coast"}},

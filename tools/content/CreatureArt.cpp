@@ -416,25 +416,32 @@ void PaintChimera(Pen& pen, unsigned parts) {
 
 // ---- The wooden horse of Troy ------------------------------------------------------------------
 
+// Facing right on a platform with three wheels, as the yard's board builds it.
 void PaintWoodenHorse(Pen& pen) {
     const Paint wood = Grain(kWood, kWoodDark);
     const Paint upright = Grain(kWood, kWoodDark, true);
-    pen.Path({{396, 196}, {430, 236}, {424, 300}}, 16, Rgb(120, 84, 50)); // a rope tail
+    auto X = [](double x) { return 460 - x; };
+    auto Mirror = [&](std::vector<Point> points) {
+        for (Point& point : points)
+            point.x = X(point.x);
+        return points;
+    };
+    pen.Path(Mirror({{396, 196}, {430, 236}, {424, 300}}), 16, Rgb(120, 84, 50)); // a rope tail
     for (double x : {106.0, 160.0, 292.0, 346.0})
-        pen.Rect(x, 250, 36, 116, upright);
-    pen.RoundRect(80, 168, 324, 114, 52, wood);
+        pen.Rect(X(x) - 36, 250, 36, 116, upright);
+    pen.RoundRect(X(404), 168, 324, 114, 52, wood);
     for (double y : {198.0, 226.0, 254.0})
-        pen.Line({96, y}, {390, y}, 2.5, kWoodDark, false);
-    pen.Rect(204, 226, 72, 44, Rgb(96, 60, 30)); // the hatch in its belly
-    pen.Circle(266, 248, 4, kMetal, false);
-    pen.Poly({{92, 210}, {156, 190}, {126, 66}, {70, 80}}, upright);
-    pen.Poly({{60, 56}, {134, 60}, {124, 104}, {40, 150}, {14, 128}, {54, 92}}, wood);
-    pen.Poly({{92, 58}, {104, 22}, {120, 60}}, wood);
-    pen.Circle(92, 84, 7, Rgb(40, 26, 14));
+        pen.Line({X(96), y}, {X(390), y}, 2.5, kWoodDark, false);
+    pen.Rect(X(276), 226, 72, 44, Rgb(96, 60, 30)); // the hatch in its belly
+    pen.Circle(X(266), 248, 4, kMetal, false);
+    pen.Poly(Mirror({{92, 210}, {156, 190}, {126, 66}, {70, 80}}), upright);
+    pen.Poly(Mirror({{60, 56}, {134, 60}, {124, 104}, {40, 150}, {14, 128}, {54, 92}}), wood);
+    pen.Poly(Mirror({{92, 58}, {104, 22}, {120, 60}}), wood);
+    pen.Circle(X(92), 84, 7, Rgb(40, 26, 14));
     for (int i = 0; i < 7; ++i)
-        pen.Leaf(134 + 4 * i, 74 + 18 * i, 26, 11, 0.9, Rgb(90, 60, 34));
-    pen.RoundRect(36, 356, 390, 30, 8, wood);
-    for (double x : {84.0, 184.0, 290.0, 386.0}) {
+        pen.Leaf(X(134 + 4 * i), 74 + 18 * i, 26, 11, kPi - 0.9, Rgb(90, 60, 34));
+    pen.RoundRect(X(426), 356, 390, 30, 8, wood);
+    for (double x : {84.0, 235.0, 386.0}) {
         pen.Circle(x, 404, 32, Rgb(128, 84, 44));
         pen.Ring(x, 404, 32, 7, kWoodDark, false);
         pen.Line({x - 26, 404}, {x + 26, 404}, 4, kWoodDark, false);

@@ -183,6 +183,19 @@ Canvas DrawCell(const Picture& picture, int w, int h, bool moving, double phase)
     return DrawCell(picture.look, picture.writing, w, h, moving, phase);
 }
 
+// The drawing turned to the grey of stone, its light and shade kept as the relief of the carving.
+void CarveInStone(Canvas& c) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const uint32_t p = c.at(x, y);
+            const uint32_t alpha = p >> 24;
+            if (alpha == 0) continue;
+            const double luma = 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF);
+            const auto grey = static_cast<uint32_t>(std::lround(84 + 0.42 * luma));
+            c.set(x, y, (alpha << 24) | (grey << 16) | (grey << 8) | std::min<uint32_t>(255, grey + 6));
+        }
+}
+
 } // namespace
 
 // One face per size, kept for the thread's life: a tree draws hundreds of labels.
@@ -197,7 +210,8 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     std::vector<const PaintedLook*> rows;
     for (const std::vector<PaintedLook>* table :
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
-          &EarlyLooks(), &LateLooks(), &TempleLooks()})
+          &EarlyLooks(), &LateLooks(), &TempleLooks(), &IthacaLooks(), &BridgeLooks(),
+          &OpenChestAndDoorLooks(), &CirceIslandLooks(), &CampLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;
@@ -248,6 +262,7 @@ Canvas DrawObject(const Picture& picture, int width, int height, int cells) {
     if (width < 3 || height < 3) return out;
     for (int cell = 0; cell < cells; ++cell) {
         Canvas one = DrawCell(picture, width, height, cells > 1, cell / static_cast<double>(cells));
+        if (picture.carved) CarveInStone(one);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 out.set(cell * width + x, y, one.at(x, y));

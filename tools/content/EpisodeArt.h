@@ -20,6 +20,8 @@ struct Picture {
     // running off toward the side of the screen its box lies at.
     Backdrop place = {};
     Box where = {};
+    // Cut in stone: the thing's shape in the grey of the rock it is carved in (a label "CARVED FISH").
+    bool carved = false;
 };
 
 // The picture of a thing of the episodes by its look, name and label (tools/content/EpisodePictures.cpp).

@@ -163,6 +163,47 @@ void Shore(Canvas& c, const Palette& p, double w, double h) {
     }
 }
 
+// A palm seen far off: a thin bowed trunk and a crown of drooping fronds.
+void FarPalm(Canvas& c, double foot, double base, double height, double bow, uint32_t trunk,
+             uint32_t leaves) {
+    Point last{foot, base};
+    for (int i = 1; i <= 10; ++i) {
+        const double t = i / 10.0;
+        const Point at{foot + bow * std::sin(t * kPi / 2), base - height * t};
+        c.DrawLine(last, at, height * 0.03 * (1.3 - 0.5 * t), trunk);
+        last = at;
+    }
+    for (int k = 0; k < 7; ++k) {
+        const double a = -kPi + k * kPi / 6, len = height * 0.32;
+        Point from = last;
+        for (int i = 1; i <= 6; ++i) {
+            const double t = i / 6.0;
+            const Point to{last.x + len * t * std::cos(a),
+                           last.y + len * t * std::sin(a) * 0.6 + len * 0.5 * t * t};
+            c.DrawLine(from, to, height * 0.022 * (1.2 - 0.6 * t), leaves);
+            from = to;
+        }
+    }
+}
+
+// A palm grove above the beach: sky, a strip of sea, sand, and palms standing back along it.
+void PalmGrove(Canvas& c, const Palette& p, double w, double h) {
+    Shore(c, p, w, h);
+    const uint32_t trunk = Darker(MixColor(p.bottom, Rgb(120, 86, 50), 0.6), 0.2);
+    const uint32_t leaves = MixColor(p.accent, Rgb(40, 110, 40), 0.5);
+    // Undergrowth along the back of the sand, under the palms.
+    Cover(c, 0, h * 0.5, w, h * 0.66, [&](double x, double y) {
+        const double top = h * 0.55 + h * 0.03 * std::sin(x / (w * 0.03)) + h * 0.02 * ValueNoise(x / 30, 3);
+        if (y < top || y > h * 0.64 + h * 0.015 * std::sin(x / (w * 0.05)))
+            return c.at(static_cast<int>(x), static_cast<int>(y));
+        return MixColor(leaves, Darker(leaves, 0.4), 0.3 + 0.5 * ValueNoise(x / 14, y / 10));
+    });
+    const double feet[] = {0.03, 0.1, 0.17, 0.25, 0.33, 0.44, 0.58, 0.7, 0.79, 0.86, 0.93, 0.98};
+    for (int i = 0; i < 12; ++i)
+        FarPalm(c, w * feet[i], h * (0.6 + 0.03 * Hash(i, 60)), h * (0.38 + 0.16 * Hash(i, 61)),
+                w * 0.03 * (i % 2 ? 1 : -1), trunk, leaves);
+}
+
 void Town(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, p.top, Lighter(p.top, 0.45), h * 0.3, 0.7, static_cast<int>(h * 0.27));
     uint32_t stone = MixColor(p.accent, Rgb(170, 160, 144), 0.5);
@@ -294,6 +335,27 @@ void Room(Canvas& c, const Palette& p, double w, double h) {
     c.FillRect(0, h * 0.68, w, h * 0.02, Darker(p.accent, 0.4));
 }
 
+// Inside a tent: striped canvas sloping down from the ridge pole to the ground on both sides, the
+// centre pole, the door flap tied back on daylight, and trodden earth with a rug on it.
+void TentInside(Canvas& c, const Palette& p, double w, double h) {
+    const double floor = h * 0.7;
+    Cover(c, 0, 0, w, floor, [=](double x, double y) {
+        const double slope = std::abs(x - w / 2) / (w / 2);
+        const double stripe = std::fmod(x + 0.35 * y * (x < w / 2 ? 1 : -1) + w, 90);
+        const uint32_t cloth = stripe < 45 ? Rgb(230, 214, 176) : MixColor(p.accent, Rgb(200, 80, 60), 0.5);
+        return Darker(cloth, 0.1 + 0.35 * slope * (1 - y / floor) + 0.2 * ValueNoise(x / 60, y / 60));
+    });
+    // The flap drawn back from the doorway, daylight and the camp's sand beyond.
+    c.FillPolygon({{w * 0.08, floor}, {w * 0.15, h * 0.2}, {w * 0.22, floor}}, Rgb(246, 236, 200));
+    c.FillPolygon({{w * 0.15, h * 0.2}, {w * 0.22, floor}, {w * 0.25, floor}, {w * 0.2, h * 0.2}},
+                  Darker(p.accent, 0.3));
+    Ground(c, floor, p.bottom, 0.3);
+    c.FillPolygon({{w * 0.3, h * 0.78}, {w * 0.72, h * 0.78}, {w * 0.78, h * 0.95}, {w * 0.24, h * 0.95}},
+                  MixColor(Rgb(150, 50, 40), p.bottom, 0.3));
+    c.FillRect(w * 0.495, 0, w * 0.018, floor + 4, Darker(p.bottom, 0.35));
+    c.DrawLine({0, h * 0.02}, {w, h * 0.02}, 6, Darker(p.bottom, 0.4));
+}
+
 void OpenSea(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, p.top, Lighter(p.top, 0.5), h * 0.4, 0.8, static_cast<int>(h * 0.41));
     c.FillCircle(w * 0.7, h * 0.3, h * 0.06, WithAlpha(Lighter(p.accent, 0.5), 0.9));
@@ -365,6 +427,11 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
         break;
     case Scenery::Dark:
         Dark(c, p, w, h);
+        break;
+    case Scenery::PalmGrove:
+        PalmGrove(c, p, w, h);
+    case Scenery::TentInside:
+        TentInside(c, p, w, h);
         break;
     }
     // The palette's colours may carry any alpha; the backdrop stays opaque.

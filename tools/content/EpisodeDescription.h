@@ -47,6 +47,19 @@ enum class Look {
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
     WebbedBranch, HidingSlab,
+    // Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
+    Keyhole, KeyEndInHole, KeyInKeyhole, RustyKeyhole, RustyPadlock, BareArrows, LooseFeatheredArrows, BoundArrows,
+    BeeSwarm, HiveInSack, Pestle, OpenCupboard, OpenCupboardDoor, OpenChestBody, OpenChestLid, OpenGates,
+    LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
+    BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
+    OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
+    // Circe's island (tools/content/EpisodeLooksCirceIsland.cpp).
+    TallPalm, PalmGroup, PalmFronds, PalmLogs, SmokingIsland, BareMastShip, SetSail, SailingShip, BoiledCrabs,
+    BrokenFountain, SpoutCap, SpoutOnFountain, FountainJet, FountainPool, BrokenSpout, SpoutOnColumn,
+    CarvedRelief, RoundTable, Goblet, WineStream, SeaChest, OpenSeaChest,
+    // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
+    ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
+    ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
@@ -67,7 +80,12 @@ enum class Look {
 inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 
 // The scenery a backdrop is painted as.
-enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark };
+enum class Scenery {
+    Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
+    PalmGrove, // palms over a sandy shore
+};
+enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
+                     TentInside };
 
 struct Palette {
     uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling

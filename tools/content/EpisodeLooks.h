@@ -24,6 +24,16 @@ const std::vector<PaintedLook>& EarlyLooks();
 const std::vector<PaintedLook>& LateLooks();
 // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
 const std::vector<PaintedLook>& TempleLooks();
+// Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
+const std::vector<PaintedLook>& IthacaLooks();
+// The gorge's rope bridge before it is mended (tools/content/EpisodeLooksBridge.cpp).
+const std::vector<PaintedLook>& BridgeLooks();
+// Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).
+const std::vector<PaintedLook>& OpenChestAndDoorLooks();
+// Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
+const std::vector<PaintedLook>& CirceIslandLooks();
+// The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
+const std::vector<PaintedLook>& CampLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.

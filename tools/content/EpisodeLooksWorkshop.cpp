@@ -77,7 +77,11 @@ void Stove(Pen& p) {
             return y >= 96 ? std::abs(x - 65) <= 29 : std::hypot(x - 65, y - 96) <= 29;
         },
         Rgb(30, 18, 12));
-    Flames(p, 65, 120, 36, 38);
+    // Embers almost out, dull red in the ash: the fire it burns with once fanned is drawn over it.
+    p.Ellipse(65, 118, 26, 5, Rgb(70, 62, 58), false);
+    for (const Point& coal : std::vector<Point>{{50, 114}, {62, 116}, {74, 113}, {84, 116}, {57, 111}})
+        p.Ellipse(coal.x, coal.y, 5, 3, Rgb(150, 44, 20), false);
+    p.Ellipse(68, 114, 3, 2, Rgb(220, 96, 30), false);
 }
 
 // Shelves of boards between two uprights, with jars and a bundle on them.
@@ -228,7 +232,7 @@ void Incense(Pen& p) {
 }
 
 // A Greek ship: a long dark hull rising to a curled stern, a bronze ram at the bow, a row of oars and
-// one square sail on its mast; `holed`, with a gaping hole in its hull and its sail torn away.
+// one square sail on its mast; `holed`, with a gaping hole in its hull and its mast bare.
 void ShipWith(Pen& p, bool holed) {
     for (int i = 0; i < 7; ++i) {
         const double x = 44 + i * 16;
@@ -244,7 +248,6 @@ void ShipWith(Pen& p, bool holed) {
     p.Line({60, 10}, {120, 10}, 3, kWoodDark);
     if (holed) {
         p.Poly({{70, 64}, {84, 60}, {100, 66}, {96, 80}, {76, 82}}, Rgb(20, 14, 10), false);
-        p.Poly({{62, 12}, {90, 12}, {80, 26}, {66, 34}}, Rgb(240, 230, 206));
         return;
     }
     p.Poly({{62, 12}, {118, 12}, {114, 52}, {66, 52}}, [](double x, double) {
@@ -994,7 +997,7 @@ const std::vector<PaintedLook>& WorkshopLooks() {
     static const std::vector<PaintedLook> looks = {
         {Look::Barrel, {100, 124, false, M::Bob}, Barrel},
         {Look::Casks, {150, 120, false, M::Bob}, Casks},
-        {Look::Stove, {130, 136, false, M::Flicker}, Stove},
+        {Look::Stove, {130, 136, false, M::Bob}, Stove},
         {Look::Shelves, {110, 150, false, M::Bob}, Shelves},
         {Look::Coil, {110, 130, false, M::Bob}, Coil},
         {Look::Pipe, {120, 90, false, M::Bob}, Pipe},

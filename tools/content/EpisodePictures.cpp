@@ -287,8 +287,8 @@ const std::map<std::string, Look>& OwnTable() {
         {"STEP", Look::Plank},
         {"WEDGE", Look::Wedge},
         {"CORK", Look::Cork},
-        {"BRIDGE", Look::Plank},
-        {"BROKEN BRIDGE", Look::Plank},
+        {"BROKEN BRIDGE", Look::BrokenBridge},
+        {"ROPED BRIDGE", Look::RopedBridge},
         {"MENDED BRIDGE", Look::Plank},
         {"FUNNEL", Look::Funnel},
         {"TABLET", Look::Tablet},
@@ -371,7 +371,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"INCENSE", Look::Incense},
         {"SHIP", Look::GreekShip},
         {"SHIPS", Look::GreekShip},
-        {"MENDED SHIP", Look::GreekShip},
+        {"MENDED SHIP", Look::BareMastShip},
         {"HOLED SHIP", Look::HoledShip},
         {"CRACKED JUG", Look::CrackedJug},
         {"BARRELS", Look::Casks},
@@ -410,6 +410,28 @@ const std::map<std::string, Look>& OwnTable() {
         {"STRAP", Look::Strap},
         {"FISHING NET", Look::Net},
         {"BRACELET", Look::Bracelet},
+        // Circe's island's things.
+        {"TALL PALM", Look::TallPalm},
+        {"PALMS", Look::PalmGroup},
+        {"PALM FRONDS", Look::PalmFronds},
+        {"PALM LOGS", Look::PalmLogs},
+        {"ISLAND", Look::SmokingIsland},
+        {"SET SAIL", Look::SetSail},
+        {"SHIP UNDER SAIL", Look::SailingShip},
+        {"BOILED CRABS", Look::BoiledCrabs},
+        {"BROKEN FOUNTAIN", Look::BrokenFountain},
+        {"FOUNTAIN SPOUT PIECE", Look::SpoutCap},
+        {"SPOUT ON FOUNTAIN", Look::SpoutOnFountain},
+        {"FOUNTAIN JET", Look::FountainJet},
+        {"FOUNTAIN POOL", Look::FountainPool},
+        {"BROKEN SPOUT", Look::BrokenSpout},
+        {"SPOUT ON COLUMN", Look::SpoutOnColumn},
+        {"CARVED RELIEF", Look::CarvedRelief},
+        {"ROUND TABLE", Look::RoundTable},
+        {"SILVER GOBLET", Look::Goblet},
+        {"WINE STREAM", Look::WineStream},
+        {"BROKEN SEA CHEST", Look::SeaChest},
+        {"OPEN BROKEN SEA CHEST", Look::OpenSeaChest},
     };
     return table;
 }
@@ -456,6 +478,12 @@ Picture PictureOf(Look look, const std::string& name, const std::string& label) 
     std::string key = label.empty() ? Words(name) : label;
     for (char& c : key)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A sign cut in stone is drawn as the thing it shows, in the stone's grey.
+    const std::string carved = "CARVED ";
+    if (key.rfind(carved, 0) == 0 && !LibraryTable().count(key) && !OwnTable().count(key)) {
+        key.erase(0, carved.size());
+        picture.carved = true;
+    }
     if (auto it = LibraryTable().find(key); it != LibraryTable().end()) picture.library = it->second;
     if (auto it = OwnTable().find(key); it != OwnTable().end()) picture.look = it->second;
     if (picture.look == Look::Plain) picture.writing = WritingOn(name, label);

@@ -269,11 +269,24 @@ Canvas Query() {
     return c;
 }
 
+// The pointer while the game plays something out and takes no clicks: greyed, with a sand-glass
+// beside it that says to wait. It shows while a place just entered plays its opening (a monkey
+// running off with a bone), where nothing was refused and a forbidding sign would say otherwise.
 Canvas DisabledPointer() {
     Canvas c = Pointer(Rgb(150, 150, 150));
-    c.FillCircle(46, 46, 9, Rgb(255, 255, 255));
-    c.StrokeCircle(46, 46, 9, 2.5, Rgb(200, 30, 30));
-    c.DrawLine({40, 40}, {52, 52}, 2.5, Rgb(200, 30, 30));
+    const uint32_t glass = Argb(235, 214, 232, 240), sand = Rgb(222, 184, 104);
+    // Two bulbs meeting at a waist, between a top and a bottom plate, clear of the pointer.
+    const std::vector<Point> upper = {{47, 41}, {59, 41}, {54, 48.5}, {52, 48.5}};
+    const std::vector<Point> lower = {{52, 48.5}, {54, 48.5}, {59, 56}, {47, 56}};
+    OutlinedPolygon(c, upper, glass, kInk, 1.4);
+    OutlinedPolygon(c, lower, glass, kInk, 1.4);
+    c.FillPolygon({{50.5, 45}, {55.5, 45}, {53, 48.5}}, sand);
+    c.FillPolygon({{53, 50}, {57.5, 55}, {48.5, 55}}, sand);
+    c.DrawLine({53, 48.5}, {53, 52}, 1, sand);
+    c.FillRoundRect(44.5, 38, 17, 3.5, 1.5, kInk);
+    c.FillRoundRect(44.5, 55.5, 17, 3.5, 1.5, kInk);
+    c.FillRoundRect(45.5, 38.8, 15, 2, 1, kGold);
+    c.FillRoundRect(45.5, 56.3, 15, 2, 1, kGold);
     return c;
 }
 

@@ -40,6 +40,15 @@ private:
     int mNext;
 };
 
+// A place the story wakes while the player is elsewhere, where nothing drawn of it changes: a light
+// glints at (x, y), over the things there, for as long as the zone is on.
+inline Zone GlintsWhileOn(Zone zone, int x, int y) {
+    zone.extra.push_back({"particle_system", kWokenPlaceGlint});
+    zone.extra.push_back({"particle_system_pos", std::to_string(x) + " " + std::to_string(y)});
+    zone.extra.push_back({"render_queue", "7"});
+    return zone;
+}
+
 inline Object Thing(std::string name, Box box, Look look, std::string label = {}, int layer = 2) {
     Object o;
     o.name = std::move(name);

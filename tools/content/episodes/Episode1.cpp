@@ -276,7 +276,7 @@ Episode Build() {
     const int tNearTent = T("Beside the tent");
     const int tLuggage = T("The lattice lock");
     const int tBasket = T("The basket");
-    const int tBoiler = T("The galley boiler");
+    const int tBoiler = T("The galley's iron boiler");
     const int tShipChest = T("The sea chest");
     const int tAmfora = T("The water amphora");
     const int tTroyChest = T("The carpenter's chest");
@@ -317,7 +317,7 @@ Episode Build() {
         Level camp = CutScene(scenes[1], Scenery::Camp, kMorning, scenes[2]);
         camp.objectList = folder + "start_cut_scene_background_01.xml";
         camp.objects = {Prop("camp_tents", {60, 220, 520, 260}, Look::Tent, "CAMP"),
-                        Prop("camp_fire_cold", {620, 440, 160, 90}, Look::Rock, "COLD HEARTH", 2),
+                        Prop("camp_fire_cold", {620, 440, 160, 90}, Look::ColdFireRing, "FIRE RING", 2),
                         Obj("kaldoran", {760, 260, 170, 320}, Look::Kaldoran, "KALDORAN", 3)};
         camp.phrases = {
             Say(T("Among them is Kaldoran of Ithaca, a craftsman who would rather build than "
@@ -335,7 +335,7 @@ Episode Build() {
 
         Level morning = CutScene(scenes[3], Scenery::Camp, kMorning, kCamp);
         morning.objectList = folder + "start_cut_scene_background_03.xml";
-        morning.objects = {Prop("morning_tent", {80, 200, 380, 300}, Look::Tent, "TENT"),
+        morning.objects = {Prop("morning_tent", {80, 200, 380, 300}, Look::Tent, "KALDORAN'S TENT"),
                            Obj("kaldoran_awake", {600, 250, 170, 320}, Look::Kaldoran, "KALDORAN", 3)};
         morning.phrases = {Say(T("Kaldoran: Fire, a copper vat, herbs and incense. The camp must have them "
                                  "somewhere."),
@@ -373,13 +373,15 @@ Episode Build() {
             WayOut("way_to_building_yard", {660, 440, 364, 190}, Look::Path),
             Prop("kaldoras_tent", {30, 170, 300, 330}, Look::Tent, "KALDORAN'S TENT"),
             Prop("canopy", {700, 170, 300, 250}, Look::Cloth, "CANOPY"),
-            Prop("woodpile", {740, 330, 200, 100}, Look::Wood, "WOODPILE", 2),
+            Prop("woodpile", {740, 310, 200, 120}, Look::LogPile, "LOG PILE", 2),
             Prop("tent_corner", {330, 330, 130, 110}, Look::Sack, "SACKS", 2),
-            Prop("fireplace", hearth, Look::Hearth, "HEARTH", 2),
-            Off(Obj("woods_on_fireplace", {450, 470, 140, 60}, Look::Wood, "LOGS", 3)),
+            Prop("fireplace", hearth, Look::ColdFireRing, "FIRE RING", 2),
+            // The split firewood laid in the ring, the ring drawn with it.
+            Off(Obj("woods_on_fireplace", hearth, Look::LaidFirewood, "LAID FIREWOOD", 3)),
             Off(Animated(Obj("fireplace_fire", {455, 400, 130, 110}, Look::Fire, "FIRE", 4),
                          kAnims + "greeks_camp/fire_flicker.anm", true)),
-            Off(Obj("copper_vat_on_fire", {450, 360, 140, 110}, Look::Vat, "VAT", 5)),
+            // Set down in the flames on the ring's stones.
+            Off(Obj("copper_vat_on_fire", {450, 392, 140, 108}, Look::Vat, "VAT", 5)),
             // What the story plays once while the pointer waits moves once as well: the story loops
             // its cells, so the end of its motion is what lets the pointer go.
             Hidden(Once(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6),
@@ -389,14 +391,14 @@ Episode Build() {
             Hidden(Cells(Obj("sparks_to_fire", {500, 440, 120, 80}, Look::Sparks, "", 7), 6)),
             Hidden(Once(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7),
                         "greeks_camp/drop_herbs.anm")),
-            Hidden(Cells(Obj("use_herbs_pt", {470, 280, 110, 70}, Look::Smoke, "", 8), 6)),
+            Hidden(Cells(Obj("use_herbs_pt", {470, 280, 110, 70}, Look::SmokePlume, "", 8), 6)),
             Hidden(Once(Obj("use_incense_1", {480, 300, 100, 80}, Look::Jar, "INCENSE", 7),
                         "greeks_camp/pour_incense.anm")),
-            Hidden(Cells(Obj("use_incense_2", {470, 270, 120, 80}, Look::Smoke, "", 8), 6)),
-            Hidden(Cells(Obj("water_from_two_bottles", {460, 250, 140, 100}, Look::Smoke, "", 8), 6)),
+            Hidden(Cells(Obj("use_incense_2", {470, 270, 120, 80}, Look::SmokePlume, "", 8), 6)),
+            Hidden(Cells(Obj("water_from_two_bottles", {460, 250, 140, 100}, Look::SmokePlume, "", 8), 6)),
             Hidden(Once(Obj("use_bottle", {520, 330, 80, 100}, Look::Bottle, "WATER", 7),
                         "greeks_camp/pour_bottle.anm")),
-            Hidden(Cells(Obj("wine_on_fire", {440, 360, 160, 120}, Look::Smoke, "STEAM", 8), 6)),
+            Hidden(Cells(Obj("wine_on_fire", {440, 360, 160, 120}, Look::SmokePlume, "STEAM", 8), 6)),
             Hidden(Cells(Obj("water_from_bottle", {480, 400, 90, 100}, Look::Water, "", 8), 6)),
             // Lies in the flames until the fire is put out.
             Off(Obj("athena_roll_part_5", {505, 470, 70, 50}, Look::RollPart, "PIECE 5", 5)),
@@ -429,11 +431,11 @@ Episode Build() {
         Level l = CloseUp(kCampCanopy, Scenery::Camp, kTentLight, tCampCanopy);
         const Box woods = {150, 180, 300, 170};
         l.objects = {
-            Obj("woods", woods, Look::Wood, "LOGS", 2),
+            Obj("woods", woods, Look::Wood, "LONG LOGS", 2),
             // The tools' and the bottle's motions are shown by their use, never before.
             Hidden(Animated(Obj("use_axe", {380, 90, 110, 130}, Look::Axe, "AXE", 4),
                             kAnims + "greeks_camp/use_axe.anm", false)),
-            Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::Wood, "FIREWOOD", 3))),
+            Off(Ground(Obj("firewood", {190, 240, 220, 100}, Look::SplitFirewood, "SPLIT FIREWOOD", 3))),
             Ground(Obj("plane", {60, 370, 130, 60}, Look::Plane, "PLANE", 3)),
             Ground(Obj("vine_bottle_ep1", {470, 250, 70, 130}, Look::Bottle, "WINE BOTTLE", 3)),
         };
@@ -465,7 +467,7 @@ Episode Build() {
     }
     {
         // The first search of the tent gives the key of the lattice lock.
-        Level l = HiddenObjects(kTentKey, Scenery::Room, kTentLight, tTent, "key_ep1",
+        Level l = HiddenObjects(kTentKey, Scenery::TentInside, kTentLight, tTent, "key_ep1",
                                 T("The key of the lattice lock."), kCamp);
         l.objects = {
             Obj("key_ep1", {610, 520, 70, 40}, Look::Key, "KEY", 3),
@@ -499,7 +501,7 @@ Episode Build() {
     }
     {
         // The second search, once the carpenter waits for the nails: the chisel.
-        Level l = HiddenObjects(kTentChisel, Scenery::Room, kTentLight, tTent, "chisel_ep1",
+        Level l = HiddenObjects(kTentChisel, Scenery::TentInside, kTentLight, tTent, "chisel_ep1",
                                 T("A chisel that will pry any lid."), kCamp);
         l.objects = {
             Obj("chisel_ep1", {700, 540, 100, 40}, Look::Chisel, "CHISEL", 3),
@@ -509,7 +511,7 @@ Episode Build() {
             Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
             Hidden(Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 2)),
-            Obj("tent_brazier", {560, 180, 130, 110}, Look::Fire, "BRAZIER", 2),
+            Obj("tent_brazier", {690, 415, 110, 125}, Look::Brazier, "BRAZIER", 2),
             Obj("tent_strap", {250, 260, 120, 40}, Look::Rope, "STRAP", 3),
             Obj("tent_bowl", {80, 380, 100, 60}, Look::Cup, "BOWL", 3),
             Obj("tent_ring", {350, 560, 50, 40}, Look::Ring, "RING", 3),
@@ -517,7 +519,7 @@ Episode Build() {
         l.zones = {
             Use("to_use_knife_on_watermelon_ep1", {420, 430, 570, 540}, {{"knife", {}, 0}},
                 T("A whole melon")),
-            Use("to_use_candle_on_fire_ep1", {560, 180, 690, 290}, {{"candlestics", {}, 0}},
+            Use("to_use_candle_on_fire_ep1", {690, 415, 800, 540}, {{"candlestics", {}, 0}},
                 T("Embers in a brazier")),
         };
         l.lines = {
@@ -547,15 +549,16 @@ Episode Build() {
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
             Obj("basket_lid", {395, 410, 140, 50}, Look::Lid, "LID", 3),
             Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::Lid, "LID", 3)),
-            Prop("boiler", {360, 220, 150, 150}, Look::Vat, "BOILER", 2),
+            Prop("boiler", {360, 220, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
             Obj("kaldora_box", {40, 200, 200, 130}, Look::Chest, "SEA CHEST", 2),
-            Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::Chest, "OPEN CHEST", 2)),
+            Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::ChestStandingOpen, "OPEN SEA CHEST", 2)),
             Obj("tent_open", {640, 150, 260, 310}, Look::Tent, "TENT OPEN", 1, Start::DisabledByDefault),
-            Prop("amphora", {710, 200, 80, 140}, Look::Amphora, "AMPHORA", 2),
+            // Standing on the deck before the tent.
+            Prop("amphora", {700, 305, 80, 140}, Look::Amphora, "WATER AMPHORA", 2),
             // Listed on the ground from the start as well; the shut tent covers it till it opens.
-            Ground(Obj("saw", {700, 360, 120, 45}, Look::Saw, "SAW", 2)),
+            Ground(Obj("saw", {782, 404, 100, 40}, Look::Saw, "SAW", 2)),
             // The shut tent hides the amphora and the saw until it is opened.
-            Obj("tent_close", {640, 150, 260, 310}, Look::Tent, "TENT", 4),
+            Obj("tent_close", {640, 150, 260, 310}, Look::ShutTent, "SHUT TENT", 4),
         };
         l.zones = {
             Go("to_greeks_camp", {902, 400, 1024, 630}, kCamp, "move_right_down", mToCamp),
@@ -563,13 +566,13 @@ Episode Build() {
             Click("to_basket_lid", {395, 410, 535, 540}, T("Untie the basket's lid")),
             Click("to_basket_increase_text", {400, 460, 530, 540}, mBasketShut, T("The lid is tied down.")),
             Go("to_basket_increase", {400, 420, 530, 540}, kBasket, "magnifier", mLook, false),
-            Go("to_boiler", {360, 220, 510, 370}, kBoiler, "magnifier", T("The galley boiler")),
+            Go("to_boiler", {360, 220, 510, 370}, kBoiler, "magnifier", T("The galley's iron boiler")),
             Go("to_ship_chest_ep1", {40, 190, 240, 330}, kShipChest, "magnifier", T("Kaldoran's sea chest")),
             Go("to_lattice", {110, 410, 340, 570}, kLuggage, "magnifier", T("The lattice over the hold")),
             Go("to_luggage_space_puzzle_part", hatch, kLuggagePart, "magnifier", mHold, false),
             Go("to_luggage_space_hammer", hatch, kLuggageHammer, "magnifier", mHold, false),
             Click("use_tent_close", tent, T("Open the tent")),
-            Go("to_amfoea_with_water_increase", {710, 200, 790, 340}, kAmfora, "magnifier",
+            Go("to_amfoea_with_water_increase", {700, 305, 780, 445}, kAmfora, "magnifier",
                T("The water amphora"), false),
         };
         e.levels.push_back(std::move(l));
@@ -620,9 +623,9 @@ Episode Build() {
     {
         Level l = CloseUp(kBoiler, Scenery::ShipInside, kHold, tBoiler);
         l.objects = {
-            Prop("boiler_pot", {120, 100, 340, 280}, Look::Vat, "BOILER", 1),
+            Prop("boiler_pot", {120, 100, 340, 280}, Look::IronPotInStove, "GALLEY STOVE", 1),
             Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
-            Off(Ground(Obj("athena_roll_part_3", {250, 300, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
+            Off(Ground(Obj("athena_roll_part_3", {455, 372, 90, 60}, Look::RollPart, "PIECE 3", 3)))};
         e.levels.push_back(std::move(l));
     }
     {
@@ -651,11 +654,11 @@ Episode Build() {
     }
     {
         Level l = CloseUp(kAmfora, Scenery::Deck, kTentLight, tAmfora);
-        l.objects = {Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER", 1),
+        l.objects = {Prop("amphora_big", {180, 60, 220, 360}, Look::Amphora, "WATER AMPHORA", 1),
                      Hidden(Animated(Obj("vine_bottle_with_water_ep1", {400, 200, 80, 150}, Look::Bottle,
                                          "BOTTLE OF WATER", 3),
                                      kAnims + "ship/amfora_increase_dialog/fill_bottle.anm", false))};
-        const int freshWaterMouse = T("Fresh water");
+        const int freshWaterMouse = T("An amphora of fresh water");
         const int freshWaterHelp = T("Something to carry it in would help.");
         l.zones = {Use("to_water_in_amfora", {180, 60, 400, 420},
                        {{"vine_bottle_ep1", kSounds + "ship/fill_bottle", 0}}, freshWaterMouse,
@@ -717,7 +720,9 @@ Episode Build() {
         l.sounds = {{"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0},
                     {"horns", kSounds + "troy_day/horn", false, false, 10, 20}};
         l.objects = {
-            WayOut("way_to_agamemnon_ship", {0, 290, 150, 340}, Look::GangwayUp),
+            // Agamemnon's ship lies on past the walls, to the right; back on board, the way to Troy
+            // goes down the gangway to the left.
+            WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
             Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
@@ -729,7 +734,7 @@ Episode Build() {
         };
         l.zones = {
             Go("to_greeks_camp", {870, 455, 1024, 630}, kCamp, "move_right", mToCamp),
-            Go("to_agamemnon_ship", {0, 350, 140, 625}, kAgamemnonShip, "move_left", mToAgShip),
+            Go("to_agamemnon_ship", {885, 330, 1024, 438}, kAgamemnonShip, "move_right", mToAgShip),
             Go("to_chest_increase_dialog_ep1", {150, 420, 350, 550}, kTroyChest, "magnifier",
                T("The carpenter's chest")),
             Click("to_take_roll_part_on_troy_day", {750, 460, 860, 540}, T("A piece of parchment"), 0, false),
@@ -781,7 +786,8 @@ Episode Build() {
             return Obj(name, {1040, 40 + row * 90, place.w, place.h}, look, name, 6);
         };
         l.objects = {
-            WayOut("way_to_greeks_camp", {760, 340, 264, 120}, Look::Path),
+            // The camp lies back the way the player came, to the left.
+            WayOut("way_to_greeks_camp", {0, 300, 120, 170}, Look::Path),
             Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {80, 440, 380, 150}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
@@ -799,10 +805,10 @@ Episode Build() {
                             kAnims + "building_yard/falling_roll_part.anm", false)),
             Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7),
                         "building_yard/stir_spoon.anm")),
-            Off(Obj("hammer_place", hammerAt, Look::Glow, "HAMMER", 3)),
-            Off(Obj("ax_place", axAt, Look::Glow, "AXE", 3)),
-            Off(Obj("saw_place", sawAt, Look::Glow, "SAW", 3)),
-            Off(Obj("plane_place", planeAt, Look::Glow, "PLANE", 3)),
+            Off(Obj("hammer_place", hammerAt, Look::HammerOutline, "HAMMER OUTLINE", 3)),
+            Off(Obj("ax_place", axAt, Look::AxeOutline, "AXE OUTLINE", 3)),
+            Off(Obj("saw_place", sawAt, Look::SawOutline, "SAW OUTLINE", 3)),
+            Off(Obj("plane_place", planeAt, Look::PlaneOutline, "PLANE OUTLINE", 3)),
             spare("hammer", Look::Hammer, 0, hammerAt),
             spare("ax", Look::Axe, 1, axAt),
             spare("saw", Look::Saw, 2, sawAt),
@@ -835,7 +841,7 @@ Episode Build() {
         const int timberHelp =
             T("Beams for something big, and far too heavy to carry. The carpenter keeps them.");
         l.zones = {
-            Go("to_greeks_camp", {775, 350, 1024, 448}, kCamp, "move_right", mToCamp),
+            Go("to_greeks_camp", {0, 310, 78, 462}, kCamp, "move_left", mToCamp),
             Of("carpenter", Click("to_woodworker", talk, T("Talk to the carpenter"))),
             Of("carpenter",
                Use("to_woodworker_show_roll", show, {{"athena_roll", {}, 0}, {"agamemnon_ring_ep1", {}, 0}},
@@ -882,10 +888,10 @@ Episode Build() {
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
             Prop("box_01", {60, 360, 100, 90}, Look::Box, "BOX", 2),
             Prop("box_02", {280, 360, 100, 90}, Look::Box, "BOX", 2),
-            Off(Obj("box_01_open", {60, 360, 100, 90}, Look::Box, "CROCKERY", 3)),
-            Off(Obj("box_02_open", {280, 360, 100, 90}, Look::Box, "FEATHERS", 3)),
+            Off(Obj("box_01_open", {60, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF CROCKERY", 3)),
+            Off(Obj("box_02_open", {280, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF FEATHERS", 3)),
             Obj("nails_box", {170, 360, 100, 90}, Look::Box, "BOX", 2),
-            Off(Obj("nails_box_open", {170, 360, 100, 90}, Look::Box, "NAILS BOX", 3)),
+            Off(Obj("nails_box_open", {170, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF NAILS", 3)),
             Obj("box_cover", {50, 330, 340, 130}, Look::Cloth, "TARPAULIN", 4),
             Off(Obj("box_cover_on_ground", {205, 565, 260, 45}, Look::Cloth, "TARPAULIN", 3)),
             Off(Ground(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
@@ -926,6 +932,8 @@ Episode Build() {
                                 kAnims + "agamemnon_ship/boxes_increase_dialog/use_chisel.anm", false)));
             l.zones.push_back(Use("to_boxes_lid_" + n + "_ep1", {x, 200, x + 170, 330},
                                   {{"chisel_ep1", kSounds + "agamemnon_ship/pry_lid", 0}}, mLid, hLid));
+            // Toward the close-up's right edge the pointer's words open to its left, inside the frame.
+            if (box >= 2) l.zones.back().extra.push_back({"on_mouse_text_dir", "left"});
         }
         const int boxFeathersMouse = T("Goose feathers");
         const int boxFeathersHelp = T("Soft, but no use to a carpenter.");
@@ -955,19 +963,20 @@ Episode Build() {
         l.objects = {
             Obj("copper_vat", {620, 430, 150, 120}, Look::Vat, "COPPER VAT", 3),
             Obj("knife", {140, 560, 110, 40}, Look::Knife, "KNIFE", 3),
-            Obj("wine_jug", {400, 260, 110, 150}, Look::Amphora, "WINE JUG", 2),
-            Off(Obj("wine_jug_completed", {400, 260, 110, 150}, Look::Amphora, "OPEN JUG", 2)),
-            Animated(Obj("cork", {430, 230, 50, 40}, Look::Plain, "CORK", 3),
+            Obj("wine_jug", {400, 400, 110, 150}, Look::Amphora, "WINE JUG", 2),
+            Off(Obj("wine_jug_completed", {400, 400, 110, 150}, Look::Amphora, "OPENED WINE JUG", 2)),
+            Animated(Obj("cork", {430, 372, 50, 40}, Look::Plain, "CORK", 3),
                      kAnims + "agamemnon_ship_tent/cork_rest.anm", false),
-            // Wine running out of the opened jug; no label, which would fetch the library's wine glass.
-            Hidden(Cells(Obj("wine_effluence", {380, 400, 150, 80}, Look::WineDrops, "", 4), 6)),
+            // Wine run out of the opened jug, pooling on the floor at its foot, where it stays once
+            // the jug is taken; no label, which would fetch the library's wine glass.
+            Hidden(Cells(Obj("wine_effluence", {370, 528, 170, 52}, Look::WinePool, "", 1), 6)),
             Obj("canopy_shield", {80, 150, 160, 160}, Look::Plain, "SHIELD", 3),
             Obj("canopy_lyre", {820, 180, 110, 140}, Look::Plain, "LYRE", 3),
             Obj("canopy_goblet", {260, 420, 70, 80}, Look::Cup, "GOBLET", 3),
             Obj("canopy_fig", {900, 520, 60, 50}, Look::Fruit, "FIG", 3),
         };
         l.zones = {
-            Use("to_use_cork_ep1", {400, 220, 510, 300}, {{"knife", {}, 0}}, T("A jug, corked tight"))};
+            Use("to_use_cork_ep1", {400, 362, 510, 442}, {{"knife", {}, 0}}, T("A jug, corked tight"))};
         l.lines = {Find(T("Copper vat"), {"copper_vat"}),
                    Make(T("Open wine jug"), {"wine_jug_completed"}, "to_use_cork_ep1", {"knife", "cork"}),
                    Find(T("Shield"), {"canopy_shield"}),
@@ -1047,7 +1056,9 @@ Episode Build() {
             Say(T("Carpenter: Hollow as a drum, and strong enough for thirty men."), "end_carpenter")};
         Level gift = CutScene(ends[1], Scenery::Shore, kWalls, ends[2]);
         gift.objects = {Prop("end_walls", {380, 80, 640, 300}, Look::Wall, "TROY"),
-                        Animated(Obj("horse_at_gate", {200, 270, 260, 249}, Look::WoodenHorse, "HORSE", 2),
+                        // The gate the horse is drawn through, in the walls ahead of it.
+                        Prop("end_gate", {600, 200, 170, 180}, Look::Gate, "SCAEAN GATE", 2),
+                        Animated(Obj("horse_at_gate", {200, 270, 260, 249}, Look::WoodenHorse, "HORSE", 3),
                                  kAnims + "end_cut_scene/horse_roll.anm", false)};
         gift.phrases = {
             Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
@@ -1076,7 +1087,7 @@ Episode Build() {
     item("box_nail_ep1", Look::Nails, "NAILS", "Box of nails", {"box_nail_1_ep1", "box_nail_2_ep1"});
     item("chisel_ep1", Look::Chisel, "CHISEL", "Chisel");
     item("copper_vat", Look::Vat, "VAT", "Copper vat");
-    item("firewood", Look::Wood, "WOOD", "Firewood");
+    item("firewood", Look::SplitFirewood, "SPLIT FIREWOOD", "Firewood");
     item("flint", Look::Flint, "FLINT", "Flint and steel");
     item("hammer", Look::Hammer, "HAMMER", "Hammer");
     item("herbs", Look::Plant, "HERBS", "Herbs");

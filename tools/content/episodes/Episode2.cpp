@@ -112,15 +112,22 @@ void Shipwreck(Episode& e, TextBook& t) {
         Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, thicketMouse,
                      thicketHelp, kSounds + "shipwreck/cut_thicket")),
         Click("to_enable_shipwreck_hos", {610, 300, 110, 80}, t("A loose hatch"), 0),
-        Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
-        Closed(Way("to_shipwreck_rump_wine", {870, 190, 120, 120}, kWineScene, "magnifier",
-                   t("The captain's cabin"))),
+        // The loosened hatch is drawn as before: a light glints at it while the hold waits.
+        GlintsWhileOn(
+            Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
+            665, 340),
+        // Woken in the cave when the cyclops wants a drink, where nothing of the cabin changes.
+        GlintsWhileOn(Closed(Way("to_shipwreck_rump_wine", {870, 190, 120, 120}, kWineScene, "magnifier",
+                                 t("The captain's cabin"))),
+                      930, 255),
         Way("to_increase_dialog", {790, 390, 120, 90}, kShipwreckCloseUp, "magnifier", t("A sea chest")),
     };
     e.levels.push_back(l);
 
     Level c = CloseUp(kShipwreckCloseUp, kWreckInside, t("The sea chest"));
     c.objects = {
+        // The sea chest itself, open, with the things lying in it.
+        Still(Thing("sea_chest_inside", {50, 70, 500, 320}, Look::OpenChest, "OPEN CHEST", 1)),
         Ground(Thing("salt_ep2", {150, 190, 90, 110}, Look::Jar, "SALT")),
         Ground(Thing("fishhook_ep2", {350, 220, 90, 90}, Look::Tool, "HOOK")),
     };
@@ -131,12 +138,13 @@ void Bridge(Episode& e, TextBook& t) {
     Level l = Walking(kBridge, kGorge, t("The suspension bridge"), kMusic);
     l.sounds = {{"wind", kSounds + "suspension_bridge/wind", true, true}};
     l.objects = {
-        WayOut("way_to_shipwreck", {0, 370, 190, 180}, Look::Path),
-        Thing("bridge_1", {330, 250, 420, 170}, Look::Plain, "BROKEN BRIDGE", 1),
+        // The shipwreck lies back the way the player came: the way here runs off to the left there.
+        WayOut("way_to_shipwreck", {834, 370, 190, 180}, Look::Path),
+        Thing("bridge_1", {330, 250, 420, 170}, Look::BrokenBridge, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
         Still(Thing("far_cliff", {330, 50, 420, 140}, Look::Rock, "FAR SIDE", 1)),
         Still(Thing("rock_crack", {160, 400, 170, 110}, Look::Rock, "CRACK", 2)),
-        Off(Thing("bridge_2", {330, 250, 420, 170}, Look::Plain, "BRIDGE", 1)),
+        Off(Thing("bridge_2", {330, 250, 420, 170}, Look::RopedBridge, "ROPED BRIDGE", 1)),
         // The bridge as the repair minigame leaves it.
         Off(Still(Thing("bridge_3", {330, 250, 420, 170}, Look::Bridge, "MENDED BRIDGE", 1))),
         Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
@@ -149,8 +157,9 @@ void Bridge(Episode& e, TextBook& t) {
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
         Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 4)),
         Thing("rope_knot", {222, 222, 52, 46}, Look::Plain, "KNOT", 5),
-        Hidden(UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
-                        "suspension_bridge/pitcher_with_water_use.anm")),
+        Hidden(
+            UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
+                     "suspension_bridge/pitcher_with_water_use.anm")),
         Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
         Thing("bridge_step_6", {610, 600, 90, 34}, Look::Wood, "STEP"),
@@ -167,7 +176,7 @@ void Bridge(Episode& e, TextBook& t) {
     const int pitcherWithWaterMouse = t("The wedge in the crack");
     const int pitcherWithWaterHelp = t("Dry wood swells when it is wet.");
     l.zones = {
-        Way("to_shipwreck", {0, 380, 180, 160}, kShipwreck, "move_left", t("To the shipwreck")),
+        Way("to_shipwreck", {844, 380, 180, 160}, kShipwreck, "move_right", t("To the shipwreck")),
         Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
               t("Something long and strong would hold the bridge here."),
               kSounds + "suspension_bridge/use_oar"),
@@ -237,6 +246,8 @@ void Entrance(Episode& e, TextBook& t) {
 
     Level c = CloseUp(kBushCloseUp, kGorge, t("In the bush"));
     c.objects = {
+        // The bush itself, the things caught among its branches.
+        Still(Thing("bush_inside", {40, 30, 520, 400}, Look::Plant, "BUSH", 1)),
         Ground(Thing("wedge", {130, 220, 110, 70}, Look::Wood, "WEDGE")),
         Ground(Thing("knocker_hammer", {330, 190, 110, 120}, Look::Hammer, "KNOCKER")),
     };
@@ -414,14 +425,16 @@ void Cave(Episode& e, TextBook& t) {
         Click("to_inaccessible_table", table, tableMouse, t("The table is far too high to reach."), "eye"),
         Closed(Click("to_inaccessible_table_have_stone", table, tableMouse,
                      t("A few more stones and I can climb up."), "eye")),
-        Closed(Way("to_table_food_stocks", table, kFoodScene, "magnifier", tableMouse)),
+        // The table is drawn as before when its searches wake: a light glints on its top meanwhile.
+        GlintsWhileOn(Closed(Way("to_table_food_stocks", table, kFoodScene, "magnifier", tableMouse)), 760,
+                      190),
         Closed(Takes("to_use_fish_on_cyclop", cyclops, {"baked_fish_ep2"}, cyclopsMouse,
                      t("The cyclops is hungry. He wants a fish, well cooked."))),
         Closed(Takes("to_use_rump_wine_jeroboam_on_cyclop", cyclops, {"jeroboam", "rump_wine"}, cyclopsMouse,
                      t("The cyclops is thirsty."))),
         Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, jeroboamMouse,
                      jeroboamHelp, kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
-        Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)),
+        GlintsWhileOn(Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)), 760, 190),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
     l.zones = WaysLast(zones, {"to_entrance_to_cave"});
@@ -429,6 +442,8 @@ void Cave(Episode& e, TextBook& t) {
 
     Level c = CloseUp(kCaveCloseUp, kCaveInside, t("The niche"));
     c.objects = {
+        // The niche itself, the things standing in it.
+        Still(Thing("niche_inside", {60, 30, 480, 400}, Look::Niche, "NICHE", 1)),
         Ground(Thing("pepper_ep2", {140, 200, 90, 110}, Look::Jar, "PEPPER")),
         Ground(Thing("torch_ep2", {340, 150, 70, 190}, Look::Torch, "TORCH")),
     };

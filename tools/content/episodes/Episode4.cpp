@@ -41,7 +41,7 @@ const std::string kAnimations = "data/animations/ep_4/";
 const std::string kSounds = "sounds/ep_4/";
 
 const Backdrop kBeach = {Scenery::Shore, {0xFF80B0D8, 0xFFD8C088, 0xFF4E7A36}};
-const Backdrop kGrove = {Scenery::Forest, {0xFF90C0E0, 0xFFC8B070, 0xFF3E7A2E}};
+const Backdrop kGrove = {Scenery::PalmGrove, {0xFF90C0E0, 0xFFC8B070, 0xFF3E7A2E}};
 const Backdrop kGorge = {Scenery::Cave, {0xFF9CB4C8, 0xFF7A6A52, 0xFF5E8A3A}};
 const Backdrop kWoods = {Scenery::Forest, {0xFF6E9A6A, 0xFF4E5E30, 0xFF3A88B0}};
 const Backdrop kCourtyard = {Scenery::Palace, {0xFFA0C4E4, 0xFFC8B8A0, 0xFFB08840}};
@@ -58,13 +58,14 @@ void Coast(Episode& e, TextBook& t) {
         Off(Thing("ship_foreground_fixed", {360, 250, 420, 260}, Look::Boat, "MENDED SHIP", 1)),
         // The mended ship's spare rigging: lying on the sand once the hull is mended.
         Off(Thing("ropes_fixed", {250, 600, 120, 60}, Look::Rope, "ROPE", 3)),
-        Off(Thing("sail_2", {480, 60, 200, 220}, Look::Sail, "SAIL", 2)),
-        Thing("palm", {40, 40, 180, 420}, Look::Tree, "PALM", 1),
-        Thing("coconut", {120, 70, 60, 60}, Look::Fruit, "COCONUT", 3),
+        // Set on the mended ship's mast: drawn in the ship's own box, so that it hangs from its yard.
+        Off(Thing("sail_2", {360, 250, 420, 260}, Look::Sail, "SET SAIL", 2)),
+        Thing("palm", {40, 40, 180, 420}, Look::Tree, "TALL PALM", 1),
+        Thing("coconut", {120, 70, 60, 60}, Look::Fruit, "WHOLE COCONUT", 3),
         Hidden(Animated(Cells(Thing("use_oar", {90, 60, 160, 160}, Look::Wood, "OAR", 6), 4),
                         kAnimations + "coast/use_oar.anm", false)),
-        Hidden(Cells(Thing("coconut_in_hit_by_oar", {110, 80, 80, 200}, Look::Fruit, "COCONUT", 5), 4)),
-        Off(Thing("coconut_on_ground", {140, 540, 70, 60}, Look::Fruit, "COCONUT", 3)),
+        Hidden(Cells(Thing("coconut_in_hit_by_oar", {110, 80, 80, 200}, Look::Fruit, "WHOLE COCONUT", 5), 4)),
+        Off(Thing("coconut_on_ground", {140, 540, 70, 60}, Look::Fruit, "WHOLE COCONUT", 3)),
         Off(Thing("coconut_after_knife", {140, 540, 70, 60}, Look::Cup, "OPEN COCONUT", 3)),
         Hidden(Animated(Cells(Thing("sword_open_coconut", {110, 480, 140, 120}, Look::Sword, "SWORD", 6), 4),
                         kAnimations + "coast/sword_open_coconut.anm", false)),
@@ -73,7 +74,8 @@ void Coast(Episode& e, TextBook& t) {
         Still(Thing("fireplace", {800, 520, 150, 80}, Look::Fire, "FIREPLACE", 1)),
         Off(Thing("boiler_on_right_place", {820, 450, 110, 100}, Look::Vat, "BOILER", 3)),
         Off(Thing("boiled_crabs", {830, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
-        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "WRECKAGE", 2),
+        // The ship's old tool chest, washed ashore: nothing in it a player would take for boards.
+        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "BROKEN SEA CHEST", 2),
         Ground(Thing("boiler", {300, 570, 100, 80}, Look::Vat, "BOILER")),
         Ground(Thing("oar_ep4", {440, 600, 180, 40}, Look::Wood, "OAR")),
     };
@@ -90,13 +92,14 @@ void Coast(Episode& e, TextBook& t) {
     const int coconutHelp = t("The shell is hard. A blade would open it.");
     const int mastMouse = t("The mast");
     const int mastHelp = t("The mast is bare. The ship needs a sail.");
-    const int wreckageMouse = t("The wreckage");
-    const int wreckageHelp = t("Split planks and an old rope, rotten through. Nothing more of use in them.");
+    const int wreckageMouse = t("A broken sea chest");
+    const int wreckageHelp = t("The old sea chest is empty now, its boards split and rotten.");
     l.zones = {
         Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
         Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "move_right")),
-        Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier", t("The wreckage")),
-        // Once the tools are taken out of it, the wreckage with its old rope only says why it stays.
+        Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier",
+            t("A broken sea chest")),
+        // Once the tools are taken out of it, the chest only says why it stays.
         Click("wreckage_text", {600, 540, 180, 90}, wreckageMouse, wreckageHelp, "eye"),
         Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
               kSounds + "coast/put_boiler"),
@@ -120,12 +123,13 @@ void Coast(Episode& e, TextBook& t) {
     l.zones = WaysLast(l.zones, {"to_palm_glove"});
     e.levels.push_back(l);
 
-    Level c = CloseUp(kCoastCloseUp, kClutter, t("The wreckage"));
+    // The chest seen close, on the sand, the tools in it.
+    Level c = CloseUp(kCoastCloseUp, kBeach, t("The broken sea chest"));
     c.objects = {
-        Still(Thing("broken_planks", {60, 260, 480, 160}, Look::Wood, "PLANKS", 1)),
-        Ground(Thing("ax_ep4", {80, 120, 160, 80}, Look::Axe, "AXE")),
-        Ground(Thing("sword_ep4", {260, 200, 220, 60}, Look::Sword, "SWORD")),
-        Ground(Thing("saw_ep4", {320, 320, 200, 70}, Look::Saw, "SAW")),
+        Still(Thing("broken_planks", {78, 176, 444, 214}, Look::Box, "OPEN BROKEN SEA CHEST", 1)),
+        Ground(Thing("ax_ep4", {110, 226, 170, 80}, Look::Axe, "AXE")),
+        Ground(Thing("sword_ep4", {290, 250, 200, 56}, Look::Sword, "SWORD")),
+        Ground(Thing("saw_ep4", {190, 282, 200, 64}, Look::Saw, "SAW")),
     };
     e.levels.push_back(c);
 }
@@ -137,14 +141,14 @@ void PalmGrove(Episode& e, TextBook& t) {
         WayOut("way_to_coast", {0, 410, 130, 220}, Look::Path),
         WayOut("way_to_canyon", {900, 370, 124, 260}, Look::Path),
         Thing("palms", {420, 40, 360, 460}, Look::Tree, "PALMS", 1),
-        Thing("frontpalm_1_list_1", {380, 30, 160, 90}, Look::Plant, "LEAVES", 3),
-        Thing("frontpalm_1_list_2", {520, 20, 160, 90}, Look::Plant, "LEAVES", 3),
-        Thing("frontpalm_2_list_1", {600, 80, 160, 90}, Look::Plant, "LEAVES", 3),
-        Thing("frontpalm_2_list_2", {700, 40, 140, 90}, Look::Plant, "LEAVES", 3),
-        Thing("frontpalm_2_list_3", {760, 120, 140, 90}, Look::Plant, "LEAVES", 3),
+        Thing("frontpalm_1_list_1", {423, 34, 220, 124}, Look::Plant, "PALM FRONDS", 3),
+        Thing("frontpalm_1_list_2", {443, 44, 180, 100}, Look::Plant, "PALM FRONDS", 3),
+        Thing("frontpalm_2_list_1", {636, 75, 220, 124}, Look::Plant, "PALM FRONDS", 3),
+        Thing("frontpalm_2_list_2", {656, 85, 180, 100}, Look::Plant, "PALM FRONDS", 3),
+        Thing("frontpalm_2_list_3", {666, 94, 160, 90}, Look::Plant, "PALM FRONDS", 3),
         Hidden(Animated(Cells(Thing("use_axe", {520, 300, 160, 160}, Look::Axe, "AXE", 6), 4),
                         kAnimations + "palm_glove/use_axe.anm", false)),
-        Off(Thing("logs", {420, 480, 360, 90}, Look::Wood, "LOGS", 2)),
+        Off(Thing("logs", {420, 480, 360, 90}, Look::Wood, "PALM LOGS", 2)),
         Hidden(Animated(Cells(Thing("use_saw", {520, 420, 160, 140}, Look::Saw, "SAW", 6), 4),
                         kAnimations + "palm_glove/use_saw.anm", false)),
         Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::Wood, "BOARDS", 2)),
@@ -234,11 +238,13 @@ void Forest(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_canyon", {0, 420, 180, 210}, Look::Steps),
         WayOut("way_to_circ_palace", {860, 430, 164, 200}, Look::Path),
-        Thing("fountain", {360, 220, 300, 280}, Look::Wall, "FOUNTAIN", 1),
-        Off(Thing("fragment_fountain", {470, 230, 80, 70}, Look::RollPart, "SPOUT", 2)),
-        Off(Still(Thing("water", {380, 380, 260, 110}, Look::Water, "WATER", 2))),
-        Off(Cells(Thing("fontan_water_loop", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
-        Hidden(Cells(Thing("fontan_water_start", {470, 260, 80, 140}, Look::Water, "JET", 3), 4)),
+        // Dry and broken until it is mended: the spout piece, the pool and the stream are each drawn
+        // in the fountain's own box, over it, where they belong on it.
+        Thing("fountain", {360, 220, 300, 280}, Look::Wall, "BROKEN FOUNTAIN", 1),
+        Off(Thing("fragment_fountain", {360, 220, 300, 280}, Look::RollPart, "SPOUT ON FOUNTAIN", 2)),
+        Off(Still(Thing("water", {360, 220, 300, 280}, Look::Water, "FOUNTAIN POOL", 2))),
+        Off(Cells(Thing("fontan_water_loop", {360, 220, 300, 280}, Look::Water, "FOUNTAIN JET", 3), 4)),
+        Hidden(Cells(Thing("fontan_water_start", {360, 220, 300, 280}, Look::Water, "FOUNTAIN JET", 3), 4)),
         Thing("tree_with_monkeys", {720, 20, 280, 420}, Look::Tree, "TREE", 1),
         Off(Cells(Thing("monkey_1_hit_bone", {780, 120, 120, 120}, Look::Monkey, "MONKEY", 3), 4)),
         Off(Thing("bone_for_hits", {800, 200, 80, 40}, Look::Plain, "BONE", 4)),
@@ -260,8 +266,8 @@ void Forest(Episode& e, TextBook& t) {
 
     Level c = CloseUp(kFountainCloseUp, kWoods, t("The old fountain"));
     c.objects = {
-        Thing("fountain_spout", {160, 100, 280, 260}, Look::Wall, "DRY SPOUT", 1),
-        Off(Thing("fragment", {250, 140, 100, 90}, Look::RollPart, "SPOUT", 2)),
+        Thing("fountain_spout", {160, 100, 280, 260}, Look::Wall, "BROKEN SPOUT", 1),
+        Off(Thing("fragment", {160, 100, 280, 260}, Look::RollPart, "SPOUT ON COLUMN", 2)),
     };
     const int repairFountainMouse = t("A broken spout");
     const int repairFountainHelp = t("A piece of the spout is missing.");
@@ -282,7 +288,7 @@ void Palace(Episode& e, TextBook& t) {
         Hidden(Thing("lion_walk_away", {600, 300, 320, 180}, Look::LionWalking, "LION", 3)),
         Hidden(Cells(Thing("monkey_steals_the_bone", {100, 80, 200, 200}, Look::Monkey, "MONKEY", 5), 4)),
         Hidden(Thing("bone", {160, 220, 80, 40}, Look::Plain, "BONE", 5)),
-        Ground(Thing("fontain_part_ep4", {180, 580, 80, 60}, Look::RollPart, "SPOUT PART")),
+        Ground(Thing("fontain_part_ep4", {170, 556, 104, 78}, Look::RollPart, "FOUNTAIN SPOUT PIECE")),
         Ground(Thing("jug_wine_ep4", {860, 560, 70, 90}, Look::Amphora, "JUG")),
     };
     const int doorsMouse = t("The palace doors");
@@ -310,16 +316,17 @@ void Inside(Episode& e, TextBook& t) {
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
         // Under the hiding place, in sight once the round table has moved it aside.
         Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "CARVED PART 2", 2),
-        Thing("table", {300, 420, 240, 140}, Look::Table, "TABLE", 3),
+        Thing("table", {300, 420, 240, 140}, Look::Table, "ROUND TABLE", 3),
         Hidden(Animated(Cells(Thing("use_jug_wine_ep4", {540, 400, 120, 120}, Look::Amphora, "JUG", 6), 4),
                         kAnimations + "palace_inside/use_jug_wine_ep4.anm", false)),
-        Hidden(Cells(Thing("use_jug_wine_pouring", {560, 440, 50, 80}, Look::Water, "WINE", 6), 4)),
-        // The glass on the table: the wine poured, it can be taken.
-        Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "GLASS", 4),
+        Hidden(Cells(Thing("use_jug_wine_pouring", {560, 440, 50, 80}, Look::Water, "WINE STREAM", 6), 4)),
+        // The goblet by the table: the wine poured, it can be taken. Silver, so that it looks the
+        // same empty and full.
+        Thing("glass_wine_ep4", {560, 500, 50, 70}, Look::Cup, "SILVER GOBLET", 4),
     };
     const int circeMouse = t("Circe");
-    const int jugWineMouse = t("An empty glass");
-    const int jugWineHelp = t("A glass for a guest. It is empty.");
+    const int jugWineMouse = t("An empty goblet");
+    const int jugWineHelp = t("A goblet for a guest. It is empty.");
     l.zones = {
         Way("to_circ_palace", {660, 495, 364, 130}, kPalace, "move_right_down",
             t("Out to the palace courtyard")),
@@ -340,11 +347,11 @@ void Inside(Episode& e, TextBook& t) {
     Level wall = Walking(kWall, kHall, t("The great wall"), kMusic);
     wall.objects = {
         WayOut("way_to_palace_inside", {20, 200, 200, 330}, Look::Doorway),
-        Thing("wall_relief", {260, 60, 500, 440}, Look::Wall, "RELIEF", 1),
+        Thing("wall_relief", {260, 60, 500, 440}, Look::Wall, "CARVED RELIEF", 1),
         Off(Thing("puzzle_part_1", {320, 180, 120, 120}, Look::RollPart, "CARVED PART 1", 2)),
         Off(Thing("puzzle_part_2", {450, 180, 120, 120}, Look::RollPart, "CARVED PART 2", 2)),
         Off(Thing("puzzle_part_3", {580, 180, 120, 120}, Look::RollPart, "CARVED PART 3", 2)),
-        Ground(Thing("puzzle_part_1_ep4", {120, 580, 80, 60}, Look::RollPart, "WALL PART")),
+        Ground(Thing("puzzle_part_1_ep4", {120, 580, 80, 60}, Look::RollPart, "CARVED PART 1")),
         Ground(Thing("sail_ep4", {820, 540, 160, 100}, Look::Sail, "SAIL")),
     };
     const int puzzlePartsMouse = t("Three empty hollows");
@@ -402,7 +409,7 @@ void CutScenes(Episode& e, TextBook& t) {
     }
     {
         Level l = CutScene(kAfterShip, kBeach, kCoast);
-        l.objects = {kaldoran, Thing("mended_ship", {420, 240, 420, 260}, Look::Boat, "SHIP", 1)};
+        l.objects = {kaldoran, Thing("mended_ship", {420, 240, 420, 260}, Look::Boat, "MENDED SHIP", 1)};
         l.phrases = {
             Says(t("The hull holds. But a ship without a sail goes nowhere."), "kaldoran"),
             Says(t("There is a palace beyond the canyon. Perhaps its mistress can help."), "kaldoran"),
@@ -432,7 +439,7 @@ void CutScenes(Episode& e, TextBook& t) {
     {
         Level l = CutScene(kEndScene, kSea, kNextEpisode);
         l.nextUntilListed = kMainMenu;
-        l.objects = {kaldoran, Thing("sailing_ship", {460, 200, 420, 300}, Look::Boat, "SHIP", 2)};
+        l.objects = {kaldoran, Thing("sailing_ship", {460, 200, 420, 300}, Look::Boat, "SHIP UNDER SAIL", 2)};
         l.phrases = {
             Says(t("The sail fills. Circe's island falls behind us."), "kaldoran"),
             Says(t("She said the way home runs through the land of the dead."), "kaldoran"),
@@ -455,10 +462,10 @@ void Items(Episode& e, TextBook& t) {
     item("boards_ep4", Look::Wood, "BOARDS", "Palm boards");
     item("rope_ep4", Look::Rope, "ROPE", "Rope", {"ropes_fixed"});
     item("ladder_ep4", Look::Plain, "LADDER", "Bamboo ladder");
-    item("fontain_part_ep4", Look::RollPart, "SPOUT", "Piece of a fountain spout");
+    item("fontain_part_ep4", Look::RollPart, "FOUNTAIN SPOUT PIECE", "Piece of a fountain spout");
     item("bone_ep4", Look::Plain, "BONE", "Bone");
     item("jug_wine_ep4", Look::Amphora, "JUG", "Jug of wine");
-    item("glass_wine_ep4", Look::Cup, "WINE", "Glass of wine");
+    item("glass_wine_ep4", Look::Cup, "SILVER GOBLET", "Goblet of wine");
     item("puzzle_part_1_ep4", Look::RollPart, "CARVED PART 1", "Carved piece of the wall");
     item("puzzle_part_2_ep4", Look::RollPart, "CARVED PART 2", "Carved piece of the wall");
     item("puzzle_part_3_ep4", Look::RollPart, "CARVED PART 3", "Carved piece of the wall");

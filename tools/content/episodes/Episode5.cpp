@@ -94,7 +94,7 @@ void Boat(Episode& e, TextBook& t) {
 
     Level c = CloseUp(kBoatCloseUp, kDarkShore, t("The box in the boat"));
     c.objects = {
-        Still(Thing("box_inside", {60, 80, 480, 300}, Look::Box, "BOX", 1)),
+        Still(Thing("box_inside", {60, 80, 480, 300}, Look::OpenCrate, "OPEN BOX", 1)),
         Ground(Thing("chisel", {140, 200, 150, 60}, Look::Chisel, "CHISEL")),
         Ground(Thing("scissors", {360, 180, 110, 100}, Look::Knife, "SCISSORS")),
     };
@@ -134,10 +134,21 @@ void Temple(Episode& e, TextBook& t) {
         Click("to_cerberus", doorway, t("A guard dog")),
         Closed(Way("to_aids_temple_doors", doorway, kDoors, "move_up", t("To the temple doors"))),
         Closed(Way("to_stiks_cutscene", doorway, kStyx, "move_up", t("Down to the river Styx"))),
-        Closed(Way("to_chest_ep5", chest, kChestCloseUp, "magnifier", t("An old chest"))),
-        Closed(Way("to_aids_temple_hidden_ruby", offerings, kRubyScene, "magnifier", t("Old offerings"))),
-        Closed(Way("to_aids_temple_hidden_coin", urns, kCoinScene, "magnifier", t("Funeral urns"))),
     };
+    // The chest, the offerings and the urns wake for a look by steps taken in the chimera's close-up
+    // and on the boat, and nothing drawn of them changes: each glints while its look waits.
+    const int chestMouse = t("An old chest");
+    const int offeringsMouse = t("Old offerings");
+    const int urnsMouse = t("Funeral urns");
+    const std::vector<Zone> looks = {
+        GlintsWhileOn(Closed(Way("to_chest_ep5", chest, kChestCloseUp, "magnifier", chestMouse)), 920, 525),
+        GlintsWhileOn(
+            Closed(Way("to_aids_temple_hidden_ruby", offerings, kRubyScene, "magnifier", offeringsMouse)),
+            190, 555),
+        GlintsWhileOn(Closed(Way("to_aids_temple_hidden_coin", urns, kCoinScene, "magnifier", urnsMouse)),
+                      450, 580),
+    };
+    l.zones.insert(l.zones.end(), looks.begin(), looks.end());
     l.zones = WaysLast(l.zones, {"to_boat"});
     e.levels.push_back(l);
 
@@ -170,8 +181,9 @@ void Temple(Episode& e, TextBook& t) {
         Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
         Thing("aid_door_detail3_hot", detail, Look::HotDetail, "HOT DETAIL", 3),
         Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
-        Hidden(Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER OF WATER", 5),
-                        kAnimations + "aids_temple/use_pitcher.anm", false)),
+        Hidden(
+            Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER OF WATER", 5),
+                     kAnimations + "aids_temple/use_pitcher.anm", false)),
         Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
         // The steam stays over the cooled detail: the click that takes the detail passes through it.
         Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4))),
@@ -186,7 +198,7 @@ void Temple(Episode& e, TextBook& t) {
 
     Level chestCloseUp = CloseUp(kChestCloseUp, kHall, t("The old chest"));
     chestCloseUp.objects = {
-        Still(Thing("chest_inside", {50, 70, 500, 320}, Look::Chest, "OPEN CHEST", 1)),
+        Still(Thing("chest_inside", {50, 70, 500, 320}, Look::OpenChest, "OPEN CHEST", 1)),
         Ground(Thing("needle", {120, 210, 130, 40}, Look::Tool, "NEEDLE")),
         Ground(Thing("aid_door_detail1", {290, 170, 100, 80}, Look::RollPart, "DETAIL 1")),
         Ground(Thing("aid_door_detail2", {410, 240, 100, 80}, Look::RollPart, "DETAIL 2")),
@@ -198,7 +210,8 @@ void Doors(Episode& e, TextBook& t) {
     Level l = Walking(kDoors, kPortal, t("The temple doors"), kMusic);
     l.objects = {
         WayOut("way_to_aids_temple", {0, 370, 150, 260}, Look::Doorway),
-        Thing("temple_doors", {320, 70, 380, 490}, Look::Door, "DOORS", 1),
+        // Shut, with three sockets across them where the rosettes go.
+        Thing("temple_doors", {320, 70, 380, 490}, Look::HollowedDoors, "DOORS", 1),
         Off(Thing("aid_door_detail1", {380, 260, 80, 70}, Look::RollPart, "DETAIL 1", 3)),
         Off(Thing("aid_door_detail2", {470, 260, 80, 70}, Look::RollPart, "DETAIL 2", 3)),
         Off(Thing("aid_door_detail3", {560, 260, 80, 70}, Look::RollPart, "DETAIL 3", 3)),
@@ -206,10 +219,11 @@ void Doors(Episode& e, TextBook& t) {
     };
     const int doorDetailsMouse = t("Three empty hollows");
     const int doorDetailsHelp = t("Three details are missing from the doors.");
-    const int openedDoorsMouse = t("The opened doors");
+    // The solved lock leaves the doors drawn shut: the words say unlocked, not open.
+    const int openedDoorsMouse = t("The unlocked doors");
     const int openedDoorsHelp =
-        t("Only darkness lies behind the doors. The way to the altar leads back into the temple and through "
-          "its doorway down to the river Styx.");
+        t("The doors are unlocked, but only darkness lies behind them. The way to the altar leads back into "
+          "the temple and through its doorway down to the river Styx.");
     l.zones = {
         Way("to_aids_temple", {0, 385, 140, 240}, kTemple, "move_left", t("Back into the temple")),
         Takes("to_use_door_details", {370, 250, 280, 90},

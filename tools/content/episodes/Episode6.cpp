@@ -379,7 +379,9 @@ void HidingPlace(Episode& e, TextBook& t) {
     for (int i = 0; i < 6; ++i) {
         const Box at = {205 + i * 105, 560, 85, 80};
         const std::string name = std::string("symbol_") + symbols[i][0];
-        objects.push_back(Still(Thing(name + "_grey", at, Look::Plain, symbols[i][1], 2)));
+        // Carved in the rock until its thing is set there, which then shows in its colours.
+        objects.push_back(
+            Still(Thing(name + "_grey", at, Look::Plain, std::string("CARVED ") + symbols[i][1], 2)));
         objects.push_back(Off(Still(Thing(name, at, looks[i], symbols[i][1], 3))));
     }
     l.objects = objects;

@@ -46,6 +46,15 @@ Object OnceOver(Object o, const std::string& animation) {
     return Hidden(Cells(Animated(std::move(o), kAnimations + animation), 4));
 }
 
+// A search the story opens while the player is elsewhere changes nothing drawn where it lies: while
+// it waits, a light glints there (at the point, in the level's coordinates).
+Zone Glinting(Zone zone, const char* point) {
+    zone.extra.push_back({"particle_system", kWokenPlaceGlint});
+    zone.extra.push_back({"particle_system_pos", point});
+    zone.extra.push_back({"render_queue", "5"});
+    return zone;
+}
+
 const Backdrop kShore = {Scenery::Shore, {0xFF88B8E0, 0xFFD8C890, 0xFF4A7A9A}};
 const Backdrop kYard = {Scenery::Yard, {0xFF98C0E0, 0xFFB0966A, 0xFF8A5A30}};
 const Backdrop kKitchenRoom = {Scenery::Room, {0xFF5A4838, 0xFF8A6A48, 0xFFD8A860}};
@@ -65,18 +74,21 @@ void Coast(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_kaldoras_house", {880, 400, 144, 200}, Look::Path),
         Still(Thing("boats", {40, 400, 420, 170}, Look::Boat, "BOATS", 1)),
-        Off(Thing("boat_right", {250, 420, 190, 110}, Look::Box, "BOAT BOX", 2)),
-        Off(Thing("boat_right_open", {250, 420, 190, 110}, Look::Box, "OPEN BOX", 2)),
-        Thing("boat_lock", {320, 440, 60, 60}, Look::Lock, "LOCK", 3),
+        // The locker in the boat that the rusted lock hangs on, until the story draws it open.
+        Still(Thing("boat_locker", {250, 420, 190, 110}, Look::ShutLocker, "LOCKER", 1)),
+        Off(Thing("boat_right", {250, 420, 190, 110}, Look::ShutLocker, "SHUT LOCKER", 2)),
+        Off(Thing("boat_right_open", {250, 420, 190, 110}, Look::OpenLocker, "OPEN LOCKER", 2)),
+        Thing("boat_lock", {320, 440, 60, 60}, Look::RustyPadlock, "RUSTED LOCK", 3),
         Still(Thing("store", {600, 110, 300, 330}, Look::Wall, "STORE", 1)),
         Thing("gates", gates, Look::Gate, "GATES", 2),
-        Off(Thing("store_open", gates, Look::Door, "OPEN GATES", 3)),
+        Off(Thing("store_open", gates, Look::OpenGates, "OPEN GATES", 3)),
         Still(Thing("old_tree", {440, 60, 180, 420}, Look::Tree, "TREE", 1)),
         Thing("fishing_gear", {0, 150, 220, 230}, Look::Basket, "FISHING GEAR", 1),
         Thing("beehive", hive, Look::Skep, "BEEHIVE", 3),
-        Cells(Still(Thing("bees", {440, 60, 170, 170}, Look::Sparks, "BEES", 4)), 4),
+        // Small bees round the hive, never over it: the hive must read as a hive.
+        Cells(Still(Thing("bees", {440, 60, 170, 170}, Look::BeeSwarm, "SWARM", 4)), 4),
         Off(Thing("bag_for_hive", {470, 330, 120, 110}, Look::OpenSack, "OPEN SACK", 3)),
-        Off(Thing("bag_with_hive_ep7", {470, 330, 120, 110}, Look::Sack, "HIVE IN SACK", 4)),
+        Off(Thing("bag_with_hive_ep7", {470, 330, 120, 110}, Look::HiveInSack, "HIVE IN A SACK", 4)),
         Ground(Thing("poker_ep7", {120, 590, 170, 40}, Look::Tool, "POKER")),
     };
     const int sackMouse = t("Under the beehive");
@@ -87,10 +99,11 @@ void Coast(Episode& e, TextBook& t) {
     const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
     l.zones = {
         Way("to_kaldoras_house", {900, 410, 124, 180}, kHouse, "move_right", t("To the house")),
-        Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("The boats")),
+        Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("A locker in one of the boats")),
         Way("to_gates_increase", gates, kGatesCloseUp, "magnifier", t("The gates of the store")),
         Closed(Way("to_pliers_ho", gates, kPliersScene, "magnifier", t("The open store"))),
-        Closed(Way("to_sack_ho", {0, 150, 220, 230}, kSackScene, "magnifier", t("Fishing gear"))),
+        Glinting(Closed(Way("to_sack_ho", {0, 150, 220, 230}, kSackScene, "magnifier", t("Fishing gear"))),
+                 "110 280"),
         Answers(Takes("to_use_sack_ep7", underTree, {"sack_ep7"}, sackMouse, sackHelp,
                       kSounds + "itaka_coast/spread_sack"),
                 "bow_with_arrows_ep7", bowWithArrowsAnswer),
@@ -100,13 +113,13 @@ void Coast(Episode& e, TextBook& t) {
     l.zones = WaysLast(l.zones, {"to_kaldoras_house"});
     e.levels.push_back(l);
 
-    Level boatsCloseUp = CloseUp(kBoatsCloseUp, kShore, t("The boats"));
+    Level boatsCloseUp = CloseUp(kBoatsCloseUp, kShore, t("A locker in one of the boats"));
     const Box lid = {120, 120, 360, 180};
     boatsCloseUp.objects = {
-        Still(Thing("boat_box", {100, 100, 400, 260}, Look::Box, "BOAT BOX", 1)),
+        Still(Thing("boat_box", {100, 100, 400, 260}, Look::LockerInBoat, "LOCKER IN BOAT", 1)),
         Thing("awl_ep7", {220, 200, 160, 50}, Look::Tool, "AWL", 2),
-        Thing("box_lid", lid, Look::Lid, "LID", 3),
-        Thing("boats_lock", {260, 250, 80, 80}, Look::Lock, "LOCK", 4),
+        Thing("box_lid", lid, Look::LockerLid, "LOCKER LID", 3),
+        Thing("boats_lock", {260, 250, 80, 80}, Look::RustyPadlock, "RUSTED LOCK", 4),
         OnceOver(Thing("use_poker", {300, 180, 160, 160}, Look::Tool, "POKER", 6),
                  "itaka_coast/boats_increase_dialog/use_poker.anm"),
     };
@@ -148,9 +161,10 @@ void House(Episode& e, TextBook& t) {
         WayOut("way_to_kitchen", {860, 370, 164, 200}, Look::Path),
         Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
-        Off(Thing("door_opened", doors, Look::Door, "OPEN DOORS", 3)),
+        Off(Thing("door_opened", doors, Look::OpenDoor, "OPEN DOORS", 3)),
         Thing("dog_01", dog, Look::Dog, "DOG", 3),
-        Hidden(Thing("dog_head", {320, 330, 120, 100}, Look::DogHead, "GROWLING", 4)),
+        // Laid exactly over the dog's own head as the dog's picture draws it: one dog, not two.
+        Hidden(Thing("dog_head", {319, 399, 114, 86}, Look::DogHead, "GROWLING", 4)),
         Hidden(Thing("dog_hed_with_bone", dog, Look::DogWithBone, "DOG WITH BONE", 4)),
         Thing("basket", basket, Look::Basket, "BASKET", 2),
         Thing("target", target, Look::Plain, "TARGET", 2),
@@ -188,9 +202,9 @@ void House(Episode& e, TextBook& t) {
     const Box arrows = {180, 225, 240, 60};
     targetCloseUp.objects = {
         Still(Thing("target_board", {60, 40, 480, 380}, Look::Plain, "TARGET", 1)),
-        Thing("old_arrows", arrows, Look::Arrow, "BARE ARROWS", 2),
-        Off(Thing("new_arrows", arrows, Look::Arrow, "FEATHERED", 2)),
-        Off(Thing("arrows_ep7", arrows, Look::Arrow, "ARROWS", 3)),
+        Thing("old_arrows", arrows, Look::BareArrows, "BARE ARROWS", 2),
+        Off(Thing("new_arrows", arrows, Look::LooseFeatheredArrows, "FEATHERED", 2)),
+        Off(Thing("arrows_ep7", arrows, Look::BoundArrows, "BOUND ARROWS", 3)),
     };
     const int feathersMouse = t("Old arrows");
     const int feathersHelp = t("These arrows have lost their feathers. They would never fly straight.");
@@ -212,17 +226,21 @@ void Kitchen(Episode& e, TextBook& t) {
     const Box hearth = {250, 360, 150, 150};
     l.objects = {
         WayOut("way_to_kaldoras_house", {0, 515, 235, 115}, Look::Steps),
+        // The open doorway behind the door: it shows when the story takes the door away.
+        Still(Thing("doorway_to_penelopes_room", door, Look::OpenDoor, "DOORWAY", 1)),
         Still(Thing("door", door, Look::Door, "DOOR", 2)),
         // The kitchen things a search looks through lie on this table.
         Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::Table, "TABLE", 1)),
         Off(Thing("tray_on_ground", {450, 500, 140, 30}, Look::Table, "TRAY", 3)),
         Thing("kitchen_doors", outerDoors, Look::KitchenDoors, "KITCHEN DOORS", 1),
         Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
-        Thing("vinegar_ep7", {800, 300, 60, 110}, Look::VinegarFlask, "VINEGAR", 1),
+        // The cupboard's inside, shut in by its door until the door swings open.
+        Still(Thing("ambry_inside", ambry, Look::OpenCupboard, "OPEN CUPBOARD", 1)),
+        Thing("vinegar_ep7", {800, 300, 60, 110}, Look::VinegarFlask, "VINEGAR", 2),
         Off(Thing("rope_for_arrows_ep7", {870, 330, 60, 70}, Look::Rope, "CORD", 2)),
         Thing("ambry_door_no_handle", ambry, Look::Cupboard, "CUPBOARD", 3),
         Off(Thing("ambry_door", ambry, Look::CupboardWithHandle, "CUPBOARD WITH HANDLE", 3)),
-        Off(Thing("ambry_door_open", {940, 140, 70, 300}, Look::Door, "OPEN", 3)),
+        Off(Thing("ambry_door_open", {940, 140, 70, 300}, Look::OpenCupboardDoor, "OPEN CUPBOARD DOOR", 3)),
         Thing("hearth", hearth, Look::Fire, "HEARTH", 1),
         Ground(Thing("medalion_ep7", {660, 560, 70, 70}, Look::Ring, "MEDALLION")),
     };
@@ -234,8 +252,12 @@ void Kitchen(Episode& e, TextBook& t) {
         Way("to_kaldoras_house", {0, 520, 230, 108}, kHouse, "move_left_down", t("Out to the house")),
         Closed(Way("to_penelopes_room", door, kRoom, "move_up", t("To Penelope's room"))),
         Way("to_door_increase", door, kDoorCloseUp, "magnifier", t("The locked door")),
-        Closed(Way("to_hidden_tray", {240, 520, 200, 110}, kTrayScene, "magnifier", t("Kitchen things"))),
-        Closed(Way("to_hidden_feathers", hearth, kFeathersScene, "magnifier", t("Beside the hearth"))),
+        Glinting(
+            Closed(Way("to_hidden_tray", {240, 520, 200, 110}, kTrayScene, "magnifier", t("Kitchen things"))),
+            "340 570"),
+        Glinting(
+            Closed(Way("to_hidden_feathers", hearth, kFeathersScene, "magnifier", t("Beside the hearth"))),
+            "325 440"),
         Takes("to_use_board_lock_ep7", outerDoors, {"board_lock_ep7"}, boardLockMouse, boardLockHelp,
               kSounds + "kitchen/bar_doors"),
         Takes("to_closed_ambry_ep7", ambry, {"cupboard_handle_ep7"}, closedAmbryMouse, closedAmbryHelp,
@@ -249,10 +271,12 @@ void Kitchen(Episode& e, TextBook& t) {
     const Box gap = {180, 320, 260, 60};
     doorCloseUp.objects = {
         Still(Thing("door_planks", {100, 20, 400, 380}, Look::Door, "DOOR", 1)),
-        Thing("key", {285, 165, 50, 70}, Look::Key, "KEY BEHIND", 3),
+        Still(Thing("door_keyhole", {285, 165, 50, 70}, Look::Keyhole, "KEYHOLE", 2)),
+        // Pushed in from the far side: only its end shows in the hole.
+        Thing("key", {285, 165, 50, 70}, Look::KeyEndInHole, "KEY BEHIND", 3),
         Off(Thing("tray_on_ground", {220, 340, 180, 40}, Look::Table, "TRAY", 2)),
         Off(Thing("kitchen_key_ep7", {285, 330, 60, 40}, Look::Key, "KEY", 4)),
-        Off(Thing("key2", {285, 165, 50, 70}, Look::Key, "KEY IN LOCK", 3)),
+        Off(Thing("key2", {285, 165, 50, 70}, Look::KeyInKeyhole, "KEY IN KEYHOLE", 3)),
         Off(Thing("key2_open", {270, 175, 80, 50}, Look::Key, "TURNED", 3)),
         OnceOver(Thing("use_awl_ep7", {320, 110, 140, 140}, Look::Tool, "AWL", 6),
                  "kitchen/door_increase_dialog/use_awl.anm"),
@@ -281,7 +305,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const Box chest = {700, 400, 260, 160};
     // The keyhole sits low on the chest's front, clear of the armour inside.
     const Box chestLock = {715, 520, 50, 50};
-    const Box lidKey = {900, 380, 50, 60};
+    const Box lidKey = {880, 430, 50, 50};
     const Box bow = {80, 370, 90, 90};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
@@ -292,19 +316,22 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Hidden(Thing("penelopes_left_hand", {380, 300, 70, 90}, Look::PenelopeHand, "HAND", 4)),
         Hidden(Thing("penelopes_mouth", {495, 180, 50, 30}, Look::PenelopeMouth, "MOUTH", 5)),
         Hidden(Thing("medalion", {490, 260, 60, 60}, Look::Ring, "MEDALLION", 5)),
-        Hidden(Thing("penelope_crying", {470, 150, 100, 80}, Look::Water, "TEARS", 6)),
+        // She weeps over her medallion while she talks: her whole figure, not her tears alone.
+        Hidden(Thing("penelope_crying", penelope, Look::PenelopeWeeping, "WEEPING PENELOPE", 3)),
         Thing("bunch_of_keys_ep7", {600, 480, 80, 60}, Look::Key, "KEYS", 2),
         Thing("bow_ep7_no_string", bow, Look::UnstrungBow, "UNSTRUNG BOW", 2),
         Off(Thing("bow_ep7", bow, Look::Bow, "STRUNG BOW", 2)),
         Thing("cupboard", cupboard, Look::Shelves, "SHELF", 1),
-        Thing("armour_ep7", {780, 410, 160, 90}, Look::Cloth, "ARMOUR", 2),
+        // The chest's open body lies under the shut chest and its thrown-back lid behind the armour.
+        Still(Thing("armour_chest_open", {700, 400, 260, 195}, Look::OpenChestBody, "OPEN CHEST", 1)),
+        Thing("armour_ep7", {770, 450, 150, 70}, Look::Cloth, "ARMOUR", 2),
         Thing("armour_chest_lid_locked", {700, 400, 260, 195}, Look::Chest, "ARMOUR CHEST", 3),
-        Off(Thing("armour_chest_lid", {700, 300, 260, 100}, Look::Lid, "OPEN LID", 3)),
+        Off(Thing("armour_chest_lid", {700, 340, 260, 125}, Look::OpenChestLid, "OPEN CHEST LID", 1)),
         Thing("cover_on", {690, 390, 280, 180}, Look::CoveredChest, "COVERED CHEST", 5),
         Off(Thing("cover_off", {760, 580, 200, 60}, Look::Cloth, "COVER", 2)),
-        Thing("key_hole_closed_rusted", chestLock, Look::Lock, "RUSTY", 4),
-        Off(Thing("key_hole_opened", chestLock, Look::Lock, "CLEAN", 4)),
-        Thing("key", lidKey, Look::Key, "KEY", 6),
+        Thing("key_hole_closed_rusted", chestLock, Look::RustyKeyhole, "RUSTY KEYHOLE", 4),
+        Off(Thing("key_hole_opened", chestLock, Look::Keyhole, "CLEAN KEYHOLE", 4)),
+        Thing("key", lidKey, Look::Key, "KEY", 4),
         OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::VinegarFlask, "VINEGAR", 7),
                  "penelopes_room/use_vinegar.anm"),
         Hidden(
@@ -362,7 +389,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("lid", {760, 560, 90, 50}, Look::Lid, "LID"),
             Off(Thing("teapot_completed", {160, 200, 120, 110}, Look::Jar, "TEAPOT")),
             Thing("mortar", {600, 300, 110, 90}, Look::Mortar, "MORTAR"),
-            Thing("pestle", {880, 180, 40, 120}, Look::Tool, "PESTLE"),
+            Thing("pestle", {880, 180, 40, 120}, Look::Pestle, "PESTLE"),
             Off(Thing("mortar_completed", {600, 300, 110, 90}, Look::MortarPestle, "MORTAR AND PESTLE")),
             Thing("ladle", {340, 560, 150, 40}, Look::Spoon, "LADLE"),
             Thing("onion", {480, 140, 70, 70}, Look::Food, "ONION"),
@@ -493,7 +520,7 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {
             kaldoran,
             Thing("penelope", {700, 180, 200, 440}, Look::Penelope, "PENELOPE", 3),
-            Thing("open_doors", {380, 140, 260, 380}, Look::Door, "DOORS", 1),
+            Thing("open_doors", {380, 140, 260, 380}, Look::OpenDoor, "OPEN DOORS", 1),
         };
         l.phrases = {
             Says(t("The bees drove the strangers out of the house, every one of them."), "kaldoran"),
@@ -552,10 +579,10 @@ void Items(Episode& e, TextBook& t) {
     item("pliers_ep7", Look::Tool, "PLIERS", "Pliers");
     item("armour_ep7", Look::Cloth, "ARMOUR", "Kaldoran's armour");
     item("feathers_ep7", Look::Feather, "FEATHERS", "Goose feathers");
-    item("arrows_ep7", Look::Arrow, "ARROWS", "Arrows");
+    item("arrows_ep7", Look::BoundArrows, "BOUND ARROWS", "Arrows");
     item("bow_with_arrows_ep7", Look::Bow, "BOW+ARROWS", "Bow and arrows");
     item("sack_ep7", Look::Sack, "SACK", "Sack");
-    item("bag_with_hive_ep7", Look::Sack, "HIVE", "Beehive in a sack");
+    item("bag_with_hive_ep7", Look::HiveInSack, "HIVE IN A SACK", "Beehive in a sack");
 }
 
 // The shell the sixth episode ends with: the opening takes it away. Its row stands here only until

@@ -1,0 +1,273 @@
+// Our own drawings of the Greek camp's things before Troy: the fire ring cold and laid, the woodpile,
+// the long logs and the split firewood, the carpenter's chalked tool places, the ship's shut tent,
+// the galley's iron pot in its stove, a brazier, smoke, a spreading pool of wine, an open chest
+// and an open crate.
+#include "tools/content/EpisodeLooks.h"
+
+#include "tools/content/Painting.h"
+
+#include <cmath>
+#include <vector>
+
+namespace contentgen::episodes {
+
+// Named, not anonymous: the unity build joins this file with the other looks' files.
+namespace camp_looks {
+
+const uint32_t kStoneLight = Rgb(168, 160, 146);
+const uint32_t kStoneShade = Rgb(88, 82, 74);
+const uint32_t kBark = Rgb(96, 62, 34);
+const uint32_t kBarkLight = Rgb(140, 96, 56);
+const uint32_t kHeartwood = Rgb(220, 182, 124);
+const uint32_t kChalk = Rgb(244, 240, 226);
+const uint32_t kIron = Rgb(58, 56, 56);
+const uint32_t kIronLight = Rgb(120, 118, 116);
+const uint32_t kBrick = Rgb(160, 84, 58);
+const uint32_t kBrickDark = Rgb(96, 48, 34);
+const uint32_t kTentCloth = Rgb(230, 214, 176);
+const uint32_t kTentStripe = Rgb(200, 80, 60);
+
+// A ring of fieldstones seen from the front around its floor, the far stones smaller and higher.
+// `near` draws the front half only (laid over what lies inside), else the back half and the floor.
+void StoneRing(Pen& p, bool front) {
+    const int kStones = 11;
+    for (int i = 0; i < kStones; ++i) {
+        const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
+        const double near = 0.5 + 0.5 * std::sin(a);
+        if ((near >= 0.5) != front) continue;
+        const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
+        const double rx = 11 + 5 * near, ry = 8 + 4 * near;
+        p.Ellipse(x, y, rx, ry, [near](double xx, double yy) {
+            return MixColor(kStoneShade, kStoneLight, 0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
+        });
+    }
+}
+
+void RingFloor(Pen& p) {
+    p.Ellipse(75, 52, 58, 22, [](double x, double y) {
+        return MixColor(Rgb(96, 92, 88), Rgb(168, 164, 158), 0.3 + 0.5 * ValueNoise(x / 7, y / 4));
+    });
+}
+
+// The camp's fire ring before anything is laid in it: grey ash on its floor, nothing burning.
+void ColdFireRing(Pen& p) {
+    StoneRing(p, false);
+    RingFloor(p);
+    StoneRing(p, true);
+}
+
+// A piece of split firewood lying along the design's x from (x, y): a wedge of pale heartwood with
+// bark on its back, its cut end toward the right.
+void Split(Pen& p, double x, double y, double length, double size, double tilt) {
+    const double c = std::cos(tilt), s = std::sin(tilt);
+    auto at = [&](double u, double v) { return Point{x + u * c - v * s, y + u * s + v * c}; };
+    p.Poly({at(0, -size * 0.5), at(length, -size * 0.5), at(length, size * 0.5), at(0, size * 0.5)},
+           [](double xx, double yy) {
+               return MixColor(Rgb(190, 148, 92), kHeartwood, 0.5 + 0.5 * std::sin(yy / 2.2 + xx / 30));
+           });
+    p.Line(at(2, size * 0.5), at(length - 2, size * 0.5), size * 0.28, kBark, false);
+    // The cut end: a wedge of rings, the bark on its round side.
+    p.Poly({at(length, -size * 0.5), at(length + size * 0.25, 0), at(length, size * 0.5)}, kHeartwood);
+}
+
+// Split firewood bound in a bundle: short wedges of pale heartwood, none of them a round log.
+void SplitFirewood(Pen& p) {
+    Split(p, 8, 66, 96, 16, -0.05);
+    Split(p, 14, 48, 92, 16, 0.04);
+    Split(p, 6, 30, 100, 15, -0.03);
+    Split(p, 20, 14, 84, 14, 0.06);
+    for (double x : {34.0, 84.0})
+        p.Line({x, 4}, {x + 2, 78}, 3, Rgb(150, 120, 70), false);
+}
+
+// Split firewood laid crosswise in the fire ring, unlit.
+void LaidFirewood(Pen& p) {
+    StoneRing(p, false);
+    RingFloor(p);
+    Split(p, 30, 52, 80, 13, -0.35);
+    Split(p, 40, 30, 80, 13, 0.35);
+    Split(p, 52, 46, 54, 12, -1.2);
+    StoneRing(p, true);
+}
+
+// A woodpile: long logs stacked in a heap, three on the ground, two on them and one on top, their
+// sawn ends toward the viewer and their lengths running back.
+void LogPile(Pen& p) {
+    const double r = 15;
+    std::vector<Point> ends;
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3 - row; ++i)
+            ends.push_back({62 + (i - (2 - row) / 2.0) * 2 * r + 4 * Hash(row, i), 82 - row * 1.75 * r});
+    for (const Point& e : ends)
+        p.Poly({{e.x, e.y - r}, {e.x - 44, e.y - r - 20}, {e.x - 44, e.y + r - 20}, {e.x, e.y + r}},
+               [](double xx, double yy) { return MixColor(kBark, kBarkLight, ValueNoise(xx / 8, yy / 3)); });
+    for (const Point& e : ends) {
+        p.Circle(e.x, e.y, r, kBark);
+        p.Circle(e.x, e.y, r * 0.8, kHeartwood, false);
+        p.Ring(e.x, e.y, r * 0.45, 1.5, Rgb(160, 118, 70), false);
+    }
+}
+
+// A tool's outline chalked on the workbench where the tool goes: the lines only, nothing inside.
+void Chalk(Pen& p, const std::vector<Point>& outline) {
+    std::vector<Point> closed = outline;
+    closed.push_back(outline.front());
+    p.Path(closed, 3, kChalk, false);
+}
+
+void HammerOutline(Pen& p) {
+    Chalk(p, {{6, 10}, {54, 10}, {54, 30}, {36, 30}, {36, 74}, {24, 74}, {24, 30}, {6, 30}});
+}
+
+void AxeOutline(Pen& p) {
+    Chalk(p,
+          {{4, 28}, {56, 28}, {56, 16}, {70, 16}, {84, 4}, {84, 60}, {70, 46}, {56, 46}, {56, 36}, {4, 36}});
+}
+
+void SawOutline(Pen& p) {
+    std::vector<Point> outline = {{4, 10}, {30, 10}, {30, 16}, {96, 18}};
+    for (int i = 0; i < 7; ++i)
+        outline.push_back({92.0 - i * 9, i % 2 ? 42.0 : 36.0});
+    outline.insert(outline.end(), {{30, 38}, {30, 44}, {4, 44}});
+    Chalk(p, outline);
+}
+
+void PlaneOutline(Pen& p) {
+    Chalk(p, {{6, 30}, {14, 16}, {30, 16}, {34, 4}, {48, 4}, {50, 16}, {82, 16}, {88, 30}});
+}
+
+// The ship's small tent with its flap shut: the camp's striped canvas, laced down its middle.
+void ShutTent(Pen& p) {
+    p.Line({20, 112}, {2, 118}, 2, Rgb(120, 96, 60));
+    p.Line({130, 112}, {148, 118}, 2, Rgb(120, 96, 60));
+    p.Line({75, 14}, {75, 2}, 4, kWoodDark);
+    p.Poly({{6, 114}, {75, 10}, {144, 114}}, [](double x, double y) {
+        double stripe = std::fmod(std::abs(x - 75) + y * 0.1, 22);
+        return MixColor(stripe < 11 ? kTentCloth : kTentStripe, Rgb(90, 70, 50), (y - 10) / 300);
+    });
+    p.Line({75, 40}, {75, 114}, 2.5, Rgb(70, 50, 34), false);
+    for (double y = 52; y < 110; y += 14)
+        p.Line({70, y}, {80, y + 7}, 2, Rgb(120, 96, 60), false);
+}
+
+// The galley's big iron pot, built into its brick stove: black iron, no copper about it.
+void IronPotInStove(Pen& p) {
+    p.Rect(10, 70, 130, 66, [](double x, double y) {
+        const int row = static_cast<int>(y / 11);
+        const double bx = std::fmod(x + (row % 2) * 12, 24), by = std::fmod(y, 11);
+        return bx < 1.5 || by < 1.5 ? Rgb(70, 56, 48)
+                                    : MixColor(kBrickDark, kBrick, 0.5 + 0.4 * Hash(row, int(x / 24)));
+    });
+    p.Region(
+        58, 104, 92, 136, [](double x, double y) { return std::hypot(x - 75, y - 136) < 17; },
+        Rgb(40, 20, 12));
+    Flames(p, 75, 134, 20, 22);
+    p.Vessel(
+        75, 22, 52, 62, [](double t) { return 56 + 6 * std::sin(t * kPi); },
+        [](double x, double) {
+            return MixColor(kIron, kIronLight, std::max(0.0, 0.5 - std::abs(x - 56) / 40));
+        });
+    p.Ellipse(75, 24, 58, 9, Rgb(30, 28, 28));
+    p.Line({20, 22}, {10, 12}, 4, kIron);
+    p.Line({130, 22}, {140, 12}, 4, kIron);
+}
+
+// A bronze brazier on three legs, embers glowing in its bowl.
+void Brazier(Pen& p) {
+    for (double x : {30.0, 60.0, 90.0})
+        p.Line({60, 60}, {x, 116}, 5, Rgb(120, 72, 24));
+    p.Region(
+        16, 30, 104, 66,
+        [](double x, double y) { return y > 34 && std::hypot((x - 60) / 44, (y - 34) / 30) < 1; },
+        [](double x, double) {
+            return MixColor(Rgb(120, 72, 24), Rgb(214, 150, 70), 0.5 + 0.4 * std::sin(x / 9));
+        });
+    p.Ellipse(60, 35, 44, 8, Rgb(60, 30, 18));
+    for (int i = 0; i < 9; ++i)
+        p.Circle(28 + i * 8, 34 + 3 * Hash(i, 2), 3.5,
+                 MixColor(Rgb(200, 60, 20), Rgb(255, 190, 60), Hash(i, 3)), false);
+    Flames(p, 60, 34, 28, 26);
+}
+
+// Smoke rising in one soft plume, clearing as it rises.
+void SmokePlume(Pen& p) {
+    const double a = 2 * kPi * p.phase();
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0;
+        const double y = 130 - t * 112, r = 10 + 16 * t;
+        const double x = 50 + 12 * t * std::sin(a + t * 4);
+        p.Circle(x, y, r,
+                 WithAlpha(MixColor(Rgb(150, 150, 156), Rgb(220, 220, 224), t), 0.55 * (1 - 0.6 * t)), false);
+    }
+}
+
+// Wine run out on the floor, the pool spreading with the pen's phase and staying at its widest.
+void WinePool(Pen& p) {
+    const double spread = 0.45 + 0.55 * p.phase();
+    p.Region(
+        2, 2, 148, 58,
+        [spread](double x, double y) {
+            const double d = std::hypot((x - 75) / (70 * spread), (y - 34) / (22 * spread));
+            return d < 1 + 0.12 * std::sin(std::atan2(y - 34, x - 75) * 5);
+        },
+        [](double x, double y) {
+            return MixColor(Rgb(96, 16, 36), Rgb(150, 34, 60), ValueNoise(x / 12, y / 6));
+        });
+}
+
+// A chest standing open: the body of the shut chest, its domed lid thrown back so that its inside
+// shows, the hasp hanging loose with no lock in it.
+void OpenChest(Pen& p) {
+    const uint32_t brass = Rgb(200, 160, 70);
+    p.Region(
+        10, 2, 130, 44, [](double x, double y) { return std::hypot((x - 70) / 60, (y - 44) / 42) <= 1; },
+        Grain(Rgb(140, 92, 46), Rgb(92, 56, 26)));
+    p.Region(
+        20, 12, 120, 44, [](double x, double y) { return std::hypot((x - 70) / 50, (y - 44) / 32) <= 1; },
+        Rgb(70, 44, 22));
+    for (double x : {28.0, 106.0})
+        p.Rect(x, 6, 8, 38, brass, false);
+    p.Poly({{6, 52}, {134, 52}, {126, 42}, {14, 42}}, Rgb(36, 22, 12));
+    p.Rect(6, 52, 128, 54, Grain(kWood, kWoodDark));
+    for (double x : {24.0, 108.0})
+        p.Rect(x, 52, 10, 54, brass, false);
+    p.Rect(6, 50, 128, 5, Rgb(80, 50, 24), false);
+    p.RoundRect(63, 52, 14, 18, 3, kGold);
+}
+
+// A crate with its lid prised off and leant against it, the dark inside showing over its rim.
+void OpenCrate(Pen& p) {
+    p.Poly({{4, 30}, {22, 10}, {116, 10}, {98, 30}}, Grain(Rgb(130, 86, 44), Rgb(84, 54, 26)));
+    p.Poly({{10, 28}, {24, 14}, {110, 14}, {96, 28}}, Rgb(40, 26, 14), false);
+    p.Poly({{98, 30}, {116, 10}, {116, 80}, {98, 98}}, Grain(Rgb(130, 86, 44), Rgb(84, 54, 26), true));
+    p.Rect(4, 30, 94, 68, Grain(kWood, kWoodDark));
+    for (double y : {52.0, 75.0})
+        p.Line({6, y}, {96, y}, 1.5, kWoodDark, false);
+    p.Poly({{100, 98}, {112, 36}, {128, 40}, {118, 98}}, Grain(Rgb(198, 148, 88), Rgb(130, 90, 48), true));
+}
+
+} // namespace camp_looks
+
+const std::vector<PaintedLook>& CampLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::ColdFireRing, {150, 90, false, M::Bob}, camp_looks::ColdFireRing},
+        {Look::LaidFirewood, {150, 90, false, M::Bob}, camp_looks::LaidFirewood},
+        {Look::LogPile, {150, 100, false, M::Bob}, camp_looks::LogPile},
+        {Look::SplitFirewood, {120, 82, false, M::Bob}, camp_looks::SplitFirewood},
+        {Look::HammerOutline, {60, 80, false, M::Bob}, camp_looks::HammerOutline},
+        {Look::AxeOutline, {88, 64, false, M::Bob}, camp_looks::AxeOutline},
+        {Look::SawOutline, {100, 50, false, M::Bob}, camp_looks::SawOutline},
+        {Look::PlaneOutline, {94, 36, false, M::Bob}, camp_looks::PlaneOutline},
+        {Look::ShutTent, {150, 120, false, M::Bob}, camp_looks::ShutTent},
+        {Look::IronPotInStove, {150, 140, false, M::Bob}, camp_looks::IronPotInStove},
+        {Look::Brazier, {120, 120, false, M::Flicker}, camp_looks::Brazier},
+        {Look::SmokePlume, {100, 144, false, M::Flicker}, camp_looks::SmokePlume},
+        {Look::WinePool, {150, 60, false, M::Bob}, camp_looks::WinePool},
+        {Look::ChestStandingOpen, {140, 108, false, M::Bob}, camp_looks::OpenChest},
+        {Look::CrateStandingOpen, {130, 100, false, M::Bob}, camp_looks::OpenCrate},
+    };
+    return looks;
+}
+
+} // namespace contentgen::episodes

@@ -1,0 +1,349 @@
+// Our own drawings of Ithaca's things in each state the story puts them in: the store's gates
+// standing open, a keyhole clean, rusted or with a key in it from either side, a rusted padlock,
+// arrows bare, feathered and bound, a swarm of bees, the hive bagged, a pestle, the kitchen
+// cupboard and the armour chest open, the locker in the boat shut and open, and Penelope weeping. An opened
+// thing is drawn in the design box of its shut self, so that the two lie on one another in the scene.
+#include "tools/content/EpisodeLooks.h"
+
+#include "tools/content/Painting.h"
+
+#include <cmath>
+#include <vector>
+
+namespace contentgen::episodes {
+
+namespace ithaca_looks {
+
+const uint32_t kIron = Rgb(84, 84, 90);
+const uint32_t kIronLight = Rgb(150, 150, 158);
+const uint32_t kBrassPlate = Rgb(204, 160, 78);
+const uint32_t kDark = Rgb(30, 20, 12);
+const uint32_t kShaft = Rgb(196, 150, 92);
+const uint32_t kStraw = Rgb(222, 176, 88);
+const uint32_t kStrawDark = Rgb(156, 112, 44);
+
+// Rust eats the iron in blotches of orange and brown.
+uint32_t Rust(double x, double y) {
+    const double n = ValueNoise(x / 4, y / 4);
+    const double m = ValueNoise(x / 11 + 7, y / 11 + 3);
+    return MixColor(MixColor(Rgb(120, 58, 26), Rgb(186, 98, 40), n), Rgb(92, 80, 72), 0.35 * m);
+}
+
+uint32_t CupboardWood(double x, double y) {
+    return MixColor(Rgb(104, 66, 34), Rgb(150, 100, 56), ValueNoise(x / 3, y / 30));
+}
+
+uint32_t StoneBlock(double x, double y) {
+    return MixColor(Rgb(86, 80, 72), Rgb(150, 142, 128), 0.3 + 0.7 * ValueNoise(x / 10, y / 10));
+}
+
+uint32_t DoorPlanks(double x, double y) {
+    const uint32_t wood = MixColor(Rgb(100, 62, 30), Rgb(160, 108, 58), ValueNoise(x / 3, y / 30));
+    return std::fmod(x, 13) < 1.8 ? Rgb(54, 32, 16) : wood;
+}
+
+// --- Keyholes. Design 50 x 70: an escutcheon plate with the hole's round top at (25, 28).
+
+void Plate(Pen& p, const Paint& metal) {
+    p.RoundRect(5, 3, 40, 64, 12, metal);
+    for (double y : {10.0, 60.0})
+        p.Circle(25, y, 2.2, Rgb(90, 70, 40), false);
+}
+void Hole(Pen& p, uint32_t color) {
+    p.Circle(25, 28, 7, color, false);
+    p.Poly({{21, 30}, {29, 30}, {32, 50}, {18, 50}}, color, false);
+}
+// The clean plate with its empty dark hole.
+void Keyhole(Pen& p) {
+    Plate(p, Rounded(kBrassPlate, 5, 45));
+    Hole(p, kDark);
+}
+// A key pushed into the lock from the far side: its bit fills the hole, seen from this side as a
+// dull grey end with no bow to hold. Only the end is drawn, laid in the plate's hole.
+void KeyEndInHole(Pen& p) {
+    Hole(p, Rgb(120, 116, 108));
+    p.Circle(25, 28, 4, Rgb(170, 166, 156), false);
+    p.Rect(22, 34, 6, 14, Rgb(96, 92, 86), false);
+}
+// A key put in from this side: the bow stands out above the plate, the shaft in the hole.
+void KeyInKeyhole(Pen& p) {
+    Plate(p, Rounded(kBrassPlate, 5, 45));
+    Hole(p, kDark);
+    p.Rect(22, 18, 6, 22, kGold);
+    p.Ring(25, 12, 10, 5, Rounded(kGold, 15, 35));
+}
+// The plate crusted with rust, the hole choked with it.
+void RustyKeyhole(Pen& p) {
+    Plate(p, Rust);
+    Hole(p, Rgb(70, 36, 18));
+    p.Circle(25, 29, 4, Rgb(150, 74, 30), false);
+    p.Ellipse(24, 44, 4, 5, Rgb(140, 70, 30), false);
+}
+
+// A padlock gone to rust: the shackle pitted, the body blotched orange and brown, no shine left.
+// Design 90 x 110, the size of the shiny one.
+void RustyPadlock(Pen& p) {
+    p.Arc(45, 46, 30, 11, kPi, 2 * kPi, Rust);
+    p.Rect(15, 44, 11, 12, Rust);
+    p.Rect(64, 44, 11, 12, Rust);
+    p.RoundRect(8, 50, 74, 58, 10, Rust);
+    p.Circle(45, 72, 7, Rgb(60, 30, 14), false);
+    p.Poly({{41, 74}, {49, 74}, {52, 94}, {38, 94}}, Rgb(60, 30, 14), false);
+    for (const Point spot : {Point{22, 62}, Point{66, 98}, Point{30, 96}})
+        p.Ellipse(spot.x, spot.y, 5, 3, Rgb(196, 110, 46), false);
+}
+
+// --- Arrows. Design 162 x 60: three arrows lying side by side, heads to the right.
+
+void Shafts(Pen& p) {
+    for (double y : {12.0, 30.0, 48.0}) {
+        p.Line({6, y}, {134, y}, 5, kShaft);
+        p.Poly({{128, y - 8}, {158, y}, {128, y + 8}}, kIronLight);
+        p.Line({4, y}, {10, y}, 3, Rgb(110, 70, 36), false);
+    }
+}
+// Bare: the shafts, their nocks and heads, and no feathers.
+void BareArrows(Pen& p) {
+    Shafts(p);
+}
+// Feathers laid along each shaft's end, askew, nothing yet binding them on.
+void LooseFeatheredArrows(Pen& p) {
+    Shafts(p);
+    const double tilt[] = {-0.18, 0.12, -0.08};
+    int i = 0;
+    for (double y : {12.0, 30.0, 48.0}) {
+        const double a = tilt[i++];
+        p.Leaf(30, y - 4, 22, 5, a, Rgb(246, 244, 236));
+        p.Leaf(32, y + 4, 22, 5, -a, Rgb(226, 222, 212));
+    }
+}
+// Feathered and bound: the feathers lie straight, a turn of cord round each end of them.
+void BoundArrows(Pen& p) {
+    Shafts(p);
+    for (double y : {12.0, 30.0, 48.0}) {
+        p.Poly({{14, y - 9}, {40, y - 2}, {14, y - 2}}, Rgb(246, 244, 236));
+        p.Poly({{14, y + 9}, {40, y + 2}, {14, y + 2}}, Rgb(226, 222, 212));
+        for (double x : {15.0, 39.0})
+            p.Rect(x - 2, y - 3.5, 4, 7, Rgb(120, 84, 44), false);
+    }
+}
+
+// --- Bees: a loose swarm of small bees round a hive, never over its middle; they move from cell
+// to cell. Design 100 x 100.
+void Bee(Pen& p, double x, double y) {
+    p.Ellipse(x - 1, y - 3.5, 2.6, 2, Rgb(230, 240, 255), false);
+    p.Ellipse(x, y, 4, 2.6, [](double xx, double) {
+        return std::fmod(xx + 40, 3) < 1.5 ? Rgb(30, 24, 16) : Rgb(240, 190, 40);
+    });
+}
+void BeeSwarm(Pen& p) {
+    const double turn = 2 * kPi * p.phase();
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2.4 + 0.5 * std::sin(turn + i);
+        const double r = 34 + 12 * std::sin(i * 1.7 + turn);
+        Bee(p, 50 + r * std::cos(a), 50 + r * std::sin(a));
+    }
+}
+
+// The straw hive bagged: a burlap sack tied under the hive's rounded top, which shows above it.
+// Design 110 x 130.
+void HiveInSack(Pen& p) {
+    p.Region(
+        22, 4, 88, 48, [](double x, double y) { return std::hypot((x - 55) / 33, (y - 46) / 42) <= 1; },
+        [](double x, double y) {
+            const double band = std::fmod(y, 9) / 9;
+            return MixColor(kStraw, kStrawDark,
+                            0.15 + 0.6 * std::pow(std::abs(band - 0.5) * 2, 2) + 0.1 * ValueNoise(x / 3, y));
+        });
+    const auto burlap = [](double x, double y) {
+        const double weave = 0.5 + 0.25 * std::sin(x * 1.6) + 0.25 * std::sin(y * 1.6);
+        return MixColor(Rgb(150, 120, 78), Rgb(206, 176, 124),
+                        0.5 * weave + 0.5 * ValueNoise(x / 14, y / 14));
+    };
+    p.Region(
+        4, 40, 106, 128,
+        [](double x, double y) {
+            const double half =
+                y < 70 ? 38 + (y - 40) * 0.45 : 52 - std::pow(std::max(0.0, y - 106) / 22, 2) * 20;
+            return std::abs(x - 55) <= half && y <= 128;
+        },
+        burlap);
+    p.Line({22, 46}, {88, 46}, 5, Rgb(110, 70, 36));
+    Bee(p, 96, 20);
+    Bee(p, 12, 30);
+}
+
+// A stone pestle lying on its side, the grinding end thick and round. Design 140 x 40, along x:
+// the pestle of the mortar drawn alone.
+void Pestle(Pen& p) {
+    p.Line({14, 20}, {104, 20}, 14, [](double x, double y) {
+        return MixColor(Rgb(200, 196, 186), Rgb(140, 136, 128), 0.3 * ValueNoise(x / 20, y / 3));
+    });
+    p.Circle(116, 20, 17, Rounded(Rgb(190, 186, 176), 99, 133));
+    p.Line({20, 16}, {100, 16}, 2, Rgb(226, 222, 214), false);
+}
+
+// --- The kitchen cupboard open: the cupboard's frame with its door gone from the front, its
+// shelves and dark back showing (design 110 x 180, the shut one's); and the door itself swung out to
+// the right, seen edge-on as a narrow panel with its handle (design 40 x 180).
+void OpenCupboard(Pen& p) {
+    p.Rect(4, 4, 102, 12, Grain(Rgb(130, 84, 44), Rgb(90, 56, 28)));
+    p.Rect(10, 16, 90, 150, Grain(Rgb(150, 100, 56), Rgb(104, 66, 34), true));
+    p.Rect(18, 24, 74, 134, Rgb(56, 36, 20), false);
+    for (double y : {68.0, 112.0})
+        p.Rect(18, y, 74, 6, Grain(Rgb(176, 122, 70), Rgb(124, 82, 42)), false);
+    p.Rect(14, 166, 12, 12, Rgb(90, 56, 28));
+    p.Rect(84, 166, 12, 12, Rgb(90, 56, 28));
+}
+void OpenCupboardDoor(Pen& p) {
+    p.Poly({{4, 24}, {36, 10}, {36, 170}, {4, 158}}, CupboardWood);
+    p.Poly({{8, 30}, {32, 20}, {32, 160}, {8, 152}}, Grain(Rgb(176, 122, 70), Rgb(124, 82, 42), true), false);
+    p.RoundRect(24, 86, 7, 20, 3, Rgb(214, 164, 72));
+    for (double y : {38.0, 144.0})
+        p.Rect(4, y, 4, 14, kIron, false);
+}
+
+// --- The armour chest open: the shut chest's body (design 140 x 108, the same box) with the dark
+// inside showing above its front; and its lid thrown back, standing up behind it with the inside of
+// its dome towards us (design 140 x 70).
+void OpenChestBody(Pen& p) {
+    p.Poly({{10, 34}, {130, 34}, {134, 52}, {6, 52}}, Rgb(44, 28, 14));
+    p.Rect(6, 50, 128, 56, Grain(kWood, kWoodDark));
+    for (double x : {24.0, 108.0})
+        p.Rect(x, 50, 10, 56, Rgb(210, 168, 80), false);
+    p.Rect(6, 48, 128, 5, Rgb(80, 50, 24), false);
+    p.Rect(60, 50, 20, 10, kGold);
+}
+void OpenChestLid(Pen& p) {
+    p.Region(
+        6, 4, 134, 68, [](double x, double y) { return std::hypot((x - 70) / 64, (y - 68) / 64) <= 1; },
+        Grain(Rgb(110, 70, 36), Rgb(70, 44, 20)));
+    p.Region(
+        18, 16, 122, 68, [](double x, double y) { return std::hypot((x - 70) / 52, (y - 68) / 52) <= 1; },
+        Grain(Rgb(130, 86, 46), Rgb(88, 56, 28)));
+    for (double x : {24.0, 108.0})
+        p.Rect(x, 20, 10, 48, Rgb(210, 168, 80), false);
+}
+
+// --- The store's gates standing open (design 150 x 140, the shut gates'): the stone posts, the
+// dark store inside the arch with shelves of jars, and the two leaves swung inwards to the sides.
+void OpenGates(Pen& p) {
+    p.Rect(2, 10, 18, 128, StoneBlock);
+    p.Rect(130, 10, 18, 128, StoneBlock);
+    p.Region(
+        20, 10, 130, 138,
+        [](double x, double y) {
+            const double r = 55, cx = 75;
+            return x >= 20 && x <= 130 && (y >= 10 + r || std::hypot(x - cx, y - (10 + r)) <= r);
+        },
+        [](double x, double y) {
+            return MixColor(Rgb(26, 20, 14), Rgb(60, 46, 32), 0.4 * ValueNoise(x / 8, y / 8));
+        });
+    for (double y : {74.0, 104.0}) {
+        p.Rect(44, y, 62, 4, Rgb(120, 84, 48), false);
+        for (double x : {52.0, 68.0, 86.0})
+            p.Vessel(
+                x, y - 14, 14, 5, [](double t) { return 2.5 + 2.5 * std::sin(t * kPi); }, Rgb(170, 96, 52),
+                false);
+    }
+    p.Poly({{20, 22}, {38, 36}, {38, 130}, {20, 138}}, DoorPlanks);
+    p.Poly({{130, 22}, {112, 36}, {112, 130}, {130, 138}}, DoorPlanks);
+    p.Ring(33, 88, 4, 2, kMetal, false);
+    p.Ring(117, 88, 4, 2, kMetal, false);
+}
+
+// --- The locker in the boat. The close-up's: a stretch of the boat's hull, a wooden locker standing
+// in it with its top open and dark inside (design 160 x 104); the locker's plank lid with its hasp
+// (design 144 x 72). The coast's small ones: the locker shut under its lid, and open.
+// The boat's side: its gunwale sweeping up to bow and stern, its planks curving in to the keel.
+void Hull(Pen& p) {
+    const auto sheer = [](double x) { return 58 - 16 * std::pow((x - 80) / 80, 2); };
+    const auto keel = [](double x) { return 104 - 40 * std::pow((x - 80) / 80, 4); };
+    p.Region(
+        0, 40, 160, 104, [=](double x, double y) { return y >= sheer(x) && y <= keel(x); },
+        Grain(Rgb(120, 80, 46), Rgb(78, 50, 26)));
+    std::vector<Point> rail, seam1, seam2;
+    for (double x = 2; x <= 158; x += 6) {
+        rail.push_back({x, sheer(x) + 1});
+        seam1.push_back({x, sheer(x) + 0.35 * (keel(x) - sheer(x))});
+        seam2.push_back({x, sheer(x) + 0.7 * (keel(x) - sheer(x))});
+    }
+    p.Path(rail, 5, Rgb(150, 104, 60));
+    p.Path(seam1, 1.2, Rgb(60, 38, 20), false);
+    p.Path(seam2, 1.2, Rgb(60, 38, 20), false);
+}
+void LockerBox(Pen& p, double x, double y, double w, double h, bool open) {
+    p.Rect(x, y, w, h, Grain(kWood, kWoodDark));
+    for (double bx : {x + 6, x + w - 12})
+        p.Rect(bx, y, 6, h, kIron, false);
+    if (open) p.Rect(x + 4, y + 3, w - 8, h * 0.55, Rgb(40, 26, 14), false);
+}
+void LockerInBoat(Pen& p) {
+    LockerBox(p, 24, 26, 112, 60, true);
+    Hull(p);
+}
+// Laid on the locker's top: it covers the open inside, its hasp hanging down the front.
+void LockerLid(Pen& p) {
+    p.Poly({{20, 18}, {124, 18}, {130, 50}, {14, 50}}, Grain(Rgb(176, 124, 70), Rgb(116, 76, 40)));
+    for (double x : {46.0, 72.0, 98.0})
+        p.Line({x, 19}, {x + (x - 72) * 0.1, 49}, 1.2, Rgb(70, 44, 22), false);
+    p.Rect(66, 46, 12, 22, kIron);
+}
+void ShutLocker(Pen& p) {
+    LockerBox(p, 6, 22, 108, 56, false);
+    p.Poly({{10, 8}, {110, 8}, {114, 24}, {6, 24}}, Grain(Rgb(176, 124, 70), Rgb(116, 76, 40)));
+    p.Rect(54, 22, 12, 20, kIron);
+}
+void OpenLocker(Pen& p) {
+    LockerBox(p, 6, 22, 108, 56, true);
+    // Thrown back, the lid stands over where it lay.
+    p.Poly({{8, 0}, {112, 0}, {114, 24}, {6, 24}}, Grain(Rgb(150, 104, 58), Rgb(100, 64, 32)));
+}
+
+// --- Penelope weeping over her medallion (design 100 x 220, her own): her figure as she stands,
+// her eyes shut, tears on her cheeks, and her left hand, which is drawn on its own when she is calm.
+void PenelopeWeeping(Pen& p) {
+    const uint32_t skin = Rgb(242, 206, 178);
+    PaintLook(Look::Penelope, p);
+    for (double s : {-1.0, 1.0}) {
+        const double x = 50 + s * 5.2;
+        p.Ellipse(x, 28, 3.2, 2.4, skin, false);
+        p.Arc(x, 26.6, 2.8, 0.7, 0.3, kPi - 0.3, Rgb(30, 20, 20), false);
+        p.Leaf(x + s * 1.5, 33, 2.6, 1.3, kPi / 2, Rgb(150, 200, 240), false);
+    }
+    p.Ellipse(5, 112, 5, 4.2, skin);
+}
+
+} // namespace ithaca_looks
+
+using namespace ithaca_looks;
+
+const std::vector<PaintedLook>& IthacaLooks() {
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::Keyhole, {50, 70, false, M::Bob}, Keyhole},
+        {Look::KeyEndInHole, {50, 70, false, M::Bob}, KeyEndInHole},
+        {Look::KeyInKeyhole, {50, 70, false, M::Bob}, KeyInKeyhole},
+        {Look::RustyKeyhole, {50, 70, false, M::Bob}, RustyKeyhole},
+        {Look::RustyPadlock, {90, 110, false, M::Bob}, RustyPadlock},
+        {Look::BareArrows, {162, 60, true, M::Bob}, BareArrows},
+        {Look::LooseFeatheredArrows, {162, 60, true, M::Bob}, LooseFeatheredArrows},
+        {Look::BoundArrows, {162, 60, true, M::Bob}, BoundArrows},
+        {Look::BeeSwarm, {100, 100, false, M::Flicker}, BeeSwarm},
+        {Look::HiveInSack, {110, 130, false, M::Bob}, HiveInSack},
+        {Look::Pestle, {140, 40, true, M::Bob}, Pestle},
+        {Look::OpenCupboard, {110, 180, false, M::Bob}, OpenCupboard},
+        {Look::OpenCupboardDoor, {40, 180, false, M::Bob}, OpenCupboardDoor},
+        {Look::OpenChestBody, {140, 108, false, M::Bob}, OpenChestBody},
+        {Look::OpenChestLid, {140, 70, false, M::Bob}, OpenChestLid},
+        {Look::OpenGates, {150, 140, false, M::Bob}, OpenGates},
+        {Look::LockerInBoat, {160, 104, false, M::Bob}, LockerInBoat},
+        {Look::LockerLid, {144, 72, false, M::Bob}, LockerLid},
+        {Look::ShutLocker, {120, 80, false, M::Bob}, ShutLocker},
+        {Look::OpenLocker, {120, 80, false, M::Bob}, OpenLocker},
+        {Look::PenelopeWeeping, {100, 220, false, M::Bob}, PenelopeWeeping},
+    };
+    return looks;
+}
+
+} // namespace contentgen::episodes
