@@ -430,6 +430,7 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
         break;
     case Scenery::PalmGrove:
         PalmGrove(c, p, w, h);
+        break;
     case Scenery::TentInside:
         TentInside(c, p, w, h);
         break;

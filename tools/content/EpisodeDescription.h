@@ -82,10 +82,9 @@ inline constexpr const char* kWokenPlaceGlint = "woken_place_glint";
 // The scenery a backdrop is painted as.
 enum class Scenery {
     Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
-    PalmGrove, // palms over a sandy shore
+    PalmGrove,  // palms over a sandy shore
+    TentInside, // striped canvas round a pole
 };
-enum class Scenery { Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
-                     TentInside };
 
 struct Palette {
     uint32_t top = 0xFF6A8CB0;    // ARGB: sky or ceiling
