@@ -22,8 +22,8 @@ constexpr uint32_t kEdgeDark = Rgb(34, 0, 58);
 // The edge and the glow take the dark tone where the ground round them is at least this bright.
 constexpr int kDarkToneFrom = 135;
 // How far round a pixel the ground is looked at, so that the edge and the glow keep one tone along
-// a stretch of ground and do not flicker between their tones over a speckled one.
-constexpr int kGroundRadius = 3;
+// a stretch of ground and do not break into blotches over a speckled one (a cliff, gravel).
+constexpr int kGroundRadius = 12;
 // The band's light over a pixel: the one of these farthest from it in brightness.
 constexpr uint32_t kBandPale = Rgb(250, 214, 255);
 constexpr uint32_t kBandDeep = Rgb(60, 0, 92);
@@ -192,8 +192,10 @@ Canvas HintLitShape(const Canvas& scene, const Canvas& drawn, const LitBox& box,
                 if (solid[i] || distance[i] > kEdgeWidth + kGlowWidest + kGlowTail) continue;
                 const int x0 = std::max(x - kGroundRadius, 0), x1 = std::min(x + kGroundRadius + 1, w);
                 const int y0 = std::max(y - kGroundRadius, 0), y1 = std::min(y + kGroundRadius + 1, h);
-                if (box(sum, x0, y0, x1, y1) >= kDarkToneFrom * box(count, x0, y0, x1, y1))
-                    tone[i] = kEdgeDark;
+                const long n = box(count, x0, y0, x1, y1);
+                if (n == 0) continue;
+                const double mean = static_cast<double>(box(sum, x0, y0, x1, y1)) / n;
+                if (mean >= kDarkToneFrom) tone[i] = kEdgeDark;
             }
     }
     auto colourAt = [&](size_t i, uint32_t thingLight, double thingAlpha, double glowWidth) -> uint32_t {
