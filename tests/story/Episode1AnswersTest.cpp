@@ -198,9 +198,10 @@ TEST_F(Episode1AnswersTest, EveryPlaceOfTheCloseUpsAnswersAnItemItHasNoUseFor) {
             const std::string shown =
                 Answered({"", Ember::ep1::greeks_camp, level, zone->GetName(), kItemOfNoUse, {}, ""});
             EXPECT_FALSE(shown.empty()) << level << " " << zone->GetName() << ": no word";
-            if (shown != kRemark && !own.empty())
+            if (shown != kRemark && !own.empty()) {
                 EXPECT_EQ(shown, Ember::WideToNarrow(texts.Get(std::stoi(own.substr(5)))))
                     << level << " " << zone->GetName() << ": a line not its own";
+            }
         }
     }
     EXPECT_GE(places, 8);

@@ -103,7 +103,9 @@ TEST_P(LaidOnCases, IsDrawnWithinWhatCarriesItAndTouchingIt) {
     // A few pixels of slack for the rims.
     const int slack = 4;
     EXPECT_GE(laid.left, carrier.left - slack) << c.thing;
-    if (!c.standsOnTop) EXPECT_GE(laid.top, carrier.top - slack) << c.thing << " rises above what carries it";
+    if (!c.standsOnTop) {
+        EXPECT_GE(laid.top, carrier.top - slack) << c.thing << " rises above what carries it";
+    }
     EXPECT_LE(laid.right, carrier.right + slack) << c.thing;
     EXPECT_LE(laid.bottom, carrier.bottom + slack) << c.thing;
     std::vector<char> under(
