@@ -4,6 +4,7 @@
 // drawn whole. The scenes are drawn from the episode's description as the board lays its objects.
 #include "tests/tools/EpisodeLookup.h"
 #include "tools/content/Canvas.h"
+#include "tests/tools/PictureLikeness.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeDescription.h"
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace ithaca_states_test {
+
+using picturetest::Unlikeness;
 
 using contentgen::Canvas;
 using namespace contentgen::episodes;
@@ -99,31 +102,6 @@ TEST(IthacaStates, AnOpenedThingStaysDrawnWhereItStood) {
         const double share = Share(Covered(*level, o.shown, o.hidden, o.box));
         EXPECT_GE(share, 0.6) << "the opened thing covers " << share << " of where it stood";
     }
-}
-
-// How unlike two pictures of one size are: over the pixels either covers, the mean colour distance
-// (0..1), a pixel only one of them covers counting as wholly unlike.
-double Unlikeness(const Canvas& a, const Canvas& b) {
-    double sum = 0;
-    int counted = 0;
-    for (size_t i = 0; i < a.pixels().size(); ++i) {
-        const uint32_t p = a.pixels()[i], q = b.pixels()[i];
-        const bool inP = (p >> 24) >= 128, inQ = (q >> 24) >= 128;
-        if (!inP && !inQ) continue;
-        ++counted;
-        if (inP != inQ) {
-            sum += 1;
-            continue;
-        }
-        double d2 = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const double d =
-                static_cast<double>((p >> shift) & 255) - static_cast<double>((q >> shift) & 255);
-            d2 += d * d;
-        }
-        sum += std::sqrt(d2) / (std::sqrt(3.0) * 255);
-    }
-    return counted == 0 ? 0 : sum / counted;
 }
 
 Canvas Drawn(const Object& o, int w, int h) {

@@ -1,6 +1,7 @@
 // The episodes' named people: every object drawn as a person belongs to one of them, each person is
 // one design in every scene, and two people never look alike. A contact sheet of every person in
 // every scene, content_people.png, goes to the build folder for a developer to look at.
+#include "tests/tools/PictureLikeness.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/PeopleArt.h"
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace people_sheet_test {
+
+using picturetest::Unlikeness;
 
 using contentgen::Canvas;
 using contentgen::Rgb;
@@ -78,31 +81,6 @@ std::vector<Appearance> People() {
             for (const Object& o : level.objects)
                 if (IsPersonLook(o.look)) found.push_back({&o, Stem(level.path), episode->number});
     return found;
-}
-
-// How unlike two pictures of one size are: over the pixels either covers, the mean of their colour
-// distance (0..1), a pixel only one of them covers counting as wholly unlike.
-double Unlikeness(const Canvas& a, const Canvas& b) {
-    double sum = 0;
-    int counted = 0;
-    for (size_t i = 0; i < a.pixels().size(); ++i) {
-        const uint32_t p = a.pixels()[i], q = b.pixels()[i];
-        const bool inP = (p >> 24) >= 128, inQ = (q >> 24) >= 128;
-        if (!inP && !inQ) continue;
-        ++counted;
-        if (inP != inQ) {
-            sum += 1;
-            continue;
-        }
-        double d2 = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const double d =
-                static_cast<double>((p >> shift) & 255) - static_cast<double>((q >> shift) & 255);
-            d2 += d * d;
-        }
-        sum += std::sqrt(d2) / (std::sqrt(3.0) * 255);
-    }
-    return counted == 0 ? 0 : sum / counted;
 }
 
 TEST(PeopleSheet, EveryPersonObjectIsOneNamedPersonDrawnByOurOwnPainterWithoutWords) {
