@@ -488,10 +488,14 @@ private:
             if (cut.look == 1 && !cut.underHelpLine) order.push_back(&cut);
         for (const CutOut& cut : mCutOuts)
             if (cut.look != 1 && !cut.underHelpLine) order.push_back(&cut);
+        // A second round (KALDORAN_BLIND_ROUND=1) takes the cut-outs halfway between the first's,
+        // so that a new namer meets tiles the pictures were not mended for.
+        const char* roundText = std::getenv("KALDORAN_BLIND_ROUND");
+        const size_t round = roundText != nullptr && *roundText == '1' ? 1 : 0;
         std::vector<const CutOut*> chosen;
         const size_t n = order.size(), take = std::min(n, kBlindTilesPerEpisode);
         for (size_t i = 0; i < take; ++i)
-            chosen.push_back(order[i * n / take]);
+            chosen.push_back(order[(i * n + round * n / 2) / take % n]);
         std::ofstream key(folder / "blind-key" / ("ep" + std::to_string(episode) + ".tsv"));
         key << "number\tepisode\tlevel\tkind\tname\tmouse text\tclick text\tstep\tlook\n";
         constexpr int kTile = 300, kPerPage = 16;

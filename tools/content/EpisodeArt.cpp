@@ -211,7 +211,8 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     for (const std::vector<PaintedLook>* table :
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
           &EarlyLooks(), &LateLooks(), &TempleLooks(), &IthacaLooks(), &BridgeLooks(),
-          &OpenChestAndDoorLooks(), &CirceIslandLooks(), &CampLooks()})
+          &OpenChestAndDoorLooks(), &CirceIslandLooks(), &CampLooks(),
+          &CyclopsIslandLooks(), &HeliosTempleLooks(), &UnderworldLooks(), &DistilleryLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;

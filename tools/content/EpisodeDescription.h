@@ -60,6 +60,10 @@ enum class Look {
     // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
+    // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
+    // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
+    // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
+    // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -34,6 +34,14 @@ const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 const std::vector<PaintedLook>& CirceIslandLooks();
 // The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
 const std::vector<PaintedLook>& CampLooks();
+// The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
+const std::vector<PaintedLook>& CyclopsIslandLooks();
+// The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
+const std::vector<PaintedLook>& HeliosTempleLooks();
+// The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
+const std::vector<PaintedLook>& UnderworldLooks();
+// The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
+const std::vector<PaintedLook>& DistilleryLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.
