@@ -152,6 +152,9 @@ public:
             // The help line slides over the top of the screen.
             c.underHelpLine = helpLineShown && c.box.y + here.offsetY < kHelpLineBottom;
             std::string look = here.level + "\n" + c.name + "\n" + Describe(c.box);
+            // A thing lying to be taken has one look: one that walks about (a crab) would
+            // otherwise give a new look at every step it takes.
+            std::string lookOfItem = here.level + "\n" + c.name;
             bool resting = true;
             for (const Ember::CDrawableObject* object : here.objects) {
                 if (!object->IsVisible() || object->GetAlpha() <= 0.0f ||
@@ -164,6 +167,7 @@ public:
                         std::to_string(reinterpret_cast<uintptr_t>(object->GetCurrentImage())) +
                         (object->IsOpened() ? " opened" : "");
             }
+            if (c.item) look = std::move(lookOfItem);
             if (!resting) continue;
             const std::string thing = here.level + " " + c.name;
             const auto known = mLooks.find(look);
