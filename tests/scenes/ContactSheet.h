@@ -9,6 +9,7 @@
 #include "game/GameGlobals.h"
 #include "game/MouseWidget.h"
 #include "game/StartupData.h"
+#include "kit/KMiscTools.h"
 #include "kit/KPicture.h"
 #include "kit/KTextEncoding.h"
 #include "scene/board/BaseBoard.h"
@@ -57,6 +58,10 @@ struct CutOut {
     KPicture picture;
     // Cut with the help line over its top (no other frame showed it): kept off the blind set.
     bool underHelpLine = false;
+    // When it was cut (the game's clock), and whether another look of the thing followed within
+    // moments: a zone switched on a little before its thing fades in shows bare ground meanwhile.
+    uint64_t cutAt = 0;
+    bool passing = false;
 };
 
 class ContactSheet {
@@ -67,6 +72,8 @@ public:
     // Tiles of the blind set an episode gives at most; the sheets hold every cut-out.
     static constexpr size_t kBlindTilesPerEpisode = 40;
     static constexpr int kMargin = 8;
+    // A look replaced by the next look of its thing sooner than this was only passing.
+    static constexpr uint64_t kPassingMs = 8000;
 
     // Looks at the frame just drawn (ScriptedGame::afterDraw).
     void Watch(ScriptedGame& g) {
@@ -190,8 +197,15 @@ public:
                 mCutOuts[known->second].underHelpLine = false;
                 continue;
             }
+            const std::string thing = here.level + " " + c.name;
+            const uint64_t now = kit::GetMilliseconds();
+            if (const auto last = mLastLook.find(thing);
+                last != mLastLook.end() && now - mCutOuts[last->second].cutAt < kPassingMs)
+                mCutOuts[last->second].passing = true;
+            mLastLook[thing] = mCutOuts.size();
             mLooks[c.look] = mCutOuts.size();
             CutOut cut;
+            cut.cutAt = now;
             cut.level = here.level;
             cut.name = c.name;
             cut.item = c.item;
@@ -199,7 +213,7 @@ public:
             cut.help = c.help;
             cut.step = g.StepNumber();
             cut.stepName = g.StepName();
-            cut.look = ++mLookCount[here.level + " " + c.name];
+            cut.look = ++mLookCount[thing];
             cut.picture = std::move(picture);
             cut.underHelpLine = c.underHelpLine;
             mCaught.insert(here.level + " " + c.name);
@@ -281,7 +295,8 @@ public:
                 line = NextLine(plain, page, textX, line, cut.level, kGrey, 18);
                 NextLine(plain, page, textX, line,
                          "step " + std::to_string(cut.step) + " " + cut.stepName + ", look " +
-                             std::to_string(cut.look) + (cut.underHelpLine ? ", under the help line" : ""),
+                             std::to_string(cut.look) + (cut.underHelpLine ? ", under the help line" : "") +
+                             (cut.passing ? ", passing" : ""),
                          kGrey, 18);
             }
             char name[32];
@@ -489,9 +504,9 @@ private:
                     const contentgen::GlyphRenderer& face) const {
         std::vector<const CutOut*> order;
         for (const CutOut& cut : mCutOuts)
-            if (cut.look == 1 && !cut.underHelpLine) order.push_back(&cut);
+            if (cut.look == 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
         for (const CutOut& cut : mCutOuts)
-            if (cut.look != 1 && !cut.underHelpLine) order.push_back(&cut);
+            if (cut.look != 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
         // A second round (KALDORAN_BLIND_ROUND=1) takes the cut-outs halfway between the first's,
         // so that a new namer meets tiles the pictures were not mended for.
         const char* roundText = std::getenv("KALDORAN_BLIND_ROUND");
@@ -527,6 +542,8 @@ private:
     // Each look's cut-out.
     std::map<std::string, size_t> mLooks;
     std::map<std::string, int> mLookCount;
+    // Each thing's latest cut-out.
+    std::map<std::string, size_t> mLastLook;
     // "level zone" of every named zone seen enabled, and of those cut out.
     std::set<std::string> mSeen;
     std::set<std::string> mCaught;
