@@ -443,38 +443,33 @@ void CutBamboo(Pen& p) {
         p.Leaf(leaf.x, leaf.y, 26, 7, -0.3, Rgb(110, 170, 60));
 }
 
-// A clay mug, round-bellied with a thick handle, its mouth dark and empty.
+// A clay mug, round-bellied with a thick handle, standing low in its box so that what is stood in it
+// shows over its rim; its mouth dark and empty.
 void MugBody(Pen& p) {
-    p.Ring(86, 58, 18, 7, Rounded(Rgb(180, 96, 52), 68, 104));
+    p.Ring(88, 76, 15, 6, Rounded(Rgb(180, 96, 52), 73, 103));
     p.Vessel(
-        50, 18, 86, 40, [](double t) { return 34 + 6 * std::sin(t * kPi); },
+        50, 44, 62, 40, [](double t) { return 34 + 6 * std::sin(t * kPi); },
         Rounded(Rgb(198, 112, 62), 10, 90));
-    p.Rect(12, 36, 76, 5, Rgb(240, 220, 180), false);
-    p.Rect(12, 46, 76, 2, Rgb(110, 50, 26), false);
+    p.Rect(12, 58, 76, 5, Rgb(240, 220, 180), false);
+    p.Rect(12, 68, 76, 2, Rgb(110, 50, 26), false);
 }
 void ClayMug(Pen& p) {
     MugBody(p);
-    p.Ellipse(50, 19, 33, 7, Rgb(40, 22, 12), false);
+    p.Ellipse(50, 45, 33, 6, Rgb(40, 22, 12), false);
 }
 
-// The same mug with the small painted vase stood in it, neck and handles showing over its rim.
+// The same mug with the small painted vase stood in it, its neck, handles and belly over the rim.
 void MugHoldingVase(Pen& p) {
-    p.Ring(86, 58, 18, 7, Rounded(Rgb(180, 96, 52), 68, 104));
-    p.Ellipse(50, 19, 33, 7, Rgb(40, 22, 12), false);
     p.Vessel(
-        50, 0, 30, 24,
-        [](double t) { return t < 0.3 ? 8.0 : 8 + 14 * std::sin((t - 0.3) / 0.7 * kPi * 0.6); },
+        50, 2, 56, 24,
+        [](double t) { return t < 0.25 ? 7.0 : 7 + 17 * std::sin((t - 0.25) / 0.75 * kPi * 0.7); },
         Rounded(Rgb(226, 130, 60), 26, 74));
-    p.Ellipse(50, 1, 10, 3, Rgb(30, 20, 14));
-    p.Rect(30, 20, 40, 4, Rgb(30, 24, 20), false);
+    p.Ellipse(50, 3, 9, 3, Rgb(30, 20, 14));
+    p.Rect(28, 30, 44, 5, Rgb(30, 24, 20), false);
     for (const double side : {-1.0, 1.0})
-        p.Arc(50 + side * 13, 10, 6, 2.5, side > 0 ? -kPi / 2 : kPi / 2, side > 0 ? kPi / 2 : 3 * kPi / 2,
+        p.Arc(50 + side * 12, 14, 6, 2.5, side > 0 ? -kPi / 2 : kPi / 2, side > 0 ? kPi / 2 : 3 * kPi / 2,
               Rgb(200, 110, 50));
-    p.Vessel(
-        50, 18, 86, 40, [](double t) { return 34 + 6 * std::sin(t * kPi); },
-        Rounded(Rgb(198, 112, 62), 10, 90));
-    p.Rect(12, 36, 76, 5, Rgb(240, 220, 180), false);
-    p.Rect(12, 46, 76, 2, Rgb(110, 50, 26), false);
+    MugBody(p);
 }
 
 // A stalk of bamboo standing: a tall green cane ringed at its joints, narrowing to its top, with
