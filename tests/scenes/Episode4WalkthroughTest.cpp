@@ -148,7 +148,11 @@ void TheCoconut(Walkthrough& walk) {
         .Expect("wreckage-emptied",
                 [](Game& g) { return NoCloseUp(g) && !ZoneOn("to_coast_increase_dialog")(g); })
         .Use("sword_ep4", "to_use_sword_ep4",
-             [](Game& g) { return ZoneOn("to_take_coconut")(g) && UseOver(g, "sword_open_coconut"); })
+             [](Game& g) {
+                 // The open coconut in sight, as a player waits to see it before taking it.
+                 return ZoneOn("to_take_coconut")(g) && Shown("coconut_after_knife")(g) &&
+                        UseOver(g, "sword_open_coconut");
+             })
         .ClickOn("to_take_coconut", FlagIs("coconut_was_drink", "yes"))
         .Expect("meal-done", ZoneOn("to_repair_ship"));
 }
@@ -156,9 +160,12 @@ void TheCoconut(Walkthrough& walk) {
 // The palms felled and sawn into boards; the hull mended by the ship minigame, skipped.
 void TheShip(Walkthrough& walk) {
     walk.GoBy("to_palm_glove", ep4::palm_glove)
-        .Use(
-            "ax_ep4", "to_use_ax_ep4",
-            [](Game& g) { return ZoneOn("to_use_saw_ep4")(g) && Gone(g, "ax_ep4") && UseOver(g, "use_axe"); })
+        .Use("ax_ep4", "to_use_ax_ep4",
+             [](Game& g) {
+                 // The felled palms gone and their logs lying in sight before the saw is put to them.
+                 return ZoneOn("to_use_saw_ep4")(g) && Gone(g, "ax_ep4") && UseOver(g, "use_axe") &&
+                        UseOver(g, "palms") && Shown("logs")(g);
+             })
         .Use("saw_ep4", "to_use_saw_ep4",
              [](Game& g) { return Gone(g, "saw_ep4") && Shown("boards_ep4")(g) && UseOver(g, "use_saw"); })
         .Take("boards_ep4")

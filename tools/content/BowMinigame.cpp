@@ -66,7 +66,7 @@ Canvas ArrowPicture() {
 
 // The bow across the arrow's way with the hand on its grip; its string runs through the middle of
 // the picture, where the arrow's nock rests.
-Canvas BowPicture(const GlyphRenderer& label) {
+Canvas BowPicture() {
     Canvas c(kBowSize, kBowSize, kClear);
     const Point middle = {kBowSize / 2.0, kBowSize / 2.0};
     const double reach = 130, bend = 44;
@@ -87,14 +87,11 @@ Canvas BowPicture(const GlyphRenderer& label) {
         const Point at = Along(grip, kAcross, finger * 10.0);
         c.DrawLine(Along(at, kForward, -6), Along(at, kForward, 10), 3, Rgb(170, 118, 86));
     }
-    const Point tag = Along(limb(0.75), kForward, -34);
-    c.FillRoundRect(tag.x - 26, tag.y - 13, 52, 24, 6, WithAlpha(kInk, 0.85));
-    label.DrawTextCentered(c, static_cast<int>(tag.x), static_cast<int>(tag.y) + 6, "BOW", kGoldLight);
     return c;
 }
 
-// A straw hive with its rings and entrance, and `arrows` arrows in it.
-Canvas HivePicture(int arrows, const GlyphRenderer& label) {
+// A straw hive with its rings and entrance, a few bees about it, and `arrows` arrows in it.
+Canvas HivePicture(int arrows) {
     Canvas c(kHivePictureWidth, kHivePictureHeight, kClear);
     const double cx = kHiveBodyX, cy = kHiveBodyY;
     c.FillEllipse(cx, cy, 34, 42, kInk);
@@ -107,8 +104,13 @@ Canvas HivePicture(int arrows, const GlyphRenderer& label) {
             return ring < 3 ? kStrawDark : MixColor(kStraw, kStrawDark, (y - cy + 39) / 110);
         });
     c.FillEllipse(cx, cy + 26, 8, 5, kInk);
-    DrawTextOnPlate(c, label, static_cast<int>(cx), static_cast<int>(cy) + 4, "BEES", kInk,
-                    Argb(235, 248, 236, 206), 2);
+    // Bees at the entrance and round the hive's side, away from where the arrows strike.
+    for (const Point bee : {Point{cx - 24, cy + 30}, Point{cx + 30, cy + 34}, Point{cx + 38, cy - 4}}) {
+        c.FillEllipse(bee.x - 1, bee.y - 4, 3.5, 2.5, Rgb(236, 244, 255));
+        c.FillEllipse(bee.x, bee.y, 5.5, 3.5, kInk);
+        c.FillEllipse(bee.x, bee.y, 4.5, 2.6, Rgb(246, 196, 40));
+        c.FillEllipse(bee.x, bee.y, 1.2, 2.6, kInk);
+    }
     // Each arrow sticks in with its back half showing, toward the archer.
     const Point stuck[3] = {{cx + 6, cy - 16}, {cx - 10, cy + 6}, {cx + 14, cy + 14}};
     for (int i = 0; i < arrows; ++i)
@@ -204,14 +206,14 @@ void WriteBowSounds(ContentWriter& out) {
 
 void WriteBowMinigame(ContentWriter& out) {
     const std::string images = kImages;
-    GlyphRenderer title(SerifBoldFont(), 24), label(SansBoldFont(), 14);
+    GlyphRenderer title(SerifBoldFont(), 24);
     out.WriteJpeg(images + "coast.jpg", CoastPicture(title));
-    out.WritePng(images + "bow_and_hand.png", BowPicture(label));
+    out.WritePng(images + "bow_and_hand.png", BowPicture());
     out.WritePng(images + "arrow.png", ArrowPicture());
     const char* const hives[4] = {"beehive", "beehive_one_arrow", "beehive_two_arrows",
                                   "beehive_three_arrow"};
     for (int arrows = 0; arrows < 4; ++arrows)
-        out.WritePng(images + hives[arrows] + ".png", HivePicture(arrows, label));
+        out.WritePng(images + hives[arrows] + ".png", HivePicture(arrows));
     out.WritePng(images + "bow_sight.png", SightPicture());
     out.Write("data/animations/ep_7/itaka_coast/beehive_hit.anm", HiveHitAnimation());
     // The arrow's nock rests on the string, which runs through the middle of the bow's picture.

@@ -51,12 +51,15 @@ enum class Look {
     Keyhole, KeyEndInHole, KeyInKeyhole, RustyKeyhole, RustyPadlock, BareArrows, LooseFeatheredArrows, BoundArrows,
     BeeSwarm, HiveInSack, Pestle, OpenCupboard, OpenCupboardDoor, OpenChestBody, OpenChestLid, OpenGates,
     LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
+    SpikeAwl, DoorWithGap, TrayUnderDoor, CoiledBowstring, ArmourInChest, RawDough, SaltedRawDough,
+    ArchedDoorway, ArchedOpenDoors, ChestWithKeyStub, KitchenTableThings, HiveTree,
     BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
     OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
     // Circe's island (tools/content/EpisodeLooksCirceIsland.cpp).
     TallPalm, PalmGroup, PalmFronds, PalmLogs, SmokingIsland, BareMastShip, SetSail, SailingShip, BoiledCrabs,
     BrokenFountain, SpoutCap, SpoutOnFountain, FountainJet, FountainPool, BrokenSpout, SpoutOnColumn,
     CarvedRelief, RoundTable, Goblet, WineStream, SeaChest, OpenSeaChest,
+    CutBamboo, ClayMug, MugHoldingVase, BambooStalk, PalmBoards,
     // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,

@@ -242,28 +242,34 @@ void BrokenFountain(Pen& p) {
         p.Leaf(leaf.x, leaf.y, 12, 5, 0.4, Rgb(150, 110, 50), false);
 }
 
-// The spout's piece: a carved fish-head cap of the column, its mouth turned to the side, its foot
-// broken off jagged.
+// The spout's piece: the top of the column broken off, a fluted drum of stone with its moulded
+// cap, jagged where it broke, and the bronze pipe of the spout standing out of its side, bent down
+// at its open mouth, green where the water ran.
 void SpoutPieceAt(Pen& p, double cx, double foot, double width) {
     const double s = width / 28;
-    p.Poly({{cx - 14 * s, foot},
-            {cx - 14 * s, foot - 22 * s},
-            {cx - 8 * s, foot - 30 * s},
-            {cx + 8 * s, foot - 30 * s},
-            {cx + 14 * s, foot - 22 * s},
-            {cx + 30 * s, foot - 26 * s},
-            {cx + 34 * s, foot - 18 * s},
-            {cx + 14 * s, foot - 12 * s},
-            {cx + 14 * s, foot},
-            {cx + 8 * s, foot + 4 * s},
-            {cx + 3 * s, foot - 4 * s},
-            {cx - 4 * s, foot + 6 * s},
-            {cx - 9 * s, foot - 2 * s}},
-           Rounded(kFountainStone, cx - 14 * s, cx + 34 * s));
-    p.Circle(cx + 4 * s, foot - 22 * s, 2.5 * s, Rgb(50, 44, 40), false);
-    p.Ellipse(cx + 31 * s, foot - 22 * s, 3 * s, 4 * s, Rgb(60, 54, 48), false);
-    for (int i = 0; i < 3; ++i)
-        p.Arc(cx - 4 * s + 6 * s * i, foot - 12 * s, 4 * s, 1.2 * s, -kPi, 0, kFountainStoneDark, false);
+    p.Poly({{cx - 12 * s, foot},
+            {cx - 12 * s, foot - 24 * s},
+            {cx + 12 * s, foot - 24 * s},
+            {cx + 12 * s, foot},
+            {cx + 7 * s, foot + 4 * s},
+            {cx + 3 * s, foot - 3 * s},
+            {cx - 3 * s, foot + 5 * s},
+            {cx - 8 * s, foot - 2 * s}},
+           Rounded(Rgb(222, 214, 196), cx - 12 * s, cx + 12 * s));
+    for (int i = -2; i <= 2; ++i)
+        p.Line({cx + i * 4.5 * s, foot - 22 * s}, {cx + i * 4.5 * s, foot - 2 * s}, 1.2 * s,
+               kFountainStoneDark, false);
+    p.Rect(cx - 15 * s, foot - 30 * s, 30 * s, 7 * s, Rounded(Rgb(226, 218, 200), cx - 15 * s, cx + 15 * s));
+    p.Rect(cx - 13 * s, foot - 33 * s, 26 * s, 3 * s, Rgb(200, 192, 176));
+    // The pipe: out of the stone, level, then bending down to its mouth.
+    const uint32_t bronze = Rgb(176, 120, 56), verdigris = Rgb(60, 150, 120);
+    p.Path({{cx + 8 * s, foot - 14 * s}, {cx + 24 * s, foot - 14 * s}, {cx + 31 * s, foot - 18 * s}}, 6 * s,
+           [=](double x, double y) {
+               return MixColor(bronze, verdigris, 0.5 + 0.5 * std::sin(x / (2 * s) + y / (3 * s)));
+           });
+    p.Ellipse(cx + 32 * s, foot - 19 * s, 4.4 * s, 3.4 * s, Rgb(190, 136, 66));
+    p.Ellipse(cx + 32 * s, foot - 19 * s, 2.8 * s, 2.1 * s, Rgb(20, 16, 12), false);
+    p.Ellipse(cx + 10 * s, foot - 14 * s, 3.5 * s, 4.2 * s, Rgb(150, 100, 50));
 }
 
 // The piece alone, as it lies and as the toolbar shows it.
@@ -418,6 +424,85 @@ void OpenSeaChest(Pen& p) {
     p.Path({{30, 210}, {60, 190}, {90, 200}, {120, 186}}, 5, Rgb(70, 110, 60), false);
 }
 
+// Bamboo cut down: five green stalks lying side by side along the ground, each ringed at its joints,
+// each cut on the slant at one end so that its hollow shows pale, a few leaves still on them.
+void CutBamboo(Pen& p) {
+    const double rows[][2] = {{12, 8}, {22, 30}, {32, 0}, {42, 22}, {50, 12}};
+    for (const auto& r : rows) {
+        const double y = r[0], left = 6 + r[1], right = 290 - r[1] * 0.5;
+        p.Poly({{left, y - 5}, {right, y - 5}, {right - 8, y + 5}, {left, y + 5}}, [=](double x, double yy) {
+            return MixColor(Rgb(150, 196, 70), Rgb(70, 120, 40),
+                            0.2 + 0.6 * std::abs(yy - y + 2) / 7 + 0.1 * ValueNoise(x / 20, yy));
+        });
+        for (double x = left + 40; x < right - 14; x += 52)
+            p.Rect(x, y - 5.5, 3, 11, Rgb(60, 96, 32), false);
+        p.Ellipse(right - 4, y, 3, 5, Rgb(236, 226, 170), false);
+        p.Ellipse(right - 4, y, 1.4, 2.6, Rgb(150, 130, 70), false);
+    }
+    for (const Point leaf : {Point{90, 4}, Point{200, 26}, Point{150, 54}})
+        p.Leaf(leaf.x, leaf.y, 26, 7, -0.3, Rgb(110, 170, 60));
+}
+
+// A clay mug, round-bellied with a thick handle, standing low in its box so that what is stood in it
+// shows over its rim; its mouth dark and empty.
+void MugBody(Pen& p) {
+    p.Ring(88, 76, 15, 6, Rounded(Rgb(180, 96, 52), 73, 103));
+    p.Vessel(
+        50, 44, 62, 40, [](double t) { return 34 + 6 * std::sin(t * kPi); },
+        Rounded(Rgb(198, 112, 62), 10, 90));
+    p.Rect(12, 58, 76, 5, Rgb(240, 220, 180), false);
+    p.Rect(12, 68, 76, 2, Rgb(110, 50, 26), false);
+}
+void ClayMug(Pen& p) {
+    MugBody(p);
+    p.Ellipse(50, 45, 33, 6, Rgb(40, 22, 12), false);
+}
+
+// The same mug with the small painted vase stood in it, its neck, handles and belly over the rim.
+void MugHoldingVase(Pen& p) {
+    p.Vessel(
+        50, 2, 56, 24,
+        [](double t) { return t < 0.25 ? 7.0 : 7 + 17 * std::sin((t - 0.25) / 0.75 * kPi * 0.7); },
+        Rounded(Rgb(226, 130, 60), 26, 74));
+    p.Ellipse(50, 3, 9, 3, Rgb(30, 20, 14));
+    p.Rect(28, 30, 44, 5, Rgb(30, 24, 20), false);
+    for (const double side : {-1.0, 1.0})
+        p.Arc(50 + side * 12, 14, 6, 2.5, side > 0 ? -kPi / 2 : kPi / 2, side > 0 ? kPi / 2 : 3 * kPi / 2,
+              Rgb(200, 110, 50));
+    MugBody(p);
+}
+
+// A stalk of bamboo standing: a tall green cane ringed at its joints, narrowing to its top, with
+// sprays of thin leaves out of its upper joints.
+void BambooStalk(Pen& p) {
+    p.Rect(20, 12, 20, 424, [](double x, double y) {
+        return MixColor(Rgb(160, 204, 80), Rgb(70, 120, 40),
+                        0.15 + 0.7 * std::abs(x - 27) / 13 + 0.1 * ValueNoise(x / 4, y / 40));
+    });
+    for (double y = 60; y < 430; y += 56) {
+        p.Rect(18, y, 24, 4, Rgb(70, 104, 36), false);
+        p.Rect(22, y - 3, 16, 2, Rgb(200, 230, 140), false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double y = 60 + i * 56, side = i % 2 ? 1.0 : -1.0;
+        for (int k = 0; k < 3; ++k)
+            p.Leaf(30 + side * (16 + k * 4), y - 6 + k * 8, 30, 6,
+                   side > 0 ? 0.3 + k * 0.25 : kPi - 0.3 - k * 0.25,
+                   MixColor(Rgb(110, 176, 60), Rgb(60, 120, 40), 0.3 * k));
+    }
+    p.Poly({{20, 12}, {40, 12}, {33, 2}, {27, 2}}, Rgb(130, 180, 70));
+}
+
+// Boards sawn from the palms, stacked: four long planks of pale fresh wood one on another, their
+// sawn ends toward us, the grain running along them.
+void PalmBoards(Pen& p) {
+    for (int i = 0; i < 4; ++i) {
+        const double y = 50 - i * 13, shift = (i % 2) * 8;
+        p.Rect(6 + shift, y, 262, 12, Grain(Rgb(226, 186, 124), Rgb(170, 122, 70)));
+        p.Rect(268 + shift, y, 6, 12, Rgb(240, 210, 156));
+    }
+}
+
 using M = CellMotion;
 
 } // namespace
@@ -446,6 +531,11 @@ const std::vector<PaintedLook>& CirceIslandLooks() {
         {Look::WineStream, {50, 80, false, M::Flicker}, WineStream},
         {Look::SeaChest, {180, 90, false, M::Bob}, SeaChest},
         {Look::OpenSeaChest, {444, 214, false, M::Bob}, OpenSeaChest},
+        {Look::CutBamboo, {300, 60, false, M::Bob}, CutBamboo},
+        {Look::ClayMug, {110, 110, false, M::Bob}, ClayMug},
+        {Look::MugHoldingVase, {110, 110, false, M::Bob}, MugHoldingVase},
+        {Look::BambooStalk, {60, 440, false, M::Sway}, BambooStalk},
+        {Look::PalmBoards, {280, 70, false, M::Bob}, PalmBoards},
     };
     return table;
 }

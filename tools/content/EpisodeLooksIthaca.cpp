@@ -314,6 +314,239 @@ void PenelopeWeeping(Pen& p) {
     p.Ellipse(5, 112, 5, 4.2, skin);
 }
 
+// --- An awl: a round wooden knob of a handle that fills the palm, a short brass collar, and a long
+// thin iron spike tapering to a needle point, round all along (no flat blade, no edge). Design
+// 160 x 50, along x.
+void SpikeAwl(Pen& p) {
+    p.Ellipse(26, 25, 22, 19, Rounded(Rgb(176, 120, 64), 4, 48));
+    p.Ellipse(20, 18, 7, 5, Rgb(214, 166, 110), false);
+    p.Rect(46, 18, 12, 14, Rounded(Rgb(214, 168, 76), 46, 58));
+    p.Poly({{58, 20}, {156, 24.5}, {158, 25}, {156, 25.5}, {58, 30}}, Rounded(Rgb(150, 154, 162), 0, 50));
+    p.Line({60, 23}, {140, 24.4}, 1.2, Rgb(236, 238, 244), false);
+}
+
+// --- The kitchen door seen close (design 400 x 380, the close-up's box): planks under an arched
+// top, iron bands, and its foot standing clear of the stone floor, a wide dark gap under it.
+void DoorWithGap(Pen& p) {
+    p.Rect(0, 336, 400, 44, [](double x, double y) {
+        const bool joint = std::fmod(x + (y > 358 ? 40 : 0), 90) < 2 || std::abs(y - 358) < 1;
+        return joint ? Rgb(70, 58, 46)
+                     : MixColor(Rgb(120, 104, 86), Rgb(160, 144, 122), ValueNoise(x / 20, y / 8));
+    });
+    p.Rect(0, 0, 22, 340, StoneBlock);
+    p.Rect(378, 0, 22, 340, StoneBlock);
+    p.Region(
+        22, 0, 378, 340,
+        [](double x, double y) {
+            return y <= 338 &&
+                   std::hypot(std::max(0.0, std::abs(x - 200) - 60) / 118, std::max(0.0, 120 - y) / 120) <= 1;
+        },
+        Rgb(24, 16, 10));
+    p.Region(
+        28, 4, 372, 320,
+        [](double x, double y) {
+            return std::hypot(std::max(0.0, std::abs(x - 200) - 60) / 112, std::max(0.0, 118 - y) / 114) <= 1;
+        },
+        DoorPlanks);
+    for (double y : {60.0, 270.0})
+        p.Rect(30, y, 340, 12, kIron, false);
+    // The gap: dark, wide enough for a flat thing to slide through.
+    p.Rect(26, 320, 348, 16, Rgb(14, 10, 8), false);
+}
+
+// --- The tray slid under that door (design 180 x 40): a flat bronze tray with a raised rim lying
+// on the floor, its far half gone into the dark gap under the door.
+void TrayUnderDoor(Pen& p) {
+    p.Poly({{14, 2}, {166, 2}, {178, 30}, {2, 30}}, Rounded(Rgb(206, 150, 70), 2, 178));
+    p.Poly({{22, 2}, {158, 2}, {166, 24}, {14, 24}}, Rounded(Rgb(226, 178, 96), 14, 166), false);
+    p.Rect(2, 30, 176, 6, Rgb(150, 98, 40));
+    p.Rect(0, 0, 180, 5, Rgb(14, 10, 8), false);
+}
+
+// --- A bowstring laid up in a hank: thin waxed linen, brown with beeswax, wound in long loops, the whipping
+// of its middle dark, and an eye loop at each end standing out of the hank. Design 170 x 80.
+void CoiledBowstring(Pen& p) {
+    const uint32_t linen = Rgb(206, 132, 64);
+    for (int i = 0; i < 4; ++i) {
+        std::vector<Point> loop;
+        for (int k = 0; k <= 40; ++k) {
+            const double a = 2 * kPi * k / 40;
+            loop.push_back({85 + i * 2 + (60 - i * 3) * std::cos(a), 38 + i * 1.5 + (18 - i) * std::sin(a)});
+        }
+        p.Path(loop, 2.4, linen);
+    }
+    p.Line({76, 56}, {96, 58}, 5, Rgb(90, 60, 34));
+    p.Path({{26, 38}, {14, 36}}, 2.4, linen);
+    p.Ring(9, 35, 6, 2.2, linen);
+    p.Path({{146, 42}, {158, 46}}, 2.4, linen);
+    p.Ring(163, 47, 6, 2.2, linen);
+}
+
+// --- Kaldoran's armour lying in the chest (design 150 x 70): a bronze breastplate with its
+// shoulder guards, and beside it a bronze helmet with cheek guards and a red horsehair crest.
+void ArmourInChest(Pen& p) {
+    const uint32_t bronze = Rgb(214, 160, 64), bronzeDark = Rgb(134, 90, 30);
+    p.Poly({{58, 8},
+            {76, 14},
+            {104, 14},
+            {122, 8},
+            {132, 24},
+            {124, 34},
+            {122, 68},
+            {60, 68},
+            {56, 34},
+            {48, 24}},
+           Rounded(bronze, 48, 132));
+    p.Ellipse(90, 14, 12, 5, Rgb(60, 40, 20), false);
+    p.Arc(78, 36, 11, 2, 0.3, 2.8, bronzeDark, false);
+    p.Arc(102, 36, 11, 2, 0.3, 2.8, bronzeDark, false);
+    p.Line({90, 34}, {90, 64}, 2, bronzeDark, false);
+    p.Line({80, 56}, {100, 56}, 1.6, bronzeDark, false);
+    // The helmet, facing us: its dome, the crest over it, the eye slits and the cheek guards.
+    p.Region(
+        4, 0, 46, 30,
+        [](double x, double y) { return std::hypot((x - 25) / 21, (y - 30) / 26) <= 1 && y <= 30; },
+        [](double x, double y) {
+            return std::fmod(x + y * 0.2, 4) < 2 ? Rgb(200, 40, 36) : Rgb(150, 26, 24);
+        });
+    p.Region(
+        8, 16, 42, 68,
+        [](double x, double y) {
+            const bool dome = std::hypot((x - 25) / 17, (y - 34) / 18) <= 1 && y <= 34;
+            const bool cheeks = y >= 34 && y <= 66 && std::abs(x - 25) <= 17 - (y - 34) * 0.12;
+            return dome || cheeks;
+        },
+        Rounded(bronze, 8, 42));
+    p.Poly({{15, 40}, {23, 40}, {23, 45}, {15, 45}}, Rgb(30, 20, 10), false);
+    p.Poly({{27, 40}, {35, 40}, {35, 45}, {27, 45}}, Rgb(30, 20, 10), false);
+    p.Rect(23.5, 44, 3, 22, Rgb(30, 20, 10), false);
+}
+
+// --- Bread dough not yet baked (design 140 x 80): a clay bowl, and over its rim a pale raw lump,
+// soft and floury, pressed in where it was kneaded; salted, with white grains on it.
+void RawDoughWith(Pen& p, bool salt) {
+    const uint32_t dough = Rgb(246, 238, 214), doughShade = Rgb(214, 200, 168);
+    p.Region(
+        10, 18, 130, 60,
+        [](double x, double y) {
+            const double top = 56 - 36 * std::sqrt(std::max(0.0, 1 - std::pow((x - 70) / 56, 2)));
+            return y >= top + 4 * std::sin(x / 9) * (y < 30 ? 1 : 0) && y <= 58;
+        },
+        [=](double x, double y) {
+            return MixColor(dough, doughShade,
+                            0.1 + 0.5 * std::max(0.0, (y - 26) / 32) + 0.2 * ValueNoise(x / 6, y / 6));
+        });
+    for (const Point dent : {Point{52, 34}, Point{80, 30}, Point{94, 42}})
+        p.Ellipse(dent.x, dent.y, 6, 3, doughShade, false);
+    for (int i = 0; i < 14; ++i)
+        p.Circle(30 + std::fmod(i * 29.7, 80), 24 + std::fmod(i * 13.1, 26), 1.1, Rgb(255, 255, 255), false);
+    p.Region(
+        6, 50, 134, 78,
+        [](double x, double y) { return y >= 50 && std::hypot((x - 70) / 64, (y - 50) / 28) <= 1; },
+        Rounded(kClay, 6, 134));
+    p.Ellipse(70, 52, 64, 5, kClayDark, false);
+    if (salt)
+        for (int i = 0; i < 30; ++i) {
+            const double x = 36 + std::fmod(i * 37.3, 68), y = 24 + std::fmod(i * 17.9, 24);
+            p.Rect(x, y, 2.6, 2.6, Rgb(255, 255, 255), true);
+        }
+}
+void RawDough(Pen& p) {
+    RawDoughWith(p, false);
+}
+void SaltedRawDough(Pen& p) {
+    RawDoughWith(p, true);
+}
+
+// --- The arched doors standing open, in the shut door's design box (90 x 150) and its shape: the
+// stone frame, the dark room behind with firelight on its floor, and the leaves swung in against the
+// sides. One leaf for the kitchen's door, two for the house's doors.
+bool InArch(double x, double y) {
+    const double r = 41, cx = 45;
+    return x >= 4 && x <= 86 && y <= 148 && (y >= 4 + r || std::hypot(x - cx, y - (4 + r)) <= r);
+}
+void ArchedOpening(Pen& p, bool twoLeaves) {
+    p.Region(
+        0, 0, 90, 150,
+        [](double x, double y) {
+            const double r = 45, cx = 45;
+            return y >= r || std::hypot(x - cx, y - r) <= r;
+        },
+        StoneBlock);
+    p.Region(4, 4, 86, 148, InArch, [](double x, double y) {
+        const double floor = y > 112 ? (y - 112) / 36 : 0;
+        return MixColor(MixColor(Rgb(14, 10, 8), Rgb(52, 34, 20), 0.5 * ValueNoise(x / 9, y / 9)),
+                        Rgb(170, 110, 50), 0.6 * floor);
+    });
+    // A leaf swung in is seen narrow, its inner edge lit.
+    p.Poly({{4, 30}, {22, 40}, {22, 140}, {4, 148}}, DoorPlanks);
+    p.Line({22, 40}, {22, 140}, 2, Rgb(190, 140, 80), false);
+    if (twoLeaves) {
+        p.Poly({{86, 30}, {68, 40}, {68, 140}, {86, 148}}, DoorPlanks);
+        p.Line({68, 40}, {68, 140}, 2, Rgb(190, 140, 80), false);
+    }
+}
+void ArchedDoorway(Pen& p) {
+    ArchedOpening(p, false);
+}
+void ArchedOpenDoors(Pen& p) {
+    ArchedOpening(p, true);
+}
+
+// --- The armour chest shut (the chest's own drawing, 140 x 108), with the keyhole in its lid where
+// a key was left: once the key has broken off, its iron stub still sticks out of the hole.
+void ChestWithKeyStub(Pen& p) {
+    PaintLook(Look::Chest, p);
+    p.RoundRect(101, 20, 20, 22, 4, Rounded(Rgb(214, 170, 80), 101, 121));
+    p.Circle(111, 29, 3, kDark, false);
+    p.Poly({{106, 26}, {118, 24}, {121, 28}, {117, 30}, {120, 34}, {106, 34}}, Rounded(kIronLight, 106, 121));
+    p.Line({108, 28}, {117, 27}, 1, Rgb(210, 212, 220), false);
+}
+
+// --- The kitchen table (design 180 x 95) with the kitchen's things on it: a clay jug, a copper pot,
+// a bowl with onions, a ladle and a wooden spoon.
+void KitchenTableThings(Pen& p) {
+    p.Rect(10, 50, 12, 44, Grain(kWood, kWoodDark, true));
+    p.Rect(158, 50, 12, 44, Grain(kWood, kWoodDark, true));
+    p.Rect(2, 40, 176, 12, Grain(Rgb(190, 136, 78), kWoodDark));
+    p.Vessel(
+        30, 4, 38, 16, [](double t) { return t < 0.2 ? 6.0 : 6 + 10 * std::sin((t - 0.2) / 0.8 * kPi); },
+        Rounded(kClay, 14, 46));
+    p.Arc(44, 18, 7, 2.5, -kPi / 2, kPi / 2, kClayDark);
+    p.RoundRect(58, 16, 40, 25, 6, Rounded(Rgb(200, 110, 60), 58, 98));
+    p.Ellipse(78, 16, 20, 4, Rgb(90, 44, 20));
+    p.Line({98, 20}, {110, 16}, 3, Rgb(60, 40, 24));
+    p.Ellipse(136, 36, 22, 6, Rounded(Rgb(210, 200, 180), 114, 158));
+    for (const double x : {128.0, 140.0})
+        p.Circle(x, 28, 6, Rounded(Rgb(200, 150, 70), x - 6, x + 6));
+    p.Line({100, 38}, {124, 30}, 2.5, kMetalDark);
+    p.Ellipse(98, 38, 6, 3, kMetal);
+    p.Line({152, 39}, {176, 33}, 2.5, kWood);
+    p.Ellipse(150, 39.5, 4, 2.4, kWood);
+}
+
+// --- The old tree by the store (design 180 x 420): a gnarled trunk, a long bare branch reaching out
+// over the path with the hive hanging from it on a cord, and its leaves at the trunk's top and the
+// branch's end, clear of the hive.
+void HiveTree(Pen& p) {
+    const Paint bark = Grain(Rgb(120, 90, 62), Rgb(70, 50, 32), true);
+    p.Poly({{112, 420}, {118, 300}, {124, 180}, {126, 90}, {146, 90}, {148, 180}, {152, 300}, {168, 420}},
+           bark);
+    p.Path({{132, 130}, {100, 70}, {60, 30}, {20, 18}}, 10, Grain(Rgb(120, 90, 62), Rgb(70, 50, 32)));
+    p.Line({85, 28}, {85, 36}, 2, Rgb(90, 70, 40));
+    const auto leaves = [&](double cx, double cy, double r) {
+        for (int i = 0; i < 7; ++i) {
+            const double a = i * 0.9;
+            p.Circle(cx + r * 0.6 * std::cos(a), cy + r * 0.4 * std::sin(a), r * 0.55,
+                     MixColor(Rgb(70, 140, 60), Rgb(40, 100, 40), 0.15 * (i % 3)));
+        }
+    };
+    leaves(150, 60, 42);
+    leaves(18, 14, 18);
+    for (const double y : {200.0, 280.0, 360.0})
+        p.Arc(138, y, 8, 2, 0.5, 2.6, Rgb(60, 42, 26), false);
+}
+
 } // namespace ithaca_looks
 
 using namespace ithaca_looks;
@@ -342,6 +575,18 @@ const std::vector<PaintedLook>& IthacaLooks() {
         {Look::ShutLocker, {120, 80, false, M::Bob}, ShutLocker},
         {Look::OpenLocker, {120, 80, false, M::Bob}, OpenLocker},
         {Look::PenelopeWeeping, {100, 220, false, M::Bob}, PenelopeWeeping},
+        {Look::SpikeAwl, {160, 50, true, M::Bob}, SpikeAwl},
+        {Look::DoorWithGap, {400, 380, false, M::Bob}, DoorWithGap},
+        {Look::TrayUnderDoor, {180, 40, false, M::Bob}, TrayUnderDoor},
+        {Look::CoiledBowstring, {170, 80, false, M::Bob}, CoiledBowstring},
+        {Look::ArmourInChest, {150, 70, false, M::Bob}, ArmourInChest},
+        {Look::RawDough, {140, 80, false, M::Bob}, RawDough},
+        {Look::SaltedRawDough, {140, 80, false, M::Bob}, SaltedRawDough},
+        {Look::ArchedDoorway, {90, 150, false, M::Bob}, ArchedDoorway},
+        {Look::ArchedOpenDoors, {90, 150, false, M::Bob}, ArchedOpenDoors},
+        {Look::ChestWithKeyStub, {140, 108, false, M::Bob}, ChestWithKeyStub},
+        {Look::KitchenTableThings, {180, 95, false, M::Bob}, KitchenTableThings},
+        {Look::HiveTree, {180, 420, false, M::Bob}, HiveTree},
     };
     return looks;
 }

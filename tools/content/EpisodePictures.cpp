@@ -432,6 +432,24 @@ const std::map<std::string, Look>& OwnTable() {
         {"WINE STREAM", Look::WineStream},
         {"BROKEN SEA CHEST", Look::SeaChest},
         {"OPEN BROKEN SEA CHEST", Look::OpenSeaChest},
+        {"CUT BAMBOO", Look::CutBamboo},
+        {"CLAY MUG", Look::ClayMug},
+        {"MUG HOLDING VASE", Look::MugHoldingVase},
+        {"BAMBOO STALK", Look::BambooStalk},
+        {"PALM BOARDS", Look::PalmBoards},
+        // Ithaca's things.
+        {"IRON AWL", Look::SpikeAwl},
+        {"DOOR WITH GAP", Look::DoorWithGap},
+        {"TRAY UNDER DOOR", Look::TrayUnderDoor},
+        {"HANK OF BOWSTRING", Look::CoiledBowstring},
+        {"BRONZE ARMOUR", Look::ArmourInChest},
+        {"RAW DOUGH", Look::RawDough},
+        {"SALTED RAW DOUGH", Look::SaltedRawDough},
+        {"ARCHED DOORWAY", Look::ArchedDoorway},
+        {"OPEN ARCHED DOORS", Look::ArchedOpenDoors},
+        {"ARMOUR CHEST WITH STUB", Look::ChestWithKeyStub},
+        {"TABLE OF KITCHEN THINGS", Look::KitchenTableThings},
+        {"OLD TREE WITH HIVE BRANCH", Look::HiveTree},
     };
     return table;
 }

@@ -65,8 +65,8 @@ void Coast(Episode& e, TextBook& t) {
         Hidden(Animated(Cells(Thing("use_oar", {90, 60, 160, 160}, Look::Wood, "OAR", 6), 4),
                         kAnimations + "coast/use_oar.anm", false)),
         Hidden(Cells(Thing("coconut_in_hit_by_oar", {110, 80, 80, 200}, Look::Fruit, "WHOLE COCONUT", 5), 4)),
-        Off(Thing("coconut_on_ground", {140, 540, 70, 60}, Look::Fruit, "WHOLE COCONUT", 3)),
-        Off(Thing("coconut_after_knife", {140, 540, 70, 60}, Look::Cup, "OPEN COCONUT", 3)),
+        Off(Thing("coconut_on_ground", {130, 528, 90, 82}, Look::Fruit, "WHOLE COCONUT", 3)),
+        Off(Thing("coconut_after_knife", {130, 528, 90, 82}, Look::Cup, "OPEN COCONUT", 3)),
         Hidden(Animated(Cells(Thing("sword_open_coconut", {110, 480, 140, 120}, Look::Sword, "SWORD", 6), 4),
                         kAnimations + "coast/sword_open_coconut.anm", false)),
         Hidden(Animated(Cells(Thing("use_axe", {110, 480, 140, 120}, Look::Axe, "AXE", 6), 4),
@@ -151,7 +151,7 @@ void PalmGrove(Episode& e, TextBook& t) {
         Off(Thing("logs", {420, 480, 360, 90}, Look::Wood, "PALM LOGS", 2)),
         Hidden(Animated(Cells(Thing("use_saw", {520, 420, 160, 140}, Look::Saw, "SAW", 6), 4),
                         kAnimations + "palm_glove/use_saw.anm", false)),
-        Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::Wood, "BOARDS", 2)),
+        Off(Thing("boards_ep4", {460, 500, 280, 70}, Look::PalmBoards, "PALM BOARDS", 2)),
     };
     // The crabs walk the sand between their waypoints; each one taken is a part of the catch.
     const Box crabs[5] = {
@@ -196,12 +196,12 @@ void Canyon(Episode& e, TextBook& t) {
         Thing("cliff", {360, 40, 320, 420}, Look::Cliff, "CLIFF", 1),
         Thing("loose_rocks", {420, 20, 200, 120}, Look::Rock, "LOOSE ROCKS", 2),
         Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Landslide, "LANDSLIDE", 3)),
-        Thing("bamboo_1", {780, 80, 60, 440}, Look::Plant, "BAMBOO", 2),
-        Thing("bamboo_2", {850, 100, 60, 420}, Look::Plant, "BAMBOO", 2),
-        Thing("yang_bamboo", {920, 180, 60, 340}, Look::Plant, "YOUNG BAMBOO", 2),
+        Thing("bamboo_1", {780, 80, 60, 440}, Look::BambooStalk, "BAMBOO STALK", 2),
+        Thing("bamboo_2", {850, 100, 60, 420}, Look::BambooStalk, "BAMBOO STALK", 2),
+        Thing("yang_bamboo", {920, 180, 60, 340}, Look::BambooStalk, "BAMBOO STALK", 2),
         Hidden(Animated(Cells(Thing("use_sword_bamboo", {760, 300, 160, 160}, Look::Sword, "SWORD", 6), 4),
                         kAnimations + "canyon/use_sword_bamboo.anm", false)),
-        Off(Thing("bamboo_on_ground", {700, 560, 300, 60}, Look::Plant, "CUT BAMBOO", 3)),
+        Off(Thing("bamboo_on_ground", {700, 560, 300, 60}, Look::CutBamboo, "CUT BAMBOO", 3)),
         Off(Thing("ladder_ep4", {825, 560, 50, 60}, Look::Plain, "LADDER", 3)),
         Off(Still(Thing("ladder", {470, 80, 100, 380}, Look::Ladder, "LADDER", 4))),
     };
@@ -288,7 +288,7 @@ void Palace(Episode& e, TextBook& t) {
         Hidden(Thing("lion_walk_away", {600, 300, 320, 180}, Look::LionWalking, "LION", 3)),
         Hidden(Cells(Thing("monkey_steals_the_bone", {100, 80, 200, 200}, Look::Monkey, "MONKEY", 5), 4)),
         Hidden(Thing("bone", {160, 220, 80, 40}, Look::Plain, "BONE", 5)),
-        Ground(Thing("fontain_part_ep4", {170, 556, 104, 78}, Look::RollPart, "FOUNTAIN SPOUT PIECE")),
+        Ground(Thing("fontain_part_ep4", {170, 556, 104, 78}, Look::SpoutCap, "FOUNTAIN SPOUT PIECE")),
         Ground(Thing("jug_wine_ep4", {860, 560, 70, 90}, Look::Amphora, "JUG")),
     };
     const int doorsMouse = t("The palace doors");
@@ -354,8 +354,8 @@ void Inside(Episode& e, TextBook& t) {
         Ground(Thing("puzzle_part_1_ep4", {120, 580, 80, 60}, Look::RollPart, "CARVED PART 1")),
         Ground(Thing("sail_ep4", {820, 540, 160, 100}, Look::Sail, "SAIL")),
     };
-    const int puzzlePartsMouse = t("Three empty hollows");
-    const int puzzlePartsHelp = t("Three carved pieces are missing from the wall.");
+    const int puzzlePartsMouse = t("Hollows in the carved wall");
+    const int puzzlePartsHelp = t("Carved pieces are missing from the wall.");
     wall.zones = {
         Way("to_palace_inside", {35, 215, 170, 310}, kInside, "move_left", t("Back to the hall")),
         Takes("to_use_puzzle_parts_ep4", {300, 160, 420, 160},
@@ -371,9 +371,9 @@ void TableScene(Episode& e, TextBook& t) {
     Level l = HiddenObjects(kTableScene, kClutter, thirdPuzzlePartTitle, "puzzle_part_3_ep4",
                             thirdPuzzlePartFound, kInside);
     l.objects = {
-        Thing("mug", {160, 420, 110, 110}, Look::Cup, "MUG"),
+        Thing("mug", {160, 420, 110, 110}, Look::ClayMug, "CLAY MUG"),
         Thing("vase2", {780, 450, 80, 90}, Look::Amphora, "VASE"),
-        Off(Thing("mug_completed", {160, 420, 110, 110}, Look::Cup, "MUG AND VASE")),
+        Off(Thing("mug_completed", {160, 420, 110, 110}, Look::MugHoldingVase, "MUG HOLDING VASE")),
         Thing("spindle", {420, 160, 140, 40}, Look::Tool, "SPINDLE"),
         Thing("herbs", {620, 240, 110, 80}, Look::Plant, "HERBS"),
         Thing("wand", {300, 580, 160, 30}, Look::Wood, "WAND"),
@@ -459,10 +459,10 @@ void Items(Episode& e, TextBook& t) {
     item("sword_ep4", Look::Sword, "SWORD", "Sword");
     item("ax_ep4", Look::Axe, "AXE", "Axe");
     item("saw_ep4", Look::Saw, "SAW", "Saw");
-    item("boards_ep4", Look::Wood, "BOARDS", "Palm boards");
+    item("boards_ep4", Look::PalmBoards, "PALM BOARDS", "Palm boards");
     item("rope_ep4", Look::Rope, "ROPE", "Rope", {"ropes_fixed"});
     item("ladder_ep4", Look::Plain, "LADDER", "Bamboo ladder");
-    item("fontain_part_ep4", Look::RollPart, "FOUNTAIN SPOUT PIECE", "Piece of a fountain spout");
+    item("fontain_part_ep4", Look::SpoutCap, "FOUNTAIN SPOUT PIECE", "Piece of a fountain spout");
     item("bone_ep4", Look::Plain, "BONE", "Bone");
     item("jug_wine_ep4", Look::Amphora, "JUG", "Jug of wine");
     item("glass_wine_ep4", Look::Cup, "SILVER GOBLET", "Goblet of wine");

@@ -82,7 +82,7 @@ void Coast(Episode& e, TextBook& t) {
         Still(Thing("store", {600, 110, 300, 330}, Look::Wall, "STORE", 1)),
         Thing("gates", gates, Look::Gate, "GATES", 2),
         Off(Thing("store_open", gates, Look::OpenGates, "OPEN GATES", 3)),
-        Still(Thing("old_tree", {440, 60, 180, 420}, Look::Tree, "TREE", 1)),
+        Still(Thing("old_tree", {440, 60, 180, 420}, Look::HiveTree, "OLD TREE WITH HIVE BRANCH", 1)),
         Thing("fishing_gear", {0, 150, 220, 230}, Look::Basket, "FISHING GEAR", 1),
         Thing("beehive", hive, Look::Skep, "BEEHIVE", 3),
         // Small bees round the hive, never over it: the hive must read as a hive.
@@ -117,7 +117,7 @@ void Coast(Episode& e, TextBook& t) {
     const Box lid = {120, 120, 360, 180};
     boatsCloseUp.objects = {
         Still(Thing("boat_box", {100, 100, 400, 260}, Look::LockerInBoat, "LOCKER IN BOAT", 1)),
-        Thing("awl_ep7", {220, 200, 160, 50}, Look::Tool, "AWL", 2),
+        Thing("awl_ep7", {220, 200, 160, 50}, Look::SpikeAwl, "IRON AWL", 2),
         Thing("box_lid", lid, Look::LockerLid, "LOCKER LID", 3),
         Thing("boats_lock", {260, 250, 80, 80}, Look::RustyPadlock, "RUSTED LOCK", 4),
         OnceOver(Thing("use_poker", {300, 180, 160, 160}, Look::Tool, "POKER", 6),
@@ -144,7 +144,7 @@ void Coast(Episode& e, TextBook& t) {
     const int gatesLockHelp = t("The gates are locked. One of Penelope's keys may fit.");
     gatesCloseUp.zones = {
         Takes("to_gates_lock_ep7", lock, {"bunch_of_keys_ep7"}, gatesLockMouse, gatesLockHelp),
-        Click("to_click_on_gates_key_ep7", lock, t("The key in the lock")),
+        Click("to_click_on_gates_key_ep7", lock, t("The lock of the gates")),
     };
     e.levels.push_back(gatesCloseUp);
 }
@@ -161,7 +161,7 @@ void House(Episode& e, TextBook& t) {
         WayOut("way_to_kitchen", {860, 370, 164, 200}, Look::Path),
         Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
-        Off(Thing("door_opened", doors, Look::OpenDoor, "OPEN DOORS", 3)),
+        Off(Thing("door_opened", doors, Look::ArchedOpenDoors, "OPEN ARCHED DOORS", 3)),
         Thing("dog_01", dog, Look::Dog, "DOG", 3),
         // Laid exactly over the dog's own head as the dog's picture draws it: one dog, not two.
         Hidden(Thing("dog_head", {319, 399, 114, 86}, Look::DogHead, "GROWLING", 4)),
@@ -227,11 +227,12 @@ void Kitchen(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_kaldoras_house", {0, 515, 235, 115}, Look::Steps),
         // The open doorway behind the door: it shows when the story takes the door away.
-        Still(Thing("doorway_to_penelopes_room", door, Look::OpenDoor, "DOORWAY", 1)),
+        Still(Thing("doorway_to_penelopes_room", door, Look::ArchedDoorway, "ARCHED DOORWAY", 1)),
         Still(Thing("door", door, Look::Door, "DOOR", 2)),
         // The kitchen things a search looks through lie on this table.
-        Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::Table, "TABLE", 1)),
-        Off(Thing("tray_on_ground", {450, 500, 140, 30}, Look::Table, "TRAY", 3)),
+        Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::KitchenTableThings, "TABLE OF KITCHEN THINGS",
+                    1)),
+        Off(Thing("tray_on_ground", {450, 496, 140, 30}, Look::TrayUnderDoor, "TRAY UNDER DOOR", 3)),
         Thing("kitchen_doors", outerDoors, Look::KitchenDoors, "KITCHEN DOORS", 1),
         Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
         // The cupboard's inside, shut in by its door until the door swings open.
@@ -270,15 +271,15 @@ void Kitchen(Episode& e, TextBook& t) {
     const Box keyhole = {270, 150, 80, 100};
     const Box gap = {180, 320, 260, 60};
     doorCloseUp.objects = {
-        Still(Thing("door_planks", {100, 20, 400, 380}, Look::Door, "DOOR", 1)),
+        Still(Thing("door_planks", {100, 20, 400, 380}, Look::DoorWithGap, "DOOR WITH GAP", 1)),
         Still(Thing("door_keyhole", {285, 165, 50, 70}, Look::Keyhole, "KEYHOLE", 2)),
         // Pushed in from the far side: only its end shows in the hole.
         Thing("key", {285, 165, 50, 70}, Look::KeyEndInHole, "KEY BEHIND", 3),
-        Off(Thing("tray_on_ground", {220, 340, 180, 40}, Look::Table, "TRAY", 2)),
+        Off(Thing("tray_on_ground", {220, 336, 180, 40}, Look::TrayUnderDoor, "TRAY UNDER DOOR", 2)),
         Off(Thing("kitchen_key_ep7", {285, 330, 60, 40}, Look::Key, "KEY", 4)),
         Off(Thing("key2", {285, 165, 50, 70}, Look::KeyInKeyhole, "KEY IN KEYHOLE", 3)),
         Off(Thing("key2_open", {270, 175, 80, 50}, Look::Key, "TURNED", 3)),
-        OnceOver(Thing("use_awl_ep7", {320, 110, 140, 140}, Look::Tool, "AWL", 6),
+        OnceOver(Thing("use_awl_ep7", {320, 110, 140, 140}, Look::SpikeAwl, "IRON AWL", 6),
                  "kitchen/door_increase_dialog/use_awl.anm"),
     };
     const int keyholeMouse = t("The keyhole");
@@ -324,14 +325,16 @@ void PenelopesRoom(Episode& e, TextBook& t) {
         Thing("cupboard", cupboard, Look::Shelves, "SHELF", 1),
         // The chest's open body lies under the shut chest and its thrown-back lid behind the armour.
         Still(Thing("armour_chest_open", {700, 400, 260, 195}, Look::OpenChestBody, "OPEN CHEST", 1)),
-        Thing("armour_ep7", {770, 450, 150, 70}, Look::Cloth, "ARMOUR", 2),
-        Thing("armour_chest_lid_locked", {700, 400, 260, 195}, Look::Chest, "ARMOUR CHEST", 3),
+        Thing("armour_ep7", {770, 450, 150, 70}, Look::ArmourInChest, "BRONZE ARMOUR", 2),
+        Thing("armour_chest_lid_locked", {700, 400, 260, 195}, Look::ChestWithKeyStub,
+              "ARMOUR CHEST WITH STUB", 3),
         Off(Thing("armour_chest_lid", {700, 340, 260, 125}, Look::OpenChestLid, "OPEN CHEST LID", 1)),
         Thing("cover_on", {690, 390, 280, 180}, Look::CoveredChest, "COVERED CHEST", 5),
         Off(Thing("cover_off", {760, 580, 200, 60}, Look::Cloth, "COVER", 2)),
         Thing("key_hole_closed_rusted", chestLock, Look::RustyKeyhole, "RUSTY KEYHOLE", 4),
         Off(Thing("key_hole_opened", chestLock, Look::Keyhole, "CLEAN KEYHOLE", 4)),
-        Thing("key", lidKey, Look::Key, "KEY", 4),
+        // The key stands out of the lid, over the cloth laid on the chest.
+        Thing("key", lidKey, Look::Key, "KEY", 6),
         OnceOver(Thing("use_vinegar_ep7", {680, 360, 120, 120}, Look::VinegarFlask, "VINEGAR", 7),
                  "penelopes_room/use_vinegar.anm"),
         Hidden(
@@ -373,7 +376,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     Level shelf = CloseUp(kRoomCloseUp, kBedroom, t("The shelf"));
     shelf.objects = {
         Still(Thing("shelf_boards", {60, 60, 480, 340}, Look::Shelves, "SHELF", 1)),
-        Ground(Thing("bowstring_ep7", {120, 160, 170, 80}, Look::Rope, "BOWSTRING")),
+        Ground(Thing("bowstring_ep7", {120, 160, 170, 80}, Look::CoiledBowstring, "HANK OF BOWSTRING")),
         Ground(Thing("cupboard_handle_ep7", {340, 250, 140, 60}, Look::Tool, "HANDLE")),
     };
     e.levels.push_back(shelf);
@@ -419,9 +422,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l =
             HiddenObjects(kFeathersScene, kHearth, feathersTitle, "feathers_ep7", feathersFound, kKitchen);
         l.objects = {
-            Thing("dough", {200, 380, 140, 80}, Look::Dough, "DOUGH"),
+            Thing("dough", {200, 380, 140, 80}, Look::RawDough, "RAW DOUGH"),
             Thing("salt", {820, 200, 70, 80}, Look::Jar, "SALT"),
-            Off(Thing("dough_completed", {200, 380, 140, 80}, Look::SaltedDough, "SALTED DOUGH")),
+            Off(Thing("dough_completed", {200, 380, 140, 80}, Look::SaltedRawDough, "SALTED RAW DOUGH")),
             Thing("goblet", {560, 180, 80, 100}, Look::Cup, "GOBLET"),
             Thing("bellows", {80, 160, 130, 90}, Look::Tool, "BELLOWS"),
             Thing("tongs", {660, 540, 160, 40}, Look::Tool, "TONGS"),
@@ -465,7 +468,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(
-                Takes("to_use_parrot_on_cage_ep7", {620, 160, 130, 150}, {"parrot"}, t("An empty cage"), 0),
+                Takes("to_use_parrot_on_cage_ep7", {620, 160, 130, 150}, {"parrot"}, t("A bird cage"), 0),
                 "cage"),
         };
         e.levels.push_back(l);
@@ -520,7 +523,7 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {
             kaldoran,
             Thing("penelope", {700, 180, 200, 440}, Look::Penelope, "PENELOPE", 3),
-            Thing("open_doors", {380, 140, 260, 380}, Look::OpenDoor, "OPEN DOORS", 1),
+            Thing("open_doors", {380, 140, 260, 380}, Look::ArchedOpenDoors, "OPEN ARCHED DOORS", 1),
         };
         l.phrases = {
             Says(t("The bees drove the strangers out of the house, every one of them."), "kaldoran"),
@@ -564,20 +567,20 @@ void Items(Episode& e, TextBook& t) {
         e.items.push_back({name, look, label, t(caption), {}});
     };
     item("poker_ep7", Look::Tool, "POKER", "Iron poker");
-    item("awl_ep7", Look::Tool, "AWL", "Awl");
+    item("awl_ep7", Look::SpikeAwl, "IRON AWL", "Awl");
     item("bone_ep7", Look::Food, "BONE", "Bone");
     item("board_lock_ep7", Look::Wood, "DOOR BAR", "Bar for the doors");
     item("tray_ep7", Look::Table, "TRAY", "Tray");
     item("kitchen_key_ep7", Look::Key, "KEY", "Key of the kitchen door");
     item("medalion_ep7", Look::Ring, "MEDALLION", "Penelope's medallion");
     item("bunch_of_keys_ep7", Look::Key, "KEYS", "Bunch of keys");
-    item("bowstring_ep7", Look::Rope, "STRING", "Bowstring");
+    item("bowstring_ep7", Look::CoiledBowstring, "HANK OF BOWSTRING", "Bowstring");
     item("cupboard_handle_ep7", Look::Tool, "HANDLE", "Cupboard handle");
     item("bow_ep7", Look::Bow, "STRUNG BOW", "Bow");
     item("vinegar_ep7", Look::VinegarFlask, "VINEGAR", "Vinegar");
     item("rope_for_arrows_ep7", Look::Rope, "CORD", "Thin cord");
     item("pliers_ep7", Look::Tool, "PLIERS", "Pliers");
-    item("armour_ep7", Look::Cloth, "ARMOUR", "Kaldoran's armour");
+    item("armour_ep7", Look::ArmourInChest, "BRONZE ARMOUR", "Kaldoran's armour");
     item("feathers_ep7", Look::Feather, "FEATHERS", "Goose feathers");
     item("arrows_ep7", Look::BoundArrows, "BOUND ARROWS", "Arrows");
     item("bow_with_arrows_ep7", Look::Bow, "BOW+ARROWS", "Bow and arrows");
