@@ -317,25 +317,28 @@ void FireBowl(Pen& p) {
         p.Circle(x, 124, 5, Rgb(230, 190, 110), false);
 }
 
-// A half of the tomb's stone front, design box 150 x 200: a block of pale stone under its heavy lid,
-// a carved border round its face with a funeral wreath in it, and a sunk band along its top.
-void TombHalf(Pen& p) {
-    const auto stone = [](double x, double y) {
-        return MixColor(Rgb(196, 188, 172), Rgb(130, 122, 110), 0.2 + 0.5 * ValueNoise(x / 20, y / 20));
+// A half of the tomb's stone front, design box 150 x 200, the left half or (`right`) its mirror: under
+// the half of a low gable, a cornice and a sunk band where the carved letters go, a stone door leaf with
+// a funeral wreath carved on it, standing on a plinth. The two halves meet along the door's seam.
+void TombHalf(Pen& p, bool right) {
+    const auto x = [right](double designX) { return right ? 150 - designX : designX; };
+    const auto stone = [](double px, double py) {
+        return MixColor(Rgb(196, 188, 172), Rgb(130, 122, 110), 0.2 + 0.5 * ValueNoise(px / 20, py / 20));
     };
-    p.Rect(4, 30, 142, 166, stone);
-    p.Rect(0, 6, 150, 28, [](double x, double y) {
-        return MixColor(Rgb(214, 206, 190), Rgb(150, 142, 130), y / 40 + 0.2 * ValueNoise(x / 16, y / 8));
-    });
-    p.Rect(12, 44, 126, 44, Rgb(100, 94, 86), false);
-    p.Rect(16, 100, 118, 86, Rgb(150, 142, 130), false);
-    p.Rect(22, 106, 106, 74, stone, false);
-    // A carved funeral wreath in the panel.
-    p.Ring(75, 143, 26, 5, Rgb(128, 120, 108), false);
-    for (int i = 0; i < 14; ++i) {
-        const double a = 2 * kPi * i / 14;
-        p.Leaf(75 + 26 * std::cos(a), 143 + 26 * std::sin(a), 12, 5, a + kPi / 2, Rgb(140, 132, 118), false);
+    p.Poly({{x(0), 34}, {x(150), 4}, {x(150), 34}}, stone);
+    p.Poly({{x(20), 30}, {x(150), 10}, {x(150), 30}}, Rgb(150, 142, 130), false);
+    p.Rect(0, 34, 150, 12, Rgb(214, 206, 190));
+    p.Rect(std::min(x(8), x(150)), 46, 142, 142, stone);
+    p.Rect(std::min(x(16), x(150)), 54, 134, 70, Rgb(110, 102, 94), false);
+    p.Rect(std::min(x(22), x(144)), 132, 122, 50, Rgb(150, 142, 130), false);
+    p.Ring(x(80), 157, 20, 4, Rgb(118, 110, 98), false);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        p.Leaf(x(80) + 20 * std::cos(a), 157 + 20 * std::sin(a), 10, 4, a + kPi / 2, Rgb(132, 124, 110),
+               false);
     }
+    p.Rect(0, 186, 150, 12, Rgb(170, 162, 148));
+    p.Line({x(149), 46}, {x(149), 186}, 2.5, Rgb(50, 44, 40), false);
 }
 
 // The sail cut to size, design box 160 x 110 (its top kept clear): the striped cloth with its roped
@@ -414,7 +417,8 @@ const std::vector<PaintedLook>& UnderworldLooks() {
         {Look::DaggerInSheath, {140, 50, true, M::Bob}, DaggerInSheath},
         {Look::LeatherLace, {120, 40, true, M::Bob}, LeatherLace},
         {Look::FireBowl, {400, 200, false, M::Flicker}, FireBowl},
-        {Look::TombHalf, {150, 200, false, M::Bob}, TombHalf},
+        {Look::TombLeft, {150, 200, false, M::Bob}, [](Pen& p) { TombHalf(p, false); }},
+        {Look::TombRight, {150, 200, false, M::Bob}, [](Pen& p) { TombHalf(p, true); }},
         {Look::CutSailPiece, {160, 110, false, M::Bob}, CutSailPiece},
         {Look::FoldedShroud, {140, 110, false, M::Bob}, FoldedShroud},
         {Look::EmptySheath, {140, 50, true, M::Bob}, EmptySheath},

@@ -274,10 +274,10 @@ void Altar(Episode& e, TextBook& t) {
     const Box tomb = {360, 250, 300, 200};
     std::vector<Object> objects = {
         WayOut("way_to_path_to_altar", {340, 470, 330, 160}, Look::Path),
-        Thing("tumba_left_plase", {360, 250, 150, 200}, Look::TombHalf, "TOMB", 1),
-        Thing("tumba_right_plase", {510, 250, 150, 200}, Look::TombHalf, "TOMB", 1),
-        Off(Thing("tumba_left", {250, 270, 140, 190}, Look::TombHalf, "TOMB MOVED", 1)),
-        Off(Thing("tumba_right", {630, 270, 140, 190}, Look::TombHalf, "TOMB MOVED", 1)),
+        Thing("tumba_left_plase", {360, 250, 150, 200}, Look::TombLeft, "TOMB", 1),
+        Thing("tumba_right_plase", {510, 250, 150, 200}, Look::TombRight, "TOMB", 1),
+        Off(Thing("tumba_left", {250, 270, 140, 190}, Look::TombLeft, "TOMB MOVED", 1)),
+        Off(Thing("tumba_right", {630, 270, 140, 190}, Look::TombRight, "TOMB MOVED", 1)),
         Off(Thing("tumba_back", tomb, Look::Door, "OPEN TOMB", 0)),
     };
     // The letters lie about the room; their places run in two rows along the tomb.
