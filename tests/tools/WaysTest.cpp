@@ -61,8 +61,11 @@ Box AreaOf(const Level& level, const Zone& zone) {
     return o != nullptr ? o->box : Box{};
 }
 
+// A way look, a door or a gate, or the underworld's open arch with its steps going down.
 bool IsWayObject(const Object& o) {
-    return (IsWayLook(o.look) || o.look == Look::Door || o.look == Look::Gate) && o.still && !o.item;
+    const bool way =
+        IsWayLook(o.look) || o.look == Look::Door || o.look == Look::Gate || o.look == Look::ArchOn;
+    return way && o.still && !o.item;
 }
 
 // The share of the area the picture shows in (its solid pixels there).

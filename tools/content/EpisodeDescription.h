@@ -66,6 +66,9 @@ enum class Look {
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
+    DarkWater, CrackedStoneEye, EmptyEyeSocket, BronzeRosette, HotBronzeRosette, Steam, BareDagger, BarringSpirits,
+    GatheringSpirits, WanderingSpirit, ArchOn, HadesAltar, DaggerInSheath, LeatherLace, FireBowl, TombLeft,
+    TombRight, CutSailPiece, FoldedShroud, EmptySheath, HangingRope,
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,

@@ -52,16 +52,17 @@ const Backdrop kSeer = {Scenery::Room, {0xFF2A2430, 0xFF4A4038, 0xFFE0C080}};
 void Boat(Episode& e, TextBook& t) {
     Level l = Walking(kBoat, kDarkShore, t("The boat at the dark shore"), kMusic);
     l.sounds = {{"waves", kSounds + "boat/waves", true, true}};
-    const Box sailOnDeck = {300, 430, 260, 90};
+    // Room above the cloth, so that the sail cut to size and the shroud lie whole inside it.
+    const Box sailOnDeck = {300, 410, 260, 110};
     l.objects = {
-        Still(Thing("dark_water", {0, 560, 1024, 110}, Look::Water, "DARK WATER", 0)),
+        Still(Thing("dark_water", {0, 560, 1024, 110}, Look::DarkWater, "DARK WATER", 0)),
         Still(Thing("boat_hull", {200, 330, 620, 230}, Look::Boat, "BOAT", 1)),
         WayOut("way_to_aids_temple", {880, 410, 144, 200}, Look::Path),
         Thing("sail", {420, 60, 200, 250}, Look::Sail, "SAIL", 2),
-        Thing("rope", {650, 80, 50, 300}, Look::Rope, "ROPE", 2),
+        Thing("rope", {650, 80, 50, 300}, Look::HangingRope, "HANGING ROPE", 2),
         Off(Thing("sail_on_boat", sailOnDeck, Look::LoweredSail, "SAIL ON DECK", 3)),
-        Off(Thing("sail_on_boat_scissors", sailOnDeck, Look::CutSail, "CUT SAIL", 3)),
-        Off(Thing("shroud", sailOnDeck, Look::Shroud, "SHROUD", 3)),
+        Off(Thing("sail_on_boat_scissors", sailOnDeck, Look::CutSailPiece, "SAIL CUT TO SIZE", 3)),
+        Off(Thing("shroud", sailOnDeck, Look::FoldedShroud, "FOLDED SHROUD", 3)),
         Off(Thing("needle", {340, 440, 90, 30}, Look::Tool, "NEEDLE", 4)),
         Off(Thing("threads_on_boat", {450, 450, 90, 40}, Look::Rope, "THREAD", 4)),
         Off(Thing("thread", {640, 260, 70, 60}, Look::Rope, "THREAD", 4)),
@@ -86,7 +87,7 @@ void Boat(Episode& e, TextBook& t) {
                      kSounds + "boat/cut")),
         Closed(Takes("to_use_needle", sailOnDeck, {"needle", "thread"}, cutSailMouse, cutSailHelp,
                      kSounds + "boat/sew")),
-        // On the whirlpool the dark water's picture draws in its middle.
+        // On the open water below the boat.
         Takes("to_use_pitcher_ep5", {400, 570, 225, 85}, {"pitcher_ep5"}, darkWaterMouse, darkWaterHelp,
               kSounds + "boat/fill_pitcher"),
     };
@@ -112,19 +113,20 @@ void Temple(Episode& e, TextBook& t) {
     const Box urns = {360, 530, 180, 110};
     l.objects = {
         WayOut("way_to_boat", {0, 435, 90, 195}, Look::Steps),
-        Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::Gate, "DOORWAY", 1)),
+        // An open arch with steps going down into the dark: the way in to the doors and down to the Styx.
+        Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::ArchOn, "DOORWAY", 1)),
         Thing("himera", himera, Look::Chimera, "CHIMERA", 1),
-        Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::Rock, "BROKEN EYE", 3),
+        Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::CrackedStoneEye, "BROKEN EYE", 3),
         Still(Thing("himera_left_aye_broken_light", {140, 150, 84, 80}, Look::Glow, "DIM LIGHT", 2)),
         Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
         Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
                  kAnimations + "aids_temple/cerberus_stay.anm"),
-        Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Smoke, "DOG GONE", 3)),
-        Thing("fire_bowl", bowl, Look::Fire, "FIRE BOWL", 2),
-        Thing("detail_hot", {425, 340, 60, 40}, Look::HotDetail, "HOT DETAIL", 3),
-        Off(Thing("detail", {425, 340, 60, 40}, Look::RollPart, "DETAIL", 3)),
+        Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Steam, "DOG GONE", 3)),
+        Thing("fire_bowl", bowl, Look::FireBowl, "FIRE BOWL", 2),
+        Thing("detail_hot", {425, 340, 60, 40}, Look::HotBronzeRosette, "HOT ROSETTE", 3),
+        Off(Thing("detail", {425, 340, 60, 40}, Look::BronzeRosette, "ROSETTE", 3)),
         Thing("old_chest", chest, Look::Chest, "CHEST", 2),
-        Thing("offerings", offerings, Look::Basket, "OFFERINGS", 2),
+        Thing("offerings", offerings, Look::FullBasket, "FULL BASKET", 2),
         Thing("funeral_urns", urns, Look::Amphora, "URNS", 2),
     };
     l.zones = {
@@ -156,7 +158,9 @@ void Temple(Episode& e, TextBook& t) {
     const Box eye = {183, 150, 90, 80};
     himeraCloseUp.objects = {
         Thing("himera_head", {90, 50, 420, 340}, Look::ChimeraHead, "CHIMERA", 1),
-        Thing("broken_aye", {193, 160, 70, 60}, Look::Rock, "BROKEN EYE", 3),
+        // The socket the broken eye sits in, left empty and dark once the chisel has cut the eye out.
+        Still(Thing("eye_socket", eye, Look::EmptyEyeSocket, "EYE SOCKET", 2)),
+        Thing("broken_aye", {193, 160, 70, 60}, Look::CrackedStoneEye, "BROKEN EYE", 3),
         Off(Thing("aye", {193, 160, 70, 60}, Look::Gem, "RUBY EYE", 3)),
         // The close-up waits for its tool's motion to end: a one-shot animation, not looping cells.
         Hidden(Animated(Thing("chisel", {243, 110, 130, 130}, Look::Chisel, "CHISEL", 5),
@@ -178,15 +182,15 @@ void Temple(Episode& e, TextBook& t) {
     // The detail fills the place the pitcher is used on, so that place names it.
     const Box detail = {230, 160, 140, 120};
     bowlCloseUp.objects = {
-        Thing("bowl", {100, 200, 400, 200}, Look::Fire, "FIRE BOWL", 1),
-        Thing("aid_door_detail3_hot", detail, Look::HotDetail, "HOT DETAIL", 3),
-        Off(Thing("aid_door_detail3", detail, Look::RollPart, "DETAIL 3", 3)),
+        Thing("bowl", {100, 200, 400, 200}, Look::FireBowl, "FIRE BOWL", 1),
+        Thing("aid_door_detail3_hot", detail, Look::HotBronzeRosette, "HOT ROSETTE", 3),
+        Off(Thing("aid_door_detail3", detail, Look::BronzeRosette, "ROSETTE 3", 3)),
         Hidden(
             Animated(Thing("pitcher_with_water_ep5", {340, 50, 120, 140}, Look::Jar, "PITCHER OF WATER", 5),
                      kAnimations + "aids_temple/use_pitcher.anm", false)),
         Hidden(Cells(Thing("water_from_bottle", {260, 110, 100, 120}, Look::Water, "WATER", 5), 4)),
         // The steam stays over the cooled detail: the click that takes the detail passes through it.
-        Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Smoke, "STEAM", 4))),
+        Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Steam, "STEAM", 4))),
     };
     const int glowingDetailMouse = t("A glowing detail");
     const int glowingDetailHelp = t("The detail is red hot. It must be cooled before I can touch it.");
@@ -200,8 +204,8 @@ void Temple(Episode& e, TextBook& t) {
     chestCloseUp.objects = {
         Still(Thing("chest_inside", {50, 70, 500, 320}, Look::OpenChest, "OPEN CHEST", 1)),
         Ground(Thing("needle", {120, 210, 130, 40}, Look::Tool, "NEEDLE")),
-        Ground(Thing("aid_door_detail1", {290, 170, 100, 80}, Look::RollPart, "DETAIL 1")),
-        Ground(Thing("aid_door_detail2", {410, 240, 100, 80}, Look::RollPart, "DETAIL 2")),
+        Ground(Thing("aid_door_detail1", {290, 170, 100, 80}, Look::BronzeRosette, "ROSETTE 1")),
+        Ground(Thing("aid_door_detail2", {410, 240, 100, 80}, Look::BronzeRosette, "ROSETTE 2")),
     };
     e.levels.push_back(chestCloseUp);
 }
@@ -212,13 +216,14 @@ void Doors(Episode& e, TextBook& t) {
         WayOut("way_to_aids_temple", {0, 370, 150, 260}, Look::Doorway),
         // Shut, with three sockets across them where the rosettes go.
         Thing("temple_doors", {320, 70, 380, 490}, Look::HollowedDoors, "DOORS", 1),
-        Off(Thing("aid_door_detail1", {380, 260, 80, 70}, Look::RollPart, "DETAIL 1", 3)),
-        Off(Thing("aid_door_detail2", {470, 260, 80, 70}, Look::RollPart, "DETAIL 2", 3)),
-        Off(Thing("aid_door_detail3", {560, 260, 80, 70}, Look::RollPart, "DETAIL 3", 3)),
+        Off(Thing("aid_door_detail1", {380, 260, 80, 70}, Look::BronzeRosette, "ROSETTE 1", 3)),
+        Off(Thing("aid_door_detail2", {470, 260, 80, 70}, Look::BronzeRosette, "ROSETTE 2", 3)),
+        Off(Thing("aid_door_detail3", {560, 260, 80, 70}, Look::BronzeRosette, "ROSETTE 3", 3)),
         Ground(Thing("pitcher_ep5", {110, 540, 70, 90}, Look::Jar, "PITCHER")),
     };
-    const int doorDetailsMouse = t("Three empty hollows");
-    const int doorDetailsHelp = t("Three details are missing from the doors.");
+    // The same words hold while one hollow or two are already filled.
+    const int doorDetailsMouse = t("Hollows for the rosettes");
+    const int doorDetailsHelp = t("The doors' rosettes belong in these hollows.");
     // The solved lock leaves the doors drawn shut: the words say unlocked, not open.
     const int openedDoorsMouse = t("The unlocked doors");
     const int openedDoorsHelp =
@@ -241,11 +246,12 @@ void PathToAltar(Episode& e, TextBook& t) {
     l.sounds = {{"wind", kSounds + "path_to_altar/wind", true, true}};
     const Box portal = {400, 100, 260, 380};
     l.objects = {
-        Still(Thing("altar_portal", portal, Look::Gate, "PORTAL", 1)),
-        Still(Thing("spirits", {200, 160, 180, 240}, Look::Smoke, "SPIRITS", 2)),
-        Hidden(Animated(Thing("web", portal, Look::Plain, "WEB", 5), kAnimations + "path_to_altar/web.anm",
-                        false)),
-        Hidden(Cells(Thing("web_appearing", portal, Look::Smoke, "WEB", 4), 4)),
+        // Open: the spirits, not a door, bar it.
+        Still(Thing("altar_portal", portal, Look::ArchOn, "PORTAL", 1)),
+        Still(Thing("spirits", {200, 160, 180, 240}, Look::WanderingSpirit, "SPIRITS", 2)),
+        Hidden(Animated(Thing("web", portal, Look::BarringSpirits, "SPIRITS BARRING THE WAY", 5),
+                        kAnimations + "path_to_altar/web.anm", false)),
+        Hidden(Cells(Thing("web_appearing", portal, Look::GatheringSpirits, "SPIRITS GATHERING", 4), 4)),
     };
     const int portalMouse = t("The way to the altar");
     // The potion's zone lies over the way: once open, it answers first.
@@ -268,10 +274,10 @@ void Altar(Episode& e, TextBook& t) {
     const Box tomb = {360, 250, 300, 200};
     std::vector<Object> objects = {
         WayOut("way_to_path_to_altar", {340, 470, 330, 160}, Look::Path),
-        Thing("tumba_left_plase", {360, 250, 150, 200}, Look::Wall, "TOMB", 1),
-        Thing("tumba_right_plase", {510, 250, 150, 200}, Look::Wall, "TOMB", 1),
-        Off(Thing("tumba_left", {250, 270, 140, 190}, Look::Wall, "TOMB MOVED", 1)),
-        Off(Thing("tumba_right", {630, 270, 140, 190}, Look::Wall, "TOMB MOVED", 1)),
+        Thing("tumba_left_plase", {360, 250, 150, 200}, Look::TombLeft, "TOMB", 1),
+        Thing("tumba_right_plase", {510, 250, 150, 200}, Look::TombRight, "TOMB", 1),
+        Off(Thing("tumba_left", {250, 270, 140, 190}, Look::TombLeft, "TOMB MOVED", 1)),
+        Off(Thing("tumba_right", {630, 270, 140, 190}, Look::TombRight, "TOMB MOVED", 1)),
         Off(Thing("tumba_back", tomb, Look::Door, "OPEN TOMB", 0)),
     };
     // The letters lie about the room; their places run in two rows along the tomb.
@@ -300,7 +306,9 @@ void Altar(Episode& e, TextBook& t) {
     Level after = Walking(kAltarAfter, kAltarRoom, t("The altar of Hades"), kMusic);
     const Box altarStone = {360, 300, 300, 160};
     after.objects = {
-        Thing("aids_altar_before_light", altarStone, Look::Table, "ALTAR", 1),
+        // The altar itself stays when its unlit picture fades as the signs light up.
+        Still(Thing("altar_of_hades", altarStone, Look::HadesAltar, "ALTAR", 0)),
+        Thing("aids_altar_before_light", altarStone, Look::HadesAltar, "ALTAR", 1),
         Still(Thing("altar_before_light", {320, 80, 380, 220}, Look::Smoke, "DARK", 2)),
         Hidden(Still(Thing("signs_glow", {330, 60, 360, 240}, Look::Glow, "SIGNS", 2))),
         Off(Still(Thing("signs_glow_on_altar", {380, 310, 260, 80}, Look::Glow, "GLOWING SIGNS", 2))),
@@ -330,15 +338,15 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int rubyFound = t("A ruby, as red as the chimera's other eye.");
         Level l = HiddenObjects(kRubyScene, kUnderworld, rubyTitle, "ruby", rubyFound, kTemple);
         l.objects = {
-            Thing("dagger", {420, 300, 140, 50}, Look::Knife, "DAGGER"),
-            Thing("scabbard", {780, 540, 150, 50}, Look::Cloth, "SCABBARD"),
-            Off(Thing("dagger_completed", {420, 300, 140, 50}, Look::Knife, "SHEATHED DAGGER")),
+            Thing("dagger", {420, 300, 140, 50}, Look::BareDagger, "BARE DAGGER"),
+            Thing("scabbard", {780, 540, 150, 50}, Look::EmptySheath, "DAGGER'S SHEATH"),
+            Off(Thing("dagger_completed", {420, 300, 140, 50}, Look::DaggerInSheath, "DAGGER IN ITS SHEATH")),
             Thing("bronze_helmet", {120, 160, 110, 90}, Look::Lid, "HELMET"),
             Thing("wreath", {600, 140, 120, 80}, Look::Plant, "WREATH"),
             Thing("oil_lamp", {860, 240, 90, 80}, Look::Jar, "LAMP"),
             Thing("bracelet", {260, 560, 80, 60}, Look::Ring, "BRACELET"),
             Thing("pomegranate", {560, 470, 80, 80}, Look::Fruit, "POMEGRANATE"),
-            Still(Thing("offering_heap", {300, 360, 320, 110}, Look::Basket, "OFFERINGS")),
+            Still(Thing("offering_heap", {300, 360, 320, 110}, Look::FullBasket, "FULL BASKET")),
         };
         l.lines = {
             Find(t("Helmet"), {"bronze_helmet"}),
@@ -350,9 +358,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
                     "dagger"),
         };
         l.zones = {
-            OnObject(Takes("to_use_scabbard_on_dagger_ep5", {420, 300, 140, 50}, {"scabbard"},
-                           t("A bare dagger"), 0),
-                     "dagger"),
+            OnObject(
+                Takes("to_use_scabbard_on_dagger_ep5", {420, 300, 140, 50}, {"scabbard"}, t("A dagger"), 0),
+                "dagger"),
         };
         e.levels.push_back(l);
     }
@@ -362,7 +370,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kCoinScene, kUnderworld, coinTitle, "coin", coinFound, kTemple);
         l.objects = {
             Thing("sack", {140, 420, 130, 120}, Look::OpenSack, "OPEN SACK"),
-            Thing("lace", {700, 200, 120, 40}, Look::Rope, "LACE"),
+            Thing("lace", {700, 200, 120, 40}, Look::LeatherLace, "LEATHER LACE"),
             Off(Thing("sack_completed", {140, 420, 130, 120}, Look::Sack, "TIED SACK")),
             Thing("clay_mask", {420, 140, 100, 110}, Look::Head, "MASK"),
             Thing("urn_lid", {860, 420, 100, 60}, Look::Lid, "LID"),
@@ -462,9 +470,9 @@ void Items(Episode& e, TextBook& t) {
     item("ram", Look::Ram, "RAM", "Black ram");
     item("ruby", Look::Gem, "RUBY", "Ruby");
     item("needle", Look::Tool, "NEEDLE", "Needle");
-    item("aid_door_detail1", Look::RollPart, "DETAIL 1", "Door rosette");
-    item("aid_door_detail2", Look::RollPart, "DETAIL 2", "Door rosette");
-    item("aid_door_detail3", Look::RollPart, "DETAIL 3", "Door rosette");
+    item("aid_door_detail1", Look::BronzeRosette, "ROSETTE 1", "Door rosette");
+    item("aid_door_detail2", Look::BronzeRosette, "ROSETTE 2", "Door rosette");
+    item("aid_door_detail3", Look::BronzeRosette, "ROSETTE 3", "Door rosette");
     item("pitcher_ep5", Look::Jar, "PITCHER", "Empty pitcher");
     item("pitcher_with_water_ep5", Look::Jar, "PITCHER OF WATER", "Pitcher of cold water");
     item("thread", Look::Rope, "THREAD", "Thread");
@@ -541,7 +549,8 @@ Episode Build() {
     e.animations = {
         {kAnimations + "aids_altar/altar_shake.anm", Motion::Shake, 16},
         {kAnimations + "aids_altar_after_minigame/falling_rock.anm", Motion::Fall, 12},
-        {kAnimations + "aids_temple/broken_eye.anm", Motion::Fall, 12},
+        // Short: the eye drops out of its socket at once, leaving it empty.
+        {kAnimations + "aids_temple/broken_eye.anm", Motion::Fall, 3},
         {kAnimations + "aids_temple/cerberus_angry.anm", Motion::Shake, 14},
         {kAnimations + "aids_temple/cerberus_stay.anm", Motion::Pulse, 16},
         {kAnimations + "aids_temple/use_chisel.anm", Motion::Shake, 12},
