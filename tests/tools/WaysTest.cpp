@@ -3,6 +3,7 @@
 // as they start, with their ways' zones outlined, are written into the build folder for a person
 // to look at, an episode a sheet.
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/EpisodeLooks.h"
 #include "tools/content/EpisodeScenes.h"
 #include "tools/content/WayArt.h"
 
@@ -62,7 +63,8 @@ Box AreaOf(const Level& level, const Zone& zone) {
 }
 
 bool IsWayObject(const Object& o) {
-    return (IsWayLook(o.look) || o.look == Look::Door || o.look == Look::Gate) && o.still && !o.item;
+    return (IsWayLook(o.look) || IsHeliosTempleWayLook(o.look) || o.look == Look::Door || o.look == Look::Gate) &&
+           o.still && !o.item;
 }
 
 // The share of the area the picture shows in (its solid pixels there).
