@@ -147,20 +147,25 @@ void StepsDown(Pen& p) {
     p.Region(
         0, 30, 150, 172, [&](double x, double y) { return std::abs(x - 75) < wallHalf(y); },
         [](double x, double y) {
-            return MixColor(Rgb(96, 84, 70), Rgb(60, 52, 44), 0.4 * ValueNoise(x / 6, y / 10));
+            return MixColor(MixColor(Rgb(96, 84, 70), Rgb(60, 52, 44), 0.4 * ValueNoise(x / 6, y / 10)),
+                            Rgb(30, 26, 22), 0.5 * (1 - (y - 30) / 142));
         });
     // The treads, nearer ones larger; the nosing of each throws a shadow on the next one down.
     const int kTreads = 7;
     auto edgeY = [](double t) { return 30 + 142 * t * (0.55 + 0.45 * t); };
     for (int i = 0; i < kTreads; ++i) {
         const double y0 = edgeY(static_cast<double>(i) / kTreads), y1 = edgeY((i + 1.0) / kTreads);
-        const double shadow = 1 + 4.0 * (i + 1) / kTreads;
+        const double shadow = i + 1 == kTreads ? 9 : 1 + 4.0 * (i + 1) / kTreads;
         p.Region(
             0, y0, 150, y1, [&](double x, double y) { return std::abs(x - 75) < stairHalf(y); },
             [=](double x, double y) {
-                if (y < y0 + 1.2) return Rgb(236, 228, 206);
+                // Deeper down the stairwell less light reaches the treads.
+                const double depth = 0.55 * (1 - (y - 30) / 142);
+                if (y < y0 + 1.2) return MixColor(Rgb(236, 228, 206), Rgb(60, 52, 44), depth);
                 if (y > y1 - shadow) return Rgb(54, 46, 40);
-                return MixColor(Rgb(206, 196, 172), Rgb(168, 156, 132), 0.4 * ValueNoise(x / 6, y / 4));
+                return MixColor(
+                    MixColor(Rgb(206, 196, 172), Rgb(168, 156, 132), 0.4 * ValueNoise(x / 6, y / 4)),
+                    Rgb(60, 52, 44), depth);
             });
     }
     // The copings along the stairwell's edges and the lip of the floor over the first step down.
@@ -239,8 +244,8 @@ void SconceWithBurningTorch(Pen& p) {
 void OilSoakedHead(Pen& p) {
     p.Poly({{2, 18}, {8, 0}, {62, 0}, {68, 18}, {63, 64}, {7, 64}}, [](double x, double y) {
         const double gloss = std::pow(std::max(0.0, std::sin(x / 9 + y / 40)), 6);
-        return MixColor(MixColor(Rgb(96, 62, 22), Rgb(48, 30, 12), ValueNoise(x / 6, y / 8)),
-                        Rgb(250, 220, 140), 0.7 * gloss);
+        return MixColor(MixColor(Rgb(70, 42, 14), Rgb(30, 18, 8), ValueNoise(x / 6, y / 8)),
+                        Rgb(255, 226, 150), 0.8 * gloss);
     });
     for (double y : {14.0, 36.0, 56.0})
         p.Line({4, y}, {66, y - 3}, 3, Rgb(40, 24, 10), false);
@@ -260,7 +265,7 @@ void BareBracket(Pen& p) {
         8, 20, 72, 96, [](double x, double y) { return std::hypot((x - 40) / 32, (y - 58) / 38) < 1; },
         [](double x, double y) {
             const double speck = Hash(static_cast<int>(x * 1.5), static_cast<int>(y * 1.5));
-            return speck > 0.9 ? Argb(170, 110, 98, 80) : kClear;
+            return speck > 0.96 ? Argb(130, 110, 98, 80) : kClear;
         });
     p.Path({{20, 30}, {40, 40}, {60, 30}}, 0.8, Argb(220, 240, 240, 240), false);
     p.Line({40, 40}, {40, 52}, 0.8, Argb(220, 240, 240, 240), false);
