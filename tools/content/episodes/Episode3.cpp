@@ -684,7 +684,7 @@ void Items(Episode& e, TextBook& t) {
     item("saucer_with_milk", Look::SaucerOfMilk, "SAUCER OF MILK", "Saucer of milk");
     item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Bolt of the door lock");
     item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Bolt of the door lock");
-    item("oblation", Look::Food, "OFFERING", "Offering");
+    item("oblation", Look::Food, "OFFERING", "Offering of meat");
     item("shield", Look::BronzeShield, "BRONZE SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");
     item("key_ep3", Look::Key, "KEY", "Key of the altar doors");
