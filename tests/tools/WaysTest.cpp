@@ -3,6 +3,7 @@
 // as they start, with their ways' zones outlined, are written into the build folder for a person
 // to look at, an episode a sheet.
 #include "tools/content/EpisodeArt.h"
+#include "tools/content/EpisodeLooks.h"
 #include "tools/content/EpisodeScenes.h"
 #include "tools/content/WayArt.h"
 
@@ -61,10 +62,11 @@ Box AreaOf(const Level& level, const Zone& zone) {
     return o != nullptr ? o->box : Box{};
 }
 
-// A way look, a door or a gate, or the underworld's open arch with its steps going down.
+// A way look, a door or a gate, the temple's steps, or the underworld's open arch with its steps
+// going down.
 bool IsWayObject(const Object& o) {
-    const bool way =
-        IsWayLook(o.look) || o.look == Look::Door || o.look == Look::Gate || o.look == Look::ArchOn;
+    const bool way = IsWayLook(o.look) || IsHeliosTempleWayLook(o.look) || o.look == Look::Door ||
+                     o.look == Look::Gate || o.look == Look::ArchOn;
     return way && o.still && !o.item;
 }
 

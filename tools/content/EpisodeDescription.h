@@ -65,6 +65,8 @@ enum class Look {
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
+    NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
+    OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     DarkWater, CrackedStoneEye, EmptyEyeSocket, BronzeRosette, HotBronzeRosette, Steam, BareDagger, BarringSpirits,
     GatheringSpirits, WanderingSpirit, ArchOn, HadesAltar, DaggerInSheath, LeatherLace, FireBowl, TombLeft,

@@ -38,6 +38,8 @@ const std::vector<PaintedLook>& CampLooks();
 const std::vector<PaintedLook>& CyclopsIslandLooks();
 // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
 const std::vector<PaintedLook>& HeliosTempleLooks();
+// The looks of that file drawn as a way to another place (stairs going down, the mended steps).
+bool IsHeliosTempleWayLook(Look look);
 // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
 const std::vector<PaintedLook>& UnderworldLooks();
 // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).

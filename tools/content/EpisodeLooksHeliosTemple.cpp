@@ -2,12 +2,386 @@
 // story gives it.
 #include "tools/content/EpisodeLooks.h"
 
+#include "tools/content/Canvas.h"
+#include "tools/content/EpisodePen.h"
+#include "tools/content/Painting.h"
+
+#include <cmath>
 #include <vector>
 
 namespace contentgen::episodes {
 
+// Named, not anonymous: the unity build joins this file with the other looks' files.
+namespace helios_looks {
+
+const uint32_t kIron = Rgb(64, 60, 58);
+const uint32_t kIronLight = Rgb(120, 116, 112);
+const uint32_t kMarble = Rgb(222, 214, 192);
+const uint32_t kMarbleDark = Rgb(150, 140, 118);
+const uint32_t kHemp = Rgb(196, 160, 100);
+const uint32_t kHempDark = Rgb(120, 88, 46);
+const uint32_t kBark = Rgb(112, 78, 46);
+const uint32_t kBarkDark = Rgb(70, 46, 26);
+
+Paint Stone(uint32_t light, uint32_t dark) {
+    return [=](double x, double y) { return MixColor(light, dark, 0.35 * ValueNoise(x / 6, y / 6)); };
+}
+
+// Twisted fibres along a rope's run.
+Paint Twist(uint32_t light, uint32_t dark) {
+    return [=](double x, double y) { return MixColor(dark, light, 0.5 + 0.5 * std::sin((x + y) / 2.0)); };
+}
+
+// An axe whose edge is worn dull and nicked: a long wooden haft, a broad grey head with a bearded
+// blade, its edge a row of notches and no bright bevel.
+void NickedAxe(Pen& p) {
+    p.Line({6, 50}, {70, 42}, 11, Grain(Rgb(170, 118, 64), Rgb(104, 66, 32)));
+    p.Ellipse(8, 50, 6, 7, Rgb(104, 66, 32));
+    // The edge from the top horn down to the beard, bitten by three notches.
+    const std::vector<Point> head = {{56, 28},  {74, 26},  {86, 14},  {100, 2},  {110, 6},  {112, 22},
+                                     {105, 28}, {113, 34}, {114, 48}, {106, 54}, {113, 60}, {110, 74},
+                                     {100, 80}, {86, 66},  {74, 54},  {56, 54}};
+    p.Poly(head, [](double x, double y) {
+        const uint32_t grey =
+            MixColor(Rgb(172, 174, 176), Rgb(104, 104, 106), (x - 56) / 70 + 0.2 * ValueNoise(x / 4, y / 4));
+        return Hash(static_cast<int>(x / 3), static_cast<int>(y / 3)) > 0.92 ? Rgb(140, 84, 44) : grey;
+    });
+    p.Path({{100, 4},
+            {110, 8},
+            {111, 22},
+            {104, 28},
+            {112, 35},
+            {113, 48},
+            {105, 54},
+            {112, 61},
+            {109, 73},
+            {100, 78}},
+           2.5, Rgb(80, 78, 76), false);
+    p.Rect(56, 26, 18, 28, Rgb(84, 82, 80));
+}
+
+// A round sandstone wheel standing in its wooden frame, a crank at its axle and a trough of water
+// under it.
+void Grindstone(Pen& p) {
+    p.Poly({{10, 70}, {100, 70}, {94, 88}, {16, 88}}, Grain(Rgb(150, 104, 58), Rgb(96, 62, 30)));
+    p.Ellipse(55, 72, 42, 5, Rgb(90, 130, 160), false);
+    p.Line({22, 86}, {30, 30}, 7, Grain(Rgb(150, 104, 58), Rgb(96, 62, 30), true));
+    p.Line({88, 86}, {80, 30}, 7, Grain(Rgb(150, 104, 58), Rgb(96, 62, 30), true));
+    p.Circle(55, 40, 32, [](double x, double y) {
+        return MixColor(Rgb(200, 178, 140), Rgb(150, 128, 96), 0.6 * ValueNoise(x / 4, y / 4));
+    });
+    p.Ring(55, 40, 32, 4, Rgb(140, 118, 88), false);
+    p.Circle(55, 40, 6, kIron);
+    p.Line({55, 40}, {96, 30}, 4, kIron);
+    p.Line({96, 30}, {104, 16}, 5, Grain(Rgb(150, 104, 58), Rgb(96, 62, 30), true));
+}
+
+// A flight of marble steps seen from below, the three treads that fell in laid anew with round
+// logs cut from the felled tree, their sawn ends showing at both sides.
+void LogMendedSteps(Pen& p) {
+    const int kSteps = 8;
+    for (int i = 0; i < kSteps; ++i) {
+        const double top = 10 + i * 22;
+        const double inset = (kSteps - 1 - i) * 4;
+        const double w = 150 - 2 * inset;
+        if (i >= 2 && i <= 4) {
+            p.Rect(inset + 2, top + 2, w - 4, 20, Rgb(60, 52, 44), false);
+            p.Rect(inset + 8, top + 1, w - 16, 19, [=](double, double y) {
+                const double t = (y - top - 1) / 19;
+                return MixColor(Rgb(150, 110, 70), kBarkDark, std::abs(t - 0.3) * 1.4);
+            });
+            for (double x = inset + 20; x < inset + w - 16; x += 17)
+                p.Line({x, top + 5}, {x + 9, top + 14}, 1.2, kBarkDark, false);
+            for (double end : {inset + 8, inset + w - 8}) {
+                p.Ellipse(end, top + 10.5, 7, 9.5, Rgb(226, 196, 146));
+                p.Ring(end, top + 10.5, 4.5, 1.2, Rgb(170, 130, 84), false);
+            }
+            continue;
+        }
+        p.Rect(inset, top, w, 8, Stone(Rgb(240, 234, 216), kMarble));
+        p.Rect(inset, top + 8, w, 14, Stone(kMarble, kMarbleDark));
+    }
+}
+
+// A drift of fallen leaves lying flat and wet: brown, ochre and dull green, a few drops shining.
+void WetLeaves(Pen& p) {
+    const uint32_t tones[] = {Rgb(128, 74, 34), Rgb(176, 120, 44), Rgb(112, 116, 48), Rgb(150, 70, 40),
+                              Rgb(96, 60, 30)};
+    for (int i = 0; i < 22; ++i) {
+        const double x = 10 + Hash(i, 11) * 80;
+        const double y = 22 + Hash(i, 13) * 30;
+        const double turn = (Hash(i, 17) - 0.5) * 1.4;
+        const uint32_t tone = tones[i % 5];
+        p.Leaf(x, y, 20, 7, turn, tone);
+        p.Line({x - 8 * std::cos(turn), y - 8 * std::sin(turn)},
+               {x + 8 * std::cos(turn), y + 8 * std::sin(turn)}, 0.8, MixColor(tone, Rgb(40, 24, 10), 0.5),
+               false);
+    }
+    for (int i = 0; i < 7; ++i)
+        p.Circle(14 + Hash(i, 23) * 72, 24 + Hash(i, 29) * 26, 1.6, Argb(230, 236, 246, 255), false);
+}
+
+// Stairs going down, seen from their top: a stairwell cut into the floor one stands on, its treads
+// sinking away between walls that grow taller as the flight goes down, and at its foot, far
+// below, the sunlit terrace.
+void StepsDown(Pen& p) {
+    p.SetRim(0);
+    const Paint floor = [](double x, double y) {
+        const bool dark = (static_cast<int>(x / 25) + static_cast<int>(y / 18)) % 2 == 0;
+        return MixColor(dark ? Rgb(110, 96, 80) : Rgb(150, 134, 112), Rgb(90, 80, 66),
+                        0.3 * ValueNoise(x / 9, y / 9));
+    };
+    p.Rect(0, 0, 150, 210, floor);
+    // The terrace at the flight's foot, sunlit and far below.
+    auto wallHalf = [](double y) { return 36 + (y - 30) * 0.27; };
+    auto stairHalf = [](double y) { return 18 + (y - 30) * 0.33; };
+    p.Region(
+        0, 0, 150, 30, [&](double x, double) { return std::abs(x - 75) < wallHalf(30); },
+        [](double x, double y) {
+            uint32_t c = MixColor(Rgb(236, 224, 190), Rgb(206, 192, 156), 0.4 * ValueNoise(x / 8, y / 5));
+            if (std::fmod(x + 200, 14) < 1 || std::fmod(y + 200, 7) < 0.8)
+                c = MixColor(c, Rgb(160, 146, 118), 0.6);
+            return c;
+        });
+    // The inner faces of the walls, in shadow, taller the deeper the flight goes.
+    p.Region(
+        0, 30, 150, 172, [&](double x, double y) { return std::abs(x - 75) < wallHalf(y); },
+        [](double x, double y) {
+            return MixColor(MixColor(Rgb(96, 84, 70), Rgb(60, 52, 44), 0.4 * ValueNoise(x / 6, y / 10)),
+                            Rgb(30, 26, 22), 0.5 * (1 - (y - 30) / 142));
+        });
+    // The treads, nearer ones larger; the nosing of each throws a shadow on the next one down.
+    const int kTreads = 7;
+    auto edgeY = [](double t) { return 30 + 142 * t * (0.55 + 0.45 * t); };
+    for (int i = 0; i < kTreads; ++i) {
+        const double y0 = edgeY(static_cast<double>(i) / kTreads), y1 = edgeY((i + 1.0) / kTreads);
+        const double shadow = i + 1 == kTreads ? 9 : 1 + 4.0 * (i + 1) / kTreads;
+        p.Region(
+            0, y0, 150, y1, [&](double x, double y) { return std::abs(x - 75) < stairHalf(y); },
+            [=](double x, double y) {
+                // Deeper down the stairwell less light reaches the treads.
+                const double depth = 0.55 * (1 - (y - 30) / 142);
+                if (y < y0 + 1.2) return MixColor(Rgb(236, 228, 206), Rgb(60, 52, 44), depth);
+                if (y > y1 - shadow) return Rgb(54, 46, 40);
+                return MixColor(
+                    MixColor(Rgb(206, 196, 172), Rgb(168, 156, 132), 0.4 * ValueNoise(x / 6, y / 4)),
+                    Rgb(60, 52, 44), depth);
+            });
+    }
+    // The copings along the stairwell's edges and the lip of the floor over the first step down.
+    for (double s : {-1.0, 1.0})
+        p.Line({75 + s * wallHalf(30), 30}, {75 + s * wallHalf(172), 172}, 4, Rgb(226, 216, 190));
+    p.Rect(75 - wallHalf(172) - 2, 170, 2 * wallHalf(172) + 4, 5, Rgb(236, 228, 206));
+}
+
+// A torch holder of the temple wall in one design box for all its states, so they lie over each
+// other exactly: an iron plate on the wall, an arm and an open cup; the wall above blackened by old
+// fires. A torch stands in the cup: its head of dry tow bound with cord, or charred and burning.
+enum class HeldTorch { None, Dry, Burning };
+
+void TorchHead(Pen& p, uint32_t light, uint32_t dark) {
+    p.Poly({{22, 76}, {26, 62}, {44, 62}, {48, 76}, {45, 104}, {25, 104}},
+           [=](double x, double y) { return MixColor(light, dark, ValueNoise(x / 3, y / 6)); });
+}
+
+void SconceWith(Pen& p, HeldTorch torch) {
+    p.SetRim(0);
+    p.Region(
+        6, 20, 64, 130, [](double x, double y) { return std::hypot((x - 35) / 26, (y - 80) / 56) < 1; },
+        [](double x, double y) {
+            const double d = std::hypot((x - 35) / 26, (y - 80) / 56);
+            return Argb(static_cast<int>(120 * (1 - d)), 30, 24, 20);
+        });
+    p.SetRim(1.5);
+    if (torch != HeldTorch::None) {
+        p.Line({35, 100}, {35, 140}, 9, Grain(Rgb(170, 118, 64), Rgb(104, 66, 32), true));
+        if (torch == HeldTorch::Dry) {
+            TorchHead(p, Rgb(228, 204, 146), Rgb(186, 156, 96));
+            for (double y : {72.0, 86.0, 98.0})
+                p.Line({24, y}, {46, y - 2}, 2.5, Rgb(110, 70, 36), false);
+            for (double x : {29.0, 35.0, 41.0})
+                p.Line({x, 64}, {x + 1, 100}, 0.8, Rgb(160, 130, 80), false);
+        } else {
+            TorchHead(p, Rgb(70, 46, 30), Rgb(30, 22, 18));
+            for (double y : {74.0, 90.0})
+                p.Line({24, y}, {46, y - 2}, 2.5, Rgb(50, 34, 22), false);
+        }
+    }
+    // The wall plate and its arm.
+    p.RoundRect(4, 118, 12, 62, 3, kIron);
+    for (double y : {126.0, 172.0})
+        p.Circle(10, y, 2, kIronLight, false);
+    p.Path({{16, 150}, {26, 150}, {30, 146}}, 5, kIron);
+    // The cup, open at the top.
+    p.Poly({{18, 132}, {52, 132}, {44, 156}, {26, 156}},
+           [](double x, double) { return MixColor(kIronLight, kIron, std::abs(x - 30) / 22); });
+    p.Poly({{30, 156}, {40, 156}, {35, 168}}, kIron);
+    if (torch == HeldTorch::None) {
+        p.Ellipse(35, 132, 17, 5, kIron);
+        p.Ellipse(35, 132, 13, 3.2, Rgb(14, 10, 8), false);
+    } else {
+        p.Ellipse(35, 132, 17, 5, kIron);
+        p.Ellipse(35, 132, 13, 3.2, Rgb(14, 10, 8), false);
+        p.Rect(30.5, 118, 9, 15, Grain(Rgb(170, 118, 64), Rgb(104, 66, 32), true), false);
+    }
+    if (torch == HeldTorch::Burning) Flames(p, 35, 68, 40, 64);
+}
+
+void Sconce(Pen& p) {
+    SconceWith(p, HeldTorch::None);
+}
+
+void SconceWithDryTorch(Pen& p) {
+    SconceWith(p, HeldTorch::Dry);
+}
+
+void SconceWithBurningTorch(Pen& p) {
+    SconceWith(p, HeldTorch::Burning);
+}
+
+// The torch's head soaked with oil, laid over the dry head: dark and glossy, oil running off it in
+// drips.
+void OilSoakedHead(Pen& p) {
+    p.Poly({{2, 18}, {8, 0}, {62, 0}, {68, 18}, {63, 64}, {7, 64}}, [](double x, double y) {
+        const double gloss = std::pow(std::max(0.0, std::sin(x / 9 + y / 40)), 6);
+        return MixColor(MixColor(Rgb(70, 42, 14), Rgb(30, 18, 8), ValueNoise(x / 6, y / 8)),
+                        Rgb(255, 226, 150), 0.8 * gloss);
+    });
+    for (double y : {14.0, 36.0, 56.0})
+        p.Line({4, y}, {66, y - 3}, 3, Rgb(40, 24, 10), false);
+    for (double x : {18.0, 36.0, 52.0}) {
+        p.Line({x, 60}, {x, 66 + std::fmod(x, 7)}, 3.5, Rgb(150, 100, 30), false);
+        p.Ellipse(x, 72 + std::fmod(x, 7), 3.5, 4.5, Rgb(196, 140, 50));
+    }
+    p.Line({12, 8}, {20, 40}, 2.5, Argb(200, 255, 240, 190), false);
+}
+
+// The empty bracket a shield once hung on: an iron bar fixed to the wall with two hooks and a rest,
+// nothing on them; old dust specks the wall where the shield was and a thread of cobweb spans the
+// hooks. Over the hung shield the same specks show it dusty.
+void BareBracket(Pen& p) {
+    p.SetRim(0);
+    p.Region(
+        8, 20, 72, 96, [](double x, double y) { return std::hypot((x - 40) / 32, (y - 58) / 38) < 1; },
+        [](double x, double y) {
+            const double speck = Hash(static_cast<int>(x * 1.5), static_cast<int>(y * 1.5));
+            return speck > 0.96 ? Argb(130, 110, 98, 80) : kClear;
+        });
+    p.Path({{20, 30}, {40, 40}, {60, 30}}, 0.8, Argb(220, 240, 240, 240), false);
+    p.Line({40, 40}, {40, 52}, 0.8, Argb(220, 240, 240, 240), false);
+    p.SetRim(1.5);
+    p.RoundRect(8, 6, 64, 10, 3, kIron);
+    for (double x : {14.0, 66.0})
+        p.Circle(x, 11, 2, kIronLight, false);
+    for (double x : {22.0, 58.0})
+        p.Path({{x, 16}, {x, 30}, {x + (x < 40 ? 7 : -7), 34}, {x + (x < 40 ? 9 : -9), 27}}, 5, kIron);
+    p.Path({{30, 96}, {30, 88}, {50, 88}, {50, 96}}, 5, kIron);
+}
+
+// The old offerings heaped on a low stone ledge: clay pots and a cup, a bowl of shrivelled figs, a
+// withered wreath and a few coins, all grey with dust.
+void OfferingPile(Pen& p) {
+    p.Rect(4, 96, 152, 22, Stone(Rgb(196, 186, 164), Rgb(140, 130, 110)));
+    p.Vessel(
+        40, 30, 66, 22, [](double t) { return 8 + 14 * std::sin(kPi * std::min(1.0, t * 1.1)); },
+        Rounded(Rgb(178, 100, 58), 18, 62));
+    p.Ellipse(40, 30, 9, 3, Rgb(60, 34, 20));
+    p.Leaf(114, 82, 50, 18, 0.15, Rounded(Rgb(170, 96, 56), 90, 140));
+    p.Ellipse(137, 86, 6, 8, Rgb(60, 34, 20));
+    p.Vessel(
+        84, 70, 26, 26, [](double t) { return 26 - 12 * t * t; }, Rounded(Rgb(160, 96, 60), 58, 110));
+    for (int i = 0; i < 5; ++i)
+        p.Circle(70 + i * 7, 68 - (i % 2) * 4, 5, Rgb(96, 52, 70));
+    p.Ring(124, 56, 16, 4, Rgb(128, 104, 56));
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * kPi / 5;
+        p.Leaf(124 + 16 * std::cos(a), 56 + 16 * std::sin(a), 9, 4, a + kPi / 2, Rgb(146, 120, 64));
+    }
+    for (double x : {20.0, 62.0, 100.0})
+        p.Ellipse(x, 100, 6, 3, Rgb(210, 170, 70));
+    p.SetRim(0);
+    p.Region(
+        4, 20, 156, 118, [](double, double) { return true; },
+        [](double x, double y) {
+            return Hash(static_cast<int>(x * 2), static_cast<int>(y * 2)) > 0.93 ? Argb(110, 200, 196, 186)
+                                                                                 : kClear;
+        });
+}
+
+// A stone altar: a marble block on a stepped base, a carved band of meander round its top and a
+// scroll at each end of its table.
+void StoneAltar(Pen& p) {
+    p.Rect(2, 60, 116, 10, Stone(kMarble, kMarbleDark));
+    p.Rect(8, 52, 104, 8, Stone(Rgb(236, 230, 212), kMarbleDark));
+    p.Rect(16, 22, 88, 30, Stone(Rgb(236, 230, 212), kMarble));
+    p.Rect(16, 24, 88, 8, Rgb(196, 186, 160), false);
+    for (double x = 18; x < 100; x += 8)
+        p.Path({{x, 31}, {x, 25}, {x + 5, 25}, {x + 5, 29}, {x + 2.5, 29}}, 1, Rgb(130, 118, 96), false);
+    p.Rect(8, 12, 104, 10, Stone(Rgb(240, 236, 220), kMarble));
+    for (double x : {12.0, 108.0}) {
+        p.Circle(x, 17, 7, Stone(Rgb(240, 236, 220), kMarble));
+        p.Ring(x, 17, 4, 1.2, kMarbleDark, false);
+    }
+}
+
+// A long hemp rope lying in loose loops, one end running out far and frayed; `cut` shows a short
+// tail cut clean instead.
+void HempRope(Pen& p, bool cut) {
+    const Paint twist = [](double x, double y) {
+        return std::fmod(x + y + 400, 5) < 1.6 ? kHempDark
+                                               : MixColor(kHemp, kHempDark, 0.3 * ValueNoise(x, y));
+    };
+    for (int loop = 0; loop < 3; ++loop) {
+        std::vector<Point> ring;
+        for (int k = 0; k <= 40; ++k) {
+            const double a = 2 * kPi * k / 40;
+            ring.push_back({30 + loop * 9 + 22 * std::cos(a), 30 + 24 * std::sin(a)});
+        }
+        p.Path(ring, 5, twist);
+    }
+    if (cut) {
+        p.Path({{74, 34}, {84, 44}, {94, 44}}, 5, twist);
+        p.Ellipse(95, 44, 2, 3, Rgb(236, 206, 156));
+        return;
+    }
+    p.Path({{74, 34}, {86, 50}, {104, 52}, {118, 36}, {128, 22}, {136, 24}}, 5, twist);
+    for (double d : {-2.0, 0.0, 2.0})
+        p.Line({136, 24 + d}, {140, 23 + 2 * d}, 1, kHemp, false);
+}
+
+void LongRope(Pen& p) {
+    HempRope(p, false);
+}
+
+void CutLongRope(Pen& p) {
+    HempRope(p, true);
+}
+
+} // namespace helios_looks
+
+bool IsHeliosTempleWayLook(Look look) {
+    return look == Look::StepsDown || look == Look::LogMendedSteps;
+}
+
 const std::vector<PaintedLook>& HeliosTempleLooks() {
-    static const std::vector<PaintedLook> looks = {};
+    using M = CellMotion;
+    namespace h = helios_looks;
+    static const std::vector<PaintedLook> looks = {
+        {Look::NickedAxe, {118, 82, false, M::Bob}, h::NickedAxe},
+        {Look::Grindstone, {110, 90, false, M::Bob}, h::Grindstone},
+        {Look::LogMendedSteps, {150, 190, false, M::Bob}, h::LogMendedSteps},
+        {Look::WetLeaves, {100, 60, false, M::Bob}, h::WetLeaves},
+        {Look::StepsDown, {150, 210, false, M::Bob}, h::StepsDown},
+        {Look::Sconce, {70, 200, false, M::Bob}, h::Sconce},
+        {Look::SconceWithDryTorch, {70, 200, false, M::Bob}, h::SconceWithDryTorch},
+        {Look::SconceWithBurningTorch, {70, 200, false, M::Flicker}, h::SconceWithBurningTorch},
+        {Look::OilSoakedHead, {70, 80, false, M::Bob}, h::OilSoakedHead},
+        {Look::BareBracket, {80, 100, false, M::Bob}, h::BareBracket},
+        {Look::OfferingPile, {160, 120, false, M::Bob}, h::OfferingPile},
+        {Look::StoneAltar, {120, 72, false, M::Bob}, h::StoneAltar},
+        {Look::LongRope, {140, 60, false, M::Bob}, h::LongRope},
+        {Look::CutLongRope, {140, 60, false, M::Bob}, h::CutLongRope},
+    };
     return looks;
 }
 

@@ -83,7 +83,7 @@ void Steps(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
         Thing("broken_steps", {380, 200, 300, 380}, Look::BrokenSteps, "BROKEN STEPS", 1),
-        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::BridgedSteps, "BRIDGED STEPS", 1))),
+        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::LogMendedSteps, "LOG-MENDED STEPS", 1))),
         // Its foot stands on the temple's floor, where the stones go.
         Thing("tree", {760, 150, 200, 420}, Look::Tree, "TREE", 2),
         OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
@@ -99,7 +99,7 @@ void Steps(Episode& e, TextBook& t) {
     const Box leaves[6] = {{400, 220, 100, 60}, {540, 250, 100, 60}, {410, 320, 100, 60},
                            {550, 360, 100, 60}, {420, 440, 100, 60}, {560, 480, 100, 60}};
     for (int i = 0; i < 6; ++i)
-        objects.push_back(Thing("leaves_" + std::to_string(i), leaves[i], Look::Plant, "LEAVES", 3));
+        objects.push_back(Thing("leaves_" + std::to_string(i), leaves[i], Look::WetLeaves, "WET LEAVES", 3));
     l.objects = objects;
 
     const int leavesMouse = t("Fallen leaves");
@@ -148,7 +148,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
     Level l = Walking(kBeforeFountain, kCourt, t("The temple terrace"), kMusic);
     l.sounds = {{"water", kSounds + "before_fontain/water", true, true}};
     l.objects = {
-        WayOut("way_to_steps_to_temple", {0, 420, 125, 210}, Look::Steps),
+        WayOut("way_to_steps_to_temple", {0, 420, 125, 210}, Look::StepsDown),
         WayOut("way_to_fountain", {905, 200, 119, 360}, Look::Doorway),
         WayOut("way_to_enter_to_temple", {130, 300, 220, 320}, Look::Steps),
         // What the web hides lies behind it from the start; tearing the web lets it be taken.
@@ -237,19 +237,19 @@ void Fountain(Episode& e, TextBook& t) {
 void Entrance(Episode& e, TextBook& t) {
     Level l = Walking(kEntrance, kPortico, t("The temple entrance"), kMusic);
     l.objects = {
-        WayOut("way_to_before_fontain", {0, 420, 150, 210}, Look::Steps),
+        WayOut("way_to_before_fontain", {0, 420, 150, 210}, Look::StepsDown),
         Still(Thing("temple_dark", {300, 60, 420, 460}, Look::Smoke, "DARK", 6)),
         Off(Still(Thing("temple_light_left", {180, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("temple_light_right", {580, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
-        Thing("torch_holder_left", {150, 130, 60, 210}, Look::EmptyTorchHolder, "EMPTY TORCH HOLDER", 3),
-        Thing("torch_holder_right", {820, 130, 60, 210}, Look::DryTorchInHolder, "DRY TORCH IN HOLDER", 3),
+        Thing("torch_holder_left", {150, 130, 60, 210}, Look::Sconce, "EMPTY TORCH HOLDER", 3),
+        Thing("torch_holder_right", {820, 130, 60, 210}, Look::SconceWithDryTorch, "DRY TORCH IN HOLDER", 3),
         // The torch set in the left holder, standing there unlit until the burning one covers it.
-        Off(Thing("enter_to_temple_torch_left_set", {150, 130, 60, 210}, Look::DryTorchInHolder,
+        Off(Thing("enter_to_temple_torch_left_set", {150, 130, 60, 210}, Look::SconceWithDryTorch,
                   "TORCH IN HOLDER", 3)),
-        Off(Cells(Thing("enter_to_temple_torch_left", {150, 130, 60, 210}, Look::BurningTorchInHolder,
+        Off(Cells(Thing("enter_to_temple_torch_left", {150, 130, 60, 210}, Look::SconceWithBurningTorch,
                         "BURNING TORCH IN HOLDER", 4),
                   4)),
-        Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 210}, Look::BurningTorchInHolder,
+        Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 210}, Look::SconceWithBurningTorch,
                         "BURNING TORCH IN HOLDER", 4),
                   4)),
         Thing("doors_closed", {380, 120, 260, 380}, Look::Door, "DOOR", 2),
@@ -269,7 +269,7 @@ void Entrance(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_before_fontain", {0, 430, 140, 195}, kBeforeFountain, "move_left_down",
             t("Down to the terrace")),
-        Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch")),
+        Way("to_torch_left_ep3", {140, 130, 80, 220}, kLeftTorch, "magnifier", t("The left torch holder")),
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
         Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, saucerWithMilkMouse,
               saucerWithMilkHelp),
@@ -291,10 +291,10 @@ void Entrance(Episode& e, TextBook& t) {
     };
     Level left = CloseUp(kLeftTorch, kPortico, t("The left torch"));
     left.objects = lit({
-        Thing("torch_holder", {200, 20, 200, 420}, Look::EmptyTorchHolder, "EMPTY TORCH HOLDER", 1),
-        Off(Thing("torch_left", {200, 20, 200, 420}, Look::DryTorchInHolder, "TORCH IN HOLDER", 2)),
+        Thing("torch_holder", {200, 20, 200, 420}, Look::Sconce, "EMPTY TORCH HOLDER", 1),
+        Off(Thing("torch_left", {200, 20, 200, 420}, Look::SconceWithDryTorch, "TORCH IN HOLDER", 2)),
         Off(Still(Thing("torch_1_back_on", {150, 30, 300, 320}, Look::Glow, "GLOW", 1))),
-        Off(Cells(Thing("torch_left_on", {200, 20, 200, 420}, Look::BurningTorchInHolder,
+        Off(Cells(Thing("torch_left_on", {200, 20, 200, 420}, Look::SconceWithBurningTorch,
                         "BURNING TORCH IN HOLDER", 3),
                   4)),
         Off(Thing("torch_left_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
@@ -312,10 +312,10 @@ void Entrance(Episode& e, TextBook& t) {
 
     Level right = CloseUp(kRightTorch, kPortico, t("The right torch"));
     right.objects = lit({
-        Thing("torch_2", {200, 20, 200, 420}, Look::DryTorchInHolder, "DRY TORCH IN HOLDER", 1),
-        Off(Thing("torch_2_oil", {265, 150, 70, 80}, Look::Water, "OIL", 2)),
+        Thing("torch_2", {200, 20, 200, 420}, Look::SconceWithDryTorch, "DRY TORCH IN HOLDER", 1),
+        Off(Thing("torch_2_oil", {265, 150, 70, 80}, Look::OilSoakedHead, "OIL-SOAKED HEAD", 2)),
         Off(Still(Thing("torch_2_back_on", {150, 30, 300, 320}, Look::Glow, "GLOW", 1))),
-        Off(Cells(Thing("torch_2_on", {200, 20, 200, 420}, Look::BurningTorchInHolder,
+        Off(Cells(Thing("torch_2_on", {200, 20, 200, 420}, Look::SconceWithBurningTorch,
                         "BURNING TORCH IN HOLDER", 3),
                   4)),
         Off(Thing("torch_2_on_cutting", {260, 10, 80, 80}, Look::Sparks, "SPARKS", 4)),
@@ -343,7 +343,7 @@ void Altar(Episode& e, TextBook& t) {
         WayOut("way_to_altar_doors", {905, 200, 119, 370}, Look::Doorway),
         // The doors behind the altar slide apart into the doorway's light.
         Still(Thing("altar_doorway", {430, 195, 270, 165}, Look::AltarDoorway, "ALTAR DOORWAY", 1)),
-        Thing("altar_stone", {400, 360, 240, 140}, Look::Table, "ALTAR", 1),
+        Thing("altar_stone", {400, 360, 240, 140}, Look::StoneAltar, "ALTAR", 1),
         Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
         Off(Thing("oblation", {470, 330, 90, 60}, Look::Food, "OFFERING", 3)),
         Thing("brunch", {700, 30, 300, 210}, Look::Plant, "BRANCH", 4),
@@ -358,11 +358,11 @@ void Altar(Episode& e, TextBook& t) {
         Off(Thing("mirror_7_after_brunch_cut", mirrorPlaces[5], Look::ShiningShield, "SHINING SHIELD", 3)),
         Off(Still(Thing("mirrors_after_brunch_cut", {60, 30, 900, 300}, Look::Glow, "REFLECTIONS", 1))),
         Off(Still(Thing("mirrors_after_brunch_cut_f", {100, 300, 800, 200}, Look::Glow, "REFLECTIONS", 1))),
-        Thing("dirt_front", mirrorPlaces[5], Look::DustyBracket, "DUSTY BRACKET", 5),
+        Thing("dirt_front", mirrorPlaces[5], Look::BareBracket, "DUSTY BRACKET", 5),
         Thing("dirt_left", mirrorPlaces[0], Look::Smoke, "DIRT", 5),
         OnceOver(Thing("use_axe", {760, 70, 140, 140}, Look::Knife, "SICKLE", 6),
                  kAnimations + "altar/use_sickle.anm"),
-        Thing("pile_of_offerings", {120, 380, 160, 120}, Look::Basket, "OFFERINGS", 2),
+        Thing("pile_of_offerings", {120, 380, 160, 120}, Look::OfferingPile, "OFFERINGS", 2),
         // Lights up behind the offerings once the great doors have been seen locked.
         Off(Still(Cells(Thing("offerings_glow", {95, 355, 210, 170}, Look::Glow, "LIGHT", 1), 4))),
         Thing("temple_chests", {700, 410, 180, 130}, Look::Chest, "CHESTS", 2),
@@ -422,7 +422,7 @@ void Altar(Episode& e, TextBook& t) {
 
     Level doors = Walking(kAltarDoors, kSanctum, t("The great doors"), kMusic);
     doors.objects = {
-        WayOut("way_to_altar", {0, 400, 200, 230}, Look::Steps),
+        WayOut("way_to_altar", {0, 400, 200, 230}, Look::StepsDown),
         Thing("great_doors", {300, 100, 420, 460}, Look::Gate, "GREAT DOORS", 1),
         Thing("sun_sign", {440, 30, 140, 100}, Look::Glow, "SUN SIGN", 2),
     };
@@ -449,8 +449,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         const int axFound = t("An axe, sharp enough to fell a tree.");
         Level l = HiddenObjects(kAxScene, kShore, axTitle, "ax_ep3", axFound, kCamp);
         l.objects = {
-            Thing("grindstone", {120, 480, 110, 90}, Look::Rock, "GRINDSTONE"),
-            Thing("axe", {420, 300, 140, 60}, Look::BluntAxe, "BLUNT AXE"),
+            Thing("grindstone", {120, 480, 110, 90}, Look::Grindstone, "GRINDSTONE"),
+            Thing("axe", {420, 300, 140, 60}, Look::NickedAxe, "NICKED AXE"),
             Off(Thing("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
             Thing("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
             Thing("quiver", {820, 220, 70, 150}, Look::EmptyQuiver, "EMPTY QUIVER"),
@@ -471,10 +471,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(Takes("to_use_grindstone_on_axe_ep3", {420, 300, 140, 60}, {"grindstone"},
-                           t("A blunt axe"), 0),
+                           t("An axe"), 0),
                      "axe"),
             OnObject(Takes("to_use_arrows_on_quiver_ep3", {820, 220, 70, 150}, {"arrows"},
-                           t("An empty quiver"), 0),
+                           t("A quiver"), 0),
                      "quiver"),
         };
         e.levels.push_back(l);
@@ -507,10 +507,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(Takes("to_use_head_on_cat_ep2", {160, 420, 120, 100}, {"head_of_cat"},
-                           t("A headless cat"), 0),
+                           t("A cat figure"), 0),
                      "cat"),
             OnObject(Takes("to_use_wings_on_pegasus_ep3", {460, 200, 150, 120}, {"wings"},
-                           t("A wingless horse"), 0),
+                           t("A horse figure"), 0),
                      "pegasus"),
         };
         e.levels.push_back(l);
@@ -543,10 +543,10 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(Takes("to_use_persimmon_on_basket_ep3", {140, 440, 130, 100}, {"persimmon"},
-                           t("An empty basket"), 0),
+                           t("A basket"), 0),
                      "basket"),
             OnObject(
-                Takes("to_use_lid_on_saucepan_ep3", {520, 260, 130, 90}, {"lid"}, t("An open saucepan"), 0),
+                Takes("to_use_lid_on_saucepan_ep3", {520, 260, 130, 90}, {"lid"}, t("A saucepan"), 0),
                 "saucepan"),
         };
         e.levels.push_back(l);
@@ -557,9 +557,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kDoorPartScene, kCourt, doorPartTitle, "part_1_door_puzzle", doorPartFound,
                                 kFountain);
         l.objects = {
-            Thing("rope", {200, 200, 140, 60}, Look::Rope, "ROPE"),
+            Thing("rope", {200, 200, 140, 60}, Look::LongRope, "LONG ROPE"),
             Thing("scissors", {740, 540, 80, 60}, Look::Knife, "SCISSORS"),
-            Off(Thing("rope_completed", {200, 200, 140, 60}, Look::Rope, "CUT ROPE")),
+            Off(Thing("rope_completed", {200, 200, 140, 60}, Look::CutLongRope, "CUT LONG ROPE")),
             Off(Thing("piece_of_rope", {360, 220, 70, 40}, Look::RopePiece, "PIECE OF ROPE")),
             Thing("needle", {560, 420, 90, 30}, Look::Tool, "NEEDLE"),
             Thing("thread", {100, 560, 80, 60}, Look::Rope, "THREAD"),
@@ -579,7 +579,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         };
         l.zones = {
             OnObject(
-                Takes("to_use_scissors_on_rope_ep3", {200, 200, 140, 60}, {"scissors"}, t("A long rope"), 0),
+                Takes("to_use_scissors_on_rope_ep3", {200, 200, 140, 60}, {"scissors"}, t("A rope"), 0),
                 "rope"),
             OnObject(Takes("to_use_thread_on_needle_ep3", {560, 420, 90, 30}, {"thread"}, t("A needle"), 0),
                      "needle"),
@@ -652,7 +652,7 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {
             kaldoran,
             Thing("sun_beam", {420, 40, 240, 500}, Look::Glow, "SUNLIGHT", 1),
-            Thing("altar", {400, 380, 260, 140}, Look::Table, "ALTAR", 2),
+            Thing("altar", {400, 380, 260, 140}, Look::StoneAltar, "ALTAR", 2),
         };
         l.phrases = {
             Says(t("The mirrors catch the sun, and the altar burns with light."), "kaldoran"),
@@ -684,7 +684,7 @@ void Items(Episode& e, TextBook& t) {
     item("saucer_with_milk", Look::SaucerOfMilk, "SAUCER OF MILK", "Saucer of milk");
     item("part_1_door_puzzle", Look::RollPart, "LOCK PART 1", "Bolt of the door lock");
     item("part_2_door_puzzle", Look::RollPart, "LOCK PART 2", "Bolt of the door lock");
-    item("oblation", Look::Food, "OFFERING", "Offering");
+    item("oblation", Look::Food, "OFFERING", "Offering of meat");
     item("shield", Look::BronzeShield, "BRONZE SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");
     item("key_ep3", Look::Key, "KEY", "Key of the altar doors");
