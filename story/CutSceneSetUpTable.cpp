@@ -38,6 +38,10 @@ const StoryTable& CutSceneSetUpTable() {
                               Show("athena_roll_part_6", L("ep_1", "agamemnon_ship")),
                               Show("athena_roll_part_3",
                                    "data/levels/ep_1/ship/boiler_increase_dialog/boiler_increase_dialog.xml"),
+                              // The pieces blown into the close-ups show a corner in the scenes
+                              // that open them.
+                              Show("roll_piece_in_sacks", greeksCamp),
+                              Show("roll_piece_by_stove", L("ep_1", "ship")),
                               ZoneOn("use_spoon_ep1", buildingYard),
                               ZoneOn("use_vine_bottle_with_water_ep1", greeksCamp),
                               ZoneOff("soup_text", buildingYard),

@@ -17,6 +17,10 @@ StoryBlock Episode1() {
         {
             IndependentRow(canopy, {Found(canopy)},
                            {ZoneOff("canopy_increase_dialog", L("greeks_camp")), CloseCloseUps()}),
+            // The chest by the road stands open in the scene from the first thing taken out of it.
+            IndependentRow(
+                chest, {},
+                {Hide("carpenters_chest", L("troy_day")), Show("carpenters_chest_open", L("troy_day"))}),
             IndependentRow(chest, {Found(chest)},
                            {ZoneOff("to_chest_increase_dialog_ep1", L("troy_day")), CloseCloseUps()}),
             Row({"flint"}, {ZoneOff("to_basket_increase", L("ship")), CloseCloseUps()}),
@@ -32,9 +36,11 @@ StoryBlock Episode1() {
                 {
                     When({Complete("athena_roll")}, {GoTo(L("athena_roll_puzzle"), 0.0f)}),
                     When({SubjectIs({"athena_roll_part_3"})},
-                         {ZoneOff("to_boiler", L("ship")), CloseCloseUps()}),
+                         {ZoneOff("to_boiler", L("ship")), FadeOut("roll_piece_by_stove", L("ship")),
+                          CloseCloseUps()}),
                     When({SubjectIs({"athena_roll_part_2"})},
-                         {ZoneOff("near_tent_increase_dialog", L("greeks_camp")), CloseCloseUps()}),
+                         {ZoneOff("near_tent_increase_dialog", L("greeks_camp")),
+                          FadeOut("roll_piece_in_sacks", L("greeks_camp")), CloseCloseUps()}),
                 }),
             Row({"hammer"}, {NextLevel(), ZoneOff("to_luggage_space_hammer", L("ship"))}),
             Row({"ax"}, {FadeOut("axe", L("troy_day"))}),

@@ -98,6 +98,8 @@ TEST_F(CutSceneSetUpTest, AthenaShowsTheRollPartsOnceAndFadesInEveryTime) {
         "show athena_roll_part_5 in greeks_camp",
         "show athena_roll_part_6 in agamemnon_ship",
         "show athena_roll_part_3 in data/levels/ep_1/ship/boiler_increase_dialog/boiler_increase_dialog.xml",
+        "show roll_piece_in_sacks in greeks_camp",
+        "show roll_piece_by_stove in ship",
         "zone on use_spoon_ep1 in building_yard",
         "zone on use_vine_bottle_with_water_ep1 in greeks_camp",
         "zone off soup_text in building_yard",

@@ -63,6 +63,7 @@ enum class Look {
     // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
+    KeyInLock, FruitBasketOneShort, FruitBasketFull, Crockery,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,

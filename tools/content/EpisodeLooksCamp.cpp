@@ -1,11 +1,13 @@
 // Our own drawings of the Greek camp's things before Troy: the fire ring cold and laid, the woodpile,
 // the long logs and the split firewood, the carpenter's chalked tool places, the ship's shut tent,
-// the galley's iron pot in its stove, a brazier, smoke, a spreading pool of wine, an open chest
-// and an open crate.
+// the galley's iron pot in its stove, a brazier heaped with embers, smoke, a spreading pool of wine,
+// an open chest and an open crate, the lattice's key pushed into its lock, the hold's basket of
+// peaches one short and full, and the king's crockery.
 #include "tools/content/EpisodeLooks.h"
 
 #include "tools/content/Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,7 +114,7 @@ void LogPile(Pen& p) {
 void Chalk(Pen& p, const std::vector<Point>& outline) {
     std::vector<Point> closed = outline;
     closed.push_back(outline.front());
-    p.Path(closed, 3, kChalk, false);
+    p.Path(closed, 4.5, kChalk, false);
 }
 
 void HammerOutline(Pen& p) {
@@ -172,21 +174,35 @@ void IronPotInStove(Pen& p) {
     p.Line({130, 22}, {140, 12}, 4, kIron);
 }
 
-// A bronze brazier on three legs, embers glowing in its bowl.
+// A wide, shallow bronze brazier on three short legs, heaped with glowing embers: red-hot coals
+// with dark crusts, only low tongues of flame over them, nothing tall like a candle's flame.
 void Brazier(Pen& p) {
-    for (double x : {30.0, 60.0, 90.0})
-        p.Line({60, 60}, {x, 116}, 5, Rgb(120, 72, 24));
+    const uint32_t bronze = Rgb(150, 92, 34), bronzeDark = Rgb(92, 54, 20);
+    for (double x : {22.0, 60.0, 98.0})
+        p.Line({60, 78}, {x, 116}, 6, bronzeDark);
     p.Region(
-        16, 30, 104, 66,
-        [](double x, double y) { return y > 34 && std::hypot((x - 60) / 44, (y - 34) / 30) < 1; },
-        [](double x, double) {
-            return MixColor(Rgb(120, 72, 24), Rgb(214, 150, 70), 0.5 + 0.4 * std::sin(x / 9));
+        4, 50, 116, 86,
+        [](double x, double y) { return y > 52 && std::hypot((x - 60) / 56, (y - 52) / 32) < 1; },
+        [=](double x, double) {
+            return MixColor(bronzeDark, Rgb(214, 150, 70), 0.35 + 0.35 * std::sin(x / 12));
         });
-    p.Ellipse(60, 35, 44, 8, Rgb(60, 30, 18));
-    for (int i = 0; i < 9; ++i)
-        p.Circle(28 + i * 8, 34 + 3 * Hash(i, 2), 3.5,
-                 MixColor(Rgb(200, 60, 20), Rgb(255, 190, 60), Hash(i, 3)), false);
-    Flames(p, 60, 34, 28, 26);
+    // The heap of embers, domed over the bowl's rim.
+    p.Region(
+        10, 26, 110, 56,
+        [](double x, double y) { return std::hypot((x - 60) / 50, (y - 54) / 26) < 1 && y < 56; },
+        Rgb(90, 22, 10));
+    for (int i = 0; i < 30; ++i) {
+        const double a = Hash(i, 5), b = Hash(i, 6);
+        const double x = 16 + 88 * a;
+        const double top = 54 - 24 * std::sqrt(std::max(0.0, 1 - std::pow((x - 60) / 50, 2)));
+        const double y = top + 4 + (54 - top - 6) * b;
+        const uint32_t hot = MixColor(Rgb(230, 60, 16), Rgb(255, 214, 90), Hash(i, 7));
+        p.Circle(x, y, 5 + 3 * Hash(i, 8), MixColor(hot, Rgb(60, 24, 14), 0.45 * Hash(i, 9)), false);
+    }
+    p.Ellipse(60, 53, 56, 7, bronze);
+    p.Ellipse(60, 52, 52, 4, Rgb(200, 70, 20), false);
+    Flames(p, 44, 40, 9, 10);
+    Flames(p, 72, 36, 10, 12);
 }
 
 // Smoke rising in one soft plume, clearing as it rises.
@@ -246,6 +262,84 @@ void OpenCrate(Pen& p) {
     p.Poly({{100, 98}, {112, 36}, {128, 40}, {118, 98}}, Grain(Rgb(198, 148, 88), Rgb(130, 90, 48), true));
 }
 
+// A padlock's keyhole with an iron key pushed into it: the key's ring bow and shaft stand out to
+// the left of the lock, dark iron against the brass, its tip gone into the hole.
+void KeyInLock(Pen& p) {
+    const uint32_t iron = Rgb(70, 74, 82), ironLight = Rgb(170, 176, 186);
+    p.Ring(22, 30, 18, 9, Rounded(iron, 4, 40));
+    p.Ring(22, 30, 18, 2, ironLight, false);
+    p.Line({38, 30}, {120, 30}, 10, iron);
+    p.Line({42, 27}, {116, 27}, 2.5, ironLight, false);
+    // The collar where the shaft meets the bow.
+    p.Rect(38, 22, 7, 16, iron);
+    // The tip and its bit, half inside the keyhole's dark.
+    p.Circle(124, 30, 9, kRimInk, false);
+    p.Rect(112, 30, 8, 12, iron, false);
+}
+
+// A wicker basket heaped with peaches, one hollow left among them where a peach is missing.
+void FruitHeap(Pen& p, bool full) {
+    p.Arc(75, 50, 52, 7, kPi, 2 * kPi, Rgb(140, 96, 48));
+    const double spots[][2] = {{30, 52}, {54, 46}, {78, 44},  {102, 47}, {122, 53}, {42, 34},
+                               {66, 30}, {90, 30}, {112, 36}, {60, 16},  {84, 15}};
+    for (int i = 0; i < 11; ++i) {
+        if (!full && i == 7) continue;
+        const double x = spots[i][0], y = spots[i][1];
+        p.Circle(x, y, 13, [x, y](double xx, double yy) {
+            const double t = std::clamp(0.5 + ((xx - x) - (yy - y)) / 30, 0.0, 1.0);
+            return MixColor(Rgb(236, 170, 80), Rgb(200, 60, 40), t);
+        });
+        p.Leaf(x + 4, y - 12, 9, 4, -0.5, Rgb(80, 130, 50), false);
+    }
+    if (!full) {
+        // The missing peach's place: a dark hollow between its neighbours.
+        p.Circle(90, 30, 11, Rgb(60, 36, 20), false);
+        p.Circle(90, 32, 7, Rgb(36, 20, 10), false);
+    }
+    p.Poly({{6, 54}, {144, 54}, {128, 112}, {22, 112}},
+           [](double x, double y) { return Wicker(x * 1.4, y * 1.4, Rgb(214, 170, 100), Rgb(96, 64, 30)); });
+    p.Ellipse(75, 55, 70, 7, Rgb(110, 72, 34));
+}
+
+void FruitBasketOneShort(Pen& p) {
+    FruitHeap(p, false);
+}
+
+void FruitBasketFull(Pen& p) {
+    FruitHeap(p, true);
+}
+
+// The king's crockery packed in straw: a stack of white plates with a painted blue rim, a jug and a
+// bowl beside them.
+void Crockery(Pen& p) {
+    p.Region(
+        0, 60, 150, 92, [](double, double) { return true; },
+        [](double x, double y) {
+            return MixColor(Rgb(200, 170, 90), Rgb(236, 210, 130), ValueNoise(x / 2, y / 6));
+        });
+    for (int i = 0; i < 6; ++i) {
+        const double y = 70 - i * 8;
+        p.Ellipse(46, y, 40, 9, Rgb(246, 244, 236));
+        p.Ellipse(46, y - 1, 34, 6, Rgb(40, 80, 160), false);
+        p.Ellipse(46, y - 1, 28, 4.5, Rgb(250, 248, 242), false);
+    }
+    // A jug with a handle.
+    p.Arc(132, 40, 10, 4, -kPi / 2, kPi / 2, Rgb(236, 232, 220));
+    p.Vessel(
+        116, 12, 62, 20, [](double t) { return 10 + 12 * std::sin(t * kPi); },
+        [](double x, double) {
+            return MixColor(Rgb(200, 200, 196), Rgb(250, 250, 246),
+                            std::clamp(1 - std::abs(x - 112) / 20, 0.0, 1.0));
+        });
+    p.Line({106, 40}, {126, 40}, 3, Rgb(40, 80, 160), false);
+    // A bowl leaning against the stack.
+    p.Region(
+        84, 62, 112, 80,
+        [](double x, double y) { return y > 64 && std::hypot((x - 98) / 14, (y - 64) / 14) < 1; },
+        Rgb(246, 244, 236));
+    p.Ellipse(98, 64, 14, 3, Rgb(40, 80, 160));
+}
+
 } // namespace camp_looks
 
 const std::vector<PaintedLook>& CampLooks() {
@@ -266,6 +360,10 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::WinePool, {150, 60, false, M::Bob}, camp_looks::WinePool},
         {Look::ChestStandingOpen, {140, 108, false, M::Bob}, camp_looks::OpenChest},
         {Look::CrateStandingOpen, {130, 100, false, M::Bob}, camp_looks::OpenCrate},
+        {Look::KeyInLock, {136, 50, false, M::Bob}, camp_looks::KeyInLock},
+        {Look::FruitBasketOneShort, {150, 114, false, M::Bob}, camp_looks::FruitBasketOneShort},
+        {Look::FruitBasketFull, {150, 114, false, M::Bob}, camp_looks::FruitBasketFull},
+        {Look::Crockery, {150, 92, false, M::Bob}, camp_looks::Crockery},
     };
     return looks;
 }

@@ -402,6 +402,8 @@ Episode Build() {
             Hidden(Cells(Obj("water_from_bottle", {480, 400, 90, 100}, Look::Water, "", 8), 6)),
             // Lies in the flames until the fire is put out.
             Off(Obj("athena_roll_part_5", {505, 470, 70, 50}, Look::RollPart, "PIECE 5", 5)),
+            // A corner of the scroll's piece blown in among the sacks, shown while it lies there.
+            Off(Prop("roll_piece_in_sacks", {392, 398, 56, 40}, Look::RollPart, "PIECE 2", 3)),
         };
         l.zones = {
             Go("to_ship", {0, 500, 220, 630}, kShip, "move_left", mToShip),
@@ -511,7 +513,8 @@ Episode Build() {
             Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
             Hidden(Obj("candlestics_completed", {820, 300, 70, 130}, Look::Fire, "LIT CANDLE", 2)),
-            Obj("tent_brazier", {690, 415, 110, 125}, Look::Brazier, "BRAZIER", 2),
+            // Wider than the candle held to it, so that its embers still show round the candle.
+            Obj("tent_brazier", {660, 385, 160, 150}, Look::Brazier, "BRAZIER", 2),
             Obj("tent_strap", {250, 260, 120, 40}, Look::Rope, "STRAP", 3),
             Obj("tent_bowl", {80, 380, 100, 60}, Look::Cup, "BOWL", 3),
             Obj("tent_ring", {350, 560, 50, 40}, Look::Ring, "RING", 3),
@@ -519,7 +522,7 @@ Episode Build() {
         l.zones = {
             Use("to_use_knife_on_watermelon_ep1", {420, 430, 570, 540}, {{"knife", {}, 0}},
                 T("A whole melon")),
-            Use("to_use_candle_on_fire_ep1", {690, 415, 800, 540}, {{"candlestics", {}, 0}},
+            Use("to_use_candle_on_fire_ep1", {660, 385, 820, 535}, {{"candlestics", {}, 0}},
                 T("Embers in a brazier")),
         };
         l.lines = {
@@ -559,6 +562,8 @@ Episode Build() {
             Ground(Obj("saw", {782, 404, 100, 40}, Look::Saw, "SAW", 2)),
             // The shut tent hides the amphora and the saw until it is opened.
             Obj("tent_close", {640, 150, 260, 310}, Look::ShutTent, "SHUT TENT", 4),
+            // A piece of the scroll blown against the galley stove, shown while it lies there.
+            Off(Prop("roll_piece_by_stove", {440, 334, 56, 40}, Look::RollPart, "PIECE 3", 3)),
         };
         l.zones = {
             Go("to_greeks_camp", {902, 400, 1024, 630}, kCamp, "move_right_down", mToCamp),
@@ -579,12 +584,14 @@ Episode Build() {
     }
     {
         Level l = CloseUp(kLuggage, Scenery::Deck, kHold, tLuggage);
-        const Box lock = {230, 150, 370, 330};
+        // Wide enough to hold the key standing out of the keyhole to its left.
+        const Box lock = {160, 150, 370, 330};
         l.objects = {
             Prop("lattice_bars", {60, 40, 480, 380}, Look::Lattice, "LATTICE", 1),
             Obj("lock", {240, 160, 120, 160}, Look::Lock, "LOCK", 2),
-            Off(Obj("key", {270, 200, 90, 50}, Look::Key, "KEY", 3)),
-            Hidden(Obj("key_turn", {270, 190, 90, 70}, Look::Key, "TURN", 4)),
+            // The key stands out of the keyhole to its left once it is pushed in.
+            Off(Obj("key", {168, 242, 146, 54}, Look::KeyInLock, "KEY IN THE LOCK", 3)),
+            Hidden(Obj("key_turn", {168, 242, 146, 54}, Look::KeyInLock, "TURN", 4)),
             Hidden(Animated(Obj("oiler", {380, 90, 110, 110}, Look::Oiler, "OILER", 4),
                             kAnims + "ship/to_luggage_increase_dialog/use_oiler.anm", false)),
             Hidden(Cells(Obj("oil", {280, 190, 60, 80}, Look::Water, "OIL", 5), 6)),
@@ -694,8 +701,9 @@ Episode Build() {
             l.objects = {
                 Obj("hammer", {600, 520, 120, 60}, Look::Hammer, "HAMMER", 3),
                 Obj("peach", {150, 480, 70, 60}, Look::Fruit, "PEACH", 3),
-                Obj("basket2", {700, 240, 150, 110}, Look::Basket, "BASKET", 2),
-                Off(Obj("basket2_completed", {700, 240, 150, 110}, Look::Basket, "FULL BASKET", 1)),
+                Obj("basket2", {700, 240, 150, 114}, Look::FruitBasketOneShort, "BASKET ONE SHORT", 2),
+                Off(Obj("basket2_completed", {700, 240, 150, 114}, Look::FruitBasketFull, "BASKET OF PEACHES",
+                        1)),
                 Obj("hold_net", {320, 150, 180, 90}, Look::Rope, "FISHING NET", 3),
                 Obj("hold_anchor", {80, 280, 100, 120}, Look::Tool, "ANCHOR", 3),
                 Obj("hold_lamp", {480, 380, 70, 80}, Look::Jar, "LAMP", 3),
@@ -727,6 +735,9 @@ Episode Build() {
             Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
             Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
+            // Drawn in its place once the first thing is taken out of it.
+            Off(Obj("carpenters_chest_open", {150, 420, 200, 130}, Look::ChestStandingOpen,
+                    "OPEN CARPENTER'S CHEST", 2)),
             // The chest's axe shows by its foot as the close-up shows it, inside the chest's zone, so
             // a click on it opens the close-up where it is taken; it goes from here once taken.
             Obj("axe", {172, 508, 116, 40}, Look::Axe, "AXE", 3),
@@ -788,7 +799,8 @@ Episode Build() {
         l.objects = {
             // The camp lies back the way the player came, to the left.
             WayOut("way_to_greeks_camp", {0, 300, 120, 170}, Look::Path),
-            Prop("horse_frame", {80, 180, 400, 300}, Look::Wood, "HORSE FRAME"),
+            // Stacked behind the workbench, clear of its top, where the tools' outlines are chalked.
+            Prop("horse_frame", {80, 170, 400, 270}, Look::Wood, "HORSE FRAME"),
             Prop("workbench", {80, 440, 380, 150}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
             Obj("carpenter", {560, 180, 200, 390}, Look::Carpenter, "CARPENTER", 3),
@@ -822,7 +834,7 @@ Episode Build() {
             for (Object& o : l.objects)
                 if (o.name == place)
                     o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
-        const int mTools = T("The carpenter's tools");
+        const int mTools = T("Outlines of the carpenter's tools");
         const int hTool = T("Each tool has its own place.");
         // Every place takes every tool over the whole bench, its own tool first: a tool laid anywhere on
         // the bench goes to its outline, whichever place is still open.
@@ -918,7 +930,7 @@ Episode Build() {
         const int hLid = T("The lid is nailed fast. It wants prying.");
         l.objects = {
             Obj("feathers", {60, 220, 140, 90}, Look::Feather, "FEATHERS", 1),
-            Obj("crockery", {230, 220, 140, 90}, Look::Cup, "CROCKERY", 1),
+            Obj("crockery", {230, 220, 140, 90}, Look::Crockery, "CROCKERY", 1),
             Obj("box_nail_1_ep1", {410, 230, 120, 70}, Look::Nails, "NAILS", 1),
         };
         for (int box = 1; box <= 3; ++box) {
