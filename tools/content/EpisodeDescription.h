@@ -64,6 +64,8 @@ enum class Look {
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
+    DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
+    River, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
