@@ -65,7 +65,7 @@ enum class Look {
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
-    River, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
+    River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

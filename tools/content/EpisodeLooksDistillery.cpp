@@ -173,7 +173,7 @@ void FrogLips(Pen& p) {
             const double t = (x - 25) / 23;
             if (std::abs(t) > 1) return false;
             const double mid = 14 - 8 * t * t;
-            return std::abs(y - mid) <= 1 + 1.6 * (1 - t * t);
+            return std::abs(y - mid) <= 1.6 + 2.4 * (1 - t * t);
         },
         kFrogDark);
 }
@@ -277,6 +277,21 @@ void GrassWith(Pen& p, bool tied) {
     p.Line({63, 30}, {67, 58}, 3, Rgb(120, 80, 44));
 }
 
+// Tall dry grass still standing: a thick stand of pale, bleached blades and seed heads bending in the
+// wind.
+void StandingDryGrass(Pen& p) {
+    const double sway = 3 * std::sin(p.phase() * 2 * kPi);
+    for (int i = 0; i < 64; ++i) {
+        const double x = 4 + i * 2.4 + 4 * std::sin(i * 2.7);
+        const double height = 40 + 34 * (0.5 + 0.5 * std::sin(i * 1.3));
+        const double lean = 14 * std::sin(i * 0.9) + sway;
+        const uint32_t straw = MixColor(Rgb(230, 204, 128), Rgb(160, 126, 64), 0.5 + 0.5 * std::sin(i * 2.1));
+        const Point base = {x, 80}, tip = {x + lean, 80 - height};
+        p.Path({base, {x + lean * 0.25, 80 - height * 0.5}, tip}, 1.8, straw, false);
+        if (i % 4 == 0) p.Leaf(tip.x, tip.y + 3, 8, 2.5, kPi / 2 + lean / 40, Rgb(200, 166, 96), false);
+    }
+}
+
 void GrassBundle(Pen& p) {
     GrassWith(p, true);
 }
@@ -303,6 +318,7 @@ const std::vector<PaintedLook>& DistilleryLooks() {
         {Look::SmokeHaze, {256, 80, false, M::Flicker}, SmokeHaze},
         {Look::DaylitDoorway, {50, 135, false, M::Bob}, DaylitDoorway},
         {Look::River, {256, 40, false, M::Flicker}, River},
+        {Look::StandingDryGrass, {160, 80, false, M::Sway}, StandingDryGrass},
         {Look::GrassBundle, {140, 90, false, M::Bob}, GrassBundle},
         {Look::CutGrass, {140, 90, false, M::Bob}, CutGrass},
     };

@@ -63,7 +63,7 @@ void Grove(Episode& e, TextBook& t) {
         WayOut("way_to_distillery", {880, 390, 144, 230}, Look::Path),
         Still(Thing("eucalyptus_trees", {0, 40, 300, 360}, Look::Tree, "EUCALYPTUS", 1)),
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
-        Thing("dry_grass", {120, 420, 300, 160}, Look::Plant, "DRY GRASS", 2),
+        Thing("dry_grass", {120, 420, 300, 160}, Look::StandingDryGrass, "TALL DRY GRASS", 2),
         Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::CutGrass, "HEAP OF CUT GRASS", 2)),
         Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
