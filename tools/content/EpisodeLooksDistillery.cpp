@@ -77,9 +77,6 @@ void OpenDistilleryDoor(Pen& p) {
         return MixColor(Rgb(22, 16, 12), Rgb(70, 44, 26),
                         0.5 * std::max(0.0, 1 - (y - 6) / 60) + 0.2 * ValueNoise(x / 6, y / 6));
     });
-    // Inside, far off, the still's copper glints by the stove's glow.
-    p.Ellipse(34, 58, 9, 8, Rgb(150, 80, 40), false);
-    p.Ellipse(32, 56, 3, 2, Rgb(230, 160, 90), false);
     // The leaf swung in, seen edge-on against the left jamb.
     p.Poly({{6, 6}, {18, 12}, {18, 82}, {6, 88}}, Grain(Rgb(150, 100, 54), kWoodDark, true));
     p.Line({8, 24}, {17, 26}, 2, kHoop, false);

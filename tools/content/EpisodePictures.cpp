@@ -432,6 +432,9 @@ const std::map<std::string, Look>& OwnTable() {
         {"WINE STREAM", Look::WineStream},
         {"BROKEN SEA CHEST", Look::SeaChest},
         {"OPEN BROKEN SEA CHEST", Look::OpenSeaChest},
+        // The distillery's ways: its door standing open, and the way out of it to the bright yard.
+        {"DISTILLERY DOOR OPEN", Look::OpenDistilleryDoor},
+        {"DOORWAY TO THE YARD", Look::DaylitDoorway},
     };
     return table;
 }

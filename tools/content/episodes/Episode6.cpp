@@ -20,6 +20,12 @@ std::string L(const std::string& folder) {
     return LevelPath(kEpisode, folder);
 }
 
+// The object drawn as the picture its label names.
+Object Labelled(Object o, std::string label) {
+    o.label = std::move(label);
+    return o;
+}
+
 const std::string kGrove = L("eucalyptus_grove");
 const std::string kDistillery = L("distillery");
 const std::string kInside = L("distillery_inside");
@@ -109,7 +115,8 @@ void Distillery(Episode& e, TextBook& t) {
         // The roof's bare rafters, under the thatch while there is any: the gaping roof between its
         // burning and its mending.
         Still(Thing("roof_rafters", {170, 90, 440, 130}, Look::BurntRafters, "BURNT RAFTERS", 2)),
-        Still(Thing("distillery_door", {250, 380, 120, 180}, Look::OpenDistilleryDoor, "OPEN DOORWAY", 2)),
+        // A door, as ways go; drawn standing open on the dark room (tools/content/EpisodePictures.cpp).
+        Still(Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DISTILLERY DOOR OPEN", 2)),
         Thing("roof_burning", {170, 90, 440, 130}, Look::Wood, "BURNING ROOF", 3),
         Thing("roof_fire", {200, 30, 380, 140}, Look::Fire, "FIRE", 4),
         Off(Thing("roof", {170, 90, 440, 130}, Look::Plant, "THATCH", 3)),
@@ -190,7 +197,8 @@ void Inside(Episode& e, TextBook& t) {
     // On the wall beside the door, clear of the still's smoke.
     const Box plan = {130, 90, 170, 110};
     l.objects = {
-        WayOut("way_to_distillery", {0, 60, 100, 270}, Look::DaylitDoorway),
+        // A doorway, as ways go; drawn with the bright yard beyond it (tools/content/EpisodePictures.cpp).
+        Labelled(WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Doorway), "DOORWAY TO THE YARD"),
         Still(Thing("stove", stove, Look::Box, "STOVE", 1)),
         Off(Thing("stove_light", {110, 400, 160, 100}, Look::Glow, "STOVE LIGHT", 2)),
         Off(Thing("hearth", {100, 470, 180, 80}, Look::Fire, "HEARTH", 3)),
