@@ -197,8 +197,9 @@ void Inside(Episode& e, TextBook& t) {
     // On the wall beside the door, clear of the still's smoke.
     const Box plan = {130, 90, 170, 110};
     l.objects = {
-        // A doorway, as ways go; drawn with the bright yard beyond it (tools/content/EpisodePictures.cpp).
-        Labelled(WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Doorway), "DOORWAY TO THE YARD"),
+        // A door, as ways go; drawn as the doorway with the bright yard beyond it
+        // (tools/content/EpisodePictures.cpp).
+        Labelled(WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Door), "DOORWAY TO THE YARD"),
         Still(Thing("stove", stove, Look::Box, "STOVE", 1)),
         Off(Thing("stove_light", {110, 400, 160, 100}, Look::Glow, "STOVE LIGHT", 2)),
         Off(Thing("hearth", {100, 470, 180, 80}, Look::Fire, "HEARTH", 3)),
