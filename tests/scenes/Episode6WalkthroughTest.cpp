@@ -39,6 +39,12 @@ bool Shows(Game& g, const char* name) {
     return object != nullptr && object->IsVisible();
 }
 
+// The scene object is drawn whole, done fading in.
+bool Settled(Game& g, const char* name) {
+    const Ember::CDrawableObject* object = g.Board<Ember::CBaseBoard>()->FindObject(name);
+    return object != nullptr && object->IsVisible() && !object->IsFadingIn() && object->GetAlpha() >= 1.0f;
+}
+
 // The story's one-shot picture has played and gone; the board takes clicks again.
 bool Played(Game& g, const char* once) {
     return !Shows(g, once) && g.FramesInStep() >= 30;
@@ -84,8 +90,12 @@ void TheRoof(Walkthrough& walk) {
         .Expect("basket-emptied", NoCloseUp)
         .GoBy("to_distillery", ep6::distillery)
         .GoBy("to_eucalyptus_grove", ep6::eucalyptus_grove)
+        // The player looks at the cut grass lying before tying it: it falls a while after the sickle.
         .Use("sickle_ep6", "to_use_sickle_ep6",
-             [](Game& g) { return ZoneOn("to_use_rope_ep6")(g) && Played(g, "use_sickle"); })
+             [](Game& g) {
+                 return ZoneOn("to_use_rope_ep6")(g) && Played(g, "use_sickle") &&
+                        Settled(g, "dry_grass_on_ground") && !Shows(g, "dry_grass");
+             })
         .Use("rope_ep6", "to_use_rope_ep6",
              [](Game& g) { return Shows(g, "pack_of_dry_grass_ep6") && g.FramesInStep() >= 60; })
         .Take("pack_of_dry_grass_ep6")

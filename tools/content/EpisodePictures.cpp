@@ -450,6 +450,9 @@ const std::map<std::string, Look>& OwnTable() {
         {"ARMOUR CHEST WITH STUB", Look::ChestWithKeyStub},
         {"TABLE OF KITCHEN THINGS", Look::KitchenTableThings},
         {"OLD TREE WITH HIVE BRANCH", Look::HiveTree},
+        // The distillery's ways: its door standing open, and the way out of it to the bright yard.
+        {"DISTILLERY DOOR OPEN", Look::OpenDistilleryDoor},
+        {"DOORWAY TO THE YARD", Look::DaylitDoorway},
     };
     return table;
 }

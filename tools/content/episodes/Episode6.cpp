@@ -20,6 +20,12 @@ std::string L(const std::string& folder) {
     return LevelPath(kEpisode, folder);
 }
 
+// The object drawn as the picture its label names.
+Object Labelled(Object o, std::string label) {
+    o.label = std::move(label);
+    return o;
+}
+
 const std::string kGrove = L("eucalyptus_grove");
 const std::string kDistillery = L("distillery");
 const std::string kInside = L("distillery_inside");
@@ -63,9 +69,9 @@ void Grove(Episode& e, TextBook& t) {
         WayOut("way_to_distillery", {880, 390, 144, 230}, Look::Path),
         Still(Thing("eucalyptus_trees", {0, 40, 300, 360}, Look::Tree, "EUCALYPTUS", 1)),
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
-        Thing("dry_grass", {120, 420, 300, 160}, Look::Plant, "DRY GRASS", 2),
-        Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::Plant, "CUT GRASS", 2)),
-        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::Plant, "DRY GRASS", 3)),
+        Thing("dry_grass", {120, 420, 300, 160}, Look::StandingDryGrass, "TALL DRY GRASS", 2),
+        Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::CutGrass, "HEAP OF CUT GRASS", 2)),
+        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
                  kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
@@ -105,8 +111,12 @@ void Distillery(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_eucalyptus_grove", {0, 400, 160, 230}, Look::Path),
         WayOut("way_to_vineyard", {880, 330, 144, 125}, Look::Path),
-        Still(Thing("distillery_house", {180, 150, 420, 420}, Look::Wall, "DISTILLERY", 1)),
-        Still(Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DOOR", 2)),
+        Still(Thing("distillery_house", {180, 150, 420, 420}, Look::DistilleryHouse, "DISTILLERY WALLS", 1)),
+        // The roof's bare rafters, under the thatch while there is any: the gaping roof between its
+        // burning and its mending.
+        Still(Thing("roof_rafters", {170, 90, 440, 130}, Look::BurntRafters, "BURNT RAFTERS", 2)),
+        // A door, as ways go; drawn standing open on the dark room (tools/content/EpisodePictures.cpp).
+        Still(Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DISTILLERY DOOR OPEN", 2)),
         Thing("roof_burning", {170, 90, 440, 130}, Look::Wood, "BURNING ROOF", 3),
         Thing("roof_fire", {200, 30, 380, 140}, Look::Fire, "FIRE", 4),
         Off(Thing("roof", {170, 90, 440, 130}, Look::Plant, "THATCH", 3)),
@@ -115,7 +125,7 @@ void Distillery(Episode& e, TextBook& t) {
         Hidden(Thing("use_sacking_ep6", {220, 60, 340, 160}, Look::Cloth, "SACKING", 6)),
         // Where the barrel must stand to reach the roof from: a flat stone before the door, under the
         // roof's edge; the rolled barrel stands on it.
-        Still(Thing("barrel_stone", {200, 505, 130, 60}, Look::Rock, "FLAT STONE", 3)),
+        Still(Thing("barrel_stone", {200, 505, 130, 60}, Look::FlatStone, "FLAT STONE", 3)),
         Thing("barrel", {159, 522, 100, 120}, Look::Vat, "BARREL", 4),
         Thing("casks", casks, Look::Vat, "CASKS", 2),
         Thing("baskets", baskets, Look::Basket, "BASKETS", 2),
@@ -179,19 +189,23 @@ void Inside(Episode& e, TextBook& t) {
     const Box stove = {80, 330, 220, 230};
     const Box alembic = {380, 200, 260, 300};
     const Box pressTop = {700, 180, 220, 120};
+    // The whole press, from its beam to its tub, above the spout's zone.
+    const Box press = {700, 180, 220, 315};
     const Box spout = {740, 500, 120, 140};
     const Box shelves = {880, 60, 140, 260};
     const Box fishBaskets = {240, 560, 170, 100};
     // On the wall beside the door, clear of the still's smoke.
     const Box plan = {130, 90, 170, 110};
     l.objects = {
-        WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Doorway),
+        // A door, as ways go; drawn as the doorway with the bright yard beyond it
+        // (tools/content/EpisodePictures.cpp).
+        Labelled(WayOut("way_to_distillery", {0, 60, 100, 270}, Look::Door), "DOORWAY TO THE YARD"),
         Still(Thing("stove", stove, Look::Box, "STOVE", 1)),
         Off(Thing("stove_light", {110, 400, 160, 100}, Look::Glow, "STOVE LIGHT", 2)),
         Off(Thing("hearth", {100, 470, 180, 80}, Look::Fire, "HEARTH", 3)),
         OnceOver(Thing("use_bellows", {120, 400, 130, 100}, Look::Tool, "BELLOWS", 6),
                  kAnimations + "distillery_inside/use_bellows.anm"),
-        Still(Thing("alembic", alembic, Look::Vat, "STILL", 1)),
+        Still(Thing("alembic", alembic, Look::CopperStill, "COPPER STILL", 1)),
         Off(Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "WINE DROPS", 3)),
         OnceOver(Thing("use_juice_jug_ep6", {430, 360, 110, 130}, Look::Jar, "JUICE", 6),
                  kAnimations + "distillery_inside/use_juice_jug.anm"),
@@ -213,7 +227,7 @@ void Inside(Episode& e, TextBook& t) {
         Off(Still(Cells(Thing("shelves_glow", {860, 40, 164, 300}, Look::Glow, "LIGHT", 0), 4))),
         Off(Still(Cells(Thing("fish_baskets_glow", {215, 535, 220, 150}, Look::Glow, "LIGHT", 0), 4))),
         Ground(Thing("gaff_ep6", {560, 590, 240, 50}, Look::Tool, "GAFF")),
-        Still(Thing("smoke_inside", {0, 0, 1024, 320}, Look::Smoke, "SMOKE", 7)),
+        Still(Thing("smoke_inside", {0, 0, 1024, 320}, Look::SmokeHaze, "SMOKE UNDER THE CEILING", 7)),
     };
     const int stoveMouse = t("The stove");
     const int alembicMouse = t("The still");
@@ -234,9 +248,9 @@ void Inside(Episode& e, TextBook& t) {
                      t("The still needs its cooling coil, and something to distil."))),
         Closed(Takes("use_wine_jug_ep6", spout, {"wine_jug_ep6"}, spoutMouse, spoutHelp,
                      kSounds + "distillery_inside/put_jug")),
-        Closed(Takes("use_lever_for_press_ep6", pressTop, {"lever_for_press_ep6"}, pressMouse,
+        Closed(Takes("use_lever_for_press_ep6", press, {"lever_for_press_ep6"}, pressMouse,
                      t("The press has lost its lever."), kSounds + "distillery_inside/put_lever")),
-        Closed(Click("use_press_with_lever", pressTop, pressMouse, 0, "hand")),
+        Closed(Click("use_press_with_lever", press, pressMouse, 0, "hand")),
         Click("distillery_text_ep6", alembic, alembicMouse,
               t("Rain and ash come in through the broken roof. Nothing can be made here until it is mended."),
               "eye"),
@@ -266,7 +280,7 @@ void Vineyard(Episode& e, TextBook& t) {
         WayOut("way_to_distillery", {0, 450, 170, 180}, Look::Path),
         Thing("secret_road", road, Look::Plant, "OVERGROWN PATH", 2),
         Thing("grape_heap", press, Look::Fruit, "GRAPES", 2),
-        Thing("shrine", shrine, Look::Wall, "SHRINE", 2),
+        Thing("shrine", shrine, Look::Shrine, "WAYSIDE SHRINE", 2),
         // Lights up behind the shrine once the water god has spoken.
         Off(Still(Cells(Thing("shrine_glow", {255, 125, 290, 290}, Look::Glow, "LIGHT", 1), 4))),
         Thing("grape_basket", basket, Look::Basket, "BASKET", 2),
@@ -301,21 +315,22 @@ void Waterfall(Episode& e, TextBook& t) {
         // The hiding place opens behind the falling water.
         WayOut("way_to_hidding_place", {390, 200, 240, 300}, Look::CaveMouth),
         WayOut("way_to_vineyard", {0, 430, 250, 120}, Look::Path),
-        Thing("hiding_place_water", falls, Look::Water, "WATERFALL", 2),
+        Thing("hiding_place_water", falls, Look::FallsOverRock, "FALLS OVER ROCK", 2),
         Thing("hiding_place_water_1", {340, 480, 340, 120}, Look::Water, "POOL", 2),
         Off(Animated(Thing("god", {420, 150, 180, 300}, Look::WaterGod, "WATER GOD", 4),
                      kAnimations + "waterfall/god_stay.anm")),
         Animated(Thing("frog", {150, 530, 100, 80}, Look::Frog, "FROG", 3),
                  kAnimations + "waterfall/frog_stay.anm"),
         Still(Thing("frog_zob", {170, 580, 60, 30}, Look::Glow, "THROAT", 4)),
-        Still(Thing("frog_lips", {175, 560, 50, 20}, Look::Plain, "LIPS", 4)),
+        Still(Thing("frog_lips", {175, 560, 50, 20}, Look::FrogLips, "FROG'S MOUTH", 4)),
         Ground(Thing("rump_ep6", {800, 560, 80, 100}, Look::Amphora, "WATER JAR")),
     };
     const int fallsMouse = t("The waterfall");
     l.zones = {
         Closed(Way("to_hidding_place", falls, kHidingPlace, "move_up", t("Behind the waterfall"))),
         Click("to_talk_with_god", falls, fallsMouse, 0, "hand"),
-        Closed(Click("to_talk_with_god_2", falls, fallsMouse, 0, "hand")),
+        // Once he has risen, the god stands in his falls.
+        Closed(Click("to_talk_with_god_2", falls, t("The god of the waterfall"), 0, "hand")),
         OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), 0, "hand"), "frog"),
         Way("to_vineyard", {0, 440, 240, 85}, kVineyard, "move_left", t("Back to the vineyard")),
     };
@@ -328,7 +343,7 @@ void Riverside(Episode& e, TextBook& t) {
     const Box tree = {600, 100, 200, 380};
     const Box river = {360, 360, 460, 140};
     l.objects = {
-        Still(Thing("river", {0, 420, 1024, 160}, Look::Water, "RIVER", 0)),
+        Still(Thing("river", {0, 420, 1024, 160}, Look::River, "FLOWING RIVER", 0)),
         WayOut("way_to_vineyard", {0, 400, 220, 200}, Look::Path),
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
@@ -405,8 +420,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l = HiddenObjects(kRefrigerantScene, kClutter, refrigerantTitle, "refrigerant_part1_ep6",
                                 refrigerantFound, kInside);
         l.objects = {
-            Thing("paper_part1", {140, 200, 100, 80}, Look::Scroll, "TORN PAPER"),
-            Thing("paper_part2", {760, 520, 100, 80}, Look::Scroll, "TORN PAPER"),
+            Thing("paper_part1", {140, 200, 100, 80}, Look::TornPage, "TORN PAGE"),
+            Thing("paper_part2", {760, 520, 100, 80}, Look::TornPage, "TORN PAGE"),
             Off(Thing("paper", {140, 200, 100, 80}, Look::Scroll, "RECIPE")),
             Thing("bunch1", {420, 120, 110, 130}, Look::Fruit, "GRAPES"),
             Thing("bunch2", {560, 120, 110, 130}, Look::Fruit, "GRAPES"),
@@ -506,7 +521,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         candle.objects = {
             sparrow,
             Thing("spoon", {160, 500, 130, 40}, Look::Spoon, "SPOON"),
-            Thing("mug", {600, 420, 90, 90}, Look::Cup, "MUG"),
+            Thing("mug", {600, 420, 90, 90}, Look::EmptyMug, "EMPTY MUG"),
             Off(Thing("mug_completed", {600, 420, 90, 90}, Look::Cup, "HONEY MUG")),
             Thing("clay_figure", {420, 160, 80, 130}, Look::Person, "FIGURE", 3),
             Thing("garland", {120, 120, 200, 70}, Look::Plant, "GARLAND"),
@@ -602,7 +617,7 @@ void Items(Episode& e, TextBook& t) {
     item("sacking_ep6", Look::Cloth, "SACKING", "Heavy sacking");
     item("sickle_ep6", Look::Knife, "SICKLE", "Sickle");
     item("rope_ep6", Look::Rope, "ROPE", "Rope");
-    item("pack_of_dry_grass_ep6", Look::Plant, "DRY GRASS", "Bundle of dry grass");
+    item("pack_of_dry_grass_ep6", Look::GrassBundle, "GRASS BUNDLE", "Bundle of dry grass");
     item("refrigerant_ep6", Look::RollPart, "COIL", "Cooling coil",
          {"refrigerant_part1_ep6", "refrigerant_part2_ep6", "refrigerant_part3_ep6"});
     item("wine_jug_ep6", Look::Jar, "JUG", "Empty wine jug");
