@@ -61,8 +61,8 @@ enum class Look {
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
-    ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod, ColdFirePit,
-    SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
+    ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod,
+    ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).

@@ -45,19 +45,17 @@ void Cane(Pen& p, Point root, double height, double lean, double width) {
     p.Path(pts, width, [](double x, double y) {
         return MixColor(Rgb(92, 40, 44), Rgb(140, 78, 62), ValueNoise(x / 6, y / 6));
     });
-    for (int i = 1; i < n; ++i) {
+    for (int i = 1; i < n; i += 2) {
         const Point a = pts[i], b = pts[i + 1];
         const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
         if (len < 1e-6) continue;
         const double nx = -dy / len, ny = dx / len;
-        for (int s : {1, -1}) {
-            if ((i + (s > 0 ? 0 : 1)) % 2) continue;
-            const Point base{a.x + dx * 0.5, a.y + dy * 0.5};
-            const Point tip{base.x + s * nx * width * 1.9 + dx * 0.25,
-                            base.y + s * ny * width * 1.9 + dy * 0.25};
-            p.Poly({{base.x - dx * 0.18, base.y - dy * 0.18}, tip, {base.x + dx * 0.18, base.y + dy * 0.18}},
-                   Rgb(236, 214, 178), false);
-        }
+        const int s = (i / 2) % 2 ? 1 : -1;
+        // A hooked thorn, broad at its foot, bent back along the cane.
+        const Point base{a.x + dx * 0.5, a.y + dy * 0.5};
+        const Point tip{base.x + s * nx * width * 2.4 - dx * 0.3, base.y + s * ny * width * 2.4 - dy * 0.3};
+        p.Poly({{base.x - dx * 0.3, base.y - dy * 0.3}, tip, {base.x + dx * 0.3, base.y + dy * 0.3}},
+               Rgb(214, 170, 120));
     }
 }
 
@@ -83,12 +81,16 @@ void ThornyThicket(Pen& p) {
                        {95, 74, -62, 2.4}};
     for (const C& c : canes)
         Cane(p, {c.x, 178}, c.h, c.lean, c.w);
-    // A few small leaves and berries among the thorns.
+    // Bramble leaves, three leaflets to a stalk, and clusters of berries among the thorns.
     const double leaves[][3] = {{26, 70, 0.4},  {84, 62, 2.6},  {48, 104, 1.2}, {72, 122, 2.0},
-                                {30, 132, 0.8}, {90, 100, 2.3}, {58, 40, 1.6}};
+                                {30, 132, 0.8}, {90, 100, 2.3}, {58, 40, 1.6},  {18, 150, 0.2},
+                                {96, 150, 2.9}, {40, 60, 1.0},  {70, 80, 2.2},  {56, 150, 1.4}};
     for (const auto& l : leaves)
-        p.Leaf(l[0], l[1], 12, 6, l[2], Rgb(54, 92, 44));
-    const double berries[][2] = {{36, 84}, {40, 88}, {76, 90}, {66, 58}, {20, 112}, {88, 130}};
+        for (double turn : {-0.7, 0.0, 0.7})
+            p.Leaf(l[0] + 6 * std::cos(l[2] + turn), l[1] + 6 * std::sin(l[2] + turn), 11, 6, l[2] + turn,
+                   turn == 0.0 ? Rgb(58, 98, 46) : Rgb(46, 82, 38));
+    const double berries[][2] = {{36, 84},  {40, 88},  {76, 90},  {66, 58},
+                                 {20, 112}, {88, 130}, {50, 124}, {80, 44}};
     int i = 0;
     for (const auto& b : berries)
         p.Circle(b[0], b[1], 3.2, i++ % 2 ? Rgb(40, 20, 40) : Rgb(170, 30, 40));

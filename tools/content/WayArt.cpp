@@ -73,8 +73,7 @@ void FillAll(Canvas& c, const std::function<bool(double, double)>& inside,
 // A wooden signpost whose board points along `dir` (a unit vector), its foot at (x, foot), `size`
 // its board's length: a way-mark that reads as a way even where the path is a small patch.
 void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, Point dir) {
-    const uint32_t post = WayDarker(k.wood, 0.35), board = WayLighter(k.wood, 0.15),
-                   ink = Rgb(40, 28, 18);
+    const uint32_t post = WayDarker(k.wood, 0.35), board = WayLighter(k.wood, 0.15), ink = Rgb(40, 28, 18);
     const double top = foot - size * 1.5, thick = std::max(3.0, size * 0.14);
     c.DrawLine({x, foot}, {x, top - size * 0.1}, thick + 2, ink);
     c.DrawLine({x, foot}, {x, top - size * 0.1}, thick, post);
@@ -89,15 +88,17 @@ void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, P
         return std::abs(v) < w;
     };
     const double r = size + half + 4;
-    c.FillShape(static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
-                static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 1.6); },
-                [=](double, double) { return ink; });
-    c.FillShape(static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
-                static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 0); },
-                [=](double px, double py) {
-                    const double v = -(px - cx) * dir.y + (py - cy) * dir.x;
-                    return std::fmod(std::abs(v) + 100, half * 0.9) < 1.0 ? WayDarker(board, 0.3) : board;
-                });
+    c.FillShape(
+        static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
+        static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 1.6); },
+        [=](double, double) { return ink; });
+    c.FillShape(
+        static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
+        static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 0); },
+        [=](double px, double py) {
+            const double v = -(px - cx) * dir.y + (py - cy) * dir.x;
+            return std::fmod(std::abs(v) + 100, half * 0.9) < 1.0 ? WayDarker(board, 0.3) : board;
+        });
 }
 
 // Tufts of grass along a path's verge at (x, y), leaning a little.
@@ -118,7 +119,8 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
         uint32_t col = MixColor(k.trodden, WayDarker(k.trodden, 0.18), n);
         // The ruts worn by feet and wheels.
         if (std::abs(std::abs(across) - 0.42) < 0.07) col = WayDarker(col, 0.22);
-        if (std::abs(across) > 0.75) col = MixColor(col, k.edge, std::min(1.0, (std::abs(across) - 0.75) / 0.25));
+        if (std::abs(across) > 0.75)
+            col = MixColor(col, k.edge, std::min(1.0, (std::abs(across) - 0.75) / 0.25));
         // A few pebbles.
         if (Hash(static_cast<int>(x / 5), static_cast<int>(y / 4)) > 0.985) col = WayDarker(col, 0.3);
         return col;
@@ -143,7 +145,8 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
                 Tuft(c, grass, centre(t) + s * half(t) * 1.02, h * (1 - t), size);
         }
         const double t = 0.22, size = std::min(w, h) * 0.22;
-        Signpost(c, k, std::min(centre(t) + half(t) * 0.92, w - size * 0.9), h * (1 - t), size, {0.5, -0.866});
+        Signpost(c, k, std::min(centre(t) + half(t) * 0.92, w - size * 0.9), h * (1 - t), size,
+                 {0.5, -0.866});
         return;
     }
     const Mirror m{side == Side::Right, w};

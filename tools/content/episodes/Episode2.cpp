@@ -207,7 +207,7 @@ void Entrance(Episode& e, TextBook& t) {
         WayOut("way_to_riverside", {870, 280, 154, 300}, Look::Path),
         Thing("stone_close", {400, 170, 260, 340}, Look::StoneDoor, "STONE DOOR", 1),
         // The lever rolls the stone off to the right of the mouth, clear of the way in: the cave shows
-        // open as the stone's picture fades in.
+        // open at once, the stone standing beside it.
         Hidden(Animated(Thing("stone_open", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
         Off(Still(Thing("stone_opened", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1))),
@@ -293,7 +293,8 @@ void Riverside(Episode& e, TextBook& t) {
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         objects.push_back(Ground(Thing("woods_" + n, woods[i], Look::FirewoodLog, "FIREWOOD LOG")));
-        objects.push_back(Off(Thing("woods_" + n + "_on_right_place", laid[i], Look::FirewoodLog, "FIREWOOD LOG", 3)));
+        objects.push_back(
+            Off(Thing("woods_" + n + "_on_right_place", laid[i], Look::FirewoodLog, "FIREWOOD LOG", 3)));
     }
     // The fishing minigame lays the catch here.
     const Box fish[3] = {{600, 560, 80, 40}, {690, 590, 80, 40}, {780, 560, 80, 40}};
@@ -801,7 +802,7 @@ Episode Build() {
         {cave + "stay_polyphem_right_hand.anm", Motion::Swing},
         {kAnimations + "dialog_with_drunk_cyclop/polyphem_sway.anm", Motion::Swing, 24},
         {kAnimations + "entrance_to_cave/knocker_hammer.anm", Motion::Swing},
-        {kAnimations + "entrance_to_cave/stone_open.anm", Motion::FadeIn},
+        {kAnimations + "entrance_to_cave/stone_open.anm", Motion::Still},
         {kAnimations + "riverside/osier_falling.anm", Motion::Fall},
         {kAnimations + "shipwreck/use_sword.anm", Motion::Swing},
         {kAnimations + "riverside/use_sword.anm", Motion::Swing},
