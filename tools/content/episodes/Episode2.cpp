@@ -152,8 +152,8 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
         Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
         Off(Thing("scar", {75, 490, 100, 40}, Look::Rock, "SCAR", 2)),
-        Off(Thing("wedge", {106, 378, 40, 64}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
-        Hidden(Thing("wedge_after_pitcher", {106, 378, 40, 64}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
+        Off(Thing("wedge", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
+        Hidden(Thing("wedge_after_pitcher", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
         Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 6)),
         // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
@@ -210,7 +210,7 @@ void Entrance(Episode& e, TextBook& t) {
         // open at once, the stone standing beside it.
         Hidden(Animated(Thing("stone_open", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
-        Off(Still(Thing("stone_opened", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1))),
+        Off(Still(Thing("stone_opened", {400, 170, 260, 340}, Look::CaveMouth, "OPEN", 1))),
         // The hook, the ring and the knocker hang on the rock beside the door, so they stay put when
         // the stone rolls away.
         Still(Thing("door_hook", {350, 226, 44, 54}, Look::EmptyHook, "DOOR HOOK", 2)),
