@@ -170,8 +170,8 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
             Tuft(c, grass, m(w * s), middle(s) + sign * half(s) * 0.98, size);
     }
     // The signpost stands at the path's inner end, pointing off toward the side it leaves at.
-    const double s = 0.72, size = std::min(w * 0.3, h * 0.24);
-    const double foot = std::max(middle(s) - half(s) * 0.55, size * 1.9);
+    const double s = 0.72, size = std::min(w * 0.24, h * 0.18);
+    const double foot = std::max(middle(s) - half(s) * 0.2, size * 2.6);
     Signpost(c, k, m(w * s), foot, size, {side == Side::Right ? 1.0 : -1.0, 0.0});
 }
 
