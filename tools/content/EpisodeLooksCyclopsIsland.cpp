@@ -1,12 +1,432 @@
-// Our own drawings of the cyclops' island's things (episode 2), each in the states its story gives it.
+// Our own drawings of the cyclops' island's things (episode 2), each in the states its story gives it:
+// the thorny thicket before the wreck, the far cliff with its cave over the gorge, the cracked rock a
+// wedge splits, the hole a support stands in, the stone door shut and rolled aside, the iron grid, the ring
+// in the rope's knot, the empty hook beside the door, the osier and its cut rod, the river with its fish, the
+// firewood, the riverside's cold fire pit and a splitting wedge.
 #include "tools/content/EpisodeLooks.h"
 
+#include "tools/content/Painting.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace contentgen::episodes {
 
+// Named, not anonymous: the unity build joins this file with the other looks' files.
+namespace cyclops_looks {
+
+const uint32_t kRockLight = Rgb(170, 162, 148);
+const uint32_t kRockMid = Rgb(128, 120, 108);
+const uint32_t kRockShade = Rgb(78, 72, 66);
+const uint32_t kHollow = Rgb(16, 12, 10);
+const uint32_t kEarth = Rgb(120, 90, 58);
+const uint32_t kEarthDark = Rgb(70, 50, 32);
+const uint32_t kIronDark = Rgb(46, 44, 46);
+const uint32_t kIronLight = Rgb(140, 138, 140);
+
+Paint RockFace(double scale) {
+    return [scale](double x, double y) {
+        const double n = 0.6 * ValueNoise(x / (9 * scale), y / (7 * scale)) + 0.4 * ValueNoise(x / 3, y / 3);
+        return MixColor(kRockShade, kRockLight, 0.25 + 0.6 * n);
+    };
+}
+
+// A bramble cane arching from its root on the ground, with thorns along its outer side.
+void Cane(Pen& p, Point root, double height, double lean, double width) {
+    std::vector<Point> pts;
+    const int n = 14;
+    for (int i = 0; i <= n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        // Up, then over and down at its end, as a bramble's long canes bow.
+        pts.push_back({root.x + lean * t * t * 1.1, root.y - height * std::sin(t * kPi * 0.72)});
+    }
+    p.Path(pts, width, [](double x, double y) {
+        return MixColor(Rgb(92, 40, 44), Rgb(140, 78, 62), ValueNoise(x / 6, y / 6));
+    });
+    for (int i = 1; i < n; i += 2) {
+        const Point a = pts[i], b = pts[i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        if (len < 1e-6) continue;
+        const double nx = -dy / len, ny = dx / len;
+        const int s = (i / 2) % 2 ? 1 : -1;
+        // A hooked thorn, broad at its foot, bent back along the cane.
+        const Point base{a.x + dx * 0.5, a.y + dy * 0.5};
+        const Point tip{base.x + s * nx * width * 2.4 - dx * 0.3, base.y + s * ny * width * 2.4 - dy * 0.3};
+        p.Poly({{base.x - dx * 0.3, base.y - dy * 0.3}, tip, {base.x + dx * 0.3, base.y + dy * 0.3}},
+               Rgb(214, 170, 120));
+    }
+}
+
+// A thicket of brambles: woody canes bristling with pale thorns, crossed every way, a few dark
+// leaves and berries, too dense to push through.
+void ThornyThicket(Pen& p) {
+    // The tangle's dark heart.
+    p.Region(
+        4, 20, 106, 180,
+        [](double x, double y) {
+            const double dx = (x - 55) / 50, dy = (y - 112) / 68;
+            return dx * dx + dy * dy < 1 - 0.12 * ValueNoise(x / 8, y / 8);
+        },
+        [](double x, double y) {
+            return MixColor(Rgb(36, 26, 22), Rgb(74, 52, 40), ValueNoise(x / 4, y / 4));
+        });
+    struct C {
+        double x, h, lean, w;
+    };
+    const C canes[] = {{20, 150, 70, 3.2}, {90, 150, -70, 3.2},  {40, 168, 52, 3.6}, {70, 166, -56, 3.6},
+                       {10, 110, 40, 2.8}, {100, 110, -44, 2.8}, {55, 176, 26, 3.8}, {30, 130, -20, 3},
+                       {80, 132, 18, 3},   {50, 90, 50, 2.6},    {62, 96, -52, 2.6}, {15, 70, 60, 2.4},
+                       {95, 74, -62, 2.4}};
+    for (const C& c : canes)
+        Cane(p, {c.x, 178}, c.h, c.lean, c.w);
+    // Bramble leaves, three leaflets to a stalk, and clusters of berries among the thorns.
+    const double leaves[][3] = {{26, 70, 0.4},  {84, 62, 2.6},  {48, 104, 1.2}, {72, 122, 2.0},
+                                {30, 132, 0.8}, {90, 100, 2.3}, {58, 40, 1.6},  {18, 150, 0.2},
+                                {96, 150, 2.9}, {40, 60, 1.0},  {70, 80, 2.2},  {56, 150, 1.4}};
+    for (const auto& l : leaves)
+        for (double turn : {-0.7, 0.0, 0.7})
+            p.Leaf(l[0] + 6 * std::cos(l[2] + turn), l[1] + 6 * std::sin(l[2] + turn), 11, 6, l[2] + turn,
+                   turn == 0.0 ? Rgb(58, 98, 46) : Rgb(46, 82, 38));
+    const double berries[][2] = {{36, 84},  {40, 88},  {76, 90},  {66, 58},
+                                 {20, 112}, {88, 130}, {50, 124}, {80, 44}};
+    int i = 0;
+    for (const auto& b : berries)
+        p.Circle(b[0], b[1], 3.2, i++ % 2 ? Rgb(40, 20, 40) : Rgb(170, 30, 40));
+}
+
+// The far side of the gorge: a cliff face with a dark cave opening in it and a ledge before it
+// where the bridge comes over, grass and bushes on its top, the gorge's shadow below the ledge.
+void FarCliffCave(Pen& p) {
+    p.Region(
+        0, 0, 300, 100, [](double x, double y) { return y > 8 + 6 * ValueNoise(x / 20, 1.5) && y < 92; },
+        RockFace(1.4));
+    // Layers of the rock.
+    for (double y : {34.0, 52.0, 70.0})
+        p.Path({{0, y}, {80, y + 3}, {160, y - 2}, {230, y + 4}, {300, y}}, 1.2, kRockShade, false);
+    // Grass and bushes along its top.
+    p.Region(
+        0, 0, 300, 20, [](double x, double y) { return y > 4 && y < 12 + 4 * ValueNoise(x / 9, 3.0); },
+        Rgb(84, 120, 52));
+    for (double x : {20.0, 60.0, 235.0, 280.0})
+        p.Circle(x, 8, 9, Rgb(62, 100, 44), false);
+    // The cave mouth, an arch of deep shadow in the cliff's middle.
+    auto mouth = [](double x, double y) {
+        const double dx = (x - 150) / 40, dy = (y - 80) / 56;
+        return y < 80 ? dx * dx + dy * dy < 1 : std::abs(x - 150) < 40;
+    };
+    p.Region(
+        102, 18, 198, 84,
+        [&](double x, double y) {
+            const double dx = (x - 150) / 46, dy = (y - 80) / 62;
+            return y < 84 && (y < 80 ? dx * dx + dy * dy < 1 : std::abs(x - 150) < 46);
+        },
+        kRockShade);
+    p.Region(108, 24, 192, 82, mouth, [](double x, double y) {
+        return MixColor(kHollow, Rgb(52, 40, 32),
+                        std::clamp((y - 30) / 70.0, 0.0, 1.0) * 0.5 + 0.15 * ValueNoise(x / 5, y / 5));
+    });
+    // The ledge before it, and the two posts the bridge hangs from.
+    p.Poly({{86, 80}, {214, 80}, {226, 92}, {74, 92}}, MixColor(kRockLight, Rgb(200, 180, 140), 0.3));
+    for (double x : {100.0, 200.0}) {
+        p.Rect(x - 3, 62, 6, 26, Rgb(110, 74, 40));
+    }
+    // The gorge's shadow falling away under the ledge.
+    p.Region(
+        0, 90, 300, 100, [](double, double y) { return y >= 92; },
+        [](double, double y) { return MixColor(Rgb(60, 64, 70), Rgb(24, 26, 30), (y - 92) / 8); });
+}
+
+// A boulder split by a deep crack running down from its top, wide enough at its mouth to take a
+// wedge.
+void CrackedBoulder(Pen& p) {
+    p.Poly({{4, 108}, {8, 62}, {30, 26}, {70, 8}, {110, 10}, {148, 30}, {166, 70}, {166, 108}},
+           RockFace(1.0));
+    p.Poly({{36, 30}, {70, 14}, {78, 44}, {46, 54}}, MixColor(kRockLight, Rgb(255, 255, 255), 0.2), false);
+    // The crack: a dark jagged gash from the top edge down, gaping at the top.
+    const std::vector<Point> left = {{78, 9}, {80, 30}, {74, 48}, {82, 66}, {78, 84}, {84, 104}};
+    const std::vector<Point> right = {{100, 9}, {94, 30}, {88, 48}, {92, 66}, {82, 84}, {86, 104}};
+    std::vector<Point> gash = left;
+    for (auto it = right.rbegin(); it != right.rend(); ++it)
+        gash.push_back(*it);
+    p.Poly(gash, kHollow);
+    // The crack's lit edge.
+    p.Path(right, 1.6, kRockLight, false);
+    // Small side cracks.
+    p.Path({{80, 30}, {62, 36}, {54, 32}}, 1.5, kHollow, false);
+    p.Path({{92, 66}, {112, 74}, {120, 70}}, 1.5, kHollow, false);
+}
+
+// A deep round hole dug in stony ground, empty, the dug earth heaped round its rim.
+void PostHole(Pen& p) {
+    p.Ellipse(50, 34, 48, 24, [](double x, double y) {
+        return MixColor(kEarthDark, kEarth, 0.4 + 0.5 * ValueNoise(x / 5, y / 4));
+    });
+    p.Ellipse(50, 31, 26, 12, [](double x, double y) {
+        return MixColor(kHollow, Rgb(60, 42, 28),
+                        std::clamp((y - 22) / 22.0, 0.0, 1.0) * 0.6 + 0.1 * ValueNoise(x / 3, y / 3));
+    });
+    // The hole's near lip, lit.
+    p.Arc(50, 31, 26, 2.5, 0.15, kPi - 0.15, Rgb(176, 138, 92), false);
+    for (const auto& s :
+         std::vector<std::array<double, 3>>{{12, 40, 6}, {86, 42, 7}, {24, 52, 5}, {76, 22, 4}})
+        p.Ellipse(s[0], s[1], s[2], s[2] * 0.7, kRockMid);
+}
+
+// The round stone door closing the cave in its arch of rock, a dark gap under its left side.
+void StoneDoor(Pen& p) {
+    // The arch of cliff rock the door fills.
+    p.Region(
+        0, 0, 130, 170,
+        [](double x, double y) {
+            const double dx = (x - 65) / 65, dy = (y - 70) / 70;
+            return y > 70 ? true : dx * dx + dy * dy < 1;
+        },
+        RockFace(1.2));
+    // The cave's dark edge showing round the stone.
+    p.Region(
+        4, 8, 126, 166,
+        [](double x, double y) {
+            const double dx = (x - 65) / 61, dy = (y - 72) / 66;
+            return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
+        },
+        kHollow);
+    // The gap under the stone's left side, where a lever would go.
+    p.Poly({{6, 166}, {6, 140}, {40, 150}, {70, 158}, {70, 166}}, Rgb(8, 6, 6), false);
+    // The stone itself: a great round slab, chiselled rim, standing on a chock at its right.
+    p.Circle(67, 94, 60, [](double x, double y) {
+        const double n = 0.6 * ValueNoise(x / 10, y / 10) + 0.4 * ValueNoise(x / 3, y / 3);
+        const double lit = std::clamp(1 - std::hypot(x - 45, y - 70) / 110, 0.0, 1.0);
+        return MixColor(kRockShade, Rgb(196, 188, 172), 0.2 + 0.45 * n + 0.35 * lit);
+    });
+    p.Ring(67, 94, 48, 2.5, kRockShade, false);
+    p.Circle(67, 94, 9, kRockMid);
+    p.Poly({{96, 152}, {120, 150}, {126, 166}, {92, 166}}, kRockMid);
+    // The ground before the door.
+    p.Rect(0, 164, 130, 6, kEarthDark, false);
+}
+
+// The cave open: the arch of rock round a deep dark mouth, the round stone door rolled aside to its
+// right and standing on its edge there.
+void OpenCaveDoor(Pen& p) {
+    p.Region(
+        0, 0, 130, 170,
+        [](double x, double y) {
+            const double dx = (x - 65) / 65, dy = (y - 70) / 70;
+            return y > 70 ? true : dx * dx + dy * dy < 1;
+        },
+        RockFace(1.2));
+    // The mouth, darkest deep inside, the floor running in.
+    p.Region(
+        4, 8, 126, 166,
+        [](double x, double y) {
+            const double dx = (x - 65) / 61, dy = (y - 72) / 66;
+            return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
+        },
+        [](double x, double y) {
+            const double depth = std::hypot((x - 65) / 61, (y - 110) / 70);
+            return MixColor(Rgb(4, 3, 3), Rgb(58, 44, 34), std::clamp(depth - 0.25, 0.0, 1.0) * 0.8);
+        });
+    p.Poly(
+        {{4, 166}, {40, 132}, {90, 132}, {126, 166}},
+        [](double x, double y) {
+            return MixColor(Rgb(20, 16, 12), Rgb(84, 70, 54), std::clamp((y - 132) / 34.0, 0.0, 1.0));
+        },
+        false);
+    p.Rect(0, 164, 165, 6, kEarthDark, false);
+    // The stone rolled aside, seen nearly edge-on against the rock at the right.
+    p.Ellipse(140, 166, 26, 4, Argb(110, 0, 0, 0), false);
+    p.Ellipse(142, 104, 22, 60, [](double x, double y) {
+        const double n = 0.6 * ValueNoise(x / 9, y / 9) + 0.4 * ValueNoise(x / 3, y / 3);
+        return MixColor(kRockShade, Rgb(190, 182, 166), 0.25 + 0.5 * n);
+    });
+    p.Ellipse(136, 104, 14, 52, [](double x, double y) {
+        return MixColor(kRockMid, kRockLight, 0.3 + 0.5 * ValueNoise(x / 8, y / 8));
+    });
+    p.Ellipse(136, 104, 4, 8, kRockShade);
+}
+
+// An iron grid set in the rock, closing a way: upright bars crossed by flat bands, grey daylight
+// and the sea behind them, a lock on its middle band.
+void IronGrid(Pen& p) {
+    p.Rect(0, 0, 60, 220, RockFace(1.0), false);
+    p.Rect(
+        6, 10, 48, 204,
+        [](double, double y) {
+            return MixColor(Rgb(190, 210, 220), Rgb(70, 110, 150), std::clamp((y - 60) / 150.0, 0.0, 1.0));
+        },
+        false);
+    for (double x = 10; x <= 50; x += 10)
+        p.Rect(x - 2, 8, 4, 208, Rounded(kIronLight, x - 2, x + 2));
+    for (double y : {24.0, 100.0, 190.0})
+        p.Rect(4, y - 3, 52, 7, Rgb(70, 68, 70));
+    p.RoundRect(22, 92, 16, 20, 3, Rgb(120, 96, 52));
+    p.Rect(28.5, 100, 3, 7, Rgb(20, 16, 12), false);
+}
+
+// The iron ring caught in the bridge rope's knot: the rope wound round its top and tied, the ring
+// hanging below. Drawn over the ring itself, which the knot holds until the rock is split.
+void RingInKnot(Pen& p) {
+    p.Ring(52, 52, 35, 16, [](double x, double y) {
+        return MixColor(Rgb(54, 54, 60), Rgb(130, 130, 136), 0.3 + 0.4 * ValueNoise(x / 6, y / 6));
+    });
+    p.Arc(52, 52, 31, 3, -kPi * 0.9, -kPi * 0.55, Rgb(200, 200, 206), false);
+    // The rope running off to the bridge, and its turns round the ring's top.
+    const uint32_t rope = Rgb(206, 176, 116), ropeDark = Rgb(150, 118, 70);
+    p.Line({52, 4}, {100, 0}, 7, rope);
+    for (double x : {36.0, 46.0, 56.0, 66.0})
+        p.Line({x, 4}, {x + 6, 30}, 7, x == 46.0 || x == 66.0 ? ropeDark : rope);
+    p.Circle(54, 10, 9, rope);
+    p.Line({50, 14}, {40, 30}, 5, rope);
+}
+// An iron hook driven into the rock on a plate, nothing hanging on it.
+void EmptyHook(Pen& p) {
+    p.RoundRect(12, 4, 36, 26, 4, [](double x, double y) {
+        return MixColor(kIronDark, kIronLight, 0.3 + 0.3 * ValueNoise(x / 4, y / 4));
+    });
+    for (double x : {19.0, 41.0})
+        p.Circle(x, 17, 3, Rgb(180, 178, 176));
+    // The hook: down from the plate, round and up to a point, open.
+    p.Path({{30, 28}, {30, 56}, {32, 64}, {38, 68}, {46, 66}, {50, 58}, {50, 50}}, 6, kIronDark);
+    p.Path({{28, 30}, {28, 54}}, 1.8, kIronLight, false);
+    p.Poly({{47, 52}, {50, 42}, {53, 52}}, kIronDark);
+}
+
+// A long supple osier rod cut from its bush, lying along the ground: the pale cut at its thick end,
+// its thin end curving with a few narrow leaves.
+void OsierRod(Pen& p) {
+    std::vector<Point> pts;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i / 20.0;
+        pts.push_back({6 + 206 * t, 28 - 10 * t * t + 2 * std::sin(t * kPi)});
+    }
+    for (int i = 0; i < 20; ++i) {
+        const double t = i / 20.0;
+        p.Line(pts[i], pts[i + 1], 6.5 - 4.5 * t, MixColor(Rgb(120, 90, 50), Rgb(96, 120, 56), t));
+    }
+    p.Ellipse(6, 28, 2.5, 3.5, Rgb(230, 214, 160));
+    const double leaves[][3] = {
+        {150, 22, -0.9}, {168, 24, 0.7}, {184, 17, -0.8}, {196, 20, 0.6}, {214, 12, -0.2}};
+    for (const auto& l : leaves)
+        p.Leaf(l[0] + 6 * std::cos(l[2]), l[1] + 6 * std::sin(l[2]), 16, 4.5, l[2], Rgb(96, 150, 70));
+}
+
+// The riverside's fire pit before any wood is laid: a ring of fieldstones round bare dark earth,
+// nothing in it.
+void ColdFirePit(Pen& p) {
+    auto stones = [&p](bool front) {
+        const int kStones = 11;
+        for (int i = 0; i < kStones; ++i) {
+            const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
+            const double near = 0.5 + 0.5 * std::sin(a);
+            if ((near >= 0.5) != front) continue;
+            const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
+            const double rx = 11 + 5 * near, ry = 8 + 4 * near;
+            p.Ellipse(x, y, rx, ry, [near](double xx, double yy) {
+                return MixColor(kRockShade, kRockLight,
+                                0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
+            });
+        }
+    };
+    stones(false);
+    p.Ellipse(75, 52, 58, 22, [](double x, double y) {
+        return MixColor(kEarthDark, Rgb(104, 80, 56), 0.3 + 0.5 * ValueNoise(x / 7, y / 4));
+    });
+    stones(true);
+}
+
+// A wooden splitting wedge lying on its side: broad, battered head with its end grain, tapering to
+// a thin edge.
+void SplittingWedge(Pen& p) {
+    // Its top face, seen a little from above.
+    p.Poly({{14, 14}, {112, 30}, {114, 34}, {22, 24}}, Rgb(206, 164, 104));
+    // Its side, the grain running to the edge.
+    p.Poly({{22, 24}, {114, 34}, {22, 54}}, Grain(Rgb(196, 146, 86), Rgb(140, 94, 50)));
+    // The head: end grain with rings, its rim battered by blows.
+    p.Poly({{6, 16}, {14, 14}, {22, 24}, {22, 54}, {10, 50}, {4, 30}}, Rgb(220, 184, 126));
+    for (double r : {4.0, 8.0, 12.0})
+        p.Arc(13, 34, r, 1.2, 0, 2 * kPi, Rgb(170, 124, 74), false);
+    p.Path({{6, 18}, {3, 24}, {6, 28}, {2, 36}, {5, 44}}, 1.6, Rgb(150, 106, 60), false);
+    p.Ellipse(60, 58, 46, 3.5, Argb(90, 0, 0, 0), false);
+}
+
+// The river running across the riverside, bank to bank: its current in light streaks and the dark
+// backs of fish under its surface.
+void RiverWater(Pen& p) {
+    p.Rect(
+        0, 0, 400, 60,
+        [](double x, double y) {
+            const double streak = std::sin(x / 9 + 2.5 * ValueNoise(x / 40, y / 4) + y * 0.9);
+            const uint32_t deep = MixColor(Rgb(96, 150, 186), Rgb(40, 88, 130), y / 60);
+            return streak > 0.93 ? MixColor(deep, Rgb(236, 246, 250), 0.6) : deep;
+        },
+        false);
+    const double fish[][3] = {{70, 34, 1}, {190, 22, -1}, {300, 40, 1}, {360, 18, -1}};
+    for (const auto& f : fish) {
+        const double x = f[0], y = f[1], dir = f[2];
+        const uint32_t back = Argb(150, 30, 50, 66);
+        p.Ellipse(x, y, 13, 4.5, back, false);
+        p.Poly({{x - dir * 11, y}, {x - dir * 20, y - 5}, {x - dir * 20, y + 5}}, back, false);
+    }
+    // Rings where a fish has just jumped.
+    p.Arc(250, 30, 9, 1.2, 0, 2 * kPi, Rgb(230, 240, 246), false);
+    p.Arc(250, 30, 15, 1, 0, 2 * kPi, Rgb(200, 222, 236), false);
+}
+
+// A piece of split firewood lying on the ground: pale heartwood on its split faces, bark on its back,
+// the sawn end showing its rings.
+void FirewoodLog(Pen& p) {
+    p.Ellipse(52, 36, 46, 4, Argb(90, 0, 0, 0), false);
+    p.Poly({{8, 12}, {84, 8}, {88, 30}, {12, 34}}, Grain(Rgb(214, 174, 116), Rgb(170, 124, 72)));
+    p.Poly({{12, 34}, {88, 30}, {86, 36}, {14, 40}}, Rgb(96, 62, 34));
+    p.Poly({{84, 8}, {96, 16}, {96, 32}, {88, 30}}, Rgb(226, 192, 134));
+    p.Arc(92, 22, 5, 1, 0, 2 * kPi, Rgb(176, 132, 80), false);
+}
+
+// An osier growing by the water: a clump of long straight supple rods rising from one root, narrow
+// willow leaves along them.
+void OsierBush(Pen& p) {
+    p.Ellipse(50, 164, 26, 5, Rgb(96, 72, 46));
+    const double tips[][2] = {{8, 20}, {24, 6}, {40, 0}, {56, 2}, {72, 8}, {90, 22}, {34, 14}, {64, 14}};
+    int i = 0;
+    for (const auto& t : tips) {
+        const Point root{46 + (i % 3) * 4.0, 162}, tip{t[0], t[1]};
+        p.Line(root, tip, 3.2, i % 2 ? Rgb(150, 96, 56) : Rgb(170, 140, 70));
+        for (int k = 2; k <= 8; ++k) {
+            const double f = k / 9.0, a = std::atan2(tip.y - root.y, tip.x - root.x);
+            const Point at{root.x + (tip.x - root.x) * f, root.y + (tip.y - root.y) * f};
+            const double side = (k % 2 ? 0.45 : -0.45);
+            p.Leaf(at.x + 5 * std::cos(a + side), at.y + 5 * std::sin(a + side), 13, 3.5, a + side,
+                   MixColor(Rgb(120, 160, 80), Rgb(70, 110, 56), (k + i) % 3 / 2.0), false);
+        }
+        ++i;
+    }
+}
+
+} // namespace cyclops_looks
+
+using namespace cyclops_looks;
+
 const std::vector<PaintedLook>& CyclopsIslandLooks() {
-    static const std::vector<PaintedLook> looks = {};
+    using M = CellMotion;
+    static const std::vector<PaintedLook> looks = {
+        {Look::ThornyThicket, {110, 180, false, M::Sway}, ThornyThicket},
+        {Look::FarCliffCave, {300, 100, false, M::Bob}, FarCliffCave},
+        {Look::CrackedBoulder, {170, 110, false, M::Bob}, CrackedBoulder},
+        {Look::PostHole, {100, 60, false, M::Bob}, PostHole},
+        {Look::StoneDoor, {130, 170, false, M::Bob}, StoneDoor},
+        {Look::OpenCaveDoor, {165, 170, false, M::Bob}, OpenCaveDoor},
+        {Look::IronGrid, {60, 220, false, M::Bob}, IronGrid},
+        {Look::RingInKnot, {104, 92, false, M::Bob}, RingInKnot},
+        {Look::RiverWater, {400, 60, false, M::Bob}, RiverWater},
+        {Look::FirewoodLog, {100, 42, false, M::Bob}, FirewoodLog},
+        {Look::OsierBush, {100, 170, false, M::Sway}, OsierBush},
+        {Look::EmptyHook, {60, 72, false, M::Bob}, EmptyHook},
+        {Look::OsierRod, {220, 40, false, M::Bob}, OsierRod},
+        {Look::ColdFirePit, {150, 90, false, M::Bob}, ColdFirePit},
+        {Look::SplittingWedge, {120, 64, true, M::Bob}, SplittingWedge},
+    };
     return looks;
 }
 

@@ -70,14 +70,57 @@ void FillAll(Canvas& c, const std::function<bool(double, double)>& inside,
     c.FillShape(0, 0, c.width(), c.height(), inside, colorAt);
 }
 
+// A wooden signpost whose board points along `dir` (a unit vector), its foot at (x, foot), `size`
+// its board's length: a way-mark that reads as a way even where the path is a small patch.
+void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, Point dir) {
+    const uint32_t post = WayDarker(k.wood, 0.35), board = WayLighter(k.wood, 0.15), ink = Rgb(40, 28, 18);
+    const double top = foot - size * 1.5, thick = std::max(3.0, size * 0.14);
+    c.DrawLine({x, foot}, {x, top - size * 0.1}, thick + 2, ink);
+    c.DrawLine({x, foot}, {x, top - size * 0.1}, thick, post);
+    // The board: a band along dir through the post's head, its leading end cut to a point.
+    const double half = size * 0.2, cx = x + dir.x * size * 0.15, cy = top + dir.y * size * 0.15;
+    auto inBoard = [=](double px, double py, double grow) {
+        const double u = (px - cx) * dir.x + (py - cy) * dir.y;
+        const double v = -(px - cx) * dir.y + (py - cy) * dir.x;
+        const double len = size * 0.5 + grow;
+        if (u < -len || u > len + half) return false;
+        const double w = u > len - half ? half + grow - (u - (len - half)) : half + grow;
+        return std::abs(v) < w;
+    };
+    const double r = size + half + 4;
+    c.FillShape(
+        static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
+        static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 1.6); },
+        [=](double, double) { return ink; });
+    c.FillShape(
+        static_cast<int>(cx - r), static_cast<int>(cy - r), static_cast<int>(cx + r),
+        static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 0); },
+        [=](double px, double py) {
+            const double v = -(px - cx) * dir.y + (py - cy) * dir.x;
+            return std::fmod(std::abs(v) + 100, half * 0.9) < 1.0 ? WayDarker(board, 0.3) : board;
+        });
+}
+
+// Tufts of grass along a path's verge at (x, y), leaning a little.
+void Tuft(Canvas& c, uint32_t grass, double x, double y, double size) {
+    for (int i = -2; i <= 2; ++i)
+        c.DrawLine({x + i * size * 0.18, y}, {x + i * size * 0.35, y - size * (1 - 0.15 * std::abs(i))},
+                   std::max(1.2, size * 0.12), i % 2 ? grass : WayDarker(grass, 0.25));
+}
+
 // A trodden path. Running away, it narrows from the box's foot to its top; at a side, it comes in
-// from the box's inner foot and leaves across that side, widening toward it.
+// from the box's inner foot and leaves across that side, widening toward it. Two worn ruts run
+// along it, grass lines its verges and a signpost at its near end points the way it goes.
 void PathWay(Canvas& c, const Colours& k, Side side) {
     const double w = c.width(), h = c.height();
+    const uint32_t grass = MixColor(Rgb(86, 130, 52), k.ground, 0.3);
     auto earth = [&k](double x, double y, double across) {
         const double n = ValueNoise(x / 9, y / 5);
         uint32_t col = MixColor(k.trodden, WayDarker(k.trodden, 0.18), n);
-        if (across > 0.75) col = MixColor(col, k.edge, std::min(1.0, (across - 0.75) / 0.25));
+        // The ruts worn by feet and wheels.
+        if (std::abs(std::abs(across) - 0.42) < 0.07) col = WayDarker(col, 0.22);
+        if (std::abs(across) > 0.75)
+            col = MixColor(col, k.edge, std::min(1.0, (std::abs(across) - 0.75) / 0.25));
         // A few pebbles.
         if (Hash(static_cast<int>(x / 5), static_cast<int>(y / 4)) > 0.985) col = WayDarker(col, 0.3);
         return col;
@@ -94,8 +137,16 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
             [=](double x, double y) {
                 const double t = 1 - y / h;
                 const double fade = std::clamp(t / 0.1, 0.0, 1.0) * std::clamp((1 - t) / 0.08, 0.0, 1.0);
-                return WithAlpha(earth(x, y, std::abs(x - centre(t)) / half(t)), 0.35 + 0.65 * fade);
+                return WithAlpha(earth(x, y, (x - centre(t)) / half(t)), 0.35 + 0.65 * fade);
             });
+        for (int i = 1; i < 7; ++i) {
+            const double t = i / 8.0, size = h * 0.09 * (1 - t) + 3;
+            for (int s : {-1, 1})
+                Tuft(c, grass, centre(t) + s * half(t) * 1.02, h * (1 - t), size);
+        }
+        const double t = 0.22, size = std::min(w, h) * 0.22;
+        Signpost(c, k, std::min(centre(t) + half(t) * 0.92, w - size * 0.9), h * (1 - t), size,
+                 {0.5, -0.866});
         return;
     }
     const Mirror m{side == Side::Right, w};
@@ -111,8 +162,17 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
         [=](double x, double y) {
             const double s = m(x) / w;
             const double fade = std::clamp((1 - s) / 0.18, 0.0, 1.0);
-            return WithAlpha(earth(x, y, std::abs(y - middle(s)) / half(s)), 0.3 + 0.7 * fade);
+            return WithAlpha(earth(x, y, (y - middle(s)) / half(s)), 0.3 + 0.7 * fade);
         });
+    for (int i = 1; i < 8; ++i) {
+        const double s = i / 9.0, size = h * 0.08 + 2;
+        for (int sign : {-1, 1})
+            Tuft(c, grass, m(w * s), middle(s) + sign * half(s) * 0.98, size);
+    }
+    // The signpost stands at the path's inner end, pointing off toward the side it leaves at.
+    const double s = 0.72, size = std::min(w * 0.24, h * 0.18);
+    const double foot = std::max(middle(s) - half(s) * 0.2, size * 2.6);
+    Signpost(c, k, m(w * s), foot, size, {side == Side::Right ? 1.0 : -1.0, 0.0});
 }
 
 // A paved road climbing a rise to a walled city's gate on the crest.

@@ -92,8 +92,8 @@ void Shipwreck(Episode& e, TextBook& t) {
         Thing("wreck_hatch", {610, 300, 110, 80}, Look::Hatch, "HATCH", 2),
         Thing("sea_chest", {790, 390, 120, 90}, Look::Chest, "CHEST", 2),
         Thing("stern_cabin", {870, 190, 120, 120}, Look::SternCabin, "STERN CABIN", 2),
-        Thing("thicket_1", {10, 140, 180, 340}, Look::Plant, "THICKET", 3),
-        Thing("thicket_2", {150, 200, 160, 290}, Look::Plant, "THICKET", 3),
+        Thing("thicket_1", {10, 140, 180, 340}, Look::ThornyThicket, "THORNY THICKET", 3),
+        Thing("thicket_2", {150, 200, 160, 290}, Look::ThornyThicket, "THORNY THICKET", 3),
         Hidden(UsedOnce(Thing("use_sword", {110, 230, 140, 140}, Look::Sword, "MACHETE", 5),
                         "shipwreck/use_sword.anm")),
         Ground(Thing("oar", {420, 560, 200, 50}, Look::Wood, "OAR")),
@@ -142,25 +142,27 @@ void Bridge(Episode& e, TextBook& t) {
         WayOut("way_to_shipwreck", {834, 370, 190, 180}, Look::Path),
         Thing("bridge_1", {330, 250, 420, 170}, Look::BrokenBridge, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
-        Still(Thing("far_cliff", {330, 50, 420, 140}, Look::Rock, "FAR SIDE", 1)),
-        Still(Thing("rock_crack", {160, 400, 170, 110}, Look::Rock, "CRACK", 2)),
+        Still(Thing("far_cliff", {330, 50, 420, 140}, Look::FarCliffCave, "FAR CLIFF WITH CAVE", 1)),
+        Still(Thing("rock_crack", {40, 400, 170, 110}, Look::CrackedBoulder, "CRACKED ROCK", 2)),
+        // The hole the old support stood in, kept clear of the crack's rock so neither hides the other.
+        Still(Thing("support_hole", {250, 446, 90, 54}, Look::PostHole, "POST HOLE", 1)),
         Off(Thing("bridge_2", {330, 250, 420, 170}, Look::RopedBridge, "ROPED BRIDGE", 1)),
         // The bridge as the repair minigame leaves it.
         Off(Still(Thing("bridge_3", {330, 250, 420, 170}, Look::Bridge, "MENDED BRIDGE", 1))),
         Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
         Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
-        Off(Thing("scar", {190, 500, 100, 50}, Look::Rock, "SCAR", 2)),
-        Off(Thing("wedge", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
-        Hidden(Thing("wedge_after_pitcher", {210, 440, 70, 44}, Look::Wood, "WEDGE", 3)),
+        Off(Thing("scar", {75, 490, 100, 40}, Look::Rock, "SCAR", 2)),
+        Off(Thing("wedge", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
+        Hidden(Thing("wedge_after_pitcher", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
         Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 6)),
         // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
         Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 4)),
-        Thing("rope_knot", {222, 222, 52, 46}, Look::Plain, "KNOT", 5),
+        Thing("rope_knot", {222, 222, 52, 46}, Look::RingInKnot, "RING IN KNOT", 5),
         Hidden(
-            UsedOnce(Thing("pitcher_with_water_use", {150, 320, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
+            UsedOnce(Thing("pitcher_with_water_use", {40, 300, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
                      "suspension_bridge/pitcher_with_water_use.anm")),
-        Hidden(Cells(Thing("water_from_bottle", {200, 380, 100, 80}, Look::Water, "WATER", 5), 4)),
+        Hidden(Cells(Thing("water_from_bottle", {80, 370, 100, 80}, Look::Water, "WATER", 5), 4)),
         Thing("bridge_step_5", {420, 560, 90, 34}, Look::Wood, "STEP"),
         Thing("bridge_step_6", {610, 600, 90, 34}, Look::Wood, "STEP"),
         Thing("bridge_step_7", {840, 550, 90, 34}, Look::Wood, "STEP"),
@@ -177,7 +179,7 @@ void Bridge(Episode& e, TextBook& t) {
     const int pitcherWithWaterHelp = t("Dry wood swells when it is wet.");
     l.zones = {
         Way("to_shipwreck", {844, 380, 180, 160}, kShipwreck, "move_right", t("To the shipwreck")),
-        Takes("support_place_to_use", {250, 310, 90, 190}, {"oar"}, supportMouse,
+        Takes("support_place_to_use", {245, 420, 100, 90}, {"oar"}, supportMouse,
               t("Something long and strong would hold the bridge here."),
               kSounds + "suspension_bridge/use_oar"),
         Closed(Takes("broken_bridge_with_oar", {340, 250, 400, 170}, {"coil_of_rope"}, bridgeMouse,
@@ -188,10 +190,10 @@ void Bridge(Episode& e, TextBook& t) {
         Click("broken_bridge", {340, 250, 400, 170}, bridgeMouse, bridgeHelp, "eye"),
         Closed(Way("to_entrance_to_cave", {340, 180, 400, 240}, kEntrance, "move_up",
                    t("Across the bridge to the cave entrance"))),
-        Click("another_side_text", {340, 120, 400, 60}, farSideMouse, farSideHelp, "eye"),
-        Takes("to_use_wedge", {190, 420, 110, 80}, {"wedge"}, wedgeMouse, wedgeHelp,
+        Click("another_side_text", {340, 55, 400, 125}, farSideMouse, farSideHelp, "eye"),
+        Takes("to_use_wedge", {85, 405, 100, 90}, {"wedge"}, wedgeMouse, wedgeHelp,
               kSounds + "suspension_bridge/use_wedge"),
-        Closed(Takes("to_use_pitcher_with_water", {190, 420, 110, 80}, {"pitcher_with_water"},
+        Closed(Takes("to_use_pitcher_with_water", {85, 405, 100, 90}, {"pitcher_with_water"},
                      pitcherWithWaterMouse, pitcherWithWaterHelp, kSounds + "suspension_bridge/pour_water")),
     };
     e.levels.push_back(l);
@@ -203,14 +205,19 @@ void Entrance(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_suspension_bridge", {0, 220, 280, 170}, Look::Path),
         WayOut("way_to_riverside", {870, 280, 154, 300}, Look::Path),
-        Thing("stone_close", {400, 170, 260, 340}, Look::Rock, "STONE DOOR", 1),
-        Hidden(Animated(Thing("stone_open", {400, 170, 260, 340}, Look::Rock, "OPENING", 1),
+        Thing("stone_close", {400, 170, 260, 340}, Look::StoneDoor, "STONE DOOR", 1),
+        // The lever rolls the stone off to the right of the mouth, clear of the way in: the cave shows
+        // open at once, the stone standing beside it.
+        Hidden(Animated(Thing("stone_open", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
         Off(Still(Thing("stone_opened", {400, 170, 260, 340}, Look::CaveMouth, "OPEN", 1))),
-        Off(Thing("connecting_ring", {505, 250, 56, 56}, Look::IronRing, "IRON RING", 3)),
-        Off(Thing("knocker_hammer", {510, 290, 60, 90}, Look::Hammer, "KNOCKER", 4)),
+        // The hook, the ring and the knocker hang on the rock beside the door, so they stay put when
+        // the stone rolls away.
+        Still(Thing("door_hook", {350, 226, 44, 54}, Look::EmptyHook, "DOOR HOOK", 2)),
+        Off(Thing("connecting_ring", {351, 270, 56, 56}, Look::IronRing, "IRON RING", 3)),
+        Off(Thing("knocker_hammer", {349, 300, 60, 90}, Look::Hammer, "KNOCKER", 4)),
         Still(Thing("knocker_hammer_on_grass", {150, 580, 90, 60}, Look::Hammer, "KNOCKER", 2)),
-        Hidden(UsedOnce(Thing("use_lever", {300, 320, 120, 150}, Look::Tool, "LEVER", 5),
+        Hidden(UsedOnce(Thing("use_lever", {400, 370, 120, 150}, Look::Tool, "LEVER", 5),
                         "entrance_to_cave/use_lever.anm")),
         Thing("bush", {60, 390, 220, 180}, Look::Plant, "BUSH", 2),
         Cells(Thing("crow_stay", {760, 110, 90, 80}, Look::Crow, "CROW", 4), 4),
@@ -230,12 +237,12 @@ void Entrance(Episode& e, TextBook& t) {
         Way("to_riverside", {880, 290, 144, 280}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
         Click("to_bird", {760, 110, 90, 80}, t("A crow")),
-        Takes("to_use_connecting_ring", {495, 240, 80, 80}, {"connecting_ring"}, connectingRingMouse,
+        Takes("to_use_connecting_ring", {330, 215, 90, 100}, {"connecting_ring"}, connectingRingMouse,
               connectingRingHelp, kSounds + "entrance_to_cave/use_ring"),
-        Closed(Takes("to_use_knocker_hammer", {495, 240, 80, 150}, {"knocker_hammer"}, knockerHammerMouse,
+        Closed(Takes("to_use_knocker_hammer", {330, 215, 90, 180}, {"knocker_hammer"}, knockerHammerMouse,
                      knockerHammerHelp, kSounds + "entrance_to_cave/use_knocker")),
-        Closed(Click("to_reconstructed_knocker_hammer", {495, 240, 90, 160}, t("The knocker"))),
-        Closed(Takes("to_use_lever", {290, 310, 140, 170}, {"lever"}, leverMouse, leverHelp,
+        Closed(Click("to_reconstructed_knocker_hammer", {325, 215, 100, 190}, t("The knocker"))),
+        Closed(Takes("to_use_lever", {405, 420, 150, 90}, {"lever"}, leverMouse, leverHelp,
                      kSounds + "entrance_to_cave/use_lever")),
         Closed(Way("to_cyclops_cave", {420, 190, 220, 300}, kCave, "move_up", t("Into the cave"))),
         Click("door_stone_help_text", {400, 170, 260, 340}, doorMouse,
@@ -248,7 +255,7 @@ void Entrance(Episode& e, TextBook& t) {
     c.objects = {
         // The bush itself, the things caught among its branches.
         Still(Thing("bush_inside", {40, 30, 520, 400}, Look::Plant, "BUSH", 1)),
-        Ground(Thing("wedge", {130, 220, 110, 70}, Look::Wood, "WEDGE")),
+        Ground(Thing("wedge", {120, 220, 130, 70}, Look::SplittingWedge, "SPLITTING WEDGE")),
         Ground(Thing("knocker_hammer", {330, 190, 110, 120}, Look::Hammer, "KNOCKER")),
     };
     e.levels.push_back(c);
@@ -258,16 +265,16 @@ void Riverside(Episode& e, TextBook& t) {
     Level l = Walking(kRiverside, kRiver, t("The riverside"), kMusic);
     l.sounds = {{"river", kSounds + "riverside/river", true, true}};
     std::vector<Object> objects = {
-        Still(Thing("river", {0, 330, 1024, 150}, Look::Water, "RIVER", 0)),
+        Still(Thing("river", {0, 330, 1024, 150}, Look::RiverWater, "RIVER WITH FISH", 0)),
         WayOut("way_to_entrance_to_cave", {0, 470, 190, 160}, Look::Path),
         Cells(Thing("fish_jump_from_water_1", {200, 320, 80, 80}, Look::Fish, "FISH", 1), 16),
         Cells(Thing("fish_jump_from_water_2", {560, 340, 80, 80}, Look::Fish, "FISH", 1), 16),
-        Thing("osier", {700, 110, 160, 270}, Look::Plant, "OSIER", 2),
-        Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::Wood, "OSIER", 2)),
+        Thing("osier", {700, 110, 160, 270}, Look::OsierBush, "OSIER BUSH", 2),
+        Off(Thing("osier_on_ground", {640, 470, 220, 50}, Look::OsierRod, "OSIER ROD", 2)),
         Ground(Off(Thing("fishing_rod_ep2", {725, 460, 50, 50}, Look::Tool, "ROD", 3))),
         Hidden(UsedOnce(Thing("use_sword", {720, 170, 140, 140}, Look::Sword, "MACHETE", 5),
                         "riverside/use_sword.anm")),
-        Thing("fireplace", {300, 520, 160, 80}, Look::Hearth, "FIREPLACE", 1),
+        Thing("fireplace", {300, 520, 160, 80}, Look::ColdFirePit, "COLD FIRE PIT", 1),
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
         Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "BURNING TORCH", 6),
                         "riverside/use_borning_torch.anm")),
@@ -285,8 +292,9 @@ void Riverside(Episode& e, TextBook& t) {
                          {330, 520, 50, 30}, {385, 520, 50, 30}, {355, 500, 50, 30}};
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
-        objects.push_back(Ground(Thing("woods_" + n, woods[i], Look::Wood, "WOOD")));
-        objects.push_back(Off(Thing("woods_" + n + "_on_right_place", laid[i], Look::Wood, "WOOD", 3)));
+        objects.push_back(Ground(Thing("woods_" + n, woods[i], Look::FirewoodLog, "FIREWOOD LOG")));
+        objects.push_back(
+            Off(Thing("woods_" + n + "_on_right_place", laid[i], Look::FirewoodLog, "FIREWOOD LOG", 3)));
     }
     // The fishing minigame lays the catch here.
     const Box fish[3] = {{600, 560, 80, 40}, {690, 590, 80, 40}, {780, 560, 80, 40}};
@@ -345,10 +353,10 @@ void Riverside(Episode& e, TextBook& t) {
         return z;
     };
     c.zones = {
-        spiceZone("to_use_salt_ep2", {40, 340, 100, 80}, t("Salt goes here")),
-        spiceZone("to_use_pepper_ep2", {180, 340, 100, 80}, t("Pepper goes here")),
-        spiceZone("to_use_garlic_ep2", {320, 340, 100, 80}, t("Garlic goes here")),
-        spiceZone("to_use_basil_ep2", {460, 340, 100, 80}, t("Basil goes here")),
+        spiceZone("to_use_salt_ep2", {40, 340, 100, 80}, t("Salt for the fish")),
+        spiceZone("to_use_pepper_ep2", {180, 340, 100, 80}, t("Pepper for the fish")),
+        spiceZone("to_use_garlic_ep2", {320, 340, 100, 80}, t("Garlic for the fish")),
+        spiceZone("to_use_basil_ep2", {460, 340, 100, 80}, t("Basil for the fish")),
         spiceZone("to_use_flavoring", {170, 150, 260, 130}, t("The fish needs seasoning")),
     };
     e.levels.push_back(c);
@@ -359,7 +367,7 @@ void Cave(Episode& e, TextBook& t) {
     l.sounds = {{"drip", kSounds + "cyclops_cave/drip", false, false, 4, 9}};
     std::vector<Object> objects = {
         WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
-        Thing("grid", {10, 110, 110, 400}, Look::Lattice, "GRID", 1),
+        Thing("grid", {10, 110, 110, 400}, Look::IronGrid, "IRON GRID", 1),
         Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
         Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Niche, "NICHE", 1),
@@ -368,9 +376,9 @@ void Cave(Episode& e, TextBook& t) {
         Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
         Ground(Thing("jeroboam", {240, 470, 60, 100}, Look::Amphora, "JEROBOAM")),
         Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
-        Off(Thing("pers_1", {120, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
-        Off(Thing("pers_2", {210, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
-        Off(Thing("pers_3", {300, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
+        Off(Thing("pers_1", {125, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
+        Off(Thing("pers_2", {175, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
+        Off(Thing("pers_3", {225, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
     };
     for (const Object& part : StandingCyclops(true))
         objects.push_back(part);
@@ -653,7 +661,7 @@ void Items(Episode& e, TextBook& t) {
     item("bridge_steps", Look::Wood, "STEPS", "Bridge steps",
          {"bridge_step_1", "bridge_step_2", "bridge_step_3", "bridge_step_4", "bridge_step_5",
           "bridge_step_6", "bridge_step_7"});
-    item("wedge", Look::Wood, "WEDGE", "Wooden wedge");
+    item("wedge", Look::SplittingWedge, "SPLITTING WEDGE", "Wooden wedge");
     item("pitcher_with_water", Look::Jar, "PITCHER OF WATER", "Pitcher of water");
     item("connecting_ring", Look::IronRing, "IRON RING", "Iron ring");
     item("knocker_hammer", Look::Hammer, "KNOCKER", "Door knocker");
@@ -794,7 +802,7 @@ Episode Build() {
         {cave + "stay_polyphem_right_hand.anm", Motion::Swing},
         {kAnimations + "dialog_with_drunk_cyclop/polyphem_sway.anm", Motion::Swing, 24},
         {kAnimations + "entrance_to_cave/knocker_hammer.anm", Motion::Swing},
-        {kAnimations + "entrance_to_cave/stone_open.anm", Motion::Slide},
+        {kAnimations + "entrance_to_cave/stone_open.anm", Motion::Still},
         {kAnimations + "riverside/osier_falling.anm", Motion::Fall},
         {kAnimations + "shipwreck/use_sword.anm", Motion::Swing},
         {kAnimations + "riverside/use_sword.anm", Motion::Swing},
