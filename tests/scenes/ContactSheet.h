@@ -130,6 +130,8 @@ public:
             const Ember::CDrawableObject* object =
                 closeUp != nullptr ? closeUp->FindObject(name) : board->FindObject(name);
             if (object == nullptr || !object->IsVisible() || object->GetAlpha() <= 0.0f) continue;
+            // Under a shut lid or a tent's canvas the thing is not seen until it is opened.
+            if (Covered(*object, objects, here)) continue;
             Candidate c;
             c.name = name;
             c.item = true;
@@ -361,6 +363,29 @@ private:
                "," + std::to_string(r.height / 4);
     }
 
+    // Whether something drawn over the thing hides most of it: not a light, nor a picture laid
+    // over much of the scene (a frame, a haze), which the thing shows through.
+    static bool Covered(const Ember::CDrawableObject& thing,
+                        const std::vector<std::unique_ptr<Ember::CDrawableObject>>& objects,
+                        const Scene& here) {
+        const Ember::Rect own = thing.GetBounds();
+        bool after = false;
+        for (const auto& other : objects) {
+            if (other.get() == &thing) {
+                after = true;
+                continue;
+            }
+            const bool above = other->GetRenderQueue() > thing.GetRenderQueue() ||
+                               (after && other->GetRenderQueue() == thing.GetRenderQueue());
+            if (!above || !other->IsVisible() || other->GetAlpha() < 0.5f ||
+                other->GetCurrentImage() == nullptr || here.lights.count(other.get()) != 0 ||
+                Area(other->GetBounds()) * 3 > Area(here.area))
+                continue;
+            if (Area(Intersect(own, other->GetBounds())) * 2 >= Area(own)) return true;
+        }
+        return false;
+    }
+
     // The zone's box grown to the things it lies on: its own objects, the objects it lights, and
     // a scene object the zone lies mostly on or mostly covers (not the backdrop), with a margin.
     static Ember::Rect ZoneBox(Ember::CTransfertZone& zone, const Scene& here) {
@@ -509,12 +534,15 @@ private:
             if (cut.look != 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
         // A second round (KALDORAN_BLIND_ROUND=1) takes the cut-outs halfway between the first's,
         // so that a new namer meets tiles the pictures were not mended for.
+        // A third (=2) takes them a quarter of the way on from the first's.
         const char* roundText = std::getenv("KALDORAN_BLIND_ROUND");
-        const size_t round = roundText != nullptr && *roundText == '1' ? 1 : 0;
+        const size_t round = roundText != nullptr && *roundText == '1'   ? 2
+                             : roundText != nullptr && *roundText == '2' ? 1
+                                                                         : 0;
         std::vector<const CutOut*> chosen;
         const size_t n = order.size(), take = std::min(n, kBlindTilesPerEpisode);
         for (size_t i = 0; i < take; ++i)
-            chosen.push_back(order[(i * n + round * n / 2) / take % n]);
+            chosen.push_back(order[(i * n + round * n / 4) / take % n]);
         std::ofstream key(folder / "blind-key" / ("ep" + std::to_string(episode) + ".tsv"));
         key << "number\tepisode\tlevel\tkind\tname\tmouse text\tclick text\tstep\tlook\n";
         constexpr int kTile = 300, kPerPage = 16;
