@@ -82,7 +82,8 @@ void BurntRafters(Pen& p) {
         [&](double x, double y) {
             if (x > edgeLeft(y) - 5 && x < edgeRight(y) + 5) return kCharred;
             const double strand = std::fmod(x * 0.8 + y * 0.35 + 7 * ValueNoise(x / 9, y / 3), 6);
-            return strand < 1.4 ? Rgb(150, 112, 52) : MixColor(Rgb(214, 176, 98), Rgb(184, 142, 70), ValueNoise(x / 5, y / 5));
+            return strand < 1.4 ? Rgb(150, 112, 52)
+                                : MixColor(Rgb(214, 176, 98), Rgb(184, 142, 70), ValueNoise(x / 5, y / 5));
         });
 }
 

@@ -178,7 +178,7 @@ void Distillery(Episode& e, TextBook& t) {
     Level behind = CloseUp(kBasketsCloseUp, kYard, t("Behind the baskets"));
     behind.objects = {
         Still(Thing("baskets_inside", {40, 60, 520, 340}, Look::Basket, "BASKETS", 1)),
-        Ground(Thing("lever_for_press_ep6", {90, 180, 260, 50}, Look::PressLever, "PRESS LEVER")),
+        Ground(Thing("lever_for_press_ep6", {90, 180, 260, 50}, Look::PressLever, "SHOD PRESS LEVER")),
         Ground(Thing("refrigerant_part2_ep6", {380, 150, 120, 90}, Look::RollPart, "COIL PART 2")),
         Ground(Thing("feather_ep6", {300, 290, 140, 60}, Look::Feather, "FEATHER")),
     };
@@ -624,7 +624,7 @@ void Items(Episode& e, TextBook& t) {
          {"refrigerant_part1_ep6", "refrigerant_part2_ep6", "refrigerant_part3_ep6"});
     item("wine_jug_ep6", Look::Jar, "JUG", "Empty wine jug");
     item("bellows_ep6", Look::Tool, "BELLOWS", "Bellows");
-    item("lever_for_press_ep6", Look::PressLever, "LEVER", "Press lever");
+    item("lever_for_press_ep6", Look::PressLever, "SHOD PRESS LEVER", "Press lever");
     item("juice_jug_ep6", Look::Jar, "JUICE", "Jug of grape juice");
     item("head_of_axe_ep6", Look::Axe, "AXE HEAD", "Axe head");
     item("ax_ep6", Look::Axe, "AXE", "Axe");
