@@ -77,6 +77,7 @@ enum class Look {
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
+    PressLever,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -67,6 +67,39 @@ void BurntRafters(Pen& p) {
     p.Line({20, 40}, {70, 38}, 4, kCharred);
     p.Line({150, 38}, {204, 42}, 4, kCharred);
     p.Line({60, 24}, {96, 22}, 4, kCharred);
+    // What is left of the old thatch at both gable ends, its torn edges charred: the roof reads as a
+    // roof, and the gap between them as a hole in it.
+    const auto slopeTop = [](double x) {
+        return x < 74 ? 58 - (x - 6) / 68 * 52 : x > 146 ? 58 - (214 - x) / 68 * 52 : 6.0;
+    };
+    const auto edgeLeft = [](double y) { return 58 + 14 * ValueNoise(3, y / 7); };
+    const auto edgeRight = [](double y) { return 150 + 14 * ValueNoise(9, y / 7); };
+    p.Region(
+        0, 0, 220, 62,
+        [&](double x, double y) {
+            return y >= slopeTop(x) - 3 && y <= 61 && (x < edgeLeft(y) || x > edgeRight(y));
+        },
+        [&](double x, double y) {
+            if (x > edgeLeft(y) - 5 && x < edgeRight(y) + 5) return kCharred;
+            const double strand = std::fmod(x * 0.8 + y * 0.35 + 7 * ValueNoise(x / 9, y / 3), 6);
+            return strand < 1.4 ? Rgb(150, 112, 52)
+                                : MixColor(Rgb(214, 176, 98), Rgb(184, 142, 70), ValueNoise(x / 5, y / 5));
+        });
+}
+
+// The screw press's lever: a long squared beam of oak, worn smooth at the grip end, shod with an iron
+// band and a square iron socket at the end that fits over the press's screw.
+void PressLever(Pen& p) {
+    p.Rect(34, 18, 214, 16, Grain(kWood, kWoodDark));
+    p.Rect(34, 18, 214, 3, Rgb(200, 150, 96), false);
+    // The grip: a rounded, darker end with a knob, rubbed by hands.
+    p.Rect(212, 16, 36, 20, Rgb(120, 74, 40), false);
+    p.Circle(250, 26, 11, Rgb(110, 68, 36), false);
+    // The iron end: a band, then the square socket with its hole.
+    p.Rect(40, 14, 8, 24, kHoop, false);
+    p.Rect(2, 6, 36, 40, kHoop, false);
+    p.Rect(10, 14, 20, 24, Rgb(24, 22, 22), false);
+    p.Rect(2, 6, 36, 4, Rgb(130, 126, 122), false);
 }
 
 // The distillery's door standing open inward: the dark room inside, a step of stone at its sill and
@@ -318,6 +351,7 @@ const std::vector<PaintedLook>& DistilleryLooks() {
         {Look::StandingDryGrass, {160, 80, false, M::Sway}, StandingDryGrass},
         {Look::GrassBundle, {140, 90, false, M::Bob}, GrassBundle},
         {Look::CutGrass, {140, 90, false, M::Bob}, CutGrass},
+        {Look::PressLever, {262, 52, false, M::Bob}, PressLever},
     };
     return looks;
 }

@@ -278,6 +278,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"WAND", Look::Stick},
         {"LEVER", Look::Stick},
         {"PRESS LEVER", Look::Stick},
+        {"SHOD PRESS LEVER", Look::PressLever},
         {"PEG", Look::Stick},
         {"DOOR BAR", Look::Stick},
         {"BAR", Look::Stick},

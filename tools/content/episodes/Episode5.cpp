@@ -121,7 +121,8 @@ void Temple(Episode& e, TextBook& t) {
         Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
         Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
                  kAnimations + "aids_temple/cerberus_stay.anm"),
-        Hidden(Thing("cerberus_off", {600, 320, 220, 200}, Look::Steam, "DOG GONE", 3)),
+        // The wisps the vanished dog leaves curl up beside the arch, off the open way.
+        Hidden(Thing("cerberus_off", {845, 300, 150, 150}, Look::Steam, "DOG GONE", 3)),
         Thing("fire_bowl", bowl, Look::FireBowl, "FIRE BOWL", 2),
         Thing("detail_hot", {425, 340, 60, 40}, Look::HotBronzeRosette, "HOT ROSETTE", 3),
         Off(Thing("detail", {425, 340, 60, 40}, Look::BronzeRosette, "ROSETTE", 3)),
@@ -286,7 +287,7 @@ void Altar(Episode& e, TextBook& t) {
                                {820, 560, 60, 60}, {700, 600, 60, 60}, {200, 230, 60, 60},
                                {760, 200, 60, 60}, {40, 530, 60, 60},  {940, 470, 60, 60}};
     const int letterMouse = t("A carved letter");
-    const int tombMouse = t("The tomb");
+    const int tombMouse = t("The tomb's door");
     const int tombHelp = t("Letters are missing from the tomb. They lie all about the room.");
     std::vector<Zone> zones = {
         Way("to_path_to_altar", {360, 480, 290, 145}, kPath, "move_down", t("Back along the path")),

@@ -147,8 +147,9 @@ void Distillery(Episode& e, TextBook& t) {
         Closed(Takes("to_use_pack_of_dry_grass_ep6", roof, {"pack_of_dry_grass_ep6"}, roofMouse,
                      t("The roof has a gaping hole. Fresh thatch would close it."))),
         Way("to_distillery_inside", {250, 380, 120, 180}, kInside, "move_up", t("Into the distillery")),
+        // The barrel now stands on the stone before the door: the way goes in past it.
         Closed(Way("to_distillery_inside_barrel", {265, 380, 100, 105}, kInside, "move_up",
-                   t("Into the distillery"))),
+                   t("Past the barrel, into the distillery"))),
         Way("to_barrel_increase", casks, kBarrelCloseUp, "magnifier", t("Old casks")),
         Closed(Way("to_baskets_increase", baskets, kBasketsCloseUp, "magnifier", t("Behind the baskets"))),
         Way("to_eucalyptus_grove", {0, 410, 150, 215}, kGrove, "move_left", t("To the eucalyptus grove")),
@@ -177,7 +178,7 @@ void Distillery(Episode& e, TextBook& t) {
     Level behind = CloseUp(kBasketsCloseUp, kYard, t("Behind the baskets"));
     behind.objects = {
         Still(Thing("baskets_inside", {40, 60, 520, 340}, Look::Basket, "BASKETS", 1)),
-        Ground(Thing("lever_for_press_ep6", {90, 180, 260, 50}, Look::Wood, "PRESS LEVER")),
+        Ground(Thing("lever_for_press_ep6", {90, 180, 260, 50}, Look::PressLever, "SHOD PRESS LEVER")),
         Ground(Thing("refrigerant_part2_ep6", {380, 150, 120, 90}, Look::RollPart, "COIL PART 2")),
         Ground(Thing("feather_ep6", {300, 290, 140, 60}, Look::Feather, "FEATHER")),
     };
@@ -367,7 +368,8 @@ void Riverside(Episode& e, TextBook& t) {
             Takes("to_use_ax_ep6", tree, {"ax_ep6"}, oldTreeMouse, oldTreeHelp, kSounds + "riverside/chop")),
         Closed(Takes("to_use_spear_ep6", river, {"spear_ep6"}, felledTreeMouse, felledTreeHelp,
                      kSounds + "riverside/use_spear")),
-        Click("log_text_ep6", river, riverMouse, riverHelp, "eye"),
+        // The open water below the tree and its felled trunk: the river itself, not the log across it.
+        Click("log_text_ep6", {300, 480, 400, 90}, riverMouse, riverHelp, "eye"),
         Way("to_vineyard", {0, 410, 200, 180}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
@@ -622,7 +624,7 @@ void Items(Episode& e, TextBook& t) {
          {"refrigerant_part1_ep6", "refrigerant_part2_ep6", "refrigerant_part3_ep6"});
     item("wine_jug_ep6", Look::Jar, "JUG", "Empty wine jug");
     item("bellows_ep6", Look::Tool, "BELLOWS", "Bellows");
-    item("lever_for_press_ep6", Look::Wood, "LEVER", "Press lever");
+    item("lever_for_press_ep6", Look::PressLever, "SHOD PRESS LEVER", "Press lever");
     item("juice_jug_ep6", Look::Jar, "JUICE", "Jug of grape juice");
     item("head_of_axe_ep6", Look::Axe, "AXE HEAD", "Axe head");
     item("ax_ep6", Look::Axe, "AXE", "Axe");
