@@ -283,11 +283,20 @@ void LockerInBoat(Pen& p) {
     Hull(p);
 }
 // Laid on the locker's top: it covers the open inside, its hasp hanging down the front.
+// Its iron bands, the hinges on its far edge and the hasp with its staple ring make it a box's lid,
+// not a boat's planking.
 void LockerLid(Pen& p) {
     p.Poly({{20, 18}, {124, 18}, {130, 50}, {14, 50}}, Grain(Rgb(176, 124, 70), Rgb(116, 76, 40)));
-    for (double x : {46.0, 72.0, 98.0})
-        p.Line({x, 19}, {x + (x - 72) * 0.1, 49}, 1.2, Rgb(70, 44, 22), false);
-    p.Rect(66, 46, 12, 22, kIron);
+    p.Poly({{14, 50}, {130, 50}, {130, 56}, {14, 56}}, Rgb(110, 70, 36));
+    for (double x : {40.0, 104.0})
+        p.Poly({{x - 4, 18}, {x + 4, 18}, {x + 5 + (x - 72) * 0.1, 56}, {x - 5 + (x - 72) * 0.1, 56}}, kIron);
+    for (double x : {30.0, 114.0}) {
+        p.Rect(x - 8, 10, 16, 9, kIron);
+        p.Circle(x, 14, 2, kIronLight, false);
+    }
+    p.Rect(64, 44, 16, 26, kIron);
+    p.Circle(72, 52, 3, kIronLight, false);
+    p.Ring(72, 65, 6, 2, kIronLight);
 }
 void ShutLocker(Pen& p) {
     LockerBox(p, 6, 22, 108, 56, false);
@@ -360,6 +369,15 @@ void TrayUnderDoor(Pen& p) {
     p.Poly({{14, 2}, {166, 2}, {178, 30}, {2, 30}}, Rounded(Rgb(206, 150, 70), 2, 178));
     p.Poly({{22, 2}, {158, 2}, {166, 24}, {14, 24}}, Rounded(Rgb(226, 178, 96), 14, 166), false);
     p.Rect(2, 30, 176, 6, Rgb(150, 98, 40));
+    // Its raised rim and the two handles at its ends make it a tray, not a loose board.
+    p.Line({22, 4}, {14, 24}, 2.5, Rgb(150, 98, 40), false);
+    p.Line({158, 4}, {166, 24}, 2.5, Rgb(150, 98, 40), false);
+    p.Line({14, 24}, {166, 24}, 2.5, Rgb(170, 114, 50), false);
+    for (const double side : {-1.0, 1.0}) {
+        const double x = 90 + side * 84;
+        p.Ellipse(x, 18, 7, 9, Rgb(120, 76, 30), false);
+        p.Ellipse(x, 18, 3.5, 5, Rgb(40, 26, 14), false);
+    }
     p.Rect(0, 0, 180, 5, Rgb(14, 10, 8), false);
 }
 
@@ -499,8 +517,13 @@ void ChestWithKeyStub(Pen& p) {
     PaintLook(Look::Chest, p);
     p.RoundRect(101, 20, 20, 22, 4, Rounded(Rgb(214, 170, 80), 101, 121));
     p.Circle(111, 29, 3, kDark, false);
-    p.Poly({{106, 26}, {118, 24}, {121, 28}, {117, 30}, {120, 34}, {106, 34}}, Rounded(kIronLight, 106, 121));
-    p.Line({108, 28}, {117, 27}, 1, Rgb(210, 212, 220), false);
+    // The snapped shank juts out with a bright jagged break; the key's bow that broke off lies below.
+    p.Poly({{104, 26}, {122, 25}, {124, 27}, {121, 29}, {125, 31}, {121, 33}, {104, 33}},
+           Rounded(kIronLight, 104, 124));
+    p.Line({121, 25.5}, {124, 27}, 1, Rgb(236, 238, 244), false);
+    p.Line({121, 29}, {125, 31}, 1, Rgb(236, 238, 244), false);
+    p.Ring(110, 45, 5, 2, kIronLight);
+    p.Poly({{115, 44}, {124, 43}, {125, 45}, {123, 46}, {125, 48}, {115, 47}}, kIronLight);
 }
 
 // --- The kitchen table (design 180 x 95) with the kitchen's things on it: a clay jug, a copper pot,

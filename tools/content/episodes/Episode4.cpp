@@ -71,11 +71,11 @@ void Coast(Episode& e, TextBook& t) {
                         kAnimations + "coast/sword_open_coconut.anm", false)),
         Hidden(Animated(Cells(Thing("use_axe", {110, 480, 140, 120}, Look::Axe, "AXE", 6), 4),
                         kAnimations + "coast/use_axe.anm", false)),
-        Still(Thing("fireplace", {800, 520, 150, 80}, Look::Fire, "FIREPLACE", 1)),
-        Off(Thing("boiler_on_right_place", {820, 450, 110, 100}, Look::Vat, "BOILER", 3)),
-        Off(Thing("boiled_crabs", {830, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
+        Still(Thing("fireplace", {726, 520, 150, 80}, Look::Fire, "FIREPLACE", 1)),
+        Off(Thing("boiler_on_right_place", {746, 450, 110, 100}, Look::Vat, "BOILER", 3)),
+        Off(Thing("boiled_crabs", {756, 440, 90, 60}, Look::Food, "BOILED CRABS", 4)),
         // The ship's old tool chest, washed ashore: nothing in it a player would take for boards.
-        Thing("wreckage", {600, 540, 180, 90}, Look::Wreckage, "BROKEN SEA CHEST", 2),
+        Thing("wreckage", {560, 520, 160, 80}, Look::Wreckage, "BROKEN SEA CHEST", 2),
         Ground(Thing("boiler", {300, 570, 100, 80}, Look::Vat, "BOILER")),
         Ground(Thing("oar_ep4", {440, 600, 180, 40}, Look::Wood, "OAR")),
     };
@@ -97,15 +97,15 @@ void Coast(Episode& e, TextBook& t) {
     l.zones = {
         Way("to_palm_glove", {952, 430, 72, 190}, kPalmGrove, "move_right", t("To the palm grove")),
         Closed(Click("to_palm_glove_fake", {952, 430, 72, 190}, palmGroveMouse, palmGroveHelp, "move_right")),
-        Way("to_coast_increase_dialog", {600, 540, 180, 90}, kCoastCloseUp, "magnifier",
+        Way("to_coast_increase_dialog", {560, 520, 160, 80}, kCoastCloseUp, "magnifier",
             t("A broken sea chest")),
         // Once the tools are taken out of it, the chest only says why it stays.
-        Click("wreckage_text", {600, 540, 180, 90}, wreckageMouse, wreckageHelp, "eye"),
-        Takes("to_use_boiler", {800, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
+        Click("wreckage_text", {560, 520, 160, 80}, wreckageMouse, wreckageHelp, "eye"),
+        Takes("to_use_boiler", {726, 450, 150, 150}, {"boiler"}, fireplaceMouse, fireplaceHelp,
               kSounds + "coast/put_boiler"),
-        Closed(Takes("to_use_crabs", {800, 440, 150, 160}, {"crabs"}, boilerMouse, boilerHelp,
+        Closed(Takes("to_use_crabs", {726, 440, 150, 160}, {"crabs"}, boilerMouse, boilerHelp,
                      kSounds + "coast/crabs")),
-        Closed(Click("to_take_boiled_crabs", {800, 440, 150, 160}, t("Boiled crabs"))),
+        Closed(Click("to_take_boiled_crabs", {726, 440, 150, 160}, t("Boiled crabs"))),
         Takes("to_use_oar_ep4", {40, 40, 180, 260}, {"oar_ep4"}, coconutPalmMouse, coconutPalmHelp,
               kSounds + "coast/hit_palm"),
         Closed(Takes("to_use_sword_ep4", {120, 520, 110, 100}, {"sword_ep4", "ax_ep4"}, coconutMouse,
@@ -236,7 +236,7 @@ void Canyon(Episode& e, TextBook& t) {
 void Forest(Episode& e, TextBook& t) {
     Level l = Walking(kForest, kWoods, t("The forest"), kMusic);
     l.objects = {
-        WayOut("way_to_canyon", {0, 420, 180, 210}, Look::Steps),
+        WayOut("way_to_canyon", {0, 420, 180, 210}, Look::StepsDown),
         WayOut("way_to_circ_palace", {860, 430, 164, 200}, Look::Path),
         // Dry and broken until it is mended: the spout piece, the pool and the stream are each drawn
         // in the fountain's own box, over it, where they belong on it.
@@ -269,7 +269,7 @@ void Forest(Episode& e, TextBook& t) {
         Thing("fountain_spout", {160, 100, 280, 260}, Look::Wall, "BROKEN SPOUT", 1),
         Off(Thing("fragment", {160, 100, 280, 260}, Look::RollPart, "SPOUT ON COLUMN", 2)),
     };
-    const int repairFountainMouse = t("A broken spout");
+    const int repairFountainMouse = t("A broken fountain");
     const int repairFountainHelp = t("A piece of the spout is missing.");
     c.zones = {
         Takes("to_repair_fountain", {160, 100, 280, 260}, {"fontain_part_ep4"}, repairFountainMouse,

@@ -157,7 +157,7 @@ void House(Episode& e, TextBook& t) {
     const Box basket = {720, 470, 150, 120};
     const Box target = {760, 160, 160, 200};
     l.objects = {
-        WayOut("way_to_itaka_coast", {0, 400, 190, 230}, Look::Steps),
+        WayOut("way_to_itaka_coast", {0, 400, 190, 230}, Look::StepsDown),
         WayOut("way_to_kitchen", {860, 370, 164, 200}, Look::Path),
         Still(Thing("house_front", {300, 60, 440, 380}, Look::Wall, "HOUSE", 1)),
         Thing("house_doors", doors, Look::Door, "DOORS", 2),
