@@ -386,9 +386,15 @@ Episode Build() {
             // its cells, so the end of its motion is what lets the pointer go.
             Hidden(Once(Obj("flint_kremen", {620, 470, 60, 50}, Look::Flint, "FLINT", 6),
                         "greeks_camp/strike_flint.anm")),
-            Hidden(Obj("flint_kresalo", {600, 500, 60, 40}, Look::Flint, "STEEL", 6)),
-            Hidden(Obj("flint_trut", {580, 520, 60, 36}, Look::Plain, "TINDER", 6)),
-            Hidden(Cells(Obj("sparks_to_fire", {500, 440, 120, 80}, Look::Sparks, "", 7), 6)),
+            // The steel and the tinder are laid down for the stroke and put away after it, and the
+            // sparks die into the flames: none of them is kept by the saved game, so the lit ring
+            // looks the same on a later visit as it does once the stroke is over.
+            Hidden(Animated(Obj("flint_kresalo", {600, 500, 60, 40}, Look::Flint, "STEEL", 6),
+                            kAnims + "greeks_camp/strike_flint.anm", false)),
+            Hidden(Animated(Obj("flint_trut", {580, 520, 60, 36}, Look::Plain, "TINDER", 6),
+                            kAnims + "greeks_camp/strike_flint.anm", false)),
+            Hidden(Animated(Cells(Obj("sparks_to_fire", {500, 440, 120, 80}, Look::Sparks, "", 7), 6),
+                            kAnims + "greeks_camp/sparks_die.anm", false)),
             Hidden(Once(Obj("use_herbs", {470, 300, 110, 80}, Look::Plant, "HERBS", 7),
                         "greeks_camp/drop_herbs.anm")),
             Hidden(Cells(Obj("use_herbs_pt", {470, 280, 110, 70}, Look::SmokePlume, "", 8), 6)),
@@ -1220,6 +1226,7 @@ Episode Build() {
         {s + "greeks_camp/fire_flicker.anm", Motion::Pulse, 10},
         {s + "greeks_camp/use_axe.anm", Motion::Swing, 12},
         {s + "greeks_camp/strike_flint.anm", Motion::Shake, 18},
+        {s + "greeks_camp/sparks_die.anm", Motion::FadeOut, 30},
         {s + "greeks_camp/drop_herbs.anm", Motion::Fall, 18},
         {s + "greeks_camp/pour_incense.anm", Motion::Fall, 18},
         {s + "greeks_camp/pour_bottle.anm", Motion::Fall, 18},
