@@ -64,12 +64,15 @@ enum class Look {
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
     KeyInLock, FruitBasketOneShort, FruitBasketFull, Crockery,
+    NailHeap,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod,
     ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
+    WholeWalnut,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,
+    SpiderWebBranch, MilkSaucer, ThreadedNeedle, RootedTree,
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     DarkWater, CrackedStoneEye, EmptyEyeSocket, BronzeRosette, HotBronzeRosette, Steam, BareDagger, BarringSpirits,
     GatheringSpirits, WanderingSpirit, ArchOn, HadesAltar, DaggerInSheath, LeatherLace, FireBowl, TombLeft,

@@ -340,6 +340,28 @@ void Crockery(Pen& p) {
     p.Ellipse(98, 64, 14, 3, Rgb(40, 80, 160));
 }
 
+// A handful of iron nails lying loose and crossed, each a long square shank with a flat round head
+// at one end and a sharp point at the other.
+void LooseNail(Pen& p, Point head, double angle, double length) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    const Point tip = {head.x + c * length, head.y + s * length};
+    const Point taper = {tip.x - c * 12, tip.y - s * 12};
+    p.Line(head, taper, 6, [=](double x, double y) {
+        const double across = std::abs((x - head.x) * -s + (y - head.y) * c) / 3;
+        return MixColor(Rgb(206, 210, 216), Rgb(96, 98, 106), across);
+    });
+    p.Poly({{taper.x - s * 3, taper.y + c * 3}, {taper.x + s * 3, taper.y - c * 3}, tip}, Rgb(150, 154, 162));
+    p.Line({head.x - s * 9, head.y + c * 9}, {head.x + s * 9, head.y - c * 9}, 5, Rgb(130, 134, 142));
+}
+
+void NailHeap(Pen& p) {
+    LooseNail(p, {10, 30}, 0.12, 96);
+    LooseNail(p, {112, 14}, 2.9, 92);
+    LooseNail(p, {24, 62}, -0.28, 90);
+    LooseNail(p, {104, 58}, 3.5, 84);
+    LooseNail(p, {40, 8}, 0.55, 78);
+}
+
 } // namespace camp_looks
 
 const std::vector<PaintedLook>& CampLooks() {
@@ -364,6 +386,7 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::FruitBasketOneShort, {150, 114, false, M::Bob}, camp_looks::FruitBasketOneShort},
         {Look::FruitBasketFull, {150, 114, false, M::Bob}, camp_looks::FruitBasketFull},
         {Look::Crockery, {150, 92, false, M::Bob}, camp_looks::Crockery},
+        {Look::NailHeap, {124, 74, false, M::Bob}, camp_looks::NailHeap},
     };
     return looks;
 }

@@ -404,6 +404,21 @@ void OsierBush(Pen& p) {
     }
 }
 
+// A whole walnut in its shell: a round pale-brown nut, its shell deeply wrinkled, the seam between
+// its two halves running over it to a little point at the top.
+void WholeWalnut(Pen& p) {
+    p.Ellipse(50, 44, 40, 36, [](double x, double y) {
+        const double ridge =
+            std::sin(x * 0.55 + 2.5 * std::sin(y * 0.3)) * std::sin(y * 0.5 + 2 * std::sin(x * 0.2));
+        const uint32_t base =
+            MixColor(Rgb(204, 158, 100), Rgb(150, 106, 60), std::hypot(x - 40, y - 30) / 60);
+        return ridge > 0.35 ? MixColor(base, Rgb(100, 66, 34), 0.6) : base;
+    });
+    p.Path({{50, 6}, {46, 24}, {52, 44}, {47, 64}, {50, 80}}, 3, Rgb(110, 74, 38), false);
+    p.Poly({{46, 10}, {50, 2}, {54, 10}}, Rgb(150, 106, 60), false);
+    p.Ellipse(34, 28, 8, 5, Argb(90, 255, 240, 210), false);
+}
+
 } // namespace cyclops_looks
 
 using namespace cyclops_looks;
@@ -422,6 +437,7 @@ const std::vector<PaintedLook>& CyclopsIslandLooks() {
         {Look::RiverWater, {400, 60, false, M::Bob}, RiverWater},
         {Look::FirewoodLog, {100, 42, false, M::Bob}, FirewoodLog},
         {Look::OsierBush, {100, 170, false, M::Sway}, OsierBush},
+        {Look::WholeWalnut, {100, 86, false, M::Bob}, WholeWalnut},
         {Look::EmptyHook, {60, 72, false, M::Bob}, EmptyHook},
         {Look::OsierRod, {220, 40, false, M::Bob}, OsierRod},
         {Look::ColdFirePit, {150, 90, false, M::Bob}, ColdFirePit},

@@ -6,6 +6,7 @@
 #include "tools/content/EpisodePen.h"
 #include "tools/content/Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -76,31 +77,57 @@ void Grindstone(Pen& p) {
     p.Line({96, 30}, {104, 16}, 5, Grain(Rgb(150, 104, 58), Rgb(96, 62, 30), true));
 }
 
-// A flight of marble steps seen from below, the three treads that fell in laid anew with round
-// logs cut from the felled tree, their sawn ends showing at both sides.
+// A flight of marble steps seen from below, climbing away between two cheek walls and narrowing
+// towards the terrace at its top; the three treads that fell in are laid anew with round logs cut
+// from the felled tree, each log lying where its step was, its sawn ends against the walls.
 void LogMendedSteps(Pen& p) {
-    const int kSteps = 8;
-    for (int i = 0; i < kSteps; ++i) {
-        const double top = 10 + i * 22;
-        const double inset = (kSteps - 1 - i) * 4;
-        const double w = 150 - 2 * inset;
-        if (i >= 2 && i <= 4) {
-            p.Rect(inset + 2, top + 2, w - 4, 20, Rgb(60, 52, 44), false);
-            p.Rect(inset + 8, top + 1, w - 16, 19, [=](double, double y) {
-                const double t = (y - top - 1) / 19;
-                return MixColor(Rgb(150, 110, 70), kBarkDark, std::abs(t - 0.3) * 1.4);
+    auto half = [](double y) { return 38 + y / 190 * 37; };
+    p.Poly({{75 - half(0), 0}, {75 + half(0), 0}, {75 + half(190), 190}, {75 - half(190), 190}},
+           Stone(kMarbleDark, Rgb(110, 100, 82)));
+    // The treads shrink with distance: the nearest is tallest, the farthest a thin line.
+    const int kTreads = 13;
+    const double shrink = 0.86;
+    double rise = 190 * (1 - shrink) / (1 - std::pow(shrink, kTreads));
+    std::vector<double> edges = {190};
+    for (int i = 0; i < kTreads; ++i) {
+        edges.push_back(std::max(0.0, edges.back() - rise));
+        rise *= shrink;
+    }
+    const int kLogFrom = 2;
+    const int kLogTo = 4;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+        const double bottom = edges[i];
+        const double top = edges[i + 1];
+        const double h = bottom - top;
+        const double wallB = half(bottom) - 7;
+        const double wallT = half(top) - 7;
+        if (static_cast<int>(i) >= kLogFrom && static_cast<int>(i) <= kLogTo) {
+            const double cy = (top + bottom) / 2;
+            p.Poly({{75 - wallT, top}, {75 + wallT, top}, {75 + wallB, bottom}, {75 - wallB, bottom}},
+                   Rgb(60, 52, 44), false);
+            p.Rect(75 - wallB + 4, top + 1, 2 * wallB - 8, h - 2, [=](double, double y) {
+                const double t = (y - top - 1) / (h - 2);
+                return MixColor(Rgb(156, 112, 70), kBarkDark, std::abs(t - 0.3) * 1.4);
             });
-            for (double x = inset + 20; x < inset + w - 16; x += 17)
-                p.Line({x, top + 5}, {x + 9, top + 14}, 1.2, kBarkDark, false);
-            for (double end : {inset + 8, inset + w - 8}) {
-                p.Ellipse(end, top + 10.5, 7, 9.5, Rgb(226, 196, 146));
-                p.Ring(end, top + 10.5, 4.5, 1.2, Rgb(170, 130, 84), false);
+            for (double x = 75 - wallB + 16; x < 75 + wallB - 14; x += 15)
+                p.Line({x, top + h * 0.25}, {x + 8, top + h * 0.7}, 1.2, kBarkDark, false);
+            for (double end : {75 - wallB + 4, 75 + wallB - 4}) {
+                p.Ellipse(end, cy, h * 0.36, h / 2 - 0.5, Rgb(226, 196, 146));
+                p.Ring(end, cy, h * 0.22, 1.2, Rgb(170, 130, 84), false);
             }
             continue;
         }
-        p.Rect(inset, top, w, 8, Stone(Rgb(240, 234, 216), kMarble));
-        p.Rect(inset, top + 8, w, 14, Stone(kMarble, kMarbleDark));
+        // The lit edge of the tread above, then the shaded riser under it.
+        const double lip = std::max(1.5, h * 0.3);
+        p.Poly({{75 - wallT, top}, {75 + wallT, top}, {75 + wallB, bottom}, {75 - wallB, bottom}},
+               Stone(kMarble, kMarbleDark), false);
+        p.Rect(75 - wallT, top, 2 * wallT, lip, Stone(Rgb(246, 240, 224), kMarble), false);
+        p.Line({75 - wallB, bottom}, {75 + wallB, bottom}, 1, Rgb(120, 110, 92), false);
     }
+    // The cheek walls' copings running up beside the flight.
+    for (double side : {-1.0, 1.0})
+        p.Line({75 + side * (half(190) - 3.5), 190}, {75 + side * (half(0) - 3.5), 0}, 6,
+               Stone(Rgb(236, 228, 208), kMarbleDark));
 }
 
 // A drift of fallen leaves lying flat and wet: brown, ochre and dull green, a few drops shining.
@@ -357,6 +384,105 @@ void CutLongRope(Pen& p) {
     HempRope(p, true);
 }
 
+// A forked branch with a spider's orb web spun in its fork: spokes running out from a hub, a spiral
+// of thread round them, and the black spider sitting at the hub.
+void SpiderWebBranch(Pen& p) {
+    const Paint bark = Grain(Rgb(120, 84, 50), Rgb(80, 54, 30));
+    p.Path({{4, 62}, {60, 56}, {120, 52}, {166, 46}}, 9, bark);
+    p.Path({{40, 58}, {58, 30}, {70, 6}}, 5, bark);
+    p.Path({{120, 52}, {134, 26}, {140, 4}}, 5, bark);
+    p.SetRim(0);
+    const double cx = 98, cy = 30;
+    const uint32_t silk = Rgb(250, 250, 250);
+    const double spokes[][2] = {{60, 14},  {64, 32},  {52, 48}, {84, 54}, {110, 52},
+                                {134, 38}, {136, 18}, {110, 4}, {80, 4}};
+    for (const auto& s : spokes)
+        p.Line({cx, cy}, {s[0], s[1]}, 1.1, silk, false);
+    for (double r = 5; r < 40; r += 4.5) {
+        std::vector<Point> turn;
+        for (int i = 0; i <= 36; ++i) {
+            const double a = i * 2 * 3.14159265 / 36;
+            const double x = cx + r * std::cos(a);
+            const double y = cy + r * 0.62 * std::sin(a);
+            if (x < 58 || x > 136 || y < 3 || y > 53) {
+                if (turn.size() > 1) p.Path(turn, 0.9, silk, false);
+                turn.clear();
+                continue;
+            }
+            turn.push_back({x, y});
+        }
+        if (turn.size() > 1) p.Path(turn, 0.9, silk, false);
+    }
+    // The spider: a round body, a smaller head and four legs a side.
+    for (int side : {-1, 1})
+        for (int i = 0; i < 4; ++i) {
+            const double y = cy - 4 + i * 3;
+            p.Path({{cx, y}, {cx + side * 6, y - 4 + i}, {cx + side * 10, y + 2 + i}}, 1.3, Rgb(20, 18, 18),
+                   false);
+        }
+    p.Ellipse(cx, cy + 2, 3.5, 4.5, Rgb(24, 20, 20), false);
+    p.Circle(cx, cy - 3.5, 2.4, Rgb(24, 20, 20), false);
+}
+
+// A clay saucer brimming with milk: the milk smooth and glossy, a drop just fallen into it throwing
+// up a white crown of splashes, and a trickle running over the rim.
+void MilkSaucer(Pen& p) {
+    const uint32_t clay = Rgb(186, 104, 58);
+    const uint32_t milk = Rgb(252, 252, 246);
+    p.Ellipse(50, 44, 28, 6, Rgb(120, 62, 32));
+    p.Ellipse(50, 36, 46, 14, clay);
+    p.Ellipse(
+        50, 34, 37, 9,
+        [](double x, double y) {
+            return MixColor(Rgb(255, 255, 252), Rgb(226, 228, 236),
+                            std::min(1.0, std::hypot((x - 42) / 34, (y - 32) / 8)));
+        },
+        false);
+    p.Path({{84, 38}, {86, 44}, {85, 49}}, 3, milk, false);
+    p.Circle(85, 50, 2.2, milk, false);
+    // The crown: a ring of rising spikes, each tipped with a bead, over a ripple.
+    p.Ring(50, 34, 11, 1.5, Rgb(214, 216, 224), false);
+    p.Ellipse(50, 33, 9, 3, milk, false);
+    for (int i = 0; i < 7; ++i) {
+        const double x = 41 + i * 3;
+        const double h = 10 + 4 * std::sin(i * 1.3);
+        p.Line({x, 33}, {x + (x - 50) * 0.25, 33 - h}, 2.2, milk, false);
+        p.Circle(x + (x - 50) * 0.25, 33 - h - 2.5, 1.8, milk, false);
+    }
+    p.Line({50, 30}, {50, 6}, 3, milk, false);
+    p.Circle(50, 4, 3, milk, false);
+}
+
+// A long steel sewing needle with a blue thread drawn through its eye, the thread's two ends
+// hanging down in a loose loop.
+void ThreadedNeedle(Pen& p) {
+    p.Poly({{6, 13}, {118, 14}, {140, 16}, {118, 18}, {6, 19}}, Rgb(190, 196, 204));
+    p.Line({8, 14}, {110, 15}, 1, Rgb(246, 248, 252), false);
+    p.Ellipse(18, 16, 7, 1.8, Rgb(30, 30, 36), false);
+    const uint32_t thread = Rgb(40, 100, 220);
+    p.Path({{15, 16}, {12, 24}, {20, 34}, {40, 38}, {62, 34}, {76, 28}}, 2.2, thread, false);
+    p.Path({{21, 16}, {26, 26}, {30, 36}, {28, 42}}, 2.2, thread, false);
+}
+
+// A tall leafy tree standing on its own ground: a round green crown, a straight trunk, and at its
+// foot the trunk flaring into thick roots that grip a patch of bare earth.
+void RootedTree(Pen& p) {
+    const Paint bark = Grain(Rgb(128, 88, 52), Rgb(78, 52, 28), true);
+    p.Ellipse(50, 202, 46, 7, Rgb(110, 84, 52), false);
+    p.Poly({{41, 60}, {59, 60}, {61, 176}, {72, 190}, {28, 190}, {39, 176}}, bark);
+    const double roots[][4] = {
+        {42, 184, 8, 204}, {46, 188, 30, 206}, {55, 188, 72, 206}, {58, 184, 92, 203}, {50, 190, 50, 208}};
+    for (const auto& r : roots)
+        p.Path({{r[0], r[1]}, {(r[0] + r[2]) / 2, r[1] + 12}, {r[2], r[3]}}, 6, bark);
+    for (int i = 0; i < 5; ++i)
+        p.Line({12.0 + i * 19, 206}, {9.0 + i * 19, 198}, 1.5, Rgb(90, 140, 60), false);
+    const uint32_t greens[] = {Rgb(70, 124, 52), Rgb(92, 148, 62), Rgb(56, 104, 44)};
+    const double blobs[][3] = {{50, 40, 34}, {24, 58, 22}, {76, 58, 22},
+                               {34, 22, 20}, {66, 22, 20}, {50, 72, 20}};
+    for (int i = 0; i < 6; ++i)
+        p.Circle(blobs[i][0], blobs[i][1], blobs[i][2], greens[i % 3]);
+}
+
 } // namespace helios_looks
 
 bool IsHeliosTempleWayLook(Look look) {
@@ -381,6 +507,10 @@ const std::vector<PaintedLook>& HeliosTempleLooks() {
         {Look::StoneAltar, {120, 72, false, M::Bob}, h::StoneAltar},
         {Look::LongRope, {140, 60, false, M::Bob}, h::LongRope},
         {Look::CutLongRope, {140, 60, false, M::Bob}, h::CutLongRope},
+        {Look::SpiderWebBranch, {170, 66, true, M::Bob}, h::SpiderWebBranch},
+        {Look::MilkSaucer, {100, 54, false, M::Bob}, h::MilkSaucer},
+        {Look::ThreadedNeedle, {146, 44, true, M::Bob}, h::ThreadedNeedle},
+        {Look::RootedTree, {100, 210, false, M::Bob}, h::RootedTree},
     };
     return looks;
 }

@@ -356,7 +356,7 @@ void Riverside(Episode& e, TextBook& t) {
         spiceZone("to_use_salt_ep2", {40, 340, 100, 80}, t("Salt for the fish")),
         spiceZone("to_use_pepper_ep2", {180, 340, 100, 80}, t("Pepper for the fish")),
         spiceZone("to_use_garlic_ep2", {320, 340, 100, 80}, t("Garlic for the fish")),
-        spiceZone("to_use_basil_ep2", {460, 340, 100, 80}, t("Basil for the fish")),
+        spiceZone("to_use_basil_ep2", {460, 340, 100, 80}, t("A sprig of basil")),
         spiceZone("to_use_flavoring", {170, 150, 260, 130}, t("The fish needs seasoning")),
     };
     e.levels.push_back(c);
@@ -543,7 +543,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
                                 kFirstTalk);
         l.objects = {
             Clutter("mollet", {120, 480, 90, 70}, Look::Hammer, "MALLET"),
-            Clutter("walnut", {420, 400, 70, 60}, Look::Fruit, "WALNUT"),
+            Clutter("walnut", {420, 400, 70, 60}, Look::WholeWalnut, "WALNUT IN SHELL"),
             Off(Clutter("walnut_completed", {420, 400, 70, 60}, Look::Fruit, "CRACKED NUT")),
             Clutter("cloth", {780, 520, 110, 60}, Look::Cloth, "CLOTH"),
             Hidden(Clutter("cloth_completed", {780, 520, 110, 60}, Look::Cloth, "CLOTH")),

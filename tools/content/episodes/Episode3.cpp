@@ -85,7 +85,7 @@ void Steps(Episode& e, TextBook& t) {
         Thing("broken_steps", {380, 200, 300, 380}, Look::BrokenSteps, "BROKEN STEPS", 1),
         Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::LogMendedSteps, "LOG-MENDED STEPS", 1))),
         // Its foot stands on the temple's floor, where the stones go.
-        Thing("tree", {760, 150, 200, 420}, Look::Tree, "TREE", 2),
+        Thing("tree", {760, 150, 200, 420}, Look::RootedTree, "TEMPLE TREE", 2),
         OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
         // The dust keeps rolling over the leaves once the tree has fallen; the sack reaches them
@@ -155,7 +155,8 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("oiler_ep3", {400, 300, 70, 70}, Look::Oiler, "OILER", 2),
         Thing("torch_ep3", {480, 250, 50, 140}, Look::Torch, "TORCH", 2),
         Thing("duster", {560, 300, 70, 80}, Look::Feather, "DUSTER", 2),
-        Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::WebbedBranch, "BRANCH IN WEB", 3)),
+        Off(Thing("branch_with_spiderweb_ep3", {430, 430, 160, 40}, Look::SpiderWebBranch, "BRANCH IN WEB",
+                  3)),
         Thing("web", {380, 160, 260, 260}, Look::Plain, "WEB", 4),
         OnceOver(Thing("use_branch_ep3", {360, 190, 140, 140}, Look::Wood, "BRANCH", 6),
                  kAnimations + "before_fountain/use_branch.anm"),
@@ -674,7 +675,7 @@ void Items(Episode& e, TextBook& t) {
     item("sack_leaves_2_ep3", Look::SackHalfLeaves, "SACK HALF FULL OF LEAVES", "Sack half full of leaves");
     item("sack_leaves_3_ep3", Look::SackFullLeaves, "SACK FULL OF LEAVES", "Sack full of leaves");
     item("branch_ep3", Look::Wood, "BRANCH", "Branch");
-    item("branch_with_spiderweb_ep3", Look::WebbedBranch, "BRANCH IN WEB", "Branch wrapped in web");
+    item("branch_with_spiderweb_ep3", Look::SpiderWebBranch, "BRANCH IN WEB", "Branch wrapped in web");
     item("fire_branch_ep3", Look::Fire, "BURNING BRANCH", "Burning branch");
     item("oiler_ep3", Look::Oiler, "OILER", "Oiler");
     item("torch_ep3", Look::Torch, "TORCH", "Torch");
