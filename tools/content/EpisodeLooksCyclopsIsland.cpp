@@ -174,9 +174,8 @@ void PostHole(Pen& p) {
         p.Ellipse(s[0], s[1], s[2], s[2] * 0.7, kRockMid);
 }
 
-// The round stone door closing the cave in its arch of rock, a dark gap under its left side.
-void StoneDoor(Pen& p) {
-    // The arch of cliff rock the door fills.
+// The arch of cliff rock round the cave's mouth, which the stone door fills when shut.
+void CaveArch(Pen& p) {
     p.Region(
         0, 0, 130, 170,
         [](double x, double y) {
@@ -184,14 +183,19 @@ void StoneDoor(Pen& p) {
             return y > 70 ? true : dx * dx + dy * dy < 1;
         },
         RockFace(1.2));
+}
+
+// The cave's mouth inside its arch.
+bool InCaveMouth(double x, double y) {
+    const double dx = (x - 65) / 61, dy = (y - 72) / 66;
+    return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
+}
+
+// The round stone door closing the cave in its arch of rock, a dark gap under its left side.
+void StoneDoor(Pen& p) {
+    CaveArch(p);
     // The cave's dark edge showing round the stone.
-    p.Region(
-        4, 8, 126, 166,
-        [](double x, double y) {
-            const double dx = (x - 65) / 61, dy = (y - 72) / 66;
-            return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
-        },
-        kHollow);
+    p.Region(4, 8, 126, 166, InCaveMouth, kHollow);
     // The gap under the stone's left side, where a lever would go.
     p.Poly({{6, 166}, {6, 140}, {40, 150}, {70, 158}, {70, 166}}, Rgb(8, 6, 6), false);
     // The stone itself: a great round slab, chiselled rim, standing on a chock at its right.
@@ -210,24 +214,12 @@ void StoneDoor(Pen& p) {
 // The cave open: the arch of rock round a deep dark mouth, the round stone door rolled aside to its
 // right and standing on its edge there.
 void OpenCaveDoor(Pen& p) {
-    p.Region(
-        0, 0, 130, 170,
-        [](double x, double y) {
-            const double dx = (x - 65) / 65, dy = (y - 70) / 70;
-            return y > 70 ? true : dx * dx + dy * dy < 1;
-        },
-        RockFace(1.2));
+    CaveArch(p);
     // The mouth, darkest deep inside, the floor running in.
-    p.Region(
-        4, 8, 126, 166,
-        [](double x, double y) {
-            const double dx = (x - 65) / 61, dy = (y - 72) / 66;
-            return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
-        },
-        [](double x, double y) {
-            const double depth = std::hypot((x - 65) / 61, (y - 110) / 70);
-            return MixColor(Rgb(4, 3, 3), Rgb(58, 44, 34), std::clamp(depth - 0.25, 0.0, 1.0) * 0.8);
-        });
+    p.Region(4, 8, 126, 166, InCaveMouth, [](double x, double y) {
+        const double depth = std::hypot((x - 65) / 61, (y - 110) / 70);
+        return MixColor(Rgb(4, 3, 3), Rgb(58, 44, 34), std::clamp(depth - 0.25, 0.0, 1.0) * 0.8);
+    });
     p.Poly(
         {{4, 166}, {40, 132}, {90, 132}, {126, 166}},
         [](double x, double y) {
