@@ -21,7 +21,6 @@ const uint32_t kMarble = Rgb(222, 214, 192);
 const uint32_t kMarbleDark = Rgb(150, 140, 118);
 const uint32_t kHemp = Rgb(196, 160, 100);
 const uint32_t kHempDark = Rgb(120, 88, 46);
-const uint32_t kBark = Rgb(112, 78, 46);
 const uint32_t kBarkDark = Rgb(70, 46, 26);
 
 Paint Stone(uint32_t light, uint32_t dark) {
