@@ -5,6 +5,7 @@
 #include "tools/content/EpisodePen.h"
 #include "tools/content/GlyphRenderer.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace contentgen::episodes {
@@ -48,6 +49,10 @@ const std::vector<PaintedLook>& DistilleryLooks();
 
 // Every painter file's rows together, each table's in its order.
 std::vector<const PaintedLook*> AllPaintedLooks();
+
+// A ring of fieldstones round a fire's floor (tools/content/EpisodeLooksCamp.cpp): its back half
+// before the floor is drawn, its front half after.
+void StoneRing(Pen& p, bool front, uint32_t shade, uint32_t light);
 
 // The felled tree lying over a flight of steps drawn as a way up.
 void LayTrunkAcrossSteps(Canvas& steps);

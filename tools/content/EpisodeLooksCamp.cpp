@@ -14,6 +14,22 @@
 namespace contentgen::episodes {
 
 // Named, not anonymous: the unity build joins this file with the other looks' files.
+// A ring of fieldstones seen from the front around its floor, the far stones smaller and higher.
+// `front` draws the front half only (laid over what lies inside), else the back half.
+void StoneRing(Pen& p, bool front, uint32_t shade, uint32_t light) {
+    const int kStones = 11;
+    for (int i = 0; i < kStones; ++i) {
+        const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
+        const double near = 0.5 + 0.5 * std::sin(a);
+        if ((near >= 0.5) != front) continue;
+        const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
+        const double rx = 11 + 5 * near, ry = 8 + 4 * near;
+        p.Ellipse(x, y, rx, ry, [=](double xx, double yy) {
+            return MixColor(shade, light, 0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
+        });
+    }
+}
+
 namespace camp_looks {
 
 const uint32_t kStoneLight = Rgb(168, 160, 146);
@@ -29,22 +45,6 @@ const uint32_t kBrickDark = Rgb(96, 48, 34);
 const uint32_t kTentCloth = Rgb(230, 214, 176);
 const uint32_t kTentStripe = Rgb(200, 80, 60);
 
-// A ring of fieldstones seen from the front around its floor, the far stones smaller and higher.
-// `near` draws the front half only (laid over what lies inside), else the back half and the floor.
-void StoneRing(Pen& p, bool front) {
-    const int kStones = 11;
-    for (int i = 0; i < kStones; ++i) {
-        const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
-        const double near = 0.5 + 0.5 * std::sin(a);
-        if ((near >= 0.5) != front) continue;
-        const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
-        const double rx = 11 + 5 * near, ry = 8 + 4 * near;
-        p.Ellipse(x, y, rx, ry, [near](double xx, double yy) {
-            return MixColor(kStoneShade, kStoneLight, 0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
-        });
-    }
-}
-
 void RingFloor(Pen& p) {
     p.Ellipse(75, 52, 58, 22, [](double x, double y) {
         return MixColor(Rgb(96, 92, 88), Rgb(168, 164, 158), 0.3 + 0.5 * ValueNoise(x / 7, y / 4));
@@ -53,9 +53,9 @@ void RingFloor(Pen& p) {
 
 // The camp's fire ring before anything is laid in it: grey ash on its floor, nothing burning.
 void ColdFireRing(Pen& p) {
-    StoneRing(p, false);
+    StoneRing(p, false, kStoneShade, kStoneLight);
     RingFloor(p);
-    StoneRing(p, true);
+    StoneRing(p, true, kStoneShade, kStoneLight);
 }
 
 // A piece of split firewood lying along the design's x from (x, y): a wedge of pale heartwood with
@@ -84,12 +84,12 @@ void SplitFirewood(Pen& p) {
 
 // Split firewood laid crosswise in the fire ring, unlit.
 void LaidFirewood(Pen& p) {
-    StoneRing(p, false);
+    StoneRing(p, false, kStoneShade, kStoneLight);
     RingFloor(p);
     Split(p, 30, 52, 80, 13, -0.35);
     Split(p, 40, 30, 80, 13, 0.35);
     Split(p, 52, 46, 54, 12, -1.2);
-    StoneRing(p, true);
+    StoneRing(p, true, kStoneShade, kStoneLight);
 }
 
 // A woodpile: long logs stacked in a heap, three on the ground, two on them and one on top, their

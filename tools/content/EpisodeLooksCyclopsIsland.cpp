@@ -307,25 +307,11 @@ void OsierRod(Pen& p) {
 // The riverside's fire pit before any wood is laid: a ring of fieldstones round bare dark earth,
 // nothing in it.
 void ColdFirePit(Pen& p) {
-    auto stones = [&p](bool front) {
-        const int kStones = 11;
-        for (int i = 0; i < kStones; ++i) {
-            const double a = kPi + 2 * kPi * (i + 0.5) / kStones;
-            const double near = 0.5 + 0.5 * std::sin(a);
-            if ((near >= 0.5) != front) continue;
-            const double x = 75 + 62 * std::cos(a), y = 50 + 26 * std::sin(a);
-            const double rx = 11 + 5 * near, ry = 8 + 4 * near;
-            p.Ellipse(x, y, rx, ry, [near](double xx, double yy) {
-                return MixColor(kRockShade, kRockLight,
-                                0.35 + 0.35 * near + 0.3 * ValueNoise(xx / 5, yy / 5));
-            });
-        }
-    };
-    stones(false);
+    StoneRing(p, false, kRockShade, kRockLight);
     p.Ellipse(75, 52, 58, 22, [](double x, double y) {
         return MixColor(kEarthDark, Rgb(104, 80, 56), 0.3 + 0.5 * ValueNoise(x / 7, y / 4));
     });
-    stones(true);
+    StoneRing(p, true, kRockShade, kRockLight);
 }
 
 // A wooden splitting wedge lying on its side: broad, battered head with its end grain, tapering to
