@@ -1,6 +1,6 @@
 // The light a hint lays over a box of the picture: what is drawn there lit in its own shape, never
-// a panel over the whole box, its own shading still seen under the light, and still a plain change
-// of a third of the box while it is only a third faded in. In the tree every zone's light lets its
+// a panel over the whole box, its own colours and half its shading still seen under the light, and
+// still a plain change of a third of the box while it is only half faded in. In the tree every zone's light lets its
 // thing be seen and follows it whole, past the zone's box too, and is seen early in its fade-in,
 // its edge first.
 #include "tools/content/HintLight.h"
@@ -63,9 +63,9 @@ uint32_t LitPixel(uint32_t under, uint32_t light, double fade = 1.0) {
 }
 
 // How far a hint's light has faded in when a third of its box must be seen changed: a hint holds
-// its light at full for under a second, and the light is seen for a second only if it is seen
-// this early in its rise and this late in its fall.
-constexpr double kEarlyFade = 0.4;
+// its light at full for 0.7 s and takes some 0.4 s to rise and to fall, and the light is seen for
+// a second only if it is seen this early in its rise and this late in its fall.
+constexpr double kEarlyFade = 0.55;
 // The edge round a lit thing reads from the first moments of the fade-in, on dark ground and on
 // bright: at this far in, this share of it is seen.
 constexpr double kEdgeFade = 0.3;
@@ -149,12 +149,12 @@ struct SmallThing {
 
 class HintLitPlaceShare : public ::testing::TestWithParam<SmallThing> {};
 
-TEST_P(HintLitPlaceShare, AThirdOfTheBoxChangesPlainlyWhileTheLightIsAThirdIn) {
+TEST_P(HintLitPlaceShare, AThirdOfTheBoxChangesPlainlyEarlyInTheFadeIn) {
     const SmallThing& c = GetParam();
     const Place p = DiscIn(240, 200, c.ground, c.thing, 120, 110, c.radius);
     const std::optional<Canvas> light = contentgen::HintLitPlace(p.scene, p.drawn, p.box);
     ASSERT_TRUE(light.has_value());
-    EXPECT_GE(ChangedShare(p, *light, 0.35), 1.0 / 3.0);
+    EXPECT_GE(ChangedShare(p, *light, kEarlyFade), 1.0 / 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, HintLitPlaceShare,
@@ -173,8 +173,8 @@ TEST(HintLitPlace, ALightForLaterShowsOverTheBareGroundToo) {
                      Canvas(p.scene.width(), p.scene.height(), 0), p.box};
     const std::optional<Canvas> forLater = contentgen::HintLitPlace(p.scene, p.drawn, p.box, &bare.scene);
     ASSERT_TRUE(forLater.has_value());
-    EXPECT_GE(ChangedShare(bare, *forLater, 0.35), 1.0 / 3.0);
-    EXPECT_GE(ChangedShare(p, *forLater, 0.35), 1.0 / 3.0);
+    EXPECT_GE(ChangedShare(bare, *forLater, kEarlyFade), 1.0 / 3.0);
+    EXPECT_GE(ChangedShare(p, *forLater, kEarlyFade), 1.0 / 3.0);
 }
 
 TEST(HintLitPlace, ABoxWithNextToNothingDrawnInItIsNoPlaceToLight) {
@@ -219,7 +219,7 @@ TEST(HintLitPlace, TheThingsOwnShadingShowsThroughItsLight) {
                     pixels.push_back({Luminance(p.scene.at(x, y)),
                                       Luminance(LitPixel(p.scene.at(x, y), light->at(x, y)))});
         const Shading s = ShadingUnder(pixels);
-        EXPECT_GE(s.kept, 0.25) << "ground " << std::hex << ground;
+        EXPECT_GE(s.kept, 0.45) << "ground " << std::hex << ground;
         EXPECT_GE(s.follows, 0.9) << "ground " << std::hex << ground;
     }
 }
@@ -280,12 +280,13 @@ std::vector<std::string> FaultsOf(const contentgen::episodes::Level& level,
                     {Luminance(under), Luminance(LitPixel(under, lightAt(zone.x + x, zone.y + y)))});
             }
     const Shading s = ShadingUnder(pixels);
-    // A thing of one flat colour has no shading to lose.
-    if (s.spread >= 8 && (s.kept < 0.22 || s.follows < 0.8))
+    // A thing of one flat colour has no shading to lose. Under a stronger light a bright thing
+    // washes out to a pale flat shape and a dark one to a violet one.
+    if (s.spread >= 8 && (s.kept < 0.45 || s.follows < 0.8))
         faults.push_back(where + "its shading lost under the light (kept " + std::to_string(s.kept) +
                          ", follows " + std::to_string(s.follows) + ")");
     // A hint's light is seen early in its fade-in: a third of the box changes plainly while it is
-    // only a little over a third in.
+    // only a little over half in.
     int boxChanged = 0, boxAll = 0;
     for (int y = zone.box.y; y < zone.box.y + zone.box.h; ++y)
         for (int x = zone.box.x; x < zone.box.x + zone.box.w; ++x, ++boxAll) {
@@ -326,6 +327,7 @@ std::vector<std::string> FaultsOf(const contentgen::episodes::Level& level,
         faults.push_back(where + "its light cut off over the thing along " + std::to_string(cut) + " pixels");
     return faults;
 }
+
 
 class HintLightsInTheTree : public ::testing::TestWithParam<int> {};
 

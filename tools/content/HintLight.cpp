@@ -43,17 +43,18 @@ constexpr double kBandShare = 0.15;
 constexpr double kBandLight = 0.8;
 constexpr double kInnerLight = 0.35;
 // The light over what little is drawn in such a box.
-constexpr double kAreaThingLight = 0.6;
+constexpr double kAreaThingLight = 0.5;
 // A box lit over what is drawn in it: a thing covering less of the box than this is no thing to
 // light, and the box gets the veil.
 constexpr double kLeastDrawn = 0.1;
-// The thing drawn takes one tint all over, never so strong that its own shading is lost under it
-// (at the strongest a quarter of it shows), over what the scene has put there since as well (logs
-// on the hearth, a fire). The glow round it is as strong as the first of these by the thing's edge,
-// fading to the second at its far edge and out over the tail. The weakest tint and narrowest glow
-// are taken that change plainly this share of the box while the light is still only this far
-// faded in; a hint shows its light for a second at least from there on.
-constexpr double kThingLights[] = {0.45, 0.55, 0.65, 0.75};
+// The thing drawn takes one tint all over, weak enough that its own colours and shading stay its
+// own (at the strongest half of it shows), over what the scene has put there since as well (logs
+// on the hearth, a fire). The glow round it is as strong as the first of these by the thing's
+// edge, fading to the second at its far edge and out over the tail. The weakest tint and narrowest
+// glow are taken that change plainly this share of the box while the light is still only this far
+// faded in: a hint holds its light for 0.7 s and takes about 0.4 s to rise and as long to fall, so
+// it is seen for a second at least from there on.
+constexpr double kThingLights[] = {0.3, 0.4, 0.5};
 constexpr double kGlowMost = 14.0;
 // Where the strongest tint and that glow are still too little (a thing filling little of its box),
 // the glow widens up to this, still hugging the thing.
@@ -63,7 +64,7 @@ constexpr double kGlowNear = 0.85;
 constexpr double kGlowFar = 0.5;
 constexpr double kGlowTail = 6.0;
 constexpr double kPlainShare = 0.45;
-constexpr double kEarlyIn = 0.3;
+constexpr double kEarlyIn = 0.5;
 
 static_assert(kEdgeWidth + kGlowWidest + kGlowTail <= kHintLightMargin, "the light's picture holds its glow");
 
