@@ -849,7 +849,8 @@ protected:
             const std::string what = press.kind + (press.closeUpZone ? " (close-up) " : " ") + press.hint;
             if (!press.found)
                 shortOnes.push_back(what + ": nothing of that name on screen when the comet arrived");
-            else if (press.visibleSeconds < 1.0)
+            // The frames' times are floats: twenty steps of 0.05 s add up to a hair under 1 s.
+            else if (press.visibleSeconds < 1.0 - 1e-3)
                 shortOnes.push_back(what + ": changed a third of its box for " +
                                     std::to_string(press.visibleSeconds) + " s, at most " +
                                     std::to_string(press.peakShare) + " of it");

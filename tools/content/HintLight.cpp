@@ -43,18 +43,19 @@ constexpr double kBandShare = 0.15;
 constexpr double kBandLight = 0.8;
 constexpr double kInnerLight = 0.35;
 // The light over what little is drawn in such a box.
-constexpr double kAreaThingLight = 0.5;
+constexpr double kAreaThingLight = 0.6;
 // A box lit over what is drawn in it: a thing covering less of the box than this is no thing to
 // light, and the box gets the veil.
 constexpr double kLeastDrawn = 0.1;
 // The thing drawn takes one tint all over, weak enough that its own colours and shading stay its
-// own (at the strongest half of it shows), over what the scene has put there since as well (logs
-// on the hearth, a fire). The glow round it is as strong as the first of these by the thing's
-// edge, fading to the second at its far edge and out over the tail. The weakest tint and narrowest
-// glow are taken that change plainly this share of the box while the light is still only this far
-// faded in: a hint holds its light for 0.7 s and takes about 0.4 s to rise and as long to fall, so
-// it is seen for a second at least from there on.
+// own, over what the scene has put there since as well (logs on the hearth, a fire). The glow
+// round it is as strong as the first of these by the thing's edge, fading to the second at its far
+// edge and out over the tail. The weakest tint and narrowest glow are taken that change plainly
+// this share of the box while the light is still only this far faded in; a hint shows its light
+// for a second at least from there on. Half the thing shows through the soft tints; only where
+// the thing fills so much of its box that no glow can be seen in it is a stronger one taken.
 constexpr double kThingLights[] = {0.3, 0.4, 0.5};
+constexpr double kStrongThingLights[] = {0.55, 0.6, 0.65, 0.7, 0.75};
 constexpr double kGlowMost = 14.0;
 // Where the strongest tint and that glow are still too little (a thing filling little of its box),
 // the glow widens up to this, still hugging the thing.
@@ -64,7 +65,9 @@ constexpr double kGlowNear = 0.85;
 constexpr double kGlowFar = 0.5;
 constexpr double kGlowTail = 6.0;
 constexpr double kPlainShare = 0.45;
-constexpr double kEarlyIn = 0.5;
+// A little before 0.4 of its rise, where a hint's light must be seen, so that a share of pixels
+// right at the line is not lost to the rounding of the picture's alpha.
+constexpr double kEarlyIn = 0.37;
 
 static_assert(kEdgeWidth + kGlowWidest + kGlowTail <= kHintLightMargin, "the light's picture holds its glow");
 
@@ -234,11 +237,17 @@ Canvas HintLitShape(const Canvas& scene, const Canvas& drawn, const LitBox& box,
         for (double glow = 0; glow <= kGlowMost; glow += kGlowStep)
             if (plain(thingLight, thingAlpha, glow)) return draw(thingLight, thingAlpha, glow);
     }
-    const double strongest = kThingLights[std::size(kThingLights) - 1];
-    const uint32_t thingLight = plainer(true, strongest);
+    const double soft = kThingLights[std::size(kThingLights) - 1];
+    const uint32_t softLight = plainer(true, soft);
     for (double glow = kGlowMost + kGlowStep; glow <= kGlowWidest; glow += kGlowStep)
-        if (plain(thingLight, strongest, glow)) return draw(thingLight, strongest, glow);
-    return draw(thingLight, strongest, kGlowWidest);
+        if (plain(softLight, soft, glow)) return draw(softLight, soft, glow);
+    // Of the strong tints, either colour: the one that changes more pixels need not change the
+    // share of the box asked for.
+    for (double thingAlpha : kStrongThingLights)
+        for (uint32_t thingLight : {plainer(true, thingAlpha), kWarm, kDeep})
+            if (plain(thingLight, thingAlpha, kGlowWidest)) return draw(thingLight, thingAlpha, kGlowWidest);
+    const double strongest = kStrongThingLights[std::size(kStrongThingLights) - 1];
+    return draw(plainer(true, strongest), strongest, kGlowWidest);
 }
 
 std::optional<Canvas> HintLitPlace(const Canvas& scene, const Canvas& drawn, const LitBox& box,
