@@ -532,13 +532,13 @@ private:
             if (cut.look == 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
         for (const CutOut& cut : mCutOuts)
             if (cut.look != 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
-        // A second round (KALDORAN_BLIND_ROUND=1) takes the cut-outs halfway between the first's,
-        // so that a new namer meets tiles the pictures were not mended for.
-        // A third (=2) takes them a quarter of the way on from the first's.
+        // Later rounds (KALDORAN_BLIND_ROUND=1, 2, 3) take the cut-outs halfway between the first's,
+        // then a quarter and three quarters of the way on, so that each new namer meets tiles the
+        // pictures were not mended for.
         const char* roundText = std::getenv("KALDORAN_BLIND_ROUND");
-        const size_t round = roundText != nullptr && *roundText == '1'   ? 2
-                             : roundText != nullptr && *roundText == '2' ? 1
-                                                                         : 0;
+        constexpr size_t kQuartersOn[] = {0, 2, 1, 3};
+        const size_t round =
+            roundText != nullptr && *roundText >= '1' && *roundText <= '3' ? kQuartersOn[*roundText - '0'] : 0;
         std::vector<const CutOut*> chosen;
         const size_t n = order.size(), take = std::min(n, kBlindTilesPerEpisode);
         for (size_t i = 0; i < take; ++i)
