@@ -64,11 +64,11 @@ enum class Look {
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
     KeyInLock, FruitBasketOneShort, FruitBasketFull, Crockery,
-    NailHeap,
+    NailHeap, NailedCrateLid, OpenCrateBody, CrateFront,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod,
     ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
-    WholeWalnut,
+    WholeWalnut, SpiltGrain,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,

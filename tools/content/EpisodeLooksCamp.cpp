@@ -117,8 +117,21 @@ void Chalk(Pen& p, const std::vector<Point>& outline) {
     p.Path(closed, 4.5, kChalk, false);
 }
 
+// A claw hammer's: the striking face at the left, the split claw curving down at the right.
 void HammerOutline(Pen& p) {
-    Chalk(p, {{6, 10}, {54, 10}, {54, 30}, {36, 30}, {36, 74}, {24, 74}, {24, 30}, {6, 30}});
+    Chalk(p, {{4, 12},
+              {14, 10},
+              {38, 10},
+              {48, 13},
+              {55, 20},
+              {57, 30},
+              {48, 24},
+              {37, 27},
+              {35, 74},
+              {25, 74},
+              {23, 28},
+              {14, 28},
+              {4, 30}});
 }
 
 void AxeOutline(Pen& p) {
@@ -362,6 +375,83 @@ void NailHeap(Pen& p) {
     LooseNail(p, {40, 8}, 0.55, 78);
 }
 
+// The king's boxes in the ship's close-up, each a crate seen from above its front: the top's four
+// corners, its front face below and its right side.
+const Point kCrateFrontLeft = {2, 78}, kCrateFrontRight = {136, 78}, kCrateBackRight = {166, 8},
+            kCrateBackLeft = {30, 8};
+
+Point Along(Point a, Point b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// The crate's front face and right side, planks running across, its corners posts.
+void CrateSides(Pen& p) {
+    p.Poly({kCrateFrontRight, kCrateBackRight, {166, 60}, {136, 128}},
+           Grain(Rgb(130, 86, 44), Rgb(84, 54, 26), true));
+    p.Rect(2, 78, 134, 50, Grain(kWood, kWoodDark));
+    for (double y : {95.0, 112.0})
+        p.Line({4, y}, {134, y}, 1.5, kWoodDark, false);
+    for (double x : {2.0, 126.0})
+        p.Rect(x, 78, 10, 50, Grain(Rgb(140, 92, 46), kWoodDark, true));
+}
+
+// The shut crate's lid, laid over the crate's sides: three planks nailed down on two cross battens,
+// a row of nail heads along each batten and along the lid's front and back edges, and nothing of the
+// inside showing.
+void NailedCrateLid(Pen& p) {
+    p.Poly({kCrateFrontLeft, kCrateFrontRight, kCrateBackRight, kCrateBackLeft},
+           Grain(Rgb(204, 158, 100), Rgb(140, 96, 52)));
+    for (double t : {1.0 / 3, 2.0 / 3})
+        p.Line(Along(kCrateFrontLeft, kCrateBackLeft, t), Along(kCrateFrontRight, kCrateBackRight, t), 2,
+               kWoodDark, false);
+    auto onLid = [](double across, double back) {
+        return Along(Along(kCrateFrontLeft, kCrateBackLeft, back),
+                     Along(kCrateFrontRight, kCrateBackRight, back), across);
+    };
+    for (double across : {0.1, 0.9})
+        p.Line(onLid(across, 0.02), onLid(across, 0.98), 9, Grain(Rgb(150, 102, 54), kWoodDark, true));
+    auto nail = [&p](Point at) {
+        p.Circle(at.x, at.y, 2.8, Rgb(62, 60, 60));
+        p.Circle(at.x - 0.7, at.y - 0.7, 1.0, Rgb(188, 190, 196), false);
+    };
+    for (double across : {0.1, 0.9})
+        for (double back : {1.0 / 6, 0.5, 5.0 / 6})
+            nail(onLid(across, back));
+    for (double back : {0.06, 0.94})
+        for (double across : {0.3, 0.5, 0.7})
+            nail(onLid(across, back));
+}
+
+// The crate with its lid prised off: the same sides, and where the lid was the dark inside, its
+// back and left walls' inner boards showing.
+void OpenCrateBody(Pen& p) {
+    CrateSides(p);
+    p.Poly({kCrateFrontLeft, kCrateFrontRight, kCrateBackRight, kCrateBackLeft}, [](double, double y) {
+        return MixColor(Rgb(30, 20, 12), Rgb(70, 46, 24), std::clamp((y - 8) / 70, 0.0, 1.0));
+    });
+    p.Poly({kCrateBackLeft, kCrateBackRight, {160, 30}, {34, 30}}, Grain(Rgb(150, 104, 56), Rgb(96, 62, 30)),
+           false);
+    p.Poly({kCrateBackLeft, {34, 30}, {12, 72}, kCrateFrontLeft},
+           Grain(Rgb(112, 76, 40), Rgb(70, 46, 22), true), false);
+    // The top edges of the walls, bare where the lid was nailed.
+    p.Path({kCrateFrontLeft, kCrateBackLeft, kCrateBackRight, kCrateFrontRight}, 4, Rgb(214, 170, 110),
+           false);
+}
+
+// The crate's front face alone, from the top edge of its front down, drawn over what lies in the open
+// crate so that it sits inside; its box is only the front's, so what shows over it is not covered.
+void CrateFront(Pen& p) {
+    const double top = kCrateFrontLeft.y;
+    p.Poly({{136, 0}, {166 - 30 * (top - 60) / 68, 0}, {136, 50}},
+           Grain(Rgb(130, 86, 44), Rgb(84, 54, 26), true));
+    p.Rect(2, 0, 134, 50, Grain(kWood, kWoodDark));
+    for (double y : {17.0, 34.0})
+        p.Line({4, y}, {134, y}, 1.5, kWoodDark, false);
+    for (double x : {2.0, 126.0})
+        p.Rect(x, 0, 10, 50, Grain(Rgb(140, 92, 46), kWoodDark, true));
+    p.Line({2, 0}, {136, 0}, 4, Rgb(214, 170, 110), false);
+}
+
 } // namespace camp_looks
 
 const std::vector<PaintedLook>& CampLooks() {
@@ -387,6 +477,9 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::FruitBasketFull, {150, 114, false, M::Bob}, camp_looks::FruitBasketFull},
         {Look::Crockery, {150, 92, false, M::Bob}, camp_looks::Crockery},
         {Look::NailHeap, {124, 74, false, M::Bob}, camp_looks::NailHeap},
+        {Look::NailedCrateLid, {170, 130, false, M::Bob}, camp_looks::NailedCrateLid},
+        {Look::OpenCrateBody, {170, 130, false, M::Bob}, camp_looks::OpenCrateBody},
+        {Look::CrateFront, {170, 52, false, M::Bob}, camp_looks::CrateFront},
     };
     return looks;
 }

@@ -397,6 +397,40 @@ void WholeWalnut(Pen& p) {
     p.Ellipse(34, 28, 8, 5, Argb(90, 255, 240, 210), false);
 }
 
+// Grain spilt on the floor from a sack lying tipped over: the sack's open mouth at the left, a low
+// heap of loose golden kernels run out of it, and kernels scattered further over the boards.
+void SpiltGrain(Pen& p) {
+    const uint32_t sack = Rgb(176, 140, 92), sackDark = Rgb(118, 90, 56);
+    // The sack on its side, its mouth toward the heap.
+    p.Poly({{2, 40}, {10, 22}, {30, 16}, {44, 24}, {48, 40}, {44, 56}, {26, 62}, {8, 58}},
+           [=](double x, double y) {
+               const double weave = 0.5 + 0.25 * std::sin(x * 1.6) * std::sin(y * 1.6);
+               return MixColor(sackDark, sack, std::clamp(weave + 0.3 * ValueNoise(x / 8, y / 8), 0.0, 1.0));
+           });
+    p.Ellipse(46, 40, 7, 15, Rgb(60, 42, 24));
+    const auto kernel = [](double x, double y) {
+        return MixColor(Rgb(196, 146, 58), Rgb(240, 204, 112), 0.3 + 0.6 * ValueNoise(x / 2, y / 2));
+    };
+    // The heap: a low mound, thickest at the sack's mouth.
+    p.Region(
+        40, 30, 104, 74,
+        [](double x, double y) { return std::hypot((x - 66) / 36, (y - 60) / 14) <= 1 && y <= 72; },
+        [](double x, double y) {
+            return MixColor(Rgb(170, 120, 44), Rgb(226, 184, 92),
+                            std::clamp((72 - y) / 22, 0.0, 1.0) * 0.7 + 0.3 * ValueNoise(x / 3, y / 3));
+        });
+    for (int i = 0; i < 46; ++i) {
+        const double a = Hash(i, 1) * 2 * kPi, r = std::sqrt(Hash(i, 2));
+        p.Leaf(66 + 32 * r * std::cos(a), 60 + 11 * r * std::sin(a), 4.6, 2.8, Hash(i, 3) * kPi, kernel,
+               false);
+    }
+    // Kernels run further out over the floor.
+    for (int i = 0; i < 26; ++i) {
+        const double x = 40 + Hash(i, 7) * 68, y = 66 + Hash(i, 8) * 12;
+        p.Leaf(x, y, 4.6, 2.8, Hash(i, 9) * kPi, kernel, false);
+    }
+}
+
 } // namespace cyclops_looks
 
 using namespace cyclops_looks;
@@ -416,6 +450,7 @@ const std::vector<PaintedLook>& CyclopsIslandLooks() {
         {Look::FirewoodLog, {100, 42, false, M::Bob}, FirewoodLog},
         {Look::OsierBush, {100, 170, false, M::Sway}, OsierBush},
         {Look::WholeWalnut, {100, 86, false, M::Bob}, WholeWalnut},
+        {Look::SpiltGrain, {110, 80, false, M::Bob}, SpiltGrain},
         {Look::EmptyHook, {60, 72, false, M::Bob}, EmptyHook},
         {Look::OsierRod, {220, 40, false, M::Bob}, OsierRod},
         {Look::ColdFirePit, {150, 90, false, M::Bob}, ColdFirePit},

@@ -114,20 +114,46 @@ void WindDust(Pen& p) {
     }
 }
 
-// A niche hollowed in a rock face: a dark arched hollow with a flat ledge at its foot.
+// A niche hollowed in the cave's rock wall: rough rock on every side, and in it an uneven hollow
+// worn into the stone, dark under its overhanging lip, with a bare rock floor where things can
+// stand. Nothing of it is built: no arch, no sill, no straight edge.
 void Niche(Pen& p) {
-    p.Poly({{4, 30}, {20, 8}, {56, 2}, {96, 10}, {116, 36}, {112, 88}, {90, 98}, {30, 98}, {6, 84}},
-           [](double x, double y) { return MixColor(kRock, kRockDark, 0.6 * ValueNoise(x / 9, y / 9)); });
-    for (const auto& [a, b] :
-         std::vector<std::pair<Point, Point>>{{{14, 40}, {26, 52}}, {{96, 24}, {106, 46}}})
-        p.Line(a, b, 1.5, kRockDark, false);
+    // The wall's rock, fading at the box's edges into the cave's own wall round it.
     p.Region(
-        30, 18, 90, 80,
+        0, 0, 120, 100, [](double, double) { return true; },
         [](double x, double y) {
-            return y >= 44 ? std::abs(x - 60) <= 28 : std::hypot(x - 60, y - 44) <= 28;
-        },
-        [](double, double y) { return MixColor(Rgb(16, 12, 12), Rgb(48, 40, 36), (y - 18) / 62); });
-    p.Rect(24, 76, 72, 9, Rgb(150, 142, 132));
+            const double n = 0.6 * ValueNoise(x / 11, y / 8) + 0.4 * ValueNoise(x / 3.5, y / 3.5);
+            const double edge = std::hypot((x - 60) / 60, (y - 50) / 50);
+            const int alpha = static_cast<int>(255 * std::clamp((1.05 - edge) / 0.3, 0.0, 1.0));
+            const uint32_t stone = MixColor(Rgb(66, 60, 56), Rgb(132, 124, 114), 0.15 + 0.7 * n);
+            return Argb(alpha, static_cast<int>((stone >> 16) & 0xFF), static_cast<int>((stone >> 8) & 0xFF),
+                        static_cast<int>(stone & 0xFF));
+        });
+    // The hollow's rough edge: an uneven oval, its floor flattened where things stand.
+    const auto reach = [](double x, double y) {
+        return std::hypot((x - 60) / 42, (y - 50) / 32) + 0.16 * (ValueNoise(x / 7, y / 7) - 0.5);
+    };
+    const auto floorAt = [](double x) { return 70 + 2.5 * std::sin(x / 6) + 2 * std::sin(x / 2.3); };
+    // Light on the lip over the hollow.
+    p.Region(
+        10, 10, 110, 60, [=](double x, double y) { return y < 52 && reach(x, y) >= 1 && reach(x, y) < 1.13; },
+        [](double x, double y) {
+            return MixColor(Rgb(128, 120, 108), Rgb(164, 156, 142), ValueNoise(x / 4, y / 4));
+        });
+    p.Region(
+        10, 10, 110, 90, [=](double x, double y) { return reach(x, y) < 1; },
+        [=](double x, double y) {
+            if (y >= floorAt(x))
+                return MixColor(Rgb(92, 84, 76), Rgb(150, 140, 126), 0.3 + 0.5 * ValueNoise(x / 5, y / 3));
+            // Darkest under the overhang, the back of the hollow a little lit.
+            const double depth = std::clamp((y - 18) / 52, 0.0, 1.0);
+            return MixColor(Rgb(10, 8, 8), Rgb(54, 46, 40),
+                            0.1 + 0.7 * depth + 0.2 * ValueNoise(x / 6, y / 6));
+        });
+    // Cracks in the wall round it.
+    for (const auto& crack : std::vector<std::vector<Point>>{
+             {{14, 24}, {20, 32}, {16, 42}}, {{102, 20}, {98, 12}, {104, 6}}, {{34, 90}, {42, 86}, {48, 92}}})
+        p.Path(crack, 1.4, Rgb(52, 46, 42), false);
 }
 
 // A whole coconut: a brown husk full of fibres, its three eyes at the top.

@@ -405,6 +405,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"SAUCER OF MILK", Look::MilkSaucer},
         {"CRACKED NUT", Look::CrackedWalnut},
         {"WALNUT IN SHELL", Look::WholeWalnut},
+        {"SPILT GRAIN", Look::SpiltGrain},
         {"BOTTLE OF WATER", Look::WaterBottle},
         {"WAX TABLET", Look::WaxTablet},
         {"MORTAR AND PESTLE", Look::MortarPestle},

@@ -840,7 +840,7 @@ Episode Build() {
             for (Object& o : l.objects)
                 if (o.name == place)
                     o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
-        const int mTools = T("Outlines of the carpenter's tools");
+        const int mTools = T("The carpenter's workbench");
         const int hTool = T("Each tool has its own place.");
         // Every place takes every tool over the whole bench, its own tool first: a tool laid anywhere on
         // the bench goes to its outline, whichever place is still open.
@@ -934,16 +934,24 @@ Episode Build() {
         Level l = CloseUp(kBoxes, Scenery::Deck, kTimber, tBoxes);
         const int mLid = T("A nailed-down lid");
         const int hLid = T("The lid is nailed fast. It wants prying.");
-        l.objects = {
-            Obj("feathers", {60, 220, 140, 90}, Look::Feather, "FEATHERS", 1),
-            Obj("crockery", {230, 220, 140, 90}, Look::Crockery, "CROCKERY", 1),
-            Obj("box_nail_1_ep1", {410, 230, 120, 70}, Look::Nails, "NAILS", 1),
-        };
+        // Each crate stands open under its lid: its inside behind what it holds, its front face over
+        // the lower part of it, and the nailed lid over the whole top until it is prised off.
+        for (int box = 1; box <= 3; ++box)
+            l.objects.push_back(Prop("crate_" + std::to_string(box), {40 + (box - 1) * 180, 200, 170, 130},
+                                     Look::OpenCrateBody, "OPEN CRATE", 1));
+        l.objects.insert(l.objects.end(),
+                         {
+                             Obj("feathers", {60, 220, 140, 90}, Look::Feather, "FEATHERS", 1),
+                             Obj("crockery", {230, 220, 140, 90}, Look::Crockery, "CROCKERY", 1),
+                             Obj("box_nail_1_ep1", {410, 230, 120, 70}, Look::Nails, "NAILS", 1),
+                         });
         for (int box = 1; box <= 3; ++box) {
             const std::string n = std::to_string(box);
             const int x = 40 + (box - 1) * 180;
             l.objects.push_back(
-                Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::Plank, "BOX LID", 2),
+                Prop("crate_front_" + n, {x, 278, 170, 52}, Look::CrateFront, "CRATE FRONT", 2));
+            l.objects.push_back(
+                Animated(Obj("lid_" + n, {x, 200, 170, 130}, Look::NailedCrateLid, "NAILED LID", 2),
                          kAnims + "agamemnon_ship/boxes_increase_dialog/lid_" + n + "_stand.anm", false));
             l.objects.push_back(
                 Hidden(Animated(Obj("use_chisel_" + n, {x + 100, 120, 60, 110}, Look::Chisel, "CHISEL", 3),

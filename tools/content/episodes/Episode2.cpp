@@ -513,7 +513,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Off(Clutter("lock_completed", {420, 180, 80, 90}, Look::Lock, "OPEN LOCK")),
             Clutter("cup", {700, 480, 70, 70}, Look::Cup, "CUP"),
             Hidden(Clutter("cup_completed", {700, 480, 70, 70}, Look::Cup, "CUP")),
-            Clutter("cereals", {560, 300, 110, 80}, Look::Food, "GRAIN"),
+            Clutter("cereals", {560, 300, 110, 80}, Look::SpiltGrain, "SPILT GRAIN"),
             Off(Clutter("cereals_completed", {560, 300, 110, 80}, Look::Food, "BOWL OF GRAIN")),
             Clutter("map_roll", {250, 300, 120, 50}, Look::Scroll, "MAP"),
             Clutter("captains_hat", {820, 160, 110, 70}, Look::Cloth, "CAPTAIN'S HAT"),
