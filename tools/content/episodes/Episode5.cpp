@@ -157,6 +157,9 @@ void Temple(Episode& e, TextBook& t) {
 
     Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
     const Box eye = {183, 150, 90, 80};
+    // The empty socket is shown with the face round it (the brow, the other eye with its ruby, the
+    // cheek), so that it reads as an eye's place and nothing else.
+    const Box eyeInFace = {168, 138, 170, 110};
     himeraCloseUp.objects = {
         Thing("himera_head", {90, 50, 420, 340}, Look::ChimeraHead, "CHIMERA", 1),
         // The socket the broken eye sits in, left empty and dark once the chisel has cut the eye out.
@@ -174,7 +177,7 @@ void Temple(Episode& e, TextBook& t) {
     himeraCloseUp.zones = {
         Takes("to_use_chisel", eye, {"chisel"}, brokenEyeMouse, brokenEyeHelp,
               kSounds + "aids_temple/chisel"),
-        Closed(Takes("to_use_ruby", eye, {"ruby"}, eyeSocketMouse, eyeSocketHelp,
+        Closed(Takes("to_use_ruby", eyeInFace, {"ruby"}, eyeSocketMouse, eyeSocketHelp,
                      kSounds + "aids_temple/set_ruby")),
     };
     e.levels.push_back(himeraCloseUp);
