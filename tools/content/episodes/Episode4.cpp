@@ -312,7 +312,8 @@ void Inside(Episode& e, TextBook& t) {
         Animated(Thing("circ_face_talk", {420, 60, 180, 220}, Look::CirceHead, "CIRCE", 2),
                  kAnimations + "palace_inside/circ_face_stay.anm"),
         WayOut("way_to_circ_palace", {640, 480, 384, 150}, Look::StepsOutToCourtyard),
-        Still(Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1)),
+        // The way to the great wall is open from the first: its doors stand open on the dark beyond.
+        Still(Thing("circe_doors", {760, 100, 200, 380}, Look::ArchedOpenDoors, "OPEN ARCHED DOORS", 1)),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
         // Under the hiding place, in sight once the round table has moved it aside.
         Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "CARVED PART 2", 2),
