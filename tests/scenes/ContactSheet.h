@@ -151,6 +151,7 @@ public:
         const bool helpLineShown = !board->GetHelpLineText().empty();
         // An item in hand is drawn at the mouse.
         const bool held = !board->GetHeldItemName().empty();
+        const Ember::CDrawableObject* carried = ho != nullptr ? ho->GetDraggedObject() : nullptr;
 
         std::vector<Candidate> fresh;
         for (Candidate& c : candidates) {
@@ -158,6 +159,9 @@ public:
             if (held && Grow(c.box, kHeldItemReach)
                             .Contains(Ember::gLastMouseX - here.offsetX, Ember::gLastMouseY - here.offsetY))
                 continue;
+            // So is an object of a hidden-object scene picked up to be dropped on its zone: it hides
+            // what it is carried over until it is dropped.
+            if (carried != nullptr && Overlap(carried->GetBounds(), c.box)) continue;
             // The help line slides over the top of the screen.
             c.underHelpLine = helpLineShown && c.box.y + here.offsetY < kHelpLineBottom;
             std::string look = here.level + "\n" + c.name + "\n" + Describe(c.box);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -68,10 +69,13 @@ TEST(UnderworldStates, TheAltarStaysDrawnWhenItsUnlitPictureFades) {
 TEST(UnderworldStates, TheCutOutEyeLeavesADarkEmptySocket) {
     const Level* level = LevelAt(EpisodeNumber(5), kChimera);
     ASSERT_NE(level, nullptr);
-    const Zone* socket = ZoneOf(*level, "to_use_ruby");
-    ASSERT_NE(socket, nullptr);
-    const Canvas emptied = Drawn(*level, {"broken_aye"}, socket->box);
-    const int w = socket->box.w, h = socket->box.h;
+    ASSERT_NE(ZoneOf(*level, "to_use_ruby"), nullptr);
+    // The zone shows the face round the socket; the socket itself is where the broken eye sat.
+    const auto eye = std::find_if(level->objects.begin(), level->objects.end(),
+                                  [](const Object& o) { return o.name == "broken_aye"; });
+    ASSERT_NE(eye, level->objects.end());
+    const Canvas emptied = Drawn(*level, {"broken_aye"}, eye->box);
+    const int w = eye->box.w, h = eye->box.h;
     const Coverage middle = Measure(emptied, w / 3, h / 3, 2 * w / 3, 2 * h / 3);
     EXPECT_GT(middle.solid, 0.9);
     EXPECT_LT(middle.brightness, 40) << "the socket the ruby goes in is not drawn as a dark hollow";

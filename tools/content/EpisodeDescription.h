@@ -60,6 +60,7 @@ enum class Look {
     BrokenFountain, SpoutCap, SpoutOnFountain, FountainJet, FountainPool, BrokenSpout, SpoutOnColumn,
     CarvedRelief, RoundTable, Goblet, WineStream, SeaChest, OpenSeaChest,
     CutBamboo, ClayMug, MugHoldingVase, BambooStalk, PalmBoards,
+    LooseRocks, StepsOutToCourtyard,
     // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,

@@ -33,6 +33,8 @@ const std::vector<PaintedLook>& BridgeLooks();
 const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 // Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
 const std::vector<PaintedLook>& CirceIslandLooks();
+// The look of that file drawn as a way to another place (the steps out of Circe's hall).
+bool IsCirceIslandWayLook(Look look);
 // The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
 const std::vector<PaintedLook>& CampLooks();
 // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).

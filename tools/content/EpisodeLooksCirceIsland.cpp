@@ -503,9 +503,116 @@ void PalmBoards(Pen& p) {
     }
 }
 
+// Loose rocks on a ledge high on the canyon wall, design box 200 x 120: a shelf of rock across the
+// bottom with its sunlit top and its dark front, and on it a heap of broken, sharp-edged stones and
+// scree piled up to its very lip, two stones already tipping over the edge and grit trickling down.
+// It fills its box, so that no dark rock around it reads as an opening behind it.
+void AngularStone(Pen& p, double cx, double cy, double r, int seed) {
+    std::vector<Point> corners;
+    for (int k = 0; k < 6; ++k) {
+        const double a = 2 * kPi * (k + 0.4 * Hash(seed, k)) / 6;
+        const double reach = r * (0.75 + 0.35 * Hash(k, seed));
+        corners.push_back({cx + reach * 1.15 * std::cos(a), cy + reach * std::sin(a)});
+    }
+    const uint32_t tone = MixColor(Rgb(176, 164, 146), Rgb(124, 112, 98), Hash(seed, 7));
+    p.Poly(corners, [tone, cy, r](double, double y) {
+        return MixColor(MixColor(tone, Rgb(236, 226, 206), 0.35), MixColor(tone, Rgb(60, 50, 42), 0.45),
+                        std::clamp((y - cy + r) / (2 * r), 0.0, 1.0));
+    });
+}
+void LooseRocks(Pen& p) {
+    // The ledge: a rough shelf of the cliff's own rock, its top catching the light, its broken front
+    // in shadow with the rock's layers across it, its underside jagged.
+    p.Poly({{0, 86},
+            {40, 82},
+            {110, 84},
+            {170, 78},
+            {200, 80},
+            {200, 104},
+            {186, 112},
+            {160, 106},
+            {132, 116},
+            {100, 108},
+            {70, 118},
+            {40, 108},
+            {14, 114},
+            {0, 106}},
+           [](double x, double y) {
+               return MixColor(Rgb(206, 178, 132), Rgb(120, 94, 66),
+                               std::clamp((y - 84) / 12, 0.0, 1.0) * 0.75 + 0.2 * ValueNoise(x / 10, y / 5));
+           });
+    p.Path({{6, 96}, {60, 98}, {120, 95}, {194, 92}}, 1.6, Rgb(96, 72, 50), false);
+    p.Path({{20, 104}, {90, 103}, {150, 100}}, 1.4, Rgb(96, 72, 50), false);
+    // Scree under the heap, fine grit spread along the ledge.
+    for (int i = 0; i < 40; ++i)
+        p.Circle(6 + 188 * Hash(i, 31), 80 + 6 * Hash(31, i), 1.6 + 1.8 * Hash(i, 32),
+                 MixColor(Rgb(170, 156, 136), Rgb(100, 90, 80), Hash(i, 33)), false);
+    // The heap, back rows first: small stones high up, the big ones at its foot.
+    int seed = 1;
+    const double rows[][4] = {
+        {14, 56, 150, 7}, {26, 42, 166, 8}, {42, 22, 188, 7}, {60, 10, 196, 7}, {74, 4, 196, 8}};
+    for (const auto& row : rows) {
+        const double y = row[0], r = 8 + row[0] / 8;
+        for (double x = row[1]; x <= row[2]; x += 2 * r * 0.9) {
+            const double top = 14 + 70 * std::pow(std::abs(x - 104) / 100, 1.6);
+            if (y + r * 0.5 < top) continue;
+            AngularStone(p, x + 4 * Hash(seed, 2), y + 3 * Hash(2, seed), r * (0.8 + 0.4 * Hash(seed, 9)),
+                         seed);
+            ++seed;
+        }
+    }
+    // At the lip: two stones tipping over it, grit running down the face below them.
+    AngularStone(p, 186, 74, 10, 91);
+    AngularStone(p, 194, 94, 7, 92);
+    for (const Point& grit : std::vector<Point>{{182, 100}, {188, 108}, {180, 114}, {192, 116}})
+        p.Circle(grit.x, grit.y, 1.8, Rgb(150, 136, 116), false);
+}
+
+// The way out of Circe's hall, design box 384 x 150: broad stone steps going down to the right, out
+// through a tall arched doorway at their foot into the bright courtyard (blue sky, sunlit paving and
+// a palm), the daylight falling in over the lowest steps. The hall stands above its courtyard.
+void StepsOutToCourtyard(Pen& p) {
+    const uint32_t tread = Rgb(206, 194, 170), riser = Rgb(140, 128, 110), wall = Rgb(170, 156, 134);
+    // The doorway's jambs and arch, in the hall's stone.
+    p.Rect(262, 0, 122, 150, [=](double x, double y) {
+        return MixColor(wall, Rgb(120, 108, 92), 0.3 * ValueNoise(x / 14, y / 14));
+    });
+    const auto opening = [](double x, double y) {
+        return x >= 284 && x <= 366 && y <= 150 &&
+               y >= 46 - std::sqrt(std::max(0.0, 41.0 * 41.0 - (x - 325) * (x - 325)));
+    };
+    p.Region(284, 4, 366, 150, opening, [](double x, double y) {
+        if (y < 92)
+            return MixColor(Rgb(150, 200, 240), Rgb(236, 244, 250), std::clamp((y - 5) / 87, 0.0, 1.0));
+        return MixColor(Rgb(250, 236, 196), Rgb(224, 206, 160),
+                        (y - 92) / 58 + 0.1 * ValueNoise(x / 8, y / 4));
+    });
+    // A palm in the courtyard beyond.
+    p.Path({{344, 130}, {342, 100}, {336, 72}}, 5, Rgb(130, 96, 60));
+    for (const double a : {-2.6, -2.0, -1.2, -0.5, 0.2})
+        p.Leaf(336 + 16 * std::cos(a), 70 + 10 * std::sin(a), 34, 7, a, Rgb(70, 150, 60));
+    p.Rect(262, 140, 122, 10, Rgb(120, 108, 92));
+    // The steps, from the hall's floor at the left down to the doorway's sill.
+    const int n = 6;
+    for (int i = 0; i < n; ++i) {
+        const double x0 = i * 48.0, top = 10 + i * 22.0;
+        p.Rect(x0, top, i + 1 < n ? 48 : 288 - x0, 150 - top, [=](double x, double y) {
+            const double into = y - top;
+            const double sun = std::clamp((x - 150) / 140, 0.0, 1.0) * 0.45;
+            const uint32_t base = into < 8 ? tread : riser;
+            return MixColor(MixColor(base, Rgb(110, 98, 82), 0.2 * ValueNoise(x / 12, y / 6)),
+                            Rgb(255, 240, 200), sun);
+        });
+    }
+}
+
 using M = CellMotion;
 
 } // namespace
+
+bool IsCirceIslandWayLook(Look look) {
+    return look == Look::StepsOutToCourtyard;
+}
 
 const std::vector<PaintedLook>& CirceIslandLooks() {
     static const std::vector<PaintedLook> table = {
@@ -536,6 +643,8 @@ const std::vector<PaintedLook>& CirceIslandLooks() {
         {Look::MugHoldingVase, {110, 110, false, M::Bob}, MugHoldingVase},
         {Look::BambooStalk, {60, 440, false, M::Sway}, BambooStalk},
         {Look::PalmBoards, {280, 70, false, M::Bob}, PalmBoards},
+        {Look::LooseRocks, {200, 120, false, M::Bob}, LooseRocks},
+        {Look::StepsOutToCourtyard, {384, 150, false, M::Bob}, StepsOutToCourtyard},
     };
     return table;
 }

@@ -74,51 +74,115 @@ void CrackedStoneEye(Pen& p) {
     p.Path({{28, 32}, {16, 36}}, 1.6, Rgb(40, 34, 30), false);
 }
 
-// The empty eye socket, design box 90 x 80 (the place the ruby is set in): the lion's stone brow over
-// a deep round hollow, black inside, its rim chipped where the broken eye was cut out.
+// The empty eye socket, design box 90 x 80 (the place the ruby is set in), laid over the lion's face in
+// the face's own colours: the heavy carved brow over it, a deep almond hollow black at its back, lit
+// on its lower inner edge and shadowed under the brow, the cheek swelling below it, hairline cracks
+// round its rim where the broken eye was cut out. Only dark stone and fur colours: nothing light in or
+// round the hollow that could read as teeth.
 void EmptyEyeSocket(Pen& p) {
-    p.Ellipse(45, 42, 43, 36, Rgb(170, 120, 62));
-    p.Ellipse(45, 42, 34, 28, Rgb(110, 70, 34), false);
-    p.Ellipse(45, 43, 28, 23, [](double x, double y) {
-        const double d = std::hypot((x - 45) / 28, (y - 43) / 23);
-        return MixColor(Rgb(4, 2, 2), Rgb(60, 40, 24), std::pow(d, 3));
-    });
-    // Chips knocked out of the rim, light stone showing.
-    for (const Point& chip : std::vector<Point>{{20, 26}, {66, 24}, {72, 52}, {24, 62}})
-        p.Poly({{chip.x - 5, chip.y - 3}, {chip.x + 5, chip.y - 4}, {chip.x + 2, chip.y + 4}},
-               Rgb(220, 196, 150), false);
-    p.Path({{8, 14}, {30, 6}, {60, 6}, {82, 14}}, 5, Rgb(120, 70, 30), false);
+    const uint32_t fur = Rgb(214, 164, 86), furDark = Rgb(150, 100, 44);
+    p.Ellipse(
+        45, 44, 44, 34,
+        [=](double x, double y) {
+            return MixColor(fur, furDark, 0.15 + 0.35 * std::max(0.0, (y - 44) / 34) * std::abs(x - 45) / 44);
+        },
+        false);
+    // The cheek below, a soft rounded swell.
+    p.Ellipse(45, 66, 30, 10, Rounded(Rgb(226, 180, 104), 15, 75), false);
+    // The hollow: its bevel, then its dark inside.
+    p.Region(
+        6, 20, 84, 66, [](double x, double y) { return std::hypot((x - 45) / 36, (y - 43) / 20) <= 1; },
+        [](double, double y) {
+            return MixColor(Rgb(120, 74, 30), Rgb(200, 150, 80), std::clamp((y - 26) / 36, 0.0, 1.0));
+        });
+    p.Region(
+        12, 26, 78, 62, [](double x, double y) { return std::hypot((x - 45) / 29, (y - 45) / 15) <= 1; },
+        [](double x, double y) {
+            const double d = std::hypot((x - 45) / 29, (y - 45) / 15);
+            return MixColor(Rgb(6, 3, 2), Rgb(70, 42, 20), std::pow(d, 4));
+        });
+    // The brow: a carved ridge arching over the hollow, darker along its lower edge.
+    p.Path({{4, 30}, {20, 14}, {45, 8}, {70, 14}, {86, 30}}, 9, Rounded(Rgb(196, 140, 66), 4, 86), false);
+    // Hairline cracks running out from the rim.
+    for (const auto& crack : std::vector<std::vector<Point>>{
+             {{16, 38}, {8, 36}, {3, 40}}, {{74, 36}, {82, 32}}, {{66, 58}, {74, 64}, {78, 62}}})
+        p.Path(crack, 1.4, Rgb(90, 56, 26), false);
 }
 
 // A bronze door rosette, design box 90 x 90: a heavy cast disc with a beaded rim round eight raised
 // petals and a boss, green with age at its edges, a nail hole at its top and bottom for fixing it to a
-// door. Hot: red from the fire, its heat shimmering over it.
-void Rosette(Pen& p, bool hot) {
-    const uint32_t metal = hot ? Rgb(236, 92, 36) : kBronze;
-    const uint32_t dark = hot ? Rgb(160, 40, 20) : kBronzeDark;
-    if (hot) p.Circle(45, 45, 44, Argb(150, 255, 150, 60), false);
-    p.Circle(45, 45, 40, [=](double x, double y) {
+// door.
+void Rosette(Pen& p) {
+    p.Circle(45, 45, 40, [](double x, double y) {
         const double d = std::hypot(x - 45, y - 45) / 40;
-        const uint32_t base = MixColor(metal, dark, 0.2 + 0.4 * std::max(0.0, (x + y - 90) / 80));
-        return hot ? base : MixColor(base, kPatina, 0.5 * std::pow(d, 4) * ValueNoise(x / 6, y / 6) * 2);
+        const uint32_t base = MixColor(kBronze, kBronzeDark, 0.2 + 0.4 * std::max(0.0, (x + y - 90) / 80));
+        return MixColor(base, kPatina, 0.5 * std::pow(d, 4) * ValueNoise(x / 6, y / 6) * 2);
     });
     for (int i = 0; i < 20; ++i) {
         const double a = 2 * kPi * i / 20;
-        p.Circle(45 + 35 * std::cos(a), 45 + 35 * std::sin(a), 2.4,
-                 hot ? Rgb(255, 190, 120) : Rgb(236, 196, 120), false);
+        p.Circle(45 + 35 * std::cos(a), 45 + 35 * std::sin(a), 2.4, Rgb(236, 196, 120), false);
     }
-    p.Ring(45, 45, 31, 2, dark, false);
+    p.Ring(45, 45, 31, 2, kBronzeDark, false);
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4 + kPi / 8;
-        p.Leaf(45 + 16 * std::cos(a), 45 + 16 * std::sin(a), 24, 11, a, Rounded(metal, 20, 70));
+        p.Leaf(45 + 16 * std::cos(a), 45 + 16 * std::sin(a), 24, 11, a, Rounded(kBronze, 20, 70));
     }
-    p.Circle(45, 45, 9, Rounded(hot ? Rgb(255, 200, 100) : Rgb(226, 180, 100), 36, 54));
+    p.Circle(45, 45, 9, Rounded(Rgb(226, 180, 100), 36, 54));
     for (double y : {9.0, 81.0})
         p.Circle(45, y, 2.6, Rgb(30, 20, 12), false);
-    if (hot) {
-        for (double x : {28.0, 45.0, 62.0})
-            p.Path({{x, 14}, {x - 3, 9}, {x + 2, 5}, {x - 1, 1}}, 2, Argb(200, 255, 230, 180), false);
+}
+
+// The same rosette lying in the fire bowl's coals, red hot, design box 90 x 90: smaller than its box,
+// so that the bed of coals it lies in shows round it, the metal glowing from yellow at its boss to deep
+// red at its rim inside an orange halo, coals in front of its foot, the air over it shimmering with
+// heat and sparks rising. Nothing of it reads as a cold painted disc.
+void HotRosette(Pen& p) {
+    const double flicker = 0.5 + 0.5 * std::sin(2 * kPi * p.phase());
+    p.Circle(
+        45, 50, 42,
+        [flicker](double x, double y) {
+            const double d = std::min(1.0, std::hypot(x - 45, y - 50) / 42);
+            return Argb(static_cast<int>((170 + 40 * flicker) * (1 - d * d)), 255, 120, 30);
+        },
+        false);
+    const auto coal = [](Pen& pen, double x, double y, double r, int seed) {
+        pen.Ellipse(x, y, r * 1.3, r, [seed](double xx, double yy) {
+            const double crack = ValueNoise(xx / 3 + seed, yy / 3);
+            return crack > 0.62 ? MixColor(Rgb(255, 150, 40), Rgb(255, 230, 140), (crack - 0.62) * 2.5)
+                                : MixColor(Rgb(40, 22, 16), Rgb(120, 36, 18), crack);
+        });
+    };
+    for (int i = 0; i < 9; ++i)
+        coal(p, 6 + i * 10, 76 + 5 * Hash(i, 3), 7 + 3 * Hash(3, i), i);
+    const auto glow = [](double x, double y) {
+        const double d = std::min(1.0, std::hypot(x - 45, y - 50) / 28);
+        return MixColor(MixColor(Rgb(255, 236, 150), Rgb(255, 140, 40), std::min(1.0, d * 1.4)),
+                        Rgb(200, 40, 16), std::max(0.0, d - 0.55) * 2);
+    };
+    p.Circle(45, 50, 28, glow);
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * kPi * i / 16;
+        p.Circle(45 + 24 * std::cos(a), 50 + 24 * std::sin(a), 1.8, Rgb(255, 210, 120), false);
     }
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4 + kPi / 8;
+        p.Leaf(45 + 11 * std::cos(a), 50 + 11 * std::sin(a), 16, 7, a, Rgb(255, 190, 90), false);
+    }
+    p.Circle(45, 50, 6, Rgb(255, 246, 200), false);
+    for (int i = 0; i < 4; ++i)
+        coal(p, 18 + i * 18, 84 + 3 * Hash(i, 5), 6 + 2 * Hash(5, i), 20 + i);
+    // Heat over it: wavy see-through streaks rising, and sparks.
+    for (int w = 0; w < 5; ++w) {
+        const double x0 = 21 + w * 12;
+        std::vector<Point> streak;
+        for (int k = 0; k <= 8; ++k) {
+            const double y = 22 - k * 2.6;
+            streak.push_back({x0 + 3 * std::sin(k * 1.3 + w + 2 * kPi * p.phase()), y});
+        }
+        p.Path(streak, 2.2, Argb(150, 255, 214, 160), false);
+    }
+    for (int i = 0; i < 6; ++i)
+        p.Circle(14 + 62 * Hash(i, 8), 4 + 16 * Hash(8, i), 1.4, Rgb(255, 220, 120), false);
 }
 
 // Steam over a thing just cooled, design box 100 x 144: thin white wisps curling up, so clear that the
@@ -405,8 +469,8 @@ const std::vector<PaintedLook>& UnderworldLooks() {
         {Look::DarkWater, {1024, 110, false, M::Flicker}, DarkWater},
         {Look::CrackedStoneEye, {70, 60, false, M::Bob}, CrackedStoneEye},
         {Look::EmptyEyeSocket, {90, 80, false, M::Bob}, EmptyEyeSocket},
-        {Look::BronzeRosette, {90, 90, false, M::Bob}, [](Pen& p) { Rosette(p, false); }},
-        {Look::HotBronzeRosette, {90, 90, false, M::Flicker}, [](Pen& p) { Rosette(p, true); }},
+        {Look::BronzeRosette, {90, 90, false, M::Bob}, Rosette},
+        {Look::HotBronzeRosette, {90, 90, false, M::Flicker}, HotRosette},
         {Look::Steam, {100, 144, false, M::Flicker}, Steam},
         {Look::BareDagger, {140, 50, true, M::Bob}, BareDagger},
         {Look::BarringSpirits, {260, 380, false, M::Flicker}, BarringSpirits},

@@ -441,6 +441,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"MUG HOLDING VASE", Look::MugHoldingVase},
         {"BAMBOO STALK", Look::BambooStalk},
         {"PALM BOARDS", Look::PalmBoards},
+        {"LOOSE ROCKS", Look::LooseRocks},
         // Ithaca's things.
         {"IRON AWL", Look::SpikeAwl},
         {"DOOR WITH GAP", Look::DoorWithGap},

@@ -194,7 +194,7 @@ void Canyon(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         WayOut("way_to_palm_glove", {0, 515, 124, 120}, Look::Path),
         Thing("cliff", {360, 40, 320, 420}, Look::Cliff, "CLIFF", 1),
-        Thing("loose_rocks", {420, 20, 200, 120}, Look::Rock, "LOOSE ROCKS", 2),
+        Thing("loose_rocks", {420, 20, 200, 120}, Look::LooseRocks, "LOOSE ROCKS", 2),
         Off(Thing("landslide_stones", {300, 380, 420, 200}, Look::Landslide, "LANDSLIDE", 3)),
         Thing("bamboo_1", {780, 80, 60, 440}, Look::BambooStalk, "BAMBOO STALK", 2),
         Thing("bamboo_2", {850, 100, 60, 420}, Look::BambooStalk, "BAMBOO STALK", 2),
@@ -311,8 +311,9 @@ void Inside(Episode& e, TextBook& t) {
     l.objects = {
         Animated(Thing("circ_face_talk", {420, 60, 180, 220}, Look::CirceHead, "CIRCE", 2),
                  kAnimations + "palace_inside/circ_face_stay.anm"),
-        WayOut("way_to_circ_palace", {640, 480, 384, 150}, Look::Steps),
-        Still(Thing("circe_doors", {760, 100, 200, 380}, Look::Door, "DOORS", 1)),
+        WayOut("way_to_circ_palace", {640, 480, 384, 150}, Look::StepsOutToCourtyard),
+        // The way to the great wall is open from the first: its doors stand open on the dark beyond.
+        Still(Thing("circe_doors", {760, 100, 200, 380}, Look::ArchedOpenDoors, "OPEN ARCHED DOORS", 1)),
         Thing("door_puzzle", {80, 480, 120, 120}, Look::Box, "HIDING PLACE", 3),
         // Under the hiding place, in sight once the round table has moved it aside.
         Thing("puzzle_part_2_ep4", {88, 545, 56, 50}, Look::RollPart, "CARVED PART 2", 2),

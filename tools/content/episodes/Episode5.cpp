@@ -124,8 +124,8 @@ void Temple(Episode& e, TextBook& t) {
         // The wisps the vanished dog leaves curl up beside the arch, off the open way.
         Hidden(Thing("cerberus_off", {845, 300, 150, 150}, Look::Steam, "DOG GONE", 3)),
         Thing("fire_bowl", bowl, Look::FireBowl, "FIRE BOWL", 2),
-        Thing("detail_hot", {425, 340, 60, 40}, Look::HotBronzeRosette, "HOT ROSETTE", 3),
-        Off(Thing("detail", {425, 340, 60, 40}, Look::BronzeRosette, "ROSETTE", 3)),
+        Thing("detail_hot", {425, 376, 60, 40}, Look::HotBronzeRosette, "HOT ROSETTE", 3),
+        Off(Thing("detail", {425, 376, 60, 40}, Look::BronzeRosette, "ROSETTE", 3)),
         Thing("old_chest", chest, Look::Chest, "CHEST", 2),
         Thing("offerings", offerings, Look::FullBasket, "FULL BASKET", 2),
         Thing("funeral_urns", urns, Look::Amphora, "URNS", 2),
@@ -157,6 +157,9 @@ void Temple(Episode& e, TextBook& t) {
 
     Level himeraCloseUp = CloseUp(kHimeraCloseUp, kHall, t("The chimera"));
     const Box eye = {183, 150, 90, 80};
+    // The empty socket is shown with the face round it (the brow, the other eye with its ruby, the
+    // cheek), so that it reads as an eye's place and nothing else.
+    const Box eyeInFace = {168, 138, 170, 110};
     himeraCloseUp.objects = {
         Thing("himera_head", {90, 50, 420, 340}, Look::ChimeraHead, "CHIMERA", 1),
         // The socket the broken eye sits in, left empty and dark once the chisel has cut the eye out.
@@ -174,7 +177,7 @@ void Temple(Episode& e, TextBook& t) {
     himeraCloseUp.zones = {
         Takes("to_use_chisel", eye, {"chisel"}, brokenEyeMouse, brokenEyeHelp,
               kSounds + "aids_temple/chisel"),
-        Closed(Takes("to_use_ruby", eye, {"ruby"}, eyeSocketMouse, eyeSocketHelp,
+        Closed(Takes("to_use_ruby", eyeInFace, {"ruby"}, eyeSocketMouse, eyeSocketHelp,
                      kSounds + "aids_temple/set_ruby")),
     };
     e.levels.push_back(himeraCloseUp);
@@ -193,7 +196,7 @@ void Temple(Episode& e, TextBook& t) {
         // The steam stays over the cooled detail: the click that takes the detail passes through it.
         Hidden(Still(Thing("water_on_sign", {230, 160, 140, 120}, Look::Steam, "STEAM", 4))),
     };
-    const int glowingDetailMouse = t("A glowing detail");
+    const int glowingDetailMouse = t("A red-hot rosette");
     const int glowingDetailHelp = t("The detail is red hot. It must be cooled before I can touch it.");
     bowlCloseUp.zones = {
         Takes("to_use_pitcher_with_water_ep5", {230, 160, 140, 120}, {"pitcher_with_water_ep5"},
