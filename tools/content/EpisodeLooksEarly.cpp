@@ -222,52 +222,53 @@ void BluntAxe(Pen& p) {
 // capped foot and a carrying strap looping out from its side. `arrows` stand their feathered ends out
 // of the mouth; without them the mouth shows the dark hollow inside.
 void LeatherQuiver(Pen& p, bool arrows) {
-    auto axis = [](double y) { return 56 - 12 * (y - 26) / 124; };
-    auto half = [](double y) { return 19 - 3 * (y - 26) / 124; };
+    // The mouth lies low enough in the box for the arrows' feathers to stand above it.
+    const double mouth = 40, foot = 154;
+    auto axis = [=](double y) { return 56 - 12 * (y - mouth) / (foot - mouth); };
+    auto half = [=](double y) { return 19 - 3 * (y - mouth) / (foot - mouth); };
     // The strap behind the tube first, so that the tube hides where it is sewn on.
-    p.Path({{62, 40}, {90, 52}, {96, 86}, {86, 118}, {56, 130}}, 7, Grain(kLeather, kLeatherDark));
-    p.Rect(89, 78, 12, 12, kBronzeLight);
-    p.Rect(92, 81, 6, 6, kLeatherDark, false);
-    if (arrows) {
-        const uint32_t fletch[] = {Rgb(226, 224, 212), Rgb(196, 58, 48), Rgb(226, 224, 212)};
-        for (int i = 0; i < 3; ++i) {
-            const double x = 46 + i * 10;
-            p.Line({x, 34}, {x + 4 - i * 2, 6}, 3, kWood);
-            const Point tip{x + 4 - i * 2, 6};
-            p.Poly({{tip.x, tip.y}, {tip.x - 6, tip.y - 4}, {tip.x - 4, tip.y + 12}, {tip.x, tip.y + 14}},
-                   fletch[i]);
-            p.Poly({{tip.x, tip.y}, {tip.x + 6, tip.y - 4}, {tip.x + 4, tip.y + 12}, {tip.x, tip.y + 14}},
-                   fletch[(i + 1) % 3]);
-        }
-    }
+    // A long, loose carrying strap from the collar down to the foot, not a mug's handle.
+    p.Path({{62, 50}, {88, 58}, {98, 100}, {92, 138}, {60, 150}}, 5, Grain(kLeather, kLeatherDark));
+    p.Rect(92, 70, 10, 10, kBronzeLight);
+    p.Rect(94.5, 72.5, 5, 5, kLeatherDark, false);
     // Lit from the left, the tube is round: light down its left side, dark at its edges.
     p.Region(
-        20, 26, 80, 152, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y); },
+        20, mouth, 80, foot, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y); },
         [&](double x, double y) {
             const double u = (x - axis(y)) / half(y);
             const double dark = std::clamp(0.15 + 0.7 * (u + 0.35) * (u + 0.35), 0.0, 1.0);
             return MixColor(MixColor(Rgb(176, 116, 66), kLeatherDark, dark), kLeatherDark,
                             0.25 * ValueNoise(x / 7, y / 7));
         });
-    p.Ellipse(axis(150), 150, half(150), 5, kLeatherDark);
+    p.Ellipse(axis(foot), foot, half(foot), 4, kLeatherDark);
     // The capped foot and the stitched collar.
     p.Region(
-        20, 136, 80, 152, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
+        20, foot - 14, 80, foot + 1,
+        [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
         [](double, double) { return Rgb(96, 58, 30); });
     p.Region(
-        20, 26, 80, 40, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
+        20, mouth, 80, mouth + 13, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
         [&](double x, double y) {
             return MixColor(Rgb(196, 146, 92), Rgb(120, 78, 40), std::abs(x - axis(y)) / (half(y) + 1.5));
         });
-    for (double y = 44; y < 132; y += 7) {
+    for (double y = mouth + 17; y < foot - 20; y += 7) {
         const double x = axis(y) + 0.55 * half(y);
         p.Line({x, y}, {x - 0.6, y + 3.5}, 1.4, Rgb(230, 200, 150), false);
     }
-    p.Ellipse(56, 26, 20.5, 7, Rgb(196, 146, 92));
-    if (!arrows)
-        p.Ellipse(56, 26.5, 16, 5, Rgb(30, 18, 10), false);
-    else
-        p.Ellipse(56, 26.5, 16, 5, Rgb(60, 36, 18), false);
+    p.Ellipse(56, mouth, 20.5, 7, Rgb(196, 146, 92));
+    p.Ellipse(56, mouth + 0.5, 16, 5, Rgb(30, 18, 10), false);
+    if (!arrows) return;
+    // The arrows stand out of the mouth, their feathers up.
+    const uint32_t fletch[] = {Rgb(226, 224, 212), Rgb(196, 58, 48), Rgb(226, 224, 212)};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 46 + i * 10;
+        const Point tip{x + 4 - i * 2, 8};
+        p.Line({x, mouth + 2}, tip, 3, kWood);
+        p.Poly({{tip.x, tip.y}, {tip.x - 6, tip.y - 4}, {tip.x - 4, tip.y + 12}, {tip.x, tip.y + 14}},
+               fletch[i]);
+        p.Poly({{tip.x, tip.y}, {tip.x + 6, tip.y - 4}, {tip.x + 4, tip.y + 12}, {tip.x, tip.y + 14}},
+               fletch[(i + 1) % 3]);
+    }
 }
 
 // A short piece cut from a rope: a twisted length, frayed at both ends.
