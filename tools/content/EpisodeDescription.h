@@ -73,7 +73,7 @@ enum class Look {
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,
-    SpiderWebBranch, MilkSaucer, ThreadedNeedle, RootedTree,
+    SpiderWebBranch, MilkSaucer, ThreadedNeedle, RootedTree, AltarKey, DaylightDoorway,
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     DarkWater, CrackedStoneEye, EmptyEyeSocket, BronzeRosette, HotBronzeRosette, Steam, BareDagger, BarringSpirits,
     GatheringSpirits, WanderingSpirit, ArchOn, HadesAltar, DaggerInSheath, LeatherLace, FireBowl, TombLeft,

@@ -41,7 +41,8 @@ const std::vector<PaintedLook>& CampLooks();
 const std::vector<PaintedLook>& CyclopsIslandLooks();
 // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
 const std::vector<PaintedLook>& HeliosTempleLooks();
-// The looks of that file drawn as a way to another place (stairs going down, the mended steps).
+// The looks of that file drawn as a way to another place (stairs going down, the mended steps, the
+// daylit doorway out of the sanctum).
 bool IsHeliosTempleWayLook(Look look);
 // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
 const std::vector<PaintedLook>& UnderworldLooks();

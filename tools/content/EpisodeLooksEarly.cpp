@@ -244,14 +244,57 @@ void BluntAxe(Pen& p) {
     p.Rect(114, 34, 24, 14, kRustDark);
 }
 
-// A leather quiver with nothing in it: its open mouth shows the dark inside.
-void EmptyQuiver(Pen& p) {
-    p.Poly({{20, 34}, {70, 30}, {66, 146}, {30, 148}},
-           [](double x, double y) { return MixColor(kLeather, kLeatherDark, ValueNoise(x / 8, y / 8)); });
-    p.Ellipse(45, 32, 25, 8, Rgb(36, 22, 12));
-    p.Line({22, 50}, {68, 46}, 4, kBronzeDeep);
-    p.Line({28, 130}, {66, 128}, 4, kBronzeDeep);
-    p.Line({66, 40}, {72, 120}, 3, kLeatherDark);
+// A leather quiver: a long round tube leaning a little, a stitched collar round its open mouth, a
+// capped foot and a carrying strap looping out from its side. `arrows` stand their feathered ends out
+// of the mouth; without them the mouth shows the dark hollow inside.
+void LeatherQuiver(Pen& p, bool arrows) {
+    // The mouth lies low enough in the box for the arrows' feathers to stand above it.
+    const double mouth = 40, foot = 154;
+    auto axis = [=](double y) { return 56 - 12 * (y - mouth) / (foot - mouth); };
+    auto half = [=](double y) { return 19 - 3 * (y - mouth) / (foot - mouth); };
+    // The strap behind the tube first, so that the tube hides where it is sewn on.
+    // A long, loose carrying strap from the collar down to the foot, not a mug's handle.
+    p.Path({{62, 50}, {88, 58}, {98, 100}, {92, 138}, {60, 150}}, 5, Grain(kLeather, kLeatherDark));
+    p.Rect(92, 70, 10, 10, kBronzeLight);
+    p.Rect(94.5, 72.5, 5, 5, kLeatherDark, false);
+    // Lit from the left, the tube is round: light down its left side, dark at its edges.
+    p.Region(
+        20, mouth, 80, foot, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y); },
+        [&](double x, double y) {
+            const double u = (x - axis(y)) / half(y);
+            const double dark = std::clamp(0.15 + 0.7 * (u + 0.35) * (u + 0.35), 0.0, 1.0);
+            return MixColor(MixColor(Rgb(176, 116, 66), kLeatherDark, dark), kLeatherDark,
+                            0.25 * ValueNoise(x / 7, y / 7));
+        });
+    p.Ellipse(axis(foot), foot, half(foot), 4, kLeatherDark);
+    // The capped foot and the stitched collar.
+    p.Region(
+        20, foot - 14, 80, foot + 1,
+        [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
+        [](double, double) { return Rgb(96, 58, 30); });
+    p.Region(
+        20, mouth, 80, mouth + 13, [&](double x, double y) { return std::abs(x - axis(y)) <= half(y) + 1.5; },
+        [&](double x, double y) {
+            return MixColor(Rgb(196, 146, 92), Rgb(120, 78, 40), std::abs(x - axis(y)) / (half(y) + 1.5));
+        });
+    for (double y = mouth + 17; y < foot - 20; y += 7) {
+        const double x = axis(y) + 0.55 * half(y);
+        p.Line({x, y}, {x - 0.6, y + 3.5}, 1.4, Rgb(230, 200, 150), false);
+    }
+    p.Ellipse(56, mouth, 20.5, 7, Rgb(196, 146, 92));
+    p.Ellipse(56, mouth + 0.5, 16, 5, Rgb(30, 18, 10), false);
+    if (!arrows) return;
+    // The arrows stand out of the mouth, their feathers up.
+    const uint32_t fletch[] = {Rgb(226, 224, 212), Rgb(196, 58, 48), Rgb(226, 224, 212)};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 46 + i * 10;
+        const Point tip{x + 4 - i * 2, 8};
+        p.Line({x, mouth + 2}, tip, 3, kWood);
+        p.Poly({{tip.x, tip.y}, {tip.x - 6, tip.y - 4}, {tip.x - 4, tip.y + 12}, {tip.x, tip.y + 14}},
+               fletch[i]);
+        p.Poly({{tip.x, tip.y}, {tip.x + 6, tip.y - 4}, {tip.x + 4, tip.y + 12}, {tip.x, tip.y + 14}},
+               fletch[(i + 1) % 3]);
+    }
 }
 
 // A short piece cut from a rope: a twisted length, frayed at both ends.
@@ -298,51 +341,62 @@ void LeafSack(Pen& p, double fill) {
     p.Line({28, rim + 3}, {82, rim + 3}, 4, Rgb(110, 70, 36));
 }
 
-// One leaf of the altar's double door: bronze-bound planks studded in rows, and its half of the
-// lock at the edge where the leaves meet. Shut, the two halves make one lock plate across the seam;
-// slid apart, each leaf takes its half away.
+// One leaf of the altar's tall double door: upright planks in a bronze-bound frame, two sunk panels,
+// a ring handle, and its half of the lock at the edge where the leaves meet. Shut, the two halves
+// make one lock plate across the seam; slid apart, each leaf takes its half away.
 void AltarDoorLeaf(Pen& p, bool left) {
-    const double seam = left ? 115 : 0;
-    p.Rect(0, 0, 115, 140, Grain(Rgb(128, 70, 40), Rgb(84, 42, 22), true));
-    for (double x = 19; x < 115; x += 19)
-        p.Line({x, 4}, {x, 136}, 1.4, Rgb(60, 30, 14), false);
-    for (double y : {10.0, 130.0})
-        p.Rect(0, y - 5, 115, 10, Rounded(kBronzeLight, 0, 115));
-    for (double y : {34.0, 106.0})
-        for (double x = 12; x < 110; x += 18)
-            p.Circle(x, y, 3, kBronzeLight);
-    const double plate = left ? seam - 22 : seam;
-    p.Rect(plate, 56, 22, 34, Rounded(kBronzeLight, plate, plate + 22));
+    const double seam = left ? 58 : 0;
+    p.Rect(0, 0, 58, 147, Grain(Rgb(128, 70, 40), Rgb(84, 42, 22), true));
+    for (double x = 12; x < 58; x += 12)
+        p.Line({x, 4}, {x, 143}, 1.2, Rgb(60, 30, 14), false);
+    // The frame of the leaf and its two sunk panels.
+    for (double y : {4.0, 143.0})
+        p.Rect(0, y - 4, 58, 8, Rounded(kBronzeLight, 0, 58));
+    for (double x : {4.0, 54.0})
+        p.Rect(x - 4, 0, 8, 147, Rounded(kBronzeLight, x - 4, x + 4));
+    for (const auto& [y0, y1] : {std::pair{16.0, 58.0}, std::pair{94.0, 132.0}}) {
+        p.Rect(13, y0, 32, y1 - y0, Rgb(70, 34, 16));
+        p.Rect(16, y0 + 3, 26, y1 - y0 - 6, Grain(Rgb(120, 64, 36), Rgb(84, 42, 22), true), false);
+    }
+    const double plate = left ? seam - 12 : seam;
+    p.Rect(plate, 62, 12, 28, Rounded(kBronzeLight, plate, plate + 12));
     // The keyhole straddles the seam.
-    p.Circle(seam, 68, 5, Rgb(24, 16, 10), false);
-    p.Poly({{seam - 3, 70}, {seam + 3, 70}, {seam + 4, 82}, {seam - 4, 82}}, Rgb(24, 16, 10), false);
-    const double ring = left ? seam - 34 : seam + 34;
-    p.Ring(ring, 78, 8, 3, kBronzeDeep);
+    p.Circle(seam, 70, 3.5, Rgb(24, 16, 10), false);
+    p.Poly({{seam - 2, 71}, {seam + 2, 71}, {seam + 3, 82}, {seam - 3, 82}}, Rgb(24, 16, 10), false);
+    const double ring = left ? seam - 20 : seam + 20;
+    p.Circle(ring, 72, 3, kBronzeDeep);
+    p.Ring(ring, 80, 6, 2.5, kBronzeDeep);
 }
 
-// The doorway the altar's doors close: stone jambs and a lintel with a carved sun, and inside, the
-// inner shrine lit gold.
+// The doorway the altar's doors close, taller than wide: stone jambs and a deep lintel with a
+// carved sun, and inside, the inner shrine lit gold.
 void AltarDoorway(Pen& p) {
     p.Region(
-        20, 18, 250, 158, [](double, double) { return true; },
+        14, 36, 138, 190, [](double, double) { return true; },
         [](double x, double y) {
-            const double d = std::hypot((x - 135) / 115, (y - 80) / 80);
+            const double d = std::hypot((x - 76) / 62, (y - 110) / 80);
             return MixColor(Rgb(255, 240, 180), Rgb(196, 120, 40), std::clamp(d, 0.0, 1.0));
         });
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
-        p.Line({135 + 18 * std::cos(a), 80 + 18 * std::sin(a)},
-               {135 + 34 * std::cos(a), 80 + 34 * std::sin(a)}, 3, Rgb(255, 250, 220), false);
+        p.Line({76 + 14 * std::cos(a), 110 + 14 * std::sin(a)},
+               {76 + 28 * std::cos(a), 110 + 28 * std::sin(a)}, 3, Rgb(255, 250, 220), false);
     }
-    p.Circle(135, 80, 14, Rgb(255, 252, 232), false);
+    p.Circle(76, 110, 11, Rgb(255, 252, 232), false);
     Paint stone = [](double x, double y) {
         return MixColor(Rgb(214, 196, 156), Rgb(168, 150, 112), 0.5 * ValueNoise(x / 10, y / 10));
     };
-    p.Rect(0, 0, 22, 165, stone);
-    p.Rect(248, 0, 22, 165, stone);
-    p.Rect(0, 0, 270, 20, stone);
-    p.Rect(0, 156, 270, 9, stone);
-    p.Circle(135, 10, 7, kBronzeLight);
+    p.Rect(0, 30, 16, 160, stone);
+    p.Rect(136, 30, 16, 160, stone);
+    p.Rect(0, 0, 152, 38, stone);
+    p.Line({0, 38}, {152, 38}, 2, Rgb(140, 122, 90), false);
+    // The lintel's carved sun.
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * kPi / 4;
+        p.Line({76 + 9 * std::cos(a), 19 + 9 * std::sin(a)}, {76 + 15 * std::cos(a), 19 + 15 * std::sin(a)},
+               2.5, kBronzeDeep, false);
+    }
+    p.Circle(76, 19, 7, kBronzeLight);
 }
 
 } // namespace early_looks
@@ -363,14 +417,15 @@ const std::vector<PaintedLook>& EarlyLooks() {
         {Look::BakedFish, {150, 80, true, M::Bob}, [](Pen& p) { BakedFishWith(p, false); }},
         {Look::SpicedFish, {150, 80, true, M::Bob}, [](Pen& p) { BakedFishWith(p, true); }},
         {Look::BluntAxe, {150, 60, true, M::Bob}, BluntAxe},
-        {Look::EmptyQuiver, {80, 150, false, M::Bob}, EmptyQuiver},
+        {Look::EmptyQuiver, {100, 160, false, M::Bob}, [](Pen& p) { LeatherQuiver(p, false); }},
+        {Look::Quiver, {100, 160, false, M::Bob}, [](Pen& p) { LeatherQuiver(p, true); }},
         {Look::RopePiece, {120, 50, true, M::Bob}, RopePiece},
         {Look::SackFewLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 0); }},
         {Look::SackHalfLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 0.5); }},
         {Look::SackFullLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 1); }},
-        {Look::AltarDoorLeft, {115, 140, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, true); }},
-        {Look::AltarDoorRight, {115, 140, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, false); }},
-        {Look::AltarDoorway, {270, 165, false, M::Bob}, AltarDoorway},
+        {Look::AltarDoorLeft, {58, 147, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, true); }},
+        {Look::AltarDoorRight, {58, 147, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, false); }},
+        {Look::AltarDoorway, {152, 190, false, M::Bob}, AltarDoorway},
     };
     return looks;
 }

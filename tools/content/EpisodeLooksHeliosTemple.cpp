@@ -147,57 +147,84 @@ void WetLeaves(Pen& p) {
         p.Circle(14 + Hash(i, 23) * 72, 24 + Hash(i, 29) * 26, 1.6, Argb(230, 236, 246, 255), false);
 }
 
-// Stairs going down, seen from their top: a stairwell cut into the floor one stands on, its treads
-// sinking away between walls that grow taller as the flight goes down, and at its foot, far
-// below, the sunlit terrace.
+// Stairs going down, seen from their top: a stairwell cut into the floor one stands on, railed on
+// both sides. The top step starts at one's feet; the treads sink away, darker the deeper they go,
+// between side walls whose faces grow taller as the flight drops; at its far end the stairwell's
+// end wall shows below the far rim of the floor, its foot in shadow.
 void StepsDown(Pen& p) {
     p.SetRim(0);
+    // The paving lies flat, seen from above: its rows thin and its joints close in toward the far
+    // side; its outer edges fade into the scene's own ground.
     const Paint floor = [](double x, double y) {
-        const bool dark = (static_cast<int>(x / 25) + static_cast<int>(y / 18)) % 2 == 0;
-        return MixColor(dark ? Rgb(110, 96, 80) : Rgb(150, 134, 112), Rgb(90, 80, 66),
-                        0.3 * ValueNoise(x / 9, y / 9));
+        const double run = y + 260;
+        const int row = static_cast<int>(std::log(run) / std::log(1.1));
+        const int column = static_cast<int>(std::floor((x - 75) / run * 9));
+        const bool dark = (row + column) % 2 == 0;
+        const uint32_t c = MixColor(dark ? Rgb(110, 96, 80) : Rgb(150, 134, 112), Rgb(90, 80, 66),
+                                    0.3 * ValueNoise(x / 9, y / 9));
+        const double fade = std::clamp(y / 26, 0.0, 1.0) * std::clamp(std::min(x, 150 - x) / 12, 0.0, 1.0);
+        return Argb(static_cast<int>(255 * fade), (c >> 16) & 255, (c >> 8) & 255, c & 255);
     };
     p.Rect(0, 0, 150, 210, floor);
-    // The terrace at the flight's foot, sunlit and far below.
-    auto wallHalf = [](double y) { return 36 + (y - 30) * 0.27; };
-    auto stairHalf = [](double y) { return 18 + (y - 30) * 0.33; };
+    const double far = 34, foot = 84, near = 198;
+    // The rim of the floor round the stairwell, and the edges of the treads far below it.
+    auto rimHalf = [=](double y) { return 44 + (y - far) / (near - far) * 20; };
+    auto treadHalf = [=](double y) { return 28 + (y - foot) / (near - foot) * 30; };
+    auto wallShade = [](double x, double y, double depth) {
+        const uint32_t c = MixColor(Rgb(112, 100, 86), Rgb(78, 70, 60), 0.4 * ValueNoise(x / 6, y / 6));
+        return MixColor(c, Rgb(18, 15, 13), depth);
+    };
+    // The side walls' inner faces, taller toward the far end where the flight is deepest.
     p.Region(
-        0, 0, 150, 30, [&](double x, double) { return std::abs(x - 75) < wallHalf(30); },
-        [](double x, double y) {
-            uint32_t c = MixColor(Rgb(236, 224, 190), Rgb(206, 192, 156), 0.4 * ValueNoise(x / 8, y / 5));
-            if (std::fmod(x + 200, 14) < 1 || std::fmod(y + 200, 7) < 0.8)
-                c = MixColor(c, Rgb(160, 146, 118), 0.6);
+        0, far, 150, near, [&](double x, double y) { return std::abs(x - 75) < rimHalf(y); },
+        [&](double x, double y) { return wallShade(x, y, 0.9 * (1 - (y - far) / (near - far))); });
+    // The end wall standing below the far rim, its foot dark.
+    p.Region(
+        0, far, 150, foot + 1,
+        [&](double x, double y) {
+            const double t = (y - far) / (foot - far);
+            return std::abs(x - 75) < rimHalf(far) + (treadHalf(foot) - rimHalf(far)) * t;
+        },
+        [&](double x, double y) {
+            uint32_t c = wallShade(x, y, 0.6 + 0.35 * (y - far) / (foot - far));
+            if (std::fmod(y - far, 11) < 1) c = MixColor(c, Rgb(14, 12, 10), 0.6);
             return c;
         });
-    // The inner faces of the walls, in shadow, taller the deeper the flight goes.
-    p.Region(
-        0, 30, 150, 172, [&](double x, double y) { return std::abs(x - 75) < wallHalf(y); },
-        [](double x, double y) {
-            return MixColor(MixColor(Rgb(96, 84, 70), Rgb(60, 52, 44), 0.4 * ValueNoise(x / 6, y / 10)),
-                            Rgb(30, 26, 22), 0.5 * (1 - (y - 30) / 142));
-        });
-    // The treads, nearer ones larger; the nosing of each throws a shadow on the next one down.
+    // The treads, nearer ones larger and lit, the deeper ones sinking into the dark; each one's
+    // nosing throws a thin shadow on the tread below it.
     const int kTreads = 7;
-    auto edgeY = [](double t) { return 30 + 142 * t * (0.55 + 0.45 * t); };
+    auto edgeY = [=](double t) { return foot + (near - foot) * t * (0.45 + 0.55 * t); };
     for (int i = 0; i < kTreads; ++i) {
-        const double y0 = edgeY(static_cast<double>(i) / kTreads), y1 = edgeY((i + 1.0) / kTreads);
-        const double shadow = i + 1 == kTreads ? 9 : 1 + 4.0 * (i + 1) / kTreads;
+        const double t0 = static_cast<double>(i) / kTreads, t1 = (i + 1.0) / kTreads;
+        const double y0 = edgeY(t0), y1 = edgeY(t1);
+        const double shadow = 1.2 + 2.5 * t1;
         p.Region(
-            0, y0, 150, y1, [&](double x, double y) { return std::abs(x - 75) < stairHalf(y); },
+            0, y0, 150, y1, [&](double x, double y) { return std::abs(x - 75) < treadHalf(y); },
             [=](double x, double y) {
-                // Deeper down the stairwell less light reaches the treads.
-                const double depth = 0.55 * (1 - (y - 30) / 142);
-                if (y < y0 + 1.2) return MixColor(Rgb(236, 228, 206), Rgb(60, 52, 44), depth);
-                if (y > y1 - shadow) return Rgb(54, 46, 40);
+                const double depth = 0.92 * std::pow(1 - (y - foot) / (near - foot), 0.7);
+                if (y < y0 + 1.4) return MixColor(Rgb(240, 232, 212), Rgb(18, 15, 13), depth);
+                if (y > y1 - shadow) return MixColor(Rgb(70, 62, 54), Rgb(18, 15, 13), depth);
                 return MixColor(
-                    MixColor(Rgb(206, 196, 172), Rgb(168, 156, 132), 0.4 * ValueNoise(x / 6, y / 4)),
-                    Rgb(60, 52, 44), depth);
+                    MixColor(Rgb(214, 204, 180), Rgb(176, 164, 140), 0.4 * ValueNoise(x / 6, y / 4)),
+                    Rgb(18, 15, 13), depth);
             });
     }
-    // The copings along the stairwell's edges and the lip of the floor over the first step down.
+    // The copings along the rim at floor level, and the lip of the top step at one's feet.
     for (double s : {-1.0, 1.0})
-        p.Line({75 + s * wallHalf(30), 30}, {75 + s * wallHalf(172), 172}, 4, Rgb(226, 216, 190));
-    p.Rect(75 - wallHalf(172) - 2, 170, 2 * wallHalf(172) + 4, 5, Rgb(236, 228, 206));
+        p.Line({75 + s * rimHalf(far), far}, {75 + s * rimHalf(near), near}, 4, Rgb(226, 216, 190));
+    p.Line({75 - rimHalf(far), far}, {75 + rimHalf(far), far}, 4, Rgb(226, 216, 190));
+    p.Rect(75 - rimHalf(near) - 2, near - 1, 2 * rimHalf(near) + 4, 5, Rgb(236, 228, 206));
+    // The railing standing on the floor along both sides of the stairwell: posts taller nearer.
+    p.SetRim(1.2);
+    for (double s : {-1.0, 1.0}) {
+        std::vector<Point> tops;
+        for (double y : {far + 2, 90.0, 146.0, near}) {
+            const double x = 75 + s * (rimHalf(y) + 3), tall = 12 + 14 * (y - far) / (near - far);
+            p.Rect(x - 2.5, y - tall, 5, tall, Rgb(170, 150, 118));
+            tops.push_back({x, y - tall});
+        }
+        p.Path(tops, 3.5, Rgb(132, 100, 64));
+    }
 }
 
 // A torch holder of the temple wall in one design box for all its states, so they lie over each
@@ -482,10 +509,80 @@ void RootedTree(Pen& p) {
         p.Circle(blobs[i][0], blobs[i][1], blobs[i][2], greens[i % 3]);
 }
 
+// The plain iron-and-bronze key of the altar's doors, as it lies on the stone: a heavy ring bow with
+// three lobes, a thick shank with a collar, and a toothed bit, dark enough to stand out on pale stone.
+void AltarKey(Pen& p) {
+    p.SetRim(2.2);
+    const Paint bronze = Rounded(Rgb(196, 128, 48), 0, 60);
+    for (double a : {-2.2, kPi, 2.2})
+        p.Circle(30 + 21 * std::cos(a), 30 + 21 * std::sin(a), 8, bronze);
+    p.Ring(30, 30, 17, 8, bronze);
+    p.Line({46, 30}, {134, 30}, 11, Rounded(Rgb(196, 128, 48), 22, 38));
+    p.Rect(52, 22, 8, 16, Rgb(150, 92, 34));
+    // The bit: a plate hanging from the shank's end, its teeth cut as the lock wants them.
+    p.Poly({{104, 33},
+            {134, 33},
+            {134, 56},
+            {126, 56},
+            {126, 48},
+            {120, 48},
+            {120, 56},
+            {112, 56},
+            {112, 46},
+            {104, 46}},
+           Rgb(176, 112, 40));
+    p.SetRim(0);
+    p.Line({48, 26.5}, {130, 26.5}, 2.4, Rgb(240, 196, 120), false);
+    p.Arc(30, 30, 17, 3, kPi * 1.05, kPi * 1.6, Rgb(240, 196, 120), false);
+}
+
+// The way out of the dark sanctum, seen from inside: a tall arched doorway in the shadowed wall, full
+// of daylight, the sky and the sunlit terrace bright beyond it, and the light spilling over the sill
+// onto the floor inside.
+void DaylightDoorway(Pen& p) {
+    p.SetRim(0);
+    p.Rect(0, 0, 110, 320, [](double x, double y) {
+        const bool joint =
+            std::fmod(y, 26) < 1.5 || std::fmod(x + (static_cast<int>(y / 26) % 2) * 20, 40) < 1.5;
+        const uint32_t c = MixColor(Rgb(74, 64, 56), Rgb(48, 42, 38), 0.5 * ValueNoise(x / 8, y / 8));
+        return joint ? Rgb(30, 26, 24) : c;
+    });
+    const double x0 = 20, x1 = 90, top = 34, sill = 286;
+    auto inside = [=](double x, double y) {
+        if (x < x0 || x > x1 || y > sill) return false;
+        const double r = (x1 - x0) / 2, cx = (x0 + x1) / 2;
+        return y > top + r - std::sqrt(std::max(0.0, r * r - (x - cx) * (x - cx)));
+    };
+    // The jambs' faces catch the light from outside.
+    p.Region(
+        x0 - 6, top - 6, x1 + 6, sill,
+        [=](double x, double y) { return inside(x - 5, y + 5) || inside(x + 5, y + 5); },
+        [](double, double y) { return MixColor(Rgb(214, 186, 140), Rgb(150, 126, 96), y / 320); });
+    p.Region(x0, top, x1, sill, inside, [](double x, double y) {
+        if (y < 196) {
+            // Sky, paling to the glare of the sun low over the terrace.
+            const double glare = std::clamp(1 - std::hypot((x - 55) / 40, (y - 190) / 70), 0.0, 1.0);
+            return MixColor(MixColor(Rgb(150, 200, 240), Rgb(236, 244, 250), (y - 34) / 162),
+                            Rgb(255, 252, 236), glare);
+        }
+        // The sunlit terrace outside, its paving lines running away to the horizon.
+        const double fromSill = (y - 196) / 90;
+        uint32_t c = MixColor(Rgb(250, 240, 210), Rgb(232, 212, 168), fromSill);
+        if (std::fmod(y - 196, 6 + 14 * fromSill) < 1) c = MixColor(c, Rgb(196, 172, 128), 0.6);
+        return c;
+    });
+    // Two columns of the temple's porch, pale in the daylight.
+    for (double cx : {34.0, 76.0})
+        p.Rect(cx - 4, 120, 8, 86, Rgb(246, 238, 222));
+    // The sill, and the light lying on the floor inside.
+    p.Rect(x0 - 6, sill, x1 - x0 + 12, 6, Rgb(236, 214, 170));
+    p.Poly({{x0, 292}, {x1, 292}, {x1 + 20, 320}, {x0 - 6, 320}}, Argb(150, 250, 226, 170));
+}
+
 } // namespace helios_looks
 
 bool IsHeliosTempleWayLook(Look look) {
-    return look == Look::StepsDown || look == Look::LogMendedSteps;
+    return look == Look::StepsDown || look == Look::LogMendedSteps || look == Look::DaylightDoorway;
 }
 
 const std::vector<PaintedLook>& HeliosTempleLooks() {
@@ -510,6 +607,8 @@ const std::vector<PaintedLook>& HeliosTempleLooks() {
         {Look::MilkSaucer, {100, 54, false, M::Bob}, h::MilkSaucer},
         {Look::ThreadedNeedle, {146, 44, true, M::Bob}, h::ThreadedNeedle},
         {Look::RootedTree, {100, 210, false, M::Bob}, h::RootedTree},
+        {Look::AltarKey, {140, 60, true, M::Bob}, h::AltarKey},
+        {Look::DaylightDoorway, {110, 320, false, M::Bob}, h::DaylightDoorway},
     };
     return looks;
 }

@@ -198,20 +198,6 @@ void Fig(Pen& p) {
     fig(72, 106, 24, true);
 }
 
-void Quiver(Pen& p) {
-    // A leather quiver leaning, the arrows' fletchings out of its mouth.
-    for (int i = 0; i < 3; ++i) {
-        const double x = 30 + i * 10;
-        p.Line({x + 6, 40}, {x - 4, 6}, 3, kWood);
-        p.Poly({{x - 4, 6}, {x - 10, 0}, {x - 6, 14}}, Rgb(220, 220, 210));
-        p.Poly({{x - 4, 6}, {x + 2, 0}, {x - 2, 14}}, Rgb(200, 60, 50));
-    }
-    p.Poly({{20, 34}, {70, 30}, {66, 146}, {30, 148}},
-           [](double x, double y) { return MixColor(kHide, Rgb(90, 52, 28), ValueNoise(x / 8, y / 8)); });
-    p.Line({22, 50}, {68, 46}, 4, kBronzeDark);
-    p.Line({28, 130}, {66, 128}, 4, kBronzeDark);
-}
-
 void Armour(Pen& p) {
     // A bronze breastplate with its shoulder guards and the muscles worked in.
     p.Poly({{18, 14},
@@ -281,7 +267,6 @@ const std::vector<PaintedLook>& MoreThingLooks() {
         {Look::Greaves, {110, 132, false, M::Bob}, Greaves},
         {Look::Pomegranate, {110, 110, false, M::Bob}, Pomegranate},
         {Look::Fig, {104, 112, false, M::Bob}, Fig},
-        {Look::Quiver, {80, 150, false, M::Bob}, Quiver},
         {Look::Armour, {120, 128, false, M::Bob}, Armour},
         {Look::Wreath, {120, 124, false, M::Bob}, Wreath},
         {Look::Figurine, {80, 142, false, M::Bob}, Figurine},

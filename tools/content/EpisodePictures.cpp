@@ -387,6 +387,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"NEEDLE", Look::Needle},
         {"THREADED NEEDLE", Look::ThreadedNeedle},
         {"TEMPLE TREE", Look::RootedTree},
+        {"ALTAR KEY", Look::AltarKey},
         {"KEYS", Look::KeyBunch},
         {"COCKLESHELL", Look::Cockle},
         {"SACKING", Look::Sacking},

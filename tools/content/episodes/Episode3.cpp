@@ -165,7 +165,7 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "EMPTY SUN", 2),
         // Lights up behind the sign once the web is torn and the sign can be looked at.
         Off(Still(Cells(Thing("sun_sign_glow", {745, 160, 190, 190}, Look::Glow, "LIGHT", 1), 4))),
-        Thing("key_ep3", {585, 500, 60, 60}, Look::Key, "KEY", 2),
+        Thing("key_ep3", {562, 505, 112, 48}, Look::AltarKey, "ALTAR KEY", 2),
         Thing("secret_door", {557, 470, 120, 130}, Look::HidingSlab, "HIDING PLACE", 3),
         Ground(Thing("clover", {150, 560, 80, 60}, Look::Plant, "CLOVER")),
     };
@@ -340,19 +340,19 @@ void Altar(Episode& e, TextBook& t) {
     const Box onGround[5] = {
         {100, 560, 90, 50}, {240, 600, 90, 50}, {400, 560, 90, 50}, {700, 580, 90, 50}, {860, 560, 90, 50}};
     std::vector<Object> objects = {
-        WayOut("way_to_enter_to_temple", {0, 250, 110, 320}, Look::Doorway),
+        WayOut("way_to_enter_to_temple", {0, 250, 110, 320}, Look::DaylightDoorway),
         WayOut("way_to_altar_doors", {905, 200, 119, 370}, Look::Doorway),
         // The doors behind the altar slide apart into the doorway's light.
-        Still(Thing("altar_doorway", {430, 195, 270, 165}, Look::AltarDoorway, "ALTAR DOORWAY", 1)),
-        Thing("altar_stone", {400, 360, 240, 140}, Look::StoneAltar, "ALTAR", 1),
-        Off(Thing("altar_after_brunch_cut", {400, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
-        Off(Thing("oblation", {470, 330, 90, 60}, Look::Food, "OFFERING", 3)),
+        Still(Thing("altar_doorway", {485, 175, 152, 190}, Look::AltarDoorway, "ALTAR DOORWAY", 1)),
+        Thing("altar_stone", {441, 360, 240, 140}, Look::StoneAltar, "ALTAR", 1),
+        Off(Thing("altar_after_brunch_cut", {441, 360, 240, 140}, Look::Glow, "LIT ALTAR", 2)),
+        Off(Thing("oblation", {511, 330, 90, 60}, Look::Food, "OFFERING", 3)),
         Thing("brunch", {700, 30, 300, 210}, Look::Plant, "BRANCH", 4),
         Off(Still(Thing("light_before_brunch_cut", {580, 30, 200, 320}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("light_after_brunch_cut", {480, 30, 320, 420}, Look::Glow, "SUNLIGHT", 1))),
         // Shut, the leaves overlap a little so that no light shows between them.
-        Thing("door_left", {450, 213, 119, 140}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
-        Thing("door_right", {561, 213, 119, 140}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
+        Thing("door_left", {504, 213, 58, 147}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
+        Thing("door_right", {561, 213, 58, 147}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
         Off(Thing("mirror_7", mirrorPlaces[5], Look::BronzeShield, "BRONZE SHIELD", 3)),
         // Lights up at the empty bracket once the five mirrors hang.
         Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
@@ -403,11 +403,11 @@ void Altar(Episode& e, TextBook& t) {
     const int sickleMouse = t("A branch in the window");
     const int sickleHelp = t("The branch keeps the sunlight out.");
     const std::vector<Zone> rest = {
-        Takes("to_use_oblation", {400, 360, 240, 140}, {"oblation"}, altarMouse,
+        Takes("to_use_oblation", {441, 360, 240, 140}, {"oblation"}, altarMouse,
               t("An empty altar. The god would expect an offering.")),
-        Closed(Click("to_altar_without_mirrors", {400, 360, 240, 140}, altarMouse,
+        Closed(Click("to_altar_without_mirrors", {441, 360, 240, 140}, altarMouse,
                      t("Light should fall on the altar, but the mirrors lie on the floor."), "eye")),
-        Answers(Takes("to_use_key_ep3", {450, 213, 230, 140}, {"key_ep3"}, keyMouse, keyHelp), "sun_key_ep3",
+        Answers(Takes("to_use_key_ep3", {485, 175, 152, 185}, {"key_ep3"}, keyMouse, keyHelp), "sun_key_ep3",
                 sunKeyOnAltarDoors),
         Closed(Takes("to_use_shield", mirrorPlaces[5], {"shield"}, shieldMouse, shieldHelp)),
         Closed(Takes("to_use_duster_1", mirrorPlaces[5], {"duster"}, duster1Mouse, duster1Help)),
@@ -454,8 +454,8 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("axe", {420, 300, 140, 60}, Look::NickedAxe, "NICKED AXE"),
             Off(Thing("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
             Thing("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
-            Thing("quiver", {820, 220, 70, 150}, Look::EmptyQuiver, "EMPTY QUIVER"),
-            Off(Thing("quiver_completed", {820, 220, 70, 150}, Look::Quiver, "FULL QUIVER")),
+            Thing("quiver", {805, 205, 100, 160}, Look::EmptyQuiver, "EMPTY QUIVER"),
+            Off(Thing("quiver_completed", {805, 205, 100, 160}, Look::Quiver, "FULL QUIVER")),
             Thing("helmet", {260, 140, 110, 90}, Look::Lid, "HELMET"),
             Thing("sandal", {560, 560, 100, 50}, Look::Cloth, "SANDAL"),
             Thing("water_skin", {620, 140, 90, 110}, Look::Sack, "WATER SKIN"),
@@ -474,7 +474,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             OnObject(Takes("to_use_grindstone_on_axe_ep3", {420, 300, 140, 60}, {"grindstone"},
                            t("An axe"), 0),
                      "axe"),
-            OnObject(Takes("to_use_arrows_on_quiver_ep3", {820, 220, 70, 150}, {"arrows"},
+            OnObject(Takes("to_use_arrows_on_quiver_ep3", {805, 205, 100, 160}, {"arrows"},
                            t("A quiver"), 0),
                      "quiver"),
         };
@@ -688,7 +688,7 @@ void Items(Episode& e, TextBook& t) {
     item("oblation", Look::Food, "OFFERING", "Offering of meat");
     item("shield", Look::BronzeShield, "BRONZE SHIELD", "Bronze shield");
     item("sun_key_ep3", Look::Key, "SUN KEY", "Sun key");
-    item("key_ep3", Look::Key, "KEY", "Key of the altar doors");
+    item("key_ep3", Look::AltarKey, "ALTAR KEY", "Key of the altar doors");
     item("sickle", Look::Knife, "SICKLE", "Sickle");
 }
 
