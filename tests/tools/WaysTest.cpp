@@ -62,12 +62,12 @@ Box AreaOf(const Level& level, const Zone& zone) {
     return o != nullptr ? o->box : Box{};
 }
 
-// A way look, a door or a gate, the temple's steps, or the underworld's open arch with its steps
-// going down.
+// A way look, a door or a gate, the temple's steps, Ithaca's stair down to the kitchen, or the
+// underworld's open arch with its steps going down.
 bool IsWayObject(const Object& o) {
     const bool way = IsWayLook(o.look) || IsHeliosTempleWayLook(o.look) || IsCirceIslandWayLook(o.look) ||
-                     o.look == Look::Door || o.look == Look::ArchedOpenDoors || o.look == Look::Gate ||
-                     o.look == Look::ArchOn;
+                     IsIthacaWayLook(o.look) || o.look == Look::Door || o.look == Look::ArchedOpenDoors ||
+                     o.look == Look::Gate || o.look == Look::ArchOn;
     return way && o.still && !o.item;
 }
 

@@ -52,7 +52,7 @@ enum class Look {
     BeeSwarm, HiveInSack, Pestle, OpenCupboard, OpenCupboardDoor, OpenChestBody, OpenChestLid, OpenGates,
     LockerInBoat, LockerLid, ShutLocker, OpenLocker, PenelopeWeeping,
     SpikeAwl, DoorWithGap, TrayUnderDoor, CoiledBowstring, ArmourInChest, RawDough, SaltedRawDough,
-    ArchedDoorway, ArchedOpenDoors, ChestWithKeyStub, KitchenTableThings, HiveTree,
+    ArchedDoorway, ArchedOpenDoors, ChestWithKeyStub, KitchenTableThings, HiveTree, StairsDownToKitchen,
     BrokenBridge, RopedBridge, // the gorge's rope bridge torn, then strung without treads (EpisodeLooksBridge.cpp)
     OpenChest, OpenCrate, HollowedDoors, // open from above their front; doors with three sockets (EpisodeLooksOpenChestAndDoors.cpp)
     // Circe's island (tools/content/EpisodeLooksCirceIsland.cpp).

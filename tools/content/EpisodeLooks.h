@@ -27,6 +27,8 @@ const std::vector<PaintedLook>& LateLooks();
 const std::vector<PaintedLook>& TempleLooks();
 // Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
 const std::vector<PaintedLook>& IthacaLooks();
+// The looks of that file drawn as a way to another place (the stair down to the kitchen).
+bool IsIthacaWayLook(Look look);
 // The gorge's rope bridge before it is mended (tools/content/EpisodeLooksBridge.cpp).
 const std::vector<PaintedLook>& BridgeLooks();
 // Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).

@@ -7,6 +7,7 @@
 
 #include "tools/content/Painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -145,32 +146,57 @@ void BeeSwarm(Pen& p) {
     }
 }
 
-// The straw hive bagged: a burlap sack tied under the hive's rounded top, which shows above it.
-// Design 110 x 130.
+// The straw hive bagged: one burlap sack, tied shut at its neck, bulging round the whole hive, so
+// that the hive's straw rings press out through the cloth; the hive's straw top shows at the sack's
+// mouth above the cord, and a few bees still buzz round it. Design 110 x 130.
 void HiveInSack(Pen& p) {
+    const auto straw = [](double x, double y) {
+        const double band = std::fmod(y, 7) / 7;
+        return MixColor(kStraw, kStrawDark,
+                        0.1 + 0.65 * std::pow(std::abs(band - 0.5) * 2, 2) + 0.1 * ValueNoise(x / 3, y));
+    };
+    // The hive's top, peeping out of the mouth.
     p.Region(
-        22, 4, 88, 48, [](double x, double y) { return std::hypot((x - 55) / 33, (y - 46) / 42) <= 1; },
-        [](double x, double y) {
-            const double band = std::fmod(y, 9) / 9;
-            return MixColor(kStraw, kStrawDark,
-                            0.15 + 0.6 * std::pow(std::abs(band - 0.5) * 2, 2) + 0.1 * ValueNoise(x / 3, y));
-        });
+        28, 2, 82, 44, [](double x, double y) { return std::hypot((x - 55) / 26, (y - 42) / 39) <= 1; }, straw);
     const auto burlap = [](double x, double y) {
         const double weave = 0.5 + 0.25 * std::sin(x * 1.6) + 0.25 * std::sin(y * 1.6);
-        return MixColor(Rgb(150, 120, 78), Rgb(206, 176, 124),
-                        0.5 * weave + 0.5 * ValueNoise(x / 14, y / 14));
+        return MixColor(Rgb(128, 108, 80), Rgb(184, 164, 126), 0.5 * weave + 0.5 * ValueNoise(x / 14, y / 14));
+    };
+    // The gathered cloth of the mouth, ruffled above the cord.
+    p.Poly({{26, 26}, {34, 38}, {38, 27}, {45, 38}, {50, 29}, {55, 39}, {61, 29}, {66, 38}, {72, 27},
+            {76, 38}, {84, 26}, {74, 50}, {36, 50}},
+           burlap);
+    // The body: a bell the hive's shape, widest low down, its bottom rounded.
+    const auto bodyHalf = [](double y) {
+        const double t = std::clamp((y - 46) / 56, 0.0, 1.0);
+        return 20 + 32 * std::sqrt(t);
     };
     p.Region(
-        4, 40, 106, 128,
-        [](double x, double y) {
-            const double half =
-                y < 70 ? 38 + (y - 40) * 0.45 : 52 - std::pow(std::max(0.0, y - 106) / 22, 2) * 20;
-            return std::abs(x - 55) <= half && y <= 128;
+        2, 46, 108, 128,
+        [=](double x, double y) {
+            if (y <= 102) return std::abs(x - 55) <= bodyHalf(y);
+            return std::hypot((x - 55) / 52, (y - 102) / 25) <= 1;
         },
-        burlap);
-    p.Line({22, 46}, {88, 46}, 5, Rgb(110, 70, 36));
-    Bee(p, 96, 20);
-    Bee(p, 12, 30);
+        [=](double x, double y) {
+            uint32_t c = burlap(x, y);
+            // The hive's rings bulge through the cloth: each lit on top, in shadow below.
+            const double ring = std::fmod(y - 50 + 0.25 * std::pow((x - 55) / 10, 2), 15) / 15;
+            if (y > 52) c = MixColor(c, ring < 0.5 ? Rgb(226, 208, 170) : Rgb(96, 76, 52), 0.16 * std::abs(ring - 0.5) * 2);
+            // The cloth drawn in at the neck falls in folds that spread from it.
+            const double fold = std::sin(std::atan2(x - 55, y - 40) * 9);
+            c = MixColor(c, fold > 0 ? Rgb(70, 54, 36) : Rgb(214, 196, 160), 0.3 * std::abs(fold) * std::max(0.0, 1 - (y - 46) / 90));
+            // Round: the sides of the bulge turn away from the light.
+            const double half = y <= 102 ? bodyHalf(y) : 52;
+            return MixColor(c, Rgb(70, 50, 30), 0.45 * std::pow(std::abs(x - 55) / half, 3));
+        });
+    // The cord round the neck, knotted, its ends hanging.
+    p.Line({34, 48}, {76, 48}, 5, Rgb(110, 70, 36));
+    p.Circle(74, 49, 4, Rgb(122, 80, 42));
+    p.Line({75, 51}, {80, 64}, 2.5, Rgb(110, 70, 36));
+    p.Line({73, 52}, {71, 66}, 2.5, Rgb(110, 70, 36));
+    Bee(p, 98, 16);
+    Bee(p, 12, 26);
+    Bee(p, 100, 60);
 }
 
 // A stone pestle lying on its side, the grinding end thick and round. Design 140 x 40, along x:
@@ -440,24 +466,30 @@ void ArmourInChest(Pen& p) {
     p.Rect(23.5, 44, 3, 22, Rgb(30, 20, 10), false);
 }
 
-// --- Bread dough not yet baked (design 140 x 80): a clay bowl, and over its rim a pale raw lump,
-// soft and floury, pressed in where it was kneaded; salted, with white grains on it.
+// --- Bread dough not yet baked (design 140 x 80): a clay bowl, and risen high over its rim a soft
+// round lump of raw dough, creamy and smooth with a sheen, folded under where it was kneaded and
+// dusted with flour; salted, with white grains scattered on it.
 void RawDoughWith(Pen& p, bool salt) {
-    const uint32_t dough = Rgb(246, 238, 214), doughShade = Rgb(214, 200, 168);
+    const uint32_t dough = Rgb(248, 240, 218), doughShade = Rgb(212, 194, 156);
     p.Region(
-        10, 18, 130, 60,
+        10, 2, 130, 60,
         [](double x, double y) {
-            const double top = 56 - 36 * std::sqrt(std::max(0.0, 1 - std::pow((x - 70) / 56, 2)));
-            return y >= top + 4 * std::sin(x / 9) * (y < 30 ? 1 : 0) && y <= 58;
+            // Lumpy, slumping over the rim where it was put down soft.
+            const double r = 1 + 0.03 * std::sin(x / 9) + 0.015 * std::sin(x / 4.3 + 1);
+            return std::hypot((x - 70) / (56 * r), (y - 56) / (48 * r)) <= 1;
         },
         [=](double x, double y) {
-            return MixColor(dough, doughShade,
-                            0.1 + 0.5 * std::max(0.0, (y - 26) / 32) + 0.2 * ValueNoise(x / 6, y / 6));
+            // Lit from above left; smooth, with only a faint bloom of its bubbles.
+            const double d = std::hypot((x - 56) / 54, (y - 20) / 40);
+            return MixColor(dough, doughShade, std::clamp(0.75 * d - 0.15, 0.0, 0.8) + 0.08 * ValueNoise(x / 5, y / 5));
         });
-    for (const Point dent : {Point{52, 34}, Point{80, 30}, Point{94, 42}})
-        p.Ellipse(dent.x, dent.y, 6, 3, doughShade, false);
-    for (int i = 0; i < 14; ++i)
-        p.Circle(30 + std::fmod(i * 29.7, 80), 24 + std::fmod(i * 13.1, 26), 1.1, Rgb(255, 255, 255), false);
+    p.Ellipse(52, 20, 14, 5, MixColor(dough, Rgb(255, 255, 250), 0.6), false);
+    // The folds where the kneading pressed it under, and a poke of a finger.
+    p.Arc(92, 44, 18, 2.5, -kPi * 0.95, -kPi * 0.45, doughShade, false);
+    p.Arc(44, 46, 16, 2.5, -kPi * 0.6, -kPi * 0.15, doughShade, false);
+    p.Ellipse(76, 26, 5, 3, doughShade, false);
+    for (int i = 0; i < 10; ++i)
+        p.Circle(36 + std::fmod(i * 29.7, 64), 14 + std::fmod(i * 13.1, 20), 1.2, Rgb(255, 255, 255), false);
     p.Region(
         6, 50, 134, 78,
         [](double x, double y) { return y >= 50 && std::hypot((x - 70) / 64, (y - 50) / 28) <= 1; },
@@ -465,7 +497,7 @@ void RawDoughWith(Pen& p, bool salt) {
     p.Ellipse(70, 52, 64, 5, kClayDark, false);
     if (salt)
         for (int i = 0; i < 30; ++i) {
-            const double x = 36 + std::fmod(i * 37.3, 68), y = 24 + std::fmod(i * 17.9, 24);
+            const double x = 38 + std::fmod(i * 37.3, 64), y = 14 + std::fmod(i * 17.9, 26);
             p.Rect(x, y, 2.6, 2.6, Rgb(255, 255, 255), true);
         }
 }
@@ -491,7 +523,15 @@ void ArchedOpening(Pen& p, bool twoLeaves) {
             return y >= r || std::hypot(x - cx, y - r) <= r;
         },
         StoneBlock);
-    p.Region(4, 4, 86, 148, InArch, [](double x, double y) {
+    p.Region(4, 4, 86, 148, InArch, [twoLeaves](double x, double y) {
+        if (!twoLeaves && y > 36) {
+            // Behind the single leaf a wooden stair climbs away to the room above: each step's face
+            // lit from the kitchen, its tread a bright edge, dimmer the higher it goes.
+            const double up = (148 - y) / 112, into = std::fmod(148 - y, 14);
+            const uint32_t face = MixColor(Rgb(176, 120, 64), Rgb(110, 72, 38), 0.4 * ValueNoise(x / 12, y / 3));
+            const uint32_t step = into > 11 ? Rgb(226, 176, 110) : into < 2 ? Rgb(60, 38, 20) : face;
+            return MixColor(step, Rgb(14, 10, 8), std::clamp(0.2 + 0.75 * up, 0.0, 1.0));
+        }
         const double floor = y > 112 ? (y - 112) / 36 : 0;
         return MixColor(MixColor(Rgb(14, 10, 8), Rgb(52, 34, 20), 0.5 * ValueNoise(x / 9, y / 9)),
                         Rgb(170, 110, 50), 0.6 * floor);
@@ -509,6 +549,46 @@ void ArchedDoorway(Pen& p) {
 }
 void ArchedOpenDoors(Pen& p) {
     ArchedOpening(p, true);
+}
+
+// --- The stair down from Penelope's room to the kitchen below (design 200 x 165), seen from
+// above: a well cut in the floor with a railing along its far side, and in it the steps going down
+// to the left, each lower and darker than the last, the far wall showing more above each, till the
+// lowest glow with the kitchen's firelight.
+void StairsDownToKitchen(Pen& p) {
+    const int kSteps = 7;
+    const double left = 8, top = 66, bottom = 158, width = 27, drop = 14;
+    const auto light = [](double x, double y) {
+        // The hearth's glow from the foot of the stair, down to the right.
+        return std::clamp(1 - std::hypot((200 - x) / 110, (y - 165) / 80), 0.0, 1.0);
+    };
+    // The far wall of the well, plaster going dark the deeper it goes.
+    p.Region(left, top, 200, bottom, [](double, double) { return true; }, [=](double x, double y) {
+        const double deep = (y - top) / (bottom - top);
+        const uint32_t wall = MixColor(Rgb(150, 132, 110), Rgb(30, 22, 18), std::clamp(0.3 + 1.2 * deep, 0.0, 1.0));
+        return MixColor(wall, Rgb(236, 150, 64), 0.55 * light(x, y));
+    });
+    // The handrail on the far wall, sloping down with the steps.
+    p.Line({left + 8, top + 12}, {196, top + 12 + (188 - left) * drop / width}, 4, Rgb(120, 76, 40));
+    for (int i = 0; i < kSteps; ++i) {
+        const double x0 = left + width * i, x1 = std::min(200.0, x0 + width), y0 = top + 8 + drop * i;
+        p.Region(x0, y0, x1, bottom, [](double, double) { return true; }, [=](double x, double y) {
+            const uint32_t wood = MixColor(Rgb(196, 146, 90), Rgb(150, 104, 60), 0.4 * ValueNoise(x / 20, y / 4));
+            // The nosing lit, the tread in the shadow of the step above near its back.
+            uint32_t c = x > x1 - 3 ? Rgb(236, 196, 140) : x < x0 + 6 && i > 0 ? MixColor(wood, Rgb(0, 0, 0), 0.35) : wood;
+            // Its top lit, its side falling away into the dark.
+            c = MixColor(c, Rgb(20, 14, 10), std::clamp(0.13 * i + 0.5 * (y - y0 - 8) / (bottom - y0), 0.0, 0.9));
+            return MixColor(c, Rgb(240, 150, 60), 0.5 * light(x, y));
+        });
+    }
+    // The well's rim: the floor's cut edge in front, a beam at the far side and the top step's end.
+    p.Rect(2, bottom, 198, 7, Grain(Rgb(150, 100, 56), Rgb(96, 60, 30)));
+    p.Rect(2, top - 6, 198, 6, Grain(Rgb(150, 100, 56), Rgb(96, 60, 30)));
+    p.Rect(0, top - 6, 8, bottom - top + 13, Grain(Rgb(150, 100, 56), Rgb(96, 60, 30), true));
+    // The railing on the far side.
+    p.Rect(2, 10, 194, 6, Grain(Rgb(150, 100, 56), Rgb(96, 60, 30)));
+    for (double x = 4; x < 196; x += 30)
+        p.Rect(x, 16, 5, top - 22, Grain(Rgb(150, 100, 56), Rgb(96, 60, 30), true));
 }
 
 // --- The armour chest shut (the chest's own drawing, 140 x 108), with the keyhole in its lid where
@@ -574,6 +654,10 @@ void HiveTree(Pen& p) {
 
 using namespace ithaca_looks;
 
+bool IsIthacaWayLook(Look look) {
+    return look == Look::StairsDownToKitchen;
+}
+
 const std::vector<PaintedLook>& IthacaLooks() {
     using M = CellMotion;
     static const std::vector<PaintedLook> looks = {
@@ -610,6 +694,7 @@ const std::vector<PaintedLook>& IthacaLooks() {
         {Look::ChestWithKeyStub, {140, 108, false, M::Bob}, ChestWithKeyStub},
         {Look::KitchenTableThings, {180, 95, false, M::Bob}, KitchenTableThings},
         {Look::HiveTree, {180, 420, false, M::Bob}, HiveTree},
+        {Look::StairsDownToKitchen, {200, 165, false, M::Bob}, StairsDownToKitchen},
     };
     return looks;
 }

@@ -310,7 +310,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const Box bow = {80, 370, 90, 90};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
-        WayOut("way_to_kitchen", {0, 465, 200, 165}, Look::Steps),
+        WayOut("way_to_kitchen", {0, 465, 200, 165}, Look::StairsDownToKitchen),
         Thing("penelope_profile", {440, 120, 160, 440}, Look::PenelopeProfile, "PENELOPE", 3),
         Thing("penelopes_left_hand_profile", {400, 300, 60, 90}, Look::PenelopeHand, "HAND", 4),
         Hidden(Thing("penelope", penelope, Look::Penelope, "PENELOPE", 3)),
@@ -422,9 +422,9 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         Level l =
             HiddenObjects(kFeathersScene, kHearth, feathersTitle, "feathers_ep7", feathersFound, kKitchen);
         l.objects = {
-            Thing("dough", {200, 380, 140, 80}, Look::RawDough, "RAW DOUGH"),
-            Thing("salt", {820, 200, 70, 80}, Look::Jar, "SALT"),
-            Off(Thing("dough_completed", {200, 380, 140, 80}, Look::SaltedRawDough, "SALTED RAW DOUGH")),
+            Thing("dough", {180, 360, 175, 100}, Look::RawDough, "RAW DOUGH"),
+            Thing("salt", {830, 210, 48, 56}, Look::Jar, "SALT"),
+            Off(Thing("dough_completed", {180, 360, 175, 100}, Look::SaltedRawDough, "SALTED RAW DOUGH")),
             Thing("goblet", {560, 180, 80, 100}, Look::Cup, "GOBLET"),
             Thing("bellows", {80, 160, 130, 90}, Look::Tool, "BELLOWS"),
             Thing("tongs", {660, 540, 160, 40}, Look::Tool, "TONGS"),
@@ -439,7 +439,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Combine(t("Salted dough"), "dough_completed", "to_use_salt_on_dough_ep7", "salt", "dough"),
         };
         l.zones = {
-            OnObject(Takes("to_use_salt_on_dough_ep7", {200, 380, 140, 80}, {"salt"}, t("Bread dough"), 0),
+            OnObject(Takes("to_use_salt_on_dough_ep7", {180, 360, 175, 100}, {"salt"}, t("Bread dough"), 0),
                      "dough"),
         };
         e.levels.push_back(l);
