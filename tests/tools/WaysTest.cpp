@@ -62,12 +62,11 @@ Box AreaOf(const Level& level, const Zone& zone) {
     return o != nullptr ? o->box : Box{};
 }
 
-// A way look, a door or a gate, the temple's steps, Ithaca's stair down to the kitchen, or the
+// A way look, a painted way (stairs, steps, a doorway), a door, shut or open, or a gate, or the
 // underworld's open arch with its steps going down.
 bool IsWayObject(const Object& o) {
-    const bool way = IsWayLook(o.look) || IsHeliosTempleWayLook(o.look) || IsCirceIslandWayLook(o.look) ||
-                     IsIthacaWayLook(o.look) || o.look == Look::Door || o.look == Look::ArchedOpenDoors ||
-                     o.look == Look::Gate || o.look == Look::ArchOn;
+    const bool way = IsWayLook(o.look) || IsPaintedWayLook(o.look) || o.look == Look::Door ||
+                     o.look == Look::ArchedOpenDoors || o.look == Look::Gate || o.look == Look::ArchOn;
     return way && o.still && !o.item;
 }
 

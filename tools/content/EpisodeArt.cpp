@@ -218,6 +218,11 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
     return rows;
 }
 
+bool IsPaintedWayLook(Look look) {
+    return look == Look::StepsDown || look == Look::LogMendedSteps || look == Look::DaylightDoorway ||
+           look == Look::StepsOutToCourtyard || look == Look::StairsDownToKitchen;
+}
+
 namespace {
 
 // The look's row, looked up in an index made on first use (once, whichever thread draws first);

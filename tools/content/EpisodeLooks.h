@@ -27,25 +27,18 @@ const std::vector<PaintedLook>& LateLooks();
 const std::vector<PaintedLook>& TempleLooks();
 // Ithaca's things in each state the story gives them (tools/content/EpisodeLooksIthaca.cpp).
 const std::vector<PaintedLook>& IthacaLooks();
-// The looks of that file drawn as a way to another place (the stair down to the kitchen).
-bool IsIthacaWayLook(Look look);
 // The gorge's rope bridge before it is mended (tools/content/EpisodeLooksBridge.cpp).
 const std::vector<PaintedLook>& BridgeLooks();
 // Containers drawn open and the doors with three sockets (tools/content/EpisodeLooksOpenChestAndDoors.cpp).
 const std::vector<PaintedLook>& OpenChestAndDoorLooks();
 // Circe's island's things (tools/content/EpisodeLooksCirceIsland.cpp).
 const std::vector<PaintedLook>& CirceIslandLooks();
-// The look of that file drawn as a way to another place (the steps out of Circe's hall).
-bool IsCirceIslandWayLook(Look look);
 // The Greek camp's things before Troy (tools/content/EpisodeLooksCamp.cpp).
 const std::vector<PaintedLook>& CampLooks();
 // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
 const std::vector<PaintedLook>& CyclopsIslandLooks();
 // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
 const std::vector<PaintedLook>& HeliosTempleLooks();
-// The looks of that file drawn as a way to another place (stairs going down, the mended steps, the
-// daylit doorway out of the sanctum).
-bool IsHeliosTempleWayLook(Look look);
 // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
 const std::vector<PaintedLook>& UnderworldLooks();
 // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
@@ -54,6 +47,10 @@ const std::vector<PaintedLook>& DistilleryLooks();
 
 // Every painter file's rows together, each table's in its order.
 std::vector<const PaintedLook*> AllPaintedLooks();
+// The painted looks drawn as a way to another place: the temple's stairs going down, its mended
+// steps and the daylit doorway out of its sanctum, the steps out of Circe's hall, and Ithaca's
+// stair down to the kitchen.
+bool IsPaintedWayLook(Look look);
 
 // A ring of fieldstones round a fire's floor (tools/content/EpisodeLooksCamp.cpp): its back half
 // before the floor is drawn, its front half after.

@@ -610,10 +610,6 @@ using M = CellMotion;
 
 } // namespace
 
-bool IsCirceIslandWayLook(Look look) {
-    return look == Look::StepsOutToCourtyard;
-}
-
 const std::vector<PaintedLook>& CirceIslandLooks() {
     static const std::vector<PaintedLook> table = {
         {Look::TallPalm, {90, 210, false, M::Sway}, TallPalm},

@@ -581,10 +581,6 @@ void DaylightDoorway(Pen& p) {
 
 } // namespace helios_looks
 
-bool IsHeliosTempleWayLook(Look look) {
-    return look == Look::StepsDown || look == Look::LogMendedSteps || look == Look::DaylightDoorway;
-}
-
 const std::vector<PaintedLook>& HeliosTempleLooks() {
     using M = CellMotion;
     namespace h = helios_looks;

@@ -654,10 +654,6 @@ void HiveTree(Pen& p) {
 
 using namespace ithaca_looks;
 
-bool IsIthacaWayLook(Look look) {
-    return look == Look::StairsDownToKitchen;
-}
-
 const std::vector<PaintedLook>& IthacaLooks() {
     using M = CellMotion;
     static const std::vector<PaintedLook> looks = {

@@ -241,11 +241,10 @@ Canvas HintLitShape(const Canvas& scene, const Canvas& drawn, const LitBox& box,
     const uint32_t softLight = plainer(true, soft);
     for (double glow = kGlowMost + kGlowStep; glow <= kGlowWidest; glow += kGlowStep)
         if (plain(softLight, soft, glow)) return draw(softLight, soft, glow);
-    // Of the strong tints, either colour: the one that changes more pixels need not change the
-    // share of the box asked for.
-    for (double thingAlpha : kStrongThingLights)
-        for (uint32_t thingLight : {plainer(true, thingAlpha), kWarm, kDeep})
-            if (plain(thingLight, thingAlpha, kGlowWidest)) return draw(thingLight, thingAlpha, kGlowWidest);
+    for (double thingAlpha : kStrongThingLights) {
+        const uint32_t thingLight = plainer(true, thingAlpha);
+        if (plain(thingLight, thingAlpha, kGlowWidest)) return draw(thingLight, thingAlpha, kGlowWidest);
+    }
     const double strongest = kStrongThingLights[std::size(kStrongThingLights) - 1];
     return draw(plainer(true, strongest), strongest, kGlowWidest);
 }
