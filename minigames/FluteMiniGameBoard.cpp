@@ -9,6 +9,7 @@
 #include "game/WorldHost.h"
 #include "game/XmlNode.h"
 #include "media/EmberImage.h"
+#include "scene/animation/MeshAnimation.h"
 #include "scene/board/BoardHelpers.h"
 #include "scene/board/DrawableObject.h"
 
@@ -33,6 +34,10 @@ float AttributeFloat(const CXmlNode& node, const char* name, float fallback) {
 CFluteMiniGameBoard::CFluteMiniGameBoard(const std::string& levelPath)
     : CMinigameBoard(levelPath, *FindMinigameKind(kBoardType)) {
     LoadLevel();
+    // A shown note lasts as long as its animation plays: its hole stays lit that long.
+    const CMeshAnimation note(kNoteAnimation);
+    if (note.GetFrameCount() > 1 && note.GetFps() > 0.0f)
+        mSequencer->SetNoteSeconds(static_cast<float>(note.GetFrameCount() - 1) / note.GetFps());
     ApplyStoryState();
     // Without a melody there is nothing to play back.
     if (mSequencer->IsEmpty()) mFrame.Solve();
@@ -90,13 +95,15 @@ void CFluteMiniGameBoard::AddedToManager(WidgetManager* manager) {
     CMinigameBoard::AddedToManager(manager);
     const std::string images = kFluteImages;
     EmberImage* normal = HudImage(images + "flute_btn");
+    mPlainHole = normal;
     const int w = normal != nullptr ? normal->GetWidth() : 0, h = normal != nullptr ? normal->GetHeight() : 0;
     for (int i = 0; i < 4; ++i) {
         auto button = std::make_unique<ButtonWidget>(FluteSequencer::kFirstNoteButton + i, this);
         button->mButtonImage = normal;
         button->mOverImage = HudImage(images + "flute_btn_over");
         button->mDownImage = HudImage(images + "flute_btn_down");
-        button->mDisabledImage = HudImage(images + kColours[i] + "_btn_colored");
+        mLitHoles[i] = HudImage(images + kColours[i] + "_btn_colored");
+        button->mDisabledImage = normal;
         button->Resize(static_cast<int>(kHoleX[i]) - w / 2, static_cast<int>(kHoleY) - h / 2, w, h);
         button->SetDisabled(true);
         manager->AddWidget(button.get());
@@ -112,9 +119,19 @@ void CFluteMiniGameBoard::RemovedFromManager(WidgetManager* manager) {
 }
 
 void CFluteMiniGameBoard::SyncButtons() {
-    for (const std::unique_ptr<ButtonWidget>& button : mNoteButtons)
-        if (button && button->IsDisabled() == mSequencer->AreButtonsEnabled())
+    const std::string& lit = mSequencer->GetLitNote();
+    for (int i = 0; i < 4; ++i) {
+        ButtonWidget* button = mNoteButtons[i].get();
+        if (button == nullptr) continue;
+        if (button->IsDisabled() == mSequencer->AreButtonsEnabled())
             button->SetDisabled(!mSequencer->AreButtonsEnabled());
+        // A hole without its coloured picture stays plain rather than vanish.
+        EmberImage* shown = lit == kColours[i] && mLitHoles[i] != nullptr ? mLitHoles[i] : mPlainHole;
+        if (button->mDisabledImage != shown) {
+            button->mDisabledImage = shown;
+            button->MarkDirty();
+        }
+    }
 }
 
 void CFluteMiniGameBoard::ShowNote(const std::string& colour, float speed) {

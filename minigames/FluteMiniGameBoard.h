@@ -1,8 +1,8 @@
 #pragma once
 // The flute of the second episode: the frame around a FluteSequencer read from the level's
 // "notes", four note buttons over the flute's holes, and the shown notes that float away from the
-// flute with their sounds. The holes show their colours while a melody is shown and plain while
-// the player plays.
+// flute with their sounds. While a melody is shown the holes are plain but for the hole of the
+// note being shown, lit in its colour for the note's time, so the tune is seen without its sound.
 #include "minigames/FluteSequencer.h"
 #include "minigames/MinigameBoard.h"
 
@@ -14,6 +14,7 @@
 namespace Ember {
 
 class ButtonWidget;
+class EmberImage;
 
 class CFluteMiniGameBoard : public CMinigameBoard {
 public:
@@ -43,6 +44,8 @@ private:
 
     std::unique_ptr<FluteSequencer> mSequencer;
     std::array<std::unique_ptr<ButtonWidget>, 4> mNoteButtons;
+    std::array<EmberImage*, 4> mLitHoles{};
+    EmberImage* mPlainHole = nullptr;
     std::vector<CDrawableObject*> mNoteObjects;
 };
 

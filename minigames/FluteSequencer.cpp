@@ -2,6 +2,8 @@
 
 #include "framework/EmberAppBase.h"
 
+#include <algorithm>
+
 namespace Ember {
 
 FluteSequencer::FluteSequencer(std::vector<FluteMelody> melodies) : mMelodies(std::move(melodies)) {}
@@ -25,10 +27,22 @@ void FluteSequencer::StartMelody() {
     mPhase = 1;
     LoadCurrent();
     mButtonsEnabled = false;
+    mLitNote.clear();
+    mLitLeft = 0.0f;
+}
+
+float FluteSequencer::LitTime() const {
+    const float share = kLitShare * mTimeBetweenNotes;
+    if (mNoteSeconds <= 0.0f || mAnimSpeed <= 0.0f) return share;
+    return std::min(mNoteSeconds / mAnimSpeed, share);
 }
 
 std::string FluteSequencer::Step(bool notesAnimating) {
     if (mPhase == 0) StartMelody();
+    if (!mLitNote.empty()) {
+        mLitLeft -= gFrameTime;
+        if (mLitLeft <= 0.0f || mPhase != 1) mLitNote.clear();
+    }
     if (mPhase != 1) return {};
     if (mShowDelay > 0.0f) {
         mShowDelay -= gFrameTime;
@@ -40,9 +54,12 @@ std::string FluteSequencer::Step(bool notesAnimating) {
         mNoteTimer = 0.0f;
         std::string note = mNoteQueue.front();
         mNoteQueue.erase(mNoteQueue.begin());
+        mLitNote = note;
+        mLitLeft = LitTime();
         return note;
     }
-    if (notesAnimating) return {};
+    // The player's turn waits for the shown notes and for the last one's hole to go out.
+    if (notesAnimating || !mLitNote.empty()) return {};
     LoadCurrent();
     mPhase = 2;
     mButtonsEnabled = true;

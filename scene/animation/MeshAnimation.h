@@ -62,6 +62,7 @@ public:
     float GetFrame() const { return frame; }
     float GetPreviousFrame() const { return previousFrame; }
     int GetFrameCount() const { return static_cast<int>(keyframes.size()); }
+    float GetFps() const { return fps; }
     bool HasMesh() const { return vertices != nullptr; }
     int GetTriangleCount() const { return triangleCount; }
     std::string GetPath() const { return path; }

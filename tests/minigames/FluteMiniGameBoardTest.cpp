@@ -59,7 +59,7 @@ TEST_F(FluteBoardTest, TheFirstEntryPutsTheCyclopsToSleepAndTheHelpRestartsTheMe
     EXPECT_EQ(Count("make help dialog 1200"), 1);
     EXPECT_EQ(board->GetSequencer().GetPhase(), 1);
     EXPECT_THAT(board->GetSequencer().GetNoteQueue(), ElementsAre("blue", "red"));
-    // The buttons show the notes' colours while the melody is shown.
+    // The note buttons are off while the melody is shown.
     EXPECT_TRUE(board->GetNoteButton(0)->IsDisabled());
     CloseDialog(1);
     manager.RemoveWidget(board.get());

@@ -389,14 +389,17 @@ Canvas FluteScene() {
     return c;
 }
 
-// The shown note floats from the flute's mouth to the right and up, wavering, and fades at the end.
+// The shown note rises from the flute's mouth to the right, wavering, and fades at the end. It is
+// over well before the next note comes (the melodies leave a second or more between notes), so
+// each note is seen alone, as its hole is lit alone.
 std::string NoteAnimation() {
-    std::string out = "24\n12\n";
-    for (int i = 0; i <= 24; ++i) {
-        const double t = i / 24.0;
+    constexpr int kLast = 18;
+    std::string out = std::to_string(kLast) + "\n25\n";
+    for (int i = 0; i <= kLast; ++i) {
+        const double t = static_cast<double>(i) / kLast;
         char line[96];
-        std::snprintf(line, sizeof line, "%.4g %.4g 0 1 1 %.4g\n", 0.25 + 0.55 * t,
-                      -0.12 * t + 0.02 * std::sin(t * 12), t < 0.8 ? 1.0 : (1.0 - t) * 5);
+        std::snprintf(line, sizeof line, "%.4g %.4g 0 1 1 %.4g\n", 0.25 + 0.3 * t,
+                      -0.1 * t + 0.015 * std::sin(t * 9), t < 0.75 ? 1.0 : (1.0 - t) * 4);
         out += line;
     }
     return out;
@@ -404,7 +407,7 @@ std::string NoteAnimation() {
 
 std::string FluteMelodies() {
     const std::vector<std::vector<int>> melodies = {{0, 1, 2}, {3, 0, 1, 3}, {2, 1, 0, 3, 2}};
-    const char* const between[3] = {"1.0", "0.9", "0.8"};
+    const char* const between[3] = {"1.2", "1.1", "1.0"};
     const char* const speed[3] = {"1.0", "1.1", "1.2"};
     std::string notes;
     for (size_t m = 0; m < melodies.size(); ++m) {
