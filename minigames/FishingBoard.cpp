@@ -167,6 +167,16 @@ void CFishingBoard::Catch() {
     }
 }
 
+void CFishingBoard::SkipPuzzle() {
+    while (mLine.GetFishCaught() < FishingLine::kFishToCatch) {
+        const int before = mLine.GetFishCaught();
+        Catch();
+        // A count the profile cannot raise (a flag that holds no number) lands no more.
+        if (mLine.GetFishCaught() <= before) break;
+    }
+    mFrame.Solve();
+}
+
 void CFishingBoard::MouseDown(int x, int y, int clickCount) {
     if (mFrame.mSolved) return;
     mLine.Press(ReadFloat());
@@ -188,7 +198,8 @@ void CFishingBoard::Draw(Graphics& g) {
     const int red = std::min(static_cast<int>(mLine.GetStrain() * 255.0f), 255);
     g.SetColor(Color(red, 0, 0, static_cast<int>(mLine.GetLineAlpha() * 255.0f)));
     const CVector2 from = LineStart(), to = LineEnd();
-    g.DrawLine(TruncateToPixel(from.x), TruncateToPixel(from.y), TruncateToPixel(to.x), TruncateToPixel(to.y));
+    g.DrawLine(TruncateToPixel(from.x), TruncateToPixel(from.y), TruncateToPixel(to.x),
+               TruncateToPixel(to.y));
     // The strain gauge the background draws on the left fills from its bottom, green to red.
     const int strain = static_cast<int>(std::clamp(mLine.GetStrain(), 0.0f, 1.0f) * kStrainGauge.height);
     g.SetColor(Color(std::min(80 + red, 255), std::max(200 - red * 3 / 4, 0), 40, 255));

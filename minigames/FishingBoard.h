@@ -40,6 +40,11 @@ public:
     // The float's end of the line.
     CVector2 LineEnd() const;
 
+protected:
+    // The fish still in the water are landed at once, so that a skip leaves what catching them
+    // does: their count and their pictures by the basket.
+    void SkipPuzzle() override;
+
 private:
     void ApplyStoryState();
     void Cast();

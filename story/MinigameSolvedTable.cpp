@@ -24,6 +24,9 @@ const StoryTable& MinigameSolvedTable() {
              Row({EpisodeLevel("ep_4", "circe_doors_minigame")},
                  {ZoneOn("to_use_sail_ep4", EpisodeLevel("ep_4", "coast"))}),
              Row({EpisodeLevel("ep_4", "tiresius_room_minigame")}, {CompleteTask(3756)}),
+             // The ring of signs is what opens the altar: its task is done when the ring is, not only
+             // once the ram is offered on the opened altar.
+             Row({EpisodeLevel("ep_5", "aids_altar_minigame")}, {CompleteTask(3755)}),
              Row({EpisodeLevel("ep_7", "bow_minigame")},
                  {SetFlag("need_drop_hive_ep7", "yes"), SetFlag("need_bee_sound_coast_ep7", "no")}),
          }},

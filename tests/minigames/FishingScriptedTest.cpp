@@ -14,34 +14,12 @@
 namespace fishing_scripted_test {
 
 using Ember::FishingLine;
+using minigametest::FishUntil;
+using minigametest::HoldButton;
 using scenetest::Script;
 using Game = scenetest::ScriptedGame;
 
 const char kFishing[] = "data/levels/ep_2/fishing_mini_game/fishing_mini_game.xml";
-
-// The button held where the mouse rests for that many frames. A frame carries more than one update
-// step, so a hold of 60 frames stays well below the 167 steps that break the line.
-void HoldButton(Game& g, int frames) {
-    std::vector<scenetest::ScreenPoint> points(static_cast<size_t>(frames), scenetest::ScreenPoint{500, 400});
-    g.Drag(points);
-}
-
-// One move of the player once the last has played out: a click at a bite, a hold and a rest while
-// reeling. True once `caught` fish are landed and the board has gone back to waiting or is solved.
-bool FishUntil(Game& g, int caught) {
-    auto* board = g.Board<Ember::CFishingBoard>();
-    if (board == nullptr || !g.NoDialog()) return false;
-    const FishingLine& line = board->GetLine();
-    if (line.GetFishCaught() >= caught && (line.GetPhase() == FishingLine::kWaiting || line.IsSolved()))
-        return true;
-    if (line.GetPhase() == FishingLine::kBite && line.GetBiteTimer() < 1.0f) {
-        g.PressAndRelease(500, 400);
-    } else if (line.GetPhase() == FishingLine::kReeling) {
-        HoldButton(g, 60);
-        g.Hold(40);
-    }
-    return false;
-}
 
 // How high the strain gauge on the left of the screen is filled, in pixels from its bottom.
 int GaugeFill(Game& g) {

@@ -7,6 +7,8 @@
 #include "game/CreateUserDialog.h"
 #include "game/HelpDialog.h"
 #include "game/OptionsDialog.h"
+#include "minigames/FishingBoard.h"
+#include "minigames/FishingLine.h"
 #include "scenes/CutSceneBoard.h"
 
 #include <memory>
@@ -51,6 +53,32 @@ template <class Board> std::vector<scenetest::Step> EnterSteps(const char* playe
         {"menu", [](Game& g) { return g.OnMenu(); }, {}, [level](Game& g) { g.ResumeAt(level); }},
         {"help", [](Game& g) { return g.Board<Board>() != nullptr && HelpShown(g); }, {}, CloseHelp},
     };
+}
+
+// The fishing: the button held where the mouse rests for that many frames. A frame carries more
+// than one update step, so a hold of 60 frames stays well below the 167 steps that break the line.
+inline void HoldButton(Game& g, int frames) {
+    std::vector<scenetest::ScreenPoint> points(static_cast<size_t>(frames), scenetest::ScreenPoint{500, 400});
+    g.Drag(points);
+}
+
+// The fishing played: one move of the player once the last has played out, a click at a bite, a
+// hold and a rest while reeling. True once `caught` fish are landed and the board has gone back to
+// waiting or is solved.
+inline bool FishUntil(Game& g, int caught) {
+    auto* board = g.Board<Ember::CFishingBoard>();
+    if (board == nullptr || !g.NoDialog()) return false;
+    const Ember::FishingLine& line = board->GetLine();
+    if (line.GetFishCaught() >= caught &&
+        (line.GetPhase() == Ember::FishingLine::kWaiting || line.IsSolved()))
+        return true;
+    if (line.GetPhase() == Ember::FishingLine::kBite && line.GetBiteTimer() < 1.0f) {
+        g.PressAndRelease(500, 400);
+    } else if (line.GetPhase() == Ember::FishingLine::kReeling) {
+        HoldButton(g, 60);
+        g.Hold(40);
+    }
+    return false;
 }
 
 // Back on the main menu after the next level's stand-in: the game is closed.

@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(MinigameSolvedTest, FivePuzzlesOpenTheWayElsewhere) {
+TEST_F(MinigameSolvedTest, SixPuzzlesOpenTheWayElsewhere) {
     struct Case {
         std::string path;
         Log steps;
@@ -31,6 +31,7 @@ TEST_F(MinigameSolvedTest, FivePuzzlesOpenTheWayElsewhere) {
         {"data/levels/ep_4/circe_doors_minigame/circe_doors_minigame.xml",
          {"zone on to_use_sail_ep4 in coast"}},
         {"data/levels/ep_4/tiresius_room_minigame/tiresius_room_minigame.xml", {"complete task 3756"}},
+        {"data/levels/ep_5/aids_altar_minigame/aids_altar_minigame.xml", {"complete task 3755"}},
         {"data/levels/ep_7/bow_minigame/bow_minigame.xml",
          {"set need_drop_hive_ep7 = yes", "set need_bee_sound_coast_ep7 = no"}},
         // Either slash and any case.
