@@ -9,15 +9,25 @@
 #include "tests/minigames/MinigameScript.h"
 #include "tests/scenes/Walkthrough.h"
 
+#include "game/GameGlobals.h"
 #include "game/ProfileManager.h"
+#include "game/UserProfile.h"
+#include "game/WorldBoard.h"
 #include "game/XmlNode.h"
 #include "kit/KTextEncoding.h"
+#include "kit/KWindow.h"
 #include "minigames/FishingBoard.h"
 #include "minigames/MinigameBoard.h"
 #include "minigames/MinigameKinds.h"
+#include "scene/board/BaseBoard.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
+#include "scenes/WalkBoard.h"
+#include "scenes/shell/MainMenu.h"
+#include "tests/support/ContentCopy.h"
 #include "tests/support/TestSupport.h"
+
+#include <SDL_keycode.h>
 
 #include <algorithm>
 #include <chrono>
