@@ -178,6 +178,10 @@ void CChestMinigame::OpenLid() {
         profile->DisableObject(kChestLevel, "chest_lid_half_closed", true, false, 0.0f, true, 0.0f);
         profile->EnableObject(kChestLevel, "chest_lid_opened", true, true, 0.0f, 3.0f);
         profile->AddOnGroundItem(kChestLevel, "incense");
+        // The scene behind shows the chest as the close-up does: open from the lid's lifting, not
+        // from the lock's solving, which leaves the lid down, nor from a thing taken beside it.
+        profile->DisableObject(kRoadLevel, "carpenters_chest", true, false, 0.0f, true, 0.0f);
+        profile->EnableObject(kRoadLevel, "carpenters_chest_open", true, true, 0.0f, 3.0f);
     }
     PlayOnce("sounds/ep_1/kaldoras_tent/chest_lid_close");
     GetBoardStory().EraseHint(kChestLidHint, true);

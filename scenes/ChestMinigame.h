@@ -18,6 +18,8 @@ public:
     // The level that the lid and lock records of the chest's reactions name.
     static constexpr const char* kChestLevel =
         "data/levels/ep_1/troy_day/increase_dialog/increase_dialog.xml";
+    // The scene the chest stands in, which draws it shut until its lid is lifted.
+    static constexpr const char* kRoadLevel = "data/levels/ep_1/troy_day/troy_day.xml";
     // The code when the chest's scene file names none.
     static constexpr const char* kDefaultCode = "sign_1_1 sign_2_2 sign_3_3";
 

@@ -133,7 +133,10 @@ StoryBlock Episode1UseBlock() {
                 {DisableObject(canopy_increase_dialog, "woods", true, true, 3.5f, true, 0),
                  DisableZone(canopy_increase_dialog, "to_use_ax_on_woods"),
                  EnableObject(canopy_increase_dialog, "firewood", true, true, 3.5f, 3), DropHeldItem(false),
-                 EraseHint("use_ax_on_woods_ep1", true), closeup::PlayUseObject("use_axe")}),
+                 EraseHint("use_ax_on_woods_ep1", true), closeup::PlayUseObject("use_axe"),
+                 // Pictures only: the camp's woodpile under the canopy is split as the close-up's logs.
+                 DisableObject(greeks_camp, "woodpile", true, false, 3.5f, true, 0),
+                 EnableObject(greeks_camp, "woodpile_split", true, true, 3.5f, 3)}),
 
             // Ship.
             Row({"to_use_puzzle_part_ep1"},

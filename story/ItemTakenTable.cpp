@@ -17,10 +17,10 @@ StoryBlock Episode1() {
         {
             IndependentRow(canopy, {Found(canopy)},
                            {ZoneOff("canopy_increase_dialog", L("greeks_camp")), CloseCloseUps()}),
-            // The chest by the road stands open in the scene from the first thing taken out of it.
-            IndependentRow(
-                chest, {},
-                {Hide("carpenters_chest", L("troy_day")), Show("carpenters_chest_open", L("troy_day"))}),
+            // Pictures only: the split firewood taken from under the canopy leaves no woodpile in the
+            // camp; the nails taken from the prised crate leave it standing open and empty on the deck.
+            IndependentRow({"firewood"}, {}, {FadeOut("woodpile_split", L("greeks_camp"))}),
+            IndependentRow({"box_nail_1_ep1"}, {}, {Show("nails_box_emptied", L("agamemnon_ship"))}),
             IndependentRow(chest, {Found(chest)},
                            {ZoneOff("to_chest_increase_dialog_ep1", L("troy_day")), CloseCloseUps()}),
             Row({"flint"}, {ZoneOff("to_basket_increase", L("ship")), CloseCloseUps()}),

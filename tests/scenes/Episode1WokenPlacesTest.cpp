@@ -1,9 +1,9 @@
 // Episode 1's places that gain something while the player is elsewhere show it in the scene itself:
 // once Athena's wind has blown the scroll's pieces about, a corner of the piece among the sacks shows
 // in the camp and a corner of the piece by the galley stove on the ship, each gone again once its
-// piece is taken out of the close-up; the carpenter's chest before Troy stands drawn open from the
-// first thing taken out of it. Played on the real levels from the cut scene with Athena, and from a
-// player whom the carpenter has let open his chest.
+// piece is taken out of the close-up (the carpenter's chest by the road, drawn open once its lid is
+// lifted, is played in Episode1StatesTest.cpp). Played on the real levels from the cut scene with
+// Athena.
 #include "story/Episode1Levels.h"
 #include "tests/scenes/Walkthrough.h"
 
@@ -15,7 +15,6 @@ using Game = scenetest::ScriptedGame;
 namespace ep1 = Ember::ep1;
 
 const std::string kBoiler = "data/levels/ep_1/ship/boiler_increase_dialog/boiler_increase_dialog.xml";
-const std::string kTroyChest = "data/levels/ep_1/troy_day/increase_dialog/increase_dialog.xml";
 
 class Episode1WokenPlaces : public scenetest::WalkthroughTest {
 protected:
@@ -49,30 +48,6 @@ TEST_F(Episode1WokenPlaces, TheScrollPiecesShowACornerInTheirScenesUntilTaken) {
         .Take("athena_roll_part_3")
         .Expect("boiler-closed", NoCloseUp)
         .Expect("stove-emptied", Drawn("roll_piece_by_stove", false))
-        .Finish({});
-    Play(walk);
-}
-
-TEST_F(Episode1WokenPlaces, TheCarpentersChestStandsOpenFromTheFirstThingTakenOut) {
-    Walkthrough walk;
-    walk.NewPlayerAt("Wanderer", ep1::troy_day)
-        .Expect("shut-at-first", Drawn("carpenters_chest_open", false))
-        // The carpenter has said the chest may be opened.
-        .Expect("leave-given",
-                [](Game& g) {
-                    g.GetCurrentUser()->SetFlag("chest_ep_1_was_found", "yes");
-                    g.GetCurrentUser()->SetFlag("chest_ep_1_can_be_opened", "yes");
-                    return true;
-                })
-        .OpenCloseUp("to_chest_increase_dialog_ep1", kTroyChest)
-        .Skip([](Game& g) {
-            return scenetest::walk::FlagIs(g, "chest_ep_1_was_opened", "yes") && g.FramesInStep() >= 120;
-        })
-        .ClickOn("chest_lid_half_closed", [](Game& g) { return g.FramesInStep() >= 60; })
-        .Expect("still-shut", Drawn("carpenters_chest_open", false))
-        .Take("ax")
-        .Expect("open-after-the-ax", Drawn("carpenters_chest_open", true))
-        .Expect("shut-one-gone", Drawn("carpenters_chest", false))
         .Finish({});
     Play(walk);
 }

@@ -36,23 +36,21 @@ TEST_F(ItemTakenTest, Episode1) {
     Check(
         "ep_1",
         {
-            {"firewood", {"plane"}, {}},
+            {"firewood", {"plane"}, {"fade out woodpile_split in greeks_camp"}},
             {"firewood",
              {"plane", "vine_bottle_ep1"},
-             {"zone off canopy_increase_dialog in greeks_camp", "close close-ups after 1"}},
+             {"zone off canopy_increase_dialog in greeks_camp", "close close-ups after 1",
+              "fade out woodpile_split in greeks_camp"}},
             {"vine_bottle_ep1",
              {"plane", "firewood"},
              {"zone off canopy_increase_dialog in greeks_camp", "close close-ups after 1"}},
             // Independent rows and then the chain's own row for the same item.
             {"ax",
              {"oiler_ep1", "incense"},
-             {"hide carpenters_chest in troy_day", "show carpenters_chest_open in troy_day",
-              "zone off to_chest_increase_dialog_ep1 in troy_day", "close close-ups after 1",
+             {"zone off to_chest_increase_dialog_ep1 in troy_day", "close close-ups after 1",
               "fade out axe in troy_day"}},
-            {"ax",
-             {"oiler_ep1"},
-             {"hide carpenters_chest in troy_day", "show carpenters_chest_open in troy_day",
-              "fade out axe in troy_day"}},
+            // The chest by the road opens with its lid, not with a thing taken beside it.
+            {"ax", {"oiler_ep1"}, {"fade out axe in troy_day"}},
             {"Flint", {}, {"zone off to_basket_increase in ship", "close close-ups after 1"}},
             {"copper_vat", {}, {"zone off to_canopy_ho in agamemnon_ship", "next level on ship"}},
             {"herbs", {}, {"zone off to_ship_chest_ep1 in ship", "close close-ups after 1"}},
@@ -78,8 +76,9 @@ TEST_F(ItemTakenTest, Episode1) {
             {"hammer", {}, {"next level on ship", "zone off to_luggage_space_hammer in ship"}},
             {"box_nail_1_ep1",
              {},
-             {"fade out nails_box in agamemnon_ship", "fade out nails_box_open in agamemnon_ship",
-              "zone off to_boxes_increase in agamemnon_ship", "close close-ups after 1"}},
+             {"show nails_box_emptied in agamemnon_ship", "fade out nails_box in agamemnon_ship",
+              "fade out nails_box_open in agamemnon_ship", "zone off to_boxes_increase in agamemnon_ship",
+              "close close-ups after 1"}},
             {"box_nail_2_ep1",
              {},
              {"zone off to_canopy_increase in agamemnon_ship", "close close-ups after 1"}},
@@ -91,7 +90,8 @@ TEST_F(ItemTakenTest, Episode1BoxOfNailsTakesTheChiselWhenHeld) {
     Catalogue("chisel_ep1", {"chisel_ep1"});
     AlreadyFound({"chisel_ep1"});
     EXPECT_THAT(Take("ep_1", "box_nail_1_ep1", &screen),
-                ElementsAre("fade out nails_box in agamemnon_ship",
+                ElementsAre("show nails_box_emptied in agamemnon_ship",
+                            "fade out nails_box in agamemnon_ship",
                             "fade out nails_box_open in agamemnon_ship",
                             "zone off to_boxes_increase in agamemnon_ship", "remove chisel_ep1",
                             "close close-ups after 1"));

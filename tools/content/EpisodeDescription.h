@@ -64,6 +64,7 @@ enum class Look {
     // The Greek camp's things, drawn as their words say (tools/content/EpisodeLooksCamp.cpp).
     ColdFireRing, LaidFirewood, LogPile, SplitFirewood, HammerOutline, AxeOutline, SawOutline, PlaneOutline,
     ShutTent, IronPotInStove, Brazier, SmokePlume, WinePool, ChestStandingOpen, CrateStandingOpen,
+    CrateOfFeathers, CrateOfCrockery, CrateOfNails,
     KeyInLock, FruitBasketOneShort, FruitBasketFull, Crockery,
     NailHeap, NailedCrateLid, OpenCrateBody, CrateFront,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).

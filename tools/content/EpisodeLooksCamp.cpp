@@ -1,8 +1,8 @@
 // Our own drawings of the Greek camp's things before Troy: the fire ring cold and laid, the woodpile,
 // the long logs and the split firewood, the carpenter's chalked tool places, the ship's shut tent,
 // the galley's iron pot in its stove, a brazier heaped with embers, smoke, a spreading pool of wine,
-// an open chest and an open crate, the lattice's key pushed into its lock, the hold's basket of
-// peaches one short and full, and the king's crockery.
+// an open chest, an open crate empty or holding feathers, crockery or nails, the lattice's key
+// pushed into its lock, the hold's basket of peaches one short and full, and the king's crockery.
 #include "tools/content/EpisodeLooks.h"
 
 #include "tools/content/Painting.h"
@@ -275,6 +275,37 @@ void OpenCrate(Pen& p) {
     p.Poly({{100, 98}, {112, 36}, {128, 40}, {118, 98}}, Grain(Rgb(198, 148, 88), Rgb(130, 90, 48), true));
 }
 
+// An open crate with what it holds heaped in its mouth, standing above the rim but never over the
+// front face, as the close-up of the king's crates shows them.
+void CrateOfFeathers(Pen& p) {
+    OpenCrate(p);
+    const double tips[][3] = {{28, 6, -0.5}, {46, 2, -0.2}, {64, 4, 0.1}, {82, 3, 0.35}, {98, 8, 0.6}};
+    for (const auto& [x, y, tilt] : tips)
+        p.Leaf(x, y + 10, 22, 7, -kPi / 2 + tilt, [](double xx, double yy) {
+            return MixColor(Rgb(196, 136, 78), Rgb(110, 70, 40), 0.5 + 0.5 * std::sin((xx + yy) / 3));
+        });
+}
+
+void CrateOfCrockery(Pen& p) {
+    OpenCrate(p);
+    // Plates packed on edge, their painted rims toward the viewer.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 30 + i * 12;
+        p.Ellipse(x, 16, 6, 13, Rgb(246, 244, 236));
+        p.Ellipse(x, 16, 3.5, 9, Rgb(40, 80, 160), false);
+    }
+    p.Line({24, 27}, {104, 27}, 4, Rgb(214, 186, 110), false);
+}
+
+void CrateOfNails(Pen& p) {
+    OpenCrate(p);
+    p.Poly({{14, 28}, {30, 12}, {60, 6}, {90, 10}, {106, 18}, {96, 28}}, [](double x, double y) {
+        return MixColor(Rgb(92, 96, 104), Rgb(176, 180, 188), ValueNoise(x / 3, y / 3));
+    });
+    for (int i = 0; i < 9; ++i)
+        p.Circle(24 + i * 9 + 3 * Hash(i, 1), 14 + 10 * Hash(i, 2), 3, Rgb(200, 204, 210));
+}
+
 // A padlock's keyhole with an iron key pushed into it: the key's ring bow and shaft stand out to
 // the left of the lock, dark iron against the brass, its tip gone into the hole.
 void KeyInLock(Pen& p) {
@@ -472,6 +503,9 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::WinePool, {150, 60, false, M::Bob}, camp_looks::WinePool},
         {Look::ChestStandingOpen, {140, 108, false, M::Bob}, camp_looks::OpenChest},
         {Look::CrateStandingOpen, {130, 100, false, M::Bob}, camp_looks::OpenCrate},
+        {Look::CrateOfFeathers, {130, 100, false, M::Bob}, camp_looks::CrateOfFeathers},
+        {Look::CrateOfCrockery, {130, 100, false, M::Bob}, camp_looks::CrateOfCrockery},
+        {Look::CrateOfNails, {130, 100, false, M::Bob}, camp_looks::CrateOfNails},
         {Look::KeyInLock, {136, 50, false, M::Bob}, camp_looks::KeyInLock},
         {Look::FruitBasketOneShort, {150, 114, false, M::Bob}, camp_looks::FruitBasketOneShort},
         {Look::FruitBasketFull, {150, 114, false, M::Bob}, camp_looks::FruitBasketFull},

@@ -374,6 +374,8 @@ Episode Build() {
             Prop("kaldoras_tent", {30, 170, 300, 330}, Look::Tent, "KALDORAN'S TENT"),
             Prop("canopy", {700, 170, 300, 250}, Look::Cloth, "CANOPY"),
             Prop("woodpile", {740, 310, 200, 120}, Look::LogPile, "LOG PILE", 2),
+            // The logs once the axe has split them under the canopy; gone with the firewood taken.
+            Off(Prop("woodpile_split", {760, 330, 170, 100}, Look::SplitFirewood, "SPLIT LOG PILE", 2)),
             Prop("tent_corner", {330, 330, 130, 110}, Look::Sack, "SACKS", 2),
             Prop("fireplace", hearth, Look::ColdFireRing, "FIRE RING", 2),
             // The split firewood laid in the ring, the ring drawn with it.
@@ -817,7 +819,9 @@ Episode Build() {
             Animated(Obj("carpenters_hand", {720, 330, 80, 80}, Look::CarpenterHand, "HAND", 6),
                      kAnims + "building_yard/carpenters_hand.anm"),
             Prop("soup_pot", {440, 500, 110, 80}, Look::Food, "SOUP", 2),
-            Ground(Obj("spoon_ep1", {870, 570, 90, 40}, Look::Spoon, "SPOON", 3)),
+            // Left on the stacked planks behind the box of timber ends, clear of it and of the
+            // carpenter, so that no light of theirs carries its shape once it is taken.
+            Ground(Obj("spoon_ep1", {900, 338, 90, 40}, Look::Spoon, "SPOON", 3)),
             Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
             Hidden(Animated(Obj("falling_roll_part", {470, 60, 60, 40}, Look::RollPart, "PIECE 4", 7),
                             kAnims + "building_yard/falling_roll_part.anm", false)),
@@ -904,12 +908,17 @@ Episode Build() {
             Prop("awning", {770, 120, 250, 300}, Look::Cloth, "AWNING", 1),
             Obj("blinds_closed", {790, 200, 210, 200}, Look::Blinds, "BLINDS", 2),
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
-            Prop("box_01", {60, 360, 100, 90}, Look::Box, "BOX", 2),
-            Prop("box_02", {280, 360, 100, 90}, Look::Box, "BOX", 2),
-            Off(Obj("box_01_open", {60, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF CROCKERY", 3)),
-            Off(Obj("box_02_open", {280, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF FEATHERS", 3)),
-            Obj("nails_box", {170, 360, 100, 90}, Look::Box, "BOX", 2),
-            Off(Obj("nails_box_open", {170, 360, 100, 90}, Look::CrateStandingOpen, "OPEN CRATE OF NAILS", 3)),
+            // The crates stand in the order their close-up shows them: the feathers', the crockery's
+            // and the nails'. Each is drawn open with what it holds once prised; the nails' stands
+            // open and empty once they are taken.
+            Prop("box_02", {60, 360, 100, 90}, Look::Box, "BOX", 2),
+            Prop("box_01", {170, 360, 100, 90}, Look::Box, "BOX", 2),
+            Off(Obj("box_02_open", {60, 360, 100, 90}, Look::CrateOfFeathers, "OPEN CRATE OF FEATHERS", 3)),
+            Off(Obj("box_01_open", {170, 360, 100, 90}, Look::CrateOfCrockery, "OPEN CRATE OF CROCKERY", 3)),
+            Obj("nails_box", {280, 360, 100, 90}, Look::Box, "BOX", 2),
+            Off(Obj("nails_box_emptied", {280, 360, 100, 90}, Look::CrateStandingOpen, "EMPTY OPEN CRATE",
+                    3)),
+            Off(Obj("nails_box_open", {280, 360, 100, 90}, Look::CrateOfNails, "OPEN CRATE OF NAILS", 3)),
             Obj("box_cover", {50, 330, 340, 130}, Look::Cloth, "TARPAULIN", 4),
             Off(Obj("box_cover_on_ground", {205, 565, 260, 45}, Look::Cloth, "TARPAULIN", 3)),
             Off(Ground(Obj("athena_roll_part_6", {480, 540, 90, 60}, Look::RollPart, "PIECE 6", 3))),
