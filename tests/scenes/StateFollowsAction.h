@@ -45,7 +45,7 @@ namespace desc = contentgen::episodes;
 
 // What a step found wrong, named so that the same fault seen at many steps is one fault.
 struct Fault {
-    std::string kind;    // "taken-still-drawn", "views-differ", "open-and-shut", "zone-over-nothing", ...
+    std::string kind;    // "taken-still-drawn", "views-differ", "states-differ", "zone-over-nothing"
     std::string level;   // the level (or close-up) it is seen on, short
     std::string subject; // the object or zone
     std::string detail;
@@ -77,15 +77,50 @@ inline std::vector<std::string> Words(const std::string& label) {
     return words;
 }
 
-// Whether a label says its thing stands open, or shut.
-inline bool SaysOpen(const std::string& label) {
-    for (const std::string& w : Words(label))
-        if (w == "OPEN" || w == "OPENED") return true;
-    return false;
+// The words a label gives a thing's state with, in sets of contraries: a thing drawn "OPEN" in one
+// view and "LOCKED" in the other, or "BROKEN" and "MENDED".
+inline const std::vector<std::pair<std::set<std::string>, std::set<std::string>>>& Contraries() {
+    static const std::vector<std::pair<std::set<std::string>, std::set<std::string>>> contraries = {
+        {{"OPEN", "OPENED"}, {"LOCKED", "SHUT", "CLOSED"}},
+        {{"BROKEN", "CRACKED", "HOLED", "TORN"}, {"MENDED", "WHOLE", "REPAIRED", "FIXED"}},
+        {{"EMPTY"}, {"FULL", "FILLED"}},
+        {{"BURNING", "LIT"}, {"COLD", "UNLIT", "DRY"}},
+        {{"STANDING"}, {"CUT", "FELLED"}},
+    };
+    return contraries;
 }
-inline bool SaysShut(const std::string& label) {
-    for (const std::string& w : Words(label))
-        if (w == "LOCKED" || w == "SHUT" || w == "CLOSED") return true;
+
+// The words of a label that name what it is, not how it stands.
+inline std::set<std::string> Nouns(const std::string& label) {
+    static const std::set<std::string> small = {"A",  "AN",   "THE", "OF", "IN",
+                                                "ON", "WITH", "AND", "TO", "FOR"};
+    std::set<std::string> nouns;
+    for (const std::string& w : Words(label)) {
+        bool state = small.count(w) != 0 || std::isdigit(static_cast<unsigned char>(w[0])) != 0;
+        for (const auto& [one, other] : Contraries())
+            state |= one.count(w) != 0 || other.count(w) != 0;
+        if (!state) nouns.insert(w);
+    }
+    return nouns;
+}
+inline bool ShareANoun(const std::string& a, const std::string& b) {
+    const std::set<std::string> na = Nouns(a), nb = Nouns(b);
+    return std::any_of(na.begin(), na.end(), [&](const std::string& w) { return nb.count(w) != 0; });
+}
+
+// The two labels give contrary states: open against shut whatever the parts are called (a chest
+// drawn open, its lid drawn locked), the others of a thing both name.
+inline bool Contrary(const std::string& a, const std::string& b) {
+    const std::vector<std::string> wa = Words(a), wb = Words(b);
+    auto has = [](const std::vector<std::string>& words, const std::set<std::string>& set) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const std::string& w) { return set.count(w) != 0; });
+    };
+    for (size_t i = 0; i < Contraries().size(); ++i) {
+        const auto& [one, other] = Contraries()[i];
+        if (!((has(wa, one) && has(wb, other)) || (has(wa, other) && has(wb, one)))) continue;
+        if (i == 0 || ShareANoun(a, b)) return true;
+    }
     return false;
 }
 
@@ -283,6 +318,36 @@ private:
         LookAtTakenThings(here, step, stepName);
         LookAtSpots(here, step, stepName);
         LookAtZones(here, step, stepName);
+        LookAtOneView(here, here.level, step, stepName);
+        if (here.closeUp != nullptr) LookAtOneView(here, here.closeUpLevel, step, stepName);
+    }
+
+    // The one is drawn over the whole of the other (a burning torch over the dry one it was).
+    static bool Hides(const desc::Object& top, const desc::Object& under) {
+        const Ember::Rect t = RectOf(top.box), u = RectOf(under.box);
+        return top.layer > under.layer && Overlap(t, u) == Area(u);
+    }
+
+    // Two things drawn on each other in one view never give it contrary states (a shut hatch drawn
+    // under the open hold).
+    void LookAtOneView(const Here& here, const std::string& path, size_t step, const std::string& stepName) {
+        const auto found = mModel.levels.find(path);
+        if (found == mModel.levels.end()) return;
+        const desc::Level& level = *found->second;
+        std::vector<const desc::Object*> drawn;
+        for (const desc::Object& o : level.objects) {
+            bool live = false;
+            if (!Model::Transient(o) && !o.label.empty() && StateOf(here, level, o, live) == Drawn::kYes)
+                drawn.push_back(&o);
+        }
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                if (OnEachOther(RectOf(drawn[i]->box), RectOf(drawn[j]->box)) &&
+                    Contrary(drawn[i]->label, drawn[j]->label) && !Hides(*drawn[i], *drawn[j]) &&
+                    !Hides(*drawn[j], *drawn[i]))
+                    Note("states-differ", Short(path), drawn[i]->name + " / " + drawn[j]->name,
+                         "draws \"" + drawn[i]->label + "\" and \"" + drawn[j]->label + "\" on each other",
+                         step, stepName);
     }
 
     // Every thing the player has taken is drawn nowhere it lay (unless the story laid it down again
@@ -312,7 +377,7 @@ private:
                 // What else of its label lies where it lay.
                 for (const desc::Object& other : level->objects) {
                     if (&other == &taken || other.item || Model::Transient(other) || other.label.empty() ||
-                        Words(other.label) != Words(taken.label) ||
+                        !ShareANoun(other.label, taken.label) ||
                         !OnEachOther(RectOf(other.box), RectOf(taken.box)))
                         continue;
                     bool live = false;
@@ -355,6 +420,11 @@ private:
             const bool closeOn =
                 here.closeUp != nullptr && Ember::PathsEqual(here.closeUpLevel, spot.closeUp->path);
             if (!sceneOn && !closeOn) continue;
+            // A close-up its zone no longer opens is never seen again: what it keeps does not count.
+            if (!closeOn) {
+                const Ember::CTransfertZone* opener = here.board->FindZone(spot.opener->name);
+                if (opener == nullptr || !opener->IsEnabled()) continue;
+            }
             for (const auto& [s, c] : spot.pairs) {
                 bool a = false, b = false;
                 const Drawn inScene = StateOf(here, *spot.scene, *s, a);
@@ -370,14 +440,11 @@ private:
             for (const desc::Object* s : spot.sceneThings) {
                 bool a = false;
                 if (StateOf(here, *spot.scene, *s, a) != Drawn::kYes) continue;
-                const bool open = SaysOpen(s->label), shut = SaysShut(s->label);
-                if (!open && !shut) continue;
                 for (const desc::Object* c : spot.closeThings) {
-                    const bool otherOpen = SaysOpen(c->label), otherShut = SaysShut(c->label);
-                    if (!(open && otherShut) && !(shut && otherOpen)) continue;
+                    if (!Contrary(s->label, c->label)) continue;
                     bool b = false;
                     if (StateOf(here, *spot.closeUp, *c, b) != Drawn::kYes) continue;
-                    Note("open-and-shut", Short(spot.scene->path), s->name + " / " + c->name,
+                    Note("states-differ", Short(spot.scene->path), s->name + " / " + c->name,
                          "the scene draws \"" + s->label + "\", the close-up " + Short(spot.closeUp->path) +
                              " draws \"" + c->label + "\"",
                          step, stepName);
@@ -425,27 +492,39 @@ private:
                 if (z.name == zone->GetName()) described = &z;
             if (described == nullptr) continue;
             // The things the description lays under the zone; a zone over bare ground has none.
-            std::vector<std::string> under;
-            for (const desc::Object& o : level->objects)
-                if (!Model::Transient(o) && OnEachOther(RectOf(o.box), zone->GetRect()))
-                    under.push_back(o.name);
-            if (under.empty()) continue;
+            // The things the description lays under the zone that were drawn while it was on: its
+            // things. A zone switched on after its place changed (a stub left where a key broke
+            // off) has the new picture for its thing, and is judged by that.
+            std::set<std::string>& its = mZoneThings[path + " " + zone->GetName()];
+            for (const desc::Object& o : level->objects) {
+                if (Model::Transient(o) || !OnEachOther(RectOf(o.box), zone->GetRect()) ||
+                    Area(RectOf(o.box)) > 4 * Area(zone->GetRect()))
+                    continue;
+                const Ember::CDrawableObject* object = nullptr;
+                for (const auto& candidate : objects)
+                    if (candidate->GetName() == o.name) object = candidate.get();
+                if (Live(object) == Drawn::kYes) its.insert(o.name);
+            }
+            if (its.empty()) continue;
+            // What lies there: a thing of about the zone's size, not the wall or tree behind it.
             bool covered = false, unsure = false;
             for (const auto& o : objects) {
-                if (lights.count(o.get()) != 0) continue;
+                if (lights.count(o.get()) != 0 || Area(o->GetBounds()) > 4 * Area(zone->GetRect())) continue;
                 const Drawn d = Live(o.get());
                 if (d == Drawn::kUnsure && OnEachOther(o->GetBounds(), zone->GetRect())) unsure = true;
                 if (d == Drawn::kYes && OnEachOther(o->GetBounds(), zone->GetRect())) covered = true;
             }
             if (covered || unsure) continue;
             std::string names;
-            for (const std::string& n : under)
+            for (const std::string& n : its)
                 names += (names.empty() ? "" : ", ") + n;
             Note("zone-over-nothing", Short(path), zone->GetName(),
-                 "is on over nothing drawn (its place had " + names + ")", step, stepName);
+                 "is still on where nothing is drawn now (it lay over " + names + ")", step, stepName);
         }
     }
 
+    // Per zone ("level zone"), the things seen drawn under it while it was on.
+    std::map<std::string, std::set<std::string>> mZoneThings;
     int mEpisode;
     const Model& mModel;
     std::vector<Fault> mFaults;
@@ -467,8 +546,8 @@ inline bool Played(int episode) {
     return Reports().count(episode) != 0;
 }
 
-// ==== KNOWN FAULTS: each is being mended on an episode's own branch; the entry goes when that
-// mend is merged. A fault matches an entry of its episode and kind whose level it is seen on and
+// ==== KNOWN FAULTS of today's content: each is mended on an episode's own branch, or handed on to
+// one; its entry goes when that mend is merged. A fault matches an entry of its episode and kind whose level it is seen on and
 // whose subject its own subject contains.
 struct KnownFault {
     int episode;
@@ -478,7 +557,16 @@ struct KnownFault {
     const char* what;
 };
 inline const std::vector<KnownFault>& KnownFaults() {
-    static const std::vector<KnownFault> known = {};
+    static const std::vector<KnownFault> known = {
+        // Being mended on the episodes' own branches.
+        {2, "taken-still-drawn", "ep_2/suspension_bridge", "rope_knot",
+         "the iron ring, taken, stays drawn in its knot on the bridge"},
+        {5, "views-differ", "ep_5/aids_temple", "himera_left_aye_broken",
+         "the chisel cuts the stone eye out in the close-up; the scene keeps drawing it"},
+        // Found here and handed on.
+        {2, "views-differ", "ep_2/riverside", "backed_fish_on_ground",
+         "the fish spiced in the close-up lies plain baked in the scene until it is taken"},
+    };
     return known;
 }
 // ==== END OF KNOWN FAULTS
@@ -516,7 +604,8 @@ inline void ExpectFollows(int episode) {
                 f.subject.find(k.subject) != std::string::npos)
                 matched.insert(&k);
         std::printf("  %s step %zu (%s), %s: %s %s (%d steps)\n", known ? "known  " : "FAULT  ", f.firstStep,
-                    f.firstStepName.c_str(), f.kind.c_str(), f.level.c_str(), f.detail.c_str(), f.steps);
+                    f.firstStepName.c_str(), f.kind.c_str(), f.level.c_str(),
+                    (f.subject + ": " + f.detail).c_str(), f.steps);
         if (!known)
             ADD_FAILURE() << "episode " << episode << ", step " << f.firstStep << " (" << f.firstStepName
                           << "), " << f.kind << ", " << f.level << ": " << f.subject << " " << f.detail
