@@ -10,7 +10,9 @@
 // drawn for, "AXE" in the scene and in the chest's close-up), lying in the spot the close-up's zone
 // covers. What is on screen is read from the board and the open close-up; a level not on screen is
 // read from the saved world (what the profile holds disabled), as the board builds it on entry.
+#include "framework/Rect.h"
 #include "game/GameGlobals.h"
+#include "game/GameUtil.h"
 #include "game/UserProfile.h"
 #include "game/WorldRecords.h"
 #include "scene/board/BaseBoard.h"
@@ -34,7 +36,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -547,8 +548,8 @@ inline bool Played(int episode) {
 }
 
 // ==== KNOWN FAULTS of today's content: each is mended on an episode's own branch, or handed on to
-// one; its entry goes when that mend is merged. A fault matches an entry of its episode and kind whose level it is seen on and
-// whose subject its own subject contains.
+// one; its entry goes when that mend is merged. A fault matches an entry of its episode and kind whose level
+// it is seen on and whose subject its own subject contains.
 struct KnownFault {
     int episode;
     const char* kind;
