@@ -326,4 +326,14 @@ TEST_F(Episode1Walkthrough, FromNewGameToTheClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode1, scenetest::episodes::ExpectAfterEpisode1, true);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode1Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(1)) {
+        Walkthrough walk;
+        walk.NewGame("Ada").CutScene(ep1::greeks_camp);
+        PlayEpisode(walk, scenetest::episodes::Episode1, scenetest::episodes::ExpectAfterEpisode1, true);
+    }
+    scenetest::state::ExpectFollows(1);
+}
+
 } // namespace

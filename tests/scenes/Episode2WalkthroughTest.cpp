@@ -299,4 +299,14 @@ TEST_F(Episode2Walkthrough, FromTheShipwreckToTheClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode2, scenetest::episodes::ExpectAfterEpisode2, false);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode2Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(2)) {
+        Walkthrough walk;
+        walk.NewPlayerAt("Odile", ep2::shipwreck);
+        PlayEpisode(walk, scenetest::episodes::Episode2, scenetest::episodes::ExpectAfterEpisode2, false);
+    }
+    scenetest::state::ExpectFollows(2);
+}
+
 } // namespace

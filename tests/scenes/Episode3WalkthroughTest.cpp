@@ -259,4 +259,14 @@ TEST_F(Episode3Walkthrough, FromTheOpeningToTheClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode3, scenetest::episodes::ExpectAfterEpisode3, false);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode3Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(3)) {
+        Walkthrough walk;
+        StartAtTheOpening(walk);
+        PlayEpisode(walk, scenetest::episodes::Episode3, scenetest::episodes::ExpectAfterEpisode3, false);
+    }
+    scenetest::state::ExpectFollows(3);
+}
+
 } // namespace

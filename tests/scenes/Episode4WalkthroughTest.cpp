@@ -323,4 +323,14 @@ TEST_F(Episode4Walkthrough, FromTheOpeningToTheClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode4, scenetest::episodes::ExpectAfterEpisode4, false);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode4Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(4)) {
+        Walkthrough walk;
+        StartAtTheOpening(walk);
+        PlayEpisode(walk, scenetest::episodes::Episode4, scenetest::episodes::ExpectAfterEpisode4, false);
+    }
+    scenetest::state::ExpectFollows(4);
+}
+
 } // namespace

@@ -266,4 +266,14 @@ TEST_F(Episode5Walkthrough, FromTheBoatToTheClosingTalk) {
     PlayEpisode(walk, scenetest::episodes::Episode5, scenetest::episodes::ExpectAfterEpisode5, true);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode5Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(5)) {
+        Walkthrough walk;
+        walk.NewPlayerAt("Ada", ep5::boat);
+        PlayEpisode(walk, scenetest::episodes::Episode5, scenetest::episodes::ExpectAfterEpisode5, true);
+    }
+    scenetest::state::ExpectFollows(5);
+}
+
 } // namespace

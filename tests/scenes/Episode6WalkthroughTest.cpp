@@ -247,4 +247,14 @@ TEST_F(Episode6Walkthrough, FromTheOpeningToTheClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode6, scenetest::episodes::ExpectAfterEpisode6, true);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode6Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(6)) {
+        Walkthrough walk;
+        StartAtTheOpening(walk);
+        PlayEpisode(walk, scenetest::episodes::Episode6, scenetest::episodes::ExpectAfterEpisode6, true);
+    }
+    scenetest::state::ExpectFollows(6);
+}
+
 } // namespace

@@ -234,4 +234,14 @@ TEST_F(Episode7Walkthrough, FromTheOpeningToTheGamesClosingCutScene) {
     PlayEpisode(walk, scenetest::episodes::Episode7, scenetest::episodes::ExpectAfterEpisode7, false);
 }
 
+// Judged on the run of the walkthrough above when it played in this program; else played here.
+TEST_F(Episode7Walkthrough, StateFollowsAction) {
+    if (!scenetest::state::Played(7)) {
+        Walkthrough walk;
+        StartAtTheOpening(walk);
+        PlayEpisode(walk, scenetest::episodes::Episode7, scenetest::episodes::ExpectAfterEpisode7, false);
+    }
+    scenetest::state::ExpectFollows(7);
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #include "tests/scenes/ContactSheet.h"
 #include "tests/scenes/HintProbe.h"
 #include "tests/scenes/ScriptedGame.h"
+#include "tests/scenes/StateFollowsAction.h"
 #include "tests/support/ContentCopy.h"
 
 #include <cstdlib>
@@ -682,9 +683,19 @@ public:
     std::vector<std::vector<Step>> sittings{1};
     // What went wrong that the steps themselves saw.
     std::vector<std::string> failures;
+    // Run as each step arrives, before it acts, with the step's name: checks that look at the game
+    // at every step of the route without steps of their own.
+    std::vector<std::function<void(Game&, const std::string&)>> stepHooks;
 
 private:
-    void Add(Step step) { sittings.back().push_back(std::move(step)); }
+    void Add(Step step) {
+        step.act = [this, name = step.name, act = std::move(step.act)](Game& g) {
+            for (const auto& hook : stepHooks)
+                hook(g, name);
+            if (act) act(g);
+        };
+        sittings.back().push_back(std::move(step));
+    }
 
     static constexpr int kUnheardFrames = 1200;
 
@@ -1030,6 +1041,11 @@ protected:
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         walk.PressHintAtEveryStep(test != nullptr ? test->test_suite_name() : "the walkthrough");
         route(walk);
+        const int episode = EpisodeOf(test != nullptr ? test->test_suite_name() : "");
+        // Whether the world follows each step, judged by the episode's StateFollowsAction.
+        auto stateWatch = std::make_shared<state::StateWatch>(episode);
+        walk.stepHooks.push_back(
+            [stateWatch](ScriptedGame& g, const std::string& step) { stateWatch->AtStep(g, step); });
         if (thenToMenu) walk.ToMenu();
         walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
         // Every named zone and every thing lying in a scene, cut out at each look the route gives it.
@@ -1037,6 +1053,7 @@ protected:
         watchFrames = [&sheet](ScriptedGame& g) { sheet.Watch(g); };
         Play(walk);
         watchFrames = {};
+        state::Reports()[episode] = {stateWatch->Faults(), stateWatch->stepsLooked, stateWatch->seconds};
         WriteContactSheet(sheet, test != nullptr ? test->test_suite_name() : "");
         std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
                     walk.presses.scene);
@@ -1049,9 +1066,14 @@ protected:
     // The sheets of the episode the suite is named after ("Episode3Walkthrough"), and what they
     // lack: a cut-out that shows nothing fails; a named zone the route enabled that no cut-out
     // shows is listed (one enabled only while the scene never came to rest cannot be cut out).
-    static void WriteContactSheet(const sheets::ContactSheet& sheet, const std::string& suite) {
+    // The episode a suite is named after ("Episode3Walkthrough"); 0 for none.
+    static int EpisodeOf(const std::string& suite) {
         const size_t digit = suite.find_first_of("0123456789");
-        const int episode = digit != std::string::npos ? suite[digit] - '0' : 0;
+        return digit != std::string::npos ? suite[digit] - '0' : 0;
+    }
+
+    static void WriteContactSheet(const sheets::ContactSheet& sheet, const std::string& suite) {
+        const int episode = EpisodeOf(suite);
         const std::filesystem::path folder = sheets::ContactSheet::Folder();
         const int pages = sheet.Write(folder, episode);
         std::printf("contact sheet: %zu cut-outs on %d pages in %s\n", sheet.cutOuts().size(), pages,
