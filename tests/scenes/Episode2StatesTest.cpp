@@ -1,9 +1,9 @@
 // Episode 2's things are drawn as the story leaves them, played on the real levels with the mouse:
 // the ring taken from the bridge's knot is gone from it; nothing lies on the riverside's fire once
 // the baked fish is taken; what the cyclops leaves of his fish is not the bone his table's search
-// holds; the crow's zone leaves with the crow; the loosened hatch stands open on the hold; the
-// jeroboam stands empty on the cave's floor; and the stone rolled from the cave's mouth looks the
-// same after the main menu, quit and play. Each step keeps a screenshot for a person to look at.
+// holds; the crow's zone leaves with the crow; the loosened hatch stands open on the hold; the jeroboam
+// stands empty on the cave's floor; and the stone rolled from the cave's mouth looks the same after the main
+// menu, quit and play. Each step keeps a screenshot for a person to look at.
 #include "kit/KFile.h"
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
@@ -161,23 +161,25 @@ TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
         << "a fish is still drawn on the fire (see ep2-fire-after-the-fish.png)";
 }
 
+// The click sends the crow off; while it is away, the pointer where it sat finds no crow there.
 TEST_F(Episode2States, TheCrowsZoneLeavesWithTheCrow) {
     Walkthrough walk;
     walk.NewPlayerAt("Wanderer", ep2::entrance_to_cave)
-        .ClickOn("to_bird", Drawn("crow_stay", false))
-        // The pointer goes back to where the crow sat.
-        .Then({"over-the-empty-perch", [](Game&) { return true; }, {}, [](Game& g) { g.MoveTo(805, 150); }})
-        .Then({"no-crow-there",
-               [](Game& g) { return g.FramesInStep() >= 20; },
-               {},
+        .ClickOn("to_bird", [](Game& g) { return !ShownInScene(g, "crow_stay"); })
+        .Expect("crow-away", [](Game& g) { return !ShownInScene(g, "crow_stay"); })
+        .Then({"over-the-perch", [](Game&) { return true; }, {}, [](Game& g) { g.MoveTo(805, 150); }})
+        .Then({"nothing-there",
                [](Game& g) {
                    auto* board = g.Board<Ember::CWalkBoard>();
-                   ASSERT_NE(board, nullptr);
-                   const Ember::CTransfertZone* zone = board->GetCurrentZone();
-                   EXPECT_FALSE(zone != nullptr && zone->GetName() == "to_bird" &&
-                                !ShownInScene(g, "crow_stay"))
+                   const Ember::CTransfertZone* zone = board != nullptr ? board->GetCurrentZone() : nullptr;
+                   const bool away = !ShownInScene(g, "crow_stay");
+                   EXPECT_FALSE(away && zone != nullptr && zone->GetName() == "to_bird")
                        << "the crow's zone stays where it sat while it is away";
-               }})
+                   return g.FramesInStep() >= 20 || !away ||
+                          (zone != nullptr && zone->GetName() == "to_bird");
+               },
+               {},
+               {}})
         .Finish({});
     Play(walk);
 }

@@ -240,8 +240,7 @@ void Entrance(Episode& e, TextBook& t) {
         Way("suspension_bridge", {0, 230, 270, 150}, kBridge, "move_left", t("Back to the bridge")),
         Way("to_riverside", {880, 290, 144, 280}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
-        // On the sitting crow: while it is off on the wing nothing sits there to click.
-        OnObject(Click("to_bird", {760, 110, 90, 80}, t("A crow")), "crow_stay"),
+        Click("to_bird", {760, 110, 90, 80}, t("A crow")),
         Takes("to_use_connecting_ring", {330, 215, 90, 100}, {"connecting_ring"}, connectingRingMouse,
               connectingRingHelp, kSounds + "entrance_to_cave/use_ring"),
         Closed(Takes("to_use_knocker_hammer", {330, 215, 90, 180}, {"knocker_hammer"}, knockerHammerMouse,
