@@ -75,10 +75,14 @@ std::vector<StoryKey> StoneReactionKeys() {
 StoryBlock Episode2ClickBlock() {
     return {"ep_2",
             {
-                Row({"to_enable_shipwreck_hos"}, {DisableZone(shipwreck, "to_enable_shipwreck_hos"),
-                                                  EnableZone(shipwreck, "to_shipwreck_hos", 0),
-                                                  EnableZone(shipwreck, "locked_to_suspension_bridge", 0),
-                                                  EraseHint("enable_shipwreck_hos_machete_ep2", true)}),
+                Row({"to_enable_shipwreck_hos"},
+                    {DisableZone(shipwreck, "to_enable_shipwreck_hos"),
+                     EnableZone(shipwreck, "to_shipwreck_hos", 0),
+                     EnableZone(shipwreck, "locked_to_suspension_bridge", 0),
+                     EraseHint("enable_shipwreck_hos_machete_ep2", true),
+                     // The loose hatch comes away: the scene shows it open on the hold it leads to.
+                     DisableObject(shipwreck, "wreck_hatch", true, false, 0, true, 0),
+                     EnableObject(shipwreck, "wreck_hatch_open", true, true, 0, 3)}),
                 // The crow's sound lies in the cave entrance's folder.
                 Row({"to_bird"}, {ObjectVisible("crow_stay")},
                     {Object("crow_stay", {obj::Hide(0)}),

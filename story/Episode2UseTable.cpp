@@ -120,7 +120,11 @@ StoryBlock Episode2UseBlock() {
                         {obj::SetAnimation("data/animations/ep_2/suspension_bridge/ring_falling.anm", false,
                                            true)}),
                  Object("water_from_bottle", {obj::Show(), obj::SetAlpha(255), obj::SetCellLoop(false),
-                                              obj::HideWhenAnimationEnds(), obj::SetUpdateDelay(1.5f)})}),
+                                              obj::HideWhenAnimationEnds(), obj::SetUpdateDelay(1.5f)}),
+                 // The ring shakes loose and falls: the knot is left holding nothing.
+                 Object("ring_cutting", {obj::HideWhenAnimationEnds()}),
+                 DisableObject(suspension_bridge, "rope_knot", false, false, 0, true, 0),
+                 EnableObject(suspension_bridge, "rope_knot_empty", false, true, 0, 3)}),
 
             // Entrance to the cave.
             Row({"to_use_connecting_ring"},
@@ -178,8 +182,11 @@ StoryBlock Episode2UseBlock() {
                  EnableZone(riverside, "to_fish_on_fire", 0),
                  EnableObject(riverside, "baked_fish_on_fire", false, true, 0, 3),
                  SetZoneEnableDelay("to_fish_on_fire", 2),
-                 Object("baked_fish_on_fire", {obj::ChangeImage("raw_fish_on_fire", 0, false),
-                                               obj::ChangeImage("baked_fish_on_fire", 1.5f, true)})}),
+                 // An object goes by its picture's name: once the raw picture is on, the fish is found
+                 // as "raw_fish_on_fire" (the first of that name, before the picture's own hidden object),
+                 // so it bakes and, named as baked again, goes from the fire at the click.
+                 Object("baked_fish_on_fire", {obj::ChangeImage("raw_fish_on_fire", 0, false)}),
+                 Object("raw_fish_on_fire", {obj::ChangeImage("baked_fish_on_fire", 1.5f, true)})}),
             Row({"to_use_flavoring", "to_use_pepper_ep2", "to_use_salt_ep2", "to_use_basil_ep2",
                  "to_use_garlic_ep2"},
                 SpiceReaction()),

@@ -122,6 +122,15 @@ void LevelEvents::EntranceToCave(CBaseBoard& board) {
         coming->Hide(0.0f);
         if (CDrawableObject* staying = board.FindObject("crow_stay")) staying->Show();
     }
+    // The crow's zone goes with the crow: while it is off on the wing nothing sits there to click or
+    // to light, and it is back when the crow is.
+    if (CTransfertZone* perch = board.FindZone("to_bird")) {
+        const CDrawableObject* staying = board.FindObject("crow_stay");
+        if (staying != nullptr && staying->IsVisible())
+            perch->Enable();
+        else
+            perch->Disable();
+    }
 }
 
 void LevelEvents::AltarAfterMinigame(CBaseBoard& board) {

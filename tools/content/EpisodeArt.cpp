@@ -220,7 +220,8 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
 
 bool IsPaintedWayLook(Look look) {
     return look == Look::StepsDown || look == Look::LogMendedSteps || look == Look::DaylightDoorway ||
-           look == Look::StepsOutToCourtyard || look == Look::StairsDownToKitchen;
+           look == Look::StepsOutToCourtyard || look == Look::StairsDownToKitchen ||
+           look == Look::OpenCaveDoor;
 }
 
 namespace {

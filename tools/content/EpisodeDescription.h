@@ -70,7 +70,7 @@ enum class Look {
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod,
     ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
-    WholeWalnut, SpiltGrain,
+    WholeWalnut, SpiltGrain, EmptyKnot, FishSkeleton, EmptyJeroboam,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,

@@ -47,9 +47,9 @@ const std::vector<PaintedLook>& DistilleryLooks();
 
 // Every painter file's rows together, each table's in its order.
 std::vector<const PaintedLook*> AllPaintedLooks();
-// The painted looks drawn as a way to another place: the temple's stairs going down, its mended
-// steps and the daylit doorway out of its sanctum, the steps out of Circe's hall, and Ithaca's
-// stair down to the kitchen.
+// The painted looks drawn as a way to another place: the cyclops' cave standing open, the temple's
+// stairs going down, its mended steps and the daylit doorway out of its sanctum, the steps out of
+// Circe's hall, and Ithaca's stair down to the kitchen.
 bool IsPaintedWayLook(Look look);
 
 // A ring of fieldstones round a fire's floor (tools/content/EpisodeLooksCamp.cpp): its back half

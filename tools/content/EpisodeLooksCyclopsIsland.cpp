@@ -1,8 +1,9 @@
 // Our own drawings of the cyclops' island's things (episode 2), each in the states its story gives it:
 // the thorny thicket before the wreck, the far cliff with its cave over the gorge, the cracked rock a
 // wedge splits, the hole a support stands in, the stone door shut and rolled aside, the iron grid, the ring
-// in the rope's knot, the empty hook beside the door, the osier and its cut rod, the river with its fish, the
-// firewood, the riverside's cold fire pit and a splitting wedge.
+// in the rope's knot and the knot left empty, the empty hook beside the door, the osier and its cut rod, the
+// river with its fish, the firewood, the riverside's cold fire pit, a splitting wedge, the bones of the
+// cyclops' fish and his jeroboam standing empty.
 #include "tools/content/EpisodeLooks.h"
 
 #include "tools/content/Painting.h"
@@ -272,6 +273,59 @@ void RingInKnot(Pen& p) {
     p.Circle(54, 10, 9, rope);
     p.Line({50, 14}, {40, 30}, 5, rope);
 }
+// The bridge rope's knot once the ring has fallen out of it: the same turns, tied on nothing now, their
+// loose end hanging slack where the ring hung.
+void EmptyKnot(Pen& p) {
+    const uint32_t rope = Rgb(206, 176, 116), ropeDark = Rgb(150, 118, 70);
+    p.Line({52, 4}, {100, 0}, 7, rope);
+    for (double x : {36.0, 46.0, 56.0, 66.0})
+        p.Line({x, 4}, {x + 6, 30}, 7, x == 46.0 || x == 66.0 ? ropeDark : rope);
+    p.Circle(54, 10, 9, rope);
+    p.Path({{50, 14}, {42, 32}, {46, 50}, {40, 66}}, 5, rope);
+    p.Circle(40, 68, 4, ropeDark);
+}
+
+// What the cyclops left of his fish: the bare head with its empty eye, the spine and its ribs, the tail.
+void FishSkeleton(Pen& p) {
+    const uint32_t bone = Rgb(238, 230, 208), shade = Rgb(150, 138, 112);
+    p.Line({34, 30}, {100, 30}, 3.5, bone);
+    for (int i = 0; i < 7; ++i) {
+        const double x = 42 + i * 8.5, h = 15 - std::abs(i - 2) * 1.8;
+        p.Line({x, 30}, {x - 5, 30 - h}, 2, bone);
+        p.Line({x, 30}, {x - 5, 30 + h}, 2, bone);
+    }
+    p.Poly({{4, 31}, {16, 14}, {34, 17}, {36, 30}, {34, 43}, {16, 47}}, bone);
+    p.Circle(17, 26, 4.5, shade, false);
+    p.Line({6, 33}, {20, 37}, 1.6, shade, false);
+    p.Line({30, 19}, {30, 41}, 1.6, shade, false);
+    p.Poly({{98, 30}, {116, 12}, {111, 30}, {116, 48}}, bone);
+}
+
+// A jeroboam standing empty on the ground: a great bottle of green glass, the light through its empty
+// belly and the cave's dark behind it, its mouth open, no cork in it.
+void EmptyJeroboam(Pen& p) {
+    p.Ellipse(30, 137, 27, 4, Argb(110, 0, 0, 0), false);
+    p.Vessel(
+        30, 6, 130, 27,
+        [](double t) {
+            if (t < 0.04) return 6.5;
+            if (t < 0.28) return 5.0;
+            if (t < 0.45) return 5 + (t - 0.28) / 0.17 * 22;
+            return 27.0;
+        },
+        [](double x, double) {
+            const double edge = std::abs(x - 30) / 27;
+            return MixColor(Rgb(150, 196, 150), Rgb(34, 82, 46), std::clamp(0.35 + 0.65 * edge, 0.0, 1.0));
+        });
+    // The glass' shine down its shoulder and belly, and the empty bottom's ring.
+    p.Line({18, 66}, {18, 124}, 3, Rgb(226, 244, 226), false);
+    p.Line({24, 40}, {20, 58}, 2, Rgb(206, 232, 206), false);
+    p.Ellipse(30, 132, 22, 3.5, Rgb(60, 110, 70), false);
+    // The open mouth: the lip round a dark hole.
+    p.Ellipse(30, 7, 7, 2.6, Rgb(40, 90, 54), false);
+    p.Ellipse(30, 7, 4.2, 1.5, Rgb(12, 20, 14), false);
+}
+
 // An iron hook driven into the rock on a plate, nothing hanging on it.
 void EmptyHook(Pen& p) {
     p.RoundRect(12, 4, 36, 26, 4, [](double x, double y) {
@@ -455,6 +509,9 @@ const std::vector<PaintedLook>& CyclopsIslandLooks() {
         {Look::OsierRod, {220, 40, false, M::Bob}, OsierRod},
         {Look::ColdFirePit, {150, 90, false, M::Bob}, ColdFirePit},
         {Look::SplittingWedge, {120, 64, true, M::Bob}, SplittingWedge},
+        {Look::EmptyKnot, {104, 92, false, M::Bob}, EmptyKnot},
+        {Look::FishSkeleton, {120, 60, false, M::Bob}, FishSkeleton},
+        {Look::EmptyJeroboam, {60, 142, false, M::Bob}, EmptyJeroboam},
     };
     return looks;
 }

@@ -90,6 +90,8 @@ void Shipwreck(Episode& e, TextBook& t) {
         WayOut("way_to_suspension_bridge", {0, 260, 300, 250}, Look::Path),
         Still(Thing("wreck", {560, 150, 420, 300}, Look::Boat, "WRECK", 1)),
         Thing("wreck_hatch", {610, 300, 110, 80}, Look::Hatch, "HATCH", 2),
+        // Loosened, the hatch is thrown open on the hold.
+        Off(Thing("wreck_hatch_open", {610, 300, 110, 80}, Look::OpenHatch, "OPEN HATCH", 2)),
         Thing("sea_chest", {790, 390, 120, 90}, Look::Chest, "CHEST", 2),
         Thing("stern_cabin", {870, 190, 120, 120}, Look::SternCabin, "STERN CABIN", 2),
         Thing("thicket_1", {10, 140, 180, 340}, Look::ThornyThicket, "THORNY THICKET", 3),
@@ -112,7 +114,7 @@ void Shipwreck(Episode& e, TextBook& t) {
         Closed(Takes("locked_to_suspension_bridge", {0, 130, 300, 380}, {"machete"}, thicketMouse,
                      thicketHelp, kSounds + "shipwreck/cut_thicket")),
         Click("to_enable_shipwreck_hos", {610, 300, 110, 80}, t("A loose hatch"), 0),
-        // The loosened hatch is drawn as before: a light glints at it while the hold waits.
+        // A light glints at the open hatch while the hold waits.
         GlintsWhileOn(
             Closed(Way("to_shipwreck_hos", {610, 300, 110, 80}, kMacheteScene, "magnifier", t("The hold"))),
             665, 340),
@@ -159,6 +161,7 @@ void Bridge(Episode& e, TextBook& t) {
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
         Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 4)),
         Thing("rope_knot", {222, 222, 52, 46}, Look::RingInKnot, "RING IN KNOT", 5),
+        Off(Thing("rope_knot_empty", {222, 222, 52, 46}, Look::EmptyKnot, "EMPTY KNOT", 5)),
         Hidden(
             UsedOnce(Thing("pitcher_with_water_use", {40, 300, 120, 120}, Look::Jar, "PITCHER OF WATER", 5),
                      "suspension_bridge/pitcher_with_water_use.anm")),
@@ -210,7 +213,8 @@ void Entrance(Episode& e, TextBook& t) {
         // open at once, the stone standing beside it.
         Hidden(Animated(Thing("stone_open", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1),
                         kAnimations + "entrance_to_cave/stone_open.anm")),
-        Off(Still(Thing("stone_opened", {400, 170, 260, 340}, Look::CaveMouth, "OPEN", 1))),
+        // The stone as the lever left it, for every later visit: the same picture where the roll ended.
+        Off(Still(Thing("stone_opened", {400, 170, 330, 340}, Look::OpenCaveDoor, "OPEN CAVE", 1))),
         // The hook, the ring and the knocker hang on the rock beside the door, so they stay put when
         // the stone rolls away.
         Still(Thing("door_hook", {350, 226, 44, 54}, Look::EmptyHook, "DOOR HOOK", 2)),
@@ -278,7 +282,7 @@ void Riverside(Episode& e, TextBook& t) {
         Off(Cells(Thing("fireplace_fire", {320, 440, 120, 120}, Look::Fire, "FIRE", 4), 4)),
         Hidden(UsedOnce(Thing("use_burning_torch", {420, 410, 100, 130}, Look::Torch, "BURNING TORCH", 6),
                         "riverside/use_borning_torch.anm")),
-        Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "FISH", 5)),
+        Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::BakedFish, "BAKED FISH", 5)),
         // Only its picture is used: the fish on the fire starts raw.
         Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
         Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::Fish, "BAKED FISH", 3)),
@@ -372,9 +376,11 @@ void Cave(Episode& e, TextBook& t) {
         Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Niche, "NICHE", 1),
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
-        Off(Thing("fish_finished", {700, 170, 90, 50}, Look::Fish, "BONES", 2)),
-        Off(Thing("jeroboam_on_right_place", {470, 330, 70, 110}, Look::Amphora, "JEROBOAM", 5)),
-        Ground(Thing("jeroboam", {240, 470, 60, 100}, Look::Amphora, "JEROBOAM")),
+        // What is left of the fish: its bones, nothing like the sheep's bone the table's search holds.
+        Off(Thing("fish_finished", {690, 165, 110, 55}, Look::FishSkeleton, "FISH BONES", 2)),
+        // The jeroboam stands on the floor, empty, before the cyclops and clear of him asleep.
+        Off(Thing("jeroboam_on_right_place", {440, 530, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM", 5)),
+        Ground(Thing("jeroboam", {236, 470, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM")),
         Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
         Off(Thing("pers_1", {125, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_2", {175, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
@@ -440,7 +446,7 @@ void Cave(Episode& e, TextBook& t) {
                      t("The cyclops is hungry. He wants a fish, well cooked."))),
         Closed(Takes("to_use_rump_wine_jeroboam_on_cyclop", cyclops, {"jeroboam", "rump_wine"}, cyclopsMouse,
                      t("The cyclops is thirsty."))),
-        Closed(Takes("to_use_rump_wine_on_jeroboam", {470, 330, 70, 110}, {"rump_wine"}, jeroboamMouse,
+        Closed(Takes("to_use_rump_wine_on_jeroboam", {440, 530, 56, 112}, {"rump_wine"}, jeroboamMouse,
                      jeroboamHelp, kSounds + "cyclops_cave/use_rump_wine_on_jeroboam")),
         GlintsWhileOn(Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)), 760, 190),
     };
@@ -681,7 +687,7 @@ void Items(Episode& e, TextBook& t) {
     item("basil_ep2", Look::Plant, "BASIL", "Basil", {"basil_part1_ep2", "basil_part2_ep2"});
     item("baked_fish_ep2", Look::SpicedFish, "SPICED FISH", "Baked fish");
     item("rump_wine", Look::Bottle, "WINE", "Captain's wine");
-    item("jeroboam", Look::Amphora, "JEROBOAM", "Jeroboam");
+    item("jeroboam", Look::EmptyJeroboam, "EMPTY JEROBOAM", "Jeroboam");
     item("cyclops_key", Look::Key, "KEY", "Cyclops' key");
 }
 
