@@ -38,6 +38,8 @@ struct Carried {
 };
 const Carried kCarried[] = {
     {"circe_potion", 5, "the potion poured on the spirits' web (to_use_circe_potion)"},
+    // Each route ends on the next episode's first scene, where the fifth's boat hands it over.
+    {"ram", 5, "the ram offered on the altar of Hades (to_use_ram_on_altar)"},
 };
 
 // The items the bag holds after the episode that no later step uses.
