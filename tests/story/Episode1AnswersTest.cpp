@@ -208,7 +208,8 @@ TEST_F(Episode1AnswersTest, EveryPlaceOfTheCloseUpsAnswersAnItemItHasNoUseFor) {
                 Answered({"", Ember::ep1::greeks_camp, level, zone->GetName(), kItemOfNoUse, {}, ""});
             // A click that works with the item in hand (the scroll taken, the key turned) is no
             // refusal: its answer is what it changed.
-            EXPECT_TRUE(!shown.empty() || clickChangedTheWorld) << level << " " << zone->GetName() << ": no word";
+            EXPECT_TRUE(!shown.empty() || clickChangedTheWorld)
+                << level << " " << zone->GetName() << ": no word";
             EXPECT_FALSE(shown == kRemark && clickChangedTheWorld)
                 << level << " " << zone->GetName() << ": a refusal of a click that worked";
             if (shown != kRemark && !own.empty()) {
