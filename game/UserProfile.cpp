@@ -142,6 +142,7 @@ CUserProfile::CUserProfile(CProfileManager* manager, std::u16string name)
     : mName(std::move(name)), mManager(manager) {}
 
 void CUserProfile::RequestSave() {
+    ++mChanges;
     if (mManager) mManager->Save(true);
 }
 

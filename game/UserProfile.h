@@ -115,8 +115,14 @@ public:
     // Takes an item or a part of one; `board` is the board it lies on, or null.
     void TakeItem(const std::string& name, WorldBoard* board);
 
+    // Grows with every change of the player's world, so that a caller can tell whether an action
+    // changed anything.
+    int CountChanges() const { return mChanges; }
+
 private:
     void RequestSave();
+
+    int mChanges = 0;
 
     float mHintRechargeTime = 0.0f;
     bool mTaskAddedPending = false;

@@ -287,8 +287,16 @@ void CChestMinigame::MouseDown(int x, int y, int clickCount) {
     if (IsInputBlockedByBoard() || IsOptionsOpen() || clickCount != 1) return;
     if (ClickOutsideOrOnZone(x, y)) return;
     bool wrongClick = false;
-    if (CBaseBoard* board = CurrentBoard()) board->DropHeldItem(true);
+    CBaseBoard* board = CurrentBoard();
+    const bool held = board != nullptr && !board->GetHeldItemName().empty();
+    if (board != nullptr) board->DropHeldItem(true);
     CDrawableObject* object = ObjectAt(x, y);
+    // An item on the wheels or the lid is no hand: it goes back with a word, and nothing turns.
+    if (held && !IsOnGroundItem(object)) {
+        board->ShowRandomRemark();
+        ++gWrongClickCount;
+        return;
+    }
     if (IsOnGroundItem(object))
         TakeItem(object);
     else if (!ClickSign(x, y))

@@ -388,6 +388,7 @@ void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
     if (clickCount != 1 && clickCount != 2) return;
     if (ClickOutsideOrOnZone(x, y)) return;
     CBaseBoard* board = CurrentBoard();
+    const bool held = board != nullptr && !board->GetHeldItemName().empty();
     if (board != nullptr) board->DropHeldItem(true);
     CDrawableObject* object = ObjectAt(x, y);
     if (object != nullptr && object->HasClickAnimation()) object->PlayClickAnimation();
@@ -410,6 +411,9 @@ void CIncreaseDialog::MouseDown(int x, int y, int clickCount) {
         // Before the chips can slide, a chip clicked says what the frame waits for.
         TellWhatTheChipsWait();
     } else {
+        // An item used on a thing whose zone has not woken yet (or that has none) goes back with
+        // a word; on an empty spot it only goes back.
+        if (held && object != nullptr) board->ShowRandomRemark();
         ++gWrongClickCount;
     }
 }

@@ -330,11 +330,13 @@ void CSceneCloseUp::UseItemOnZone(CTransfertZone* zone) {
         if (!mPlainItemUse) zone->PlayUseSound(held);
         story.QuestUseItemOnZone(*zone, held);
     } else {
-        if (!mPlainItemUse && !held.empty() && !itemSpecific) {
-            if (CBaseBoard* current = CurrentBoard()) current->ShowRandomRemark();
-            text.clear();
-        }
+        const bool mayRefuse = !mPlainItemUse && !held.empty() && !itemSpecific;
+        if (mayRefuse) text.clear();
+        const int changes = CountWorldChanges();
         story.QuestClickZone(*zone, held);
+        // A click whose answer changed the world worked: the item is not refused then.
+        if (mayRefuse && CountWorldChanges() == changes)
+            if (CBaseBoard* current = CurrentBoard()) current->ShowRandomRemark();
         dropHeld();
     }
     showText();

@@ -177,6 +177,9 @@ void CWalkBoard::MouseDown(int x, int y, int clickCount) {
     if (!toolbarItem.empty() && TakeToolbarItem(toolbarItem)) return;
 
     if (!mHeldItem.empty()) {
+        // An item used where no zone takes it (the sea beside the water's zone, a place whose zone
+        // has not woken yet) is refused in words; over the toolbar it is only put back.
+        if (!IsCursorOverHud()) ShowRandomRemark();
         ReturnHeldItem();
         PlayOnce("sounds/game_sounds/ho_click_wrong");
     }
@@ -256,9 +259,11 @@ void CWalkBoard::ClickZone() {
         showText();
         return;
     }
+    const int changes = CountWorldChanges();
     story.QuestClickZone(*zone, held);
     if (!held.empty() && !itemSpecific) {
-        ShowRandomRemark();
+        // A click whose answer changed the world worked: the item is not refused then.
+        if (CountWorldChanges() == changes) ShowRandomRemark();
         text.clear();
     }
     ReturnHeldItem();

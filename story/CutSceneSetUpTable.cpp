@@ -143,6 +143,13 @@ const StoryTable& CutSceneSetUpTable() {
                      When({TaskNeverAdded(3767)}, {AddTask(3767, 3766)}),
                      When({TaskNeverAdded(3768)}, {AddTask(3768, 3766)}),
                  }),
+             // Home at last, Kaldoran lays down his bow and his armour: nothing of the journey
+             // stays in the bag.
+             Row({"data/levels/ep_7/end_cut_scene/end_cut_scene_01.xml"},
+                 {
+                     When({Holds("bow_with_arrows_ep7")}, {Remove("bow_with_arrows_ep7")}),
+                     When({Holds("armour_ep7")}, {Remove("armour_ep7")}),
+                 }),
          }},
     };
     return table;

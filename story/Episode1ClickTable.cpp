@@ -78,8 +78,9 @@ StoryBlock Episode1ClickBlock() {
             Row({"to_chest_increase_dialog_ep1"}, {FlagIsNot("chest_ep_1_was_found", "yes")},
                 {SetFlag("chest_ep_1_was_found", "yes"), ShowHelpTextById(373, 0),
                  EraseHint("look_at_woodworker_chest_ep1", true)}),
+            // The yard's box holds timber ends, not the chest's lock: it answers with words of its own.
             Row({"to_chest"}, {FirstOf({When({FlagIs("chest_ep_1_can_be_opened", "yes")}, {ShowHelpText(370, 0)}),
-                                        Otherwise({ShowHelpText(373, 0)})})}),
+                                        Otherwise({ShowHelpText(374, 0)})})}),
             Row({"to_woodworker_wait_instruments"}, {Call("TalkCarpenter")}),
 
             // Troy and Agamemnon's ship.

@@ -31,8 +31,10 @@ std::vector<StoryAction> LeafReaction(const std::string& zone) {
             FirstOf({When({FlagIs(kLeafCounter, "1")}, SackSwap("sack_leaves_1_ep3")),
                      When({FlagIs(kLeafCounter, "3")}, SackSwap("sack_leaves_2_ep3")),
                      When({FlagIs(kLeafCounter, "5")}, SackSwap("sack_leaves_3_ep3")),
+                     // The full sack is emptied out of sight, and the player is told so.
                      When({FlagIs(kLeafCounter, "6")},
-                          {RemoveHeldItem(), DisableZone(steps_to_temple, "to_steps_with_leaves"),
+                          {RemoveHeldItem(), ShowHelpTextById(1459, 0),
+                           DisableZone(steps_to_temple, "to_steps_with_leaves"),
                            EnableZone(steps_to_temple, "to_before_fountain", 0), CompleteTask(3731)})})};
 }
 

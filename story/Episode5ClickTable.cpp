@@ -130,12 +130,16 @@ StoryBlock Episode5ClickBlock() {
 }
 
 StoryBlock Episode5EntryBlock() {
+    // The ram, the potion and the episode's first task come with its first scene, the boat; a
+    // player who reached the temple without them gets them there.
+    const StoryAction startingOut =
+        When({FlagIsNot("items_was_added_ep5", "yes")},
+             {SetFlag("items_was_added_ep5", "yes"), TakeItem("ram"),
+              When({NotHolds("circe_potion")}, {TakeItem("circe_potion")}), AddTask(3750, -1)});
     return {"ep_5",
             {
-                Row({aids_temple}, {FlagIsNot("items_was_added_ep5", "yes")},
-                    {SetFlag("items_was_added_ep5", "yes"), TakeItem("ram"),
-                     When({NotHolds("circe_potion")}, {TakeItem("circe_potion")}), AddTask(3750, -1),
-                     When({TaskActive(3747)}, {CompleteTask(3747)})}),
+                Row({boat}, {startingOut}),
+                Row({aids_temple}, {startingOut, When({TaskActive(3747)}, {CompleteTask(3747)})}),
                 Row({aids_altar},
                     {When({TaskActive(3754)}, {CompleteTask(3754)}), When({TaskNeverAdded(3755)}, {AddTask(3755, -1)}),
                      When({HintNotErased("move_to_aids_altar_ep5")}, {EraseHint("move_to_aids_altar_ep5", true)})}),

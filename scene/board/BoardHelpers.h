@@ -26,9 +26,14 @@ Color White(float alpha);
 // (the resolver logs the refusal).
 std::string DataSoundPath(const std::string& path);
 
+// How often the current player's world has changed so far (0 without a player): a click whose
+// answer changed it worked, whatever item was in hand.
+int CountWorldChanges();
+
 // The story's answer to a click on a zone that takes no items. A held item used there that neither
 // the zone (`zoneText`) nor the story's answer has a word for, and that the story left in the hand,
-// is refused with one of the board's remarks; a zone that leads somewhere needs none.
+// is refused with one of the board's remarks; a zone that leads somewhere needs none, and neither
+// does a click that changed the player's world (the item went along with a click that works).
 void ClickZoneThatTakesNoItems(CTransfertZone& zone, std::string& held, const std::u16string& zoneText);
 
 } // namespace Ember

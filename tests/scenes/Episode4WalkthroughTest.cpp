@@ -297,8 +297,9 @@ void Episode4(Walkthrough& walk) {
 }
 
 void ExpectAfterEpisode4(const walk::ProfileSeen& seen) {
-    // Circe's potion goes on to the land of the dead; everything else was given away on the way.
-    EXPECT_EQ(seen.items, std::vector<std::string>{"circe_potion"});
+    // Circe's potion goes on to the land of the dead, where the boat hands over the ram; everything
+    // else was given away on the way.
+    EXPECT_EQ(seen.items, (std::vector<std::string>{"circe_potion", "ram"}));
     for (const char* flag : {"crabs_was_eated_ep4", "coconut_was_drink", "monkey_stole_bone",
                              "need_work_fountain_sound_ep4", "to_palm_glove_disabled_ep4"})
         EXPECT_EQ(seen.Flag(flag), "yes") << flag;

@@ -211,8 +211,8 @@ void Episode7(Walkthrough& walk) {
 }
 
 void ExpectAfterEpisode7(const walk::ProfileSeen& seen) {
-    // What is left in the bag: the armour and the bow, which the hive did not need.
-    EXPECT_EQ(seen.items, (std::vector<std::string>{"armour_ep7", "bow_with_arrows_ep7"}));
+    // The bow and the armour are laid down at the closing scene: the bag is empty.
+    EXPECT_EQ(seen.items, std::vector<std::string>{});
     for (const char* flag : {"doors_was_locked_ep7", "peneloper_disabled_ep7", "to_sack_ho_was_enabled_ep7",
                              "tray_ho_was_enabled_ep7"})
         EXPECT_EQ(seen.Flag(flag), "yes") << flag;

@@ -887,13 +887,21 @@ protected:
         std::printf("): %s\n", sheetPath.string().c_str());
     }
 
-    // From the start `walk` holds to `endLevel` (empty: the main menu) by the hint alone.
-    void PlayByHints(Walkthrough& walk, const std::string& episode, const std::string& endLevel) {
+    // From the start `walk` holds to `endLevel` (empty: the main menu) by the hint alone. The bag
+    // then holds nothing of the episode but `carried`, which a later episode uses.
+    void PlayByHints(Walkthrough& walk, const std::string& episode, const std::string& endLevel,
+                     const std::vector<std::string>& carried = {}) {
         auto player = std::make_shared<HintPlayer>(episode, endLevel);
         const auto started = std::chrono::steady_clock::now();
         walk.Then({"play-by-hints", [player](Game& g) { return player->Tick(g); }, {}, {}, 2000000});
-        walk.Finish({});
+        std::vector<std::string> bag;
+        walk.Finish([&bag](Game& g) {
+            if (g.GetCurrentUser() != nullptr)
+                for (const Ember::InventoryItem& item : g.GetCurrentUser()->GetItems())
+                    bag.push_back(item.name);
+        });
         Play(walk);
+        EXPECT_EQ(bag, carried) << "what the bag holds at the end of " << episode;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(player->failure, "");
@@ -930,7 +938,8 @@ TEST_F(HintPlayerTest, Episode3) {
 TEST_F(HintPlayerTest, Episode4) {
     Walkthrough walk;
     walk.NewPlayerAt("Ada", "data/levels/ep_4/start_cut_scene/start_cut_scene.xml");
-    PlayByHints(walk, "episode 4", "data/levels/ep_5/boat/boat.xml");
+    // Circe's potion goes on to the fifth episode, whose boat hands over the ram.
+    PlayByHints(walk, "episode 4", "data/levels/ep_5/boat/boat.xml", {"circe_potion", "ram"});
 }
 
 TEST_F(HintPlayerTest, Episode5) {

@@ -250,7 +250,7 @@ TEST_F(WalkBoardTest, ClickDecisionTable) {
     } cases[] = {
         {"right click returns the held item", "rope", 600, 300, -1, {}, {}, "", 1, 0, ""},
         {"other click kinds do nothing", "rope", 600, 300, -2, {}, {}, "rope", 0, 0, ""},
-        {"empty ground with an item held",
+        {"empty ground with an item held: the item goes back, refused in words",
          "rope",
          600,
          300,
@@ -260,7 +260,7 @@ TEST_F(WalkBoardTest, ClickDecisionTable) {
          "",
          1,
          1,
-         ""},
+         "remark"},
         {"empty ground with nothing held",
          "",
          600,

@@ -6,6 +6,7 @@
 // shows the scene settled after the verb before it) and names things as the level files name
 // them; the boards' own look-ups turn names into points on the screen. The run plays on a
 // temporary copy of the content tree whose settings shorten the skip countdown.
+#include "framework/StringUtil.h"
 #include "game/CreateUserDialog.h"
 #include "game/FoundItemDialog.h"
 #include "game/GameGlobals.h"
@@ -17,6 +18,7 @@
 #include "game/PassLevelUseHint.h"
 #include "game/ProfileManager.h"
 #include "game/SelectDifficultyDialog.h"
+#include "game/WorldHost.h"
 #include "minigames/MinigameBoard.h"
 #include "scene/board/TransfertZone.h"
 #include "scene/hints/PassLevelHintController.h"
@@ -26,6 +28,7 @@
 #include "tests/scenes/StateFollowsAction.h"
 #include "tests/support/ContentCopy.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -33,6 +36,9 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace scenetest {
 
@@ -268,6 +274,21 @@ inline Check ZoneOn(std::string zone) {
         return found != nullptr && found->IsEnabled();
     };
 }
+// The help line refuses the item in hand with one of the board's remarks.
+inline bool SaysARefusal(Game& g) {
+    Ember::CBaseBoard* board = BoardOf(g);
+    if (board == nullptr) return false;
+    const std::u16string line = board->GetHelpLineText();
+    for (int id = 4650; id <= 4653; ++id)
+        if (!line.empty() && line == Ember::GetWorldHost().GetText(id)) return true;
+    return false;
+}
+// The task ids an episode's story adds, first and last.
+inline std::pair<int, int> TasksOfEpisode(int episode) {
+    static const std::pair<int, int> kTasks[7] = {{3700, 3714}, {3715, 3729}, {3730, 3739}, {3740, 3749},
+                                                  {3750, 3759}, {3760, 3765}, {3766, 3799}};
+    return episode >= 1 && episode <= 7 ? kTasks[episode - 1] : std::pair<int, int>{0, -1};
+}
 // A cut scene has taken over the screen.
 inline bool InCutScene(Game& g) {
     return g.Board<Ember::CCutSceneBoard>() != nullptr;
@@ -445,10 +466,20 @@ public:
                  g.Click(static_cast<int>(at.x), static_cast<int>(at.y));
                  ClickName(g, zone);
              }});
-        mAwait = outcome ? std::move(outcome) : Check([item](Game& g) {
+        Check done = outcome ? std::move(outcome) : Check([item](Game& g) {
             Ember::CBaseBoard* board = walk::BoardOf(g);
             return board != nullptr && board->GetHeldItemName() != item && g.FramesInStep() >= 60;
         });
+        // A use that works never says a refusal, while its outcome comes about or once it has.
+        auto refused = std::make_shared<bool>(false);
+        mAwait = [this, done, refused, item, zone](Game& g) {
+            if (!*refused && walk::SaysARefusal(g)) {
+                *refused = true;
+                Fail("using " + item + " on " + zone + " works, and the help line refuses it: \"" +
+                     Ember::WideToNarrow(walk::BoardOf(g)->GetHelpLineText()) + "\"");
+            }
+            return done(g);
+        };
         return *this;
     }
     // A click on the zone that opens the close-up; the close-up of that level is open.
@@ -639,6 +670,20 @@ public:
                 auto* board = g.Board<Ember::CWalkBoard>();
                 return board != nullptr && !board->IsTaskListOpen() && g.FramesInStep() >= 60;
             });
+    }
+    // The first scene of the episode: the task list holds a task of the episode, and is read.
+    Walkthrough& ShowsTaskOfEpisode(int episode) {
+        Do("tasks-of-episode-" + std::to_string(episode),
+           [this, episode](Game& g) {
+               const auto [first, last] = walk::TasksOfEpisode(episode);
+               const std::vector<int>& tasks = g.GetCurrentUser()->GetTasks();
+               if (std::none_of(tasks.begin(), tasks.end(),
+                                [&](int task) { return task >= first && task <= last; }))
+                   Fail("episode " + std::to_string(episode) + " begins on " +
+                        g.GetCurrentBoard()->GetLevelPath() + " with no task of its own in the task list");
+           },
+           {});
+        return LookAtTasks();
     }
     // Waits for the check (after the last verb's outcome), with a screenshot.
     Walkthrough& Expect(const std::string& name, Check check) { return Do(name, {}, std::move(check)); }
@@ -1039,7 +1084,10 @@ protected:
                      void (*expectAfter)(const walk::ProfileSeen&), bool thenToMenu) {
         walk::ProfileSeen seen;
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        walk.PressHintAtEveryStep(test != nullptr ? test->test_suite_name() : "the walkthrough");
+        const std::string suite = test != nullptr ? test->test_suite_name() : "the walkthrough";
+        walk.PressHintAtEveryStep(suite);
+        if (const size_t digit = suite.find_first_of("0123456789"); digit != std::string::npos)
+            walk.ShowsTaskOfEpisode(suite[digit] - '0');
         route(walk);
         const int episode = EpisodeOf(test != nullptr ? test->test_suite_name() : "");
         // Whether the world follows each step, judged by the episode's StateFollowsAction.

@@ -7,7 +7,11 @@
 #include "story/Episode1Levels.h"
 #include "tests/scenes/EpisodeRoutes.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace whole_game_walkthrough_test {
 
@@ -25,6 +29,30 @@ struct Episode {
     void (*expectAfter)(const ProfileSeen&);
 };
 
+// What the bag may hold at an episode's end: only what the story uses later, each with the
+// episode and the step that uses it.
+struct Carried {
+    const char* item;
+    int usedIn;
+    const char* step;
+};
+const Carried kCarried[] = {
+    {"circe_potion", 5, "the potion poured on the spirits' web (to_use_circe_potion)"},
+    // Each route ends on the next episode's first scene, where the fifth's boat hands it over.
+    {"ram", 5, "the ram offered on the altar of Hades (to_use_ram_on_altar)"},
+};
+
+// The items the bag holds after the episode that no later step uses.
+std::vector<std::string> LeftOver(const ProfileSeen& seen, int episode) {
+    std::vector<std::string> left;
+    for (const std::string& item : seen.items) {
+        const auto carried = std::find_if(std::begin(kCarried), std::end(kCarried),
+                                          [&](const Carried& c) { return item == c.item; });
+        if (carried == std::end(kCarried) || carried->usedIn <= episode) left.push_back(item);
+    }
+    return left;
+}
+
 TEST_F(WholeGameWalkthrough, FromNewGameThroughTheSevenEpisodesToTheMenu) {
     const std::array<Episode, 7> game = {{
         {episodes::Episode1, episodes::ExpectAfterEpisode1},
@@ -39,6 +67,7 @@ TEST_F(WholeGameWalkthrough, FromNewGameThroughTheSevenEpisodesToTheMenu) {
     Walkthrough walk;
     walk.NewGame("Calliope").CutScene(Ember::ep1::greeks_camp);
     for (size_t i = 0; i < game.size(); ++i) {
+        walk.ShowsTaskOfEpisode(static_cast<int>(i) + 1);
         game[i].route(walk);
         walk.Saved(saved[i]);
     }
@@ -53,6 +82,8 @@ TEST_F(WholeGameWalkthrough, FromNewGameThroughTheSevenEpisodesToTheMenu) {
             break;
         }
         game[i].expectAfter(saved[i]);
+        EXPECT_EQ(LeftOver(saved[i], static_cast<int>(i) + 1), std::vector<std::string>{})
+            << "the bag holds these after episode " << i + 1 << ", and no later step uses them";
     }
 }
 

@@ -114,15 +114,21 @@ protected:
         }
         board->mHelpLine.reset();
         board->mDelayedHelpTexts.clear();
+        int changes = profile->CountChanges();
+        clickChangedTheWorld = false;
         if (a.closeUp.empty()) {
             board->mHoveredZone = board->FindZone(a.zone);
             EXPECT_NE(board->mHoveredZone, nullptr) << a.zone;
             if (board->mHoveredZone != nullptr) board->ClickZone();
+            clickChangedTheWorld = profile->CountChanges() != changes;
         } else {
             Ember::CIncreaseDialog closeUp(a.closeUp, false);
             Ember::CTransfertZone* zone = closeUp.FindZone(a.zone);
             EXPECT_NE(zone, nullptr) << a.zone;
+            changes = profile->CountChanges();
             closeUp.UseItemOnZone(zone);
+            // Before the close-up goes, which keeps its state in the profile.
+            clickChangedTheWorld = profile->CountChanges() != changes;
         }
         const std::string shown = Shown(*board);
         manager.RemoveWidget(board.get());
@@ -131,6 +137,8 @@ protected:
     }
 
     std::unique_ptr<Ember::CUserProfile> profile;
+    // The last click's answer changed the player's world: it worked, item in hand or not.
+    bool clickChangedTheWorld = false;
     Ember::StoryReactions reactions;
     Ember::CGameTexts texts;
 };
@@ -183,7 +191,8 @@ TEST_F(Episode1AnswersTest, APlaceAnswersInWordsThatFitIt) {
 }
 
 // In every close-up of the episode, an item used on a place that leads nowhere and has no use for it
-// is answered: by the place's own line, or by a remark where it has none, never by silence.
+// is answered: by the place's own line, or by a remark where it has none, never by silence; a click
+// there that works all the same is answered by what it changes, never by a refusal.
 TEST_F(Episode1AnswersTest, EveryPlaceOfTheCloseUpsAnswersAnItemItHasNoUseFor) {
     const std::vector<std::string> closeUps = CloseUps();
     EXPECT_GE(closeUps.size(), 8u);
@@ -197,7 +206,12 @@ TEST_F(Episode1AnswersTest, EveryPlaceOfTheCloseUpsAnswersAnItemItHasNoUseFor) {
                 Ember::WideToNarrow(zone->GetHelpTextForItem(kItemOfNoUse, nullptr, nullptr));
             const std::string shown =
                 Answered({"", Ember::ep1::greeks_camp, level, zone->GetName(), kItemOfNoUse, {}, ""});
-            EXPECT_FALSE(shown.empty()) << level << " " << zone->GetName() << ": no word";
+            // A click that works with the item in hand (the scroll taken, the key turned) is no
+            // refusal: its answer is what it changed.
+            EXPECT_TRUE(!shown.empty() || clickChangedTheWorld)
+                << level << " " << zone->GetName() << ": no word";
+            EXPECT_FALSE(shown == kRemark && clickChangedTheWorld)
+                << level << " " << zone->GetName() << ": a refusal of a click that worked";
             if (shown != kRemark && !own.empty()) {
                 EXPECT_EQ(shown, Ember::WideToNarrow(texts.Get(std::stoi(own.substr(5)))))
                     << level << " " << zone->GetName() << ": a line not its own";

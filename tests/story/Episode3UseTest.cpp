@@ -184,7 +184,7 @@ TEST_F(Episode3UseTest, ItemsUsedOnZones) {
     });
 }
 
-TEST_F(Episode3UseTest, TheSackChangesAfterTheFirstThirdFifthAndSixthLeaves) {
+TEST_F(Episode3UseTest, TheSackChangesAfterTheFirstThirdFifthAndSixthLeavesAndLeavesWithAWord) {
     Given(Ep3({}, {"sax_ep3", "sack_leaves_1_ep3", "sack_leaves_2_ep3", "sack_leaves_3_ep3"}));
     const std::vector<std::pair<std::string, std::vector<std::string>>> sweeps = {
         {"sax_ep3",
@@ -199,8 +199,9 @@ TEST_F(Episode3UseTest, TheSackChangesAfterTheFirstThirdFifthAndSixthLeaves) {
          {"remove sack_leaves_2_ep3", "give sack_leaves_3_ep3", "take hint sack_leaves_3_ep3",
           "take in hand sack_leaves_3_ep3 on ship"}},
         {"sack_leaves_3_ep3",
-         {"remove sack_leaves_3_ep3", "zone off to_steps_with_leaves in steps_to_temple",
-          "zone on to_before_fountain in steps_to_temple", "complete task 3731"}},
+         {"remove sack_leaves_3_ep3", "help text 1459 on ship",
+          "zone off to_steps_with_leaves in steps_to_temple", "zone on to_before_fountain in steps_to_temple",
+          "complete task 3731"}},
     };
     // The leaves are swept in the order 3, 0, 5, 1, 4, 2.
     const int order[] = {3, 0, 5, 1, 4, 2};

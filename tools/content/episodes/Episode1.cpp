@@ -239,6 +239,7 @@ Episode Build() {
             {311, "The last chip is in place. Click a chip beside the empty place to slide it there, until "
                   "the chips read 1 to 11 in rows and the empty place is at the bottom right."},
             {370, "Timber ends, sawn off the carpenter's planks. He gave his leave to open his chest by the Trojan road."},
+            {374, "Timber ends, sawn off the carpenter's planks. Nothing here I need."},
             {400, "The fireplace is cold and empty. It wants firewood first."},
             {401, "Sparks will not catch on bare stones. Firewood first."},
             {412, "The fire is laid. Now a vessel must stand over it."},

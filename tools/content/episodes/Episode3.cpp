@@ -694,6 +694,8 @@ void Items(Episode& e, TextBook& t) {
 
 void StoryTexts(TextBook& t) {
     t.At(1458, "The steps to the temple have fallen in. I must find a way up.");
+    t.At(1459, "The last leaves fill the sack. I tip them over the edge: the steps are clear, and I need the "
+               "sack no more.");
     t.At(1506, "Both torches burn. The temple door has a lock with two parts missing.");
     t.At(2011, "The offering lies on the altar. Now the mirrors must go back to their places.");
     t.At(3730, "Reach the altar of Helios.");
