@@ -71,7 +71,8 @@ void Grove(Episode& e, TextBook& t) {
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
         Thing("dry_grass", {120, 420, 300, 160}, Look::StandingDryGrass, "TALL DRY GRASS", 2),
         Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::CutGrass, "HEAP OF CUT GRASS", 2)),
-        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
+        // Tied up where the grass stood, above the heap's zone, whose light shows the heap alone.
+        Off(Thing("pack_of_dry_grass_ep6", {200, 440, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
                  kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
@@ -94,7 +95,7 @@ void Grove(Episode& e, TextBook& t) {
         Closed(Takes("to_use_sickle_ep6", grass, {"sickle_ep6"}, grassMouse,
                      t("Long dry grass. A blade would cut it."), kSounds + "eucalyptus_grove/cut_grass")),
         // Over the heap the grass lies in once cut, below where it stood: the zone's light shows
-        // the heap alone, not the standing grass it was.
+        // the heap alone, not the standing grass it was nor the bundle it becomes.
         Closed(Takes("to_use_rope_ep6", {110, 505, 320, 90}, {"rope_ep6"}, cutGrassMouse, cutGrassHelp,
                      kSounds + "eucalyptus_grove/tie")),
         Click("to_dry_glass_text", grass, grassMouse,
