@@ -4,8 +4,13 @@
 // slides aside stays where it came to rest, clear of the toolbar, visit after visit; the snake
 // leaves the door's part for the milk; the chimera in the temple loses its broken eye with the
 // close-up and shows the ruby once it is set; the still shows its coil once fitted and asks for it
-// no more.
+// no more; the stove is said to burn brightly only once its fire is drawn; the light over the cut
+// grass shows it lying, not standing.
+#include "framework/Rect.h"
+#include "game/UserProfile.h"
 #include "kit/KPicture.h"
+#include "scene/board/BaseBoard.h"
+#include "scene/board/DrawableObject.h"
 #include "story/Episode3Levels.h"
 #include "story/Episode5Levels.h"
 #include "story/Episode6Levels.h"
