@@ -15,6 +15,9 @@ namespace {
 const char* const kLeafCounter = "leaves_on_bag_count_ep3";
 const char* const kShieldFlag = "shield_on_right_pace_ep3";
 const char* const kBranchCutFlag = "altar_after_brunch_cut_enabled_ep3";
+// Where the hiding place's slab stands once slid open: its centre, one slab's width to the left of
+// where it covers the key.
+constexpr float kSlabOpenX = 487, kSlabOpenY = 535;
 
 // The held sack of leaves gives way to the next, fuller one, held at once.
 std::vector<StoryAction> SackSwap(const std::string& sack) {
@@ -273,10 +276,13 @@ StoryBlock Episode3UseBlock() {
              // The sun key opens the hiding place before the fountain.
              Row({"to_use_sun_key_ep3"},
                  {RemoveItem("sun_key_ep3"), EnableObject(before_fontain_close_up, "sun", true, true, 0, 3),
+                  // The terrace shows the sun set in its sign, as the close-up does.
+                  EnableObject(before_fontain, "sun_disc", true, true, 0, 3),
                   DisableZone(before_fontain, "to_increase_dialog"),
                   DisableObject(before_fontain, "sun_sign_glow", true, false, 0, true, 0),
                   AddOnGroundItem(before_fontain, "key_ep3"),
-                  MoveObject(before_fontain, "secret_door", 557, 605, true, true, 0.3f, 1.5f),
+                  // The slab slides aside along the wall, off the key and clear of the toolbar below.
+                  MoveObject(before_fontain, "secret_door", kSlabOpenX, kSlabOpenY, true, true, 0.3f, 1.5f),
                   PlaySoundDelayed("sounds/ep_3/before_fontain/open_hiding_place", 1.5f),
                   CloseCloseUpDialogs(1)}),
              Row({"to_use_key_ep3"},

@@ -81,6 +81,8 @@ StoryBlock Episode5UseBlock() {
                  EnableZone(himera_increase_dialog, "to_use_ruby", 0),
                  EnableZone(aids_temple, "to_aids_temple_hidden_ruby", 0),
                  DisableObject(himera_increase_dialog, "broken_aye", false, false, 0, false, 0),
+                 // The chimera in the temple loses the broken eye with its close-up.
+                 DisableObject(aids_temple, "himera_left_aye_broken", true, false, 0, true, 0),
                  closeup::PlayUseObject("chisel"),
                  closeup::Object("broken_aye",
                                  {obj::SetAnimation("data/animations/ep_5/aids_temple/broken_eye.anm", false, true),
@@ -94,6 +96,8 @@ StoryBlock Episode5UseBlock() {
                  DisableObject(aids_temple, "cerberus", true, false, 6, true, 2.5f),
                  EnableZone(aids_temple, "to_chest_ep5", 0), CompleteTask(3752),
                  DisableObject(aids_temple, "himera_left_aye_broken", true, false, 2.5f, true, 0),
+                 // The chimera in the temple shows the ruby where the close-up set it.
+                 EnableObject(aids_temple, "himera_left_aye", true, true, 2.5f, 3),
                  DisableObject(aids_temple, "himera_left_aye_broken_light", true, false, 2.5f, true, 0),
                  ShowObject("himera_on", false, false), BlockInput(8.5f),
                  Object("cerberus_off", {obj::Show(), obj::SetAlpha(255), obj::SetAppearDelay(2.5f)}),

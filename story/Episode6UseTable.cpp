@@ -14,6 +14,11 @@ using namespace ep6;
 namespace {
 
 const char* const kSymbolCounter = "symbols_ep6_on_right_places";
+// The bellows' fire in the stove starts 3.5 seconds after they are used and fades in for about a
+// second.
+constexpr float kFireUpSeconds = 4.5f;
+// The still's words once its coil is fitted.
+const char* const kStillReady = "still_ready_text_ep6";
 
 // The items that a symbol of the hiding place takes, in the order they are tested.
 const std::pair<const char*, const char*> kSymbolItems[] = {
@@ -73,7 +78,10 @@ std::vector<StoryAction> RoofMended() {
 // refrigerant starts that minigame whatever the flags.
 std::vector<StoryAction> JuiceJugReaction() {
     return {FirstOf({
-        When({HeldItemIs({"refrigerant_ep6"})}, {RemoveItem("refrigerant_ep6"), ChangeLevel(distillery_mini_game, 0)}),
+        // The coil stands fitted to the still from here on, and the still asks for it no more.
+        When({HeldItemIs({"refrigerant_ep6"})},
+             {RemoveItem("refrigerant_ep6"), EnableObject(distillery_inside, "pipes", false, true, 0, 3),
+              EnableZone(distillery_inside, kStillReady, 0), ChangeLevel(distillery_mini_game, 0)}),
         When({HeldItemIs({"juice_jug_ep6"}), FlagIsNot("pipes_ep6_on_right_place", "yes")},
              {DropHeldItem(true), ShowHelpTextById(4105, 0)}),
         When({HeldItemIs({"juice_jug_ep6"}), FlagIsNot("bellows_ep6_used", "yes")},
@@ -83,6 +91,7 @@ std::vector<StoryAction> JuiceJugReaction() {
               StartLevelSound("sounds/ep_6/distillery_inside/vines_drop", 2.5f),
               SetFlag("need_vines_drop_sound_ep6", "yes"), RemoveItem("juice_jug_ep6"),
               DisableZone(distillery_inside, "to_plan_increase_ep6"), DisableZone(distillery_inside, "use_juice_jug_ep6"),
+              DisableZone(distillery_inside, kStillReady),
               EnableZone(vineyard, "to_waterfall", 0), DisableObject(vineyard, "secret_road", false, false, 0, true, 0),
               CompleteTask(3762), BlockInput(10), ChangeLevel(cut_scene_after_distillery, 5),
               PlayObjectCellsOnce("use_juice_jug_ep6", true),
@@ -134,7 +143,8 @@ StoryBlock Episode6UseBlock() {
                  SetFlag("juice_jug_ep6_on_right_place", "yes")}),
             Row({"use_bellows_ep6"},
                 {RemoveItem("bellows_ep6"), DisableZone(distillery_inside, "use_bellows_ep6"),
-                 EnableZone(distillery_inside, "use_candle_ep6", 0),
+                 // The stove is said to burn brightly once its fire has come up, not while the embers glow.
+                 EnableZone(distillery_inside, "use_candle_ep6", kFireUpSeconds),
                  EnableObject(distillery_inside, "stove_light", true, true, 3.5f, 3),
                  EnableObject(distillery_inside, "hearth", true, true, 3.5f, 3), SetFlag("bellows_ep6_used", "yes"),
                  PlayObjectCellsOnce("use_bellows", true),

@@ -112,6 +112,7 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
                      "zone on to_aids_temple_doors in aids_temple", "fade in aye in " + kHimera,
                      "fade out cerberus in aids_temple after 6 by 2.5", "zone on to_chest_ep5 in aids_temple",
                      "complete task 3752", "fade out himera_left_aye_broken in aids_temple after 2.5",
+                     "fade in himera_left_aye in aids_temple after 2.5",
                      "fade out himera_left_aye_broken_light in aids_temple after 2.5",
                      "show object himera_on on ship", "block input 8.5 on ship", "cerberus_off: Show on ship",
                      "cerberus_off: SetAlpha(255) on ship", "cerberus_off: SetAppearDelay(2.5) on ship",
@@ -121,7 +122,8 @@ TEST_F(Episode5UseTest, ItemsUsedOnZones) {
          {Use("to_use_chisel", "chisel")},
          ElementsAre("remove chisel", "zone off to_use_chisel in " + kHimera,
                      "zone on to_use_ruby in " + kHimera, "zone on to_aids_temple_hidden_ruby in aids_temple",
-                     "forget broken_aye in " + kHimera, "close-up use object chisel",
+                     "forget broken_aye in " + kHimera, "fade out himera_left_aye_broken in aids_temple",
+                     "close-up use object chisel",
                      "close-up broken_aye: SetAnimation(data/animations/ep_5/aids_temple/broken_eye.anm, "
                      "false, true)",
                      "close-up broken_aye: HideWhenAnimationEnds")},

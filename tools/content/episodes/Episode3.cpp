@@ -165,6 +165,8 @@ void BeforeFountain(Episode& e, TextBook& t) {
         Thing("sun_disc_place", {780, 190, 120, 130}, Look::Plain, "EMPTY SUN", 2),
         // Lights up behind the sign once the web is torn and the sign can be looked at.
         Off(Still(Cells(Thing("sun_sign_glow", {745, 160, 190, 190}, Look::Glow, "LIGHT", 1), 4))),
+        // The sun set in its hollow, as its close-up shows it once the sun key is in.
+        Off(Thing("sun_disc", {780, 190, 120, 130}, Look::Glow, "SUN", 3)),
         Thing("key_ep3", {562, 505, 112, 48}, Look::AltarKey, "ALTAR KEY", 2),
         Thing("secret_door", {557, 470, 120, 130}, Look::HidingSlab, "HIDING PLACE", 3),
         Ground(Thing("clover", {150, 560, 80, 60}, Look::Plant, "CLOVER")),
@@ -259,7 +261,8 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "LOCK PART 2", 3)),
         Thing("snake_lies", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4),
         Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4), 4)),
-        Off(Thing("snake_drink", {420, 520, 180, 80}, Look::Snake, "SNAKE DRINKS", 4)),
+        // The snake leaves the door's part to drink at the saucer, its head over the milk.
+        Off(Thing("snake_drink", {345, 540, 180, 80}, Look::Snake, "SNAKE DRINKS", 4)),
         Off(Thing("saucer", {330, 570, 80, 40}, Look::SaucerOfMilk, "SAUCER OF MILK", 3)),
         // The snake guards the second part; the milk makes it worth taking.
         Thing("part_2_door_puzzle", {620, 560, 70, 50}, Look::RollPart, "LOCK PART 2", 2),

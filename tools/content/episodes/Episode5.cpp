@@ -116,8 +116,12 @@ void Temple(Episode& e, TextBook& t) {
         // An open arch with steps going down into the dark: the way in to the doors and down to the Styx.
         Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::ArchOn, "DOORWAY", 1)),
         Thing("himera", himera, Look::Chimera, "CHIMERA", 1),
+        // The socket under the broken eye, dark and empty once the chisel has cut the eye out.
+        Still(Thing("himera_left_eye_socket", {164, 173, 36, 34}, Look::EmptyEyeSocket, "EYE SOCKET", 3)),
         Thing("himera_left_aye_broken", {160, 170, 44, 40}, Look::CrackedStoneEye, "BROKEN EYE", 3),
         Still(Thing("himera_left_aye_broken_light", {140, 150, 84, 80}, Look::Glow, "DIM LIGHT", 2)),
+        // The ruby set in the socket, as the close-up shows it once mended.
+        Off(Thing("himera_left_aye", {160, 170, 44, 40}, Look::Gem, "RUBY EYE", 3)),
         Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
         Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
                  kAnimations + "aids_temple/cerberus_stay.anm"),

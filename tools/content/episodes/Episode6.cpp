@@ -71,7 +71,8 @@ void Grove(Episode& e, TextBook& t) {
         Still(Thing("smoke_roof", {800, 30, 210, 170}, Look::Smoke, "SMOKE", 1)),
         Thing("dry_grass", {120, 420, 300, 160}, Look::StandingDryGrass, "TALL DRY GRASS", 2),
         Off(Thing("dry_grass_on_ground", {120, 500, 300, 90}, Look::CutGrass, "HEAP OF CUT GRASS", 2)),
-        Off(Thing("pack_of_dry_grass_ep6", {200, 480, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
+        // Tied up where the grass stood, above the heap's zone, whose light shows the heap alone.
+        Off(Thing("pack_of_dry_grass_ep6", {200, 440, 140, 100}, Look::GrassBundle, "GRASS BUNDLE", 3)),
         OnceOver(Thing("use_sickle", {160, 360, 160, 160}, Look::Knife, "SICKLE", 6),
                  kAnimations + "eucalyptus_grove/use_sickle.anm"),
         Thing("fire_in_bowls_small", {500, 500, 100, 70}, Look::Fire, "FIRE BOWLS", 2),
@@ -93,7 +94,9 @@ void Grove(Episode& e, TextBook& t) {
     l.zones = {
         Closed(Takes("to_use_sickle_ep6", grass, {"sickle_ep6"}, grassMouse,
                      t("Long dry grass. A blade would cut it."), kSounds + "eucalyptus_grove/cut_grass")),
-        Closed(Takes("to_use_rope_ep6", grass, {"rope_ep6"}, cutGrassMouse, cutGrassHelp,
+        // Over the heap the grass lies in once cut, below where it stood: the zone's light shows
+        // the heap alone, not the standing grass it was nor the bundle it becomes.
+        Closed(Takes("to_use_rope_ep6", {110, 505, 320, 90}, {"rope_ep6"}, cutGrassMouse, cutGrassHelp,
                      kSounds + "eucalyptus_grove/tie")),
         Click("to_dry_glass_text", grass, grassMouse,
               t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
@@ -207,6 +210,8 @@ void Inside(Episode& e, TextBook& t) {
         OnceOver(Thing("use_bellows", {120, 400, 130, 100}, Look::Tool, "BELLOWS", 6),
                  kAnimations + "distillery_inside/use_bellows.anm"),
         Still(Thing("alembic", alembic, Look::CopperStill, "COPPER STILL", 1)),
+        // The cooling coil fitted to the still's tub, shown from its fitting on.
+        Off(Thing("pipes", {560, 320, 90, 150}, Look::Coil, "COIL", 2)),
         Off(Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "WINE DROPS", 3)),
         OnceOver(Thing("use_juice_jug_ep6", {430, 360, 110, 130}, Look::Jar, "JUICE", 6),
                  kAnimations + "distillery_inside/use_juice_jug.anm"),
@@ -232,6 +237,11 @@ void Inside(Episode& e, TextBook& t) {
     };
     const int stoveMouse = t("The stove");
     const int alembicMouse = t("The still");
+    // The still's two zones answer as one thing, whichever a click lands on.
+    auto still = [](Zone zone) {
+        zone.extra.push_back({"person", "still"});
+        return zone;
+    };
     const int pressMouse = t("The wine press");
     // The zones that take items lie over the texts of the dark room: once open, they answer first.
     const int spoutMouse = t("The press's spout");
@@ -245,8 +255,13 @@ void Inside(Episode& e, TextBook& t) {
                      kSounds + "distillery_inside/bellows")),
         Closed(Takes("use_candle_ep6", stove, {"candle_ep6"}, stoveMouse, t("The stove burns brightly."),
                      kSounds + "distillery_inside/light_candle")),
-        Closed(Takes("use_juice_jug_ep6", alembic, {"refrigerant_ep6", "juice_jug_ep6"}, alembicMouse,
-                     t("The still needs its cooling coil, and something to distil."))),
+        // The still answers a bare click by what it still lacks: the coil with what to distil, then,
+        // once the coil is fitted, only what to distil; an item in hand goes to the zone that takes it.
+        still(Closed(Takes("use_juice_jug_ep6", alembic, {"refrigerant_ep6", "juice_jug_ep6"}, alembicMouse,
+                           t("The still needs its cooling coil, and something to distil.")))),
+        still(
+            Closed(Click("still_ready_text_ep6", alembic, alembicMouse,
+                         t("The cooling coil is fitted. Now the still wants something to distil."), "eye"))),
         Closed(Takes("use_wine_jug_ep6", spout, {"wine_jug_ep6"}, spoutMouse, spoutHelp,
                      kSounds + "distillery_inside/put_jug")),
         Closed(Takes("use_lever_for_press_ep6", press, {"lever_for_press_ep6"}, pressMouse,
