@@ -547,8 +547,7 @@ inline bool Played(int episode) {
     return Reports().count(episode) != 0;
 }
 
-// ==== KNOWN FAULTS of today's content: each is mended on an episode's own branch, or handed on to
-// one; its entry goes when that mend is merged. A fault matches an entry of its episode and kind whose level
+// ==== KNOWN FAULTS of today's content, each still to be mended; its entry goes when its mend lands. A fault matches an entry of its episode and kind whose level
 // it is seen on and whose subject its own subject contains.
 struct KnownFault {
     int episode;
@@ -559,11 +558,6 @@ struct KnownFault {
 };
 inline const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> known = {
-        // Being mended on the episodes' own branches.
-        {2, "taken-still-drawn", "ep_2/suspension_bridge", "rope_knot",
-         "the iron ring, taken, stays drawn in its knot on the bridge"},
-        {5, "views-differ", "ep_5/aids_temple", "himera_left_aye_broken",
-         "the chisel cuts the stone eye out in the close-up; the scene keeps drawing it"},
         // Found here and handed on.
         {2, "views-differ", "ep_2/riverside", "backed_fish_on_ground",
          "the fish spiced in the close-up lies plain baked in the scene until it is taken"},
