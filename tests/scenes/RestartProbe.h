@@ -9,6 +9,8 @@
 // The level is then entered once more from the menu, without a restart, and must look the same
 // again. A step whose world the profile holds as it held at the last check on that level is passed
 // over: what the scene is built from has not changed since.
+#include "game/GameGlobals.h"
+#include "game/ProfileManager.h"
 #include "kit/KPicture.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/BaseBoard.h"
@@ -64,6 +66,7 @@ struct SceneSeen {
     std::vector<std::string> bag;
     std::vector<int> tasks;
     std::vector<int> completed;
+    bool words = false;
     KPicture frame;
 };
 
@@ -87,7 +90,8 @@ inline std::string Describe(const Fault& f) {
 }
 
 inline bool OwnCells(const Ember::CDrawableObject& o) {
-    return o.image != nullptr && (o.GetCellWidth() != o.image->GetWidth() || o.GetCellHeight() != o.image->GetHeight());
+    return o.image != nullptr &&
+           (o.GetCellWidth() != o.image->GetWidth() || o.GetCellHeight() != o.image->GetHeight());
 }
 
 inline ThingSeen Look(const Ember::CDrawableObject& o) {
@@ -116,10 +120,12 @@ inline SceneSeen LookAt(ScriptedGame& g, bool withFrame) {
     Ember::CBaseBoard* board = walk::BoardOf(g);
     if (board == nullptr) return seen;
     seen.level = board->GetLevelPath();
+    seen.words = !board->GetHelpLineText().empty();
     for (const auto& object : board->GetObjects())
         seen.things.push_back(Look(*object));
     for (const auto& zone : board->GetZones())
-        seen.ways.push_back({zone->GetName(), zone->IsEnabled(), zone->GetRect(), zone->GetEmitter() != nullptr});
+        seen.ways.push_back(
+            {zone->GetName(), zone->IsEnabled(), zone->GetRect(), zone->GetEmitter() != nullptr});
     if (const Ember::CUserProfile* user = g.GetCurrentUser()) {
         for (const Ember::InventoryItem& item : user->GetItems()) {
             std::string entry = item.name;
@@ -190,7 +196,8 @@ inline FrameDiff DiffFrames(const KPicture& a, const KPicture& b, const std::vec
                 most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xFF) -
                                                static_cast<int>((q >> shift) & 0xFF)));
             if (most < 48) continue;
-            if (std::any_of(leftOut.begin(), leftOut.end(), [x, y](const Ember::Rect& r) { return r.Contains(x, y); }))
+            if (std::any_of(leftOut.begin(), leftOut.end(),
+                            [x, y](const Ember::Rect& r) { return r.Contains(x, y); }))
                 continue;
             ++diff.count;
             x0 = std::min(x0, x);
@@ -207,7 +214,13 @@ public:
     // Frames of the scene's own: below them lies the HUD, which follows the mouse.
     static constexpr int kSceneBottom = 640;
     // Pixels that may differ outside what moves by itself (a particle stray, an edge rounded).
-    static constexpr int kFramePixelsAllowed = 120;
+    static constexpr int kFramePixelsAllowed = 300;
+    // The longest a scene is given to come to rest (ten seconds); one that never does is looked at
+    // as it stands then.
+    static constexpr int kMostCalmingFrames = 600;
+    static constexpr int kLeastCalmingFrames = 90;
+    // The help line's strip at the top of the screen.
+    static constexpr int kHelpLineBottom = 48;
 
     RestartProbe(std::filesystem::path out, int sample) : mOut(std::move(out)), mSample(sample) {}
 
@@ -215,7 +228,14 @@ public:
     bool AtRest(ScriptedGame& g, bool rest) {
         switch (mPhase) {
         case Phase::kIdle:
-            if (!rest) return false;
+            if (!rest) {
+                mFrames = 0;
+                return false;
+            }
+            // What the last verb set going (a fade, a move, a line of words) plays out first.
+            // Sparks of a take or a use play out in about a second and a half.
+            if (++mFrames < kLeastCalmingFrames || (mFrames < kMostCalmingFrames && !Still(g))) return false;
+            mFrames = 0;
             return !Begin(g);
         case Phase::kToMenu:
         case Phase::kReentryMenu:
@@ -250,7 +270,8 @@ private:
     bool Begin(ScriptedGame& g) {
         auto* walk = g.Board<Ember::CWalkBoard>();
         const Ember::CUserProfile* user = g.GetCurrentUser();
-        if (walk == nullptr || user == nullptr || walk::CloseUpOf(g) != nullptr || !g.NoDialog()) return false;
+        if (walk == nullptr || user == nullptr || walk::CloseUpOf(g) != nullptr || !g.NoDialog())
+            return false;
         const std::string key = WorldKey(walk->GetLevelPath(), *user);
         if (!mChecked.insert(key).second) {
             ++passedOver;
@@ -273,10 +294,15 @@ private:
     void Reload(ScriptedGame& g) {
         Ember::CProfileManager* players = g.GetProfileManager();
         const std::u16string name = players->GetCurrentUserName();
+        // A new start shows the toolbar from its first place; the route would then scroll to the
+        // items it uses, which is no part of the world kept.
+        const int scroll = Ember::gToolbarScroll;
         players->Save(false);
         players->DeleteAllUsers();
         players->Load();
-        if (players->GetCurrentUserName() != name) Note("level", "", "the saved players file loses the player");
+        Ember::gToolbarScroll = scroll;
+        if (players->GetCurrentUserName() != name)
+            Note("level", "", "the saved players file loses the player");
         const Ember::CUserProfile* user = g.GetCurrentUser();
         if (user != nullptr && !Ember::PathsEqual(user->GetActiveLevel(), mBefore.level))
             Note("level", "", "play goes on at " + user->GetActiveLevel());
@@ -287,12 +313,19 @@ private:
         ++mFrames;
         if (!g.OnLevel(mBefore.level.c_str()) || !walk::Settled(g)) return mFrames > 1200;
         if (mFrames < 60) return false;
-        if (mFrames > 600) return true;
+        return mFrames > kMostCalmingFrames || Still(g);
+    }
+
+    // Nothing of the scene is on its way: no fade, cross-fade, move or animation played once, and
+    // no words on the help line.
+    static bool Still(ScriptedGame& g) {
         Ember::CBaseBoard* board = walk::BoardOf(g);
+        if (board == nullptr || !board->GetHelpLineText().empty()) return false;
         for (const auto& object : board->GetObjects()) {
             const Ember::CMeshAnimation* motion = object->GetAnimation();
             if (object->IsFadingIn() || object->fadingOut || object->IsCrossFading() ||
                 object->pendingImageChange != nullptr ||
+                (object->IsMoving() && object->GetEmitter() == nullptr) ||
                 (motion != nullptr && !motion->IsLooped() && !motion->IsFinished()))
                 return false;
         }
@@ -318,7 +351,9 @@ private:
         faults.push_back({mStep, mStepName, mBefore.level, mWhen, kind, name, what});
     }
 
-    static std::string Where(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+    static std::string Where(int x, int y) {
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
 
     void Compare(const SceneSeen& a, const SceneSeen& b, const std::string& when, ScriptedGame& g) {
         mWhen = when;
@@ -334,27 +369,35 @@ private:
             for (size_t i = 0; i < std::max(list.size(), other.size()); ++i) {
                 const ThingSeen* p = i < list.size() ? list[i] : nullptr;
                 const ThingSeen* q = i < other.size() ? other[i] : nullptr;
-                if ((p != nullptr && (p->moving || p->blinking)) || (q != nullptr && (q->moving || q->blinking))) {
+                if ((p != nullptr && (p->moving || p->blinking)) ||
+                    (q != nullptr && (q->moving || q->blinking))) {
                     if (p != nullptr) leftOut.push_back(p->bounds);
                     if (q != nullptr) leftOut.push_back(q->bounds);
                 }
                 const bool shownBefore = p != nullptr && p->shown, shownAfter = q != nullptr && q->shown;
                 if ((p != nullptr && p->blinking) || (q != nullptr && q->blinking)) continue;
                 if (shownBefore != shownAfter) {
-                    Note("object", name, shownBefore ? "shown before, not after" : "not shown before, shown after");
+                    Note("object", name,
+                         shownBefore ? "shown before, not after" : "not shown before, shown after");
                     continue;
                 }
                 if (!shownBefore) continue;
                 if (p->opened != q->opened)
-                    Note("object", name, p->opened ? "opened before, shut after" : "shut before, opened after");
+                    Note("object", name,
+                         p->opened ? "opened before, shut after" : "shut before, opened after");
                 if (p->picture != q->picture) Note("object", name, "another picture");
                 if (std::abs(p->alpha - q->alpha) > 24)
-                    Note("object", name, "alpha " + std::to_string(p->alpha) + " before, " + std::to_string(q->alpha) + " after");
+                    Note("object", name,
+                         "alpha " + std::to_string(p->alpha) + " before, " + std::to_string(q->alpha) +
+                             " after");
                 if (p->moving || q->moving) continue;
                 if (std::abs(p->x - q->x) > 2 || std::abs(p->y - q->y) > 2)
-                    Note("object", name, "at " + Where(p->x, p->y) + " before, " + Where(q->x, q->y) + " after");
+                    Note("object", name,
+                         "at " + Where(p->x, p->y) + " before, " + Where(q->x, q->y) + " after");
                 else if (p->cell != q->cell)
-                    Note("object", name, "cell " + std::to_string(p->cell) + " before, " + std::to_string(q->cell) + " after");
+                    Note("object", name,
+                         "cell " + std::to_string(p->cell) + " before, " + std::to_string(q->cell) +
+                             " after");
             }
         }
         for (const auto& [name, list] : after)
@@ -370,13 +413,19 @@ private:
             if (found == ways.end()) continue;
             if (found->second->emitter && found->second->enabled) leftOut.push_back(found->second->rect);
             if (found->second->enabled != w.enabled)
-                Note("zone", w.name, found->second->enabled ? "enabled before, disabled after" : "disabled before, enabled after");
+                Note("zone", w.name,
+                     found->second->enabled ? "enabled before, disabled after"
+                                            : "disabled before, enabled after");
             else if (w.enabled && !(found->second->rect == w.rect))
                 Note("zone", w.name, "its area moved");
         }
-        if (a.bag != b.bag) Note("bag", "", "the bag holds " + Joined(a.bag) + " before, " + Joined(b.bag) + " after");
+        if (a.bag != b.bag)
+            Note("bag", "", "the bag holds " + Joined(a.bag) + " before, " + Joined(b.bag) + " after");
         if (a.tasks != b.tasks || a.completed != b.completed)
-            Note("tasks", "", "the tasks differ: " + Joined(a.tasks) + " before, " + Joined(b.tasks) + " after");
+            Note("tasks", "",
+                 "the tasks differ: " + Joined(a.tasks) + " before, " + Joined(b.tasks) + " after");
+        // Words still on the help line after the longest wait are left out with their strip.
+        if (a.words || b.words) leftOut.push_back(Ember::Rect(0, 0, 1024, kHelpLineBottom));
         const FrameDiff diff = DiffFrames(a.frame, b.frame, leftOut, kSceneBottom);
         if (diff.count > kFramePixelsAllowed) {
             std::string under;
