@@ -724,6 +724,11 @@ public:
     };
     HintPresses presses;
 
+    // Asked on every frame a verb's step waits, with whether the step found the scene at rest;
+    // the step acts once it says true. A check that starts the game over at a step of the route
+    // goes about it here, while the step waits.
+    std::function<bool(Game&, bool rest)> atRest;
+
     // The steps of each run of the program, in order.
     std::vector<std::vector<Step>> sittings{1};
     // What went wrong that the steps themselves saw.
@@ -1005,9 +1010,10 @@ private:
     Walkthrough& Do(const std::string& name, std::function<void(Game&)> act, Check outcome,
                     Check ready = {}) {
         Add({name,
-             [await = mAwait, ready](Game& g) {
-                 if (!walk::PutAwayNotices(g)) return false;
-                 return (!await || await(g)) && walk::Settled(g) && (!ready || ready(g));
+             [this, await = mAwait, ready](Game& g) {
+                 const bool rest = walk::PutAwayNotices(g) && (!await || await(g)) && walk::Settled(g) &&
+                                   (!ready || ready(g));
+                 return atRest ? atRest(g, rest) : rest;
              },
              {},
              std::move(act),
