@@ -5,6 +5,7 @@
 // kept as pictures for a person to look at.
 #include "kit/KPicture.h"
 #include "story/Episode1Levels.h"
+#include "tests/scenes/FrameCrop.h"
 #include "tests/scenes/Walkthrough.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -38,23 +39,7 @@ protected:
 };
 
 contentgen::Canvas CropOf(Game& g) {
-    KPicture frame;
-    contentgen::Canvas crop(kWidth, kHeight);
-    if (!g.GetWindow()->readBackBuffer(frame)) return crop;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            crop.set(x, y,
-                     frame.pixels[static_cast<size_t>(kTop + y) * frame.width + kLeft + x] | 0xFF000000u);
-    return crop;
-}
-
-void Save(const contentgen::Canvas& crop, const std::string& name) {
-    KPicture picture;
-    picture.width = crop.width();
-    picture.height = crop.height();
-    picture.pixels.assign(crop.pixels().begin(), crop.pixels().end());
-    std::ofstream(testsupport::RunOutputPath(name), std::ios::binary)
-        << testsupport::PngBytes(picture, false);
+    return scenetest::CropFrame(g, kLeft, kTop, kWidth, kHeight);
 }
 
 // The pointer rests on open sky, away from every zone, so no hover light falls on the ring; once
@@ -71,7 +56,7 @@ Walkthrough& RestAndGrab(Walkthrough& walk, const std::string& name,
                {},
                [into, name](Game& g) {
                    *into = CropOf(g);
-                   Save(*into, "fire-ring-" + name + ".png");
+                   scenetest::SaveCrop(*into, "fire-ring-" + name + ".png");
                }});
 }
 

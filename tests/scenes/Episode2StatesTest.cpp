@@ -9,6 +9,7 @@
 #include "kit/KPicture.h"
 #include "scenes/WalkBoard.h"
 #include "story/Episode2Levels.h"
+#include "tests/scenes/FrameCrop.h"
 #include "tests/scenes/Walkthrough.h"
 #include "tests/support/ImageFixtures.h"
 #include "tests/support/TestSupport.h"
@@ -51,23 +52,7 @@ scenetest::walk::Check Drawn(const std::string& name, bool shown) {
 }
 
 contentgen::Canvas CropOf(Game& g, Box box) {
-    KPicture frame;
-    contentgen::Canvas crop(box.w, box.h);
-    if (!g.GetWindow()->readBackBuffer(frame)) return crop;
-    for (int y = 0; y < box.h; ++y)
-        for (int x = 0; x < box.w; ++x)
-            crop.set(x, y,
-                     frame.pixels[static_cast<size_t>(box.y + y) * frame.width + box.x + x] | 0xFF000000u);
-    return crop;
-}
-
-void Save(const contentgen::Canvas& crop, const std::string& name) {
-    KPicture picture;
-    picture.width = crop.width();
-    picture.height = crop.height();
-    picture.pixels.assign(crop.pixels().begin(), crop.pixels().end());
-    std::ofstream(testsupport::RunOutputPath(name), std::ios::binary)
-        << testsupport::PngBytes(picture, false);
+    return scenetest::CropFrame(g, box.x, box.y, box.w, box.h);
 }
 
 // The items a route before this place gathers, put in the player's bag; the level is entered again
@@ -99,7 +84,7 @@ Walkthrough& RestAndGrab(Walkthrough& walk, const std::string& name, Box box,
                {},
                [into, name, box](Game& g) {
                    *into = CropOf(g, box);
-                   Save(*into, "ep2-" + name + ".png");
+                   scenetest::SaveCrop(*into, "ep2-" + name + ".png");
                }});
 }
 
@@ -243,8 +228,8 @@ contentgen::Canvas Outline(const std::string& path) {
 TEST_F(Episode2States, TheFishBonesOnTheTableAreNotTheSearchsBone) {
     const contentgen::Canvas left = Outline("images/ep_2/cyclops_cave/fish_finished.png");
     const contentgen::Canvas bone = Outline("images/ep_2/cyclops_table/sheep_bone.png");
-    Save(left, "ep2-fish-finished.png");
-    Save(bone, "ep2-sheep-bone.png");
+    scenetest::SaveCrop(left, "ep2-fish-finished.png");
+    scenetest::SaveCrop(bone, "ep2-sheep-bone.png");
     EXPECT_GT(picturetest::Unlikeness(left, bone), 0.25)
         << "the fish's remains look like the bone of the search (see ep2-fish-finished.png and "
            "ep2-sheep-bone.png)";
