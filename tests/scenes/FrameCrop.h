@@ -21,8 +21,7 @@ inline contentgen::Canvas CropFrame(ScriptedGame& g, int left, int top, int widt
     if (!g.GetWindow()->readBackBuffer(frame)) return crop;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            crop.set(x, y,
-                     frame.pixels[static_cast<size_t>(top + y) * frame.width + left + x] | 0xFF000000u);
+            crop.set(x, y, frame.pixels[static_cast<size_t>(top + y) * frame.width + left + x] | 0xFF000000u);
     return crop;
 }
 
