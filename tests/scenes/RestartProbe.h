@@ -12,6 +12,7 @@
 #include "game/GameGlobals.h"
 #include "game/ProfileManager.h"
 #include "kit/KPicture.h"
+#include "media/EmberImage.h"
 #include "scene/animation/MeshAnimation.h"
 #include "scene/board/BaseBoard.h"
 #include "scene/board/DrawableObject.h"
