@@ -213,7 +213,7 @@ enum class Drawn { kYes, kNo, kUnsure };
 // Looks at the world after each step of one episode's walkthrough and gathers what disagrees.
 class StateWatch {
 public:
-    explicit StateWatch(int episode) : mEpisode(episode), mModel(ModelOf(episode)) {}
+    explicit StateWatch(int episode) : mModel(ModelOf(episode)) {}
 
     // The step just arrived; the scene is read only when it rests.
     void AtStep(ScriptedGame& g, const std::string& stepName) {
@@ -356,7 +356,9 @@ private:
     // other view of its spot.
     void LookAtTakenThings(const Here& here, size_t step, const std::string& stepName) {
         const Ember::CUserProfile& user = *here.user;
-        for (const auto& [path, level] : mModel.levels) {
+        for (const auto& entry : mModel.levels) {
+            const std::string& path = entry.first;
+            const auto& level = entry.second;
             if (level->kind == desc::LevelKind::HiddenObject || level->kind == desc::LevelKind::CutScene)
                 continue;
             for (const desc::Object& taken : level->objects) {
@@ -526,7 +528,6 @@ private:
 
     // Per zone ("level zone"), the things seen drawn under it while it was on.
     std::map<std::string, std::set<std::string>> mZoneThings;
-    int mEpisode;
     const Model& mModel;
     std::vector<Fault> mFaults;
     std::map<std::string, size_t> mIndex;

@@ -675,10 +675,10 @@ public:
     Walkthrough& ShowsTaskOfEpisode(int episode) {
         Do("tasks-of-episode-" + std::to_string(episode),
            [this, episode](Game& g) {
-               const auto [first, last] = walk::TasksOfEpisode(episode);
+               const auto range = walk::TasksOfEpisode(episode);
                const std::vector<int>& tasks = g.GetCurrentUser()->GetTasks();
                if (std::none_of(tasks.begin(), tasks.end(),
-                                [&](int task) { return task >= first && task <= last; }))
+                                [&](int task) { return task >= range.first && task <= range.second; }))
                    Fail("episode " + std::to_string(episode) + " begins on " +
                         g.GetCurrentBoard()->GetLevelPath() + " with no task of its own in the task list");
            },
