@@ -27,8 +27,6 @@
 #include "tests/support/ContentCopy.h"
 #include "tests/support/TestSupport.h"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -211,7 +209,7 @@ protected:
                  {},
                  {}});
         } else {
-            script.steps.back().act = [](Game& g) { g.PressKey(SDLK_F1); };
+            script.steps.back().act = [](Game& g) { g.PressCheatKey(); };
         }
         script.steps.push_back({"followed",
                                 [level = puzzle.level](Game& g) { return FollowingLevelSettled(g, level); },

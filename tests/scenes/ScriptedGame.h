@@ -118,6 +118,8 @@ public:
     void PressReturn() { mInput.PressReturn(); }
     void PressEscape() { mInput.PressEscape(); }
     void PressKey(SDL_Keycode key) { mInput.PressKey(key); }
+    // The developer cheat key, which solves the minigame on screen in the cheat mode.
+    void PressCheatKey() { mInput.PressKey(SDLK_F1); }
     // A press and release right at the point, with no move or rest before it.
     void PressAndRelease(int x, int y) { mInput.PressAndRelease(x, y); }
     // The left button held down from one frame until a later step lets it go.
