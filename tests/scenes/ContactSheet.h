@@ -536,17 +536,17 @@ private:
             if (cut.look == 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
         for (const CutOut& cut : mCutOuts)
             if (cut.look != 1 && !cut.underHelpLine && !cut.passing) order.push_back(&cut);
-        // Later rounds (KALDORAN_BLIND_ROUND=1, 2, 3) take the cut-outs halfway between the first's,
-        // then a quarter and three quarters of the way on, so that each new namer meets tiles the
-        // pictures were not mended for.
+        // Later rounds (KALDORAN_BLIND_ROUND=1 to 7) take the cut-outs halfway between the first's,
+        // then a quarter and three quarters of the way on, then at the eighths between those, so
+        // that each new namer meets tiles the pictures were not mended for.
         const char* roundText = std::getenv("KALDORAN_BLIND_ROUND");
-        constexpr size_t kQuartersOn[] = {0, 2, 1, 3};
+        constexpr size_t kEighthsOn[] = {0, 4, 2, 6, 1, 5, 3, 7};
         const size_t round =
-            roundText != nullptr && *roundText >= '1' && *roundText <= '3' ? kQuartersOn[*roundText - '0'] : 0;
+            roundText != nullptr && *roundText >= '1' && *roundText <= '7' ? kEighthsOn[*roundText - '0'] : 0;
         std::vector<const CutOut*> chosen;
         const size_t n = order.size(), take = std::min(n, kBlindTilesPerEpisode);
         for (size_t i = 0; i < take; ++i)
-            chosen.push_back(order[(i * n + round * n / 4) / take % n]);
+            chosen.push_back(order[(i * n + round * n / 8) / take % n]);
         std::ofstream key(folder / "blind-key" / ("ep" + std::to_string(episode) + ".tsv"));
         key << "number\tepisode\tlevel\tkind\tname\tmouse text\tclick text\tstep\tlook\n";
         constexpr int kTile = 300, kPerPage = 16;
