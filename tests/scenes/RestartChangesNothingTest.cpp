@@ -44,57 +44,11 @@ const KnownFault kKnownFaults[] = {
     // step 135 (hint-to_greeks_camp), restart: alpha 98 before, 255 after
     {1, "ep_1/building_yard", "object", "carpenter_head_profile"},
     // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
-    {1, "ep_1/building_yard", "object", "carpenter_head_unface"},
-    // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
     {1, "ep_1/building_yard", "object", "carpenter_head_unface_silent"},
-    // step 98 (use-copper_vat-on-use_fireplace), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "sparks_to_fire"},
-    // step 103 (use-incense-on-use_copper_vat_on_fire), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "use_herbs_pt"},
-    // step 114 (take-athena_roll_part_5), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "wine_on_fire"},
     // step 68 (click-stone_2_ep2), restart: 6213 pixels differ in (103, 562)+208x65
     {2, "ep_2/cyclops_cave", "frame", "*"},
     // step 64 (door-rolled-aside), restart: 2652 pixels differ in (421, 257)+305x290
     {2, "ep_2/entrance_to_cave", "frame", "*"},
-    // step 64 (door-rolled-aside), restart: shown before, not after
-    {2, "ep_2/entrance_to_cave", "object", "stone_open"},
-    // step 64 (door-rolled-aside), restart: not shown before, shown after
-    {2, "ep_2/entrance_to_cave", "object", "stone_opened"},
-    // step 132 (click-to_fish_on_fire), restart: new after
-    {2, "ep_2/riverside", "object", "baked_fish_on_fire"},
-    // step 132 (click-to_fish_on_fire), restart: shown before, not after
-    {2, "ep_2/riverside", "object", "raw_fish_on_fire"},
-    // step 55 (take-connecting_ring), restart: cell 0 before, 11 after
-    {2, "ep_2/suspension_bridge", "object", "connecting_ring"},
-    // step 55 (take-connecting_ring), restart: shown before, not after
-    {2, "ep_2/suspension_bridge", "object", "ring_cutting"},
-    // step 8 (go-by-to_camp_ho_ax), restart: 2080 pixels differ in (644, 596)+124x44
-    {3, "ep_3/camp", "frame", "*"},
-    // step 82 (take-part_2_door_puzzle), restart: 1053 pixels differ in (335, 574)+70x32
-    {3, "ep_3/enter_to_temple", "frame", "*"},
-    // step 82 (take-part_2_door_puzzle), restart: shown before, not after
-    {3, "ep_3/enter_to_temple", "object", "saucer"},
-    // step 82 (take-part_2_door_puzzle), restart: shown before, not after
-    {3, "ep_3/enter_to_temple", "object", "snake_drink"},
-    // step 75 (take-saucer_with_milk), restart: 24807 pixels differ in (554, 302)+352x265
-    {3, "ep_3/fountain", "frame", "*"},
-    // step 75 (take-saucer_with_milk), restart: not shown before, shown after
-    {3, "ep_3/fountain", "object", "goat"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_leg"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_near"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_shadow"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "udder_left"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "udder_right"},
-    // step 19 (use-ax_ep3-on-to_use_tree), restart: 1914 pixels differ in (714, 525)+165x48
-    {3, "ep_3/steps_to_temple", "frame", "*"},
-    // step 21 (hint-to_leaves_0_ep3), restart: shown before, not after
-    {3, "ep_3/steps_to_temple", "object", "steps_down_dust"},
     // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
     {4, "ep_4/canyon", "object", "falling_rock"},
     // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
