@@ -217,9 +217,9 @@ public:
     static constexpr int kSceneBottom = 640;
     // Pixels that may differ outside what moves by itself (a particle stray, an edge rounded).
     static constexpr int kFramePixelsAllowed = 300;
-    // The longest a scene is given to come to rest (ten seconds); one that never does is looked at
-    // as it stands then.
-    static constexpr int kMostCalmingFrames = 600;
+    // The longest a scene is given to come to rest (ten seconds of updates, a talk with its faces
+    // cross-fading); one that never does is looked at as it stands then.
+    static constexpr int kMostCalmingFrames = 1000;
     static constexpr int kLeastCalmingFrames = 90;
     // The help line's strip at the top of the screen.
     static constexpr int kHelpLineBottom = 48;
@@ -318,9 +318,9 @@ private:
         return mFrames > kMostCalmingFrames || Still(g);
     }
 
-    // Nothing of the scene is on its way: no fade, cross-fade, move or animation played once, no
-    // hint trail flying or leaving its last particles, no way's name fading in or out under the
-    // mouse (a board that takes no input takes no hover either), and no words on the help line.
+    // Nothing of the scene is on its way: no fade, cross-fade, move, scaling or animation played
+    // once, no hint trail flying or leaving its last particles, no way's name fading in or out under
+    // the mouse (a board that takes no input takes no hover either), and no words on the help line.
     static bool Still(ScriptedGame& g) {
         Ember::CBaseBoard* board = walk::BoardOf(g);
         if (board == nullptr || !board->GetHelpLineText().empty() || board->IsInputBlocked()) return false;
@@ -340,7 +340,8 @@ private:
             const Ember::CMeshAnimation* motion = object->GetAnimation();
             if (object->IsFadingIn() || object->fadingOut || object->IsCrossFading() ||
                 object->pendingImageChange != nullptr ||
-                (object->IsMoving() && object->GetEmitter() == nullptr) ||
+                (object->IsMoving() && object->GetEmitter() == nullptr) || object->targetScaleX != -1.0f ||
+                object->targetScaleY != -1.0f ||
                 (motion != nullptr && !motion->IsLooped() && !motion->IsFinished()))
                 return false;
         }
