@@ -45,16 +45,10 @@ const KnownFault kKnownFaults[] = {
     {1, "ep_1/building_yard", "object", "carpenter_head_profile"},
     // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
     {1, "ep_1/building_yard", "object", "carpenter_head_unface_silent"},
-    // step 68 (click-stone_2_ep2), restart: 6213 pixels differ in (103, 562)+208x65
-    {2, "ep_2/cyclops_cave", "frame", "*"},
-    // step 64 (door-rolled-aside), restart: 2652 pixels differ in (421, 257)+305x290
-    {2, "ep_2/entrance_to_cave", "frame", "*"},
     // step 87 (use-jug_wine_ep4-on-to_use_jug_wine_ep4), restart: 458 pixels differ in (424, 280)+171x4
     {4, "ep_4/palace_inside", "frame", "*"},
     // step 12 (hint-to_use_chisel), restart: 421 pixels differ in (598, 360)+228x165
     {5, "ep_5/aids_temple", "frame", "*"},
-    // step 124 (use-candle_burning_ep6-on-to_use_symbols_ep6), restart: 6730 pixels differ in (177, 531...
-    {6, "ep_6/hidding_place", "frame", "*"},
     // step 87 (go-by-to_vineyard), restart: 842 pixels differ in (413, 139)+193x321
     {6, "ep_6/waterfall", "frame", "*"},
 };
