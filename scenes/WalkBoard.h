@@ -119,6 +119,8 @@ public:
         return (controller == 1 ? mHintController1 : mHintController2).get();
     }
     const LevelPassEffect* GetLevelPassEffect() const { return mLevelPassEffect.get(); }
+    // The hint's HUD with its two trails, whose last particles play out after they have arrived.
+    const HintHud& GetHintHud() const { return *mHud; }
     CMyButton* GetTaskListButton() const { return mTaskListButton.get(); }
     CTransfertZone* GetCurrentZone() const { return mHoveredZone; }
 

@@ -136,12 +136,14 @@ StoryBlock Episode2UseBlock() {
                 {RemoveItem("knocker_hammer"), DisableZone(entrance_to_cave, "to_use_knocker_hammer"),
                  EnableObject(entrance_to_cave, "knocker_hammer", true, true, 0, 3),
                  EnableZone(entrance_to_cave, "to_reconstructed_knocker_hammer", 0)}),
-            // The profile records "stone_opened"; the screen shows "stone_open".
+            // The stone rolls aside as "stone_open" and rests as "stone_opened", which the profile
+            // records: the door looks the same on every later visit.
             Row({"to_use_lever"}, {RemoveItem("lever"), DisableZone(entrance_to_cave, "to_use_lever"),
                                    DisableObject(entrance_to_cave, "stone_close", false, false, 0, true, 0),
-                                   EnableObject(entrance_to_cave, "stone_opened", false, false, 0, 3),
+                                   EnableObject(entrance_to_cave, "stone_opened", false, true, 0, 3),
                                    EnableZone(entrance_to_cave, "to_cyclops_cave", 0), CompleteTask(3718),
-                                   Object("stone_open", {obj::Show(), obj::SetLooped(false)}),
+                                   Object("stone_open",
+                                          {obj::Show(), obj::SetLooped(false), obj::HideWhenAnimationEnds()}),
                                    PlayObjectCellsOnce("use_lever", true)}),
 
             // Riverside and its spice close-up; the torch of the cave is lit here in the order of tests.

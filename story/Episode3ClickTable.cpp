@@ -63,10 +63,11 @@ StoryBlock Episode3ClickBlock() {
         EnableObject(fountain, "saucer_with_milk", true, true, 3, 3),
         DisableObject(fountain, "saucer_without_milk", true, false, 3, true, 0),
         AddOnGroundItem(fountain, "saucer_with_milk"), DisableZone(fountain, "to_use_goat_with_saucer"),
-        EnableObject(fountain, "goat", false, false, 0, 3)};
-    // The goat's images change in the profile only; the next visit shows the far goat.
+        EnableObject(fountain, "goat", true, true, 3.5f, 3)};
+    // Milked, the goat wanders back off as the saucer fills: the scene then stands as the next
+    // visit shows it, with the far goat.
     for (const char* near : {"goat_near", "goat_shadow", "goat_leg", "udder_left", "udder_right"})
-        milking.push_back(DisableObject(fountain, near, false, false, 0, false, 0));
+        milking.push_back(DisableObject(fountain, near, true, false, 3.5f, true, 0));
     milking = Joined(milking,
                      {PlayObjectCellsOnce("hand_left", true), PlayObjectCellsOnce("hand_left_finger", true),
                       PlayObjectCellsOnce("hand_right", true),

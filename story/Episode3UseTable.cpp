@@ -180,6 +180,8 @@ StoryBlock Episode3UseBlock() {
         DisableObject(steps_to_temple, "tree", true, false, 4.5f, true, 0),
         EnableObject(steps_to_temple, "repaired_steps", true, true, 4.5f, 3),
         PlayObjectCellsOnce("use_axe", true), ShowObjects("steps_down_dust", false, true, 4.2f),
+        // The dust of the fall settles: a later visit finds the steps clear.
+        Object("steps_down_dust", {obj::FadeOut(3.0f, 2.0f, true)}),
         PlaySoundDelayed("sounds/ep_3/steps_to_temple/falling_steps", 2)};
     for (int n = 0; n <= 5; ++n) {
         tree.push_back(DisableZone(steps_to_temple, "to_leaves_dummy_" + std::to_string(n) + "_ep3"));
@@ -253,7 +255,8 @@ StoryBlock Episode3UseBlock() {
                  {RemoveHeldItem(), EnableObject(fountain, "saucer_without_milk", true, true, 0, 3),
                   DisableZone(fountain, "to_use_saucer"),
                   EnableZone(fountain, "to_use_goat_with_saucer", 0)}),
-             // The snake drinks; it and the saucer stay on screen until the level is left.
+             // The snake drinks and slides off with the emptied saucer: the profile has them gone, and
+             // so has the screen once they have faded.
              Row({"to_use_saucer_with_milk"},
                  {RemoveItem("saucer_with_milk"), DisableZone(enter_to_temple, "to_use_saucer_with_milk"),
                   DisableObject(enter_to_temple, "snake_lies", true, false, 0.5f, true, 0),
@@ -262,6 +265,8 @@ StoryBlock Episode3UseBlock() {
                   AddOnGroundItem(enter_to_temple, "part_2_door_puzzle"),
                   DisableObject(enter_to_temple, "snake_drink", false, false, 0, false, 0),
                   DisableObject(enter_to_temple, "saucer", false, false, 0, false, 0),
+                  Object("snake_drink", {obj::SetFadeOutAfterFadeIn(true, 3.0f)}),
+                  Object("saucer", {obj::SetFadeOutAfterFadeIn(true, 3.5f)}),
                   Object("snake_attack", {obj::FadeOut(3, 0.5f, true)})}),
              // Altar.
              Row({"to_use_oblation"}, oblation),

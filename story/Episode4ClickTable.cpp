@@ -38,8 +38,11 @@ std::vector<StoryAction> Landslide() {
                                       PlaySound("sounds/ep_4/canyon/rockfall", false, 100, false),
                                       EraseHint("move_to_start_landslide_ep4", true)};
     for (const char* rock : {"falling_rock", "falling_rock2", "falling_rock3", "falling_rock4", "falling_rock5",
-                             "falling_rock6", "falling_rock7"})
+                             "falling_rock6", "falling_rock7"}) {
         steps.push_back(ShowObject(rock, false, false));
+        // The rocks come down and are gone into the heap of stones fading in where they land.
+        steps.push_back(Object(rock, {obj::FadeOut(5.0f, 5.5f, true)}));
+    }
     return Joined(steps, {BlockInput(7), EnableZone(canyon, "to_use_ladder_ep4", 0),
                           EnableZone(canyon, "to_use_sword_bamboo", 0)});
 }

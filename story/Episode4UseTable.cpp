@@ -93,7 +93,8 @@ StoryBlock Episode4UseBlock() {
                 {RemoveItem("oar_ep4"), DisableZone(coast, "to_use_oar_ep4"), EnableZone(coast, "to_use_sword_ep4", 0),
                  DisableObject(coast, "coconut", false, false, 0, true, 0),
                  EnableObject(coast, "coconut_on_ground", true, true, 1.7f, 3), PlayObjectCellsOnce("use_oar", true),
-                 Object("coconut_in_hit_by_oar", {obj::Show()})}),
+                 // The struck coconut drops out of sight as the fallen one shows on the ground.
+                 Object("coconut_in_hit_by_oar", {obj::Show(), obj::FadeOut(8.0f, 1.5f, true)})}),
             Row({"to_use_sword_ep4"}, {FirstOf({When({HeldItemIs({"sword_ep4"})}, CoconutReaction("sword_open_coconut")),
                                                 Otherwise(CoconutReaction("use_axe"))})}),
             // Palm grove.

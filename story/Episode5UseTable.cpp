@@ -101,6 +101,10 @@ StoryBlock Episode5UseBlock() {
                  DisableObject(aids_temple, "himera_left_aye_broken_light", true, false, 2.5f, true, 0),
                  ShowObject("himera_on", false, false), BlockInput(8.5f),
                  Object("cerberus_off", {obj::Show(), obj::SetAlpha(255), obj::SetAppearDelay(2.5f)}),
+                 // The chimera's wakening and the dog's going last while the player waits: then the
+                 // temple stands as a later visit finds it.
+                 Object("himera_on", {obj::FadeOut(4.0f, 6.5f, true)}),
+                 Object("cerberus_off", {obj::FadeOut(4.0f, 4.0f, true)}),
                  CloseCloseUpDialogs(1.5f)}),
             Row({"to_use_pitcher_with_water_ep5"},
                 {RemoveHeldItem(), DisableZone(fire_bowl_increase_dialog, "to_use_pitcher_with_water_ep5"),

@@ -55,7 +55,12 @@ StoryBlock Episode6ClickBlock() {
                 {FirstOf({When({FlagIsNot("juice_jug_ep6_on_right_place", "yes")}, {ShowHelpTextById(4104, 0)}),
                           Otherwise({PlayObjectCellsOnce("vine_juice", false), ShowObject("vint_pressing", false, true),
                                      ShowObject("lever_pressing", false, true),
-                                     HideObjects("press_with_lever", false, 0),
+                                     // The lever comes down on the grapes and goes back up: once
+                                     // the juice has run the press stands as a later visit finds it.
+                                     Object("press_with_lever",
+                                            {obj::SetAlpha(0), obj::FadeIn(6.0f, 1.0f, true)}),
+                                     Object("lever_pressing", {obj::HideWhenAnimationEnds()}),
+                                     Object("vint_pressing", {obj::HideWhenAnimationEnds()}),
                                      Object("vine_juice", {obj::HideOnCellsEnd("lever_pressing"),
                                                            obj::HideOnCellsEnd("vint_pressing")}),
                                      AddOnGroundItem(distillery_inside, "juice_jug_ep6"),

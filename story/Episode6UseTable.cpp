@@ -170,7 +170,10 @@ StoryBlock Episode6UseBlock() {
                  DisableZone(riverside, "log_text_ep6"), DisableZone(waterfall, "to_talk_with_god_2"),
                  DisableObject(riverside, "tree_cut", false, false, 0, false, 0), CompleteTask(3763),
                  SetFlag("need_disable_waterfall_ep_6", "yes"), PlayObjectCellsOnce("use_spear", true),
-                 Object("tree_cut", {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true)})}),
+                 // The spear levers the felled tree into the river, which carries it off.
+                 Object("tree_cut",
+                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true),
+                         obj::FadeOut(4.0f, 0.5f, true)})}),
             // The candle lit at the stove flies from the mouse to its toolbar slot.
             Row({"use_candle_ep6"},
                 {RemoveItem("candle_ep6"), DisableZone(distillery_inside, "use_candle_ep6"),

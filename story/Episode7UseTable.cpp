@@ -73,7 +73,9 @@ StoryBlock Episode7UseBlock() {
                  EnableObject(penelopes_room, "key_hole_opened", true, true, 1.5f, 3),
                  PlayObjectCellsOnce("use_vinegar_ep7", true),
                  Object("use_vinegar_ep7_pouring",
-                        {obj::Show(), obj::SetAlpha(255), obj::SetCellLoop(false), obj::SetUpdateDelay(1)})}),
+                        {obj::Show(), obj::SetAlpha(255), obj::SetCellLoop(false), obj::SetUpdateDelay(1),
+                         // The vinegar runs into the lock and is gone.
+                         obj::HideWhenAnimationEnds()})}),
             // The keys minigames take the bunch of keys themselves.
             Row({"to_chest_lock_ep7"},
                 {DisableZone(penelopes_room, "to_chest_lock_ep7"), ChangeLevel(penelopes_room_keys_minigame, 0),

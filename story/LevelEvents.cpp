@@ -141,10 +141,14 @@ void LevelEvents::AltarAfterMinigame(CBaseBoard& board) {
           FadeOut("altar_before_light", {}, 5.0f), Show("signs_glow_on_altar")})
         Perform(step, board);
     if (CBaseBoard* shown = CurrentBoard()) {
+        // The shake is over in a few seconds: the rocks and dust are gone and the signs' light
+        // has sunk into the altar, whose glow the profile keeps.
         for (const char* name : {"signs_glow", "falling_rock_1", "falling_rock_2", "falling_rock_3",
                                  "dust_from_top", "dust_from_top_1"})
-            for (CDrawableObject* object : shown->FindObjectsByName(name))
+            for (CDrawableObject* object : shown->FindObjectsByName(name)) {
                 object->Show();
+                object->FadeOut(4.0f, 3.0f, true);
+            }
         shown->StartCameraAnimation("data/animations/ep_5/aids_altar/altar_shake.anm");
     }
     Perform(Sound("sounds/ep_5/aids_altar_after_minigame"), board);
@@ -161,9 +165,12 @@ void LevelEvents::Forest(CBaseBoard& board) {
           FadeIn("bone_ep4", {}, 3.0f), OnGround("bone_ep4"), Hide("monkey_1_hit_bone"),
           Forget("bone_for_hits")})
         Perform(step, board);
+    // The monkey comes down to drink and is off again, as it is on any later visit.
     if (CDrawableObject* drinking = board.FindObject("monkey_1_drink_water")) {
         drinking->Show();
         drinking->SetAlpha(0.0f);
+        drinking->SetFadeOutStep(5.5f);
+        drinking->SetFadeOutAfterFadeIn(true, 3.0f);
         drinking->FadeIn(5.5f, 3.0f, true);
     }
     Perform(FadeIn("water", {}, 2.5f), board);
@@ -198,8 +205,12 @@ void LevelEvents::CircePalace(CBaseBoard& board) {
           BlockInput(4.0f), CompleteTask(3743)})
         Perform(step, board);
     if (CBaseBoard* shown = CurrentBoard()) {
+        // The monkey runs off with the bone: neither is there on a later visit.
         for (const char* name : {"bone", "monkey_steals_the_bone"})
-            if (CDrawableObject* object = shown->FindObject(name)) object->Show();
+            if (CDrawableObject* object = shown->FindObject(name)) {
+                object->Show();
+                object->FadeOut(4.0f, 3.0f, true);
+            }
     }
     board.PlaySoundDelayed("sounds/ep_4/circ_palace/lion", 2.5f);
     if (CBaseBoard* shown = CurrentBoard()) {

@@ -418,7 +418,9 @@ void CDrawableObject::SetLooped(bool on) {
 }
 
 void CDrawableObject::SetFrame(float frame, bool loop) {
-    cellIndex = frame;
+    // The frame names the mesh animation's pose as well: beyond the picture's own cells the cells
+    // stay at their last, so that a single picture is never asked for a cell it does not have.
+    cellIndex = std::clamp(frame, 0.0f, static_cast<float>(std::max(CellCount(image), 1) - 1));
     looped = loop;
     cellsFinished = false;
     if (animation) {

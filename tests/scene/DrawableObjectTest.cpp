@@ -422,6 +422,18 @@ TEST_F(CellTest, AOneShotRunStopsAtItsEndAndAppliesAWaitingChange) {
     EXPECT_TRUE(back.cellsFinished);
 }
 
+TEST_F(CellTest, AFrameBeyondThePictureKeepsTheCellsInRange) {
+    // A mesh animation's last frame set on a strip stops the cells at their last; a single picture
+    // stays on its one cell.
+    CDrawableObject& strip = MakeStrip();
+    strip.SetFrame(11, false);
+    EXPECT_EQ(strip.GetCellIndex(), 3);
+    host.Add("images/single", Solid(10, 10));
+    CDrawableObject single("images/single");
+    single.SetFrame(11, false);
+    EXPECT_EQ(single.GetCellIndex(), 0);
+}
+
 TEST_F(CellTest, CellSpeedAndStartDelayTimeTheRun) {
     CDrawableObject& strip = MakeStrip();
     strip.SetAnimationSpeed(2.0f);

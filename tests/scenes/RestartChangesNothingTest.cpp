@@ -44,135 +44,13 @@ const KnownFault kKnownFaults[] = {
     // step 135 (hint-to_greeks_camp), restart: alpha 98 before, 255 after
     {1, "ep_1/building_yard", "object", "carpenter_head_profile"},
     // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
-    {1, "ep_1/building_yard", "object", "carpenter_head_unface"},
-    // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
     {1, "ep_1/building_yard", "object", "carpenter_head_unface_silent"},
-    // step 98 (use-copper_vat-on-use_fireplace), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "sparks_to_fire"},
-    // step 103 (use-incense-on-use_copper_vat_on_fire), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "use_herbs_pt"},
-    // step 114 (take-athena_roll_part_5), restart: shown before, not after
-    {1, "ep_1/greeks_camp", "object", "wine_on_fire"},
-    // step 68 (click-stone_2_ep2), restart: 6213 pixels differ in (103, 562)+208x65
-    {2, "ep_2/cyclops_cave", "frame", "*"},
-    // step 64 (door-rolled-aside), restart: 2652 pixels differ in (421, 257)+305x290
-    {2, "ep_2/entrance_to_cave", "frame", "*"},
-    // step 64 (door-rolled-aside), restart: shown before, not after
-    {2, "ep_2/entrance_to_cave", "object", "stone_open"},
-    // step 64 (door-rolled-aside), restart: not shown before, shown after
-    {2, "ep_2/entrance_to_cave", "object", "stone_opened"},
-    // step 132 (click-to_fish_on_fire), restart: new after
-    {2, "ep_2/riverside", "object", "baked_fish_on_fire"},
-    // step 132 (click-to_fish_on_fire), restart: shown before, not after
-    {2, "ep_2/riverside", "object", "raw_fish_on_fire"},
-    // step 55 (take-connecting_ring), restart: cell 0 before, 11 after
-    {2, "ep_2/suspension_bridge", "object", "connecting_ring"},
-    // step 55 (take-connecting_ring), restart: shown before, not after
-    {2, "ep_2/suspension_bridge", "object", "ring_cutting"},
-    // step 8 (go-by-to_camp_ho_ax), restart: 2080 pixels differ in (644, 596)+124x44
-    {3, "ep_3/camp", "frame", "*"},
-    // step 82 (take-part_2_door_puzzle), restart: 1053 pixels differ in (335, 574)+70x32
-    {3, "ep_3/enter_to_temple", "frame", "*"},
-    // step 82 (take-part_2_door_puzzle), restart: shown before, not after
-    {3, "ep_3/enter_to_temple", "object", "saucer"},
-    // step 82 (take-part_2_door_puzzle), restart: shown before, not after
-    {3, "ep_3/enter_to_temple", "object", "snake_drink"},
-    // step 75 (take-saucer_with_milk), restart: 24807 pixels differ in (554, 302)+352x265
-    {3, "ep_3/fountain", "frame", "*"},
-    // step 75 (take-saucer_with_milk), restart: not shown before, shown after
-    {3, "ep_3/fountain", "object", "goat"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_leg"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_near"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "goat_shadow"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "udder_left"},
-    // step 75 (take-saucer_with_milk), restart: shown before, not after
-    {3, "ep_3/fountain", "object", "udder_right"},
-    // step 19 (use-ax_ep3-on-to_use_tree), restart: 1914 pixels differ in (714, 525)+165x48
-    {3, "ep_3/steps_to_temple", "frame", "*"},
-    // step 21 (hint-to_leaves_0_ep3), restart: shown before, not after
-    {3, "ep_3/steps_to_temple", "object", "steps_down_dust"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock2"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock3"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock4"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock5"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock6"},
-    // step 54 (use-sword_ep4-on-to_use_sword_bamboo), restart: shown before, not after
-    {4, "ep_4/canyon", "object", "falling_rock7"},
-    // step 74 (go-by-to_forest), restart: 4912 pixels differ in (205, 566)+224x74
-    {4, "ep_4/circ_palace", "frame", "*"},
-    // step 70 (bone-stolen), restart: shown before, not after
-    {4, "ep_4/circ_palace", "object", "bone"},
-    // step 70 (bone-stolen), restart: shown before, not after
-    {4, "ep_4/circ_palace", "object", "monkey_steals_the_bone"},
-    // step 115 (take-sail_ep4), restart: 5684 pixels differ in (143, 574)+225x66
-    {4, "ep_4/circ_wall", "frame", "*"},
-    // step 25 (open-to_coast_increase_dialog), restart: shown before, not after
-    {4, "ep_4/coast", "object", "coconut_in_hit_by_oar"},
-    // step 79 (take-bone_ep4), restart: 7252 pixels differ in (663, 382)+114x116
-    {4, "ep_4/forest", "frame", "*"},
-    // step 79 (take-bone_ep4), restart: shown before, not after
-    {4, "ep_4/forest", "object", "monkey_1_drink_water"},
     // step 87 (use-jug_wine_ep4-on-to_use_jug_wine_ep4), restart: 458 pixels differ in (424, 280)+171x4
     {4, "ep_4/palace_inside", "frame", "*"},
-    // step 107 (hint-to_use_ram_on_altar), restart: 22441 pixels differ in (380, 55)+259x210
-    {5, "ep_5/aids_altar_after_minigame", "frame", "*"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "dust_from_top"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "dust_from_top_1"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "falling_rock_1"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "falling_rock_2"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "falling_rock_3"},
-    // step 107 (hint-to_use_ram_on_altar), restart: shown before, not after
-    {5, "ep_5/aids_altar_after_minigame", "object", "signs_glow"},
     // step 12 (hint-to_use_chisel), restart: 421 pixels differ in (598, 360)+228x165
     {5, "ep_5/aids_temple", "frame", "*"},
-    // step 26 (hint-needle), restart: shown before, not after
-    {5, "ep_5/aids_temple", "object", "cerberus_off"},
-    // step 26 (hint-needle), restart: shown before, not after
-    {5, "ep_5/aids_temple", "object", "himera_on"},
-    // step 51 (use-aid_door_detail2-on-to_use_door_details), restart: 2698 pixels differ in (481, 290)+...
-    {5, "ep_5/aids_temple_doors", "frame", "*"},
-    // step 40 (go-by-to_aids_temple), restart: 1075 pixels differ in (503, 594)+88x46
-    {5, "ep_5/boat", "frame", "*"},
-    // step 41 (use-pack_of_dry_grass_ep6-on-to_use_pack_of_dry_grass_ep6), restart: 1797 pixels differ ...
-    {6, "ep_6/distillery", "frame", "*"},
-    // step 72 (take-juice_jug_ep6), restart: shown before, not after
-    {6, "ep_6/distillery_inside", "object", "lever_pressing"},
-    // step 72 (take-juice_jug_ep6), restart: not shown before, shown after
-    {6, "ep_6/distillery_inside", "object", "press_with_lever"},
-    // step 72 (take-juice_jug_ep6), restart: shown before, not after
-    {6, "ep_6/distillery_inside", "object", "vint_pressing"},
-    // step 124 (use-candle_burning_ep6-on-to_use_symbols_ep6), restart: 6730 pixels differ in (177, 531...
-    {6, "ep_6/hidding_place", "frame", "*"},
-    // step 95 (quit), restart: 13224 pixels differ in (380, 380)+418x66
-    {6, "ep_6/riverside", "frame", "*"},
-    // step 95 (quit), restart: shown before, not after
-    {6, "ep_6/riverside", "object", "tree_cut"},
     // step 87 (go-by-to_vineyard), restart: 842 pixels differ in (413, 139)+193x321
     {6, "ep_6/waterfall", "frame", "*"},
-    // step 8 (open-to_boats_increase), restart: 3452 pixels differ in (194, 578)+176x62
-    {7, "ep_7/itaka_coast", "frame", "*"},
-    // step 29 (tray-scene-open), restart: 922 pixels differ in (499, 296)+83x81
-    {7, "ep_7/kitchen", "frame", "*"},
-    // step 96 (use-pliers_ep7-on-to_use_pliers_ep7), restart: 5058 pixels differ in (800, 439)+147x182
-    {7, "ep_7/penelopes_room", "frame", "*"},
-    // step 71 (use-bunch_of_keys_ep7-on-to_chest_lock_ep7), restart: shown before, not after
-    {7, "ep_7/penelopes_room", "object", "use_vinegar_ep7_pouring"},
 };
 // ---- end of the known faults ----
 

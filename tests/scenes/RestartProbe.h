@@ -17,6 +17,7 @@
 #include "scene/board/BaseBoard.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
+#include "scene/hints/HintHud.h"
 #include "scene/particles/MP_Emitter.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scenes/Walkthrough.h"
@@ -216,9 +217,9 @@ public:
     static constexpr int kSceneBottom = 640;
     // Pixels that may differ outside what moves by itself (a particle stray, an edge rounded).
     static constexpr int kFramePixelsAllowed = 300;
-    // The longest a scene is given to come to rest (ten seconds); one that never does is looked at
-    // as it stands then.
-    static constexpr int kMostCalmingFrames = 600;
+    // The longest a scene is given to come to rest (ten seconds of updates, a talk with its faces
+    // cross-fading); one that never does is looked at as it stands then.
+    static constexpr int kMostCalmingFrames = 1000;
     static constexpr int kLeastCalmingFrames = 90;
     // The help line's strip at the top of the screen.
     static constexpr int kHelpLineBottom = 48;
@@ -317,16 +318,30 @@ private:
         return mFrames > kMostCalmingFrames || Still(g);
     }
 
-    // Nothing of the scene is on its way: no fade, cross-fade, move or animation played once, and
-    // no words on the help line.
+    // Nothing of the scene is on its way: no fade, cross-fade, move, scaling or animation played
+    // once, no hint trail flying or leaving its last particles, no way's name fading in or out under
+    // the mouse (a board that takes no input takes no hover either), and no words on the help line.
     static bool Still(ScriptedGame& g) {
         Ember::CBaseBoard* board = walk::BoardOf(g);
-        if (board == nullptr || !board->GetHelpLineText().empty()) return false;
+        if (board == nullptr || !board->GetHelpLineText().empty() || board->IsInputBlocked()) return false;
+        for (const auto& zone : board->GetZones()) {
+            const auto fading = [](float alpha) { return alpha > 0.0f && alpha < 1.0f; };
+            if (fading(zone->textAlpha) || fading(zone->backAlpha)) return false;
+        }
+        if (const auto* walkBoard = dynamic_cast<const Ember::CWalkBoard*>(board)) {
+            if (walkBoard->GetHintController(1) != nullptr || walkBoard->GetHintController(2) != nullptr)
+                return false;
+            for (int trail : {1, 2}) {
+                const MP_Emitter* emitter = walkBoard->GetHintHud().GetTrailEmitter(trail);
+                if (emitter != nullptr && emitter->GetState() == 2) return false;
+            }
+        }
         for (const auto& object : board->GetObjects()) {
             const Ember::CMeshAnimation* motion = object->GetAnimation();
             if (object->IsFadingIn() || object->fadingOut || object->IsCrossFading() ||
                 object->pendingImageChange != nullptr ||
-                (object->IsMoving() && object->GetEmitter() == nullptr) ||
+                (object->IsMoving() && object->GetEmitter() == nullptr) || object->targetScaleX != -1.0f ||
+                object->targetScaleY != -1.0f ||
                 (motion != nullptr && !motion->IsLooped() && !motion->IsFinished()))
                 return false;
         }

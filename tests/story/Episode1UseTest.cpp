@@ -27,7 +27,7 @@ TEST_F(Episode1Test, ItemsUsedOnZones) {
                Contains("level sound sounds/ep_1/greeks_camp/fire_fireplace after 3.5 on ship"),
                Contains("play cells flint_kremen looping on ship"),
                Contains("show object flint_kresalo once on ship"),
-               Contains("show object sparks_to_fire at full alpha on ship"),
+               Contains("show object sparks_to_fire once at full alpha on ship"),
                Contains("sound sounds/ep_1/greeks_camp/use_flint after 1.5 on ship"),
                Not(Contains("zone off use_fireplace in greeks_camp")))},
         {"another item runs the fireplace check only: closed once fire and vat are in",

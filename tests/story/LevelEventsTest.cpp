@@ -172,6 +172,10 @@ TEST_F(LevelEventsTest, TheAltarShakesAndItsRocksFallOnce) {
     EXPECT_TRUE(Ember::PathsEqual(board->mCameraAnimation->GetPath(),
                                   "data/animations/ep_5/aids_altar/altar_shake.anm"));
     EXPECT_THAT(Steps([&] { Step(); }), IsEmpty());
+    // Once the shake is over the rocks are gone, as a later visit has them.
+    Step(400);
+    EXPECT_FALSE(rockA->IsVisible());
+    EXPECT_FALSE(rockB->IsVisible());
 }
 
 TEST_F(LevelEventsTest, TheMonkeyStealsTheBoneOnTheFirstVisitOnly) {
@@ -195,6 +199,9 @@ TEST_F(LevelEventsTest, TheMonkeyStealsTheBoneOnTheFirstVisitOnly) {
         Step(300); // the lion's fade starts after 2 s
         EXPECT_EQ(lion->GetAlpha() < c.lionAlpha, c.lionFades) << c.lionAlpha;
         EXPECT_THAT(Steps([&] { Step(); }), IsEmpty());
+        // The monkey has run off with the bone, as a later visit has it.
+        Step(100);
+        EXPECT_FALSE(monkey->IsVisible());
     }
 }
 

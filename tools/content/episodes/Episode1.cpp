@@ -813,9 +813,10 @@ Episode Build() {
             Prop("workbench", {80, 440, 380, 150}, Look::Table, "WORKBENCH", 2),
             Prop("yard_chest", {850, 450, 150, 110}, Look::Box, "TIMBER BOX", 2),
             Obj("carpenter", {560, 180, 200, 390}, Look::Carpenter, "CARPENTER", 3),
-            Obj("carpenter_head_unface", {610, 170, 100, 110}, Look::CarpenterHead, "TALKING", 4),
-            Obj("carpenter_head_unface_silent", {610, 170, 100, 110}, Look::CarpenterHeadSilent, "LISTENING",
-                5),
+            // The talking and listening faces show only while he talks, under the profile fading out.
+            Hidden(Obj("carpenter_head_unface", {610, 170, 100, 110}, Look::CarpenterHead, "TALKING", 4)),
+            Hidden(Obj("carpenter_head_unface_silent", {610, 170, 100, 110}, Look::CarpenterHeadSilent,
+                       "LISTENING", 5)),
             Obj("carpenter_head_profile", {610, 170, 100, 110}, Look::CarpenterProfile, "CARPENTER", 6),
             Animated(Obj("carpenters_hand", {720, 330, 80, 80}, Look::CarpenterHand, "HAND", 6),
                      kAnims + "building_yard/carpenters_hand.anm"),

@@ -88,7 +88,7 @@ void Steps(Episode& e, TextBook& t) {
         Thing("tree", {760, 150, 200, 420}, Look::RootedTree, "TEMPLE TREE", 2),
         OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
-        // The dust keeps rolling over the leaves once the tree has fallen; the sack reaches them
+        // The dust rolls over the leaves as the tree falls and settles; the sack reaches them
         // through it.
         Hidden(
             Still(Cells(Thing("steps_down_dust", {380, 380, 300, 200}, Look::SettlingDust, "DUST", 6), 4))),
