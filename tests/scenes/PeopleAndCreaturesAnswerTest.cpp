@@ -8,6 +8,7 @@
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
 #include "scenes/WalkBoard.h"
+#include "tests/scenes/PeopleAnswer.h"
 #include "tests/scenes/Walkthrough.h"
 #include "tools/content/CreatureArt.h"
 #include "tools/content/EpisodeDescription.h"
@@ -25,6 +26,8 @@
 namespace people_and_creatures_answer_test {
 
 using Game = scenetest::ScriptedGame;
+using scenetest::people::SolidPoints;
+using scenetest::people::Title;
 using namespace contentgen::episodes;
 
 // "<level file title> <object>: <how it fails>" of the faults known today, to be mended in the
@@ -79,11 +82,6 @@ struct Candidate {
     std::string item; // one of the episode's items, to hold out
 };
 
-std::string Title(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') + 1);
-    return name.substr(0, name.rfind('.'));
-}
-
 // The people and creatures each walking scene draws, by the episodes' descriptions.
 std::vector<Candidate> Candidates() {
     std::vector<Candidate> found;
@@ -99,59 +97,10 @@ std::vector<Candidate> Candidates() {
     return found;
 }
 
-// Up to three solid points of the object, inside its picture (not on its edge): across its middle at
-// a fifth, half and four fifths of its height; in the board's coordinates.
-std::vector<std::pair<int, int>> SolidPoints(const Ember::CDrawableObject& object) {
-    std::vector<std::pair<int, int>> points;
-    const Ember::HitMask* mask = object.hitMask;
-    const Ember::Rect r = object.GetBounds();
-    if (mask == nullptr) {
-        points.emplace_back(r.x + r.width / 2, r.y + r.height / 2);
-        return points;
-    }
-    auto inside = [mask](int x, int y) {
-        for (int ny = y - 2; ny <= y + 2; ++ny)
-            for (int nx = x - 2; nx <= x + 2; ++nx)
-                if (nx < 0 || ny < 0 || nx >= mask->width || ny >= mask->height || !mask->Hits(nx, ny))
-                    return false;
-        return true;
-    };
-    int top = -1, bottom = -1;
-    for (int y = 0; y < mask->height; ++y)
-        for (int x = 0; x < mask->width; ++x)
-            if (inside(x, y)) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-    if (top < 0) {
-        points.push_back(scenetest::SolidPoint(object));
-        return points;
-    }
-    for (int share : {20, 50, 80}) {
-        const int y = top + (bottom - top) * share / 100;
-        // The solid pixel of the row nearest its middle, searched a few rows up and down.
-        for (int dy : {0, -3, 3, -6, 6}) {
-            const int row = std::clamp(y + dy, 0, mask->height - 1);
-            int best = -1;
-            for (int x = 0; x < mask->width; ++x)
-                if (inside(x, row) &&
-                    (best < 0 || std::abs(x - mask->width / 2) < std::abs(best - mask->width / 2)))
-                    best = x;
-            if (best >= 0) {
-                points.emplace_back(r.x + best * r.width / mask->width, r.y + row * r.height / mask->height);
-                break;
-            }
-        }
-    }
-    return points;
-}
-
 // Drives the probes one after another in the script's one long step.
 class Prober {
 public:
-    // Below this the toolbar rises under the mouse.
-    static constexpr int kToolbarTop = 690;
+    static constexpr int kToolbarTop = scenetest::people::kToolbarTop;
 
     explicit Prober(std::vector<Candidate> candidates) : mCandidates(std::move(candidates)) {
         for (const Candidate& c : mCandidates)

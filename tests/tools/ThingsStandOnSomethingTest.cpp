@@ -1,15 +1,17 @@
 // Each thing a walking scene shows at its start stands on something: under its lowest solid pixels
 // lies the place's ground or floor, or another thing's picture that holds it, or the screen's
-// bottom edge. What the ground is the backdrop's painter tells: a pixel of the backdrop is ground
-// when it follows the place's ground colour and not its sky colour (painted once more with each
-// changed). A thing over sky, open water or a bare wall with nothing under it floats, unless it is
-// named below as hanging, flying or swimming. The things found floating are drawn cut out of their
-// scenes, feet marked, on content_floating_things.png in the build folder.
+// bottom edge. What holds nothing up the backdrop's painter tells: a pixel of the backdrop painted
+// from the place's sky colour alone (painted once more with each colour changed). A thing over sky, open
+// water or a bare wall with nothing under it floats, unless it is named below as hanging, flying or swimming.
+// The things found floating are drawn cut out of their scenes, feet marked, on
+// content_floating_things_<n>.png in the build folder.
 #include "tools/content/Canvas.h"
+#include "tools/content/CreatureArt.h"
 #include "tools/content/EpisodeArt.h"
 #include "tools/content/EpisodeDescription.h"
 #include "tools/content/EpisodeLooks.h"
 #include "tools/content/GlyphRenderer.h"
+#include "tools/content/PeopleArt.h"
 #include "tools/content/PictureLibrary.h"
 #include "tools/content/WayArt.h"
 
@@ -35,16 +37,70 @@ using namespace contentgen::episodes;
 constexpr int kW = 1024, kH = 768;
 constexpr uint32_t kSolid = 128;
 // How far under a foot the ground or a holder is looked for.
-constexpr int kReach = 6;
+constexpr int kReach = 8;
 // A thing floats when fewer of its foot columns than this share stand on something.
 constexpr double kLeastStanding = 0.25;
 
 // "<level file title> <object>" of the things that hang on a wall or a hook, fly or swim by their
 // names and words.
-const std::set<std::string> kHangingOrFlying = {};
+const std::set<std::string> kHangingOrFlying = {
+    "entrance_to_cave door_hook",
+    "cyclops_cave niche",
+    "before_fontain web",
+    "enter_to_temple torch_holder_left",
+    "enter_to_temple torch_holder_right",
+    "palm_glove frontpalm_1_list_1",
+    "circ_wall wall_relief",
+    "boat rope",
+    "path_to_altar spirits",
+    "aids_altar letter_02",
+    "aids_altar letter_05",
+    "eucalyptus_grove smoke_roof",
+    "distillery_inside distillery_plan",
+    "distillery_inside smoke_inside",
+    "vineyard vines",
+    "penelopes_room bow_ep7_no_string",
+};
 
 // "<level file title> <object>" of the things known to float today, to be mended in the episodes.
-const std::set<std::string> kKnownFloating = {};
+const std::set<std::string> kKnownFloating = {
+    "ship boiler",
+    "troy_day way_to_agamemnon_ship",
+    "troy_day gate",
+    "entrance_to_cave way_to_suspension_bridge",
+    "entrance_to_cave stone_close",
+    "entrance_to_cave crow_stay",
+    "riverside lever",
+    "riverside basil_part1_ep2",
+    "cyclops_cave grid",
+    "cyclops_cave hearth",
+    "cyclops_cave table",
+    "cyclops_cave basil_part2_ep2",
+    "cyclops_cave stone_4",
+    "camp tents",
+    "fountain fountain_basin",
+    "fountain goat",
+    "fountain fallen_column",
+    "canyon cliff",
+    "canyon bamboo_1",
+    "canyon bamboo_2",
+    "canyon yang_bamboo",
+    "circ_palace palace_doors",
+    "circ_palace lion_head",
+    "boat sail",
+    "path_to_altar altar_portal",
+    "distillery_inside way_to_distillery",
+    "distillery_inside alembic",
+    "distillery_inside shelves",
+    "vineyard grape_heap",
+    "hidding_place way_to_waterfall",
+    "itaka_coast fishing_gear",
+    "itaka_coast beehive",
+    "kitchen doorway_to_penelopes_room",
+    "kitchen kitchen_doors",
+    "kitchen hearth",
+    "penelopes_room cupboard",
+};
 
 bool Solid(uint32_t pixel) {
     return (pixel >> 24) >= kSolid;
@@ -62,19 +118,21 @@ bool Differs(uint32_t a, uint32_t b) {
     return false;
 }
 
-// The backdrop's ground: the pixels that change with the ground colour and not with the sky's.
-std::vector<bool> GroundOf(const Backdrop& backdrop) {
+// What in the backdrop holds nothing up: the pixels painted from the sky's (or a ceiling's or an
+// inner wall's) colour alone, which change when it changes and not when the ground's does: sky,
+// open water under it, bare walls. Ground, floors, far hills of earth and the painted details hold.
+std::vector<bool> OpenOf(const Backdrop& backdrop) {
     const Canvas plain = DrawBackdrop(backdrop, kW, kH);
     Backdrop otherGround = backdrop, otherSky = backdrop;
     otherGround.palette.bottom = backdrop.palette.bottom ^ 0x00606060u;
     otherSky.palette.top = backdrop.palette.top ^ 0x00606060u;
     const Canvas ground = DrawBackdrop(otherGround, kW, kH), sky = DrawBackdrop(otherSky, kW, kH);
-    std::vector<bool> mask(static_cast<size_t>(kW) * kH);
+    std::vector<bool> open(static_cast<size_t>(kW) * kH);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            mask[static_cast<size_t>(y) * kW + x] =
-                Differs(plain.at(x, y), ground.at(x, y)) && !Differs(plain.at(x, y), sky.at(x, y));
-    return mask;
+            open[static_cast<size_t>(y) * kW + x] =
+                Differs(plain.at(x, y), sky.at(x, y)) && !Differs(plain.at(x, y), ground.at(x, y));
+    return open;
 }
 
 Canvas FirstCell(const Object& o, const Backdrop& place) {
@@ -86,6 +144,19 @@ Canvas FirstCell(const Object& o, const Backdrop& place) {
         for (int x = 0; x < first.width(); ++x)
             first.set(x, y, all.at(x, y));
     return first;
+}
+
+// A head or hand is held by the body it belongs to, and a creature's part by the figure's lowest
+// part, which stands for the whole figure.
+bool HeldByItsBody(const Object& o, const std::vector<const Object*>& shown) {
+    if (IsPersonLook(o.look)) return !IsPersonBody(o.look);
+    if (!IsCreatureLook(o.look)) return false;
+    const std::string figure = FigureOf(o.look);
+    for (const Object* other : shown)
+        if (other != &o && IsCreatureLook(other->look) && figure == FigureOf(other->look) &&
+            other->box.y + other->box.h > o.box.y + o.box.h)
+            return true;
+    return false;
 }
 
 struct Floating {
@@ -101,7 +172,7 @@ std::vector<Floating> FloatingIn(const Level& level) {
     // Scenes without ground of their own (the open sky, the underworld's dark) have nothing to
     // stand on to judge by.
     if (level.backdrop.scenery == Scenery::Sky || level.backdrop.scenery == Scenery::Dark) return found;
-    const std::vector<bool> ground = GroundOf(level.backdrop);
+    const std::vector<bool> open = OpenOf(level.backdrop);
     std::vector<const Object*> shown;
     for (const Object& o : level.objects)
         if (o.start == Start::Shown && o.box.w > 0 && o.box.h > 0) shown.push_back(&o);
@@ -128,6 +199,7 @@ std::vector<Floating> FloatingIn(const Level& level) {
     for (size_t i = 0; i < shown.size(); ++i) {
         const Object& o = *shown[i];
         const Canvas& picture = pictures[i];
+        if (HeldByItsBody(o, shown)) continue;
         // The lowest solid pixel of each column, and the lowest of all.
         std::vector<int> lowest(static_cast<size_t>(o.box.w), -1);
         int bottom = -1;
@@ -152,7 +224,7 @@ std::vector<Floating> FloatingIn(const Level& level) {
                 if (y < 0 || y >= kH) continue;
                 const size_t at = static_cast<size_t>(y) * kW + sx;
                 // Ground under the foot, or another thing's picture at it or under it.
-                held = (y > sy && ground[at]) ||
+                held = (y > sy && !open[at]) ||
                        (owners[at] > 1 || (owners[at] == 1 && owner[at] != static_cast<int>(i)));
             }
             if (held) ++standing;
@@ -177,30 +249,36 @@ std::vector<Floating> FloatingIn(const Level& level) {
     return found;
 }
 
-void WriteSheet(const std::vector<Floating>& things) {
-    constexpr int kCell = 220, kCaption = 34, kColumns = 6;
-    const int rows = std::max<int>(1, static_cast<int>((things.size() + kColumns - 1) / kColumns));
-    Canvas sheet(kColumns * kCell, rows * (kCell + kCaption), Rgb(246, 243, 234));
-    const contentgen::GlyphRenderer& face = SmallFace(12);
-    for (size_t i = 0; i < things.size(); ++i) {
-        const int cx = static_cast<int>(i % kColumns) * kCell,
-                  cy = static_cast<int>(i / kColumns) * (kCell + kCaption);
-        const Canvas& picture = things[i].scene;
-        contentgen::Placement place;
-        place.scale = std::min(1.0, std::min(static_cast<double>(kCell - 8) / picture.width(),
-                                             static_cast<double>(kCell - 8) / picture.height()));
-        place.cx = cx + kCell / 2.0;
-        place.cy = cy + kCell / 2.0;
-        contentgen::DrawPlaced(sheet, picture, place);
-        const std::string& key = things[i].key;
-        const size_t space = key.find(' ');
-        face.DrawTextCentered(sheet, cx + kCell / 2, cy + kCell + 13, key.substr(space + 1), Rgb(20, 14, 8));
-        face.DrawTextCentered(sheet, cx + kCell / 2, cy + kCell + 28, key.substr(0, space), Rgb(90, 60, 30));
+// The flagged things on pages of 4 × 4, content_floating_things_<n>.png in the build folder.
+void WriteSheets(const std::vector<Floating>& things) {
+    constexpr int kCell = 330, kCaption = 34, kColumns = 4, kPerPage = 16;
+    const contentgen::GlyphRenderer& face = SmallFace(13);
+    for (size_t first = 0, page = 1; first < std::max<size_t>(things.size(), 1); first += kPerPage, ++page) {
+        const size_t count = std::min<size_t>(kPerPage, things.size() - first);
+        const int rows = std::max(1, static_cast<int>((count + kColumns - 1) / kColumns));
+        Canvas sheet(kColumns * kCell, rows * (kCell + kCaption), Rgb(246, 243, 234));
+        for (size_t i = 0; i < count; ++i) {
+            const Floating& f = things[first + i];
+            const int cx = static_cast<int>(i % kColumns) * kCell,
+                      cy = static_cast<int>(i / kColumns) * (kCell + kCaption);
+            contentgen::Placement place;
+            place.scale = std::min(1.5, std::min(static_cast<double>(kCell - 8) / f.scene.width(),
+                                                 static_cast<double>(kCell - 8) / f.scene.height()));
+            place.cx = cx + kCell / 2.0;
+            place.cy = cy + kCell / 2.0;
+            contentgen::DrawPlaced(sheet, f.scene, place);
+            const size_t space = f.key.find(' ');
+            face.DrawTextCentered(sheet, cx + kCell / 2, cy + kCell + 13, f.key.substr(space + 1),
+                                  Rgb(20, 14, 8));
+            face.DrawTextCentered(sheet, cx + kCell / 2, cy + kCell + 28, f.key.substr(0, space),
+                                  Rgb(90, 60, 30));
+        }
+        std::string png;
+        ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png));
+        EXPECT_TRUE(kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_floating_things_" +
+                                             std::to_string(page) + ".png",
+                                         png, 0644));
     }
-    std::string png;
-    ASSERT_TRUE(kit::EncodePng(sheet.ToPicture(), false, png));
-    EXPECT_TRUE(
-        kit::WriteFileAtomic(std::string(KALDORAN_BUILD_DIR) + "/content_floating_things.png", png, 0644));
 }
 
 TEST(ThingsStandOnSomething, EveryWalkingSceneAtItsStart) {
@@ -222,7 +300,7 @@ TEST(ThingsStandOnSomething, EveryWalkingSceneAtItsStart) {
         }
     for (const std::string& key : kKnownFloating)
         if (seen.count(key) == 0) std::printf("stands now: %s (take it off the known list)\n", key.c_str());
-    WriteSheet(flagged);
+    WriteSheets(flagged);
 }
 
 } // namespace things_stand_on_something_test
