@@ -18,6 +18,7 @@
 #include "tools/content/PeopleArt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
