@@ -24,6 +24,7 @@
 #include "scene/hints/PassLevelHintController.h"
 #include "tests/scenes/ContactSheet.h"
 #include "tests/scenes/HintProbe.h"
+#include "tests/scenes/PeopleAnswer.h"
 #include "tests/scenes/ScriptedGame.h"
 #include "tests/scenes/StateFollowsAction.h"
 #include "tests/support/ContentCopy.h"
@@ -1100,6 +1101,10 @@ protected:
         auto stateWatch = std::make_shared<state::StateWatch>(episode);
         walk.stepHooks.push_back(
             [stateWatch](ScriptedGame& g, const std::string& step) { stateWatch->AtStep(g, step); });
+        // Whether the people and creatures drawn where the route rests answer the mouse.
+        auto answerWatch = std::make_shared<people::AnswerWatch>(episode);
+        walk.stepHooks.push_back(
+            [answerWatch](ScriptedGame& g, const std::string& step) { answerWatch->AtStep(g, step); });
         if (thenToMenu) walk.ToMenu();
         walk.Finish([&seen](ScriptedGame& g) { seen.Read(g); });
         // Every named zone and every thing lying in a scene, cut out at each look the route gives it.
@@ -1109,6 +1114,14 @@ protected:
         watchFrames = {};
         state::Reports()[episode] = {stateWatch->Faults(), stateWatch->stepsLooked, stateWatch->seconds};
         WriteContactSheet(sheet, test != nullptr ? test->test_suite_name() : "");
+        for (const std::string& fault : answerWatch->Faults()) {
+            if (people::KnownFaults().count(fault) != 0)
+                std::printf("people answer, known fault: %s (%s)\n", fault.c_str(),
+                            answerWatch->Where(fault).c_str());
+            else
+                ADD_FAILURE() << "a person or creature does not answer the mouse: " << fault << " ("
+                              << answerWatch->Where(fault) << ")";
+        }
         std::printf("hint pressed %d times on walks, %d times in hidden-object scenes\n", walk.presses.walk,
                     walk.presses.scene);
         if (HasFailure() || std::getenv("KALDORAN_HINT_PRESS_TRACE") != nullptr)
