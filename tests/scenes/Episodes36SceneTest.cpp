@@ -124,6 +124,17 @@ struct HelpLineOf : Ember::CBaseBoard {
         const auto& line = board->*(&HelpLineOf::mHelpLine);
         return line ? Ember::WideToNarrow(line->text) : std::string();
     }
+    // The words shown and all those waiting to show.
+    static std::vector<std::string> AllWords(Game& g) {
+        std::vector<std::string> words;
+        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
+        if (board == nullptr) return words;
+        if (const auto& line = board->*(&HelpLineOf::mHelpLine))
+            words.push_back(Ember::WideToNarrow(line->text));
+        for (const auto& waiting : board->*(&HelpLineOf::mDelayedHelpTexts))
+            words.push_back(Ember::WideToNarrow(waiting.text));
+        return words;
+    }
 };
 
 int WordsGiven(Game& g) {
@@ -301,6 +312,80 @@ TEST_F(Episodes36Scenes, TheHidingPlacesDoorsOpenOnARecess) {
             return true;
         });
     Report(walk);
+}
+
+// How much redder than grey the box is on screen: glowing embers are, grey ash is not.
+double Redness(Game& g, const Ember::Rect& box) {
+    const Mean m = MeanOf(g, box);
+    return m.red - (m.green + m.blue) / 2;
+}
+
+TEST_F(Episodes36Scenes, TheStoveIsSaidToBeAlmostOutOverEmbersThatDoNotGlow) {
+    // The embers in the stove's mouth.
+    const Ember::Rect embers(165, 512, 60, 20);
+    auto said = std::make_shared<std::string>();
+    auto redness = std::make_shared<double>(0);
+    Walkthrough walk;
+    walk.NewPlayerAt("Wanderer", ep6::distillery_inside);
+    // The still has its coil; the stove has not been fanned.
+    Given(walk,
+          [](Ember::CUserProfile& user) {
+              user.DisableZone(ep6::distillery_inside, "distillery_text_ep6");
+              user.EnableZone(ep6::distillery_inside, "use_juice_jug_ep6", 0);
+              user.SetFlag("pipes_ep6_on_right_place", "yes");
+              user.TakeItem("juice_jug_ep6", nullptr);
+          })
+        .Use("juice_jug_ep6", "use_juice_jug_ep6",
+             [said, redness, embers](Game& g) {
+                 if (said->empty()) {
+                     *said = HelpLineOf::Words(g);
+                     *redness = Redness(g, embers);
+                 }
+                 return !said->empty() && g.FramesInStep() >= 60;
+             })
+        .Finish({});
+    Play(walk);
+    EXPECT_NE(said->find("almost out"), std::string::npos) << "the stove is said to be \"" << *said << "\"";
+    EXPECT_LT(*redness, 25) << "the embers said to be almost out glow red";
+}
+
+TEST_F(Episodes36Scenes, TheFallsAreNotSaidToHaveStoppedWhileTheyFall) {
+    // Every line given while the falls still fall, shown or waiting.
+    auto saidOverWater = std::make_shared<std::vector<std::string>>();
+    Walkthrough walk;
+    walk.NewPlayerAt("Wanderer", ep6::vineyard);
+    // The tree is felled and fixed: the next visit to the waterfall opens it.
+    Given(walk,
+          [](Ember::CUserProfile& user) {
+              user.EnableZone(ep6::vineyard, "to_waterfall", 0);
+              user.SetFlag("need_disable_waterfall_ep_6", "yes");
+          })
+        .Expect("set", [](Game&) { return true; })
+        .Then({"to-the-falls",
+               [](Game& g) { return scenetest::walk::Settled(g); },
+               {},
+               [](Game& g) {
+                   int x = 0, y = 0;
+                   if (scenetest::walk::PointOf(g, "to_waterfall", x, y)) g.Click(x, y);
+               }})
+        // Watched from the click on, while the falls open.
+        .Then({"opening",
+               [saidOverWater](Game& g) {
+                   if (g.OnLevel(ep6::waterfall.c_str()) && Drawn(g, "hiding_place_water"))
+                       for (const std::string& words : HelpLineOf::AllWords(g))
+                           if (std::find(saidOverWater->begin(), saidOverWater->end(), words) ==
+                               saidOverWater->end())
+                               saidOverWater->push_back(words);
+                   return g.OnLevel(ep6::waterfall.c_str()) && g.FramesInStep() >= 600;
+               },
+               {},
+               {}});
+    walk.Finish({});
+    Play(walk);
+    ASSERT_FALSE(saidOverWater->empty()) << "the opening of the falls says nothing while they fall";
+    for (const std::string& words : *saidOverWater)
+        EXPECT_EQ(words.find("stopped"), std::string::npos)
+            << "\"" << words << "\" is said over the falling water";
 }
 
 // The cut scene shows the named things of the distillery behind the satyr and Kaldoran.

@@ -104,10 +104,8 @@ void Grove(Episode& e, TextBook& t) {
         Click("to_dry_glass_text", grass, grassMouse,
               t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
               "eye"),
-        // The satyr answers on every part of him while he stands by his burning house.
-        OnObject(
-            Click("to_satyr_ep6", CreaturePartBox(Look::Satyr), satyrMouse, satyrHelp, "hand"),
-            "satir_left_leg satir_right_leg satir_body satir_left_hand satir_right_hand satir_head_talk"),
+        // The satyr answers anywhere on him while he stands by his burning house.
+        Click("to_satyr_ep6", CreaturePartBox(Look::Satyr), satyrMouse, satyrHelp, "hand"),
         Way("to_distillery", {904, 400, 120, 200}, kDistillery, "move_right", t("To the distillery")),
     };
     e.levels.push_back(l);
