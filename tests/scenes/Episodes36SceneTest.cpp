@@ -3,8 +3,9 @@
 // action: things stand on the floor they stand on, the altar's doors slide open beside their frame
 // and are no longer said to be locked, the hung shield is dusty until dusted, the felled trunk
 // spans the river, the hiding place's doors open on a recess, the distillery stands behind its
-// master in the cut scenes, and the satyr answers a click anywhere on him. Every step's screenshot
-// is kept in the run's folder (kaldoran-scenes-ep36-<run mark>).
+// master in the cut scenes, the satyr answers a click anywhere on him, and the stove and the falls
+// are not said to be what they are not drawn as. Every step's screenshot is kept in the run's
+// folder (kaldoran-scenes-ep36-<run mark>).
 #include "framework/Rect.h"
 #include "framework/StringUtil.h"
 #include "game/UserProfile.h"
@@ -17,9 +18,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace episodes36_scene_test {
