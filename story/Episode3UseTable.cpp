@@ -290,9 +290,11 @@ StoryBlock Episode3UseBlock() {
                   MoveObject(before_fontain, "secret_door", kSlabOpenX, kSlabOpenY, true, true, 0.3f, 1.5f),
                   PlaySoundDelayed("sounds/ep_3/before_fontain/open_hiding_place", 1.5f),
                   CloseCloseUpDialogs(1)}),
+             // The doors' zone closes with the key: open, they are no longer said to be locked.
              Row({"to_use_key_ep3"},
-                 {RemoveItem("key_ep3"), DisableZone(altar, "to_altar_doors"),
-                  EnableZone(altar, "to_use_sickle", 0), EnableZone(altar, "to_sickle", 0),
+                 {RemoveItem("key_ep3"), DisableZone(altar, "to_use_key_ep3"),
+                  DisableZone(altar, "to_altar_doors"), EnableZone(altar, "to_use_sickle", 0),
+                  EnableZone(altar, "to_sickle", 0),
                   EnableObject(altar, "temple_chests_glow", true, true, 0, 3),
                   ChangeLevel(helios_keys_minigame, 0)}),
              Row({"to_use_sickle"}, SickleReaction()),

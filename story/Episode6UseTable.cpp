@@ -49,6 +49,8 @@ std::vector<StoryAction> GaffReaction() {
     for (const char* grove : {"fire_in_bowls_small", "smoke_roof", "satir_left_leg", "satir_right_leg",
                               "satir_right_hand", "satir_left_hand", "satir_body", "satir_shadow", "satir_head_talk"})
         steps.push_back(DisableObject(eucalyptus_grove, grove, false, false, 0, true, 0));
+    // The satyr has gone to his house: his zone in the grove goes with him.
+    steps.push_back(DisableZone(eucalyptus_grove, "to_satyr_ep6"));
     // The roof lies on the ground for later visits only when this board let it fall.
     return Joined(steps,
                   {PlayObjectCellsOnce("use_gaff", true),

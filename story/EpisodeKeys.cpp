@@ -1166,6 +1166,7 @@ const std::vector<StoryKey>& Episode6Keys() {
         {K::Zone, "to_frog", ep6::waterfall, S::ZoneOn},
         {K::Zone, "to_hidding_place", ep6::waterfall, S::ZoneOff},
         {K::Zone, "to_plan_increase_ep6", ep6::distillery_inside, S::ZoneOn},
+        {K::Zone, "to_satyr_ep6", ep6::eucalyptus_grove, S::ZoneOn},
         {K::Zone, "to_talk_with_god", ep6::waterfall, S::ZoneOn},
         {K::Zone, "to_talk_with_god_2", ep6::waterfall, S::ZoneOff},
         {K::Zone, "to_use_ax_ep6", ep6::riverside, S::ZoneOff},

@@ -36,6 +36,7 @@ const std::vector<std::string> kGaffSteps = {"remove gaff_ep6",
                                              "hide satir_body in eucalyptus_grove",
                                              "hide satir_shadow in eucalyptus_grove",
                                              "hide satir_head_talk in eucalyptus_grove",
+                                             "zone off to_satyr_ep6 in eucalyptus_grove",
                                              "play cells use_gaff looping on ship"};
 
 class Episode6UseTest : public Episode1Test {

@@ -279,6 +279,49 @@ void Temple(Canvas& c, const Palette& p, double w, double h) {
     });
 }
 
+// A temple's hall from within: walls of dressed stone blocks under a frieze, warmer where the light
+// falls, a tall window high on the right wall with the day beyond it, and a tiled floor from the
+// wall's foot on.
+void Sanctum(Canvas& c, const Palette& p, double w, double h) {
+    const double foot = h * 0.65;
+    const uint32_t stone = MixColor(Rgb(176, 156, 124), p.top, 0.4);
+    Cover(c, 0, 0, w, foot, [=](double x, double y) {
+        const double course = h * 0.06;
+        const int row = static_cast<int>(y / course);
+        const double joint = std::fmod(x + (row % 2) * w * 0.05, w * 0.1);
+        const bool line = std::fmod(y, course) < 1.5 || joint < 1.5;
+        const uint32_t block = MixColor(stone, Darker(stone, 0.25), 0.5 * ValueNoise(x / 25, y / 25));
+        const double warm = std::max(0.0, 1 - std::abs(x - w / 2) / (w * 0.6)) * 0.25;
+        return line ? Darker(stone, 0.45) : MixColor(block, p.accent, warm);
+    });
+    Cover(c, 0, h * 0.02, w, h * 0.07, [=](double x, double y) {
+        const double cell = h * 0.05, u = std::fmod(x, cell) / cell, v = (y - h * 0.02) / cell;
+        const bool line =
+            (v < 0.2) || (v > 0.8) || (u < 0.2 && v > 0.2) || (u > 0.2 && u < 0.6 && v > 0.4 && v < 0.6);
+        return line ? Darker(p.accent, 0.2) : Darker(stone, 0.5);
+    });
+    // The window: a deep stone frame round an arched opening on the bright sky.
+    const double wx = w * 0.685, wy = h * 0.09, ww = w * 0.17, wh = h * 0.27;
+    c.FillRoundRect(wx - w * 0.015, wy - h * 0.015, ww + w * 0.03, wh + h * 0.03, ww * 0.5,
+                    Darker(stone, 0.35));
+    c.FillShape(
+        static_cast<int>(wx), static_cast<int>(wy), static_cast<int>(wx + ww) + 1,
+        static_cast<int>(wy + wh) + 1,
+        [=](double x, double y) {
+            const double r = ww / 2;
+            return y >= wy + r || std::hypot(x - (wx + r), y - (wy + r)) <= r;
+        },
+        [=](double, double y) { return MixColor(Rgb(150, 196, 236), Rgb(246, 236, 200), (y - wy) / wh); });
+    c.FillRect(0, foot - h * 0.015, w, h * 0.015, Darker(stone, 0.35));
+    Cover(c, 0, foot, w, h, [=](double x, double y) {
+        const double depth = (y - foot) / (h - foot);
+        const double u = (x - w / 2) / (0.5 + depth) / (w / 12), v = std::log(1 + depth * 5) * 4;
+        const bool dark = std::fmod(std::floor(u) + std::floor(v), 2.0) != 0;
+        const uint32_t tile = dark ? Darker(p.bottom, 0.2) : Lighter(p.bottom, 0.1);
+        return MixColor(tile, Darker(p.bottom, 0.4), 0.3 * (1 - depth) + 0.1 * ValueNoise(x / 20, y / 20));
+    });
+}
+
 void Forest(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, Lighter(p.top, 0.1), Lighter(p.top, 0.5), h * 0.6, 0.2, static_cast<int>(h * 0.63));
     uint32_t leaves = MixColor(p.accent, Rgb(50, 100, 50), 0.5);
@@ -433,6 +476,9 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
         break;
     case Scenery::TentInside:
         TentInside(c, p, w, h);
+        break;
+    case Scenery::Sanctum:
+        Sanctum(c, p, w, h);
         break;
     }
     // The palette's colours may carry any alpha; the backdrop stays opaque.

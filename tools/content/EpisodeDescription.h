@@ -72,7 +72,7 @@ enum class Look {
     ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
     WholeWalnut, SpiltGrain, EmptyKnot, FishSkeleton, EmptyJeroboam,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
-    NickedAxe, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
+    NickedAxe, SharpAxe, ShieldBracket, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,
     SpiderWebBranch, MilkSaucer, ThreadedNeedle, RootedTree, AltarKey, DaylightDoorway,
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
@@ -82,7 +82,7 @@ enum class Look {
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
-    PressLever,
+    PressLever, HidingNiche, TrunkAcrossRiver,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,
@@ -107,6 +107,7 @@ enum class Scenery {
     Camp, Deck, ShipInside, Shore, Town, Yard, Cave, Temple, Forest, Palace, Room, Sea, Sky, Dark,
     PalmGrove,  // palms over a sandy shore
     TentInside, // striped canvas round a pole
+    Sanctum,    // a temple's hall within: walls of dressed stone, a frieze, a tiled floor
 };
 
 struct Palette {

@@ -330,6 +330,57 @@ void CutGrass(Pen& p) {
     GrassWith(p, false);
 }
 
+// The recess the hiding place's doors close: dark in the rock, a ledge of stone at its foot for what
+// it keeps, and the two leaves swung in against its sides.
+void HidingNiche(Pen& p) {
+    p.Region(
+        4, 4, 146, 190,
+        [](double x, double y) {
+            return y >= 40 ? std::abs(x - 75) <= 71 : std::hypot(x - 75, y - 40) <= 71;
+        },
+        [](double x, double y) { return MixColor(kRockDark, kRock, 0.3 * ValueNoise(x / 7, y / 7)); });
+    p.Region(
+        14, 14, 136, 186,
+        [](double x, double y) {
+            return y >= 46 ? std::abs(x - 75) <= 61 : std::hypot(x - 75, y - 46) <= 61;
+        },
+        [](double, double y) { return MixColor(Rgb(14, 12, 12), Rgb(44, 38, 34), y / 190); });
+    p.Poly({{20, 140}, {130, 140}, {136, 186}, {14, 186}}, [](double x, double y) {
+        return MixColor(kRock, kRockDark, 0.25 + 0.3 * ValueNoise(x / 5, y / 5));
+    });
+    // The leaves seen edge-on, swung back into the dark.
+    p.Poly({{14, 40}, {34, 52}, {34, 150}, {14, 170}}, Grain(Rgb(110, 74, 44), Rgb(70, 46, 28), true));
+    p.Poly({{136, 40}, {116, 52}, {116, 150}, {136, 170}}, Grain(Rgb(110, 74, 44), Rgb(70, 46, 28), true));
+}
+
+// A felled trunk bridging the river from bank to bank, lying aslant: its cut end on the far side
+// where the tree stood, its crown in the grass of the near bank, wider as it comes nearer, its
+// shadow on the water under it.
+void TrunkAcrossRiver(Pen& p) {
+    const Point nearEnd = {70, 196}, farEnd = {176, 16};
+    const double dx = farEnd.x - nearEnd.x, dy = farEnd.y - nearEnd.y, length = std::hypot(dx, dy);
+    const double nx = -dy / length, ny = dx / length;
+    auto side = [&](const Point& at, double half, double sign) {
+        return Point{at.x + sign * nx * half, at.y + sign * ny * half};
+    };
+    const std::vector<Point> trunk = {side(nearEnd, 24, 1), side(farEnd, 12, 1), side(farEnd, 12, -1),
+                                      side(nearEnd, 24, -1)};
+    std::vector<Point> shadow = trunk;
+    for (Point& at : shadow)
+        at = {at.x + 8, at.y + 5};
+    p.Poly(shadow, Argb(110, 20, 40, 70), false);
+    for (const Point& leaf :
+         std::vector<Point>{{30, 190}, {54, 206}, {86, 210}, {112, 204}, {44, 174}, {98, 190}})
+        p.Leaf(leaf.x, leaf.y, 34, 15, -0.5 + leaf.x * 0.01, Rgb(70, 120, 50));
+    p.Line({64, 200}, {28, 186}, 6, Rgb(92, 64, 40));
+    p.Line({80, 198}, {110, 214}, 6, Rgb(92, 64, 40));
+    p.Poly(trunk, [](double x, double y) {
+        return MixColor(Rgb(120, 92, 62), Rgb(80, 58, 38), 0.4 + 0.4 * std::sin((x + y) * 0.35));
+    });
+    p.Ellipse(farEnd.x, farEnd.y, 13, 9, Rgb(230, 200, 150));
+    p.Ring(farEnd.x, farEnd.y, 6, 1.2, Rgb(180, 140, 90), false);
+}
+
 } // namespace
 
 const std::vector<PaintedLook>& DistilleryLooks() {
@@ -352,6 +403,8 @@ const std::vector<PaintedLook>& DistilleryLooks() {
         {Look::GrassBundle, {140, 90, false, M::Bob}, GrassBundle},
         {Look::CutGrass, {140, 90, false, M::Bob}, CutGrass},
         {Look::PressLever, {262, 52, false, M::Bob}, PressLever},
+        {Look::HidingNiche, {150, 190, false, M::Bob}, HidingNiche},
+        {Look::TrunkAcrossRiver, {220, 220, false, M::Bob}, TrunkAcrossRiver},
     };
     return looks;
 }

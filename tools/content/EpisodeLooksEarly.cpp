@@ -344,28 +344,31 @@ void LeafSack(Pen& p, double fill) {
 // One leaf of the altar's tall double door: upright planks in a bronze-bound frame, two sunk panels,
 // a ring handle, and its half of the lock at the edge where the leaves meet. Shut, the two halves
 // make one lock plate across the seam; slid apart, each leaf takes its half away.
-void AltarDoorLeaf(Pen& p, bool left) {
+// The leaf lies at (dx, dy) of its picture, the rest clear: the story slides each leaf by its
+// picture's middle, so the clear margin sets where the leaf comes to rest beside the doorway.
+void AltarDoorLeaf(Pen& p, bool left, double dx, double dy) {
+    auto at = [dx, dy](double x, double y) { return Point{x + dx, y + dy}; };
     const double seam = left ? 58 : 0;
-    p.Rect(0, 0, 58, 147, Grain(Rgb(128, 70, 40), Rgb(84, 42, 22), true));
+    p.Rect(dx, dy, 58, 147, Grain(Rgb(128, 70, 40), Rgb(84, 42, 22), true));
     for (double x = 12; x < 58; x += 12)
-        p.Line({x, 4}, {x, 143}, 1.2, Rgb(60, 30, 14), false);
+        p.Line(at(x, 4), at(x, 143), 1.2, Rgb(60, 30, 14), false);
     // The frame of the leaf and its two sunk panels.
     for (double y : {4.0, 143.0})
-        p.Rect(0, y - 4, 58, 8, Rounded(kBronzeLight, 0, 58));
+        p.Rect(dx, dy + y - 4, 58, 8, Rounded(kBronzeLight, dx, dx + 58));
     for (double x : {4.0, 54.0})
-        p.Rect(x - 4, 0, 8, 147, Rounded(kBronzeLight, x - 4, x + 4));
+        p.Rect(dx + x - 4, dy, 8, 147, Rounded(kBronzeLight, dx + x - 4, dx + x + 4));
     for (const auto& [y0, y1] : {std::pair{16.0, 58.0}, std::pair{94.0, 132.0}}) {
-        p.Rect(13, y0, 32, y1 - y0, Rgb(70, 34, 16));
-        p.Rect(16, y0 + 3, 26, y1 - y0 - 6, Grain(Rgb(120, 64, 36), Rgb(84, 42, 22), true), false);
+        p.Rect(dx + 13, dy + y0, 32, y1 - y0, Rgb(70, 34, 16));
+        p.Rect(dx + 16, dy + y0 + 3, 26, y1 - y0 - 6, Grain(Rgb(120, 64, 36), Rgb(84, 42, 22), true), false);
     }
     const double plate = left ? seam - 12 : seam;
-    p.Rect(plate, 62, 12, 28, Rounded(kBronzeLight, plate, plate + 12));
+    p.Rect(dx + plate, dy + 62, 12, 28, Rounded(kBronzeLight, dx + plate, dx + plate + 12));
     // The keyhole straddles the seam.
-    p.Circle(seam, 70, 3.5, Rgb(24, 16, 10), false);
-    p.Poly({{seam - 2, 71}, {seam + 2, 71}, {seam + 3, 82}, {seam - 3, 82}}, Rgb(24, 16, 10), false);
+    p.Circle(dx + seam, dy + 70, 3.5, Rgb(24, 16, 10), false);
+    p.Poly({at(seam - 2, 71), at(seam + 2, 71), at(seam + 3, 82), at(seam - 3, 82)}, Rgb(24, 16, 10), false);
     const double ring = left ? seam - 20 : seam + 20;
-    p.Circle(ring, 72, 3, kBronzeDeep);
-    p.Ring(ring, 80, 6, 2.5, kBronzeDeep);
+    p.Circle(dx + ring, dy + 72, 3, kBronzeDeep);
+    p.Ring(dx + ring, dy + 80, 6, 2.5, kBronzeDeep);
 }
 
 // The doorway the altar's doors close, taller than wide: stone jambs and a deep lintel with a
@@ -423,8 +426,10 @@ const std::vector<PaintedLook>& EarlyLooks() {
         {Look::SackFewLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 0); }},
         {Look::SackHalfLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 0.5); }},
         {Look::SackFullLeaves, {110, 120, false, M::Bob}, [](Pen& p) { LeafSack(p, 1); }},
-        {Look::AltarDoorLeft, {58, 147, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, true); }},
-        {Look::AltarDoorRight, {58, 147, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, false); }},
+        // Clear above and outside each leaf: slid open, the left leaf rests against the wall left of the
+        // doorway, the right one right of it, both at the height they stood shut.
+        {Look::AltarDoorLeft, {254, 294, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, true, 196, 147); }},
+        {Look::AltarDoorRight, {66, 294, false, M::Bob}, [](Pen& p) { AltarDoorLeaf(p, false, 0, 147); }},
         {Look::AltarDoorway, {152, 190, false, M::Bob}, AltarDoorway},
     };
     return looks;

@@ -60,6 +60,23 @@ void NickedAxe(Pen& p) {
     p.Rect(56, 26, 18, 28, Rgb(84, 82, 80));
 }
 
+// The same axe once ground: its head clean of rust, the edge whole and curved, a bright bevel
+// along it.
+void SharpAxe(Pen& p) {
+    p.Line({6, 50}, {70, 42}, 11, Grain(Rgb(170, 118, 64), Rgb(104, 66, 32)));
+    p.Ellipse(8, 50, 6, 7, Rgb(104, 66, 32));
+    const std::vector<Point> head = {{56, 28},  {74, 26},  {86, 14},  {100, 2},  {110, 6},
+                                     {114, 24}, {116, 42}, {112, 62}, {110, 74}, {100, 80},
+                                     {86, 66},  {74, 54},  {56, 54}};
+    p.Poly(head, [](double x, double y) {
+        return MixColor(Rgb(186, 190, 196), Rgb(112, 114, 120),
+                        (x - 56) / 70 + 0.1 * ValueNoise(x / 4, y / 4));
+    });
+    p.Path({{100, 4}, {110, 8}, {114, 24}, {116, 42}, {112, 62}, {109, 73}, {100, 78}}, 4, Rgb(236, 240, 246),
+           false);
+    p.Rect(56, 26, 18, 28, Rgb(84, 82, 80));
+}
+
 // A round sandstone wheel standing in its wooden frame, a crank at its axle and a trough of water
 // under it.
 void Grindstone(Pen& p) {
@@ -309,19 +326,8 @@ void OilSoakedHead(Pen& p) {
     p.Line({12, 8}, {20, 40}, 2.5, Argb(200, 255, 240, 190), false);
 }
 
-// The empty bracket a shield once hung on: an iron bar fixed to the wall with two hooks and a rest,
-// nothing on them; old dust specks the wall where the shield was and a thread of cobweb spans the
-// hooks. Over the hung shield the same specks show it dusty.
-void BareBracket(Pen& p) {
-    p.SetRim(0);
-    p.Region(
-        8, 20, 72, 96, [](double x, double y) { return std::hypot((x - 40) / 32, (y - 58) / 38) < 1; },
-        [](double x, double y) {
-            const double speck = Hash(static_cast<int>(x * 1.5), static_cast<int>(y * 1.5));
-            return speck > 0.96 ? Argb(130, 110, 98, 80) : kClear;
-        });
-    p.Path({{20, 30}, {40, 40}, {60, 30}}, 0.8, Argb(220, 240, 240, 240), false);
-    p.Line({40, 40}, {40, 52}, 0.8, Argb(220, 240, 240, 240), false);
+// The iron bracket a shield hangs in: a wall plate with two hooks above and a rest below.
+void ShieldBracket(Pen& p) {
     p.SetRim(1.5);
     p.RoundRect(8, 6, 64, 10, 3, kIron);
     for (double x : {14.0, 66.0})
@@ -329,6 +335,24 @@ void BareBracket(Pen& p) {
     for (double x : {22.0, 58.0})
         p.Path({{x, 16}, {x, 30}, {x + (x < 40 ? 7 : -7), 34}, {x + (x < 40 ? 9 : -9), 27}}, 5, kIron);
     p.Path({{30, 96}, {30, 88}, {50, 88}, {50, 96}}, 5, kIron);
+}
+
+// The bracket under its dust: a veil of old dust and grime where the shield hangs, and a thread of
+// cobweb across the hooks. Over the hung shield the veil shows it dusty; dusted, the dust goes and
+// the bracket drawn on its own stays.
+void BareBracket(Pen& p) {
+    p.SetRim(0);
+    p.Region(
+        8, 20, 72, 96, [](double x, double y) { return std::hypot((x - 40) / 32, (y - 58) / 38) < 1; },
+        [](double x, double y) {
+            const double speck = Hash(static_cast<int>(x * 1.5), static_cast<int>(y * 1.5));
+            if (speck > 0.86) return Argb(210, 110, 98, 80);
+            const int haze = 120 + static_cast<int>(70 * ValueNoise(x / 6, y / 6));
+            return Argb(haze, 150, 140, 122);
+        });
+    p.Path({{20, 30}, {40, 40}, {60, 30}}, 0.8, Argb(220, 240, 240, 240), false);
+    p.Line({40, 40}, {40, 52}, 0.8, Argb(220, 240, 240, 240), false);
+    ShieldBracket(p);
 }
 
 // The old offerings heaped on a low stone ledge: clay pots and a cup, a bowl of shrivelled figs, a
@@ -586,6 +610,7 @@ const std::vector<PaintedLook>& HeliosTempleLooks() {
     namespace h = helios_looks;
     static const std::vector<PaintedLook> looks = {
         {Look::NickedAxe, {118, 82, false, M::Bob}, h::NickedAxe},
+        {Look::SharpAxe, {118, 82, false, M::Bob}, h::SharpAxe},
         {Look::Grindstone, {110, 90, false, M::Bob}, h::Grindstone},
         {Look::LogMendedSteps, {150, 190, false, M::Bob}, h::LogMendedSteps},
         {Look::WetLeaves, {100, 60, false, M::Bob}, h::WetLeaves},
@@ -595,6 +620,7 @@ const std::vector<PaintedLook>& HeliosTempleLooks() {
         {Look::SconceWithBurningTorch, {70, 200, false, M::Flicker}, h::SconceWithBurningTorch},
         {Look::OilSoakedHead, {70, 80, false, M::Bob}, h::OilSoakedHead},
         {Look::BareBracket, {80, 100, false, M::Bob}, h::BareBracket},
+        {Look::ShieldBracket, {80, 100, false, M::Bob}, h::ShieldBracket},
         {Look::OfferingPile, {160, 120, false, M::Bob}, h::OfferingPile},
         {Look::StoneAltar, {120, 72, false, M::Bob}, h::StoneAltar},
         {Look::LongRope, {140, 60, false, M::Bob}, h::LongRope},

@@ -126,11 +126,17 @@ void Udder(Pen& p) {
     p.Ellipse(40, 38, 5, 9, Rgb(226, 140, 144));
 }
 
-// A goat's hind leg, the coat's brown down to the black hoof.
+// The goat's hind leg as the goat itself is drawn: the thigh in its tan coat, the shank in the
+// darker brown of its legs, a grey cloven hoof.
 void GoatHindLeg(Pen& p) {
-    p.Poly({{6, 0}, {44, 0}, {36, 40}, {30, 78}, {18, 78}, {16, 40}}, kGoatCoat);
-    p.Poly({{16, 78}, {32, 78}, {36, 96}, {12, 96}}, Rgb(40, 34, 30));
-    p.Line({24, 96}, {24, 86}, 1.5, Rgb(90, 80, 70), false);
+    const uint32_t coat = Rgb(182, 136, 89);
+    const uint32_t shank = Rgb(133, 91, 82);
+    p.SetRim(0);
+    p.Ellipse(25, 18, 22, 18, coat);
+    p.SetRim(1.5);
+    p.Path({{25, 26}, {28, 52}, {25, 80}}, 13, shank);
+    p.Poly({{16, 78}, {34, 78}, {36, 94}, {14, 94}}, Rgb(70, 72, 74));
+    p.Line({25, 82}, {25, 94}, 1.5, Rgb(40, 40, 42), false);
 }
 
 // A torch holder of the temple wall in one design box for all its states, so they lie over each

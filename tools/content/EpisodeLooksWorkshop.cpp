@@ -77,11 +77,12 @@ void Stove(Pen& p) {
             return y >= 96 ? std::abs(x - 65) <= 29 : std::hypot(x - 65, y - 96) <= 29;
         },
         Rgb(30, 18, 12));
-    // Embers almost out, dull red in the ash: the fire it burns with once fanned is drawn over it.
+    // Embers almost out, grey in the ash with a last dark red core: nothing glows until they are
+    // fanned, and the fire it burns with then is drawn over it.
     p.Ellipse(65, 118, 26, 5, Rgb(70, 62, 58), false);
     for (const Point& coal : std::vector<Point>{{50, 114}, {62, 116}, {74, 113}, {84, 116}, {57, 111}})
-        p.Ellipse(coal.x, coal.y, 5, 3, Rgb(150, 44, 20), false);
-    p.Ellipse(68, 114, 3, 2, Rgb(220, 96, 30), false);
+        p.Ellipse(coal.x, coal.y, 5, 3, Rgb(58, 50, 46), false);
+    p.Ellipse(68, 114, 3, 2, Rgb(96, 34, 22), false);
 }
 
 // Shelves of boards between two uprights, with jars and a bundle on them.

@@ -19,7 +19,6 @@ const std::map<std::string, char32_t>& LibraryTable() {
         // Tools and weapons.
         {"AX", 0x1FA93},
         {"AXE", 0x1FA93},
-        {"SHARP AXE", 0x1FA93},
         {"SAW", 0x1FA9A},
         {"HAMMER", 0x1F528},
         {"MALLET", 0x1F528},
@@ -314,6 +313,7 @@ const std::map<std::string, Look>& OwnTable() {
         {"HOLDER", Look::TorchHolder},
         {"EMPTY HOLDER", Look::TorchHolder},
         {"OPEN DOOR", Look::OpenDoor},
+        {"SHARP AXE", Look::SharpAxe},
         {"SUN KEY", Look::SunKey},
         {"EMPTY SUN", Look::SunHollow},
         {"FELLED TREE", Look::FelledTree},

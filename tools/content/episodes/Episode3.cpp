@@ -45,7 +45,7 @@ const Backdrop kShore = {Scenery::Camp, {0xFF8CB4D8, 0xFFD0B880, 0xFF8A5A30}};
 const Backdrop kHill = {Scenery::Temple, {0xFF9CC0E0, 0xFFB8A888, 0xFF6A8A40}};
 const Backdrop kCourt = {Scenery::Temple, {0xFFA8C8E8, 0xFFC8B898, 0xFF4A88B8}};
 const Backdrop kPortico = {Scenery::Temple, {0xFF3A3440, 0xFF7A6A58, 0xFFE0B050}};
-const Backdrop kSanctum = {Scenery::Temple, {0xFF2A2430, 0xFF6A5A48, 0xFFF0C060}};
+const Backdrop kSanctum = {Scenery::Sanctum, {0xFF2A2430, 0xFF6A5A48, 0xFFF0C060}};
 const Backdrop kSea = {Scenery::Sea, {0xFF7AAAD8, 0xFF2E6090, 0xFFF0E0A0}};
 
 void Camp(Episode& e, TextBook& t) {
@@ -83,10 +83,11 @@ void Steps(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         WayOut("way_to_camp", {0, 505, 170, 125}, Look::Path),
         Thing("broken_steps", {380, 200, 300, 380}, Look::BrokenSteps, "BROKEN STEPS", 1),
-        Off(Still(Thing("repaired_steps", {380, 200, 300, 380}, Look::LogMendedSteps, "LOG-MENDED STEPS", 1))),
+        Off(Still(
+            Thing("repaired_steps", {380, 200, 300, 380}, Look::LogMendedSteps, "LOG-MENDED STEPS", 1))),
         // Its foot stands on the temple's floor, where the stones go.
         Thing("tree", {760, 150, 200, 420}, Look::RootedTree, "TEMPLE TREE", 2),
-        OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::Axe, "AXE", 6),
+        OnceOver(Thing("use_axe", {740, 330, 140, 140}, Look::SharpAxe, "SHARP AXE", 6),
                  kAnimations + "steps_to_temple/use_axe.anm"),
         // The dust rolls over the leaves as the tree falls and settles; the sack reaches them
         // through it.
@@ -200,38 +201,41 @@ void Fountain(Episode& e, TextBook& t) {
     Level l = Walking(kFountain, kCourt, t("The fountain"), kMusic);
     l.sounds = {{"fountain", kSounds + "fountain/fountain", true, true}};
     l.objects = {
-        Still(Thing("fountain_basin", {360, 180, 300, 220}, Look::Water, "FOUNTAIN", 1)),
-        Thing("goat", {760, 300, 180, 160}, Look::Goat, "GOAT", 2),
-        Off(Thing("goat_shadow", {520, 530, 260, 40}, Look::GoatShadow, "SHADOW", 2)),
-        Off(Thing("goat_near", {520, 320, 260, 220}, Look::Goat, "GOAT", 3)),
-        Off(Thing("goat_leg", {700, 470, 50, 90}, Look::GoatHindLeg, "HIND LEG", 4)),
-        Off(Thing("udder_left", {600, 480, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
-        Off(Thing("udder_right", {650, 480, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
-        OnceOver(Thing("hand_left", {560, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
+        // The basin's foot, the goats' hooves and the saucer stand on the court's floor, in front of
+        // the columns' feet.
+        Still(Thing("fountain_basin", {430, 386, 240, 190}, Look::Water, "FOUNTAIN", 1)),
+        Thing("goat", {760, 415, 180, 160}, Look::Goat, "GOAT", 2),
+        Off(Thing("goat_shadow", {520, 560, 260, 40}, Look::GoatShadow, "SHADOW", 2)),
+        Off(Thing("goat_near", {520, 360, 260, 220}, Look::Goat, "GOAT", 3)),
+        // Over the goat's own hind leg, as the goat draws it.
+        Off(Thing("goat_leg", {693, 500, 36, 70}, Look::GoatHindLeg, "HIND LEG", 4)),
+        Off(Thing("udder_left", {600, 520, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
+        Off(Thing("udder_right", {650, 520, 40, 40}, Look::Udder, "GOAT'S UDDER", 4)),
+        OnceOver(Thing("hand_left", {560, 490, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
-        OnceOver(Thing("hand_left_finger", {590, 470, 50, 50}, Look::KaldoranHand, "FINGER", 6),
+        OnceOver(Thing("hand_left_finger", {590, 510, 50, 50}, Look::KaldoranHand, "FINGER", 6),
                  kAnimations + "fountain/milking.anm"),
-        OnceOver(Thing("hand_right", {660, 450, 80, 80}, Look::KaldoranHand, "HAND", 5),
+        OnceOver(Thing("hand_right", {660, 490, 80, 80}, Look::KaldoranHand, "HAND", 5),
                  kAnimations + "fountain/milking.anm"),
-        Off(Thing("saucer_without_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER", 4)),
-        Off(Thing("saucer_with_milk", {610, 570, 80, 40}, Look::Cup, "SAUCER OF MILK", 4)),
+        Off(Thing("saucer_without_milk", {610, 592, 80, 40}, Look::Cup, "SAUCER", 4)),
+        Off(Thing("saucer_with_milk", {610, 592, 80, 40}, Look::Cup, "SAUCER OF MILK", 4)),
         WayOut("way_to_before_fontain", {0, 390, 110, 240}, Look::Doorway),
-        Thing("broken_urns", {80, 200, 160, 180}, Look::Amphora, "BROKEN URNS", 2),
-        Thing("fallen_column", {280, 460, 200, 90}, Look::FallenColumn, "FALLEN COLUMN", 2),
+        Thing("broken_urns", {110, 400, 150, 170}, Look::Amphora, "BROKEN URNS", 2),
+        Thing("fallen_column", {260, 495, 180, 80}, Look::FallenColumn, "FALLEN COLUMN", 2),
         // Lights up behind the column once a part of the door puzzle is known to be missing.
-        Off(Still(Cells(Thing("fallen_column_glow", {230, 385, 300, 240}, Look::Glow, "LIGHT", 1), 4))),
+        Off(Still(Cells(Thing("fallen_column_glow", {210, 415, 280, 240}, Look::Glow, "LIGHT", 1), 4))),
         Ground(Thing("oblation", {120, 560, 100, 70}, Look::Food, "OFFERING")),
     };
     const int goatMouse = t("A goat");
     l.zones = {
         Way("to_before_fontain", {0, 400, 100, 228}, kBeforeFountain, "move_left", t("Back to the terrace")),
-        Takes("to_use_clover", {760, 300, 180, 160}, {"clover"}, goatMouse,
+        Takes("to_use_clover", {760, 415, 180, 160}, {"clover"}, goatMouse,
               t("The goat will not come near. Perhaps something tasty would bring it.")),
-        Closed(Takes("to_use_saucer", {520, 320, 260, 260}, {"saucer"}, goatMouse,
+        Closed(Takes("to_use_saucer", {520, 360, 260, 260}, {"saucer"}, goatMouse,
                      t("The goat has milk. I need something to catch it in."))),
-        Closed(Click("to_use_goat_with_saucer", {520, 320, 260, 260}, goatMouse)),
-        Way("to_saucer_ep3", {80, 200, 160, 180}, kSaucerScene, "magnifier", t("Broken urns")),
-        Closed(Way("to_door_puzzle_part", {280, 460, 200, 90}, kDoorPartScene, "magnifier",
+        Closed(Click("to_use_goat_with_saucer", {520, 360, 260, 260}, goatMouse)),
+        Way("to_saucer_ep3", {110, 400, 150, 170}, kSaucerScene, "magnifier", t("Broken urns")),
+        Closed(Way("to_door_puzzle_part", {260, 495, 180, 80}, kDoorPartScene, "magnifier",
                    t("A fallen column"))),
     };
     e.levels.push_back(l);
@@ -241,9 +245,10 @@ void Entrance(Episode& e, TextBook& t) {
     Level l = Walking(kEntrance, kPortico, t("The temple entrance"), kMusic);
     l.objects = {
         WayOut("way_to_before_fontain", {0, 420, 150, 210}, Look::StepsDown),
-        Still(Thing("temple_dark", {300, 60, 420, 460}, Look::Smoke, "DARK", 6)),
-        Off(Still(Thing("temple_light_left", {180, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
-        Off(Still(Thing("temple_light_right", {580, 80, 260, 440}, Look::Glow, "LIGHT", 1))),
+        // Down to the snake at the door's foot, which shows below it.
+        Still(Thing("temple_dark", {300, 130, 420, 390}, Look::Smoke, "DARK", 6)),
+        Off(Still(Thing("temple_light_left", {180, 150, 260, 420}, Look::Glow, "LIGHT", 1))),
+        Off(Still(Thing("temple_light_right", {580, 150, 260, 420}, Look::Glow, "LIGHT", 1))),
         Thing("torch_holder_left", {150, 130, 60, 210}, Look::Sconce, "EMPTY TORCH HOLDER", 3),
         Thing("torch_holder_right", {820, 130, 60, 210}, Look::SconceWithDryTorch, "DRY TORCH IN HOLDER", 3),
         // The torch set in the left holder, standing there unlit until the burning one covers it.
@@ -255,10 +260,11 @@ void Entrance(Episode& e, TextBook& t) {
         Off(Cells(Thing("enter_to_temple_torch_right", {820, 130, 60, 210}, Look::SconceWithBurningTorch,
                         "BURNING TORCH IN HOLDER", 4),
                   4)),
-        Thing("doors_closed", {380, 120, 260, 380}, Look::Door, "DOOR", 2),
-        Off(Still(Thing("doors_opened", {380, 120, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
-        Off(Thing("door_puzle_right_1", {430, 250, 70, 70}, Look::RollPart, "LOCK PART 1", 3)),
-        Off(Thing("door_puzle_right_2", {520, 250, 70, 70}, Look::RollPart, "LOCK PART 2", 3)),
+        // The door stands on the temple's floor, its sill where the columns' feet are.
+        Thing("doors_closed", {380, 190, 260, 380}, Look::Door, "DOOR", 2),
+        Off(Still(Thing("doors_opened", {380, 190, 260, 380}, Look::Gate, "OPEN DOOR", 2))),
+        Off(Thing("door_puzle_right_1", {430, 320, 70, 70}, Look::RollPart, "LOCK PART 1", 3)),
+        Off(Thing("door_puzle_right_2", {520, 320, 70, 70}, Look::RollPart, "LOCK PART 2", 3)),
         Thing("snake_lies", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4),
         Hidden(Cells(Thing("snake_attack", {420, 520, 180, 80}, Look::Snake, "SNAKE", 4), 4)),
         // The snake leaves the door's part to drink at the saucer, its head over the milk.
@@ -277,11 +283,11 @@ void Entrance(Episode& e, TextBook& t) {
         Way("to_torch_right_ep3", {810, 130, 80, 220}, kRightTorch, "magnifier", t("The right torch")),
         Takes("to_use_saucer_with_milk", {420, 520, 180, 80}, {"saucer_with_milk"}, saucerWithMilkMouse,
               saucerWithMilkHelp),
-        Closed(Takes("to_use_door_puzzle", {380, 120, 260, 380}, {"part_1_door_puzzle", "part_2_door_puzzle"},
+        Closed(Takes("to_use_door_puzzle", {380, 190, 260, 380}, {"part_1_door_puzzle", "part_2_door_puzzle"},
                      doorMouse, t("Two parts of the door's lock are missing."),
                      kSounds + "enter_to_temple/put_part")),
-        Closed(Way("to_altar", {380, 120, 260, 380}, kAltar, "move_up", t("Into the temple to the altar"))),
-        Click("to_altar_dark_ep3", {380, 120, 260, 380}, doorMouse,
+        Closed(Way("to_altar", {380, 190, 260, 380}, kAltar, "move_up", t("Into the temple to the altar"))),
+        Click("to_altar_dark_ep3", {380, 190, 260, 380}, doorMouse,
               t("It is pitch dark in there. I need light first."), "move_up"),
     };
     e.levels.push_back(l);
@@ -354,8 +360,12 @@ void Altar(Episode& e, TextBook& t) {
         Off(Still(Thing("light_before_brunch_cut", {580, 30, 200, 320}, Look::Glow, "LIGHT", 1))),
         Off(Still(Thing("light_after_brunch_cut", {480, 30, 320, 420}, Look::Glow, "SUNLIGHT", 1))),
         // Shut, the leaves overlap a little so that no light shows between them.
-        Thing("door_left", {504, 213, 58, 147}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
-        Thing("door_right", {561, 213, 58, 147}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
+        // Each leaf's picture reaches as far above it as the leaf is tall, and the left one's far to
+        // its left: slid by their middles, the leaves come to rest on either side of the doorway.
+        Thing("door_left", {308, 66, 254, 294}, Look::AltarDoorLeft, "ALTAR DOOR LEFT", 2),
+        Thing("door_right", {561, 66, 66, 294}, Look::AltarDoorRight, "ALTAR DOOR RIGHT", 2),
+        // The bracket stays when its dust is gone; the shield hangs in it.
+        Still(Thing("shield_bracket", mirrorPlaces[5], Look::ShieldBracket, "SHIELD BRACKET", 2)),
         Off(Thing("mirror_7", mirrorPlaces[5], Look::BronzeShield, "BRONZE SHIELD", 3)),
         // Lights up at the empty bracket once the five mirrors hang.
         Off(Still(Cells(Thing("shield_bracket_glow", {570, 35, 140, 150}, Look::Glow, "LIGHT", 2), 4))),
@@ -455,7 +465,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
         l.objects = {
             Thing("grindstone", {120, 480, 110, 90}, Look::Grindstone, "GRINDSTONE"),
             Thing("axe", {420, 300, 140, 60}, Look::NickedAxe, "NICKED AXE"),
-            Off(Thing("axe_completed", {420, 300, 140, 60}, Look::Axe, "SHARP AXE")),
+            Off(Thing("axe_completed", {420, 300, 140, 60}, Look::SharpAxe, "SHARP AXE")),
             Thing("arrows", {700, 520, 140, 40}, Look::Arrow, "ARROWS"),
             Thing("quiver", {805, 205, 100, 160}, Look::EmptyQuiver, "EMPTY QUIVER"),
             Off(Thing("quiver_completed", {805, 205, 100, 160}, Look::Quiver, "FULL QUIVER")),
@@ -672,7 +682,8 @@ void Items(Episode& e, TextBook& t) {
         e.items.push_back({name, look, label, t(caption), std::move(parts)});
     };
     item("stone_ep3", Look::Rock, "STONES", "Two flat stones", {"stone_1", "stone_2"});
-    item("ax_ep3", Look::Axe, "AXE", "Axe");
+    // The axe ground sharp in the crates' search, as it lies there.
+    item("ax_ep3", Look::SharpAxe, "SHARP AXE", "Axe");
     item("sack_empty_ep3", Look::Sack, "SACK", "Empty sack");
     item("sack_leaves_1_ep3", Look::SackFewLeaves, "SACK WITH FEW LEAVES", "Sack with a few leaves");
     item("sack_leaves_2_ep3", Look::SackHalfLeaves, "SACK HALF FULL OF LEAVES", "Sack half full of leaves");

@@ -91,6 +91,9 @@ void Grove(Episode& e, TextBook& t) {
     // The zones that take items lie over the grass's text: once open, they answer first.
     const int cutGrassMouse = t("Cut grass");
     const int cutGrassHelp = t("Loose grass. Tied into a bundle it would thatch a roof.");
+    const int satyrMouse = t("The satyr");
+    const int satyrHelp = t("Satyr: My distillery is burning! Save it, stranger, and the satyr of this hill "
+                            "will not forget you.");
     l.zones = {
         Closed(Takes("to_use_sickle_ep6", grass, {"sickle_ep6"}, grassMouse,
                      t("Long dry grass. A blade would cut it."), kSounds + "eucalyptus_grove/cut_grass")),
@@ -101,6 +104,8 @@ void Grove(Episode& e, TextBook& t) {
         Click("to_dry_glass_text", grass, grassMouse,
               t("The grass is dry as tinder. With the fire so close, I had better put the fire out first."),
               "eye"),
+        // The satyr answers anywhere on him while he stands by his burning house.
+        Click("to_satyr_ep6", CreaturePartBox(Look::Satyr), satyrMouse, satyrHelp, "hand"),
         Way("to_distillery", {904, 400, 120, 200}, kDistillery, "move_right", t("To the distillery")),
     };
     e.levels.push_back(l);
@@ -362,7 +367,8 @@ void Riverside(Episode& e, TextBook& t) {
         Still(Thing("river", {0, 420, 1024, 160}, Look::River, "FLOWING RIVER", 0)),
         WayOut("way_to_vineyard", {0, 400, 220, 200}, Look::Path),
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
-        Off(Thing("tree_cut", {380, 370, 420, 90}, Look::Wood, "FELLED TREE", 2)),
+        // Felled towards the near bank, it spans the river from where it stood.
+        Off(Thing("tree_cut", {590, 400, 220, 220}, Look::TrunkAcrossRiver, "TRUNK ACROSS THE RIVER", 2)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "riverside/use_axe.anm"),
         OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6),
@@ -397,6 +403,8 @@ void HidingPlace(Episode& e, TextBook& t) {
         WayOut("way_to_waterfall", {10, 200, 250, 320}, Look::CaveMouth),
         WayOut("way_to_vineyard", {860, 250, 164, 300}, Look::CaveMouth),
         Still(Thing("rock_wall", {280, 100, 460, 460}, Look::Wall, "ROCK WALL", 1)),
+        // The recess behind the doors, on whose ledge the shell lies once they stand open.
+        Still(Thing("hiding_niche", {360, 150, 300, 380}, Look::HidingNiche, "HIDING NICHE", 2)),
         Off(Ground(Thing("cockleshell_ep6", {470, 380, 90, 70}, Look::Gem, "COCKLESHELL", 2))),
         // The doors stand shut until the story plays their opening.
         Still(Thing("door_left", {360, 150, 150, 380}, Look::Door, "DOOR", 3)),
@@ -581,9 +589,14 @@ void CutScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     const Object satyr = Thing("satyr", {672, 180, 282, 440}, Look::Satyr, "", 3);
+    // The distillery behind the two where the yard has it: its roof burnt off, then thatched anew.
+    const Object house =
+        Thing("distillery_house", {180, 150, 420, 420}, Look::DistilleryHouse, "DISTILLERY WALLS", 1);
+    const Object door = Thing("distillery_door", {250, 380, 120, 180}, Look::Door, "DISTILLERY DOOR OPEN", 2);
     {
         Level l = CutScene(kAfterExtinguish, kYard, kDistillery);
-        l.objects = {kaldoran, satyr};
+        l.objects = {kaldoran, satyr, house, door,
+                     Thing("roof_rafters", {170, 90, 440, 130}, Look::BurntRafters, "BURNT RAFTERS", 2)};
         l.phrases = {
             Says(t("My distillery! You saved it, stranger. But the roof is gone."), "satyr"),
             Says(t("A roof can be mended. Dry grass grows in the grove."), "kaldoran"),
@@ -593,7 +606,8 @@ void CutScenes(Episode& e, TextBook& t) {
     }
     {
         Level l = CutScene(kAfterRoof, kYard, kDistillery);
-        l.objects = {kaldoran, satyr};
+        l.objects = {kaldoran, satyr, house, door,
+                     Thing("roof", {170, 90, 440, 130}, Look::Plant, "THATCH", 2)};
         l.phrases = {
             Says(t("A fine roof. Now the still can work again, if only it had its cooling coil."), "satyr"),
             Says(t("The coil fell apart in the fire. Its pieces lie all about the place."), "satyr"),
@@ -602,7 +616,11 @@ void CutScenes(Episode& e, TextBook& t) {
     }
     {
         Level l = CutScene(kAfterDistillery, kStillRoom, kInside);
-        l.objects = {kaldoran, satyr};
+        // The still at work, its coil fitted and the first drops running.
+        l.objects = {kaldoran, satyr,
+                     Thing("alembic", {380, 200, 260, 300}, Look::CopperStill, "COPPER STILL", 1),
+                     Thing("pipes", {560, 320, 90, 150}, Look::Coil, "COIL", 2),
+                     Thing("vine_drops", {480, 470, 60, 90}, Look::Water, "WINE DROPS", 2)};
         l.phrases = {
             Says(t("The first drops of the season! The god of the waterfall loves this wine."), "satyr"),
             Says(t("Go to him. Behind his water lies a place that keeps something of the sea."), "satyr"),
@@ -666,8 +684,8 @@ void StoryTexts(TextBook& t) {
          "be something to stand on.");
     t.At(4104, "The juice would run onto the floor. A jug must stand under the spout first.");
     t.At(4105, "The still is not ready: its pipes are not joined.");
-    t.At(4106, "The stove is cold. Without a fire, nothing will distil.");
-    t.At(4552, "The water has stopped falling! There is a way behind it.");
+    t.At(4106, "The embers in the stove are almost out. Without a fire, nothing will distil.");
+    t.At(4552, "The falling water thins and parts before me! There is a way behind it.");
     t.At(4553, "Who disturbs my water? Ah, the satyr's wine. You are welcome, stranger.");
     t.At(4554, "Fell the old tree by the river and fix it well, and my water will let you pass.");
     t.At(4606, "A cockleshell from the hiding place. It hums with the sound of the sea.");
