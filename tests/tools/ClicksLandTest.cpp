@@ -128,7 +128,7 @@ const std::vector<std::string> kTools = {"hammer", "ax", "saw", "plane"};
 
 const std::vector<Aim> kAims = {
     // The tied basket: its lid and its body both untie the lid.
-    Aim{1, "ship", 465, 425, "basket_lid", {}, "to_basket_lid", {}},
+    Aim{1, "ship", 465, 455, "basket_lid", {}, "to_basket_lid", {}},
     Aim{1, "ship", 465, 500, "basket", {}, "to_basket_lid", {}},
     Aim{1, "ship", 440, 520, "basket", {}, "to_basket_lid", {}},
     Aim{1, "ship", 505, 470, "basket", {}, "to_basket_lid", {}},

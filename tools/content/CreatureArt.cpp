@@ -91,7 +91,7 @@ const std::vector<PenPart>& PenParts() {
 
 // What a library picture is given to make it the creature it shows.
 enum class Tint { None, Dark, Light };
-enum class Extra { None, Bone, Collar, Cage, Wing, Headless, HeadOnly, LionBody };
+enum class Extra { None, Bone, Collar, Cage, Wing, Headless, HeadOnly, LionBody, LionLying };
 
 struct GlyphPart {
     Look look;
@@ -108,7 +108,7 @@ const std::vector<GlyphPart>& GlyphParts() {
         {Look::DogHead, 0x1F415, Tint::None, Extra::HeadOnly, "dog", "dog's head"},
         {Look::DogWithBone, 0x1F415, Tint::None, Extra::Bone, "dog", "dog with bone"},
         {Look::DogWithCollar, 0x1F415, Tint::None, Extra::Collar, "dog", "dog with collar"},
-        {Look::Lion, 0x1F981, Tint::None, Extra::None, "lion", "lion"},
+        {Look::Lion, 0x1F981, Tint::None, Extra::LionLying, "lion", "lion"},
         {Look::LionWalking, 0x1F981, Tint::None, Extra::LionBody, "lion", "lion walking"},
         {Look::Snake, 0x1F40D, Tint::None, Extra::None, "snake", "snake"},
         {Look::Goat, 0x1F410, Tint::None, Extra::None, "goat", "goat"},
@@ -556,14 +556,38 @@ Canvas GlyphSource(const GlyphPart& part) {
     if (glyph.width() == 0) return Canvas(0, 0);
     const int gw = glyph.width(), gh = glyph.height();
     const int pad = gw / 3;
-    // A lion's body walks off to the right of its face.
-    const bool body = part.extra == Extra::LionBody;
-    Canvas src(gw + 2 * pad + (body ? gw * 11 / 10 : 0), gh + 2 * pad + (body ? gh / 4 : 0), kClear);
+    // A lion's body walks off to the right of its face, or lies there, its forepaws before its chin.
+    const bool walking = part.extra == Extra::LionBody, lying = part.extra == Extra::LionLying;
+    const bool body = walking || lying;
+    const int bodyW = walking ? gw * 11 / 10 : (lying ? gw : 0);
+    const int bodyH = walking ? gh / 4 : (lying ? gh / 6 : 0);
+    Canvas src(gw + 2 * pad + bodyW, gh + 2 * pad + bodyH, kClear);
     Frame frame;
     frame.origin = {static_cast<double>(pad), static_cast<double>(pad)};
     Pen pen(src, frame, 0);
     pen.SetRim(2);
-    if (body) {
+    if (lying) {
+        const uint32_t fur = Rgb(232, 170, 72), shade = Rgb(176, 116, 44), mane = Rgb(140, 86, 52);
+        const auto furShade = [=](double top, double bottom) {
+            return [=](double, double y) {
+                return MixColor(fur, shade, std::clamp((y - top) / (bottom - top), 0.0, 1.0));
+            };
+        };
+        pen.Ellipse(1.2 * gw, 1.14 * gh, 0.95 * gw, 0.06 * gh, Argb(80, 0, 0, 0), false);
+        // The tail curled along the ground, its tuft at the end.
+        pen.Path({{1.8 * gw, 0.95 * gh}, {2.0 * gw, 1.08 * gh}, {1.75 * gw, 1.12 * gh}}, 0.05 * gw, fur);
+        pen.Leaf(1.66 * gw, 1.12 * gh, 0.16 * gw, 0.08 * gw, 0.1, mane);
+        // The haunch and the long back, lying.
+        pen.Ellipse(1.62 * gw, 0.86 * gh, 0.32 * gw, 0.26 * gh, furShade(0.6 * gh, 1.12 * gh));
+        pen.Ellipse(1.15 * gw, 0.88 * gh, 0.62 * gw, 0.24 * gh, furShade(0.64 * gh, 1.12 * gh));
+        pen.Ellipse(1.45 * gw, 1.08 * gh, 0.2 * gw, 0.05 * gh, fur);
+        // The forelegs stretched out before it, under the chin.
+        for (double x : {0.32, 0.7}) {
+            pen.Line({x * gw + 0.12 * gw, 0.96 * gh}, {x * gw, 1.06 * gh}, 0.14 * gw, fur);
+            pen.Ellipse(x * gw - 0.02 * gw, 1.08 * gh, 0.13 * gw, 0.05 * gh, fur);
+        }
+    }
+    if (walking) {
         const uint32_t fur = Rgb(232, 170, 72), mane = Rgb(140, 86, 52);
         pen.Path({{1.75 * gw, 0.75 * gh}, {2.0 * gw, 0.55 * gh}, {2.05 * gw, 0.3 * gh}}, 0.06 * gw, fur);
         pen.Leaf(2.05 * gw, 0.24 * gh, 0.2 * gw, 0.12 * gw, -1.4, mane);
@@ -585,6 +609,7 @@ Canvas GlyphSource(const GlyphPart& part) {
     switch (part.extra) {
     case Extra::None:
     case Extra::LionBody:
+    case Extra::LionLying:
         break;
     case Extra::Bone: {
         const Canvas& bone = LibraryPicture(0x1F9B4);

@@ -83,6 +83,8 @@ enum class Look {
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
     PressLever, HidingNiche, TrunkAcrossRiver,
+    // Things drawn as their words say where a shared picture read as something else.
+    JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

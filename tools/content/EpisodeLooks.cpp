@@ -158,14 +158,19 @@ void Knife(Pen& p) {
 
 // A carpenter's chisel: a stout wooden handle with a rounded butt, a brass ferrule, and a slim flat
 // steel blade narrower than the handle, its tip ground to a bevelled square edge.
+// A carpenter's chisel: a stout handle with an iron hoop at its butt for the mallet, and a flat steel
+// blade as wide at its end as at its neck, ground square across with a bright bevel.
 void Chisel(Pen& p) {
-    p.Poly({{10, 8}, {62, 11}, {62, 29}, {10, 32}}, Grain(kWood, kWoodDark));
-    p.Ellipse(10, 20, 8, 12, Grain(kWood, kWoodDark));
-    p.Rect(60, 10, 8, 20, kBrass);
-    p.Poly({{68, 15}, {138, 12}, {138, 28}, {68, 25}}, Rounded(kMetal, 68, 140));
-    p.Poly({{124, 12.6}, {138, 12}, {138, 28}, {124, 27.4}}, Rgb(240, 244, 250), false);
-    p.Line({138, 12}, {138, 28}, 1.5, kMetalDark, false);
-    p.Line({72, 18}, {120, 16.5}, 1.5, Rgb(244, 246, 250), false);
+    p.Poly({{12, 9}, {60, 11}, {60, 29}, {12, 31}}, Grain(kWood, kWoodDark));
+    p.Rect(5, 8, 9, 24, kMetalDark);
+    p.Rect(58, 11, 8, 18, kBrass);
+    p.Rect(66, 16, 8, 8, kMetalDark);
+    // The blade's flat face, its thickness showing below it, and the square bevelled end.
+    p.Rect(72, 11, 56, 16, Rounded(kMetal, 72, 140));
+    p.Rect(72, 27, 56, 3, kMetalDark, false);
+    p.Poly({{128, 11}, {139, 13}, {139, 28}, {128, 30}}, Rgb(236, 240, 246));
+    p.Line({139, 13}, {139, 28}, 1.5, kMetalDark, false);
+    p.Line({76, 15}, {124, 15}, 1.5, Rgb(244, 246, 250), false);
 }
 
 void Key(Pen& p) {

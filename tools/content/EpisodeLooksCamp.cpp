@@ -58,37 +58,56 @@ void ColdFireRing(Pen& p) {
     StoneRing(p, true, kStoneShade, kStoneLight);
 }
 
-// A piece of split firewood lying along the design's x from (x, y): a wedge of pale heartwood with
-// bark on its back, its cut end toward the right.
-void Split(Pen& p, double x, double y, double length, double size, double tilt) {
-    const double c = std::cos(tilt), s = std::sin(tilt);
-    auto at = [&](double u, double v) { return Point{x + u * c - v * s, y + u * s + v * c}; };
-    p.Poly({at(0, -size * 0.5), at(length, -size * 0.5), at(length, size * 0.5), at(0, size * 0.5)},
+// A piece of split firewood lying along x from (x, y) to its cut end at (x + length, y): a quarter of
+// a log with its rough bark on top, its pale split faces below, and at its end the quarter's wedge of
+// rings closing to the heart at its foot.
+void Split(Pen& p, double x, double y, double length, double h) {
+    const double y0 = y - h / 2, y1 = y + h / 2, ex = x + length;
+    auto end = [&](double r, double a) { return Point{ex + 0.5 * r * std::cos(a), y1 + r * std::sin(a)}; };
+    // The split face, pale, its grain running along it to a splintered far end.
+    p.Poly({{x + 4, y1}, {ex, y1}, end(h, -kPi * 0.82), {x, y0 + h * 0.45}}, [](double xx, double yy) {
+        return MixColor(Rgb(200, 158, 100), kHeartwood, 0.5 + 0.5 * std::sin(yy * 1.3 + xx / 40));
+    });
+    // The bark, rough and dark, over its back.
+    p.Poly({{x, y0 + h * 0.45}, end(h, -kPi * 0.82), end(h, -kPi * 0.5), {x + 3, y0}},
            [](double xx, double yy) {
-               return MixColor(Rgb(190, 148, 92), kHeartwood, 0.5 + 0.5 * std::sin(yy / 2.2 + xx / 30));
+               return MixColor(kBark, kBarkLight, 0.3 + 0.5 * ValueNoise(xx / 2.5, yy / 6));
            });
-    p.Line(at(2, size * 0.5), at(length - 2, size * 0.5), size * 0.28, kBark, false);
-    // The cut end: a wedge of rings, the bark on its round side.
-    p.Poly({at(length, -size * 0.5), at(length + size * 0.25, 0), at(length, size * 0.5)}, kHeartwood);
+    // The cut end: the quarter's wedge of rings, bark round its curve.
+    std::vector<Point> face = {{ex, y1}};
+    for (int i = 0; i <= 10; ++i)
+        face.push_back(end(h, -kPi * (0.95 - 0.9 * i / 10)));
+    p.Poly(face, kHeartwood);
+    for (double f : {0.4, 0.7}) {
+        std::vector<Point> ring;
+        for (int i = 0; i <= 10; ++i)
+            ring.push_back(end(h * f, -kPi * (0.93 - 0.86 * i / 10)));
+        p.Path(ring, 1.2, Rgb(176, 130, 80), false);
+    }
+    std::vector<Point> rim;
+    for (int i = 0; i <= 10; ++i)
+        rim.push_back(end(h - 1.5, -kPi * (0.95 - 0.9 * i / 10)));
+    p.Path(rim, 3, kBark, false);
 }
 
-// Split firewood bound in a bundle: short wedges of pale heartwood, none of them a round log.
+// Split firewood in a small stack: quartered logs, bark on their backs and the wedges of their cut
+// ends toward the viewer, none of them a round log or a sawn board.
 void SplitFirewood(Pen& p) {
-    Split(p, 8, 66, 96, 16, -0.05);
-    Split(p, 14, 48, 92, 16, 0.04);
-    Split(p, 6, 30, 100, 15, -0.03);
-    Split(p, 20, 14, 84, 14, 0.06);
-    for (double x : {34.0, 84.0})
-        p.Line({x, 4}, {x + 2, 78}, 3, Rgb(150, 120, 70), false);
+    Split(p, 14, 26, 70, 22);
+    Split(p, 30, 30, 66, 22);
+    Split(p, 4, 52, 74, 24);
+    Split(p, 24, 56, 70, 24);
+    Split(p, 12, 78, 76, 24);
+    Split(p, 30, 80, 72, 24);
 }
 
 // Split firewood laid crosswise in the fire ring, unlit.
 void LaidFirewood(Pen& p) {
     StoneRing(p, false, kStoneShade, kStoneLight);
     RingFloor(p);
-    Split(p, 30, 52, 80, 13, -0.35);
-    Split(p, 40, 30, 80, 13, 0.35);
-    Split(p, 52, 46, 54, 12, -1.2);
+    Split(p, 34, 50, 62, 18);
+    Split(p, 48, 60, 58, 18);
+    Split(p, 40, 70, 62, 18);
     StoneRing(p, true, kStoneShade, kStoneLight);
 }
 
@@ -483,6 +502,74 @@ void CrateFront(Pen& p) {
     p.Line({2, 0}, {136, 0}, 4, Rgb(214, 170, 110), false);
 }
 
+const uint32_t kWicker = Rgb(232, 172, 92);
+const uint32_t kWickerDark = Rgb(178, 112, 48);
+const uint32_t kCord = Rgb(120, 84, 46);
+
+// A flat wicker lid seen a little from above, woven in rings round a knob, centred on (cx, cy).
+void WickerLid(Pen& p, double cx, double cy, double rx, double ry) {
+    p.Ellipse(cx, cy + 3, rx, ry, kWickerDark);
+    p.Ellipse(cx, cy, rx, ry, [=](double x, double y) {
+        const double ring = std::hypot((x - cx) / rx, (y - cy) / ry);
+        const double spoke = std::atan2((y - cy) / ry, (x - cx) / rx);
+        const bool over = (static_cast<int>(ring * 6) + static_cast<int>((spoke + kPi) * 5)) % 2 == 0;
+        return over ? kWicker : MixColor(kWicker, kWickerDark, 0.45);
+    });
+    for (double f : {0.35, 0.7})
+        p.Ellipse(cx, cy, rx * f, ry * f, kWickerDark, false);
+    p.Ellipse(cx, cy - 3, 7, 5, kWickerDark);
+}
+
+// The basket's lid sitting on its rim, tied down: a cord across its top and down both sides of the
+// basket to a knot on the front.
+void TiedBasketLid(Pen& p) {
+    WickerLid(p, 70, 40, 64, 15);
+    p.Path({{8, 42}, {40, 30}, {70, 27}, {100, 30}, {132, 42}}, 3, kCord);
+    p.Path({{8, 42}, {30, 64}, {64, 76}}, 3, kCord);
+    p.Path({{132, 42}, {110, 64}, {76, 76}}, 3, kCord);
+    p.Leaf(60, 74, 14, 7, 0.4, kCord);
+    p.Leaf(80, 74, 14, 7, -0.4, kCord);
+    p.Circle(70, 77, 4.5, kCord);
+    p.Path({{68, 80}, {64, 92}}, 2.5, kCord);
+    p.Path({{72, 80}, {77, 91}}, 2.5, kCord);
+}
+
+// The same lid untied and laid on the deck, its cord lying loose beside it.
+void LooseBasketLid(Pen& p) {
+    WickerLid(p, 62, 20, 56, 13);
+    p.Path({{110, 26}, {122, 34}, {134, 28}, {138, 36}}, 3, kCord);
+}
+
+// A piece of parchment sunk in the carpenter's stew: only its rolled corner stands out of the
+// surface, the stew lapping round it.
+void SunkRollPart(Pen& p) {
+    const uint32_t parchment = Rgb(236, 222, 184);
+    p.Poly({{24, 34}, {31, 14}, {36, 12}, {42, 32}}, parchment);
+    p.Line({30, 22}, {37, 21}, 1.2, Rgb(120, 100, 70), false);
+    p.Line({28, 28}, {39, 27}, 1.2, Rgb(120, 100, 70), false);
+    p.Line({31, 14}, {36, 12}, 2.5, Rgb(210, 190, 146), false);
+    p.Ellipse(33, 34, 15, 4, Rgb(214, 120, 44), false);
+    for (const Point& bit : std::vector<Point>{{22, 34}, {40, 35}, {30, 36}})
+        p.Circle(bit.x, bit.y, 1.8, Rgb(120, 70, 40), false);
+}
+
+// The king's awning stretched over his barrels on two poles: its red cloth sloping out from the
+// cabin's wall, a gold band along its front and its scalloped edge hanging over the barrels' tops.
+void AwningOverBarrels(Pen& p) {
+    const uint32_t red = Rgb(150, 40, 50), redLight = Rgb(200, 70, 70), gold = Rgb(214, 170, 60);
+    for (double x : {7.0, 163.0})
+        p.Rect(x - 4, 26, 8, 132, Grain(Rgb(150, 104, 60), Rgb(96, 62, 34), true));
+    p.Poly({{10, 0}, {160, 0}, {170, 34}, {0, 34}}, [=](double x, double y) {
+        return MixColor(red, redLight, 0.5 + 0.5 * std::sin(x / 9) - y / 120);
+    });
+    p.Rect(0, 30, 170, 7, gold);
+    for (int i = 0; i < 7; ++i)
+        p.Ellipse(12 + i * 24.3, 38, 12, 11, [=](double x, double y) {
+            return MixColor(red, redLight, 0.4 + 0.4 * std::sin(x / 9) - (y - 38) / 40);
+        });
+    p.Rect(0, 30, 170, 7, gold, false);
+}
+
 } // namespace camp_looks
 
 const std::vector<PaintedLook>& CampLooks() {
@@ -492,6 +579,10 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::LaidFirewood, {150, 90, false, M::Bob}, camp_looks::LaidFirewood},
         {Look::LogPile, {150, 100, false, M::Bob}, camp_looks::LogPile},
         {Look::SplitFirewood, {120, 82, false, M::Bob}, camp_looks::SplitFirewood},
+        {Look::TiedBasketLid, {140, 95, false, M::Bob}, camp_looks::TiedBasketLid},
+        {Look::SunkRollPart, {60, 40, false, M::Bob}, camp_looks::SunkRollPart},
+        {Look::AwningOverBarrels, {170, 160, false, M::Bob}, camp_looks::AwningOverBarrels},
+        {Look::LooseBasketLid, {140, 40, false, M::Bob}, camp_looks::LooseBasketLid},
         {Look::HammerOutline, {60, 80, false, M::Bob}, camp_looks::HammerOutline},
         {Look::AxeOutline, {88, 64, false, M::Bob}, camp_looks::AxeOutline},
         {Look::SawOutline, {100, 50, false, M::Bob}, camp_looks::SawOutline},

@@ -192,13 +192,21 @@ bool InCaveMouth(double x, double y) {
     return y > 72 ? std::abs(x - 65) < 61 : dx * dx + dy * dy < 1;
 }
 
-// The round stone door closing the cave in its arch of rock, a dark gap under its left side.
+// The round stone door closing the cave in its arch of rock. It rests on a chock at its right, so
+// under its left side a dark slot runs between its foot and the cave's earthen floor.
 void StoneDoor(Pen& p) {
     CaveArch(p);
     // The cave's dark edge showing round the stone.
     p.Region(4, 8, 126, 166, InCaveMouth, kHollow);
+    // The floor of the mouth, lit from outside.
+    p.Poly(
+        {{4, 144}, {126, 144}, {126, 166}, {4, 166}},
+        [](double x, double y) {
+            return MixColor(kEarthDark, kEarth, 0.3 + 0.5 * ValueNoise(x / 6, y / 3) + (y - 144) / 60);
+        },
+        false);
     // The gap under the stone's left side, where a lever would go.
-    p.Poly({{6, 166}, {6, 140}, {40, 150}, {70, 158}, {70, 166}}, Rgb(8, 6, 6), false);
+    p.Ellipse(50, 153, 40, 9, kHollow, false);
     // The stone itself: a great round slab, chiselled rim, standing on a chock at its right.
     p.Circle(67, 94, 60, [](double x, double y) {
         const double n = 0.6 * ValueNoise(x / 10, y / 10) + 0.4 * ValueNoise(x / 3, y / 3);
@@ -368,19 +376,21 @@ void ColdFirePit(Pen& p) {
     StoneRing(p, true, kRockShade, kRockLight);
 }
 
-// A wooden splitting wedge lying on its side: broad, battered head with its end grain, tapering to
-// a thin edge.
+// A wooden splitting wedge lying on its side: a squared block, thick and flat-headed at one end, its
+// two faces closing in straight lines to a sharp edge at the other.
 void SplittingWedge(Pen& p) {
-    // Its top face, seen a little from above.
-    p.Poly({{14, 14}, {112, 30}, {114, 34}, {22, 24}}, Rgb(206, 164, 104));
-    // Its side, the grain running to the edge.
-    p.Poly({{22, 24}, {114, 34}, {22, 54}}, Grain(Rgb(196, 146, 86), Rgb(140, 94, 50)));
-    // The head: end grain with rings, its rim battered by blows.
-    p.Poly({{6, 16}, {14, 14}, {22, 24}, {22, 54}, {10, 50}, {4, 30}}, Rgb(220, 184, 126));
-    for (double r : {4.0, 8.0, 12.0})
-        p.Arc(13, 34, r, 1.2, 0, 2 * kPi, Rgb(170, 124, 74), false);
-    p.Path({{6, 18}, {3, 24}, {6, 28}, {2, 36}, {5, 44}}, 1.6, Rgb(150, 106, 60), false);
-    p.Ellipse(60, 58, 46, 3.5, Argb(90, 0, 0, 0), false);
+    p.Ellipse(62, 58, 50, 3.5, Argb(90, 0, 0, 0), false);
+    // Its upper face, lit, and its lower face in shade, meeting along the edge at the right.
+    p.Poly({{18, 6}, {116, 30}, {18, 32}}, Grain(Rgb(222, 180, 118), Rgb(176, 128, 72)));
+    p.Poly({{18, 32}, {116, 30}, {18, 56}}, Grain(Rgb(170, 122, 68), Rgb(120, 80, 42)));
+    p.Line({20, 32}, {114, 30}, 1.2, Rgb(110, 74, 40), false);
+    // The sharp edge, bright where it is worn.
+    p.Line({108, 29}, {116, 30}, 2, Rgb(244, 222, 180), false);
+    // The flat head the maul strikes: a square of end grain, its straight rim battered.
+    p.Poly({{6, 10}, {18, 6}, {18, 56}, {6, 52}}, Rgb(204, 166, 112));
+    for (double y : {18.0, 30.0, 42.0})
+        p.Line({8, y}, {16, y - 1}, 1.2, Rgb(160, 118, 70), false);
+    p.Path({{6, 10}, {4, 20}, {7, 30}, {4, 42}, {6, 52}}, 1.6, Rgb(140, 98, 56), false);
 }
 
 // The river running across the riverside, bank to bank: its current in light streaks and the dark
@@ -485,6 +495,34 @@ void SpiltGrain(Pen& p) {
     }
 }
 
+// The knot's turns springing open as the ring shakes out of them: loose loops of the bridge rope
+// flung apart, holding nothing.
+void SlippingKnot(Pen& p) {
+    const uint32_t rope = Rgb(206, 176, 116), ropeDark = Rgb(150, 118, 70);
+    p.Path({{18, 2}, {8, 10}, {6, 22}, {12, 30}}, 3, rope);
+    p.Path({{20, 2}, {28, 8}, {32, 18}, {26, 28}}, 3, ropeDark);
+    p.Path({{16, 4}, {14, 14}, {20, 20}}, 2.5, rope);
+    p.Circle(18, 4, 4, rope);
+}
+
+// An open glass jar of jam, full to its neck: dark red jam with its seeds behind the round glass, the
+// clear neck above it, its glossy top showing in the mouth and a drip run down over the rim.
+void JamJar(Pen& p) {
+    p.Vessel(
+        45, 24, 82, 40, [](double t) { return t < 0.14 ? 27 : 29 + 10 * std::sin(kPi * (t - 0.14) / 0.86); },
+        [](double x, double y) {
+            if (y < 36) return MixColor(Rgb(206, 222, 228), Rgb(150, 172, 182), std::abs(x - 45) / 30);
+            const uint32_t jam = MixColor(Rgb(176, 26, 56), Rgb(96, 10, 34), (y - 36) / 70);
+            const uint32_t seeded = ValueNoise(x / 2.5, y / 2.5) > 0.8 ? Rgb(70, 8, 24) : jam;
+            return std::abs(x - 28) < 4 ? MixColor(seeded, Rgb(255, 226, 230), 0.55) : seeded;
+        });
+    p.Ellipse(45, 24, 28, 7, Rgb(214, 226, 230));
+    p.Ellipse(45, 26, 24, 5, Rgb(150, 18, 46), false);
+    p.Ellipse(39, 25, 8, 1.8, Rgb(236, 120, 140), false);
+    p.Path({{64, 27}, {68, 34}, {67, 42}}, 4, Rgb(150, 18, 46));
+    p.Circle(67, 44, 3, Rgb(150, 18, 46), false);
+}
+
 } // namespace cyclops_looks
 
 using namespace cyclops_looks;
@@ -512,6 +550,8 @@ const std::vector<PaintedLook>& CyclopsIslandLooks() {
         {Look::EmptyKnot, {104, 92, false, M::Bob}, EmptyKnot},
         {Look::FishSkeleton, {120, 60, false, M::Bob}, FishSkeleton},
         {Look::EmptyJeroboam, {60, 142, false, M::Bob}, EmptyJeroboam},
+        {Look::JamJar, {90, 110, false, M::Bob}, JamJar},
+        {Look::SlippingKnot, {36, 36, false, M::Bob}, SlippingKnot},
     };
     return looks;
 }

@@ -671,8 +671,49 @@ void Thatch(Pen& p) {
     ThatchWith(p, false);
 }
 
+// The burning thatch pulled down off the rafters: a slumped, broken heap of loose straw, charred
+// black in patches with embers in them, its torn ends hanging in tufts and loose stalks sticking out.
 void BurntThatch(Pen& p) {
-    ThatchWith(p, true);
+    const uint32_t straw = Rgb(226, 186, 96), strawDark = Rgb(160, 116, 52);
+    const auto heap = [=](double x, double y) {
+        const double stalk =
+            std::fmod(x * 0.7 - y * 1.3 + 40 * ValueNoise(x / 30, y / 8), 7) < 2 ? 0.45 : 0.1;
+        const double charred = ValueNoise(x / 18, y / 12);
+        if (charred > 0.6)
+            return ValueNoise(x / 3, y / 3) > 0.78
+                       ? Rgb(250, 120, 30)
+                       : MixColor(Rgb(34, 26, 22), Rgb(84, 44, 24), ValueNoise(x / 5, y / 5));
+        return MixColor(straw, strawDark, stalk + 0.25 * ValueNoise(x / 9, y / 9));
+    };
+    p.Poly({{2, 46},
+            {14, 26},
+            {40, 16},
+            {64, 24},
+            {86, 36},
+            {104, 40},
+            {124, 26},
+            {150, 14},
+            {178, 18},
+            {198, 36},
+            {194, 54},
+            {160, 58},
+            {120, 56},
+            {80, 60},
+            {40, 58},
+            {8, 56}},
+           heap);
+    // Tufts hanging from its torn lower edge.
+    for (int i = 0; i < 14; ++i) {
+        const double x = 10 + i * 13.5 + 4 * Hash(i, 3);
+        const double length = 6 + 9 * Hash(i, 7);
+        p.Line({x, 54}, {x - 3 + 6 * Hash(i, 11), 54 + length}, 2.2, i % 3 == 0 ? strawDark : straw, false);
+    }
+    // Loose stalks sticking out over its ragged top.
+    for (int i = 0; i < 16; ++i) {
+        const double x = 12 + i * 11.5, a = -kPi / 2 + (Hash(i, 5) - 0.5) * 1.6;
+        const double y = 30 + 8 * Hash(i, 9), length = 10 + 8 * Hash(i, 13);
+        p.Line({x, y}, {x + length * std::cos(a), y + length * std::sin(a)}, 1.6, straw, false);
+    }
 }
 
 // Lamp oil soaked into a torch's rags: a dark amber sheen with drops running from it.
@@ -796,11 +837,17 @@ void MugAndVase(Pen& p) {
     p.Ellipse(99, 63, 23, 5, Rgb(150, 120, 80));
 }
 
-// An iron poker: a ring to hold it by, a long rod, its hooked tip still glowing.
+// An iron poker for the hearth: a loop to hang it by, a plain straight rod, and at its tip a point
+// with a small hook turned back beside it, for dragging the logs.
 void Poker(Pen& p) {
-    p.Ring(14, 20, 11, 5, kHoop);
-    p.Line({24, 20}, {150, 20}, 7, Rounded(Rgb(90, 86, 84), 0, 170));
-    p.Path({{148, 20}, {162, 20}, {166, 8}}, 7, Rgb(230, 90, 30));
+    const uint32_t iron = Rgb(70, 68, 68), ironLight = Rgb(150, 148, 146);
+    p.Ring(14, 20, 10, 4, iron);
+    p.Line({24, 20}, {154, 20}, 6, Rounded(Rgb(96, 92, 90), 0, 170));
+    p.Line({28, 18.5}, {150, 18.5}, 1.4, ironLight, false);
+    // The point.
+    p.Poly({{152, 17}, {166, 20}, {152, 23}}, iron);
+    // The hook, bent back from just behind the point.
+    p.Path({{146, 20}, {150, 10}, {143, 5}}, 4, iron);
 }
 
 // A door knocker: a bronze ring hanging from a boss on its square plate.

@@ -559,8 +559,9 @@ Episode Build() {
             Prop("hatch", {110, 410, 230, 160}, Look::OpenHatch, "OPEN HATCH", 1),
             Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
-            Obj("basket_lid", {395, 410, 140, 50}, Look::Lid, "LID", 3),
-            Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::Lid, "LID", 3)),
+            // The lid sits on the basket's rim, tied down, until it is untied and laid on the deck.
+            Obj("basket_lid", {395, 425, 140, 95}, Look::TiedBasketLid, "LID", 3),
+            Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::LooseBasketLid, "LID", 3)),
             Prop("boiler", {360, 220, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
             Obj("kaldora_box", {40, 200, 200, 130}, Look::Chest, "SEA CHEST", 2),
             Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::ChestStandingOpen, "OPEN SEA CHEST", 2)),
@@ -824,7 +825,8 @@ Episode Build() {
             // Left on the stacked planks behind the box of timber ends, clear of it and of the
             // carpenter, so that no light of theirs carries its shape once it is taken.
             Ground(Obj("spoon_ep1", {900, 338, 90, 40}, Look::Spoon, "SPOON", 3)),
-            Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::RollPart, "PIECE 4", 3)),
+            // Sunk in the stew, only a corner of it showing.
+            Off(Obj("athena_roll_part_4", {465, 505, 60, 40}, Look::SunkRollPart, "PIECE 4", 3)),
             Hidden(Animated(Obj("falling_roll_part", {470, 60, 60, 40}, Look::RollPart, "PIECE 4", 7),
                             kAnims + "building_yard/falling_roll_part.anm", false)),
             Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7),
@@ -910,6 +912,8 @@ Episode Build() {
             Prop("awning", {770, 120, 250, 300}, Look::Cloth, "AWNING", 1),
             Obj("blinds_closed", {790, 200, 210, 200}, Look::Blinds, "BLINDS", 2),
             Prop("barrels", {820, 430, 170, 130}, Look::Box, "BARRELS", 2),
+            // The awning's front stretched over the barrels, so that what lies under it shows so.
+            Prop("awning_over_barrels", {820, 400, 170, 160}, Look::AwningOverBarrels, "AWNING", 3),
             // The crates stand in the order their close-up shows them: the feathers', the crockery's
             // and the nails'. Each is drawn open with what it holds once prised; the nails' stands
             // open and empty once they are taken.
@@ -936,7 +940,7 @@ Episode Build() {
             Click("to_open_canopy", {790, 200, 1000, 400}, T("Draw the blinds aside")),
             Go("to_canopy_ho", {790, 200, 1000, 400}, kCanopyHidden, "magnifier", T("Behind the blinds"),
                false),
-            Go("to_canopy_increase", {820, 430, 990, 560}, kAgamemnonCanopy, "magnifier",
+            Go("to_canopy_increase", {820, 400, 990, 560}, kAgamemnonCanopy, "magnifier",
                T("Under the awning")),
         };
         e.levels.push_back(std::move(l));

@@ -156,7 +156,9 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("scar", {75, 490, 100, 40}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
         Hidden(Thing("wedge_after_pitcher", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
-        Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 6)),
+        // The knot's turns shaking open as the ring falls out of them: the ring itself is the one
+        // that falls, so no second ring is drawn here.
+        Hidden(Thing("ring_cutting", {230, 230, 36, 36}, Look::SlippingKnot, "SLIPPING KNOT", 6)),
         // The ring holds the bridge's rope until the wedge splits the rock; then it falls out of the
         // knot and lies there to be taken. The knot over it keeps it out of reach until then.
         Ground(Thing("connecting_ring", {230, 230, 36, 36}, Look::IronRing, "IRON RING", 4)),
