@@ -38,7 +38,8 @@ const std::vector<Look> kLooks = {
 const std::vector<Scenery> kSceneries = {
     Scenery::Camp, Scenery::Deck, Scenery::ShipInside, Scenery::Shore,  Scenery::Town,
     Scenery::Yard, Scenery::Cave, Scenery::Temple,     Scenery::Forest, Scenery::Palace,
-    Scenery::Room, Scenery::Sea,  Scenery::Sky,        Scenery::Dark,   Scenery::PalmGrove, Scenery::TentInside};
+    Scenery::Room, Scenery::Sea,  Scenery::Sky,        Scenery::Dark,   Scenery::PalmGrove, Scenery::TentInside,
+    Scenery::TableTop};
 
 int Alpha(uint32_t pixel) {
     return static_cast<int>(pixel >> 24);
