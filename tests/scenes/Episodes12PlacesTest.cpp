@@ -106,18 +106,24 @@ protected:
                    }});
     }
 
-    // The profile shows or hides the level's objects; the level is entered again to draw them so.
+    // The profile shows or hides the level's objects and wakes or closes its zones, as the story does;
+    // the level is entered again to draw them so.
     static void Staged(Walkthrough& walk, const std::string& level, std::vector<std::string> show,
-                       std::vector<std::string> hide = {}) {
+                       std::vector<std::string> hide = {}, std::vector<std::string> zonesOn = {},
+                       std::vector<std::string> zonesOff = {}) {
         walk.Then({"staged",
                    [](Game& g) { return scenetest::walk::Settled(g); },
                    {},
-                   [level, show, hide](Game& g) {
+                   [level, show, hide, zonesOn, zonesOff](Game& g) {
                        Ember::CUserProfile* user = g.GetCurrentUser();
                        for (const std::string& name : show)
                            user->EnableObject(level, name, false, true, 0.0f, 255.0f);
                        for (const std::string& name : hide)
                            user->DisableObject(level, name, false, false, 0.0f, true, 0.0f);
+                       for (const std::string& name : zonesOn)
+                           user->EnableZone(level, name, 0.0f);
+                       for (const std::string& name : zonesOff)
+                           user->DisableZone(level, name);
                    }})
             .ToMenu()
             .ResumeAt(level);
@@ -176,6 +182,26 @@ protected:
                    }});
     }
 
+    // The walls' foot stands on land: just under it, along its length, no water shows.
+    void OnLand(Walkthrough& walk, const std::string& walls) {
+        walk.Then({"on-land-" + walls,
+                   [](Game& g) { return g.FramesInStep() >= 90; },
+                   {},
+                   [this, walls](Game& g) {
+                       const Ember::CDrawableObject* o = Shown(g, walls);
+                       if (o == nullptr) {
+                           failures.push_back(walls + " are not drawn");
+                           return;
+                       }
+                       const Ember::Rect r = o->GetBounds();
+                       for (int x : {r.x + r.width / 8, r.x + r.width / 2, r.x + 7 * r.width / 8}) {
+                           const Colour c = PixelAt(g, x, Foot(*o) + 8);
+                           if (c.b > c.r + 25)
+                               failures.push_back("water under " + walls + " at x " + std::to_string(x));
+                       }
+                   }});
+    }
+
     void Report(Walkthrough& walk) {
         walk.Finish({});
         Play(walk);
@@ -196,23 +222,11 @@ const std::string kBasket = "data/levels/ep_1/ship/basket_increase_dialog/basket
 TEST_F(ScenesHoldTogether, Episode1ThingsLookAsTheirWordsSay) {
     Walkthrough walk;
     walk.NewPlayerAt("Wanderer", kOpening);
-    // The opening's walls stand on land: under their foot lies no water.
-    walk.Then({"troy-on-its-hill",
-               [](Game& g) { return g.FramesInStep() >= 90; },
-               {},
-               [this](Game& g) {
-                   const Ember::CDrawableObject* walls = Shown(g, "troy_walls");
-                   if (walls == nullptr) {
-                       failures.push_back("Troy's walls are not drawn in the opening");
-                       return;
-                   }
-                   const Ember::Rect r = walls->GetBounds();
-                   for (int x : {r.x + r.width / 4, r.x + r.width / 2, r.x + 3 * r.width / 4}) {
-                       const Colour c = PixelAt(g, x, Foot(*walls) + 8);
-                       if (c.b > c.r + 25)
-                           failures.push_back("water under Troy's walls at x " + std::to_string(x));
-                   }
-               }});
+    // The opening's walls stand on land: under their foot lies no water; so do they reached by the
+    // road from the camp.
+    OnLand(walk, "troy_walls");
+    walk.ToMenu().ResumeAt(ep1::troy_day);
+    OnLand(walk, "walls");
     // The owl of the dream flies in sight over Kaldoran's tent.
     walk.ToMenu().ResumeAt(kDream).Then({"the-owl-over-the-tent",
                                          [](Game& g) { return g.FramesInStep() >= 90; },
@@ -372,7 +386,8 @@ TEST_F(ScenesHoldTogether, Episode2PeopleOfTheCaveAnswer) {
     walk.NewPlayerAt("Wanderer", ep2::cyclops_cave);
     Staged(walk, ep2::cyclops_cave,
            {"pers_1", "pers_2", "pers_3", "polyphem_body_without_hands", "polyphem_head_open_mouth",
-            "polyphem_hand", "polyphem_left_hand", "polyphem_legs"});
+            "polyphem_hand", "polyphem_left_hand", "polyphem_legs"},
+           {}, {"sailors_text", "cyclops_text"});
     Hear(walk, "pers_2", sailors);
     Hear(walk, "polyphem_legs", giant);
     HearWith(walk, "machete", "pers_3", sailors);
@@ -381,7 +396,8 @@ TEST_F(ScenesHoldTogether, Episode2PeopleOfTheCaveAnswer) {
            {"polyphem_sleeping_body", "polyphem_sleeping_head", "polyphem_sleeping_left_hand",
             "polyphem_sleeping_legs", "polyphem_sleeping_right_hand"},
            {"polyphem_body_without_hands", "polyphem_head_open_mouth", "polyphem_hand", "polyphem_left_hand",
-            "polyphem_legs"});
+            "polyphem_legs"},
+           {"sleeping_cyclops_text"}, {"cyclops_text"});
     Hear(walk, "polyphem_sleeping_head", sleeping);
     HearWith(walk, "machete", "polyphem_sleeping_legs", sleeping);
     Report(walk);

@@ -546,11 +546,12 @@ void LockedLattice(Pen& p) {
 }
 
 // Troy's hill seen from the shore: a plain rising from the beach to the broad hilltop the walls stand
-// on, hiding the sea behind it, and the road climbing it to their gate. Its foot fades into the beach.
+// on, hiding the sea behind it, falling away again at its right end, and the road climbing it to their
+// gate. Its foot fades into the beach.
 void TroyHill(Pen& p) {
     auto rise = [](double x) {
         const double top = 56 + 10 * std::pow((x - 420) / 300, 2) + 5 * ValueNoise(x / 30, 4.0);
-        return x > 170 ? top : top + (170 - x) * 1.05;
+        return x < 170 ? top + (170 - x) * 1.05 : x > 600 ? top + (x - 600) * 3 : top;
     };
     p.Region(
         0, 40, 660, 240, [&](double x, double y) { return y > rise(x); },

@@ -747,8 +747,10 @@ Episode Build() {
             // goes down the gangway to the left.
             WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
-            Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
-            Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
+            // Troy stands on its hill above the beach, the road from the camp climbing to its gate.
+            Prop("troy_hill", {180, 236, 720, 262}, Look::TroyHill, "TROY'S HILL", 0),
+            Prop("walls", {360, 60, 490, 260}, Look::Wall, "WALLS OF TROY"),
+            Prop("gate", {540, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
             // Drawn in its place once the first thing is taken out of it.
             Off(Obj("carpenters_chest_open", {150, 420, 200, 130}, Look::ChestStandingOpen,

@@ -404,7 +404,7 @@ void Cave(Episode& e, TextBook& t) {
         objects.push_back(Off(CyclopsPart(name, look, layer)));
     // Clear of the grid and of the way out, whose zones would take a click on a stone lying over them.
     const Box stones[5] = {
-        {40, 560, 80, 60}, {360, 650, 80, 56}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};
+        {40, 560, 80, 60}, {470, 606, 76, 54}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};
     const Box places[5] = {
         {700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60}, {900, 390, 80, 60}, {920, 320, 80, 60}};
     for (int i = 0; i < 5; ++i) {
@@ -457,22 +457,18 @@ void Cave(Episode& e, TextBook& t) {
         GlintsWhileOn(Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)), 760, 190),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
-    // Everyone drawn here answers a click anywhere on them, with or without an item in hand. These lie
-    // after the zones that take things from the cyclops, which keep the clicks where both lie.
+    // Everyone drawn here answers a click anywhere on them, with or without an item in hand: the story
+    // wakes each while they are there. These lie after the zones that take things from the cyclops,
+    // which keep the clicks where both lie.
     const int sailorsMouse = t("My sailors");
     const int sailorsHelp = t("They keep close to the fire and away from the giant.");
     const int standingHelp = t("A giant with one eye. Better not make him angry.");
     const int sleepingMouse = t("The sleeping cyclops");
     const int sleepingHelp = t("He snores like a storm. Quietly, or he wakes.");
     const std::vector<Zone> people = {
-        OnObject(Click("sailors_text", {125, 290, 180, 190}, sailorsMouse, sailorsHelp, "eye"),
-                 "pers_1 pers_2 pers_3"),
-        OnObject(Click("cyclops_text", cyclops, cyclopsMouse, standingHelp, "eye"),
-                 "polyphem_body_without_hands polyphem_head_open_mouth polyphem_hand polyphem_left_hand "
-                 "polyphem_legs"),
-        OnObject(Click("sleeping_cyclops_text", {480, 380, 440, 250}, sleepingMouse, sleepingHelp, "eye"),
-                 "polyphem_sleeping_body polyphem_sleeping_head polyphem_sleeping_left_hand "
-                 "polyphem_sleeping_legs polyphem_sleeping_right_hand"),
+        Closed(Click("sailors_text", {125, 290, 180, 190}, sailorsMouse, sailorsHelp, "eye")),
+        Closed(Click("cyclops_text", {530, 42, 420, 620}, cyclopsMouse, standingHelp, "eye")),
+        Closed(Click("sleeping_cyclops_text", {480, 386, 470, 278}, sleepingMouse, sleepingHelp, "eye")),
     };
     zones.insert(zones.end(), people.begin(), people.end());
     l.zones = WaysLast(zones, {"to_entrance_to_cave"});
