@@ -387,7 +387,8 @@ void Cave(Episode& e, TextBook& t) {
         // The jeroboam stands on the floor, empty, before the cyclops and clear of him asleep.
         Off(Thing("jeroboam_on_right_place", {440, 530, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM", 5)),
         Ground(Thing("jeroboam", {280, 548, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM")),
-        Ground(Thing("basil_part2_ep2", {620, 620, 60, 50}, Look::Plant, "BASIL")),
+        // Clear of the cyclops, who stands over the floor on the right.
+        Ground(Thing("basil_part2_ep2", {338, 604, 50, 44}, Look::Plant, "BASIL")),
         Off(Thing("pers_1", {125, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_2", {175, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_3", {225, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
