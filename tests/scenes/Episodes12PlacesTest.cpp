@@ -263,20 +263,27 @@ TEST_F(ScenesHoldTogether, Episode1ThingsLookAsTheirWordsSay) {
                        failures.push_back("the horse is not drawn in the gate as the Trojans draw it in");
                }});
     // The lattice over the hold shows the padlock its close-up opens.
-    walk.ToMenu().ResumeAt(ep1::ship).Then(
-        {"the-lattice-padlock",
-         [](Game& g) { return scenetest::walk::Settled(g) && g.FramesInStep() >= 60; },
-         {},
-         [this](Game& g) {
-             const contentgen::Canvas c = scenetest::CropFrame(g, 110, 410, 230, 160);
-             scenetest::SaveCrop(c, "ep1-lattice.png");
-             int brass = 0;
-             for (uint32_t p : c.pixels()) {
-                 const int r = (p >> 16) & 255, gr = (p >> 8) & 255, b = p & 255;
-                 if (r > 170 && gr > 130 && b < 110) ++brass;
-             }
-             if (brass < 60) failures.push_back("no padlock on the ship's lattice");
-         }});
+    // The pointer rests away from it, so no hover light, magnifier or name lies over it.
+    walk.ToMenu().ResumeAt(ep1::ship).Then({"point-away",
+                                            [](Game& g) { return scenetest::walk::Settled(g); },
+                                            {},
+                                            [](Game& g) { g.MoveTo(1000, 60); }});
+    walk.Then({"the-lattice-padlock",
+               [](Game& g) { return g.FramesInStep() >= 120; },
+               {},
+               [this](Game& g) {
+                   const contentgen::Canvas c = scenetest::CropFrame(g, 110, 410, 230, 160);
+                   scenetest::SaveCrop(c, "ep1-lattice.png");
+                   int brass = 0;
+                   // Where the padlock hangs, on the lattice's front edge.
+                   for (int y = 110; y < 155; ++y)
+                       for (int x = 80; x < 150; ++x) {
+                           const uint32_t p = c.pixels()[static_cast<size_t>(y) * c.width() + x];
+                           const int r = (p >> 16) & 255, gr = (p >> 8) & 255, b = p & 255;
+                           if (r > 170 && gr > 130 && b < 110) ++brass;
+                       }
+                   if (brass < 60) failures.push_back("no padlock on the ship's lattice");
+               }});
     // Pictures for a person to look at: the basket's dried fish, the tent's whole watermelon, the bench's
     // axe outline.
     walk.ClickOn("to_basket_lid", scenetest::walk::ZoneOn("to_basket_increase"))
