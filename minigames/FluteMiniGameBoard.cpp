@@ -79,6 +79,9 @@ void CFluteMiniGameBoard::ApplyStoryState() {
          {"polyphem_sleeping_body", "polyphem_sleeping_head", "polyphem_sleeping_left_hand",
           "polyphem_sleeping_legs", "polyphem_sleeping_right_hand"})
         profile->EnableObject(kCave, name, false, true, 0.0f, 3.0f);
+    // The words on the cyclops follow him to the floor.
+    profile->DisableZone(kCave, "cyclops_text");
+    profile->EnableZone(kCave, "sleeping_cyclops_text", 0.0f);
     profile->EnableZone(kCave, "to_table_key", 0.0f);
     profile->SetFlag("need_cyclop_snoring_ep2", "yes");
 }

@@ -120,6 +120,9 @@ StoryBlock Episode1EntryBlock() {
                                            true)}),
                  // The ring leaves his hand as it flies to the toolbar.
                  DisableObject(agamemnon_ship_inside, "agamemnon_ring", false, false, 0, true, 0),
+                 // The entry runs before the cabin is the board on screen, which the profile's hiding
+                 // waits for: the board's own ring goes at once.
+                 Object("agamemnon_ring", {obj::Hide(0)}),
                  SetFlag("agamemnon_must_give_ring", ""), BlockInput(6), ShowHelpTextById(4402, 1)}),
         }};
 }

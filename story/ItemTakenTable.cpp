@@ -101,6 +101,9 @@ StoryBlock Episode2() {
                         Show("polyphem_hand", L("cyclops_cave")),
                         Show("polyphem_legs", L("cyclops_cave")),
                         Show("polyphem_left_hand", L("cyclops_cave")),
+                        // The sailors and the cyclops drawn now answer a click.
+                        ZoneOn("sailors_text", L("cyclops_cave")),
+                        ZoneOn("cyclops_text", L("cyclops_cave")),
                         CompleteTask(3715),
                     }),
             }};

@@ -53,8 +53,8 @@ TEST_F(FluteBoardTest, TheFirstEntryPutsTheCyclopsToSleepAndTheHelpRestartsTheMe
     auto board = EnterFlute();
     EXPECT_EQ(profile.GetFlag("cyclops_cave_lock_enabled"), "yes");
     EXPECT_EQ(profile.GetFlag("need_cyclop_snoring_ep2"), "yes");
-    EXPECT_EQ(profile.GetEnabledZones().size(), 2u);
-    EXPECT_EQ(profile.GetDisabledZones().size(), 1u);
+    EXPECT_EQ(profile.GetEnabledZones().size(), 3u);
+    EXPECT_EQ(profile.GetDisabledZones().size(), 2u);
     Update(*board, 51);
     EXPECT_EQ(Count("make help dialog 1200"), 1);
     EXPECT_EQ(board->GetSequencer().GetPhase(), 1);

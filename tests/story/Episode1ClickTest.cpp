@@ -128,7 +128,7 @@ TEST_F(Episode1Test, ZoneClicksAndLevelsEntered) {
          IsEmpty()},
         {"the yard with the flag unset", {}, {Enter(Ember::ep1::building_yard)}, IsEmpty()},
         {"the cabin hands over the ring",
-         {{{"agamemnon_must_give_ring", "yes"}}, {}, {}, {"agamemnon_ring_ep1"}},
+         {{{"agamemnon_must_give_ring", "yes"}}, {}, {}, {"agamemnon_ring_ep1", "agamemnon_ring"}},
          {Enter(Ember::ep1::agamemnon_ship_inside)},
          ElementsAre("agamemnon_ring_ep1: Show on agamemnon_ship_inside",
                      "agamemnon_ring_ep1: SetAlpha(255) on agamemnon_ship_inside",
@@ -138,7 +138,9 @@ TEST_F(Episode1Test, ZoneClicksAndLevelsEntered) {
                      "agamemnon_ring_ep1: SetAnimation(" + kRingAnimation +
                          ", false, true) on agamemnon_ship_inside",
                      // The ring drawn in his hand goes as its twin flies to the toolbar.
-                     "hide agamemnon_ring in agamemnon_ship_inside", "set agamemnon_must_give_ring = ",
+                     "hide agamemnon_ring in agamemnon_ship_inside",
+                     // and on the board at once, which the profile's record alone leaves drawn.
+                     "agamemnon_ring: Hide(0) on agamemnon_ship_inside", "set agamemnon_must_give_ring = ",
                      "block input 6 on agamemnon_ship_inside", "help text 4402 after 1 on agamemnon_ship_inside")},
         {"the cabin without the ring object: no ring",
          {{{"agamemnon_must_give_ring", "yes"}}},

@@ -135,6 +135,7 @@ TEST_F(ItemTakenTest, Episode2) {
                 "zone off grid_text in cyclops_cave", "show polyphem_head_open_mouth in cyclops_cave",
                 "show polyphem_body_without_hands in cyclops_cave", "show polyphem_hand in cyclops_cave",
                 "show polyphem_legs in cyclops_cave", "show polyphem_left_hand in cyclops_cave",
+                "zone on sailors_text in cyclops_cave", "zone on cyclops_text in cyclops_cave",
                 "complete task 3715"}},
           });
 }

@@ -36,9 +36,9 @@ const std::vector<Look> kLooks = {
 };
 
 const std::vector<Scenery> kSceneries = {
-    Scenery::Camp, Scenery::Deck,   Scenery::ShipInside, Scenery::Shore,      Scenery::Town,   Scenery::Yard,
-    Scenery::Cave, Scenery::Temple, Scenery::Forest,     Scenery::Palace,     Scenery::Room,   Scenery::Sea,
-    Scenery::Sky,  Scenery::Dark,   Scenery::PalmGrove,  Scenery::TentInside, Scenery::Sanctum};
+    Scenery::Camp, Scenery::Deck,   Scenery::ShipInside, Scenery::Shore,      Scenery::Town,    Scenery::Yard,
+    Scenery::Cave, Scenery::Temple, Scenery::Forest,     Scenery::Palace,     Scenery::Room,    Scenery::Sea,
+    Scenery::Sky,  Scenery::Dark,   Scenery::PalmGrove,  Scenery::TentInside, Scenery::Sanctum, Scenery::TableTop};
 
 int Alpha(uint32_t pixel) {
     return static_cast<int>(pixel >> 24);

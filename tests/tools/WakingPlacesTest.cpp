@@ -186,6 +186,7 @@ bool WokenOutsideTheTables(const std::string& level, const std::string& zone) {
         "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_table_food_stocks",
         "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_table_key",
         "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|to_use_key",
+        "data/levels/ep_2/cyclops_cave/cyclops_cave.xml|sleeping_cyclops_text",
         "data/levels/ep_4/forest/forest.xml|to_monkeys",
     };
     return std::find(known.begin(), known.end(), level + "|" + zone) != known.end();

@@ -261,6 +261,29 @@ void Cave(Canvas& c, const Palette& p, double w, double h) {
     }
 }
 
+// The top of a giant's table in his cave, as a man standing on it sees it: broad planks running away
+// to its far edge against the cave's rock, narrowing with the distance.
+void TableTop(Canvas& c, const Palette& p, double w, double h) {
+    Cave(c, p, w, h);
+    const double far = h * 0.25;
+    const uint32_t light = MixColor(p.accent, Rgb(150, 104, 62), 0.7), dark = Darker(light, 0.35);
+    for (int y = static_cast<int>(far); y < c.height(); ++y) {
+        const double t = (y + 0.5 - far) / (h - far);
+        const double half = w * (0.41 + 0.1 * t);
+        for (int x = 0; x < c.width(); ++x) {
+            const double dx = x + 0.5 - w / 2;
+            if (std::abs(dx) > half) continue;
+            const double u = dx / (0.8 + 0.2 * t);
+            uint32_t wood =
+                MixColor(light, dark, 0.3 + 0.4 * ValueNoise(u / 40, y / 6.0) + 0.15 * std::sin(u / 7));
+            if (std::fmod(std::abs(u) + 1100, 110) < 3) wood = Darker(dark, 0.4);
+            c.set(x, y, MixColor(wood, Rgb(30, 22, 16), 0.4 * (1 - t)));
+        }
+    }
+    // The table's far edge, lit by the fire.
+    c.FillRect(w * 0.09, far - 2, w * 0.82, 4, Lighter(light, 0.2));
+}
+
 void Temple(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, p.top, Lighter(p.top, 0.35), h * 0.7, 0.3, static_cast<int>(h * 0.75));
     uint32_t stone = MixColor(p.accent, Rgb(230, 222, 204), 0.5);
@@ -479,6 +502,9 @@ Canvas DrawBackdrop(const Backdrop& backdrop, int width, int height) {
         break;
     case Scenery::Sanctum:
         Sanctum(c, p, w, h);
+        break;
+    case Scenery::TableTop:
+        TableTop(c, p, w, h);
         break;
     }
     // The palette's colours may carry any alpha; the backdrop stays opaque.

@@ -67,10 +67,12 @@ enum class Look {
     CrateOfFeathers, CrateOfCrockery, CrateOfNails,
     KeyInLock, FruitBasketOneShort, FruitBasketFull, Crockery,
     NailHeap, NailedCrateLid, OpenCrateBody, CrateFront,
+    DriedFish, WholeWatermelon, LockedLattice, TroyHill,
     // The cyclops' island's things (episode 2) (tools/content/EpisodeLooksCyclopsIsland.cpp).
     ThornyThicket, FarCliffCave, CrackedBoulder, PostHole, StoneDoor, OpenCaveDoor, EmptyHook, OsierRod,
     ColdFirePit, SplittingWedge, IronGrid, RingInKnot, RiverWater, FirewoodLog, OsierBush,
     WholeWalnut, SpiltGrain, EmptyKnot, FishSkeleton, EmptyJeroboam,
+    Gorge, HearthFire, JarOfOlives, OpenGridOnShore, TempleIsland,
     // The shore camp's and the temple of Helios' things (episode 3) (tools/content/EpisodeLooksHeliosTemple.cpp).
     NickedAxe, SharpAxe, ShieldBracket, Grindstone, LogMendedSteps, WetLeaves, StepsDown, Sconce, SconceWithDryTorch, SconceWithBurningTorch,
     OilSoakedHead, BareBracket, OfferingPile, StoneAltar, LongRope, CutLongRope,
@@ -110,6 +112,7 @@ enum class Scenery {
     PalmGrove,  // palms over a sandy shore
     TentInside, // striped canvas round a pole
     Sanctum,    // a temple's hall within: walls of dressed stone, a frieze, a tiled floor
+    TableTop,   // a giant's table top in his cave
 };
 
 struct Palette {

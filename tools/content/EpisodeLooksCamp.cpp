@@ -153,9 +153,25 @@ void HammerOutline(Pen& p) {
               {4, 30}});
 }
 
+// The axe's place: a long haft, and at its end the head standing across it, its blade flaring
+// to a broad curved edge.
 void AxeOutline(Pen& p) {
-    Chalk(p,
-          {{4, 28}, {56, 28}, {56, 16}, {70, 16}, {84, 4}, {84, 60}, {70, 46}, {56, 46}, {56, 36}, {4, 36}});
+    Chalk(p, {{4, 40},
+              {58, 40},
+              {60, 22},
+              {52, 8},
+              {62, 4},
+              {74, 4},
+              {84, 8},
+              {76, 22},
+              {76, 40},
+              {84, 40},
+              {84, 48},
+              {76, 48},
+              {76, 56},
+              {60, 56},
+              {58, 48},
+              {4, 48}});
 }
 
 void SawOutline(Pen& p) {
@@ -570,6 +586,76 @@ void AwningOverBarrels(Pen& p) {
     p.Rect(0, 30, 170, 7, gold, false);
 }
 
+// A dried fish: flat and stiff, its flesh gone dull brown and wrinkled with salt, hung by a cord
+// through its gills.
+void DriedFish(Pen& p) {
+    const uint32_t flesh = Rgb(150, 112, 66), dark = Rgb(98, 70, 40);
+    p.Poly({{8, 16}, {30, 34}, {10, 54}, {4, 36}}, dark);
+    p.Poly({{28, 34}, {50, 18}, {100, 14}, {130, 26}, {138, 36}, {128, 46}, {96, 54}, {50, 50}},
+           [=](double x, double y) {
+               const double wrinkle = 0.5 + 0.5 * std::sin(x / 3.2 + 0.6 * std::sin(y / 4));
+               return MixColor(flesh, dark, 0.25 + 0.35 * wrinkle);
+           });
+    // Salt dusting its back, the dry gill slit and the sunken eye.
+    for (int i = 0; i < 14; ++i)
+        p.Circle(50 + 5.5 * i, 20 + 3 * Hash(i, 3), 1.2, Rgb(236, 230, 214), false);
+    p.Arc(112, 34, 12, 1.6, -1.1, 1.1, dark, false);
+    p.Circle(126, 32, 2.6, Rgb(60, 44, 28), false);
+    p.Path({{124, 28}, {128, 10}, {134, 4}}, 1.6, Rgb(190, 170, 130), false);
+}
+
+// A whole watermelon: dark green with paler stripes from end to end, and a dry stalk.
+void WholeWatermelon(Pen& p) {
+    p.Ellipse(75, 58, 68, 48, [](double x, double y) {
+        const double stripe = std::sin((x - 75) / 7 + 0.4 * std::sin(y / 9));
+        const uint32_t rind = stripe > 0.2 ? Rgb(44, 100, 40) : Rgb(120, 170, 80);
+        return MixColor(rind, Rgb(20, 50, 20), std::clamp((y - 30) / 120, 0.0, 0.5));
+    });
+    p.Ellipse(54, 34, 18, 8, Argb(80, 255, 255, 255), false);
+    p.Line({75, 12}, {80, 4}, 3, Rgb(110, 90, 50), false);
+}
+
+// The lattice over the hold, shut with a padlock on its front.
+void LockedLattice(Pen& p) {
+    p.Rect(4, 4, 112, 112, Grain(Rgb(176, 122, 66), Rgb(110, 72, 38)));
+    p.Rect(16, 16, 88, 88, Rgb(36, 26, 18), false);
+    p.Region(
+        16, 16, 104, 104,
+        [](double x, double y) { return std::fmod(x + y, 22) < 6 || std::fmod(x - y + 220, 22) < 6; },
+        [](double x, double y) { return std::fmod(x + y, 22) < 6 ? Rgb(176, 122, 66) : Rgb(128, 84, 42); });
+    // The padlock hangs from a hasp on the lattice's front edge.
+    p.Arc(60, 88, 9, 3.5, kPi, 2 * kPi, Rgb(150, 150, 156));
+    p.RoundRect(47, 88, 26, 22, 4, [](double x, double y) {
+        return MixColor(Rgb(196, 160, 70), Rgb(120, 92, 36), (y - 88) / 26 + 0.1 * ValueNoise(x / 3, y / 3));
+    });
+    p.Circle(60, 97, 2.6, Rgb(40, 30, 20), false);
+    p.Rect(59, 98, 2, 6, Rgb(40, 30, 20), false);
+}
+
+// Troy's hill seen from the shore: a plain rising from the beach to the broad hilltop the walls stand
+// on, hiding the sea behind it, falling away again at its right end, and the road climbing it to their
+// gate. Its foot fades into the beach.
+void TroyHill(Pen& p) {
+    auto rise = [](double x) {
+        const double top = 56 + 10 * std::pow((x - 420) / 300, 2) + 5 * ValueNoise(x / 30, 4.0);
+        return x < 170 ? top + (170 - x) * 1.05 : x > 600 ? top + (x - 600) * 3 : top;
+    };
+    p.Region(
+        0, 40, 660, 240, [&](double x, double y) { return y > rise(x); },
+        [](double x, double y) {
+            const uint32_t grass =
+                MixColor(Rgb(124, 118, 84), Rgb(84, 88, 62), 0.3 + 0.4 * ValueNoise(x / 26, y / 10));
+            return WithAlpha(grass, std::clamp((240 - y) / 20, 0.0, 1.0));
+        });
+    // The road from the shore up to the hilltop.
+    std::vector<Point> road;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        road.push_back({60 + 280 * t + 40 * std::sin(t * kPi * 2), 220 - 150 * t});
+    }
+    p.Path(road, 14, Rgb(196, 170, 120), false);
+}
+
 } // namespace camp_looks
 
 const std::vector<PaintedLook>& CampLooks() {
@@ -605,6 +691,10 @@ const std::vector<PaintedLook>& CampLooks() {
         {Look::NailedCrateLid, {170, 130, false, M::Bob}, camp_looks::NailedCrateLid},
         {Look::OpenCrateBody, {170, 130, false, M::Bob}, camp_looks::OpenCrateBody},
         {Look::CrateFront, {170, 52, false, M::Bob}, camp_looks::CrateFront},
+        {Look::DriedFish, {140, 60, false, M::Bob}, camp_looks::DriedFish},
+        {Look::WholeWatermelon, {150, 110, false, M::Bob}, camp_looks::WholeWatermelon},
+        {Look::LockedLattice, {120, 120, false, M::Bob}, camp_looks::LockedLattice},
+        {Look::TroyHill, {660, 240, false, M::Bob}, camp_looks::TroyHill},
     };
     return looks;
 }

@@ -523,6 +523,156 @@ void JamJar(Pen& p) {
     p.Circle(67, 44, 3, Rgb(150, 18, 46), false);
 }
 
+// The gorge the bridge spans, seen from its near rim: the far wall of rock lit under the far rim's
+// grass, the depth falling away into shadow, and the near rim's grass at the front, fading into the
+// meadow it belongs to.
+void Gorge(Pen& p) {
+    auto nearRim = [](double x) { return 232 + 12 * ValueNoise(x / 40, 5.0) + 4 * std::sin(x / 23); };
+    auto farFoot = [](double x) { return 92 + 18 * ValueNoise(x / 50, 2.0); };
+    // The far wall, from the far rim down.
+    p.Region(
+        0, 0, 1056, 150, [&](double x, double y) { return y < farFoot(x) + 40; },
+        [&](double x, double y) {
+            const double n = 0.6 * ValueNoise(x / 26, y / 14) + 0.4 * ValueNoise(x / 7, y / 5);
+            const double down = std::clamp(y / (farFoot(x) + 40), 0.0, 1.0);
+            return MixColor(MixColor(kRockShade, kRockLight, 0.3 + 0.55 * n), Rgb(34, 32, 34),
+                            0.7 * down * down);
+        });
+    for (double y : {28.0, 54.0, 78.0})
+        p.Path({{0, y}, {200, y + 5}, {420, y - 3}, {640, y + 6}, {860, y - 2}, {1056, y + 3}}, 1.4,
+               kRockShade, false);
+    // The far rim's grass, where the far trees stand.
+    p.Region(
+        0, 0, 1056, 14, [](double x, double y) { return y < 6 + 5 * ValueNoise(x / 11, 7.0); },
+        Rgb(78, 98, 50));
+    // The depth: shadow deepening downwards, a faint mist over it.
+    p.Region(
+        0, 60, 1056, 260, [&](double x, double y) { return y >= farFoot(x) + 38 && y < nearRim(x) + 2; },
+        [&](double x, double y) {
+            const double t = std::clamp((y - farFoot(x) - 38) / (nearRim(x) - farFoot(x) - 38), 0.0, 1.0);
+            return MixColor(Rgb(40, 40, 44), Rgb(8, 8, 10), t);
+        });
+    // The near rim: the grass's broken edge over the drop, and the meadow behind it.
+    p.Region(
+        0, 220, 1056, 320, [&](double x, double y) { return y >= nearRim(x); },
+        [&](double x, double y) {
+            const double n = ValueNoise(x / 30, y / 8);
+            const uint32_t grass = MixColor(Rgb(112, 124, 80), Rgb(86, 98, 58), 0.5 * n);
+            if (y < nearRim(x) + 4) return MixColor(Rgb(70, 58, 40), grass, (y - nearRim(x)) / 4);
+            // The meadow's own ground takes over at the box's foot.
+            return WithAlpha(grass, std::clamp((320 - y) / 14, 0.0, 1.0));
+        });
+}
+
+// The cave's hearth on its floor: a ring of fieldstones with logs burning in it.
+void HearthFire(Pen& p) {
+    p.Ellipse(75, 112, 62, 16, Rgb(30, 22, 18), false);
+    p.Line({40, 110}, {108, 102}, 10, Rgb(60, 40, 26));
+    p.Line({50, 100}, {114, 112}, 9, Rgb(74, 50, 30));
+    const double f = p.phase() * 2 * kPi;
+    auto flame = [&](double cx, double base, double height, double width, uint32_t color) {
+        const double sway = 6 * std::sin(f + cx / 9);
+        p.Poly({{cx - width, base},
+                {cx - width * 0.6, base - height * 0.45},
+                {cx + sway, base - height},
+                {cx + width * 0.6, base - height * 0.5},
+                {cx + width, base}},
+               color, false);
+    };
+    flame(75, 108, 100 + 8 * std::sin(f), 40, Rgb(226, 92, 24));
+    flame(60, 108, 66, 22, Rgb(246, 150, 30));
+    flame(92, 108, 72, 22, Rgb(246, 150, 30));
+    flame(75, 108, 44, 18, Rgb(255, 224, 96));
+    const int kStones = 9;
+    for (int i = 0; i < kStones; ++i) {
+        const double x = 16 + i * 118.0 / (kStones - 1), y = 116 + 4 * std::sin(i * 1.7);
+        p.Ellipse(x, y, 10, 8, [](double xx, double yy) {
+            return MixColor(kRockShade, kRockLight, 0.3 + 0.4 * ValueNoise(xx / 5, yy / 5));
+        });
+    }
+}
+
+// A glass jar of green olives, stoppered with a wooden lid.
+void JarOfOlives(Pen& p) {
+    p.Vessel(
+        40, 20, 86, 34, [](double t) { return t < 0.1 ? 24 : 24 + 10 * std::sin(kPi * (t - 0.1) / 0.9); },
+        [](double x, double y) { return MixColor(Rgb(196, 214, 200), Rgb(150, 172, 160), (x + y) / 200); });
+    int i = 0;
+    for (double y = 98; y > 36; y -= 11)
+        for (double x = 20 + (i % 2) * 6; x < 62; x += 12, ++i)
+            p.Ellipse(x, y, 6, 4.6, i % 3 ? Rgb(92, 120, 40) : Rgb(120, 146, 52));
+    // The glass's shine over the olives.
+    p.Line({22, 40}, {20, 92}, 3, Argb(150, 255, 255, 255), false);
+    p.RoundRect(14, 6, 52, 16, 4, Grain(Rgb(150, 104, 60), Rgb(104, 70, 40)));
+}
+
+// The cyclops' cave seen from the shore: the cliff over the beach, its mouth dark, and the iron grid
+// that closed it swung wide open on its hinges.
+void OpenGridOnShore(Pen& p) {
+    p.Region(
+        0, 0, 300, 340,
+        [](double x, double y) {
+            const double top = 30 + 40 * std::pow(std::abs(x - 150) / 150, 2) + 12 * ValueNoise(x / 25, 4.0);
+            return y > top && y < 336;
+        },
+        RockFace(2.0));
+    p.Region(
+        0, 0, 300, 40,
+        [](double x, double y) {
+            const double top = 30 + 40 * std::pow(std::abs(x - 150) / 150, 2) + 12 * ValueNoise(x / 25, 4.0);
+            return y > top - 4 && y < top + 10;
+        },
+        Rgb(84, 120, 52));
+    // The mouth, an arch of deep shadow down to the beach.
+    auto mouth = [](double x, double y) {
+        const double dx = (x - 130) / 60, dy = (y - 190) / 110;
+        return y > 190 ? std::abs(x - 130) < 60 && y < 334 : dx * dx + dy * dy < 1;
+    };
+    p.Region(70, 80, 190, 334, mouth, [](double x, double y) {
+        return MixColor(kHollow, Rgb(60, 44, 32),
+                        std::clamp((y - 120) / 260, 0.0, 1.0) + 0.1 * ValueNoise(x / 6, y / 6));
+    });
+    // The grid, swung out on its hinges at the mouth's right side: its bars seen slantwise.
+    const double hingeX = 190, farX = 262;
+    auto top = [&](double x) { return 100 + (x - hingeX) * 0.25; };
+    auto foot = [&](double x) { return 330 - (x - hingeX) * 0.1; };
+    for (int i = 0; i <= 5; ++i) {
+        const double x = hingeX + (farX - hingeX) * i / 5;
+        p.Line({x, top(x)}, {x, foot(x)}, 5, kIronDark);
+    }
+    for (double t : {0.08, 0.5, 0.92})
+        p.Line({hingeX, top(hingeX) + t * (foot(hingeX) - top(hingeX))},
+               {farX, top(farX) + t * (foot(farX) - top(farX))}, 6, kIronLight);
+    // The beach's sand at its foot.
+    p.Region(
+        0, 318, 300, 340, [](double x, double y) { return y > 326 + 6 * std::sin(x / 30); },
+        Rgb(200, 178, 124));
+}
+
+// An island rising from the sea, a temple of white columns on its hilltop.
+void TempleIsland(Pen& p) {
+    p.Region(
+        0, 60, 300, 220,
+        [](double x, double y) {
+            const double hill =
+                110 + 90 * std::pow(std::abs(x - 150) / 150, 1.6) + 8 * ValueNoise(x / 20, 2.0);
+            return y > hill && y < 218;
+        },
+        [](double x, double y) {
+            return MixColor(Rgb(96, 130, 70), Rgb(140, 126, 92), 0.3 + 0.4 * ValueNoise(x / 18, y / 12));
+        });
+    // The beach's pale foot at the water.
+    p.Region(
+        0, 200, 300, 220, [](double x, double y) { return y > 208 + 3 * std::sin(x / 17) && y < 218; },
+        Rgb(220, 206, 160));
+    const uint32_t marble = Rgb(240, 234, 220), shade = Rgb(190, 180, 160);
+    p.Rect(104, 100, 92, 10, shade);
+    for (int i = 0; i < 5; ++i)
+        p.Rect(108 + i * 19, 62, 8, 38, marble);
+    p.Rect(102, 56, 96, 8, marble);
+    p.Poly({{100, 56}, {150, 34}, {200, 56}}, marble);
+}
+
 } // namespace cyclops_looks
 
 using namespace cyclops_looks;
@@ -552,6 +702,11 @@ const std::vector<PaintedLook>& CyclopsIslandLooks() {
         {Look::EmptyJeroboam, {60, 142, false, M::Bob}, EmptyJeroboam},
         {Look::JamJar, {90, 110, false, M::Bob}, JamJar},
         {Look::SlippingKnot, {36, 36, false, M::Bob}, SlippingKnot},
+        {Look::Gorge, {1056, 320, false, M::Bob}, Gorge},
+        {Look::HearthFire, {150, 130, false, M::Flicker}, HearthFire},
+        {Look::JarOfOlives, {80, 110, false, M::Bob}, JarOfOlives},
+        {Look::OpenGridOnShore, {300, 340, false, M::Bob}, OpenGridOnShore},
+        {Look::TempleIsland, {300, 220, false, M::Bob}, TempleIsland},
     };
     return looks;
 }

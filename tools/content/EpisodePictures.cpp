@@ -113,7 +113,6 @@ const std::map<std::string, char32_t>& LibraryTable() {
         {"OFFERING", 0x1F356},
         {"FISH", 0x1F41F},
         {"RAW FISH", 0x1F41F},
-        {"DRIED FISH", 0x1F41F},
         {"SHELL", 0x1F41A},
         {"WALNUT", 0x1F330},
         {"GRAPES", 0x1F347},
@@ -219,6 +218,7 @@ const std::map<std::string, Look>& OwnTable() {
     static const std::map<std::string, Look> table = {
         // The first episodes' things.
         {"BLINDS", Look::Blinds},
+        {"DRIED FISH", Look::DriedFish},
         {"STERN CABIN", Look::SternCabin},
         {"HATCH", Look::Hatch},
         {"OPEN HATCH", Look::OpenHatch},

@@ -111,14 +111,16 @@ Canvas FloatCells() {
     return c;
 }
 
-// A stick of firewood: bark with a pale cut end.
+// A stick of firewood: bark with a pale cut end showing its rings.
 Canvas Stick(int w, int h) {
     Canvas c(w, h, kClear);
     c.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 2, kInk);
     c.FillEllipse(w / 2.0, h / 2.0, w / 2.0 - 3, h / 2.0 - 4, Rgb(120, 80, 45));
+    // Furrows of the bark along the stick.
+    for (double y : {h * 0.38, h * 0.62})
+        c.FillRect(8, y, w - h / 1.5 - 10, 1.5, Rgb(84, 54, 30));
     c.FillEllipse(w - h / 3.0 - 2, h / 2.0, h / 3.0, h / 2.0 - 5, Rgb(220, 190, 140));
-    GlyphRenderer face(SansBoldFont(), 10);
-    DrawTextOnPlate(c, face, w / 2 - 4, h / 2 + 4, "WOOD", Rgb(250, 240, 220), kTitlePlate, 2);
+    c.StrokeCircle(w - h / 3.0 - 2, h / 2.0, h / 6.0, 1, Rgb(176, 136, 88));
     return c;
 }
 

@@ -305,7 +305,9 @@ Episode Build() {
         const std::string scenes[4] = {kStart, folder + "start_cut_scene_01.xml",
                                        folder + "start_cut_scene_02.xml", folder + "start_cut_scene_03.xml"};
         Level walls = CutScene(scenes[0], Scenery::Shore, kDusk, scenes[1]);
-        walls.objects = {Prop("troy_walls", {520, 150, 460, 300}, Look::Wall, "TROY"),
+        // Troy stands inland on its hill, the road from the beach climbing to it.
+        walls.objects = {Prop("troy_hill", {380, 240, 660, 240}, Look::TroyHill, "TROY'S HILL", 0),
+                         Prop("troy_walls", {540, 90, 420, 252}, Look::Wall, "TROY"),
                          Prop("greek_ships", {40, 380, 420, 180}, Look::Boat, "SHIPS", 2),
                          Animated(Prop("sea_gull", {300, 90, 80, 50}, Look::Feather, "GULL", 3),
                                   anims + "gull_glide.anm", true)};
@@ -325,11 +327,13 @@ Episode Build() {
                   "burn.")),
             Say(T("Kaldoran: No sword will open those gates. Only the gods know a way in."), "kaldoran")};
 
-        Level dream = CutScene(scenes[2], Scenery::Sky, kGlow, scenes[3]);
+        // The camp at night: the owl flies over Kaldoran's tent.
+        Level dream = CutScene(scenes[2], Scenery::Camp, kDusk, scenes[3]);
         dream.objectList = folder + "start_cut_scene_background_02.xml";
-        dream.objects = {Animated(Obj("athena_owl", {430, 180, 170, 170}, Look::Feather, "OWL", 2),
-                                  anims + "owl_circle.anm", true),
-                         Prop("dream_glow", {300, 100, 420, 380}, Look::Glow, "", 1)};
+        dream.objects = {Prop("dream_glow", {300, 60, 420, 380}, Look::Glow, "", 1),
+                         Prop("dream_tent", {360, 300, 300, 240}, Look::Tent, "KALDORAN'S TENT", 1),
+                         Animated(Obj("athena_owl", {440, 90, 150, 150}, Look::Feather, "OWL", 2),
+                                  anims + "owl_circle.anm", true)};
         dream.phrases = {Say(T("That night an owl circles his tent: the bird of grey-eyed Athena.")),
                          Say(T("A voice: Light a fire, craftsman, and brew herbs and incense in copper. "
                                "Then I will answer."))};
@@ -517,7 +521,8 @@ Episode Build() {
         l.objects = {
             Obj("chisel_ep1", {700, 540, 100, 40}, Look::Chisel, "CHISEL", 3),
             Obj("knife", {160, 520, 110, 40}, Look::Knife, "KNIFE", 3),
-            Obj("watermelon", {420, 430, 150, 110}, Look::Fruit, "MELON", 2),
+            // Whole, the watermelon its cut halves and its slice show.
+            Obj("watermelon", {420, 430, 150, 110}, Look::WholeWatermelon, "WHOLE WATERMELON", 2),
             Off(Obj("watermelon_completed", {420, 430, 150, 110}, Look::Fruit, "CUT MELON", 2)),
             Off(Obj("watermelon_piece", {590, 470, 70, 50}, Look::Fruit, "SLICE", 3)),
             Obj("candlestics", {820, 300, 70, 130}, Look::Torch, "CANDLE", 3),
@@ -557,7 +562,8 @@ Episode Build() {
             WayOut("way_to_greeks_camp", {860, 380, 164, 250}, Look::GangwayDown),
             // The lattice lies over the open hatch: once it falls away the hold shows below.
             Prop("hatch", {110, 410, 230, 160}, Look::OpenHatch, "OPEN HATCH", 1),
-            Obj("lattice", {110, 410, 230, 160}, Look::Lattice, "LATTICE", 2),
+            // Shut with the padlock its close-up opens.
+            Obj("lattice", {110, 410, 230, 160}, Look::LockedLattice, "LATTICE WITH PADLOCK", 2),
             Prop("basket", {400, 430, 130, 110}, Look::Basket, "BASKET", 2),
             // The lid sits on the basket's rim, tied down, until it is untied and laid on the deck.
             Obj("basket_lid", {395, 425, 140, 95}, Look::TiedBasketLid, "LID", 3),
@@ -622,7 +628,7 @@ Episode Build() {
     {
         Level l = CloseUp(kBasket, Scenery::Deck, kTentLight, tBasket);
         l.objects = {Prop("basket_inside", {80, 80, 440, 320}, Look::Basket, "BASKET", 1),
-                     Obj("basket_fish", {140, 150, 160, 80}, Look::Fish, "DRIED FISH", 2),
+                     Obj("basket_fish", {140, 150, 160, 80}, Look::DriedFish, "DRIED FISH", 2),
                      Obj("basket_bread", {320, 260, 130, 80}, Look::Food, "BREAD", 2),
                      Ground(Obj("flint", {230, 260, 80, 60}, Look::Flint, "FLINT", 3))};
         // The crew's food lies loose in the basket; a click on it says why it stays there. (Each text
@@ -742,8 +748,10 @@ Episode Build() {
             // goes down the gangway to the left.
             WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
-            Prop("walls", {300, 60, 700, 260}, Look::Wall, "WALLS OF TROY"),
-            Prop("gate", {560, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
+            // Troy stands on its hill above the beach, the road from the camp climbing to its gate.
+            Prop("troy_hill", {180, 236, 720, 262}, Look::TroyHill, "TROY'S HILL", 0),
+            Prop("walls", {360, 60, 490, 260}, Look::Wall, "WALLS OF TROY"),
+            Prop("gate", {540, 160, 140, 160}, Look::Gate, "SCAEAN GATE", 2),
             Obj("carpenters_chest", {150, 420, 200, 130}, Look::Chest, "CARPENTER'S CHEST", 2),
             // Drawn in its place once the first thing is taken out of it.
             Off(Obj("carpenters_chest_open", {150, 420, 200, 130}, Look::ChestStandingOpen,
@@ -1096,15 +1104,21 @@ Episode Build() {
                   "the walls' own gate.")),
             Say(T("Carpenter: Hollow as a drum, and strong enough for thirty men."), "end_carpenter")};
         Level gift = CutScene(ends[1], Scenery::Shore, kWalls, ends[2]);
-        gift.objects = {Prop("end_walls", {380, 80, 640, 300}, Look::Wall, "TROY"),
+        // The walls on their hill above the beach; the horse left on the sand, then drawn up the road
+        // into the gate.
+        gift.objects = {Prop("end_hill", {240, 250, 804, 292}, Look::TroyHill, "TROY'S HILL", 0),
+                        Prop("end_walls", {380, 60, 640, 300}, Look::Wall, "TROY"),
                         // The gate the horse is drawn through, in the walls ahead of it.
-                        Prop("end_gate", {600, 200, 170, 180}, Look::Gate, "SCAEAN GATE", 2),
+                        Prop("end_gate", {600, 180, 170, 180}, Look::Gate, "SCAEAN GATE", 2),
                         Animated(Obj("horse_at_gate", {200, 270, 260, 249}, Look::WoodenHorse, "HORSE", 3),
-                                 kAnims + "end_cut_scene/horse_roll.anm", false)};
+                                 kAnims + "end_cut_scene/horse_roll.anm", false),
+                        Hidden(Obj("horse_in_gate", {622, 218, 126, 140}, Look::WoodenHorse, "HORSE", 3))};
         gift.phrases = {
             Say(T("The Greeks burned their camp and sailed behind the island. The horse was left on "
                   "the shore.")),
             Say(T("The Trojans drew it through their gate with songs."))};
+        gift.phrases[1].show = {"horse_in_gate"};
+        gift.phrases[1].hide = {"horse_at_gate"};
         Level night = CutScene(ends[2], Scenery::Dark, kDusk, "data/levels/ep_2/shipwreck/shipwreck.xml");
         night.nextUntilListed = kMenu;
         night.objects = {Prop("night_walls", {200, 140, 700, 300}, Look::Wall, "TROY AT NIGHT"),
@@ -1244,7 +1258,7 @@ Episode Build() {
         // Our own: the opening and closing scenes, the tools in use, the fire, the scroll.
         {s + "start_cut_scene/gull_glide.anm", Motion::Slide, 16},
         {s + "start_cut_scene/camera_along_walls.anm", Motion::Slide, 20},
-        {s + "start_cut_scene/owl_circle.anm", Motion::Spin, 16},
+        {s + "start_cut_scene/owl_circle.anm", Motion::Reach, 16},
         {s + "end_cut_scene/horse_roll.anm", Motion::Slide, 20},
         {s + "greeks_camp/fire_flicker.anm", Motion::Pulse, 10},
         {s + "greeks_camp/use_axe.anm", Motion::Swing, 12},

@@ -51,9 +51,9 @@ const Backdrop kCliff = {Scenery::Cave, {0xFF9AB0C0, 0xFF6A6A5E, 0xFF4E6A36}};
 const Backdrop kRiver = {Scenery::Shore, {0xFF86B8D8, 0xFF6E8A48, 0xFF3E78A8}};
 const Backdrop kCaveInside = {Scenery::Cave, {0xFF3A3028, 0xFF5A4A3A, 0xFFC07830}};
 const Backdrop kWreckInside = {Scenery::ShipInside, {0xFF4A3A2A, 0xFF6A5238, 0xFFB08850}};
-const Backdrop kTable = {Scenery::Room, {0xFF4A3A2E, 0xFF6E5A40, 0xFFD0A060}};
+// The cyclops' table stands in his cave: its searches show the cave's rock above the table's top.
+const Backdrop kTable = {Scenery::TableTop, {0xFF3A3028, 0xFF5A4A3A, 0xFFC07830}};
 const Backdrop kTalk = {Scenery::Cave, {0xFF2E2620, 0xFF4E4034, 0xFFE0A040}};
-const Backdrop kSea = {Scenery::Sea, {0xFF6A9CC8, 0xFF2E5A88, 0xFFE8D8A0}};
 
 // An item shown in use: its cells run while a one-shot motion plays, whose end frees the board and
 // hides it.
@@ -142,6 +142,8 @@ void Bridge(Episode& e, TextBook& t) {
     l.objects = {
         // The shipwreck lies back the way the player came: the way here runs off to the left there.
         WayOut("way_to_shipwreck", {834, 370, 190, 180}, Look::Path),
+        // The gorge the bridge spans, from the far cliff's foot to the near rim the posts stand on.
+        Still(Thing("gorge", {-16, 180, 1056, 320}, Look::Gorge, "GORGE", 0)),
         Thing("bridge_1", {330, 250, 420, 170}, Look::BrokenBridge, "BROKEN BRIDGE", 1),
         // The cliff over the gorge with its cave, and the crack a wedge splits: both fixed in the rock.
         Still(Thing("far_cliff", {330, 50, 420, 140}, Look::FarCliffCave, "FAR CLIFF WITH CAVE", 1)),
@@ -151,7 +153,8 @@ void Bridge(Episode& e, TextBook& t) {
         Off(Thing("bridge_2", {330, 250, 420, 170}, Look::RopedBridge, "ROPED BRIDGE", 1)),
         // The bridge as the repair minigame leaves it.
         Off(Still(Thing("bridge_3", {330, 250, 420, 170}, Look::Bridge, "MENDED BRIDGE", 1))),
-        Off(Thing("opora_right", {760, 240, 50, 190}, Look::Wood, "POST", 2)),
+        // The bridge's right post, across the bridge's end from the oar, its foot in the near rim's grass.
+        Off(Thing("opora_right", {765, 300, 50, 190}, Look::Wood, "POST", 2)),
         Off(Thing("oar", {270, 320, 60, 170}, Look::Wood, "OAR", 2)),
         Off(Thing("scar", {75, 490, 100, 40}, Look::Rock, "SCAR", 2)),
         Off(Thing("wedge", {105, 425, 70, 44}, Look::SplittingWedge, "SPLITTING WEDGE", 3)),
@@ -257,12 +260,13 @@ void Entrance(Episode& e, TextBook& t) {
     l.zones = WaysLast(l.zones, {"to_riverside"});
     e.levels.push_back(l);
 
-    Level c = CloseUp(kBushCloseUp, kGorge, t("In the bush"));
+    // The bush before the cliff, in the entrance's own light: the wedge caught among its branches, the
+    // knocker lying in the grass at its foot, where the scene shows it.
+    Level c = CloseUp(kBushCloseUp, kCliff, t("In the bush"));
     c.objects = {
-        // The bush itself, the things caught among its branches.
-        Still(Thing("bush_inside", {40, 30, 520, 400}, Look::Plant, "BUSH", 1)),
-        Ground(Thing("wedge", {120, 220, 130, 70}, Look::SplittingWedge, "SPLITTING WEDGE")),
-        Ground(Thing("knocker_hammer", {330, 190, 110, 120}, Look::Hammer, "KNOCKER")),
+        Still(Thing("bush_inside", {40, 20, 520, 370}, Look::Plant, "BUSH", 1)),
+        Ground(Thing("wedge", {120, 200, 130, 70}, Look::SplittingWedge, "SPLITTING WEDGE")),
+        Ground(Thing("knocker_hammer", {380, 350, 110, 80}, Look::Hammer, "KNOCKER")),
     };
     e.levels.push_back(c);
 }
@@ -288,9 +292,10 @@ void Riverside(Episode& e, TextBook& t) {
         // Only its picture is used: the fish on the fire starts raw.
         Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
         Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::Fish, "BAKED FISH", 3)),
-        Ground(Thing("pitcher_with_water", {120, 240, 70, 90}, Look::Jar, "PITCHER OF WATER")),
-        Ground(Thing("lever", {900, 200, 110, 40}, Look::Tool, "LEVER")),
-        Ground(Thing("basil_part1_ep2", {470, 240, 60, 50}, Look::Plant, "BASIL")),
+        // On the near bank, clear of the fire, the firewood and the fish the minigame lays down.
+        Ground(Thing("pitcher_with_water", {232, 478, 62, 80}, Look::Jar, "PITCHER OF WATER")),
+        Ground(Thing("lever", {640, 640, 110, 36}, Look::Tool, "LEVER")),
+        Ground(Thing("basil_part1_ep2", {800, 630, 56, 46}, Look::Plant, "BASIL")),
     };
     const Box woods[6] = {{160, 555, 70, 36}, {180, 600, 80, 36}, {880, 560, 80, 40},
                           {930, 480, 80, 40}, {560, 600, 80, 36}, {170, 505, 60, 36}};
@@ -374,16 +379,18 @@ void Cave(Episode& e, TextBook& t) {
     std::vector<Object> objects = {
         WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
         Thing("grid", {10, 110, 110, 400}, Look::IronGrid, "IRON GRID", 1),
-        Thing("hearth", {180, 150, 140, 110}, Look::Fire, "FIRE", 1),
-        Hidden(Thing("burning_torch_ep2", {220, 110, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
+        // The hearth burns on the floor, clear of the way out.
+        Thing("hearth", {140, 545, 130, 112}, Look::HearthFire, "HEARTH FIRE", 1),
+        Hidden(Thing("burning_torch_ep2", {175, 500, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Niche, "NICHE", 1),
         Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
         // What is left of the fish: its bones, nothing like the sheep's bone the table's search holds.
         Off(Thing("fish_finished", {690, 165, 110, 55}, Look::FishSkeleton, "FISH BONES", 2)),
         // The jeroboam stands on the floor, empty, before the cyclops and clear of him asleep.
         Off(Thing("jeroboam_on_right_place", {440, 530, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM", 5)),
-        Ground(Thing("jeroboam", {236, 470, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM")),
-        Ground(Thing("basil_part2_ep2", {300, 230, 60, 50}, Look::Plant, "BASIL")),
+        Ground(Thing("jeroboam", {280, 548, 56, 112}, Look::EmptyJeroboam, "EMPTY JEROBOAM")),
+        // Clear of the cyclops, who stands over the floor on the right.
+        Ground(Thing("basil_part2_ep2", {338, 604, 50, 44}, Look::Plant, "BASIL")),
         Off(Thing("pers_1", {125, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_2", {175, 300, 80, 180}, Look::Sailor, "SAILOR", 3)),
         Off(Thing("pers_3", {225, 290, 80, 180}, Look::Sailor, "SAILOR", 3)),
@@ -400,7 +407,7 @@ void Cave(Episode& e, TextBook& t) {
         objects.push_back(Off(CyclopsPart(name, look, layer)));
     // Clear of the grid and of the way out, whose zones would take a click on a stone lying over them.
     const Box stones[5] = {
-        {80, 560, 80, 60}, {240, 590, 80, 60}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};
+        {40, 560, 80, 60}, {470, 606, 76, 54}, {390, 560, 80, 60}, {170, 470, 80, 60}, {520, 550, 80, 56}};
     const Box places[5] = {
         {700, 560, 80, 60}, {780, 510, 80, 60}, {850, 450, 80, 60}, {900, 390, 80, 60}, {920, 320, 80, 60}};
     for (int i = 0; i < 5; ++i) {
@@ -427,7 +434,7 @@ void Cave(Episode& e, TextBook& t) {
                      t("Not while the cyclops is awake. He would hear the lock."))),
         Closed(Takes("to_use_key", grid, {"cyclops_key"}, gridMouse, t("The grid is locked."),
                      kSounds + "cyclops_cave/unlock")),
-        Takes("open_fire", {180, 150, 140, 110}, {"torch_ep2"}, openFireMouse, openFireHelp),
+        Takes("open_fire", {140, 545, 130, 112}, {"torch_ep2"}, openFireMouse, openFireHelp),
         Way("to_increase_dialog", {340, 110, 120, 100}, kCaveCloseUp, "magnifier", t("A niche in the rock")),
     };
     const int stoneMouse = t("A round stone");
@@ -453,6 +460,20 @@ void Cave(Episode& e, TextBook& t) {
         GlintsWhileOn(Closed(Way("to_table_key", table, kKeyScene, "magnifier", tableMouse)), 760, 190),
     };
     zones.insert(zones.end(), overTable.begin(), overTable.end());
+    // Everyone drawn here answers a click anywhere on them, with or without an item in hand: the story
+    // wakes each while they are there. These lie after the zones that take things from the cyclops,
+    // which keep the clicks where both lie.
+    const int sailorsMouse = t("My sailors");
+    const int sailorsHelp = t("They keep close to the fire and away from the giant.");
+    const int standingHelp = t("A giant with one eye. Better not make him angry.");
+    const int sleepingMouse = t("The sleeping cyclops");
+    const int sleepingHelp = t("He snores like a storm. Quietly, or he wakes.");
+    const std::vector<Zone> people = {
+        Closed(Click("sailors_text", {125, 290, 180, 190}, sailorsMouse, sailorsHelp, "eye")),
+        Closed(Click("cyclops_text", {530, 42, 420, 620}, cyclopsMouse, standingHelp, "eye")),
+        Closed(Click("sleeping_cyclops_text", {480, 386, 470, 278}, sleepingMouse, sleepingHelp, "eye")),
+    };
+    zones.insert(zones.end(), people.begin(), people.end());
     l.zones = WaysLast(zones, {"to_entrance_to_cave"});
     e.levels.push_back(l);
 
@@ -591,7 +612,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Clutter("tongs", {700, 200, 130, 50}, Look::Tool, "TONGS"),
             Clutter("sheep_bell", {860, 460, 70, 80}, Look::Cup, "SHEEP BELL"),
             Clutter("honey_pot", {300, 140, 80, 90}, Look::Jar, "HONEY"),
-            Clutter("olive_jar", {560, 300, 80, 110}, Look::Amphora, "OLIVES"),
+            Clutter("olive_jar", {560, 300, 80, 110}, Look::JarOfOlives, "JAR OF OLIVES"),
             Clutter("big_spoon", {80, 580, 140, 40}, Look::Spoon, "SPOON"),
             Still(Clutter("platter", {360, 360, 260, 100}, Look::Table, "PLATTER")),
         };
@@ -643,12 +664,13 @@ void CutScenes(Episode& e, TextBook& t) {
         e.levels.push_back(l);
     }
     {
-        Level l = CutScene(kEndScene, kSea, kNextEpisode);
+        // On the beach below the cave: its grid stands open behind Kaldoran, the ship waits on the water.
+        Level l = CutScene(kEndScene, kBeach, kNextEpisode);
         l.nextUntilListed = kMenu;
         l.objects = {
             kaldoran,
-            Thing("boat", {420, 380, 420, 200}, Look::Boat, "BOAT", 2),
-            Thing("cave_grid", {820, 120, 160, 300}, Look::Lattice, "GRID", 1),
+            Thing("boat", {400, 262, 300, 184}, Look::GreekShip, "SHIP", 1),
+            Thing("cave_grid", {700, 150, 300, 340}, Look::OpenGridOnShore, "CAVE WITH OPEN GRID", 1),
         };
         l.phrases = {
             Says(t("The grid is open and the cyclops snores. Quietly now, to the boat."), "kaldoran"),

@@ -652,7 +652,8 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {
             kaldoran,
             Thing("boat", {420, 420, 420, 180}, Look::Boat, "BOAT", 2),
-            Thing("temple_on_hill", {620, 80, 300, 220}, Look::Wall, "TEMPLE", 1),
+            // The island ahead, its foot in the sea at the horizon, the temple on its hilltop.
+            Thing("temple_on_hill", {600, 76, 320, 234}, Look::TempleIsland, "TEMPLE ON THE HILL", 1),
         };
         l.phrases = {
             Says(t("An island, and a temple on the hill. Helios, the sun, is worshipped here."), "kaldoran"),
