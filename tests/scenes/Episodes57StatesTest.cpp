@@ -1,9 +1,9 @@
 // Episodes 5 and 7 drawn and worded as the player finds them, played on the generated levels with the
 // mouse: the spirit drifting by the path to the altar answers a click, empty-handed and with the
 // potion, and the way to the altar no longer says the spirits bar it once the potion drove them off;
-// the black ram is drawn black; the box lies in the boat; the bronze bowl is bronze; the old bow
-// that has no string is drawn without one. Every step's screenshot is kept in the run's folder for a
-// person to look at.
+// the black ram is drawn black; the box lies in the boat; the bronze bowl is bronze; the bees on
+// Ithaca's coast answer; the old bow that has no string is drawn without one. Every step's screenshot
+// is kept in the run's folder for a person to look at.
 #include "framework/StringUtil.h"
 #include "game/HitMask.h"
 #include "kit/KPicture.h"
@@ -266,6 +266,15 @@ TEST_F(Episodes57States, TheUnderworldsThingsLookAsTheyAreNamed) {
     EXPECT_GT(ram->pixels, 200) << "the ram offered is not drawn on the altar";
     EXPECT_LT(ram->Brightness(), 90) << "the black ram is drawn pale";
     std::printf("screenshots: %s\n", out.string().c_str());
+}
+
+// The bees round the hive on the coast answer a click, before anything can be done about them.
+TEST_F(Episodes57States, TheBeesOnTheCoastAnswer) {
+    Walkthrough walk;
+    walk.NewPlayerAt("Wanderer", ep7::itaka_coast);
+    Hear(walk, "bees_text_ep7",
+         "Angry bees swarm round their hive, high in the old tree. I keep my distance.");
+    Report(walk);
 }
 
 // The old bow that "has no string" is drawn without one: nothing pale runs beside its stave.

@@ -99,6 +99,8 @@ void Coast(Episode& e, TextBook& t) {
         t("I could shoot the hive down, but it would smash on the ground. I need something to catch it.");
     const int bowWithArrowsMouse = t("The beehive");
     const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
+    const int beesMouse = t("Bees");
+    const int beesHelp = t("Angry bees swarm round their hive, high in the old tree. I keep my distance.");
     l.zones = {
         Way("to_kaldoras_house", {900, 410, 124, 180}, kHouse, "move_right", t("To the house")),
         Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("A locker in one of the boats")),
@@ -111,6 +113,8 @@ void Coast(Episode& e, TextBook& t) {
                 "bow_with_arrows_ep7", bowWithArrowsAnswer),
         Closed(Takes("to_use_bow_with_arrows_ep7", hive, {"bow_with_arrows_ep7"}, bowWithArrowsMouse,
                      bowWithArrowsHelp)),
+        // The swarm answers wherever it flies round the hive; the bow's zone, once open, answers first.
+        Click("bees_text_ep7", {440, 60, 170, 170}, beesMouse, beesHelp, "eye"),
     };
     l.zones = WaysLast(l.zones, {"to_kaldoras_house"});
     e.levels.push_back(l);
