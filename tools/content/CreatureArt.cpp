@@ -90,7 +90,7 @@ const std::vector<PenPart>& PenParts() {
 }
 
 // What a library picture is given to make it the creature it shows.
-enum class Tint { None, Dark, Light };
+enum class Tint { None, Dark, Light, BlackFleece };
 enum class Extra { None, Bone, Collar, Cage, Wing, Headless, HeadOnly, LionBody, LionLying };
 
 struct GlyphPart {
@@ -116,7 +116,7 @@ const std::vector<GlyphPart>& GlyphParts() {
         {Look::Monkey, 0x1F412, Tint::None, Extra::None, "monkey", "monkey"},
         {Look::Crab, 0x1F980, Tint::None, Extra::None, "crab", "crab"},
         {Look::Frog, 0x1F438, Tint::None, Extra::None, "frog", "frog"},
-        {Look::Ram, 0x1F40F, Tint::None, Extra::None, "ram", "ram"},
+        {Look::Ram, 0x1F40F, Tint::BlackFleece, Extra::None, "ram", "ram"},
         {Look::Parrot, 0x1F99C, Tint::None, Extra::None, "parrot", "parrot"},
         {Look::ParrotInCage, 0x1F99C, Tint::None, Extra::Cage, "parrot", "parrot in cage"},
         {Look::Cat, 0x1F408, Tint::None, Extra::Headless, "cat", "cat figure"},
@@ -545,6 +545,14 @@ uint32_t Tinted(uint32_t p, Tint tint) {
         if (lum > 0.9) return p;
         const int v = static_cast<int>(18 + 70 * lum);
         return Argb(static_cast<int>(p >> 24), v, v, v + 14);
+    }
+    if (tint == Tint::BlackFleece) {
+        // A black ram: the pale fleece and face go dark, their shading kept; the horns' own colour and
+        // the outlines stay.
+        const int spread = std::max({r, g, b}) - std::min({r, g, b});
+        if (spread > 48 || lum < 0.25) return p;
+        const int v = static_cast<int>(22 + 64 * lum);
+        return Argb(static_cast<int>(p >> 24), v, v, v + 6);
     }
     // A white horse of the gods.
     const int v = static_cast<int>(150 + 105 * std::sqrt(lum));

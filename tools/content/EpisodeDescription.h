@@ -42,7 +42,7 @@ enum class Look {
     WateringCan, HoneyMug, Incense, GreekShip, Cockle, Sacking, Jug, JuiceJug, AxeHead, Candle, Waterfall,
     UnlitTorch, TorchHolder, OpenDoor, SunKey, SunHollow, FelledTree, BrokenUrns, Ruby, Dust, Darkness,
     Branch, Pliers, Collar, WineDrops, Pitcher, WaterSkin, Cord, Fountain, LockPart, SpoutPiece, CarvedPiece,
-    DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch, BurningBranch, MugAndVase, Poker, Knocker, Spindle, CupboardHandle, Saucer, SaucerOfMilk, CrackedWalnut, WaterBottle, WaxTablet, MortarPestle, Tray, Belt, Strap, Net, Bracelet,
+    DoorDetail, Saucepan, CoveredPan, Scabbard, CaptainHat, WaterPitcher, Bowstring, HoledShip, CrackedJug, Thatch, BurntThatch, Oil, Target, TargetWithArrow, TargetOnStand, SunLackingRay, SunRay, FullBasket, SheathedDagger, Needle, KeyBunch, BurningBranch, MugAndVase, Poker, Knocker, Spindle, CupboardHandle, Saucer, SaucerOfMilk, CrackedWalnut, WaterBottle, WaxTablet, MortarPestle, Tray, Belt, Strap, Net, Bracelet,
     // The temple of Helios' things (tools/content/EpisodeLooksTemple.cpp).
     BrokenSteps, BridgedSteps, SettlingDust, GoatShadow, Udder, GoatHindLeg, EmptyTorchHolder, DryTorchInHolder,
     BurningTorchInHolder, FallenColumn, DustyBracket, BronzeShield, ShiningShield, GreekCloak, SandalPair,
@@ -80,7 +80,7 @@ enum class Look {
     // The underworld's things (episode 5) (tools/content/EpisodeLooksUnderworld.cpp).
     DarkWater, CrackedStoneEye, EmptyEyeSocket, BronzeRosette, HotBronzeRosette, Steam, BareDagger, BarringSpirits,
     GatheringSpirits, WanderingSpirit, ArchOn, HadesAltar, DaggerInSheath, LeatherLace, FireBowl, TombLeft,
-    TombRight, CutSailPiece, FoldedShroud, EmptySheath, HangingRope,
+    TombRight, CutSailPiece, FoldedShroud, EmptySheath, HangingRope, FuneralUrns, BronzeBowl, MastedBoat, Plinth, Pedestal, TempleStairs,
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,

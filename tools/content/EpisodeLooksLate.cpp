@@ -333,7 +333,8 @@ void Cage(Pen& p) {
     p.RoundRect(4, 126, 102, 12, 4, Rgb(140, 96, 50));
 }
 
-// A bow with no string: its stave stands nearly straight, the loose string hangs coiled from one tip.
+// A bow with no string: its stave stands nearly straight, the bare notches at its tips where a string
+// would be tied, and nothing between them.
 void UnstrungBow(Pen& p) {
     std::vector<Point> stave;
     for (int i = 0; i <= 16; ++i) {
@@ -342,8 +343,8 @@ void UnstrungBow(Pen& p) {
     }
     p.Path(stave, 9, Grain(kWood, kWoodDark, true));
     p.RoundRect(34, 68, 12, 24, 4, Rgb(120, 70, 40));
-    p.Path({{30, 8}, {44, 20}, {52, 40}, {46, 56}, {56, 70}}, 1.6, Rgb(240, 232, 210), false);
-    p.Ring(58, 76, 6, 1.6, Rgb(240, 232, 210), false);
+    for (const double y : {12.0, 148.0})
+        p.Line({27, y}, {35, y}, 2, kWoodDark, false);
 }
 
 // A straw skep: a dome of coiled straw bands with a dark door at its foot, bees flying round it.

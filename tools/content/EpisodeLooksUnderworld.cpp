@@ -460,6 +460,118 @@ void HangingRope(Pen& p) {
     p.Ring(25, 280, 17, 2, Rgb(150, 116, 64), false);
 }
 
+// The old boat drawn up at the dark shore, design box 620 x 510 (its scene's box, so that its mast stands
+// where the sail is hung and its yard where the rope hangs from): a dark planked hull rising to its
+// stern and its prow, a bare mast standing from its deck up to a yard across the top, the stays that
+// hold the mast running down to either end.
+void MastedBoat(Pen& p) {
+    const double mast = 263, yard = 32, deck = 380;
+    const auto hullShade = [](double x, double y) {
+        const bool seam = std::fmod(y - 300, 26) < 2.5;
+        return seam ? Rgb(36, 26, 20)
+                    : MixColor(Rgb(118, 86, 58), Rgb(70, 50, 36), 0.25 + 0.5 * ValueNoise(x / 70, y / 9));
+    };
+    // The stays, behind the mast and the hull.
+    p.Line({mast, yard + 4}, {40, deck - 14}, 2, Rgb(170, 140, 100), false);
+    p.Line({mast, yard + 4}, {596, deck - 30}, 2, Rgb(170, 140, 100), false);
+    p.Line({mast, 0}, {mast, deck + 20}, 13, Grain(Rgb(120, 84, 50), Rgb(78, 54, 32), true));
+    p.Line({mast - 26, yard}, {500, yard}, 9, Grain(Rgb(120, 84, 50), Rgb(78, 54, 32)));
+    // The hull: its gunwale rises to the stern on the left and higher to the prow on the right, its
+    // bottom curves up to both.
+    p.Region(
+        0, 320, 620, 510,
+        [](double x, double y) {
+            const double t = x / 620;
+            const double top = 384 - 36 * std::pow(std::max(0.0, 0.18 - t) / 0.18, 2) -
+                               60 * std::pow(std::max(0.0, t - 0.8) / 0.2, 2);
+            const double bottom = 505 - 110 * std::pow(std::abs(t - 0.47) / 0.53, 2.4);
+            return y >= top && y <= bottom;
+        },
+        hullShade);
+    p.Line({6, 350}, {120, deck + 6}, 7, Rgb(60, 40, 26), false);
+    p.Path({{120, deck + 6}, {500, deck + 6}, {604, 326}}, 7, Rgb(60, 40, 26), false);
+    // The prow post standing up from the bow.
+    p.Path({{590, 340}, {606, 318}, {612, 296}}, 10, Rgb(80, 56, 36));
+    for (const double x : {150.0, 330.0, 470.0})
+        p.Circle(x, deck + 30, 6, Rgb(50, 36, 26), false);
+}
+
+// Dark temple stone, a little mottled.
+uint32_t TempleStone(double x, double y) {
+    return MixColor(Rgb(120, 112, 104), Rgb(78, 72, 68), 0.25 + 0.5 * ValueNoise(x / 18, y / 18));
+}
+
+// The stone plinth a statue stands on, design box 260 x 140: a block with a moulded cap and base.
+void Plinth(Pen& p) {
+    p.Rect(4, 122, 252, 16, Rgb(96, 90, 84));
+    p.Rect(18, 24, 224, 100, TempleStone);
+    p.Rect(8, 8, 244, 18, Rgb(150, 142, 132));
+    p.Rect(30, 40, 200, 66, Rgb(92, 86, 80), false);
+}
+
+// A short stone pedestal that holds up a bowl, design box 110 x 100: a round drum between a cap and a
+// foot.
+void Pedestal(Pen& p) {
+    p.Rect(8, 86, 94, 12, Rgb(96, 90, 84));
+    p.Rect(24, 14, 62, 74, Rounded(Rgb(126, 118, 110), 24, 86));
+    p.Rect(12, 4, 86, 12, Rgb(150, 142, 132));
+}
+
+// Stone steps rising from the temple floor to the sill of the arch, design box 240 x 175: five treads,
+// each narrower than the one below it.
+void TempleStairs(Pen& p) {
+    for (int i = 0; i < 5; ++i) {
+        const double y = 140 - i * 35, inset = i * 8;
+        p.Rect(inset, y, 240 - 2 * inset, 35, TempleStone);
+        p.Rect(inset, y, 240 - 2 * inset, 5, Rgb(160, 152, 142), false);
+    }
+}
+
+// The funeral urns, design box 180 x 110: three lidded clay urns of the dead standing side by side on
+// the temple floor, the tallest in the middle, each with a dark band painted round its belly.
+void FuneralUrns(Pen& p) {
+    struct Urn {
+        double cx, top, height, half;
+    };
+    const Urn urns[3] = {{38, 36, 72, 30}, {142, 42, 66, 27}, {90, 22, 86, 35}};
+    for (const Urn& u : urns) {
+        const double half = u.half;
+        const auto radius = [half](double t) {
+            if (t < 0.1) return 0.55 * half;
+            if (t > 0.92) return 0.6 * half;
+            return 0.55 * half + 0.45 * half * std::sin((t - 0.1) / 0.82 * kPi);
+        };
+        p.Vessel(u.cx, u.top, u.height, half, radius, Rounded(kClay, u.cx - half, u.cx + half));
+        const double belly = u.top + 0.45 * u.height;
+        const double bandHalf = radius(0.45) - 1;
+        p.Rect(u.cx - bandHalf, belly, 2 * bandHalf, 5, Rgb(52, 30, 18), false);
+        // The domed lid with its knob.
+        p.Region(
+            u.cx - 0.7 * half, u.top - 0.45 * half, u.cx + 0.7 * half, u.top + 3,
+            [&u, half](double x, double y) {
+                return y <= u.top + 3 &&
+                       std::hypot((x - u.cx) / (0.7 * half), (y - u.top - 3) / (0.45 * half)) <= 1;
+            },
+            Rounded(kClayDark, u.cx - 0.7 * half, u.cx + 0.7 * half));
+        p.Circle(u.cx, u.top - 0.45 * half, 4, kClayDark);
+    }
+}
+
+// A bronze bowl, design box 110 x 60: wide and shallow, seen a little from above, on a low ring foot,
+// the light catching its rim.
+void BronzeBowl(Pen& p) {
+    p.Rect(38, 48, 34, 9, Rounded(kBronzeDark, 38, 72));
+    p.Region(
+        4, 16, 106, 52,
+        [](double x, double y) { return y >= 18 && std::hypot((x - 55) / 51, (y - 18) / 34) <= 1; },
+        [](double x, double y) {
+            return MixColor(kBronze, kBronzeDark, 0.15 + 0.55 * std::abs(x - 55) / 51 + 0.2 * (y - 18) / 34);
+        });
+    p.Ellipse(55, 18, 51, 11, Rgb(120, 78, 34));
+    p.Ellipse(55, 20, 43, 7, Rgb(76, 48, 22), false);
+    p.Leaf(28, 13, 30, 3, -0.2, Rgb(244, 206, 140), false);
+}
+
 } // namespace underworld_looks
 
 const std::vector<PaintedLook>& UnderworldLooks() {
@@ -487,6 +599,12 @@ const std::vector<PaintedLook>& UnderworldLooks() {
         {Look::FoldedShroud, {140, 110, false, M::Bob}, FoldedShroud},
         {Look::EmptySheath, {140, 50, true, M::Bob}, EmptySheath},
         {Look::HangingRope, {50, 300, false, M::Bob}, HangingRope},
+        {Look::MastedBoat, {620, 510, false, M::Bob}, MastedBoat},
+        {Look::Plinth, {260, 140, false, M::Bob}, Plinth},
+        {Look::Pedestal, {110, 100, false, M::Bob}, Pedestal},
+        {Look::TempleStairs, {240, 175, false, M::Bob}, TempleStairs},
+        {Look::FuneralUrns, {180, 110, false, M::Bob}, FuneralUrns},
+        {Look::BronzeBowl, {110, 60, false, M::Bob}, BronzeBowl},
     };
     return looks;
 }

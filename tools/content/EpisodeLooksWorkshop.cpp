@@ -733,6 +733,35 @@ void Target(Pen& p) {
     p.Circle(50, 50, 5, Rgb(200, 40, 40), false);
 }
 
+// The straw target set up on a wooden stand in a yard, design box 100 x 180: two splayed legs and a
+// crossbar under it, their feet on the ground.
+void TargetOnStand(Pen& p) {
+    const Paint wood = Grain(kWood, kWoodDark, true);
+    p.Line({34, 70}, {12, 176}, 7, wood);
+    p.Line({66, 70}, {88, 176}, 7, wood);
+    p.Line({20, 140}, {80, 140}, 5, Grain(kWood, kWoodDark));
+    Target(p);
+}
+
+// The same target with the arrow shot into its middle: the arrow's red fletching and wooden shaft
+// stand out of the bull's eye towards the lower left, its head sunk in the straw.
+void TargetWithArrow(Pen& p) {
+    Target(p);
+    const Point eye = {50, 50}, nock = {9, 91};
+    const double length = std::hypot(eye.x - nock.x, eye.y - nock.y);
+    const Point along = {(eye.x - nock.x) / length, (eye.y - nock.y) / length};
+    const Point across = {-along.y, along.x};
+    // A point of the arrow's own drawing (its shaft along y = 20 from the nock at x = 2) laid here.
+    const auto laid = [&](double x, double y) {
+        const double a = (x - 2) * 0.6, b = (y - 20) * 0.6;
+        return Point{nock.x + along.x * a + across.x * b, nock.y + along.y * a + across.y * b};
+    };
+    p.Line(nock, eye, 4, kWood);
+    p.Poly({laid(2, 10), laid(24, 10), laid(34, 20), laid(24, 30), laid(2, 30), laid(12, 20)},
+           Rgb(190, 50, 40));
+    p.Circle(eye.x, eye.y, 3.5, Rgb(60, 40, 24), false);
+}
+
 // A golden sun: a round face and its pointed rays, one ray missing from the ring.
 void SunRays(Pen& p, bool gap) {
     const uint32_t gold = Rgb(246, 190, 40);
@@ -1100,6 +1129,8 @@ const std::vector<PaintedLook>& WorkshopLooks() {
         {Look::BurntThatch, {200, 70, false, M::Bob}, BurntThatch},
         {Look::Oil, {100, 60, false, M::Bob}, Oil},
         {Look::Target, {100, 100, false, M::Bob}, Target},
+        {Look::TargetWithArrow, {100, 100, false, M::Bob}, TargetWithArrow},
+        {Look::TargetOnStand, {100, 180, false, M::Bob}, TargetOnStand},
         {Look::SunLackingRay, {100, 100, false, M::Bob}, SunLackingRay},
         {Look::SunRay, {80, 50, true, M::Bob}, SunRay},
         {Look::FullBasket, {130, 110, false, M::Bob}, FullBasket},

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace contentgen::episodes {
 
@@ -157,15 +160,23 @@ std::vector<Object> SearchDecoys(const Level& level) {
             if (std::find(listed.begin(), listed.end(), part) == listed.end()) listed.push_back(part);
     // No decoy shows what the list asks for, nor anything else of the scene (a mug that honey fills
     // to make a listed thing, a cover): a player tells each thing of a search from the others.
+    // Nor is a decoy named by a word of a thing the list asks for, though the two look unlike (a
+    // blue bowl beside the bronze bowl the list names).
     std::vector<char32_t> asked;
+    std::vector<std::string> askedWords;
     for (const Object& o : level.objects) {
         const Picture p = PictureOf(o.look, o.name, o.label);
         if (p.library != 0) asked.push_back(p.library);
+        if (std::find(listed.begin(), listed.end(), o.name) == listed.end()) continue;
+        std::istringstream words(o.label);
+        for (std::string word; words >> word;)
+            askedWords.push_back(word);
     }
     std::vector<std::string> pool;
     for (const char* key : kDecoyKeys) {
         const Picture p = PictureOf(Look::Plain, "", key);
-        if (p.library != 0 && std::find(asked.begin(), asked.end(), p.library) == asked.end())
+        if (p.library != 0 && std::find(asked.begin(), asked.end(), p.library) == asked.end() &&
+            std::find(askedWords.begin(), askedWords.end(), key) == askedWords.end())
             pool.push_back(key);
     }
     Dice dice(Fnv(level.path));

@@ -54,9 +54,11 @@ void Boat(Episode& e, TextBook& t) {
     l.sounds = {{"waves", kSounds + "boat/waves", true, true}};
     // Room above the cloth, so that the sail cut to size and the shroud lie whole inside it.
     const Box sailOnDeck = {300, 410, 260, 110};
+    const Box boatBox = {600, 372, 110, 82};
     l.objects = {
         Still(Thing("dark_water", {0, 560, 1024, 110}, Look::DarkWater, "DARK WATER", 0)),
-        Still(Thing("boat_hull", {200, 330, 620, 230}, Look::Boat, "BOAT", 1)),
+        // Its mast stands where the sail hangs, its yard where the rope hangs from.
+        Still(Thing("boat_hull", {200, 50, 620, 510}, Look::MastedBoat, "MASTED BOAT", 1)),
         WayOut("way_to_aids_temple", {880, 410, 144, 200}, Look::Path),
         Thing("sail", {420, 60, 200, 250}, Look::Sail, "SAIL", 2),
         Thing("rope", {650, 80, 50, 300}, Look::HangingRope, "HANGING ROPE", 2),
@@ -67,7 +69,8 @@ void Boat(Episode& e, TextBook& t) {
         Off(Thing("threads_on_boat", {450, 450, 90, 40}, Look::Rope, "THREAD", 4)),
         Off(Thing("thread", {640, 260, 70, 60}, Look::Rope, "THREAD", 4)),
         Off(Thing("pitcher_with_water_ep5", {130, 560, 70, 90}, Look::Jar, "PITCHER OF WATER", 4)),
-        Thing("boat_box", {760, 400, 130, 90}, Look::Box, "BOX", 2),
+        // Standing on the deck before the prow.
+        Thing("boat_box", boatBox, Look::Box, "BOX", 2),
     };
     const int sailMouse = t("The sail");
     const int ropeMouse = t("A rope");
@@ -78,8 +81,7 @@ void Boat(Episode& e, TextBook& t) {
     const int darkWaterHelp = t("The water here is cold as ice.");
     l.zones = {
         Way("to_aids_temple", {900, 420, 124, 180}, kTemple, "move_right", t("To the temple")),
-        Way("to_boat_increase_dialog", {760, 400, 130, 90}, kBoatCloseUp, "magnifier",
-            t("A box in the boat")),
+        Way("to_boat_increase_dialog", boatBox, kBoatCloseUp, "magnifier", t("A box in the boat")),
         Click("to_sail", {420, 60, 200, 250}, sailMouse),
         Closed(Takes("to_use_scissors", sailOnDeck, {"scissors"}, sailMouse,
                      t("The sail is far too big. It needs cutting to size."), kSounds + "boat/cut")),
@@ -114,7 +116,12 @@ void Temple(Episode& e, TextBook& t) {
     l.objects = {
         WayOut("way_to_boat", {0, 435, 90, 195}, Look::Steps),
         // An open arch with steps going down into the dark: the way in to the doors and down to the Styx.
+        // It stands raised on steps up from the floor, as the chimera on its plinth and the fire bowl on
+        // its pedestal.
         Still(Thing("temple_doorway", {600, 90, 220, 300}, Look::ArchOn, "DOORWAY", 1)),
+        Still(Thing("doorway_stairs", {590, 390, 240, 175}, Look::TempleStairs, "TEMPLE STAIRS", 1)),
+        Still(Thing("himera_plinth", {70, 425, 260, 140}, Look::Plinth, "PLINTH", 1)),
+        Still(Thing("fire_bowl_pedestal", {400, 465, 110, 100}, Look::Pedestal, "PEDESTAL", 1)),
         Thing("himera", himera, Look::Chimera, "CHIMERA", 1),
         // The socket under the broken eye, dark and empty once the chisel has cut the eye out.
         Still(Thing("himera_left_eye_socket", {164, 173, 36, 34}, Look::EmptyEyeSocket, "EYE SOCKET", 3)),
@@ -123,7 +130,7 @@ void Temple(Episode& e, TextBook& t) {
         // The ruby set in the socket, as the close-up shows it once mended.
         Off(Thing("himera_left_aye", {160, 170, 44, 40}, Look::Gem, "RUBY EYE", 3)),
         Hidden(Still(Thing("himera_on", himera, Look::Glow, "CHIMERA AWAKE", 4))),
-        Animated(Thing("cerberus", {600, 320, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
+        Animated(Thing("cerberus", {600, 330, 220, 200}, Look::Cerberus, "GUARD DOG", 3),
                  kAnimations + "aids_temple/cerberus_stay.anm"),
         // The wisps the vanished dog leaves curl up beside the arch, off the open way.
         Hidden(Thing("cerberus_off", {845, 300, 150, 150}, Look::Steam, "DOG GONE", 3)),
@@ -132,7 +139,7 @@ void Temple(Episode& e, TextBook& t) {
         Off(Thing("detail", {425, 376, 60, 40}, Look::BronzeRosette, "ROSETTE", 3)),
         Thing("old_chest", chest, Look::Chest, "CHEST", 2),
         Thing("offerings", offerings, Look::FullBasket, "FULL BASKET", 2),
-        Thing("funeral_urns", urns, Look::Amphora, "URNS", 2),
+        Thing("funeral_urns", urns, Look::FuneralUrns, "URNS", 2),
     };
     l.zones = {
         Way("to_boat", {0, 445, 85, 180}, kBoat, "move_left_down", t("Back to the boat")),
@@ -252,18 +259,26 @@ void Doors(Episode& e, TextBook& t) {
 void PathToAltar(Episode& e, TextBook& t) {
     Level l = Walking(kPath, kUnderworld, t("The path to the altar"), kMusic);
     l.sounds = {{"wind", kSounds + "path_to_altar/wind", true, true}};
-    const Box portal = {400, 100, 260, 380};
+    // The arch stands on the cave's floor.
+    const Box portal = {400, 175, 260, 380};
+    const Box spirit = {200, 160, 180, 240};
     l.objects = {
         // Open: the spirits, not a door, bar it.
         Still(Thing("altar_portal", portal, Look::ArchOn, "PORTAL", 1)),
-        Still(Thing("spirits", {200, 160, 180, 240}, Look::WanderingSpirit, "SPIRITS", 2)),
+        Still(Thing("spirits", spirit, Look::WanderingSpirit, "SPIRITS", 2)),
         Hidden(Animated(Thing("web", portal, Look::BarringSpirits, "SPIRITS BARRING THE WAY", 5),
                         kAnimations + "path_to_altar/web.anm", false)),
         Hidden(Cells(Thing("web_appearing", portal, Look::GatheringSpirits, "SPIRITS GATHERING", 4), 4)),
     };
     const int portalMouse = t("The way to the altar");
+    // The spirit drifting by the path bars nothing, before the potion or after it.
+    const int spiritMouse = t("A wandering spirit");
+    const int spiritHelp = t("A pale spirit of the dead drifts by, murmuring to itself. It pays me no heed.");
+    const int spiritPotion = t("This one bars nothing. The potion is for the spirits at the arch.");
     // The potion's zone lies over the way: once open, it answers first.
     l.zones = {
+        Answers(Click("spirit_text_ep5", spirit, spiritMouse, spiritHelp, "eye"), "circe_potion",
+                spiritPotion),
         Closed(Takes("to_use_circe_potion", portal, {"circe_potion"}, portalMouse,
                      t("Spirits bar the way. Circe's potion might drive them off."),
                      kSounds + "path_to_altar/potion")),
@@ -312,14 +327,15 @@ void Altar(Episode& e, TextBook& t) {
     e.levels.push_back(l);
 
     Level after = Walking(kAltarAfter, kAltarRoom, t("The altar of Hades"), kMusic);
-    const Box altarStone = {360, 300, 300, 160};
+    // The altar stands on the floor; the offering goes on its top.
+    const Box altarStone = {360, 430, 300, 160};
     after.objects = {
         // The altar itself stays when its unlit picture fades as the signs light up.
         Still(Thing("altar_of_hades", altarStone, Look::HadesAltar, "ALTAR", 0)),
         Thing("aids_altar_before_light", altarStone, Look::HadesAltar, "ALTAR", 1),
         Still(Thing("altar_before_light", {320, 80, 380, 220}, Look::Smoke, "DARK", 2)),
         Hidden(Still(Thing("signs_glow", {330, 60, 360, 240}, Look::Glow, "SIGNS", 2))),
-        Off(Still(Thing("signs_glow_on_altar", {380, 310, 260, 80}, Look::Glow, "GLOWING SIGNS", 2))),
+        Off(Still(Thing("signs_glow_on_altar", {380, 440, 260, 80}, Look::Glow, "GLOWING SIGNS", 2))),
         Hidden(Animated(Thing("falling_rock_1", {200, 20, 70, 60}, Look::Rock, "ROCK", 5),
                         kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
         Hidden(Animated(Thing("falling_rock_2", {520, 10, 60, 50}, Look::Rock, "ROCK", 5),
@@ -328,8 +344,8 @@ void Altar(Episode& e, TextBook& t) {
                         kAnimations + "aids_altar_after_minigame/falling_rock.anm", false)),
         Hidden(Cells(Thing("dust_from_top", {160, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
         Hidden(Cells(Thing("dust_from_top_1", {700, 0, 200, 200}, Look::Smoke, "DUST", 6), 4)),
-        Off(Thing("ram", {450, 230, 120, 100}, Look::Ram, "RAM", 3)),
-        Hidden(Thing("hades_sacriface", {400, 120, 220, 200}, Look::Fire, "SACRIFICE", 4)),
+        Off(Thing("ram", {450, 362, 120, 100}, Look::Ram, "RAM", 3)),
+        Hidden(Thing("hades_sacriface", {400, 262, 220, 200}, Look::Fire, "SACRIFICE", 4)),
     };
     const int altarMouse = t("The altar");
     const int altarHelp = t("The altar waits for an offering.");
@@ -385,7 +401,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("bone_flute", {320, 600, 140, 30}, Look::Tool, "FLUTE"),
             Thing("amulet", {560, 560, 60, 60}, Look::Ring, "AMULET"),
             Thing("candle_stub", {880, 120, 50, 90}, Look::Torch, "CANDLE"),
-            Still(Thing("urn_row", {320, 300, 380, 160}, Look::Amphora, "URNS")),
+            Still(Thing("urn_row", {320, 300, 380, 160}, Look::FuneralUrns, "URNS")),
         };
         l.lines = {
             Find(t("Clay mask"), {"clay_mask"}),
@@ -408,7 +424,7 @@ void HiddenObjectScenes(Episode& e, TextBook& t) {
             Thing("scroll", {420, 520, 140, 50}, Look::Scroll, "SCROLL"),
             Thing("goblet", {700, 180, 70, 90}, Look::Cup, "GOBLET"),
             Thing("owl_feather", {280, 220, 100, 50}, Look::Feather, "FEATHER"),
-            Thing("bronze_bowl", {860, 500, 110, 60}, Look::Vat, "BOWL"),
+            Thing("bronze_bowl", {860, 500, 110, 60}, Look::BronzeBowl, "BRONZE BOWL"),
             Thing("dice", {560, 300, 60, 60}, Look::Box, "DICE"),
             Thing("wax_tablet", {220, 560, 110, 70}, Look::WaxTablet, "WAX TABLET"),
             Still(Thing("seer_table", {320, 360, 400, 120}, Look::Table, "TABLE")),

@@ -71,6 +71,7 @@ void Coast(Episode& e, TextBook& t) {
     const Box gates = {650, 200, 200, 290};
     const Box hive = {470, 90, 110, 120};
     const Box underTree = {430, 250, 200, 200};
+    const Box fishingGear = {540, 495, 130, 125};
     l.objects = {
         WayOut("way_to_kaldoras_house", {880, 400, 144, 200}, Look::Path),
         Still(Thing("boats", {40, 400, 420, 170}, Look::Boat, "BOATS", 1)),
@@ -83,7 +84,8 @@ void Coast(Episode& e, TextBook& t) {
         Thing("gates", gates, Look::Gate, "GATES", 2),
         Off(Thing("store_open", gates, Look::OpenGates, "OPEN GATES", 3)),
         Still(Thing("old_tree", {440, 60, 180, 420}, Look::HiveTree, "OLD TREE WITH HIVE BRANCH", 1)),
-        Thing("fishing_gear", {0, 150, 220, 230}, Look::Basket, "FISHING GEAR", 1),
+        // Lying on the sand below the store.
+        Thing("fishing_gear", fishingGear, Look::Basket, "FISHING GEAR", 1),
         Thing("beehive", hive, Look::Skep, "BEEHIVE", 3),
         // Small bees round the hive, never over it: the hive must read as a hive.
         Cells(Still(Thing("bees", {440, 60, 170, 170}, Look::BeeSwarm, "SWARM", 4)), 4),
@@ -97,18 +99,22 @@ void Coast(Episode& e, TextBook& t) {
         t("I could shoot the hive down, but it would smash on the ground. I need something to catch it.");
     const int bowWithArrowsMouse = t("The beehive");
     const int bowWithArrowsHelp = t("The hive hangs high in the tree.");
+    const int beesMouse = t("Bees");
+    const int beesHelp = t("Angry bees swarm round their hive, high in the old tree. I keep my distance.");
     l.zones = {
         Way("to_kaldoras_house", {900, 410, 124, 180}, kHouse, "move_right", t("To the house")),
         Way("to_boats_increase", boats, kBoatsCloseUp, "magnifier", t("A locker in one of the boats")),
         Way("to_gates_increase", gates, kGatesCloseUp, "magnifier", t("The gates of the store")),
         Closed(Way("to_pliers_ho", gates, kPliersScene, "magnifier", t("The open store"))),
-        Glinting(Closed(Way("to_sack_ho", {0, 150, 220, 230}, kSackScene, "magnifier", t("Fishing gear"))),
-                 "110 280"),
+        Glinting(Closed(Way("to_sack_ho", fishingGear, kSackScene, "magnifier", t("Fishing gear"))),
+                 "605 557"),
         Answers(Takes("to_use_sack_ep7", underTree, {"sack_ep7"}, sackMouse, sackHelp,
                       kSounds + "itaka_coast/spread_sack"),
                 "bow_with_arrows_ep7", bowWithArrowsAnswer),
         Closed(Takes("to_use_bow_with_arrows_ep7", hive, {"bow_with_arrows_ep7"}, bowWithArrowsMouse,
                      bowWithArrowsHelp)),
+        // The swarm answers wherever it flies round the hive; the bow's zone, once open, answers first.
+        Click("bees_text_ep7", {440, 60, 170, 170}, beesMouse, beesHelp, "eye"),
     };
     l.zones = WaysLast(l.zones, {"to_kaldoras_house"});
     e.levels.push_back(l);
@@ -155,7 +161,8 @@ void House(Episode& e, TextBook& t) {
     // The dog lies across the foot of the doors: when it goes with its bone, the way in shows.
     const Box dog = {290, 400, 200, 150};
     const Box basket = {720, 470, 150, 120};
-    const Box target = {760, 160, 160, 200};
+    // On its stand in the yard, its feet on the ground beside the house.
+    const Box target = {760, 190, 120, 225};
     l.objects = {
         WayOut("way_to_itaka_coast", {0, 400, 190, 230}, Look::StepsDown),
         WayOut("way_to_kitchen", {860, 370, 164, 200}, Look::Path),
@@ -167,7 +174,7 @@ void House(Episode& e, TextBook& t) {
         Hidden(Thing("dog_head", {319, 399, 114, 86}, Look::DogHead, "GROWLING", 4)),
         Hidden(Thing("dog_hed_with_bone", dog, Look::DogWithBone, "DOG WITH BONE", 4)),
         Thing("basket", basket, Look::Basket, "BASKET", 2),
-        Thing("target", target, Look::Plain, "TARGET", 2),
+        Thing("target", target, Look::TargetOnStand, "TARGET ON STAND", 2),
     };
     const int emptyBasketMouse = t("The empty basket");
     const int emptyBasketHelp = t("Nothing else in there but rubbish.");
@@ -307,7 +314,8 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     // The keyhole sits low on the chest's front, clear of the armour inside.
     const Box chestLock = {715, 520, 50, 50};
     const Box lidKey = {880, 430, 50, 50};
-    const Box bow = {80, 370, 90, 90};
+    // Leaning on the wall under the shelf, standing on the floor.
+    const Box bow = {215, 390, 90, 150};
     const Box cupboard = {200, 120, 160, 260};
     l.objects = {
         WayOut("way_to_kitchen", {0, 465, 200, 165}, Look::StairsDownToKitchen),
