@@ -40,29 +40,11 @@ const std::set<std::string> kKnownFaults = {
     "aids_temple himera: no zone under the mouse, with chisel",
     "building_yard carpenters_hand: no zone under the mouse, empty-handed",
     "building_yard carpenters_hand: no zone under the mouse, with agamemnon_ring_ep1",
-    "circ_palace monkey_steals_the_bone: no zone under the mouse, empty-handed",
-    "circ_palace monkey_steals_the_bone: no zone under the mouse, with boiler",
     "entrance_to_cave crow_fly: no zone under the mouse, empty-handed",
     "entrance_to_cave crow_fly: no zone under the mouse, with machete",
     "entrance_to_cave crow_stay: no zone under the mouse, empty-handed",
     "entrance_to_cave crow_stay: no zone under the mouse, with machete",
     "entrance_to_cave crow_stay: zone to_bird gives no line, empty-handed",
-    "eucalyptus_grove satir_body: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_body: no zone under the mouse, with gaff_ep6",
-    "eucalyptus_grove satir_head_talk: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_head_talk: no zone under the mouse, with gaff_ep6",
-    "eucalyptus_grove satir_left_hand: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_left_hand: no zone under the mouse, with gaff_ep6",
-    "eucalyptus_grove satir_left_leg: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_left_leg: no zone under the mouse, with gaff_ep6",
-    "eucalyptus_grove satir_right_hand: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_right_hand: no zone under the mouse, with gaff_ep6",
-    "eucalyptus_grove satir_right_leg: no zone under the mouse, empty-handed",
-    "eucalyptus_grove satir_right_leg: no zone under the mouse, with gaff_ep6",
-    "palm_glove crab_1: no zone under the mouse, empty-handed",
-    "palm_glove crab_1: no zone under the mouse, with boiler",
-    "palm_glove crab_5: no zone under the mouse, empty-handed",
-    "palm_glove crab_5: no zone under the mouse, with boiler",
     "penelopes_room penelopes_left_hand: no zone under the mouse, empty-handed",
     "penelopes_room penelopes_left_hand: no zone under the mouse, with poker_ep7",
     "waterfall frog: zone to_frog gives no line, empty-handed",
@@ -87,10 +69,15 @@ std::vector<Candidate> Candidates() {
     std::vector<Candidate> found;
     for (const Episode* episode : Episodes()) {
         const std::string item = episode->items.empty() ? std::string() : episode->items.front().name;
+        // A creature the player gathers (the crabs of the palm grove) answers a click by being taken,
+        // and it runs about, so no zone is fixed on it.
+        std::set<std::string> gathered;
+        for (const Item& i : episode->items)
+            gathered.insert(i.parts.begin(), i.parts.end());
         for (const Level& level : episode->levels) {
             if (level.kind != LevelKind::Walking) continue;
             for (const Object& o : level.objects)
-                if (IsPersonLook(o.look) || IsCreatureLook(o.look))
+                if ((IsPersonLook(o.look) || IsCreatureLook(o.look)) && gathered.count(o.name) == 0)
                     found.push_back({level.path, o.name, item});
         }
     }
