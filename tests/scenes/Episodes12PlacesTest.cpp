@@ -16,6 +16,7 @@
 #include "story/Episode1Levels.h"
 #include "story/Episode2Levels.h"
 #include "tests/scenes/FrameCrop.h"
+#include "tests/scenes/HelpLine.h"
 #include "tests/scenes/Walkthrough.h"
 
 #include <cstdio>
@@ -27,6 +28,7 @@ namespace episodes12_places_test {
 
 using scenetest::Walkthrough;
 using Game = scenetest::ScriptedGame;
+using scenetest::HelpLineOf;
 namespace ep1 = Ember::ep1;
 namespace ep2 = Ember::ep2;
 
@@ -35,18 +37,6 @@ const std::string kBushCloseUp =
 const std::string kKeySearch = "data/levels/ep_2/cyclops_table/cyclops_table_key.xml";
 const std::string kEndScene = "data/levels/ep_2/end_cut_scene/end_cut_scene.xml";
 const std::string kNextStart = "data/levels/ep_3/start_cut_scene/start_cut_scene.xml";
-
-// The help line of the board on screen, read as the player reads it.
-struct HelpLineOf : Ember::CBaseBoard {
-    static std::string Words(Game& g) {
-        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-        if (board == nullptr) return {};
-        const auto& waiting = board->*(&HelpLineOf::mDelayedHelpTexts);
-        if (!waiting.empty()) return Ember::WideToNarrow(waiting.back().text);
-        const auto& line = board->*(&HelpLineOf::mHelpLine);
-        return line ? Ember::WideToNarrow(line->text) : std::string();
-    }
-};
 
 // The named object as drawn now: in the open close-up, else on the board; null when not shown.
 const Ember::CDrawableObject* Shown(Game& g, const std::string& name) {

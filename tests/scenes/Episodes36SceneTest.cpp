@@ -14,6 +14,7 @@
 #include "scene/board/DrawableObject.h"
 #include "story/Episode3Levels.h"
 #include "story/Episode6Levels.h"
+#include "tests/scenes/HelpLine.h"
 #include "tests/scenes/Walkthrough.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ using scenetest::Walkthrough;
 using scenetest::walk::BoardOf;
 using scenetest::walk::ZoneOn;
 using Game = scenetest::ScriptedGame;
+using scenetest::HelpLineOf;
+using scenetest::WordsGiven;
 namespace ep3 = Ember::ep3;
 namespace ep6 = Ember::ep6;
 
@@ -115,34 +118,6 @@ Walkthrough& Given(Walkthrough& walk, std::function<void(Ember::CUserProfile&)> 
         *done = true;
         return true;
     });
-}
-
-// The help line's words, shown or waiting to show.
-struct HelpLineOf : Ember::CBaseBoard {
-    static std::string Words(Game& g) {
-        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-        if (board == nullptr) return {};
-        const auto& waiting = board->*(&HelpLineOf::mDelayedHelpTexts);
-        if (!waiting.empty()) return Ember::WideToNarrow(waiting.back().text);
-        const auto& line = board->*(&HelpLineOf::mHelpLine);
-        return line ? Ember::WideToNarrow(line->text) : std::string();
-    }
-    // The words shown and all those waiting to show.
-    static std::vector<std::string> AllWords(Game& g) {
-        std::vector<std::string> words;
-        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-        if (board == nullptr) return words;
-        if (const auto& line = board->*(&HelpLineOf::mHelpLine))
-            words.push_back(Ember::WideToNarrow(line->text));
-        for (const auto& waiting : board->*(&HelpLineOf::mDelayedHelpTexts))
-            words.push_back(Ember::WideToNarrow(waiting.text));
-        return words;
-    }
-};
-
-int WordsGiven(Game& g) {
-    Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-    return board != nullptr ? board->CountWordsGiven() : -1;
 }
 
 TEST_F(Episodes36Scenes, TheTempleStandsOnItsFloor) {

@@ -12,6 +12,7 @@
 #include "scene/board/TransfertZone.h"
 #include "story/Episode5Levels.h"
 #include "story/Episode7Levels.h"
+#include "tests/scenes/HelpLine.h"
 #include "tests/scenes/Walkthrough.h"
 
 #include <cstdio>
@@ -25,28 +26,12 @@ namespace episodes57_states_test {
 using scenetest::Walkthrough;
 using scenetest::walk::BoardOf;
 using Game = scenetest::ScriptedGame;
+using scenetest::HelpLineOf;
+using scenetest::WordsGiven;
 namespace ep5 = Ember::ep5;
 namespace ep7 = Ember::ep7;
 
 const std::string kTiresiusRoom = "data/levels/ep_5/tiresius_room/tiresius_room.xml";
-
-// The help line of the board on screen, read as the player reads it.
-struct HelpLineOf : Ember::CBaseBoard {
-    // The words it shows, or shows next; empty when none.
-    static std::string Words(Game& g) {
-        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-        if (board == nullptr) return {};
-        const auto& waiting = board->*(&HelpLineOf::mDelayedHelpTexts);
-        if (!waiting.empty()) return Ember::WideToNarrow(waiting.back().text);
-        const auto& line = board->*(&HelpLineOf::mHelpLine);
-        return line ? Ember::WideToNarrow(line->text) : std::string();
-    }
-};
-
-int WordsGiven(Game& g) {
-    Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-    return board != nullptr ? board->CountWordsGiven() : -1;
-}
 
 // The first zone on at the point: the one a click there goes to, and whose name the mouse shows.
 const Ember::CTransfertZone* ZoneAt(Game& g, int x, int y) {

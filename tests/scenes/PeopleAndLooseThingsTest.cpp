@@ -4,12 +4,15 @@
 // still answers an empty hand with a line. A thing drawn loose that cannot be taken says why at a
 // click. Every step's screenshot is kept in the run's folder.
 #include "framework/StringUtil.h"
+#include "tests/scenes/HelpLine.h"
 #include "tests/scenes/Walkthrough.h"
 
 namespace people_and_loose_things_test {
 
 using scenetest::Walkthrough;
 using Game = scenetest::ScriptedGame;
+using scenetest::HelpLineOf;
+using scenetest::WordsGiven;
 
 const std::string kYard = "data/levels/ep_1/building_yard/building_yard.xml";
 const std::string kCabin = "data/levels/ep_1/agamemnon_ship_inside/agamemnon_ship_inside.xml";
@@ -18,24 +21,6 @@ const std::string kAwning =
     "data/levels/ep_1/agamemnon_ship/canopy_increase_dialog/canopy_increase_dialog.xml";
 const std::string kShip = "data/levels/ep_1/ship/ship.xml";
 const std::string kBasket = "data/levels/ep_1/ship/basket_increase_dialog/basket_increase_dialog.xml";
-
-// The help line of the board on screen, read as the player reads it.
-struct HelpLineOf : Ember::CBaseBoard {
-    // The words it shows, or shows next; empty when none.
-    static std::string Words(Game& g) {
-        Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-        if (board == nullptr) return {};
-        const auto& waiting = board->*(&HelpLineOf::mDelayedHelpTexts);
-        if (!waiting.empty()) return Ember::WideToNarrow(waiting.back().text);
-        const auto& line = board->*(&HelpLineOf::mHelpLine);
-        return line ? Ember::WideToNarrow(line->text) : std::string();
-    }
-};
-
-int WordsGiven(Game& g) {
-    Ember::CBaseBoard* board = g.Board<Ember::CBaseBoard>();
-    return board != nullptr ? board->CountWordsGiven() : -1;
-}
 
 class PeopleAndLooseThings : public scenetest::WalkthroughTest {
 protected:
