@@ -80,7 +80,8 @@ StoryBlock Episode7EntryBlock() {
         "ep_7",
         {
             // Back from the gates keys minigame the gates' close-up is open; back from the bow
-            // minigame the hive falls into the bag; the bees hum unless that minigame silenced them.
+            // minigame the hive falls into the bag and the swarm's words go; the bees hum unless that minigame
+            // silenced them.
             Row({itaka_coast},
                 {When({FlagIs("need_open_gates_inc_dialog_ep7", "yes")},
                       {SetFlag("need_open_gates_inc_dialog_ep7", ""), OpenCloseUpDialog(gates_close_up, false)}),
@@ -90,6 +91,8 @@ StoryBlock Episode7EntryBlock() {
                        DisableObject(itaka_coast, "bag_for_hive", true, false, 1.5f, true, 0),
                        DisableObject(itaka_coast, "bees", false, false, 0, true, 0),
                        DisableObject(itaka_coast, "beehive", false, false, 1.5f, true, 0),
+                       // The swarm's words go with the swarm: nothing buzzes round the bare branch.
+                       DisableZone(itaka_coast, "bees_text_ep7"),
                        AddOnGroundItem(itaka_coast, "bag_with_hive_ep7"), BlockInput(2.5f),
                        Object("beehive",
                               {obj::SetAnimation("data/animations/ep_7/itaka_coast/beehive_falling.anm", false, true)})}),

@@ -262,6 +262,28 @@ TEST_F(Episodes57States, TheBeesOnTheCoastAnswer) {
     Report(walk);
 }
 
+// Once the hive has fallen into the sack, nothing at the bare branch still speaks of the swarm.
+TEST_F(Episodes57States, TheBeesWordsGoWithTheHive) {
+    Walkthrough walk;
+    walk.NewPlayerAt("Wanderer", ep7::itaka_coast);
+    walk.Expect("back-from-the-bow-board", [](Game& g) {
+        g.GetCurrentUser()->SetFlag("need_drop_hive_ep7", "yes");
+        return true;
+    });
+    walk.ToMenu().ResumeAt(ep7::itaka_coast);
+    Look(walk, "the-branch-without-its-hive", [](Game& g) {
+        // Where the swarm flew round the hive.
+        const Ember::CTransfertZone* zone = ZoneAt(g, 525, 145);
+        if (zone == nullptr) return std::string();
+        const std::string mouse = Ember::WideToNarrow(zone->GetMouseText());
+        const std::string help = Ember::WideToNarrow(zone->GetHelpTextForItem("", nullptr, nullptr));
+        if (mouse.find("ees") != std::string::npos || help.find("bees") != std::string::npos)
+            return "the bare branch is " + zone->GetName() + ", \"" + mouse + "\": \"" + help + "\"";
+        return std::string();
+    });
+    Report(walk);
+}
+
 // The old bow that "has no string" is drawn without one: nothing pale runs beside its stave.
 TEST_F(Episodes57States, TheBowWithNoStringIsDrawnWithout) {
     Walkthrough walk;
