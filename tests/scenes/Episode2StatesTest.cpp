@@ -141,9 +141,7 @@ Walkthrough& FishSpiced(Walkthrough& walk) {
 TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
     auto fire = std::make_shared<contentgen::Canvas>(1, 1);
     Walkthrough walk;
-    FishSpiced(walk)
-        .Take("baked_fish_ep2")
-        .Expect("fish-taken", NoCloseUp);
+    FishSpiced(walk).Take("baked_fish_ep2").Expect("fish-taken", NoCloseUp);
     RestAndGrab(walk, "fire-after-the-fish", {330, 478, 140, 72}, fire).Finish([](Game& g) {
         EXPECT_FALSE(ShownInScene(g, "raw_fish_on_fire"));
         EXPECT_FALSE(ShownInScene(g, "baked_fish_on_fire"));
@@ -166,10 +164,11 @@ TEST_F(Episode2States, TheFishSpicedInTheCloseUpLiesSpicedInTheScene) {
         .OpenCloseUp("to_fish_increase", ep2::riverside_close_up)
         .Take("baked_fish_ep2")
         .Expect("fish-taken", NoCloseUp)
-        .Expect("none-lies-there", [](Game& g) {
-            return !ShownInScene(g, "spiced_fish_on_ground") && !ShownInScene(g, "backed_fish_on_ground") &&
-                   g.FramesInStep() >= 60;
-        })
+        .Expect("none-lies-there",
+                [](Game& g) {
+                    return !ShownInScene(g, "spiced_fish_on_ground") &&
+                           !ShownInScene(g, "backed_fish_on_ground") && g.FramesInStep() >= 60;
+                })
         .Finish({});
     Play(walk);
 }

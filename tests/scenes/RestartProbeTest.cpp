@@ -1,5 +1,6 @@
 // The restart probe's frames: a thing that moves by itself is left out wherever it draws, its
 // pulse swelling past its box included, and a difference anywhere else still counts.
+#include "tests/scenes/RestartProbe.h"
 #include "framework/Graphics.h"
 #include "framework/Rect.h"
 #include "kit/KPicture.h"
@@ -7,7 +8,6 @@
 #include "scene/board/DrawableObject.h"
 #include "tests/scene/AnimationTestSupport.h"
 #include "tests/scene/DrawableObjectTestSupport.h"
-#include "tests/scenes/RestartProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,9 @@ TEST_F(RestartProbeFrames, APulseIsLeftOutWhereverItSwellsAndAStillThingIsNot) {
     host.Add("images/stone", objecttest::Solid(10, 10, kWhite));
     // Its own size, then half as large again, looped: a face that breathes. (Frame 2 shows the
     // second keyframe whole.)
-    const std::string pulse = Data("data/animations/pulse.anm",
-                                   animtest::AnimText(10, {"0 0 0 1 1 1", "0 0 0 1.5 1.5 1", "0 0 0 1.5 1.5 1"}));
+    const std::string pulse =
+        Data("data/animations/pulse.anm",
+             animtest::AnimText(10, {"0 0 0 1 1 1", "0 0 0 1.5 1.5 1", "0 0 0 1.5 1.5 1"}));
     CDrawableObject face("images/face");
     face.SetTopLeft(40, 30);
     face.SetAnimation(pulse, true, true);
