@@ -21,7 +21,8 @@ StoryAction Spice(const std::string& item, const std::string& zone, const std::s
                  EnableObject(riverside_close_up, shown, true, true, 0, 3), SetFlag(flag, "yes")});
 }
 
-// With the four spices on it, the fish is baked and lies ready in the close-up.
+// With the four spices on it, the fish is baked and lies ready in the close-up. The riverside
+// behind the close-up shows the same fish: spiced where it lay plain.
 StoryAction SpiceCompletionCheck() {
     std::vector<StoryAction> done = {
         DisableZone(riverside_close_up, "to_use_flavoring"),
@@ -30,6 +31,8 @@ StoryAction SpiceCompletionCheck() {
         DisableObject(riverside_close_up, "baked_fish_no_spice", false, false, 0, true, 0)};
     for (const char* spice : {"salt", "pepper", "parsley", "garlic"})
         done.push_back(DisableObject(riverside_close_up, spice, false, false, 0, true, 0));
+    done.push_back(DisableObject(riverside, "backed_fish_on_ground", false, false, 0, true, 0));
+    done.push_back(EnableObject(riverside, "spiced_fish_on_ground", false, true, 0, 3));
     return When({FlagIs("pepper_ep2_used", "yes"), FlagIs("garlic_ep2_used", "yes"),
                  FlagIs("salt_ep2_used", "yes"), FlagIs("basil_ep2_used", "yes")},
                 std::move(done));

@@ -386,6 +386,7 @@ const std::vector<StoryKey>& Episode2Keys() {
         {K::Object, "baked_fish_ep2", ep2::riverside_close_up, S::DisabledByDefault},
         {K::Object, "baked_fish_no_spice", ep2::riverside_close_up, S::Shown},
         {K::Object, "baked_fish_on_fire", ep2::riverside, S::DisabledByDefault},
+        {K::Object, "spiced_fish_on_ground", ep2::riverside, S::DisabledByDefault},
         {K::Object, "basil_icon", ep2::riverside_close_up, S::Shown},
         {K::Object, "beads", {}, S::Shown},
         {K::Object, "beads_completed", {}, S::DisabledByDefault},

@@ -81,6 +81,7 @@ StoryBlock Episode2() {
                 Row({"baked_fish_ep2"},
                     {
                         FadeOut("backed_fish_on_ground", L("riverside")),
+                        FadeOut("spiced_fish_on_ground", L("riverside")),
                         ZoneOff("to_fish_increase", L("riverside")),
                         CompleteTask(3722),
                         CloseCloseUps(),

@@ -1,9 +1,10 @@
 // Episode 2's things are drawn as the story leaves them, played on the real levels with the mouse:
 // the ring taken from the bridge's knot is gone from it; nothing lies on the riverside's fire once
-// the baked fish is taken; what the cyclops leaves of his fish is not the bone his table's search
-// holds; the crow's zone leaves with the crow; the loosened hatch stands open on the hold; the jeroboam
-// stands empty on the cave's floor; and the stone rolled from the cave's mouth looks the same after the main
-// menu, quit and play. Each step keeps a screenshot for a person to look at.
+// the baked fish is taken, and the fish on the ground is spiced once its close-up spices it; what
+// the cyclops leaves of his fish is not the bone his table's search holds; the crow's zone leaves
+// with the crow; the loosened hatch stands open on the hold; the jeroboam stands empty on the
+// cave's floor; and the stone rolled from the cave's mouth looks the same after the main menu, quit
+// and play. Each step keeps a screenshot for a person to look at.
 #include "kit/KFile.h"
 #include "kit/KImageDecoder.h"
 #include "kit/KPicture.h"
@@ -117,15 +118,15 @@ TEST_F(Episode2States, TheRingTakenFromTheKnotIsGoneFromIt) {
     Play(walk);
 }
 
-TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
-    auto fire = std::make_shared<contentgen::Canvas>(1, 1);
-    Walkthrough walk;
+// The fire lit at the riverside, the fish baked on it and laid down, and the four spices put on it
+// in its close-up, which stays open.
+Walkthrough& FishSpiced(Walkthrough& walk) {
     walk.NewPlayerAt("Wanderer", ep2::riverside);
-    Given(walk,
-          {"woods_1", "woods_2", "woods_3", "woods_4", "woods_5", "woods_6", "burning_torch_ep2",
-           "raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2", "salt_ep2", "pepper_ep2", "garlic_part1_ep2",
-           "garlic_part2_ep2", "basil_part1_ep2", "basil_part2_ep2"},
-          ep2::riverside)
+    return Given(walk,
+                 {"woods_1", "woods_2", "woods_3", "woods_4", "woods_5", "woods_6", "burning_torch_ep2",
+                  "raw_fish_1_ep2", "raw_fish_2_ep2", "raw_fish_3_ep2", "salt_ep2", "pepper_ep2",
+                  "garlic_part1_ep2", "garlic_part2_ep2", "basil_part1_ep2", "basil_part2_ep2"},
+                 ep2::riverside)
         .Use("firewood_ep2", "campfire_riverside", ZoneOn("campfire_riverside_need_fire"))
         .Use("burning_torch_ep2", "campfire_riverside_need_fire", ZoneOn("to_use_raw_fish"))
         .Use("raw_fish_ep2", "to_use_raw_fish", ZoneOn("to_fish_on_fire"))
@@ -134,9 +135,13 @@ TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
         .Use("salt_ep2", "to_use_salt_ep2", [](Game& g) { return FlagIs(g, "salt_ep2_used", "yes"); })
         .Use("pepper_ep2", "to_use_pepper_ep2", [](Game& g) { return FlagIs(g, "pepper_ep2_used", "yes"); })
         .Use("garlic_ep2", "to_use_garlic_ep2", [](Game& g) { return FlagIs(g, "garlic_ep2_used", "yes"); })
-        .Use("basil_ep2", "to_use_basil_ep2", [](Game& g) { return FlagIs(g, "basil_ep2_used", "yes"); })
-        .Take("baked_fish_ep2")
-        .Expect("fish-taken", NoCloseUp);
+        .Use("basil_ep2", "to_use_basil_ep2", [](Game& g) { return FlagIs(g, "basil_ep2_used", "yes"); });
+}
+
+TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
+    auto fire = std::make_shared<contentgen::Canvas>(1, 1);
+    Walkthrough walk;
+    FishSpiced(walk).Take("baked_fish_ep2").Expect("fish-taken", NoCloseUp);
     RestAndGrab(walk, "fire-after-the-fish", {330, 478, 140, 72}, fire).Finish([](Game& g) {
         EXPECT_FALSE(ShownInScene(g, "raw_fish_on_fire"));
         EXPECT_FALSE(ShownInScene(g, "baked_fish_on_fire"));
@@ -144,6 +149,28 @@ TEST_F(Episode2States, NothingLiesOnTheFireOnceTheBakedFishIsTaken) {
     Play(walk);
     EXPECT_EQ(FishBluePixels(*fire), 0)
         << "a fish is still drawn on the fire (see ep2-fire-after-the-fish.png)";
+}
+
+// The fish lies in the scene as its close-up shows it: plain until the spices go on, spiced after,
+// and gone once taken.
+TEST_F(Episode2States, TheFishSpicedInTheCloseUpLiesSpicedInTheScene) {
+    auto ground = std::make_shared<contentgen::Canvas>(1, 1);
+    Walkthrough walk;
+    FishSpiced(walk).CloseCloseUp().Expect("spiced-in-the-scene", [](Game& g) {
+        return ShownInScene(g, "spiced_fish_on_ground") && !ShownInScene(g, "backed_fish_on_ground") &&
+               g.FramesInStep() >= 60;
+    });
+    RestAndGrab(walk, "spiced-fish-on-the-ground", {495, 515, 120, 70}, ground)
+        .OpenCloseUp("to_fish_increase", ep2::riverside_close_up)
+        .Take("baked_fish_ep2")
+        .Expect("fish-taken", NoCloseUp)
+        .Expect("none-lies-there",
+                [](Game& g) {
+                    return !ShownInScene(g, "spiced_fish_on_ground") &&
+                           !ShownInScene(g, "backed_fish_on_ground") && g.FramesInStep() >= 60;
+                })
+        .Finish({});
+    Play(walk);
 }
 
 // The click sends the crow off; while it is away, the pointer where it sat finds no crow there.

@@ -38,20 +38,7 @@ struct KnownFault {
 };
 
 // ---- Known faults: taken off as their mends are merged ----
-const KnownFault kKnownFaults[] = {
-    // step 152 (hint-use_ax_place), restart: 1549 pixels differ in (122, 217)+546x286
-    {1, "ep_1/building_yard", "frame", "*"},
-    // step 135 (hint-to_greeks_camp), restart: alpha 98 before, 255 after
-    {1, "ep_1/building_yard", "object", "carpenter_head_profile"},
-    // step 21 (go-by-to_greeks_camp), restart: not shown before, shown after
-    {1, "ep_1/building_yard", "object", "carpenter_head_unface_silent"},
-    // step 87 (use-jug_wine_ep4-on-to_use_jug_wine_ep4), restart: 458 pixels differ in (424, 280)+171x4
-    {4, "ep_4/palace_inside", "frame", "*"},
-    // step 12 (hint-to_use_chisel), restart: 421 pixels differ in (598, 360)+228x165
-    {5, "ep_5/aids_temple", "frame", "*"},
-    // step 87 (go-by-to_vineyard), restart: 842 pixels differ in (413, 139)+193x321
-    {6, "ep_6/waterfall", "frame", "*"},
-};
+const std::vector<KnownFault> kKnownFaults = {};
 // ---- end of the known faults ----
 
 bool Matches(const KnownFault& known, int episode, const Fault& fault) {

@@ -9,8 +9,10 @@
 // The level is then entered once more from the menu, without a restart, and must look the same
 // again. A step whose world the profile holds as it held at the last check on that level is passed
 // over: what the scene is built from has not changed since.
+#include "framework/Rect.h"
 #include "game/GameGlobals.h"
 #include "game/ProfileManager.h"
+#include "game/Vector2.h"
 #include "kit/KPicture.h"
 #include "media/EmberImage.h"
 #include "scene/animation/MeshAnimation.h"
@@ -50,6 +52,7 @@ struct ThingSeen {
     bool moving = false;
     // It comes and goes by itself: nor is whether it shows.
     bool blinking = false;
+    // Its box; for a thing that moves or comes and goes, all it draws over as it is drawn now.
     Ember::Rect bounds;
 };
 
@@ -96,6 +99,35 @@ inline bool OwnCells(const Ember::CDrawableObject& o) {
            (o.GetCellWidth() != o.image->GetWidth() || o.GetCellHeight() != o.image->GetHeight());
 }
 
+// Where the thing's picture lands as drawn now: its cell scaled and turned about its centre as its
+// own motion has it (a pulse draws past its box, a swing past its corners), with the corners of its
+// mesh when it draws one, and a pixel more all round for a filtered edge.
+inline Ember::Rect DrawnArea(const Ember::CDrawableObject& o) {
+    const Ember::CVector2 centre = o.GetDrawPosition(true);
+    const Ember::CVector2 scale = o.GetScale();
+    const double turn = o.GetTotalAngle() * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const double w = std::fabs(scale.x) * o.GetCellWidth(), h = std::fabs(scale.y) * o.GetCellHeight();
+    double x0 = centre.x - (w * c + h * s) / 2, x1 = centre.x + (w * c + h * s) / 2;
+    double y0 = centre.y - (w * s + h * c) / 2, y1 = centre.y + (w * s + h * c) / 2;
+    const Ember::Rect box = o.GetBounds();
+    x0 = std::min<double>(x0, box.x);
+    y0 = std::min<double>(y0, box.y);
+    x1 = std::max<double>(x1, box.x + box.width);
+    y1 = std::max<double>(y1, box.y + box.height);
+    if (const Ember::CMeshAnimation* motion = o.GetAnimation(); motion != nullptr && motion->HasMesh())
+        for (int i = 0; i < 3 * motion->GetTriangleCount(); ++i) {
+            const auto [vx, vy] = motion->GetVertexPosition(i);
+            x0 = std::min<double>(x0, vx);
+            y0 = std::min<double>(y0, vy);
+            x1 = std::max<double>(x1, vx);
+            y1 = std::max<double>(y1, vy);
+        }
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return Ember::Rect(left, top, static_cast<int>(std::ceil(x1)) + 1 - left,
+                       static_cast<int>(std::ceil(y1)) + 1 - top);
+}
+
 inline ThingSeen Look(const Ember::CDrawableObject& o) {
     ThingSeen t;
     t.name = o.GetName();
@@ -113,7 +145,8 @@ inline ThingSeen Look(const Ember::CDrawableObject& o) {
                (motion != nullptr && motion->IsLooped() && !motion->IsStill()) ||
                (OwnCells(o) && o.cellLoop && o.looped);
     t.blinking = o.reappearInterval > 0.0f;
-    t.bounds = o.GetBounds();
+    // What moves by itself is left out of the frames wherever it draws, beyond its box too.
+    t.bounds = t.moving || t.blinking ? DrawnArea(o) : o.GetBounds();
     return t;
 }
 

@@ -558,11 +558,7 @@ struct KnownFault {
     const char* what;
 };
 inline const std::vector<KnownFault>& KnownFaults() {
-    static const std::vector<KnownFault> known = {
-        // Found here and handed on.
-        {2, "views-differ", "ep_2/riverside", "backed_fish_on_ground",
-         "the fish spiced in the close-up lies plain baked in the scene until it is taken"},
-    };
+    static const std::vector<KnownFault> known = {};
     return known;
 }
 // ==== END OF KNOWN FAULTS

@@ -31,7 +31,9 @@ const std::vector<std::string> kBakedFish = {"zone off to_use_flavoring in " + k
                                              "hide salt in " + kSpices,
                                              "hide pepper in " + kSpices,
                                              "hide parsley in " + kSpices,
-                                             "hide garlic in " + kSpices};
+                                             "hide garlic in " + kSpices,
+                                             "hide backed_fish_on_ground in riverside",
+                                             "show spiced_fish_on_ground in riverside"};
 
 Log With(std::vector<std::string> first, const std::vector<std::string>& then) {
     first.insert(first.end(), then.begin(), then.end());

@@ -839,6 +839,9 @@ Episode Build() {
                             kAnims + "building_yard/falling_roll_part.anm", false)),
             Hidden(Once(Obj("use_spoon", {460, 460, 80, 80}, Look::Spoon, "SPOON", 7),
                         "building_yard/stir_spoon.anm")),
+            // The outlines pulse once as the story shows them, and stand still from then on: an
+            // animation of their own in the level would pulse at every entry and stay behind, finished,
+            // drawing them filtered a half pixel off where they stood crisp before.
             Off(Obj("hammer_place", hammerAt, Look::HammerOutline, "HAMMER OUTLINE", 3)),
             Off(Obj("ax_place", axAt, Look::AxeOutline, "AXE OUTLINE", 3)),
             Off(Obj("saw_place", sawAt, Look::SawOutline, "SAW OUTLINE", 3)),
@@ -852,10 +855,6 @@ Episode Build() {
             spare("tool_saw", Look::Saw, 6, sawAt),
             spare("tool_plane", Look::Plane, 7, planeAt),
         };
-        for (const char* place : {"hammer_place", "ax_place", "saw_place", "plane_place"})
-            for (Object& o : l.objects)
-                if (o.name == place)
-                    o = Animated(o, kAnims + "building_yard/instruments_contours.anm", false);
         const int mTools = T("The carpenter's workbench");
         const int hTool = T("Each tool has its own place.");
         // Every place takes every tool over the whole bench, its own tool first: a tool laid anywhere on

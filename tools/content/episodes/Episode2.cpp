@@ -291,7 +291,10 @@ void Riverside(Episode& e, TextBook& t) {
         Off(Thing("baked_fish_on_fire", {350, 480, 100, 50}, Look::BakedFish, "BAKED FISH", 5)),
         // Only its picture is used: the fish on the fire starts raw.
         Hidden(Thing("raw_fish_on_fire", {350, 480, 100, 50}, Look::Fish, "RAW FISH", 5)),
-        Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::Fish, "BAKED FISH", 3)),
+        // Laid down from the fire as the close-up first shows it, plain; once spiced there, it lies
+        // spiced here too, until it is taken.
+        Off(Thing("backed_fish_on_ground", {505, 525, 100, 50}, Look::BakedFish, "BAKED FISH", 3)),
+        Off(Thing("spiced_fish_on_ground", {505, 525, 100, 50}, Look::SpicedFish, "SPICED FISH", 3)),
         // On the near bank, clear of the fire, the firewood and the fish the minigame lays down.
         Ground(Thing("pitcher_with_water", {232, 478, 62, 80}, Look::Jar, "PITCHER OF WATER")),
         Ground(Thing("lever", {640, 640, 110, 36}, Look::Tool, "LEVER")),
