@@ -51,6 +51,8 @@ const std::map<std::string, std::string> kOwners = {
     {"pers_1", "sailor"},
     {"pers_2", "sailor"},
     {"pers_3", "sailor"},
+    {"sailor_left", "sailor"},
+    {"sailor_right", "sailor"},
     {"circe", "Circe"},
     {"circ_face_talk", "Circe"},
     {"tiresias", "Tiresias"},

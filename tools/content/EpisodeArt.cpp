@@ -212,7 +212,8 @@ std::vector<const PaintedLook*> AllPaintedLooks() {
          {&PersonLooks(), &PeopleAndToolLooks(), &NatureAndPlaceLooks(), &MoreThingLooks(), &WorkshopLooks(),
           &EarlyLooks(), &LateLooks(), &TempleLooks(), &IthacaLooks(), &BridgeLooks(),
           &OpenChestAndDoorLooks(), &CirceIslandLooks(), &CampLooks(),
-          &CyclopsIslandLooks(), &HeliosTempleLooks(), &UnderworldLooks(), &DistilleryLooks()})
+          &CyclopsIslandLooks(), &HeliosTempleLooks(), &UnderworldLooks(), &DistilleryLooks(),
+          &CutSceneLooks()})
         for (const PaintedLook& row : *table)
             rows.push_back(&row);
     return rows;

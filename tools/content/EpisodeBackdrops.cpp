@@ -422,11 +422,36 @@ void TentInside(Canvas& c, const Palette& p, double w, double h) {
     c.DrawLine({0, h * 0.02}, {w, h * 0.02}, 6, Darker(p.bottom, 0.4));
 }
 
+// The open sea as the people of a scene at sea see it from their ship: sky and water to the horizon,
+// and across the front the ship's own side, a bulwark of strakes under its rail, and the deck they
+// stand on. Nobody stands on the water, and a ship or a coast out there lies beyond the rail.
 void OpenSea(Canvas& c, const Palette& p, double w, double h) {
     Sky(c, p.top, Lighter(p.top, 0.5), h * 0.4, 0.8, static_cast<int>(h * 0.41));
     c.FillCircle(w * 0.7, h * 0.3, h * 0.06, WithAlpha(Lighter(p.accent, 0.5), 0.9));
     // Whatever the ground colour, open water reads as water.
-    SeaBand(c, h * 0.4, h, MixColor(p.bottom, Rgb(40, 96, 140), 0.6));
+    SeaBand(c, h * 0.4, h * 0.72, MixColor(p.bottom, Rgb(40, 96, 140), 0.6));
+    const uint32_t wood = Rgb(150, 102, 58);
+    const double rail = h * 0.7, deck = h * 0.765;
+    // The bulwark: strakes running along the ship, lit from above.
+    Cover(c, 0, rail, w, deck, [=](double x, double y) {
+        const double strake = h * 0.016, t = std::fmod(y - rail, strake) / strake;
+        const uint32_t plank = MixColor(Darker(wood, 0.15), Darker(wood, 0.45), 0.5 * ValueNoise(x / 80, y / 4));
+        return t < 0.12 ? Darker(wood, 0.65) : MixColor(plank, Darker(plank, 0.3), t * 0.5);
+    });
+    c.FillRect(0, rail - h * 0.014, w, h * 0.02, Lighter(wood, 0.12));
+    c.FillRect(0, rail + h * 0.004, w, h * 0.004, Darker(wood, 0.6));
+    // Stanchions between the rail and the deck.
+    for (double x = w * 0.04; x < w; x += w * 0.12)
+        c.FillRect(x, rail - h * 0.01, w * 0.012, deck - rail + h * 0.01, Darker(wood, 0.4));
+    // The deck: planks along the ship, wider toward the front, their seams caulked dark.
+    Cover(c, 0, deck, w, h, [=](double x, double y) {
+        const double depth = (y - deck) / (h - deck);
+        const double v = std::sqrt(depth) * 7;
+        const double seam = v - std::floor(v);
+        const uint32_t plank = MixColor(Lighter(wood, 0.08), Darker(wood, 0.2),
+                                        0.25 + 0.45 * ValueNoise(x / (60 + 120 * depth), std::floor(v) * 3.1));
+        return seam < 0.06 ? Darker(wood, 0.6) : MixColor(plank, Darker(wood, 0.35), 0.3 * (1 - depth));
+    });
 }
 
 void OpenSky(Canvas& c, const Palette& p, double w, double h) {

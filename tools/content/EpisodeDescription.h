@@ -87,6 +87,9 @@ enum class Look {
     PressLever, HidingNiche, TrunkAcrossRiver,
     // Things drawn as their words say where a shared picture read as something else.
     JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels,
+    // What the cut scenes' words name and no walking scene shows (tools/content/EpisodeLooksCutScenes.cpp).
+    MastWithFullSail, HomeCoast, HoleInDeck, SeaThroughCaveMouth, OpenDoorsOnWholeWall, BurntCamp,
+    FleeingStranger,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -43,6 +43,8 @@ const std::vector<PaintedLook>& HeliosTempleLooks();
 const std::vector<PaintedLook>& UnderworldLooks();
 // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
 const std::vector<PaintedLook>& DistilleryLooks();
+// What the cut scenes' words name and no walking scene shows (tools/content/EpisodeLooksCutScenes.cpp).
+const std::vector<PaintedLook>& CutSceneLooks();
 // The named people are drawn in tools/content/PeopleArt.cpp (PersonLooks, PeopleArt.h).
 
 // Every painter file's rows together, each table's in its order.

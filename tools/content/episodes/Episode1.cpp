@@ -308,7 +308,8 @@ Episode Build() {
         // Troy stands inland on its hill, the road from the beach climbing to it.
         walls.objects = {Prop("troy_hill", {380, 240, 660, 240}, Look::TroyHill, "TROY'S HILL", 0),
                          Prop("troy_walls", {540, 90, 420, 252}, Look::Wall, "TROY"),
-                         Prop("greek_ships", {40, 380, 420, 180}, Look::Boat, "SHIPS", 2),
+                         // Drawn up on the sand, holed and mastless after ten years.
+                         Prop("greek_ships", {30, 440, 400, 200}, Look::HoledShip, "ROTTING SHIPS", 2),
                          Animated(Prop("sea_gull", {300, 90, 80, 50}, Look::Feather, "GULL", 3),
                                   anims + "gull_glide.anm", true)};
         walls.phrases = {
@@ -1105,7 +1106,11 @@ Episode Build() {
         Level gift = CutScene(ends[1], Scenery::Shore, kWalls, ends[2]);
         // The walls on their hill above the beach; the horse left on the sand, then drawn up the road
         // into the gate.
+        // The camp burnt black on the beach, the fleet sailing off along the horizon.
         gift.objects = {Prop("end_hill", {240, 250, 804, 292}, Look::TroyHill, "TROY'S HILL", 0),
+                        Prop("burnt_camp", {0, 530, 440, 130}, Look::BurntCamp, "BURNT CAMP", 1),
+                        Prop("ships_sailing_1", {20, 318, 130, 80}, Look::SailingShip, "SAILING SHIP", 1),
+                        Prop("ships_sailing_2", {160, 336, 100, 62}, Look::SailingShip, "SAILING SHIP", 1),
                         Prop("end_walls", {380, 60, 640, 300}, Look::Wall, "TROY"),
                         // The gate the horse is drawn through, in the walls ahead of it.
                         Prop("end_gate", {600, 180, 170, 180}, Look::Gate, "SCAEAN GATE", 2),
@@ -1120,10 +1125,23 @@ Episode Build() {
         gift.phrases[1].hide = {"horse_at_gate"};
         Level night = CutScene(ends[2], Scenery::Dark, kDusk, "data/levels/ep_2/shipwreck/shipwreck.xml");
         night.nextUntilListed = kMenu;
+        // The horse inside the walls, the men come down from it at the gate they opened, the city
+        // burning behind; then the dark sea and Kaldoran's ship on it.
         night.objects = {Prop("night_walls", {200, 140, 700, 300}, Look::Wall, "TROY AT NIGHT"),
-                         Obj("night_fire", {460, 300, 120, 120}, Look::Fire, "FIRE", 2)};
+                         Obj("night_fire", {600, 96, 120, 120}, Look::Fire, "FIRE", 2),
+                         Obj("night_gate", {470, 300, 150, 140}, Look::OpenGates, "OPEN GATES", 2),
+                         Obj("night_horse", {660, 290, 200, 190}, Look::WoodenHorse, "HORSE", 2),
+                         Obj("night_man_1", {400, 330, 48, 122}, Look::Person, "HIDDEN MAN", 3),
+                         Obj("night_man_2", {560, 336, 46, 116}, Look::Person, "HIDDEN MAN", 3),
+                         Obj("night_man_3", {640, 340, 44, 112}, Look::Person, "HIDDEN MAN", 3),
+                         Obj("night_sea", {0, 470, 1024, 200}, Look::DarkWater, "DARK SEA", 1, Start::HiddenAtStart),
+                         Obj("kaldoran_ship", {360, 330, 320, 200}, Look::SailingShip, "KALDORAN'S SHIP", 2,
+                             Start::HiddenAtStart)};
         night.phrases = {Say(T("At night the hidden men climbed down and opened the gates. Troy fell.")),
                          Say(T("Kaldoran turned his ship for Ithaca. His journey home was only beginning."))};
+        night.phrases[1].show = {"night_sea", "kaldoran_ship"};
+        night.phrases[1].hide = {"night_walls", "night_fire", "night_gate", "night_horse", "night_man_1",
+                                 "night_man_2", "night_man_3"};
         for (Level* scene : {&built, &gift, &night})
             e.levels.push_back(std::move(*scene));
     }

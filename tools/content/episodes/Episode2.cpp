@@ -648,6 +648,8 @@ void CutScenes(Episode& e, TextBook& t) {
         Level l = CutScene(kTalkAfterFish, kTalk, kCave);
         l.objects = StandingCyclops(false);
         l.objects.push_back(kaldoran);
+        // The fish Kaldoran brought, baked with its herbs, on the floor before the giant.
+        l.objects.push_back(Thing("spiced_fish", {330, 560, 190, 100}, Look::SpicedFish, "SPICED FISH", 5));
         l.phrases = {
             Says(t("Mm! Salt, pepper, garlic and basil. A fine fish."), "polyphem_head_open_mouth"),
             Says(t("And now I am thirsty. Bring me wine, a whole jeroboam of it!"),

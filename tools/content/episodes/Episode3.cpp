@@ -651,7 +651,8 @@ void CutScenes(Episode& e, TextBook& t) {
         Level l = CutScene(kStartScene, kSea, kCamp);
         l.objects = {
             kaldoran,
-            Thing("boat", {420, 420, 420, 180}, Look::Boat, "BOAT", 2),
+            // A ship of the fleet on the water beyond the rail of Kaldoran's own.
+            Thing("boat", {580, 340, 280, 170}, Look::GreekShip, "SHIP", 2),
             // The island ahead, its foot in the sea at the horizon, the temple on its hilltop.
             Thing("temple_on_hill", {600, 76, 320, 234}, Look::TempleIsland, "TEMPLE ON THE HILL", 1),
         };

@@ -401,7 +401,15 @@ void CutScenes(Episode& e, TextBook& t) {
     const Object circe = Thing("circe", {700, 160, 220, 440}, Look::Circe, "CIRCE", 3);
     {
         Level l = CutScene(kStartScene, kSea, kCoast);
-        l.objects = {kaldoran, Thing("island", {520, 160, 420, 240}, Look::Tree, "ISLAND", 1)};
+        // On the deck of the holed ship: the planks broken in, the starving men by the rail, the island
+        // ahead with its smoke.
+        l.objects = {
+            kaldoran,
+            Thing("island", {520, 130, 400, 229}, Look::SmokingIsland, "ISLAND", 1),
+            Thing("hole_in_deck", {360, 596, 250, 80}, Look::HoleInDeck, "HOLE IN THE DECK", 2),
+            Thing("sailor_left", {650, 380, 96, 216}, Look::Sailor, "SAILOR", 3),
+            Thing("sailor_right", {800, 392, 90, 204}, Look::Sailor, "SAILOR", 3),
+        };
         l.phrases = {
             Says(t("A green island, and smoke rising from the trees. Someone lives here."), "kaldoran"),
             Says(t("The ship is holed and the men are starving. First we eat, then we mend."), "kaldoran"),
@@ -429,7 +437,10 @@ void CutScenes(Episode& e, TextBook& t) {
     }
     {
         Level l = CutScene(kAfterPuzzle, kHall, kCoast);
-        l.objects = {kaldoran, circe};
+        // The hall's doors stand open on the carved wall, its three pieces back in place.
+        l.objects = {kaldoran, circe,
+                     Thing("open_doors_on_wall", {380, 190, 264, 370}, Look::OpenDoorsOnWholeWall,
+                           "DOORS OPEN ON THE WHOLE WALL", 1)};
         l.phrases = {
             Says(t("The wall is whole and the doors are open. You have kept your word."), "circe"),
             Says(t("Take this potion. In the land of the dead it will serve you."), "circe"),
@@ -440,7 +451,10 @@ void CutScenes(Episode& e, TextBook& t) {
     {
         Level l = CutScene(kEndScene, kSea, kNextEpisode);
         l.nextUntilListed = kMainMenu;
-        l.objects = {kaldoran, Thing("sailing_ship", {460, 200, 420, 300}, Look::Boat, "SHIP UNDER SAIL", 2)};
+        // On the deck under the filled sail, Circe's island small on the horizon behind.
+        l.objects = {kaldoran,
+                     Thing("sailing_ship", {600, 90, 200, 500}, Look::MastWithFullSail, "FULL SAIL", 2),
+                     Thing("island", {330, 254, 170, 56}, Look::SmokingIsland, "CIRCE'S ISLAND", 1)};
         l.phrases = {
             Says(t("The sail fills. Circe's island falls behind us."), "kaldoran"),
             Says(t("She said the way home runs through the land of the dead."), "kaldoran"),

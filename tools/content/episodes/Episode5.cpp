@@ -451,6 +451,8 @@ void CutScenes(Episode& e, TextBook& t) {
             kaldoran,
             Thing("charon", {660, 160, 200, 420}, Look::Charon, "CHARON", 3),
             Thing("ferry", {420, 440, 480, 160}, Look::Boat, "FERRY", 2),
+            // The river the ferry lies on, from the bank Kaldoran stands on to the far side.
+            Thing("styx", {300, 530, 724, 140}, Look::DarkWater, "RIVER STYX", 1),
         };
         l.phrases = {
             Says(t("Who comes to the river of the dead with a living heart?"), "charon"),

@@ -577,8 +577,10 @@ void CutScenes(Episode& e, TextBook& t) {
         Level l = CutScene(kStartScene, kSea, kGrove);
         l.objects = {
             kaldoran,
-            Thing("ship", {420, 380, 460, 200}, Look::Boat, "SHIP", 2),
-            Thing("smoke_on_hill", {640, 60, 220, 220}, Look::Smoke, "SMOKE", 1),
+            // Kaldoran's ship under him, its mast and sail; the coast ahead, the smoke rising from
+            // its hill.
+            Thing("ship", {330, 90, 190, 500}, Look::MastWithFullSail, "MAST AND SAIL", 2),
+            Thing("smoke_on_hill", {540, 120, 460, 262}, Look::SmokingIsland, "GREEN COAST", 1),
         };
         l.phrases = {
             Says(t("Past the island of the sun, a green coast. Smoke rises from the hill above the bay."),
@@ -633,11 +635,14 @@ void CutScenes(Episode& e, TextBook& t) {
         l.objects = {
             kaldoran,
             Thing("cockleshell", {460, 300, 120, 100}, Look::Gem, "COCKLESHELL", 2),
+            // The sea he speaks of, seen out of the cave's mouth as he turns to go.
+            Hidden(Thing("sea_beyond_cave", {640, 130, 330, 440}, Look::SeaThroughCaveMouth,
+                         "CAVE MOUTH ON THE SEA", 1)),
         };
         l.phrases = {
             Says(t("A cockleshell, the sign of the sea. It sings of Ithaca when I hold it to my ear."),
                  "kaldoran"),
-            Says(t("The sea will carry me home now. Ithaca is near."), "kaldoran"),
+            Says(t("The sea will carry me home now. Ithaca is near."), "kaldoran", {"sea_beyond_cave"}),
         };
         e.levels.push_back(l);
     }

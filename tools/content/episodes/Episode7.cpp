@@ -516,8 +516,9 @@ void CutScenes(Episode& e, TextBook& t) {
         Level l = CutScene(kStartScene, kHomeSea, kCoast);
         l.objects = {
             kaldoran,
-            Thing("ship", {460, 300, 420, 220}, Look::Boat, "SHIP", 2),
-            Thing("island", {560, 120, 380, 160}, Look::Rock, "ITHACA", 1),
+            // Kaldoran's ship under him, its mast and sail; Ithaca's coast ahead, his house on its hill.
+            Thing("ship", {330, 90, 190, 500}, Look::MastWithFullSail, "MAST AND SAIL", 2),
+            Thing("island", {520, 170, 480, 194}, Look::HomeCoast, "ITHACA", 1),
         };
         l.phrases = {
             Says(t("Ithaca at last. Twenty years, and the coast has not changed."), "kaldoran"),
@@ -532,10 +533,16 @@ void CutScenes(Episode& e, TextBook& t) {
             kaldoran,
             Thing("penelope", {700, 180, 200, 440}, Look::Penelope, "PENELOPE", 3),
             Thing("open_doors", {380, 140, 260, 380}, Look::ArchedOpenDoors, "OPEN ARCHED DOORS", 1),
+            // The last strangers running out through the doors, the swarm after them.
+            Thing("stranger_1", {420, 350, 70, 140}, Look::FleeingStranger, "STRANGER", 2),
+            Thing("stranger_2", {496, 336, 74, 148}, Look::FleeingStranger, "STRANGER", 2),
+            Thing("stranger_3", {560, 362, 60, 120}, Look::FleeingStranger, "STRANGER", 2),
+            Thing("bee_swarm", {440, 210, 170, 150}, Look::BeeSwarm, "BEE SWARM", 3),
         };
         l.phrases = {
             Says(t("The bees drove the strangers out of the house, every one of them."), "kaldoran"),
-            Says(t("You came home. I knew the bow would know its master."), "penelope"),
+            Says(t("You came home. I knew the bow would know its master."), "penelope", {},
+                 {"stranger_1", "stranger_2", "stranger_3", "bee_swarm"}),
             Says(t("The journey is over. This is where I stay."), "kaldoran"),
         };
         // The game's credits: what it is, who made its pictures, sounds and fonts, and the notices
