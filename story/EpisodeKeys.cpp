@@ -1369,6 +1369,7 @@ const std::vector<StoryKey>& Episode6Keys() {
 
 const std::vector<StoryKey>& Episode7Keys() {
     static const std::vector<StoryKey> keys = {
+        {K::Zone, "bees_text_ep7", ep7::itaka_coast, S::ZoneOn},
         {K::Zone, "chest_lid_text_ep7", ep7::penelopes_room, S::ZoneOff},
         {K::Zone, "to_ambry_ep7", ep7::kitchen, S::ZoneOff},
         {K::Zone, "to_basket_increase", ep7::kaldoras_house, S::ZoneOn},
