@@ -84,7 +84,7 @@ enum class Look {
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
-    PressLever, HidingNiche, TrunkAcrossRiver,
+    PressLever, HidingNiche, TrunkAcrossRiver, TrunkPinnedBySpear,
     // Things drawn as their words say where a shared picture read as something else.
     JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels,
     // People, each drawn as themselves.

@@ -369,6 +369,9 @@ void Riverside(Episode& e, TextBook& t) {
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         // Felled towards the near bank, it spans the river from where it stood.
         Off(Thing("tree_cut", {590, 400, 220, 220}, Look::TrunkAcrossRiver, "TRUNK ACROSS THE RIVER", 2)),
+        // Where the felled trunk lay, held by the spear driven in beside it: from the spear on and on
+        // every later visit.
+        Off(Thing("tree_fixed", {590, 400, 220, 220}, Look::TrunkPinnedBySpear, "TRUNK HELD BY A SPEAR", 3)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "riverside/use_axe.anm"),
         OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6),
