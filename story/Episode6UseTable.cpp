@@ -178,7 +178,8 @@ StoryBlock Episode6UseBlock() {
                  // The trunk shudders as the spear is driven in beside it and then lies still, held:
                  // the held trunk shows once the thrust is over, and in place of the loose one on
                  // every later visit.
-                 Object("tree_cut", {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true)}),
+                 Object("tree_cut",
+                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true)}),
                  EnableObject(riverside, "tree_fixed", true, true, kSpearDrivenInSeconds, 3)}),
             // The candle lit at the stove flies from the mouse to its toolbar slot.
             Row({"use_candle_ep6"},

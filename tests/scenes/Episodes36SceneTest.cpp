@@ -291,18 +291,21 @@ TEST_F(Episodes36Scenes, TheSpearIsDrivenInBesideTheTrunkAndHoldsIt) {
               user.EnableZone(ep6::riverside, "to_use_ax_ep6", 0);
               user.TakeItem("ax_ep6", nullptr);
           })
-        .Use("ax_ep6", "to_use_ax_ep6", [](Game& g) { return Settled(g, "tree_cut") && g.FramesInStep() >= 120; })
+        .Use("ax_ep6", "to_use_ax_ep6",
+             [](Game& g) { return Settled(g, "tree_cut") && g.FramesInStep() >= 120; })
         .Take("spear_ep6")
         .Use("spear_ep6", "to_use_spear_ep6",
              [](Game& g) { return Settled(g, "tree_fixed") && g.FramesInStep() >= 240; })
-        .Expect("held", [this](Game& g) {
-            const Ember::Rect trunk = SceneObject(g, "tree_cut")->GetBounds();
-            const Ember::Rect held = SceneObject(g, "tree_fixed")->GetBounds();
-            Require(std::abs(held.x - trunk.x) <= 4 && std::abs(held.y + held.height - trunk.y - trunk.height) <= 4,
-                    "the spear's trunk lies elsewhere than the felled one");
-            Require(Redness(g, SpearButt(held)) > 60, "no spear stands by the felled trunk");
-            return true;
-        })
+        .Expect("held",
+                [this](Game& g) {
+                    const Ember::Rect trunk = SceneObject(g, "tree_cut")->GetBounds();
+                    const Ember::Rect held = SceneObject(g, "tree_fixed")->GetBounds();
+                    Require(std::abs(held.x - trunk.x) <= 4 &&
+                                std::abs(held.y + held.height - trunk.y - trunk.height) <= 4,
+                            "the spear's trunk lies elsewhere than the felled one");
+                    Require(Redness(g, SpearButt(held)) > 60, "no spear stands by the felled trunk");
+                    return true;
+                })
         // Away and back: the trunk lies held where it was left.
         .GoBy("to_vineyard", ep6::vineyard)
         .GoBy("to_riverside", ep6::riverside)

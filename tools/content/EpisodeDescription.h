@@ -86,7 +86,7 @@ enum class Look {
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
     PressLever, HidingNiche, TrunkAcrossRiver, TrunkPinnedBySpear,
     // Things drawn as their words say where a shared picture read as something else.
-    JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels,
+    JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels, TallTable,
     // People, each drawn as themselves.
     Kaldoran, KaldoranHand, Athena, AthenaCrest, Agamemnon, AgamemnonHandLeft, AgamemnonHandRight, Carpenter,
     CarpenterHead, CarpenterHeadSilent, CarpenterProfile, CarpenterHand, Hoplite, HopliteHead, Sailor, Circe,

@@ -568,7 +568,7 @@ Episode Build() {
             // The lid sits on the basket's rim, tied down, until it is untied and laid on the deck.
             Obj("basket_lid", {395, 425, 140, 95}, Look::TiedBasketLid, "LID", 3),
             Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::LooseBasketLid, "LID", 3)),
-            Prop("boiler", {360, 220, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
+            Prop("boiler", {360, 232, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
             Obj("kaldora_box", {40, 200, 200, 130}, Look::Chest, "SEA CHEST", 2),
             Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::ChestStandingOpen, "OPEN SEA CHEST", 2)),
             Obj("tent_open", {640, 150, 260, 310}, Look::Tent, "TENT OPEN", 1, Start::DisabledByDefault),
@@ -746,7 +746,7 @@ Episode Build() {
         l.objects = {
             // Agamemnon's ship lies on past the walls, to the right; back on board, the way to Troy
             // goes down the gangway to the left.
-            WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
+            WayOut("way_to_agamemnon_ship", {870, 331, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
             // Troy stands on its hill above the beach, the road from the camp climbing to its gate.
             Prop("troy_hill", {180, 236, 720, 262}, Look::TroyHill, "TROY'S HILL", 0),
