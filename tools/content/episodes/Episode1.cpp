@@ -644,7 +644,8 @@ Episode Build() {
         e.levels.push_back(std::move(l));
     }
     {
-        Level l = CloseUp(kBoiler, Scenery::ShipInside, kHold, tBoiler);
+        // The galley stove stands on the open deck, in the day's light.
+        Level l = CloseUp(kBoiler, Scenery::Deck, kTentLight, tBoiler);
         l.objects = {
             Prop("boiler_pot", {120, 100, 340, 280}, Look::IronPotInStove, "GALLEY STOVE", 1),
             Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
@@ -654,7 +655,8 @@ Episode Build() {
     {
         // The sliding puzzle: chips on a 4 x 3 grid, 93 apart, the first cell's centre at (110.5, 90.5).
         // Chips 7, 8 and 11 start out of place; 11 is the missing one, 12 shows when the chips are in order.
-        Level l = CloseUp(kShipChest, Scenery::ShipInside, kCabinLight, tShipChest);
+        // The chest stands on the open deck, in the day's light.
+        Level l = CloseUp(kShipChest, Scenery::Deck, kTentLight, tShipChest);
         auto chip = [](int number, int column, int row) {
             return Obj("chip_" + std::to_string(number), {66 + column * 93, 46 + row * 93, 90, 90},
                        Look::Plain, std::to_string(number), 3);

@@ -126,7 +126,9 @@ void Shipwreck(Episode& e, TextBook& t) {
     };
     e.levels.push_back(l);
 
-    Level c = CloseUp(kShipwreckCloseUp, kWreckInside, t("The sea chest"));
+    // The sea chest lies out on the beach in the wreck's shadow.
+    Level c = CloseUp(kShipwreckCloseUp, {Scenery::Shore, {0xFF6F94B4, 0xFF9C8660, 0xFF4A6A32}},
+                      t("The sea chest"));
     c.objects = {
         // The sea chest itself, open, with the things lying in it.
         Still(Thing("sea_chest_inside", {50, 70, 500, 320}, Look::OpenChest, "OPEN CHEST", 1)),

@@ -138,7 +138,8 @@ void Coast(Episode& e, TextBook& t) {
     };
     e.levels.push_back(boatsCloseUp);
 
-    Level gatesCloseUp = CloseUp(kGatesCloseUp, kShore, t("The gates of the store"));
+    // The gates are set in the store's stone wall, under the coast's daylight.
+    Level gatesCloseUp = CloseUp(kGatesCloseUp, {Scenery::Town, kShore.palette}, t("The gates of the store"));
     const Box lock = {220, 130, 160, 200};
     gatesCloseUp.objects = {
         Still(Thing("gate_planks", {60, 40, 480, 380}, Look::Gate, "GATES", 1)),
