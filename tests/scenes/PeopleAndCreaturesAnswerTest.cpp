@@ -35,8 +35,6 @@ using namespace contentgen::episodes;
 // episodes' content.
 const std::set<std::string> kKnownFaults = {
     "agamemnon_ship hoplite: no zone under the mouse, with agamemnon_ring_ep1",
-    "building_yard carpenters_hand: no zone under the mouse, empty-handed",
-    "building_yard carpenters_hand: no zone under the mouse, with agamemnon_ring_ep1",
     "entrance_to_cave crow_fly: no zone under the mouse, empty-handed",
     "entrance_to_cave crow_fly: no zone under the mouse, with machete",
 };

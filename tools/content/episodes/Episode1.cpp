@@ -807,7 +807,8 @@ Episode Build() {
         l.sounds = {{"saw", kSounds + "building_yard/sawing", false, false, 8, 16},
                     {"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0}};
         const Box talk = {590, 170, 730, 300};
-        const Box show = {560, 300, 760, 560};
+        // Out to his working hand, held at his right side.
+        const Box show = {560, 300, 800, 560};
         // The four tools' outlines lie side by side on the workbench's top. A placed tool is drawn at
         // its outline's corner at its own picture's size, so each waiting picture (out of sight) is the
         // size of its outline.
