@@ -17,6 +17,9 @@ const char* const kSymbolCounter = "symbols_ep6_on_right_places";
 // The bellows' fire in the stove starts 3.5 seconds after they are used and fades in for about a
 // second.
 constexpr float kFireUpSeconds = 4.5f;
+// The spear's thrust and the trunk's shudder under it are over a little more than a second after
+// the spear is used.
+constexpr float kSpearDrivenInSeconds = 1.2f;
 // The still's words once its coil is fitted.
 const char* const kStillReady = "still_ready_text_ep6";
 
@@ -172,10 +175,12 @@ StoryBlock Episode6UseBlock() {
                  DisableZone(riverside, "log_text_ep6"), DisableZone(waterfall, "to_talk_with_god_2"),
                  DisableObject(riverside, "tree_cut", false, false, 0, false, 0), CompleteTask(3763),
                  SetFlag("need_disable_waterfall_ep_6", "yes"), PlayObjectCellsOnce("use_spear", true),
-                 // The spear levers the felled tree into the river, which carries it off.
+                 // The trunk shudders as the spear is driven in beside it and then lies still, held:
+                 // the held trunk shows once the thrust is over, and in place of the loose one on
+                 // every later visit.
                  Object("tree_cut",
-                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true),
-                         obj::FadeOut(4.0f, 0.5f, true)})}),
+                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true)}),
+                 EnableObject(riverside, "tree_fixed", true, true, kSpearDrivenInSeconds, 3)}),
             // The candle lit at the stove flies from the mouse to its toolbar slot.
             Row({"use_candle_ep6"},
                 {RemoveItem("candle_ep6"), DisableZone(distillery_inside, "use_candle_ep6"),

@@ -1267,6 +1267,7 @@ const std::vector<StoryKey>& Episode6Keys() {
         {K::Object, "symbol_water_grey", ep6::hidding_place, S::Shown},
         {K::Object, "tree", ep6::riverside, S::Shown},
         {K::Object, "tree_cut", ep6::riverside, S::DisabledByDefault},
+        {K::Object, "tree_fixed", ep6::riverside, S::DisabledByDefault},
         {K::Object, "use_axe", ep6::riverside, S::HiddenAtStart},
         {K::Object, "use_bellows", ep6::distillery_inside, S::HiddenAtStart},
         {K::Object, "use_gaff", ep6::distillery, S::HiddenAtStart},

@@ -2,9 +2,10 @@
 // them, played on the generated levels with the mouse from a player the test sets just before the
 // action: things stand on the floor they stand on, the altar's doors slide open beside their frame
 // and are no longer said to be locked, the hung shield is dusty until dusted, the felled trunk
-// spans the river, the hiding place's doors open on a recess, the distillery stands behind its
-// master in the cut scenes, the satyr answers a click anywhere on him, and the stove and the falls
-// are not said to be what they are not drawn as. Every step's screenshot is kept in the run's
+// spans the river and the spear driven in beside it holds it there from then on, the hiding
+// place's doors open on a recess, the distillery stands behind its master in the cut scenes, the
+// satyr answers a click anywhere on him, and the stove and the falls are not said to be what they
+// are not drawn as. Every step's screenshot is kept in the run's
 // folder (kaldoran-scenes-ep36-<run mark>).
 #include "framework/Rect.h"
 #include "framework/StringUtil.h"
@@ -108,6 +109,17 @@ Mean MeanOf(Game& g, const Ember::Rect& box) {
         mean.blue /= count;
     }
     return mean;
+}
+
+// How much redder than grey the box is on screen: glowing embers are, grey ash is not.
+double Redness(Game& g, const Ember::Rect& box) {
+    const Mean m = MeanOf(g, box);
+    return m.red - (m.green + m.blue) / 2;
+}
+
+// The red fletching at the butt of the spear driven in by the trunk, in the held trunk's box.
+Ember::Rect SpearButt(const Ember::Rect& held) {
+    return Ember::Rect(held.x + 40, held.y + 54, 6, 8);
 }
 
 // What the story has done before the action, set on the player once the level shows.
@@ -271,6 +283,44 @@ TEST_F(Episodes36Scenes, TheFelledTrunkSpansTheRiver) {
     Report(walk);
 }
 
+TEST_F(Episodes36Scenes, TheSpearIsDrivenInBesideTheTrunkAndHoldsIt) {
+    Walkthrough walk;
+    walk.NewPlayerAt("Wanderer", ep6::riverside);
+    Given(walk,
+          [](Ember::CUserProfile& user) {
+              user.EnableZone(ep6::riverside, "to_use_ax_ep6", 0);
+              user.TakeItem("ax_ep6", nullptr);
+          })
+        .Use("ax_ep6", "to_use_ax_ep6",
+             [](Game& g) { return Settled(g, "tree_cut") && g.FramesInStep() >= 120; })
+        .Take("spear_ep6")
+        .Use("spear_ep6", "to_use_spear_ep6",
+             [](Game& g) { return Settled(g, "tree_fixed") && g.FramesInStep() >= 240; })
+        .Expect("held",
+                [this](Game& g) {
+                    const Ember::Rect trunk = SceneObject(g, "tree_cut")->GetBounds();
+                    const Ember::Rect held = SceneObject(g, "tree_fixed")->GetBounds();
+                    Require(std::abs(held.x - trunk.x) <= 4 &&
+                                std::abs(held.y + held.height - trunk.y - trunk.height) <= 4,
+                            "the spear's trunk lies elsewhere than the felled one");
+                    Require(Redness(g, SpearButt(held)) > 60, "no spear stands by the felled trunk");
+                    return true;
+                })
+        // Away and back: the trunk lies held where it was left.
+        .GoBy("to_vineyard", ep6::vineyard)
+        .GoBy("to_riverside", ep6::riverside)
+        .Expect("still-held", [this](Game& g) {
+            if (!scenetest::walk::Settled(g) || g.FramesInStep() < 60) return false;
+            Require(Drawn(g, "tree_fixed") && !Drawn(g, "tree_cut") && !Drawn(g, "tree"),
+                    "the riverside shows no trunk held by the spear on a later visit");
+            if (Drawn(g, "tree_fixed"))
+                Require(Redness(g, SpearButt(SceneObject(g, "tree_fixed")->GetBounds())) > 60,
+                        "no spear stands by the trunk on a later visit");
+            return true;
+        });
+    Report(walk);
+}
+
 TEST_F(Episodes36Scenes, TheHidingPlacesDoorsOpenOnARecess) {
     // The middle of the doors, above the shell's ledge.
     const Ember::Rect doors(440, 220, 140, 120);
@@ -290,12 +340,6 @@ TEST_F(Episodes36Scenes, TheHidingPlacesDoorsOpenOnARecess) {
             return true;
         });
     Report(walk);
-}
-
-// How much redder than grey the box is on screen: glowing embers are, grey ash is not.
-double Redness(Game& g, const Ember::Rect& box) {
-    const Mean m = MeanOf(g, box);
-    return m.red - (m.green + m.blue) / 2;
 }
 
 TEST_F(Episodes36Scenes, TheStoveIsSaidToBeAlmostOutOverEmbersThatDoNotGlow) {

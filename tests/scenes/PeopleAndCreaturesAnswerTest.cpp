@@ -7,6 +7,7 @@
 #include "scene/board/BaseBoard.h"
 #include "scene/board/DrawableObject.h"
 #include "scene/board/TransfertZone.h"
+#include "scenes/CloseUpDialog.h"
 #include "scenes/WalkBoard.h"
 #include "tests/scenes/PeopleAnswer.h"
 #include "tests/scenes/Walkthrough.h"
@@ -34,20 +35,8 @@ using namespace contentgen::episodes;
 // episodes' content.
 const std::set<std::string> kKnownFaults = {
     "agamemnon_ship hoplite: no zone under the mouse, with agamemnon_ring_ep1",
-    "aids_temple cerberus: no zone under the mouse, empty-handed",
-    "aids_temple cerberus: no zone under the mouse, with chisel",
-    "aids_temple himera: no zone under the mouse, empty-handed",
-    "aids_temple himera: no zone under the mouse, with chisel",
-    "building_yard carpenters_hand: no zone under the mouse, empty-handed",
-    "building_yard carpenters_hand: no zone under the mouse, with agamemnon_ring_ep1",
     "entrance_to_cave crow_fly: no zone under the mouse, empty-handed",
     "entrance_to_cave crow_fly: no zone under the mouse, with machete",
-    "entrance_to_cave crow_stay: no zone under the mouse, empty-handed",
-    "entrance_to_cave crow_stay: no zone under the mouse, with machete",
-    "entrance_to_cave crow_stay: zone to_bird gives no line, empty-handed",
-    "penelopes_room penelopes_left_hand: no zone under the mouse, empty-handed",
-    "penelopes_room penelopes_left_hand: no zone under the mouse, with poker_ep7",
-    "waterfall frog: zone to_frog gives no line, empty-handed",
 };
 
 // One click to make: on the object at the point, with the item in hand or none.
@@ -115,7 +104,20 @@ public:
                 mStage = Stage::kSettle;
                 return false;
             case Stage::kSettle:
+                // A click answered by a close-up leaves it open over the scene, which then takes the
+                // mouse from every zone under it: it is closed before the next probe.
+                if (Ember::CCloseUpDialog* closeUp = scenetest::walk::CloseUpOf(g)) {
+                    if (closeUp->IsFullyOpen() && !closeUp->IsClosing())
+                        g.ClickWidget(closeUp->GetCloseButton());
+                    return false;
+                }
                 if (!scenetest::walk::Settled(g)) return false;
+                // One that an earlier click sent away (the crow takes wing) is no longer there to
+                // answer; what it left in its place is probed as itself.
+                if (!StillDrawn(*board)) {
+                    NextCandidate();
+                    continue;
+                }
                 if (!mWithItem.empty() && g.GetCurrentUser() != nullptr) {
                     g.GetCurrentUser()->TakeItem(mWithItem, nullptr);
                     board->PutItemInHand(mWithItem);
@@ -174,6 +176,11 @@ private:
             mPoints.emplace_back(x, y);
         }
         (void)g;
+    }
+
+    bool StillDrawn(Ember::CWalkBoard& board) const {
+        const Ember::CDrawableObject* object = board.FindObject(mCandidates[mIndex].object);
+        return object != nullptr && object->IsVisible() && object->GetAlpha() > 0.0f;
     }
 
     void Aim(Game& g, Ember::CWalkBoard& board) {

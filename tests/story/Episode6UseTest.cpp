@@ -154,10 +154,11 @@ TEST_F(Episode6UseTest, ItemsUsedOnZones) {
                      "fly image images/ep_6/distillery_inside/candle_burning_ep6 from 300 200 to toolbar "
                      "disabling it "
                      "taking it on ship")},
-        {"the spear frees the way to the waterfall",
+        {"the spear frees the way to the waterfall and holds the trunk from then on",
          Ep6({}, {"spear_ep6"}, {"tree_cut"}),
          {Use("to_use_spear_ep6", "spear_ep6")},
          AllOf(Contains("zone off to_talk_with_god_2 in waterfall"), Contains("forget tree_cut in riverside"),
+               Contains("fade in tree_fixed in riverside after 1.2"),
                Contains("set need_disable_waterfall_ep_6 = yes"),
                Contains("tree_cut: SetAnimation(data/animations/ep_6/riverside/tree_cut.anm, false, true) on "
                         "ship"))},

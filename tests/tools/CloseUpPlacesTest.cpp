@@ -38,12 +38,7 @@ constexpr int kMargin = 120;
 constexpr double kFarthest = 65.0;
 
 // "<scene level title> <close-up level title>" of the close-ups known today to show another place.
-const std::set<std::string> kKnownElsewhere = {
-    "ship boiler_increase_dialog",       // the stove on the open deck; the close-up in a dark hold
-    "ship chest_increase_dialog",        // the chest on the open deck; the close-up in a dark hold
-    "shipwreck increase_dialog",         // the chest on the beach; the close-up in a dark hold
-    "itaka_coast gates_increase_dialog", // the gates in a stone wall; the close-up an empty beach
-};
+const std::set<std::string> kKnownElsewhere = {};
 
 std::string Title(const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);

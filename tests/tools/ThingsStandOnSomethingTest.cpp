@@ -67,20 +67,12 @@ const std::set<std::string> kHangingOrFlying = {
 
 // "<level file title> <object>" of the things known to float today, to be mended in the episodes.
 const std::set<std::string> kKnownFloating = {
-    "ship boiler",
-    "troy_day way_to_agamemnon_ship",
     "entrance_to_cave way_to_suspension_bridge",
     "entrance_to_cave stone_close",
     "entrance_to_cave crow_stay",
-    "cyclops_cave grid",
-    "cyclops_cave table",
     "cyclops_cave stone_4",
-    "camp tents",
     "altar altar_doorway",
     "canyon cliff",
-    "canyon bamboo_1",
-    "canyon bamboo_2",
-    "canyon yang_bamboo",
     "circ_palace palace_doors",
     "circ_palace lion_head",
     "circ_palace lion_roar",
@@ -88,11 +80,7 @@ const std::set<std::string> kKnownFloating = {
     "distillery_inside alembic",
     "distillery_inside shelves",
     "vineyard grape_heap",
-    "hidding_place way_to_waterfall",
     "itaka_coast beehive",
-    "kitchen doorway_to_penelopes_room",
-    "kitchen kitchen_doors",
-    "kitchen hearth",
     "penelopes_room cupboard",
 };
 

@@ -84,9 +84,9 @@ enum class Look {
     // The distillery's and the eucalyptus grove's things (episode 6) (tools/content/EpisodeLooksDistillery.cpp).
     DistilleryHouse, BurntRafters, OpenDistilleryDoor, FlatStone, CopperStill, FallsOverRock, EmptyMug, FrogLips, TornPage, Shrine,
     River, StandingDryGrass, GrassBundle, CutGrass, SmokeHaze, DaylitDoorway,
-    PressLever, HidingNiche, TrunkAcrossRiver,
+    PressLever, HidingNiche, TrunkAcrossRiver, TrunkPinnedBySpear,
     // Things drawn as their words say where a shared picture read as something else.
-    JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels,
+    JamJar, SlippingKnot, TiedBasketLid, LooseBasketLid, SunkRollPart, AwningOverBarrels, TallTable,
     // What the cut scenes' words name and no walking scene shows (tools/content/EpisodeLooksCutScenes.cpp).
     MastWithFullSail, HomeCoast, HoleInDeck, SeaThroughCaveMouth, OpenDoorsOnWholeWall, BurntCamp,
     FleeingStranger,

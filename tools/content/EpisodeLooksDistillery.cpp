@@ -381,6 +381,26 @@ void TrunkAcrossRiver(Pen& p) {
     p.Ring(farEnd.x, farEnd.y, 6, 1.2, Rgb(180, 140, 90), false);
 }
 
+// The felled trunk as it lies across the river, and the spear driven into the near bank hard
+// against its side, leaning across it so that it can no longer roll: the red-fletched butt standing
+// up over the water, the shaft crossing the trunk and going down into a heap of torn-up earth that
+// swallows its point.
+void TrunkPinnedBySpear(Pen& p) {
+    TrunkAcrossRiver(p);
+    const Point butt = {38, 46}, inGround = {108, 206};
+    // The earth the point was driven into, thrown up round the shaft.
+    p.Ellipse(inGround.x, inGround.y + 3, 17, 7, Rgb(96, 70, 44));
+    p.Line(butt, inGround, 6, kWood);
+    p.Ellipse(inGround.x - 5, inGround.y + 5, 8, 4, Rgb(120, 88, 56), false);
+    // The fletching at the butt, along the shaft.
+    const double dx = inGround.x - butt.x, dy = inGround.y - butt.y, length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length, nx = -uy, ny = ux;
+    auto at = [&](double along, double across) {
+        return Point{butt.x + ux * along + nx * across, butt.y + uy * along + ny * across};
+    };
+    p.Poly({at(-4, 0), at(2, 9), at(24, 9), at(30, 0), at(24, -9), at(2, -9)}, Rgb(190, 50, 40));
+}
+
 } // namespace
 
 const std::vector<PaintedLook>& DistilleryLooks() {
@@ -405,6 +425,7 @@ const std::vector<PaintedLook>& DistilleryLooks() {
         {Look::PressLever, {262, 52, false, M::Bob}, PressLever},
         {Look::HidingNiche, {150, 190, false, M::Bob}, HidingNiche},
         {Look::TrunkAcrossRiver, {220, 220, false, M::Bob}, TrunkAcrossRiver},
+        {Look::TrunkPinnedBySpear, {220, 220, false, M::Bob}, TrunkPinnedBySpear},
     };
     return looks;
 }

@@ -258,6 +258,18 @@ void Table(Pen& p) {
     p.Rect(4, 40, 142, 10, kWoodDark);
 }
 
+// A giant's table: the same board on legs as long as a man is tall, standing on the floor.
+void TallTable(Pen& p) {
+    for (double x : {16.0, 124.0})
+        p.Rect(x, 40, 10, 236, kWoodDark);
+    for (double x : {34.0, 106.0})
+        p.Rect(x, 34, 8, 226, Rgb(80, 50, 24));
+    // A stretcher between the legs halfway down keeps them from spreading.
+    p.Rect(20, 170, 110, 7, Rgb(90, 58, 28));
+    p.Poly({{18, 20}, {132, 20}, {146, 40}, {4, 40}}, Grain(Rgb(196, 140, 80), Rgb(130, 86, 44)));
+    p.Rect(4, 40, 142, 10, kWoodDark);
+}
+
 void Writing(Pen& p, double x0, double x1, double y0, double y1, double gap) {
     for (double y = y0; y <= y1; y += gap) {
         double end = x1 - (Hash(static_cast<int>(y), 7) * 0.3) * (x1 - x0);
@@ -403,6 +415,7 @@ const std::vector<PaintedLook>& NatureAndPlaceLooks() {
         {Look::Lattice, {120, 120, false, M::Bob}, Lattice},
         {Look::Wall, {140, 110, false, M::Bob}, Wall},
         {Look::Table, {150, 100, false, M::Bob}, Table},
+        {Look::TallTable, {150, 280, false, M::Bob}, TallTable},
         {Look::Scroll, {140, 90, false, M::Bob}, Scroll},
         {Look::RollPart, {100, 90, false, M::Bob}, RollPart},
         {Look::Coin, {80, 80, false, M::Bob}, Coin},

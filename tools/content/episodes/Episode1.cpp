@@ -569,7 +569,7 @@ Episode Build() {
             // The lid sits on the basket's rim, tied down, until it is untied and laid on the deck.
             Obj("basket_lid", {395, 425, 140, 95}, Look::TiedBasketLid, "LID", 3),
             Off(Obj("basket_lid_on_ground", {540, 520, 140, 40}, Look::LooseBasketLid, "LID", 3)),
-            Prop("boiler", {360, 220, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
+            Prop("boiler", {360, 232, 150, 150}, Look::IronPotInStove, "GALLEY STOVE", 2),
             Obj("kaldora_box", {40, 200, 200, 130}, Look::Chest, "SEA CHEST", 2),
             Off(Obj("kaldora_box_open", {40, 180, 200, 150}, Look::ChestStandingOpen, "OPEN SEA CHEST", 2)),
             Obj("tent_open", {640, 150, 260, 310}, Look::Tent, "TENT OPEN", 1, Start::DisabledByDefault),
@@ -645,7 +645,8 @@ Episode Build() {
         e.levels.push_back(std::move(l));
     }
     {
-        Level l = CloseUp(kBoiler, Scenery::ShipInside, kHold, tBoiler);
+        // The galley stove stands on the open deck, in the day's light.
+        Level l = CloseUp(kBoiler, Scenery::Deck, kTentLight, tBoiler);
         l.objects = {
             Prop("boiler_pot", {120, 100, 340, 280}, Look::IronPotInStove, "GALLEY STOVE", 1),
             Obj("boiler_ladle", {440, 120, 70, 170}, Look::Spoon, "LADLE", 2),
@@ -655,7 +656,8 @@ Episode Build() {
     {
         // The sliding puzzle: chips on a 4 x 3 grid, 93 apart, the first cell's centre at (110.5, 90.5).
         // Chips 7, 8 and 11 start out of place; 11 is the missing one, 12 shows when the chips are in order.
-        Level l = CloseUp(kShipChest, Scenery::ShipInside, kCabinLight, tShipChest);
+        // The chest stands on the open deck, in the day's light.
+        Level l = CloseUp(kShipChest, Scenery::Deck, kTentLight, tShipChest);
         auto chip = [](int number, int column, int row) {
             return Obj("chip_" + std::to_string(number), {66 + column * 93, 46 + row * 93, 90, 90},
                        Look::Plain, std::to_string(number), 3);
@@ -747,7 +749,7 @@ Episode Build() {
         l.objects = {
             // Agamemnon's ship lies on past the walls, to the right; back on board, the way to Troy
             // goes down the gangway to the left.
-            WayOut("way_to_agamemnon_ship", {870, 322, 154, 118}, Look::GangwayUp),
+            WayOut("way_to_agamemnon_ship", {870, 331, 154, 118}, Look::GangwayUp),
             WayOut("way_to_greeks_camp", {850, 440, 174, 190}, Look::Path),
             // Troy stands on its hill above the beach, the road from the camp climbing to its gate.
             Prop("troy_hill", {180, 236, 720, 262}, Look::TroyHill, "TROY'S HILL", 0),
@@ -806,7 +808,8 @@ Episode Build() {
         l.sounds = {{"saw", kSounds + "building_yard/sawing", false, false, 8, 16},
                     {"wind", kSounds + "greeks_camp/camp_wind", true, false, 0, 0}};
         const Box talk = {590, 170, 730, 300};
-        const Box show = {560, 300, 760, 560};
+        // Out to his working hand, held at his right side.
+        const Box show = {560, 300, 800, 560};
         // The four tools' outlines lie side by side on the workbench's top. A placed tool is drawn at
         // its outline's corner at its own picture's size, so each waiting picture (out of sight) is the
         // size of its outline.

@@ -126,7 +126,9 @@ void Shipwreck(Episode& e, TextBook& t) {
     };
     e.levels.push_back(l);
 
-    Level c = CloseUp(kShipwreckCloseUp, kWreckInside, t("The sea chest"));
+    // The sea chest lies out on the beach in the wreck's shadow.
+    Level c = CloseUp(kShipwreckCloseUp, {Scenery::Shore, {0xFF6F94B4, 0xFF9C8660, 0xFF4A6A32}},
+                      t("The sea chest"));
     c.objects = {
         // The sea chest itself, open, with the things lying in it.
         Still(Thing("sea_chest_inside", {50, 70, 500, 320}, Look::OpenChest, "OPEN CHEST", 1)),
@@ -245,7 +247,8 @@ void Entrance(Episode& e, TextBook& t) {
         Way("suspension_bridge", {0, 230, 270, 150}, kBridge, "move_left", t("Back to the bridge")),
         Way("to_riverside", {880, 290, 144, 280}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
-        Click("to_bird", {760, 110, 90, 80}, t("A crow")),
+        Click("to_bird", {760, 110, 90, 80}, t("A crow"),
+              t("A black crow eyes me from the rock and takes fright.")),
         Takes("to_use_connecting_ring", {330, 215, 90, 100}, {"connecting_ring"}, connectingRingMouse,
               connectingRingHelp, kSounds + "entrance_to_cave/use_ring"),
         Closed(Takes("to_use_knocker_hammer", {330, 215, 90, 180}, {"knocker_hammer"}, knockerHammerMouse,
@@ -381,12 +384,12 @@ void Cave(Episode& e, TextBook& t) {
     l.sounds = {{"drip", kSounds + "cyclops_cave/drip", false, false, 4, 9}};
     std::vector<Object> objects = {
         WayOut("way_out_of_the_cave", {300, 330, 165, 225}, Look::CaveMouth),
-        Thing("grid", {10, 110, 110, 400}, Look::IronGrid, "IRON GRID", 1),
+        Thing("grid", {10, 156, 110, 400}, Look::IronGrid, "IRON GRID", 1),
         // The hearth burns on the floor, clear of the way out.
         Thing("hearth", {140, 545, 130, 112}, Look::HearthFire, "HEARTH FIRE", 1),
         Hidden(Thing("burning_torch_ep2", {175, 500, 60, 120}, Look::Torch, "BURNING TORCH", 6)),
         Thing("niche", {340, 110, 120, 100}, Look::Niche, "NICHE", 1),
-        Thing("table", {600, 140, 320, 140}, Look::Table, "TABLE", 1),
+        Thing("table", {600, 140, 320, 425}, Look::TallTable, "TABLE", 1),
         // What is left of the fish: its bones, nothing like the sheep's bone the table's search holds.
         Off(Thing("fish_finished", {690, 165, 110, 55}, Look::FishSkeleton, "FISH BONES", 2)),
         // The jeroboam stands on the floor, empty, before the cyclops and clear of him asleep.
@@ -423,7 +426,7 @@ void Cave(Episode& e, TextBook& t) {
     const int gridMouse = t("The grid");
     const int tableMouse = t("The cyclops' table");
     const int cyclopsMouse = t("The cyclops");
-    const Box grid = {10, 110, 110, 400};
+    const Box grid = {10, 156, 110, 400};
     const Box table = {600, 140, 320, 140};
     // The cyclops stands before his table: while he is awake his zones lie over it.
     const Box cyclops = {560, 80, 380, 520};

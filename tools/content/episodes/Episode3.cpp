@@ -53,7 +53,7 @@ void Camp(Episode& e, TextBook& t) {
     l.sounds = {{"surf", kSounds + "camp/surf", true, true}};
     l.objects = {
         WayOut("way_to_steps_to_temple", {880, 340, 144, 220}, Look::Path),
-        Still(Thing("tents", {60, 110, 280, 230}, Look::Tent, "TENTS", 1)),
+        Still(Thing("tents", {60, 127, 280, 230}, Look::Tent, "TENTS", 1)),
         Cells(Thing("campfire", {420, 430, 160, 120}, Look::Fire, "CAMPFIRE", 2), 4),
         Hidden(Thing("fire_branch_ep3", {470, 360, 60, 130}, Look::Fire, "BURNING BRANCH", 5)),
         Thing("supply_crates", {700, 380, 200, 150}, Look::Box, "CRATES", 2),

@@ -347,12 +347,13 @@ void Waterfall(Episode& e, TextBook& t) {
         Ground(Thing("rump_ep6", {800, 560, 80, 100}, Look::Amphora, "WATER JAR")),
     };
     const int fallsMouse = t("The waterfall");
+    const int frogHelp = t("A fat frog puffs out its throat and croaks at me.");
     l.zones = {
         Closed(Way("to_hidding_place", falls, kHidingPlace, "move_up", t("Behind the waterfall"))),
         Click("to_talk_with_god", falls, fallsMouse, 0, "hand"),
         // Once he has risen, the god stands in his falls.
         Closed(Click("to_talk_with_god_2", falls, t("The god of the waterfall"), 0, "hand")),
-        OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), 0, "hand"), "frog"),
+        OnObject(Click("to_frog", {150, 530, 100, 80}, t("A frog"), frogHelp, "hand"), "frog"),
         Way("to_vineyard", {0, 440, 240, 85}, kVineyard, "move_left", t("Back to the vineyard")),
     };
     e.levels.push_back(l);
@@ -369,6 +370,9 @@ void Riverside(Episode& e, TextBook& t) {
         Thing("tree", tree, Look::Tree, "OLD TREE", 2),
         // Felled towards the near bank, it spans the river from where it stood.
         Off(Thing("tree_cut", {590, 400, 220, 220}, Look::TrunkAcrossRiver, "TRUNK ACROSS THE RIVER", 2)),
+        // Where the felled trunk lay, held by the spear driven in beside it: from the spear on and on
+        // every later visit.
+        Off(Thing("tree_fixed", {590, 400, 220, 220}, Look::TrunkPinnedBySpear, "TRUNK HELD BY A SPEAR", 3)),
         OnceOver(Thing("use_axe", {620, 200, 140, 140}, Look::Axe, "AXE", 6),
                  kAnimations + "riverside/use_axe.anm"),
         OnceOver(Thing("use_spear", {450, 320, 220, 100}, Look::Arrow, "SPEAR", 6),
@@ -400,7 +404,7 @@ void HidingPlace(Episode& e, TextBook& t) {
     Level l = Walking(kHidingPlace, kCave, t("The hiding place"), kMusic);
     const Box panel = {190, 545, 640, 110};
     std::vector<Object> objects = {
-        WayOut("way_to_waterfall", {10, 200, 250, 320}, Look::CaveMouth),
+        WayOut("way_to_waterfall", {10, 233, 250, 320}, Look::CaveMouth),
         WayOut("way_to_vineyard", {860, 250, 164, 300}, Look::CaveMouth),
         Still(Thing("rock_wall", {280, 100, 460, 460}, Look::Wall, "ROCK WALL", 1)),
         // The recess behind the doors, on whose ledge the shell lies once they stand open.

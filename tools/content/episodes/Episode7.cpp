@@ -138,7 +138,8 @@ void Coast(Episode& e, TextBook& t) {
     };
     e.levels.push_back(boatsCloseUp);
 
-    Level gatesCloseUp = CloseUp(kGatesCloseUp, kShore, t("The gates of the store"));
+    // The gates are set in the store's stone wall, under the coast's daylight.
+    Level gatesCloseUp = CloseUp(kGatesCloseUp, {Scenery::Town, kShore.palette}, t("The gates of the store"));
     const Box lock = {220, 130, 160, 200};
     gatesCloseUp.objects = {
         Still(Thing("gate_planks", {60, 40, 480, 380}, Look::Gate, "GATES", 1)),
@@ -227,10 +228,10 @@ void House(Episode& e, TextBook& t) {
 
 void Kitchen(Episode& e, TextBook& t) {
     Level l = Walking(kKitchen, kKitchenRoom, t("The kitchen"), kMusic);
-    const Box door = {420, 120, 200, 380};
+    const Box door = {420, 146, 200, 380};
     const Box ambry = {760, 140, 180, 300};
-    const Box outerDoors = {40, 130, 180, 380};
-    const Box hearth = {250, 360, 150, 150};
+    const Box outerDoors = {40, 148, 180, 380};
+    const Box hearth = {250, 379, 150, 150};
     l.objects = {
         WayOut("way_to_kaldoras_house", {0, 515, 235, 115}, Look::Steps),
         // The open doorway behind the door: it shows when the story takes the door away.
@@ -239,9 +240,9 @@ void Kitchen(Episode& e, TextBook& t) {
         // The kitchen things a search looks through lie on this table.
         Still(Thing("kitchen_table", {250, 530, 180, 95}, Look::KitchenTableThings, "TABLE OF KITCHEN THINGS",
                     1)),
-        Off(Thing("tray_on_ground", {450, 496, 140, 30}, Look::TrayUnderDoor, "TRAY UNDER DOOR", 3)),
+        Off(Thing("tray_on_ground", {450, 522, 140, 30}, Look::TrayUnderDoor, "TRAY UNDER DOOR", 3)),
         Thing("kitchen_doors", outerDoors, Look::KitchenDoors, "KITCHEN DOORS", 1),
-        Off(Thing("board_lock", {40, 280, 180, 50}, Look::Wood, "BAR", 3)),
+        Off(Thing("board_lock", {40, 298, 180, 50}, Look::Wood, "BAR", 3)),
         // The cupboard's inside, shut in by its door until the door swings open.
         Still(Thing("ambry_inside", ambry, Look::OpenCupboard, "OPEN CUPBOARD", 1)),
         Thing("vinegar_ep7", {800, 300, 60, 110}, Look::VinegarFlask, "VINEGAR", 2),
@@ -265,7 +266,7 @@ void Kitchen(Episode& e, TextBook& t) {
             "340 570"),
         Glinting(
             Closed(Way("to_hidden_feathers", hearth, kFeathersScene, "magnifier", t("Beside the hearth"))),
-            "325 440"),
+            "325 459"),
         Takes("to_use_board_lock_ep7", outerDoors, {"board_lock_ep7"}, boardLockMouse, boardLockHelp,
               kSounds + "kitchen/bar_doors"),
         Takes("to_closed_ambry_ep7", ambry, {"cupboard_handle_ep7"}, closedAmbryMouse, closedAmbryHelp,
@@ -310,6 +311,8 @@ void Kitchen(Episode& e, TextBook& t) {
 void PenelopesRoom(Episode& e, TextBook& t) {
     Level l = Walking(kRoom, kBedroom, t("Penelope's room"), kMusic);
     const Box penelope = {420, 120, 200, 440};
+    // Her answer waits under her hand too, held out to the left of her figure.
+    const Box penelopeReach = {380, 120, 240, 440};
     const Box chest = {700, 400, 260, 160};
     // The keyhole sits low on the chest's front, clear of the armour inside.
     const Box chestLock = {715, 520, 50, 50};
@@ -364,7 +367,7 @@ void PenelopesRoom(Episode& e, TextBook& t) {
     const int chestLidHelp = t("The lid is held fast. Something in it must give way first.");
     l.zones = {
         Way("to_kitchen", {0, 475, 190, 150}, kKitchen, "move_left_down", t("Back to the kitchen")),
-        Takes("to_penelope_ep7", penelope, {"medalion_ep7"}, penelopeMouse, penelopeHelp,
+        Takes("to_penelope_ep7", penelopeReach, {"medalion_ep7"}, penelopeMouse, penelopeHelp,
               kSounds + "penelopes_room/medallion"),
         Closed(Way("to_increase_dialog", cupboard, kRoomCloseUp, "magnifier", t("A shelf"))),
         Takes("to_use_bowstring_ep7", bow, {"bowstring_ep7"}, bowstringMouse, bowstringHelp,
