@@ -176,10 +176,11 @@ StoryBlock Episode6UseBlock() {
                  DisableObject(riverside, "tree_cut", false, false, 0, false, 0), CompleteTask(3763),
                  SetFlag("need_disable_waterfall_ep_6", "yes"), PlayObjectCellsOnce("use_spear", true),
                  // The trunk shudders as the spear is driven in beside it and then lies still, held:
-                 // the held trunk shows once the thrust is over, and in place of the loose one on
-                 // every later visit.
+                 // the held trunk shows once the thrust is over, and in place of the loose one, which
+                 // goes once the held one is in, as on every later visit.
                  Object("tree_cut",
-                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true)}),
+                        {obj::SetAnimation("data/animations/ep_6/riverside/tree_cut.anm", false, true),
+                         obj::FadeOut(3.0f, kSpearDrivenInSeconds + 0.5f, false)}),
                  EnableObject(riverside, "tree_fixed", true, true, kSpearDrivenInSeconds, 3)}),
             // The candle lit at the stove flies from the mouse to its toolbar slot.
             Row({"use_candle_ep6"},
