@@ -263,37 +263,34 @@ TEST_F(Episodes36Scenes, TheSatyrAnswersAnywhereOnHim) {
     Report(walk);
 }
 
+// A new player at the riverside with the axe, who fells the old tree and waits for the trunk to lie.
+void FellTheTree(Walkthrough& walk) {
+    walk.NewPlayerAt("Wanderer", ep6::riverside);
+    Given(walk, [](Ember::CUserProfile& user) {
+        user.EnableZone(ep6::riverside, "to_use_ax_ep6", 0);
+        user.TakeItem("ax_ep6", nullptr);
+    }).Use("ax_ep6", "to_use_ax_ep6", [](Game& g) {
+        return Settled(g, "tree_cut") && g.FramesInStep() >= 120;
+    });
+}
+
 TEST_F(Episodes36Scenes, TheFelledTrunkSpansTheRiver) {
     Walkthrough walk;
-    walk.NewPlayerAt("Wanderer", ep6::riverside);
-    Given(walk,
-          [](Ember::CUserProfile& user) {
-              user.EnableZone(ep6::riverside, "to_use_ax_ep6", 0);
-              user.TakeItem("ax_ep6", nullptr);
-          })
-        .Use("ax_ep6", "to_use_ax_ep6",
-             [](Game& g) { return Settled(g, "tree_cut") && g.FramesInStep() >= 120; })
-        .Expect("across", [this](Game& g) {
-            const Ember::Rect river = SceneObject(g, "river")->GetBounds();
-            const Ember::Rect trunk = SceneObject(g, "tree_cut")->GetBounds();
-            Require(trunk.y <= river.y && trunk.y + trunk.height >= river.y + river.height,
-                    "the felled trunk lies along the river, not across it");
-            return true;
-        });
+    FellTheTree(walk);
+    walk.Expect("across", [this](Game& g) {
+        const Ember::Rect river = SceneObject(g, "river")->GetBounds();
+        const Ember::Rect trunk = SceneObject(g, "tree_cut")->GetBounds();
+        Require(trunk.y <= river.y && trunk.y + trunk.height >= river.y + river.height,
+                "the felled trunk lies along the river, not across it");
+        return true;
+    });
     Report(walk);
 }
 
 TEST_F(Episodes36Scenes, TheSpearIsDrivenInBesideTheTrunkAndHoldsIt) {
     Walkthrough walk;
-    walk.NewPlayerAt("Wanderer", ep6::riverside);
-    Given(walk,
-          [](Ember::CUserProfile& user) {
-              user.EnableZone(ep6::riverside, "to_use_ax_ep6", 0);
-              user.TakeItem("ax_ep6", nullptr);
-          })
-        .Use("ax_ep6", "to_use_ax_ep6",
-             [](Game& g) { return Settled(g, "tree_cut") && g.FramesInStep() >= 120; })
-        .Take("spear_ep6")
+    FellTheTree(walk);
+    walk.Take("spear_ep6")
         .Use("spear_ep6", "to_use_spear_ep6",
              [](Game& g) { return Settled(g, "tree_fixed") && g.FramesInStep() >= 240; })
         .Expect("held",

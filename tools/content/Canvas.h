@@ -32,6 +32,14 @@ inline constexpr uint32_t kTitlePlate = Argb(225, 24, 16, 10);
 uint32_t MixColor(uint32_t from, uint32_t to, double t);
 // The colour with its alpha multiplied by `alpha` (0..1).
 uint32_t WithAlpha(uint32_t color, double alpha);
+// The colour mixed toward black by t (0..1): its shade.
+inline uint32_t Darker(uint32_t c, double t) {
+    return MixColor(c, Rgb(0, 0, 0), t);
+}
+// The colour mixed toward white by t (0..1): its highlight.
+inline uint32_t Lighter(uint32_t c, double t) {
+    return MixColor(c, Rgb(255, 255, 255), t);
+}
 
 struct Point {
     double x;

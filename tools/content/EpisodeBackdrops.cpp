@@ -12,12 +12,6 @@ namespace contentgen::episodes {
 
 namespace {
 
-uint32_t Darker(uint32_t c, double t) {
-    return MixColor(c, Rgb(0, 0, 0), t);
-}
-uint32_t Lighter(uint32_t c, double t) {
-    return MixColor(c, Rgb(255, 255, 255), t);
-}
 
 // Sets every pixel of the box to an opaque colour that depends on its place; the base layers of a
 // backdrop cover it whole, so nothing needs blending or edge sampling.

@@ -14,12 +14,6 @@ namespace contentgen::episodes {
 
 namespace {
 
-uint32_t Darker(uint32_t c, double t) {
-    return MixColor(c, Rgb(0, 0, 0), t);
-}
-uint32_t Lighter(uint32_t c, double t) {
-    return MixColor(c, Rgb(255, 255, 255), t);
-}
 
 const uint32_t kMast = Rgb(112, 74, 40);
 const uint32_t kCanvas = Rgb(236, 224, 192);

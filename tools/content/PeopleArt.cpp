@@ -20,12 +20,6 @@ constexpr uint32_t kBronze = Rgb(200, 150, 66);
 constexpr uint32_t kLips = Rgb(192, 58, 72);
 constexpr uint32_t kMouthInside = Rgb(96, 30, 34);
 
-uint32_t Darker(uint32_t c, double t) {
-    return MixColor(c, kBlack, t);
-}
-uint32_t Lighter(uint32_t c, double t) {
-    return MixColor(c, kWhite, t);
-}
 
 // How far a talking mouth is open in this cell: shut in the first (the still picture), open in the
 // others, so a head drawn in cells talks as its cells go round.

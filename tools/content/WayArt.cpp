@@ -24,13 +24,6 @@ Side SideOf(const Box& where) {
     return Side::Away;
 }
 
-// Named apart from the people painters' helpers, which meet these in a unity batch.
-uint32_t WayDarker(uint32_t c, double t) {
-    return MixColor(c, Rgb(0, 0, 0), t);
-}
-uint32_t WayLighter(uint32_t c, double t) {
-    return MixColor(c, Rgb(255, 255, 255), t);
-}
 uint32_t Opaque(uint32_t c) {
     return c | 0xFF000000u;
 }
@@ -50,11 +43,11 @@ Colours ColoursOf(const Palette& p) {
     c.sky = Opaque(p.top);
     c.ground = Opaque(p.bottom);
     c.accent = Opaque(p.accent);
-    c.trodden = MixColor(WayLighter(c.ground, 0.4), c.accent, 0.2);
-    c.edge = WayDarker(c.ground, 0.45);
+    c.trodden = MixColor(Lighter(c.ground, 0.4), c.accent, 0.2);
+    c.edge = Darker(c.ground, 0.45);
     c.stone = MixColor(MixColor(c.accent, Rgb(196, 188, 172), 0.55), c.ground, 0.15);
     c.wood = MixColor(Rgb(150, 100, 56), c.accent, 0.25);
-    c.dark = MixColor(WayDarker(c.sky, 0.85), Rgb(10, 8, 6), 0.5);
+    c.dark = MixColor(Darker(c.sky, 0.85), Rgb(10, 8, 6), 0.5);
     return c;
 }
 
@@ -73,7 +66,7 @@ void FillAll(Canvas& c, const std::function<bool(double, double)>& inside,
 // A wooden signpost whose board points along `dir` (a unit vector), its foot at (x, foot), `size`
 // its board's length: a way-mark that reads as a way even where the path is a small patch.
 void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, Point dir) {
-    const uint32_t post = WayDarker(k.wood, 0.35), board = WayLighter(k.wood, 0.15), ink = Rgb(40, 28, 18);
+    const uint32_t post = Darker(k.wood, 0.35), board = Lighter(k.wood, 0.15), ink = Rgb(40, 28, 18);
     const double top = foot - size * 1.5, thick = std::max(3.0, size * 0.14);
     c.DrawLine({x, foot}, {x, top - size * 0.1}, thick + 2, ink);
     c.DrawLine({x, foot}, {x, top - size * 0.1}, thick, post);
@@ -97,7 +90,7 @@ void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, P
         static_cast<int>(cy + r), [=](double px, double py) { return inBoard(px, py, 0); },
         [=](double px, double py) {
             const double v = -(px - cx) * dir.y + (py - cy) * dir.x;
-            return std::fmod(std::abs(v) + 100, half * 0.9) < 1.0 ? WayDarker(board, 0.3) : board;
+            return std::fmod(std::abs(v) + 100, half * 0.9) < 1.0 ? Darker(board, 0.3) : board;
         });
 }
 
@@ -105,7 +98,7 @@ void Signpost(Canvas& c, const Colours& k, double x, double foot, double size, P
 void Tuft(Canvas& c, uint32_t grass, double x, double y, double size) {
     for (int i = -2; i <= 2; ++i)
         c.DrawLine({x + i * size * 0.18, y}, {x + i * size * 0.35, y - size * (1 - 0.15 * std::abs(i))},
-                   std::max(1.2, size * 0.12), i % 2 ? grass : WayDarker(grass, 0.25));
+                   std::max(1.2, size * 0.12), i % 2 ? grass : Darker(grass, 0.25));
 }
 
 // A trodden path. Running away, it narrows from the box's foot to its top; at a side, it comes in
@@ -116,13 +109,13 @@ void PathWay(Canvas& c, const Colours& k, Side side) {
     const uint32_t grass = MixColor(Rgb(86, 130, 52), k.ground, 0.3);
     auto earth = [&k](double x, double y, double across) {
         const double n = ValueNoise(x / 9, y / 5);
-        uint32_t col = MixColor(k.trodden, WayDarker(k.trodden, 0.18), n);
+        uint32_t col = MixColor(k.trodden, Darker(k.trodden, 0.18), n);
         // The ruts worn by feet and wheels.
-        if (std::abs(std::abs(across) - 0.42) < 0.07) col = WayDarker(col, 0.22);
+        if (std::abs(std::abs(across) - 0.42) < 0.07) col = Darker(col, 0.22);
         if (std::abs(across) > 0.75)
             col = MixColor(col, k.edge, std::min(1.0, (std::abs(across) - 0.75) / 0.25));
         // A few pebbles.
-        if (Hash(static_cast<int>(x / 5), static_cast<int>(y / 4)) > 0.985) col = WayDarker(col, 0.3);
+        if (Hash(static_cast<int>(x / 5), static_cast<int>(y / 4)) > 0.985) col = Darker(col, 0.3);
         return col;
     };
     if (side == Side::Away) {
@@ -192,7 +185,7 @@ void RoadWay(Canvas& c, const Colours& k) {
         [=](double x, double y) {
             const double depth = (y - crest) / (h - crest);
             const double n = ValueNoise(x / 14, y / 7);
-            return MixColor(WayLighter(k.ground, 0.2 * (1 - depth)), WayDarker(k.ground, 0.15), 0.3 * n);
+            return MixColor(Lighter(k.ground, 0.2 * (1 - depth)), Darker(k.ground, 0.15), 0.3 * n);
         });
     // The walls, their towers and battlements.
     const double wallTop = h * 0.24, left = w * 0.14, right = w * 0.86;
@@ -212,9 +205,8 @@ void RoadWay(Canvas& c, const Colours& k) {
             const bool joint =
                 std::fmod(y, h * 0.045) < 1.0 ||
                 std::fmod(x + (static_cast<int>(y / (h * 0.045)) % 2) * w * 0.03, w * 0.06) < 1.0;
-            const uint32_t lit =
-                MixColor(WayLighter(far, 0.1), WayDarker(far, 0.2), (x - left) / (right - left));
-            return joint ? WayDarker(lit, 0.3) : lit;
+            const uint32_t lit = MixColor(Lighter(far, 0.1), Darker(far, 0.2), (x - left) / (right - left));
+            return joint ? Darker(lit, 0.3) : lit;
         });
     // The gate the road runs into.
     const double gateW = w * 0.09, gateTop = h * 0.3;
@@ -226,7 +218,7 @@ void RoadWay(Canvas& c, const Colours& k) {
             return y > gateTop + gateW / 2 - std::sqrt(std::max(0.0, gateW * gateW / 4 - dx * dx));
         },
         [=](double, double y) {
-            return MixColor(k.dark, WayDarker(far, 0.6), (y - gateTop) / (crest - gateTop));
+            return MixColor(k.dark, Darker(far, 0.6), (y - gateTop) / (crest - gateTop));
         });
     // The road itself: flagstones from the box's foot to the gate.
     auto centre = [=](double t) { return w / 2 + w * 0.12 * std::sin(t * kPi); };
@@ -246,9 +238,9 @@ void RoadWay(Canvas& c, const Colours& k) {
             const bool joint =
                 row - std::floor(row) < 0.12 ||
                 std::fmod((x - centre(t)) / half(t) * 3 + std::floor(row) * 0.5 + 10, 1.0) < 0.06;
-            uint32_t col = MixColor(WayLighter(k.stone, 0.12), far, t);
-            if (joint) col = WayDarker(col, 0.28);
-            if (across > 0.85) col = WayDarker(col, 0.35);
+            uint32_t col = MixColor(Lighter(k.stone, 0.12), far, t);
+            if (joint) col = Darker(col, 0.28);
+            if (across > 0.85) col = Darker(col, 0.35);
             return col;
         });
 }
@@ -276,9 +268,9 @@ void Gangway(Canvas& c, const Colours& k, Point a, Point b, double thick, double
         [=](double x, double y) {
             const double t = along(x, y), o = off(x, y) / (thick / 2);
             const double cleat = std::fmod(t * len, 16.0);
-            uint32_t plank = MixColor(k.wood, WayDarker(k.wood, 0.25), ValueNoise(t * len / 30, o * 3));
-            if (std::abs(o) > 0.8) plank = WayDarker(plank, 0.35);
-            if (cleat < 3) plank = WayDarker(plank, 0.4);
+            uint32_t plank = MixColor(k.wood, Darker(k.wood, 0.25), ValueNoise(t * len / 30, o * 3));
+            if (std::abs(o) > 0.8) plank = Darker(plank, 0.35);
+            if (cleat < 3) plank = Darker(plank, 0.4);
             return plank;
         });
     const uint32_t rope = MixColor(Rgb(200, 176, 120), k.accent, 0.3);
@@ -286,7 +278,7 @@ void Gangway(Canvas& c, const Colours& k, Point a, Point b, double thick, double
     for (int i = 0; i <= 4; ++i) {
         const double t = i / 4.0;
         const Point foot{a.x + dx * t, a.y + dy * t - thick * 0.35};
-        c.DrawLine(foot, {foot.x, foot.y - railHeight}, postW, WayDarker(k.wood, 0.45));
+        c.DrawLine(foot, {foot.x, foot.y - railHeight}, postW, Darker(k.wood, 0.45));
     }
     for (double lift : {railHeight, railHeight * 0.55}) {
         const Point from{a.x, a.y - thick * 0.35 - lift}, to{b.x, b.y - thick * 0.35 - lift};
@@ -304,7 +296,7 @@ void Gangway(Canvas& c, const Colours& k, Point a, Point b, double thick, double
 void GangwayUpWay(Canvas& c, const Colours& k, Side side) {
     const double w = c.width(), h = c.height();
     const Mirror m{side == Side::Right, w};
-    const uint32_t hull = WayDarker(MixColor(k.wood, Rgb(90, 60, 36), 0.5), 0.1);
+    const uint32_t hull = Darker(MixColor(k.wood, Rgb(90, 60, 36), 0.5), 0.1);
     const double deck = h * 0.14, keel = h * 0.78;
     // The stem curves in from the deck to the keel.
     auto stem = [=](double y) {
@@ -315,19 +307,19 @@ void GangwayUpWay(Canvas& c, const Colours& k, Side side) {
         c, [=](double x, double y) { return y > deck && y < keel && m(x) < stem(y); },
         [=](double x, double y) {
             const double band = (y - deck) / (h * 0.08);
-            const uint32_t strake = static_cast<int>(band) % 2 ? hull : WayLighter(hull, 0.12);
-            uint32_t col = MixColor(strake, WayDarker(strake, 0.25), ValueNoise(m(x) / 40, y / 6));
-            if (band - std::floor(band) < 0.1) col = WayDarker(hull, 0.5);
-            if (stem(y) - m(x) < w * 0.025) col = WayDarker(hull, 0.4);
+            const uint32_t strake = static_cast<int>(band) % 2 ? hull : Lighter(hull, 0.12);
+            uint32_t col = MixColor(strake, Darker(strake, 0.25), ValueNoise(m(x) / 40, y / 6));
+            if (band - std::floor(band) < 0.1) col = Darker(hull, 0.5);
+            if (stem(y) - m(x) < w * 0.025) col = Darker(hull, 0.4);
             return col;
         });
     // The bulwark along the deck with its posts, and the stem post rising over the bow.
     c.FillRect(side == Side::Right ? w - stem(deck) : 0, deck - h * 0.05, stem(deck), h * 0.05,
-               WayDarker(k.wood, 0.2));
+               Darker(k.wood, 0.2));
     for (double px = w * 0.06; px < stem(deck); px += w * 0.1)
-        c.FillRect(m(px) - 1.5, deck - h * 0.1, 3, h * 0.1, WayDarker(k.wood, 0.45));
+        c.FillRect(m(px) - 1.5, deck - h * 0.1, 3, h * 0.1, Darker(k.wood, 0.45));
     c.DrawLine({m(stem(deck) - w * 0.02), deck}, {m(stem(deck) + w * 0.04), deck - h * 0.12},
-               std::max(3.0, w * 0.03), WayDarker(hull, 0.2));
+               std::max(3.0, w * 0.03), Darker(hull, 0.2));
     const Point low{m(w * 0.94), h * 0.92}, high{m(w * 0.36), h * 0.16};
     Gangway(c, k, low, high, std::min(h * 0.16, w * 0.2), std::min(h * 0.16, w * 0.2));
 }
@@ -343,16 +335,16 @@ void GangwayDownWay(Canvas& c, const Colours& k, Side side) {
         c, [=](double x, double y) { return m(x) < bulwark && y > h * 0.04; },
         [=](double x, double y) {
             if (y > gapTop && y < gapBottom)
-                return MixColor(MixColor(k.sky, k.ground, 0.5), WayDarker(k.ground, 0.2),
+                return MixColor(MixColor(k.sky, k.ground, 0.5), Darker(k.ground, 0.2),
                                 (y - gapTop) / (gapBottom - gapTop));
-            const uint32_t board = MixColor(k.wood, WayDarker(k.wood, 0.3), ValueNoise(m(x) / 20, y / 5));
-            return std::fmod(y, h * 0.06) < 2 ? WayDarker(k.wood, 0.5) : board;
+            const uint32_t board = MixColor(k.wood, Darker(k.wood, 0.3), ValueNoise(m(x) / 20, y / 5));
+            return std::fmod(y, h * 0.06) < 2 ? Darker(k.wood, 0.5) : board;
         });
     c.FillRect(side == Side::Right ? w - bulwark - w * 0.03 : bulwark, h * 0.04, w * 0.03, h * 0.96,
-               WayDarker(k.wood, 0.45));
+               Darker(k.wood, 0.45));
     // The gangway's head: two posts on the deck.
     for (double px : {0.62, 0.9})
-        c.FillRect(m(w * px) - w * 0.025, h * 0.2, w * 0.05, h * 0.28, WayDarker(k.wood, 0.4));
+        c.FillRect(m(w * px) - w * 0.025, h * 0.2, w * 0.05, h * 0.28, Darker(k.wood, 0.4));
     const Point head{m(w * 0.92), h * 0.46}, foot{m(0), h * 0.72};
     Gangway(c, k, head, foot, h * 0.2, h * 0.18);
 }
@@ -370,25 +362,25 @@ void DoorwayWay(Canvas& c, const Colours& k) {
         c, [=](double x, double y) { return arch(x, y, w * 0.04, w * 0.96, h * 0.02); },
         [=](double x, double y) {
             const bool joint = std::fmod(y, h * 0.08) < 1.2;
-            return joint ? WayDarker(frame, 0.4)
-                         : MixColor(frame, WayDarker(frame, 0.25), ValueNoise(x / 12, y / 12));
+            return joint ? Darker(frame, 0.4)
+                         : MixColor(frame, Darker(frame, 0.25), ValueNoise(x / 12, y / 12));
         });
     const double x0 = w * 0.2, x1 = w * 0.8, top = h * 0.12;
     FillAll(
         c, [=](double x, double y) { return arch(x, y, x0, x1, top); },
         [=](double x, double y) {
             const double t = (y - top) / (h - top);
-            return MixColor(k.dark, WayDarker(k.ground, 0.5), 0.6 * t * t);
+            return MixColor(k.dark, Darker(k.ground, 0.5), 0.6 * t * t);
         });
     // Daylight at the far end.
     const double fx0 = w * 0.38, fx1 = w * 0.62, ftop = h * 0.34;
     FillAll(
         c, [=](double x, double y) { return arch(x, y, fx0, fx1, ftop) && y < h * 0.86; },
         [=](double, double y) {
-            return MixColor(WayLighter(k.sky, 0.35), WayLighter(k.ground, 0.2), (y - ftop) / (h * 0.52));
+            return MixColor(Lighter(k.sky, 0.35), Lighter(k.ground, 0.2), (y - ftop) / (h * 0.52));
         });
     // The threshold.
-    c.FillRect(w * 0.14, h * 0.95, w * 0.72, h * 0.05, WayDarker(frame, 0.2));
+    c.FillRect(w * 0.14, h * 0.95, w * 0.72, h * 0.05, Darker(frame, 0.2));
 }
 
 // A flight of stone steps: running away, each step narrower and higher; at a side, stepping down
@@ -396,8 +388,7 @@ void DoorwayWay(Canvas& c, const Colours& k) {
 void StepsWay(Canvas& c, const Colours& k, Side side) {
     const double w = c.width(), h = c.height();
     const int n = 8;
-    const uint32_t tread = WayLighter(k.stone, 0.12), riser = WayDarker(k.stone, 0.3),
-                   flank = WayDarker(k.stone, 0.5);
+    const uint32_t tread = Lighter(k.stone, 0.12), riser = Darker(k.stone, 0.3), flank = Darker(k.stone, 0.5);
     if (side == Side::Away) {
         for (int i = 0; i < n; ++i) {
             const double y1 = h * (1 - static_cast<double>(i) / n), y0 = h * (1 - (i + 1.0) / n);
@@ -413,7 +404,7 @@ void StepsWay(Canvas& c, const Colours& k, Side side) {
                     const double half = half0 + (half1 - half0) * t;
                     if (std::abs(x - w / 2) > half - w * 0.03) return flank;
                     const uint32_t col = t < 0.4 ? tread : riser;
-                    return MixColor(col, WayDarker(col, 0.2), ValueNoise(x / 10, y / 6));
+                    return MixColor(col, Darker(col, 0.2), ValueNoise(x / 10, y / 6));
                 });
         }
         return;
@@ -434,14 +425,14 @@ void StepsWay(Canvas& c, const Colours& k, Side side) {
             const double into = y - top;
             if (into < h * 0.035) return tread;
             if (into < h * 0.12) return riser;
-            return MixColor(flank, WayDarker(flank, 0.3), ValueNoise(x / 14, y / 14));
+            return MixColor(flank, Darker(flank, 0.3), ValueNoise(x / 14, y / 14));
         });
 }
 
 // A cave mouth: a dark opening with a ragged rim of rock.
 void CaveMouthWay(Canvas& c, const Colours& k) {
     const double w = c.width(), h = c.height();
-    const uint32_t rock = WayLighter(MixColor(WayDarker(k.sky, 0.25), k.ground, 0.5), 0.18);
+    const uint32_t rock = Lighter(MixColor(Darker(k.sky, 0.25), k.ground, 0.5), 0.18);
     auto radius = [=](double x, double y, double scale) {
         const double dx = (x - w / 2) / (w / 2), dy = (y - h) / h;
         const double a = std::atan2(dy, dx);
@@ -449,9 +440,7 @@ void CaveMouthWay(Canvas& c, const Colours& k) {
     };
     FillAll(
         c, [=](double x, double y) { return radius(x, y, 1.0); },
-        [=](double x, double y) {
-            return MixColor(rock, WayDarker(rock, 0.45), ValueNoise(x / 11, y / 11));
-        });
+        [=](double x, double y) { return MixColor(rock, Darker(rock, 0.45), ValueNoise(x / 11, y / 11)); });
     // Seen from outside it is dark; seen from inside a cave (a dark place), the day shows in it.
     const uint32_t s = k.sky;
     const bool fromInside = ((s >> 16 & 0xFF) * 3 + (s >> 8 & 0xFF) * 6 + (s & 0xFF)) / 10 < 90;
@@ -460,18 +449,18 @@ void CaveMouthWay(Canvas& c, const Colours& k) {
         [=](double x, double y) {
             if (!fromInside) return MixColor(Rgb(4, 4, 6), k.dark, y / h);
             const double d = std::hypot((x - w / 2) / (w / 2), (y - h) / h) / 0.78;
-            return MixColor(Rgb(240, 236, 214), WayDarker(k.ground, 0.3), std::pow(d, 2.5));
+            return MixColor(Rgb(240, 236, 214), Darker(k.ground, 0.3), std::pow(d, 2.5));
         });
 }
 
 // A ladder standing up to a hatch of daylight.
 void LadderWay(Canvas& c, const Colours& k) {
     const double w = c.width(), h = c.height();
-    c.FillRect(w * 0.12, 0, w * 0.76, h * 0.1, WayLighter(k.sky, 0.3));
+    c.FillRect(w * 0.12, 0, w * 0.76, h * 0.1, Lighter(k.sky, 0.3));
     c.FillRect(w * 0.08, h * 0.1, w * 0.84, h * 0.9, WithAlpha(k.dark, 0.7));
     const double railW = std::max(3.0, w * 0.08);
     for (double x : {w * 0.24, w * 0.76})
-        c.DrawLine({x, 0}, {x, h}, railW, WayDarker(k.wood, 0.25));
+        c.DrawLine({x, 0}, {x, h}, railW, Darker(k.wood, 0.25));
     for (double y = h * 0.08; y < h; y += h * 0.08)
         c.DrawLine({w * 0.24, y}, {w * 0.76, y}, std::max(2.5, railW * 0.7), k.wood);
 }
@@ -492,9 +481,9 @@ void BridgeWay(Canvas& c, const Colours& k, Side side) {
             [=](double x, double y) {
                 const double t = (foot - y) / (foot - top);
                 const double row = std::log(1 + 6 * (1 - t)) * 7;
-                uint32_t col = MixColor(k.wood, WayDarker(k.wood, 0.3), ValueNoise(x / 20, row));
-                if (row - std::floor(row) < 0.15) col = WayDarker(col, 0.5);
-                if (std::abs(x - w / 2) > half(t) * 0.9) col = WayDarker(col, 0.35);
+                uint32_t col = MixColor(k.wood, Darker(k.wood, 0.3), ValueNoise(x / 20, row));
+                if (row - std::floor(row) < 0.15) col = Darker(col, 0.5);
+                if (std::abs(x - w / 2) > half(t) * 0.9) col = Darker(col, 0.35);
                 return col;
             });
         const uint32_t rope = MixColor(Rgb(200, 176, 120), k.accent, 0.3);
