@@ -243,12 +243,15 @@ void Entrance(Episode& e, TextBook& t) {
     const int knockerHammerHelp = t("A knocker belongs on the ring.");
     const int leverMouse = t("A gap under the stone");
     const int leverHelp = t("A lever in this gap could roll the stone aside.");
+    // Numbered before the call: two texts numbered within one call's arguments would take their
+    // numbers in the order the compiler evaluates them.
+    const int crowMouse = t("A crow");
+    const int crowHelp = t("A black crow eyes me from the rock and takes fright.");
     l.zones = {
         Way("suspension_bridge", {0, 230, 270, 150}, kBridge, "move_left", t("Back to the bridge")),
         Way("to_riverside", {880, 290, 144, 280}, kRiverside, "move_right", t("To the riverside")),
         Way("to_bush_with_hammer", {60, 390, 220, 180}, kBushCloseUp, "magnifier", t("A thick bush")),
-        Click("to_bird", {760, 110, 90, 80}, t("A crow"),
-              t("A black crow eyes me from the rock and takes fright.")),
+        Click("to_bird", {760, 110, 90, 80}, crowMouse, crowHelp),
         Takes("to_use_connecting_ring", {330, 215, 90, 100}, {"connecting_ring"}, connectingRingMouse,
               connectingRingHelp, kSounds + "entrance_to_cave/use_ring"),
         Closed(Takes("to_use_knocker_hammer", {330, 215, 90, 180}, {"knocker_hammer"}, knockerHammerMouse,
